@@ -4,92 +4,99 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiverBase.h"
 
-#include <QSet>
-
-cLayerWidgetBase::cLayerWidgetBase(QWidget* parent)
+cLayerWidgetBase::cLayerWidgetBase(cLayerWidgetBase* nextLayer, QWidget* parent)
     : QWidget(parent)
+    , mNextLayer(nextLayer)
 {
 }
 
-void cLayerWidgetBase::SetPlace(int slot, cChannelStripDropReceiverBase* place)
+cLayerWidgetBase::~cLayerWidgetBase() = default;
+
+void cLayerWidgetBase::AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver)
 {
-    if (place == nullptr)
-        mPlaces.remove(slot);
-    else
-        mPlaces.insert(slot, place);
+    mReceivers.insert(slot, receiver);
 }
 
-cChannelStripDropReceiverBase* cLayerWidgetBase::GetPlace(int slot) const
+void cLayerWidgetBase::RemoveStrips()
 {
-    return mPlaces.value(slot);
+    for (const QPointer<cChannelStripDropReceiverBase>& receiver : qAsConst(mReceivers))
+        delete receiver.data();
+    mReceivers.clear();
 }
 
-int cLayerWidgetBase::GetSlot(const cDropReceiver* place) const
+cChannelStripDropReceiverBase* cLayerWidgetBase::GetReceiver(UBYTE slot) const
 {
-    if (place == nullptr)
-        return -1;
-    for (auto it = mPlaces.cbegin(); it != mPlaces.cend(); ++it) {
-        if (!it.value().isNull() && static_cast<const cDropReceiver*>(it.value().data()) == place)
+    if (int(slot) >= mReceivers.size())
+        return nullptr;
+    return mReceivers.value(slot).data();
+}
+
+UBYTE cLayerWidgetBase::IndexOf(const cDropReceiver* receiver) const
+{
+    for (auto it = mReceivers.cbegin(); it != mReceivers.cend(); ++it) {
+        if (!it.value().isNull() && static_cast<const cDropReceiver*>(it.value().data()) == receiver)
             return it.key();
     }
-    return -1;
+    return 0;
 }
 
-QList<cChannelStripDropReceiverBase*> cLayerWidgetBase::PlacesFrom(int slot, int count) const
+cLayerWidgetBase::eLayersHaveSpace cLayerWidgetBase::DoLayersHaveSpace(cDropReceiver* receiver, int count) const
 {
-    QList<cChannelStripDropReceiverBase*> places;
-    // A chain that comes back on itself must not run for ever.
-    QSet<const cLayerWidgetBase*> seen;
-    const cLayerWidgetBase* layer = this;
-    int from = slot;
-    while (layer != nullptr && !seen.contains(layer) && places.size() < count) {
-        seen.insert(layer);
-        for (auto it = layer->mPlaces.lowerBound(from); it != layer->mPlaces.cend() && places.size() < count; ++it) {
-            if (!it.value().isNull())
-                places.append(it.value().data());
-        }
-        layer = layer->mNextLayer;
-        from = 0;
-    }
-    return places;
+    return DoLayersHaveSpace(int(IndexOf(receiver)), count);
 }
 
-void cLayerWidgetBase::AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block)
+cLayerWidgetBase::eLayersHaveSpace cLayerWidgetBase::DoLayersHaveSpace(int startSlot, int count) const
 {
-    const int slot = GetSlot(place);
-    if (block == nullptr || slot < 0) {
-        DebugErrTrace(TRACE_HERE, "Block dropped on a place that is not on this layer");
-        return;
+    for (const QPointer<cChannelStripDropReceiverBase>& receiver : mReceivers) {
+        if (!receiver.isNull())
+            receiver->HoverLeave();
     }
-    const QList<cChannelStripDragSource*> members = block->GetMembers();
-    const QList<cChannelStripDropReceiverBase*> places = PlacesFrom(slot, members.size());
-    for (int i = 0; i < places.size(); ++i)
-        places.at(i)->DropAction(members.at(i));
-}
-
-eLayersHaveSpace cLayerWidgetBase::DoLayersHaveSpace(cDropReceiver* place, int count)
-{
-    const int slot = GetSlot(place);
-    for (const QPointer<cChannelStripDropReceiverBase>& each : mPlaces) {
-        if (!each.isNull())
-            each->HoverLeave();
-    }
-    if (slot < 0) {
-        DebugErrTrace(TRACE_HERE, "Block held over a place that is not on this layer");
-        return LAYERS_NOT_ENOUGH_SPACE;
-    }
-    const QList<cChannelStripDropReceiverBase*> places = PlacesFrom(slot, count);
-    for (cChannelStripDropReceiverBase* each : places)
-        each->HoverEnterSecondary(nullptr);
-
-    int onThisLayer = 0;
-    for (auto it = mPlaces.lowerBound(slot); it != mPlaces.cend(); ++it)
-        onThisLayer += it.value().isNull() ? 0 : 1;
-    if (count <= onThisLayer)
+    // A slot the layer does not hold leaves it full at once.
+    auto it = mReceivers.constFind(UBYTE(startSlot));
+    if (count < 1)
         return LAYERS_HAVE_SPACE;
+    int remaining = count;
+    for (; it != mReceivers.cend(); ++it) {
+        if (!it.value().isNull())
+            it.value()->HoverEnterSecondary(nullptr);
+        if (--remaining == 0)
+            return LAYERS_HAVE_SPACE;
+    }
     if (mNextLayer.isNull())
         return LAYERS_NOT_ENOUGH_SPACE;
-    return places.size() >= count ? LAYERS_WRAP_TO_NEXT_LAYER : LAYERS_WRAP_NOT_ENOUGH_SPACE;
+    switch (mNextLayer->DoLayersHaveSpace(0, remaining)) {
+    case LAYERS_HAVE_SPACE:
+    case LAYERS_WRAP_TO_NEXT_LAYER:
+        return LAYERS_WRAP_TO_NEXT_LAYER;
+    case LAYERS_WRAP_NOT_ENOUGH_SPACE:
+    case LAYERS_NOT_ENOUGH_SPACE:
+        return LAYERS_WRAP_NOT_ENOUGH_SPACE;
+    }
+    DebugErrTrace(TRACE_HERE, "Unhandled case");
+    return LAYERS_NOT_ENOUGH_SPACE;
+}
+
+void cLayerWidgetBase::AssignFromBlockSource(cChannelStripDropReceiverBase* receiver, cChannelBlockDragSource* block)
+{
+    if (block != nullptr)
+        AssignMultiple(receiver, block->GetMembers());
+}
+
+void cLayerWidgetBase::AssignMultiple(cDropReceiver* receiver, const QList<cChannelStripDragSource*>& sources) const
+{
+    AssignMultiple(int(IndexOf(receiver)), sources);
+}
+
+void cLayerWidgetBase::AssignMultiple(int startSlot, const QList<cChannelStripDragSource*>& sources) const
+{
+    QList<cChannelStripDragSource*> remaining = sources;
+    for (int slot = startSlot; slot >= 0 && slot < mReceivers.size() && !remaining.isEmpty(); ++slot) {
+        cChannelStripDragSource* source = remaining.takeFirst();
+        if (cChannelStripDropReceiverBase* receiver = mReceivers.value(UBYTE(slot)).data())
+            receiver->DropAction(source);
+    }
+    if (!remaining.isEmpty() && !mNextLayer.isNull())
+        mNextLayer->AssignMultiple(0, remaining);
 }
 
 #include "moc_LayerWidgetBase.cpp"

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
+
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
 
 class cChannelBlockDragSource;
+class cChannelStripDragSource;
 class cChannelStripDropReceiverBase;
 class cDropReceiver;
 
-// What a layer answers when a block of strips is held over one of its places.
+// What a layer answers when a block of strips is held over one of its receivers.
 enum eLayersHaveSpace : int {
     LAYERS_HAVE_SPACE = 0,
     LAYERS_WRAP_TO_NEXT_LAYER = 1,
@@ -16,38 +20,45 @@ enum eLayersHaveSpace : int {
     LAYERS_NOT_ENOUGH_SPACE = 3,
 };
 
-// The parent widget of the strip places of one layer of a strip assignment form: its places by
-// slot index, chained to the next layer, so that a dropped block fills the places from the target
-// on and carries on at the start of the following layers.
+// The drop targets of one layer of one fader bank: one strip receiver per strip, by slot number,
+// chained to the layer that takes what overflows this one, so that a dropped block fills the
+// receivers from the target on and carries on at slot 0 of the following layers. A derived drop
+// area applies its own rule by overriding the slot-based DoLayersHaveSpace and AssignMultiple.
 class cLayerWidgetBase : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit cLayerWidgetBase(QWidget* parent = nullptr);
+    using eLayersHaveSpace = ::eLayersHaveSpace;
 
-    // A place already at that slot is forgotten (not deleted); null clears the slot.
-    void SetPlace(int slot, cChannelStripDropReceiverBase* place);
-    cChannelStripDropReceiverBase* GetPlace(int slot) const;
-    // The slot of a place of this layer, -1 for any other.
-    int GetSlot(const cDropReceiver* place) const;
-    int GetPlaceCount() const { return int(mPlaces.size()); }
+    // The next layer (null for the last one) is fixed here and never owned.
+    explicit cLayerWidgetBase(cLayerWidgetBase* nextLayer, QWidget* parent = nullptr);
+    ~cLayerWidgetBase() override;
 
-    void SetNextLayer(cLayerWidgetBase* next) { mNextLayer = next; }
+    // An existing receiver of that slot is replaced, not deleted.
+    virtual void AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver);
+    // Deletes every receiver of the layer and forgets them.
+    void RemoveStrips();
+    // Null for a slot not below the number of receivers, or not held.
+    cChannelStripDropReceiverBase* GetReceiver(UBYTE slot) const;
+    // The slot of the receiver, 0 for one that is not in the layer.
+    UBYTE IndexOf(const cDropReceiver* receiver) const;
+    int GetReceiverCount() const { return int(mReceivers.size()); }
     cLayerWidgetBase* GetNextLayer() const { return mNextLayer; }
 
-    // Gives the block's members, in index order, one each to the places from the given one on,
-    // then to the next layers from their first slot; members left over when the places run out
-    // are not assigned.
-    virtual void AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block);
-    // Lights the places that would take a block of that many strips dropped on the place, and
-    // says whether the strips fit, wrap to a next layer, or do not all fit.
-    virtual eLayersHaveSpace DoLayersHaveSpace(cDropReceiver* place, int count);
+    // Lights the receivers that would take that many strips dropped from the receiver on and says
+    // whether they fit, wrap into the next layers, or do not all fit.
+    virtual eLayersHaveSpace DoLayersHaveSpace(cDropReceiver* receiver, int count) const;
+    virtual eLayersHaveSpace DoLayersHaveSpace(int startSlot, int count) const;
+    // Drops the block's members, in the block's order, from the receiver on.
+    void AssignFromBlockSource(cChannelStripDropReceiverBase* receiver, cChannelBlockDragSource* block);
+    void AssignMultiple(cDropReceiver* receiver, const QList<cChannelStripDragSource*>& sources) const;
+    // One source to each receiver from the slot on, the rest to slot 0 of the next layer; what
+    // remains after the last layer is not assigned.
+    virtual void AssignMultiple(int startSlot, const QList<cChannelStripDragSource*>& sources) const;
 
 private:
-    // The places from the slot on along the chain, as many as asked for or as there are.
-    QList<cChannelStripDropReceiverBase*> PlacesFrom(int slot, int count) const;
-
-    QMap<int, QPointer<cChannelStripDropReceiverBase>> mPlaces;
     QPointer<cLayerWidgetBase> mNextLayer;
+    // Qt children of the layer: they go with it, not through the map.
+    QMap<UBYTE, QPointer<cChannelStripDropReceiverBase>> mReceivers;
 };

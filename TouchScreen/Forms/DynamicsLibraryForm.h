@@ -5,6 +5,8 @@
 #include <QString>
 
 class cFormBase;
+class cKeyboardForm;
+class cPopupMessage;
 class cSwitchWidget;
 
 // The library popup of the Tessa unit a Tessa insert shows: Tessa libraries recalled into the
@@ -29,7 +31,29 @@ public:
     // Recall, Store New, Overwrite and Delete by index; null for another.
     cSwitchWidget* GetButton(int index) const;
 
+Q_SIGNALS:
+    void LibrarySwitchDisabled(eTouchScreenType TouchScreenType, bool Disabled, bool Shown);
+
+public Q_SLOTS:
+    void RecallButtonClicked() { cLibraryPopupBase::RecallButtonClicked(); }
+    void StoreNewButtonClicked() { cLibraryPopupBase::StoreNewButtonClicked(); }
+    void OverwriteButtonClicked() { cLibraryPopupBase::OverwriteButtonClicked(); }
+    void DeleteButtonClicked() { cLibraryPopupBase::DeleteButtonClicked(); }
+    void LibrariesChanged() { cLibraryPopupBase::LibrariesChanged(); }
+    void SelectedLibraryChanged() { cLibraryPopupBase::SelectedLibraryChanged(); }
+    void PopupResult(cPopupMessage* Source, eMessageResult Result) { cLibraryPopupBase::PopupResult(Source, Result); }
+    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result) { cLibraryPopupBase::KeyboardResult(Source, Result); }
+    void UserChanged() { cLibraryPopupBase::UserChanged(); }
+    void LibrarySwitchStatusChanged(bool LibrarySwitchPressed) { cLibraryPopupBase::LibrarySwitchStatusChanged(LibrarySwitchPressed); }
+    void AboutToHideForm() { cLibraryPopupBase::AboutToHideForm(); }
+    void AboutToShowForm() { cLibraryPopupBase::AboutToShowForm(); }
+    void ResetEnabledStatus() { cLibraryPopupBase::ResetEnabledStatus(); }
+
 protected:
+    void EmitLibrarySwitchDisabled(eTouchScreenType touchScreenType, bool disabled, bool shown) override
+    {
+        Q_EMIT LibrarySwitchDisabled(touchScreenType, disabled, shown);
+    }
     bool CanUseLibraries() const override { return mUnit != kNoUnit; }
     QList<QString> GetLibraryObjectTargetNames(eLibraryObject object, bool store) const override;
     // Only for an owner shown in a form holder, whose layer the popup goes on.

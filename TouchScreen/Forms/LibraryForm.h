@@ -5,6 +5,8 @@
 #include <QPointer>
 
 class cChannel;
+class cKeyboardForm;
+class cPopupMessage;
 class cFormBase;
 class cSwitchWidget;
 
@@ -22,10 +24,30 @@ public:
 
     cChannel* GetCurrentChannel() const;
 
+Q_SIGNALS:
+    void LibrarySwitchDisabled(eTouchScreenType TouchScreenType, bool Disabled, bool Shown);
+
 public Q_SLOTS:
+    void RecallButtonClicked() { cLibraryPopupBase::RecallButtonClicked(); }
+    void StoreNewButtonClicked() { cLibraryPopupBase::StoreNewButtonClicked(); }
+    void OverwriteButtonClicked() { cLibraryPopupBase::OverwriteButtonClicked(); }
+    void DeleteButtonClicked() { cLibraryPopupBase::DeleteButtonClicked(); }
+    void LibrariesChanged() { cLibraryPopupBase::LibrariesChanged(); }
+    void SelectedLibraryChanged() { cLibraryPopupBase::SelectedLibraryChanged(); }
+    void PopupResult(cPopupMessage* Source, eMessageResult Result) { cLibraryPopupBase::PopupResult(Source, Result); }
+    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result) { cLibraryPopupBase::KeyboardResult(Source, Result); }
     void ChangeChannel(cChannel* Channel);
+    void UserChanged() { cLibraryPopupBase::UserChanged(); }
+    void LibrarySwitchStatusChanged(bool LibrarySwitchPressed) { cLibraryPopupBase::LibrarySwitchStatusChanged(LibrarySwitchPressed); }
+    void AboutToHideForm() { cLibraryPopupBase::AboutToHideForm(); }
+    void AboutToShowForm() { cLibraryPopupBase::AboutToShowForm(); }
+    void ResetEnabledStatus() { cLibraryPopupBase::ResetEnabledStatus(); }
 
 protected:
+    void EmitLibrarySwitchDisabled(eTouchScreenType touchScreenType, bool disabled, bool shown) override
+    {
+        Q_EMIT LibrarySwitchDisabled(touchScreenType, disabled, shown);
+    }
     bool CanUseLibraries() const override;
     QList<QString> GetLibraryObjectTargetNames(eLibraryObject object, bool store) const override;
     void ResetOtherButtons(bool usable) override;

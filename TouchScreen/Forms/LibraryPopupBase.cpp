@@ -203,8 +203,9 @@ void cLibraryPopupBase::ConnectSignals()
         connect(key, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
                 &cLibraryPopupBase::LibrarySwitchStatusChanged);
         connect(this, &cPopupMenuBase::IsClosedHasChanged, key, &cLibraryFormIntermediate::SetLibrarySwitchOff);
-        connect(this, &cLibraryPopupBase::LibrarySwitchDisabled, key,
-                &cLibraryFormIntermediate::SetLibrarySwitchDisabled);
+        // The signal is the derived popup's, found through its meta-object.
+        connect(this, SIGNAL(LibrarySwitchDisabled(eTouchScreenType, bool, bool)), key,
+                SLOT(SetLibrarySwitchDisabled(eTouchScreenType, bool, bool)));
     }
     if (mOwner != nullptr) {
         connect(mOwner.data(), &cFormBase::AboutToShowFormSignal, this, &cLibraryPopupBase::AboutToShowForm);
@@ -274,7 +275,7 @@ void cLibraryPopupBase::ResetEnabledStatus()
 
 void cLibraryPopupBase::EmitSwitchDisabled()
 {
-    Q_EMIT LibrarySwitchDisabled(GetTouchScreenType(), mLibrarySwitchDisabled, ShownState());
+    EmitLibrarySwitchDisabled(GetTouchScreenType(), mLibrarySwitchDisabled, ShownState());
 }
 
 void cLibraryPopupBase::DisableLibrarySwitchAction(bool disabled)
@@ -540,5 +541,3 @@ void cLibraryPopupBase::RemoveFromLayer()
     move(pos() - mHolderOffset);
     mHolderOffset = QPoint();
 }
-
-#include "moc_LibraryPopupBase.cpp"

@@ -26,10 +26,13 @@ class cSwitchWidget;
 // keyboard, and overwrites or deletes user and USB libraries after a confirmation. What the
 // libraries go into and come from, and when they may be used at all, is the derived popup's.
 // GUI thread; the library client's changes arrive queued.
+//
+// The popup's slots and its LibrarySwitchDisabled signal are each derived popup's own, in its
+// meta-object: this part has none. The operations below are what those slots run; the message
+// popups made here answer the derived popup's PopupResult slot, and the Library key listens to its
+// signal.
 class cLibraryPopupBase : public cPopupMenuBase
 {
-    Q_OBJECT
-
 public:
     // How long a library name may be on the keyboard.
     static constexpr int kMaximumNameLength = 18;
@@ -48,7 +51,6 @@ public:
 
     void DisableLibrarySwitchAction(bool disabled);
 
-public Q_SLOTS:
     void RecallButtonClicked();
     void StoreNewButtonClicked();
     void OverwriteButtonClicked();
@@ -62,9 +64,6 @@ public Q_SLOTS:
     void AboutToHideForm();
     void AboutToShowForm();
     void ResetEnabledStatus();
-
-Q_SIGNALS:
-    void LibrarySwitchDisabled(eTouchScreenType TouchScreenType, bool Disabled, bool Shown);
 
 protected:
     // The look of one popup: its object name, help tag, panel title and style of the frame, and the
@@ -85,6 +84,8 @@ protected:
     // Builds the popup; the derived popup calls it from its constructor, as the build asks it.
     void Build(const sLayout& layout);
 
+    // Emits the derived popup's LibrarySwitchDisabled signal.
+    virtual void EmitLibrarySwitchDisabled(eTouchScreenType touchScreenType, bool disabled, bool shown) = 0;
     // Whether libraries may be recalled and stored at all now (a channel the type suits, a unit).
     virtual bool CanUseLibraries() const = 0;
     // The net object names one block of a library goes to (recall) or comes from (store), in order;

@@ -68,13 +68,20 @@ public:
 
 Q_SIGNALS:
     void ModeChanged(bool Factory);
+    void LibrarySwitchDisabled(eTouchScreenType TouchScreenType, bool Disabled, bool Shown);
 
 public Q_SLOTS:
     void FactoryButtonClicked();
     void UserUSBButtonClicked();
     void SelectedLibraryTypeChanged();
+    // The answers of the message popups the library part makes.
+    void PopupResult(cPopupMessage* Source, eMessageResult Result) { cLibraryPopupBase::PopupResult(Source, Result); }
 
 protected:
+    void EmitLibrarySwitchDisabled(eTouchScreenType touchScreenType, bool disabled, bool shown) override
+    {
+        Q_EMIT LibrarySwitchDisabled(touchScreenType, disabled, shown);
+    }
     bool CanUseLibraries() const override;
     // Only the popup of a corner on show: a corner that was made or taken off while its form was
     // away is never told it hides, and its popup has no layer to open on.

@@ -55,15 +55,18 @@ cUINetworkSettingsManager* KorvoSettings()
 } // namespace
 
 cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* parent)
-    : cSetupPageForm(controlData, parent, QStringLiteral("KorvoSetup"), QStringLiteral("KorvoSetupForm"),
-                     tr("Korvo", "Page title"), false)
+    : cFormBase(controlData, parent)
+    , mTabs(*this, QStringLiteral("KorvoSetup"), QStringLiteral("KorvoSetupForm"), tr("Korvo", "Page title"),
+            false,
+            [this](int section, int subTab) { return MakeForm(section, subTab); },
+            [this](int section, int subTab) { return ShowSharedFormSection(section, subTab); })
 {
-    std::vector<sSubTab> muteGroups;
+    std::vector<cSetupPageTabs::sSubTab> muteGroups;
     // The labels are the plain numbers.
     static const char* const kNumbers[kMuteGroups] = {"1", "2", "3", "4", "5", "6", "7", "8"};
     for (const char* number : kNumbers)
         muteGroups.push_back({number, nullptr, false});
-    CreateTabs({
+    mTabs.CreateTabs(this, {
         {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Config"),
          "ConfigSetup",
          {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Mixer Config")},
@@ -101,9 +104,9 @@ cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* paren
                 &cKorvoSetupForm::AssignNetworkTabContents);
     }
     // Config's six and Mute Groups' eight tabs share the bar's width.
-    SetUpTabWidgets({SECTION_CONFIG, SECTION_AUDIO, SECTION_TALKBACK, SECTION_MUTE_GROUPS, SECTION_SIGGEN,
-                     SECTION_CONTROLLERS},
-                    true, META_TABS_NAMED_WITH_SUFFIXES);
+    mHelpSubTag = mTabs.SetUpTabWidgets({SECTION_CONFIG, SECTION_AUDIO, SECTION_TALKBACK, SECTION_MUTE_GROUPS,
+                                         SECTION_SIGGEN, SECTION_CONTROLLERS},
+                                        true, cSetupPageTabs::META_TABS_NAMED_WITH_SUFFIXES);
     mIPCtlrUIManager = SideUIManager(true);
     if (!mIPCtlrUIManager.isNull())
         connect(mIPCtlrUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this,
@@ -178,13 +181,13 @@ bool cKorvoSetupForm::ShowSharedFormSection(int section, int subTab)
 {
     if (section != SECTION_MUTE_GROUPS)
         return false;
-    auto* form = qobject_cast<cMuteGroupsForm*>(GetHostedForm(SECTION_MUTE_GROUPS, 0));
+    auto* form = qobject_cast<cMuteGroupsForm*>(mTabs.GetHostedForm(SECTION_MUTE_GROUPS, 0));
     if (form == nullptr) {
         form = new cMuteGroupsForm(*this, nullptr);
         for (int group = 0; group < kMuteGroups; ++group)
-            AdoptForm(SECTION_MUTE_GROUPS, group, form);
+            mTabs.AdoptForm(SECTION_MUTE_GROUPS, group, form);
     }
-    LoadAndActivate(SECTION_MUTE_GROUPS, subTab);
+    mTabs.LoadAndActivate(SECTION_MUTE_GROUPS, subTab);
     form->SetMuteGroupNumber(UBYTE(subTab));
     return true;
 }
@@ -195,12 +198,12 @@ void cKorvoSetupForm::SetScreenState(eScreenState state)
         DebugErrTrace(TRACE_HERE, "Unknown screen state %d", int(state));
         return;
     }
-    ShowTab(SECTION_AUDIO, AUDIO_SYNC);
+    mTabs.ShowTab(SECTION_AUDIO, AUDIO_SYNC);
 }
 
 void cKorvoSetupForm::AssignNetworkTabContents()
 {
-    auto* network = qobject_cast<cNetworkFormParent*>(GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
+    auto* network = qobject_cast<cNetworkFormParent*>(mTabs.GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
     if (network != nullptr)
         network->SetNetworkObjects(KorvoCounter(), KorvoSettings(), true);
 }
@@ -208,9 +211,20 @@ void cKorvoSetupForm::AssignNetworkTabContents()
 void cKorvoSetupForm::SelectedIPCtlrUnitChanged()
 {
     const bool gpio = !mIPCtlrUIManager.isNull() && mIPCtlrUIManager->GetManagerType() == IP_CONTROLLER_GPIO_UNIT;
-    if (cTab* quickSetup = GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
+    if (cTab* quickSetup = mTabs.GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
         if (quickSetup->IsVisible() == gpio)
             quickSetup->SetVisibility(!gpio);
+}
+
+void cKorvoSetupForm::TabChanged()
+{
+    mTabs.TabChanged();
+}
+
+void cKorvoSetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)
+{
+    Q_UNUSED(OldIndex)
+    mTabs.FollowMetaTab(NewIndex, mHelpSubTag);
 }
 
 #include "moc_KorvoSetupForm.cpp"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TouchScreen/Forms/Setup/SetupPageForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Setup/SetupPageTabs.h"
 
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
@@ -10,7 +11,7 @@ class cIPCtlrUIManager;
 
 // The Korvo set-up page: the rack's configuration, audio, talkback, mute groups, signal generator
 // and the rack side's IP controllers.
-class cKorvoSetupForm : public cSetupPageForm
+class cKorvoSetupForm : public cFormBase
 {
     Q_OBJECT
 
@@ -32,14 +33,21 @@ public:
     // 12 shows Audio Sync; any other state is traced and changes nothing.
     void SetScreenState(eScreenState state);
 
+    // The page's tabs and the forms they host.
+    cSetupPageTabs& Tabs() { return mTabs; }
+    const cSetupPageTabs& Tabs() const { return mTabs; }
+
 public Q_SLOTS:
+    void TabChanged();
+    void AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex);
     void AssignNetworkTabContents();
     void SelectedIPCtlrUnitChanged();
 
-protected:
-    cFormBase* MakeForm(int section, int subTab) override;
-    bool ShowSharedFormSection(int section, int subTab) override;
-
 private:
+    // The form of a sub tab, made with no parent.
+    cFormBase* MakeForm(int section, int subTab);
+    bool ShowSharedFormSection(int section, int subTab);
+
+    cSetupPageTabs mTabs;
     QPointer<cIPCtlrUIManager> mIPCtlrUIManager;
 };

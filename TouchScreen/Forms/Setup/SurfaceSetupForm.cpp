@@ -64,10 +64,12 @@ cUINetworkSettingsManager* SurfaceSettings()
 } // namespace
 
 cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* parent)
-    : cSetupPageForm(controlData, parent, QStringLiteral("SurfaceSetup"), QStringLiteral("SurfaceSetupForm"),
-                     tr("Surface", "Page title"), true)
+    : cFormBase(controlData, parent)
+    , mTabs(*this, QStringLiteral("SurfaceSetup"), QStringLiteral("SurfaceSetupForm"), tr("Surface", "Page title"),
+            true,
+            [this](int section, int subTab) { return MakeForm(section, subTab); })
 {
-    CreateTabs({
+    mTabs.CreateTabs(this, {
         {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Control"),
          "ControlSetup",
          {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Strip Assign")},
@@ -97,8 +99,8 @@ cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* p
         connect(holder, &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged, this,
                 &cSurfaceSetupForm::AssignNetworkTabContents);
     }
-    SetUpTabWidgets({SECTION_AUDIO, SECTION_CONTROL, SECTION_CONFIG, SECTION_CONTROLLERS}, false,
-                    META_TABS_NAMED_WITH_SUFFIXES);
+    mHelpSubTag = mTabs.SetUpTabWidgets({SECTION_AUDIO, SECTION_CONTROL, SECTION_CONFIG, SECTION_CONTROLLERS}, false,
+                                        cSetupPageTabs::META_TABS_NAMED_WITH_SUFFIXES);
     mIPCtlrUIManager = SurfaceSideUIManager();
     if (!mIPCtlrUIManager.isNull())
         connect(mIPCtlrUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this,
@@ -170,7 +172,7 @@ void cSurfaceSetupForm::SetScreenState(eScreenState state)
     }
     for (const sStateTab& entry : kStateTabs) {
         if (entry.mState == int(state)) {
-            ShowTab(entry.mSection, entry.mSubTab);
+            mTabs.ShowTab(entry.mSection, entry.mSubTab);
             return;
         }
     }
@@ -179,7 +181,7 @@ void cSurfaceSetupForm::SetScreenState(eScreenState state)
 
 cBrightnessSetupForm* cSurfaceSetupForm::GetBrightnessForm() const
 {
-    return qobject_cast<cBrightnessSetupForm*>(GetHostedForm(SECTION_CONTROL, CONTROL_DIMMER));
+    return qobject_cast<cBrightnessSetupForm*>(mTabs.GetHostedForm(SECTION_CONTROL, CONTROL_DIMMER));
 }
 
 void cSurfaceSetupForm::ConnectTFTBrightnessControl()
@@ -188,16 +190,16 @@ void cSurfaceSetupForm::ConnectTFTBrightnessControl()
     cBrightnessSetupForm* form = GetBrightnessForm();
     if (form == nullptr) {
         form = new cBrightnessSetupForm(*this, nullptr);
-        AdoptForm(SECTION_CONTROL, CONTROL_DIMMER, form);
+        mTabs.AdoptForm(SECTION_CONTROL, CONTROL_DIMMER, form);
         // On the pane, undisplayed: the tab on display stays.
-        GetSubTabWidget()->HandleTabStorage(GetSubTab(SECTION_CONTROL, CONTROL_DIMMER));
+        mTabs.GetSubTabWidget()->HandleTabStorage(mTabs.GetSubTab(SECTION_CONTROL, CONTROL_DIMMER));
     }
     form->ConnectTFTBrightnessControl();
 }
 
 void cSurfaceSetupForm::AssignNetworkTabContents()
 {
-    auto* network = qobject_cast<cNetworkFormParent*>(GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
+    auto* network = qobject_cast<cNetworkFormParent*>(mTabs.GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
     if (network != nullptr)
         network->SetNetworkObjects(SurfaceCounter(), SurfaceSettings(), true);
 }
@@ -205,9 +207,20 @@ void cSurfaceSetupForm::AssignNetworkTabContents()
 void cSurfaceSetupForm::SelectedIPCtlrUnitChanged()
 {
     const bool gpio = !mIPCtlrUIManager.isNull() && mIPCtlrUIManager->GetManagerType() == IP_CONTROLLER_GPIO_UNIT;
-    if (cTab* quickSetup = GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
+    if (cTab* quickSetup = mTabs.GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
         if (quickSetup->IsVisible() == gpio)
             quickSetup->SetVisibility(!gpio);
+}
+
+void cSurfaceSetupForm::TabChanged()
+{
+    mTabs.TabChanged();
+}
+
+void cSurfaceSetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)
+{
+    Q_UNUSED(OldIndex)
+    mTabs.FollowMetaTab(NewIndex, mHelpSubTag);
 }
 
 #include "moc_SurfaceSetupForm.cpp"

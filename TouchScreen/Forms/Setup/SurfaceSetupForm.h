@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TouchScreen/Forms/Setup/SetupPageForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Setup/SetupPageTabs.h"
 
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
@@ -11,7 +12,7 @@ class cIPCtlrUIManager;
 
 // The Surface set-up page: the surface's controls, audio, network and the surface side's IP
 // controllers.
-class cSurfaceSetupForm : public cSetupPageForm
+class cSurfaceSetupForm : public cFormBase
 {
     Q_OBJECT
 
@@ -39,14 +40,21 @@ public:
     int BrightnessConnectCount() const { return mBrightnessConnectCount; }
     cBrightnessSetupForm* GetBrightnessForm() const;
 
+    // The page's tabs and the forms they host.
+    cSetupPageTabs& Tabs() { return mTabs; }
+    const cSetupPageTabs& Tabs() const { return mTabs; }
+
 public Q_SLOTS:
+    void TabChanged();
+    void AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex);
     void AssignNetworkTabContents();
     void SelectedIPCtlrUnitChanged();
 
-protected:
-    cFormBase* MakeForm(int section, int subTab) override;
-
 private:
+    // The form of a sub tab, made with no parent.
+    cFormBase* MakeForm(int section, int subTab);
+
+    cSetupPageTabs mTabs;
     QPointer<cIPCtlrUIManager> mIPCtlrUIManager;
     int mLastScreenState = -1;
     int mBrightnessConnectCount = 0;

@@ -33,8 +33,10 @@ const char* EventLogLabel(int type)
 } // namespace
 
 cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogForm* eventLogForm, QWidget* parent)
-    : cSetupPageForm(controlData, parent, QStringLiteral("UtilitySetup"), QStringLiteral("UtilitySetupForm"),
-                     tr("Utility", "Page title"), false)
+    : cFormBase(controlData, parent)
+    , mTabs(*this, QStringLiteral("UtilitySetup"), QStringLiteral("UtilitySetupForm"), tr("Utility", "Page title"),
+            false,
+            [this](int section, int subTab) { return MakeForm(section, subTab); })
     , mEventLogForm(eventLogForm)
 {
     if (mEventLogForm.isNull()) {
@@ -45,7 +47,7 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogF
     if (type != EVENT_FORM_TYPE_HISTORY && type != EVENT_FORM_TYPE_EVENT_LOGS)
         DebugErrTrace(TRACE_HERE, "Unrecognised event log type");
 
-    CreateTabs({
+    mTabs.CreateTabs(this, {
         {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Memory"),
          "MemorySetup",
          {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "Show Manager")},
@@ -55,13 +57,14 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogF
          "ControlSetup",
          {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "MIDI")}}},
     });
-    cTab* eventLogTab = GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
+    cTab* eventLogTab = mTabs.GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
     eventLogTab->SetLabel(QCoreApplication::translate("cUtilitySetupForm", EventLogLabel(type), "Tab Label"));
     eventLogTab->setObjectName(QString::fromLatin1(EventLogLabel(type)) + QStringLiteral("Tab"));
     // Linked from the start: adding its group puts the form on the pane.
-    AdoptForm(SECTION_UTILITY, UTILITY_EVENT_LOG, mEventLogForm);
+    mTabs.AdoptForm(SECTION_UTILITY, UTILITY_EVENT_LOG, mEventLogForm);
     connect(mEventLogForm, &cEventLogForm::FormTypeChanged, this, &cUtilitySetupForm::EventLogFormChanged);
-    SetUpTabWidgets({SECTION_CONTROL, SECTION_MEMORY, SECTION_UTILITY}, false, META_TABS_NAMED_PLAINLY);
+    mHelpSubTag = mTabs.SetUpTabWidgets({SECTION_CONTROL, SECTION_MEMORY, SECTION_UTILITY}, false,
+                                        cSetupPageTabs::META_TABS_NAMED_PLAINLY);
 }
 
 cUtilitySetupForm::~cUtilitySetupForm()
@@ -97,7 +100,7 @@ void cUtilitySetupForm::SetScreenState(eScreenState state)
         DebugErrTrace(TRACE_HERE, "Unknown screen state %d", value);
         return;
     }
-    ShowTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
+    mTabs.ShowTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
     if (error != nullptr && !mEventLogForm.isNull())
         mEventLogForm->CentreOnMostRecentError(error->mSource);
 }
@@ -108,8 +111,19 @@ void cUtilitySetupForm::EventLogFormChanged(eEventFormType FormType)
         DebugErrTrace(TRACE_HERE, "Unrecognised event log form type");
         return;
     }
-    if (cTab* tab = GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG))
+    if (cTab* tab = mTabs.GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG))
         tab->SetLabel(QString::fromLatin1(EventLogLabel(FormType)));
+}
+
+void cUtilitySetupForm::TabChanged()
+{
+    mTabs.TabChanged();
+}
+
+void cUtilitySetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)
+{
+    Q_UNUSED(OldIndex)
+    mTabs.FollowMetaTab(NewIndex, mHelpSubTag);
 }
 
 #include "moc_UtilitySetupForm.cpp"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TouchScreen/Forms/Setup/SetupPageForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Setup/SetupPageTabs.h"
 
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
@@ -10,7 +11,7 @@
 // The Utility set-up page: the show and library managers, the event log (or history) and MIDI.
 // The event log form is the window's, which keeps it: the page shows it but does not own it, and
 // makes one of its own only when given none.
-class cUtilitySetupForm : public cSetupPageForm
+class cUtilitySetupForm : public cFormBase
 {
     Q_OBJECT
 
@@ -29,13 +30,20 @@ public:
     // surface and this screen's own log; any other state is traced and changes nothing.
     void SetScreenState(eScreenState state);
 
+    // The page's tabs and the forms they host.
+    cSetupPageTabs& Tabs() { return mTabs; }
+    const cSetupPageTabs& Tabs() const { return mTabs; }
+
 public Q_SLOTS:
+    void TabChanged();
+    void AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex);
     void EventLogFormChanged(eEventFormType FormType);
 
-protected:
-    cFormBase* MakeForm(int section, int subTab) override;
-
 private:
+    // The form of a sub tab, made with no parent.
+    cFormBase* MakeForm(int section, int subTab);
+
+    cSetupPageTabs mTabs;
     QPointer<cEventLogForm> mEventLogForm;
     // The page made the form and so owns it.
     bool mOwnsEventLogForm = false;

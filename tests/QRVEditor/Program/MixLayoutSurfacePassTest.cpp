@@ -113,11 +113,11 @@ void ApplyMonoFXSends(int sends)
             return korvo != nullptr;
         },
         5000));
-    Touch(korvo->GetMetaTabWidget()->GetTabBar()->GetStyledTab(korvo->GetMetaTab(eKorvo::SECTION_CONFIG)));
-    Touch(korvo->GetSubTabWidget()->GetTabBar()->GetStyledTab(
-        korvo->GetSubTab(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER)));
+    Touch(korvo->Tabs().GetMetaTabWidget()->GetTabBar()->GetStyledTab(korvo->Tabs().GetMetaTab(eKorvo::SECTION_CONFIG)));
+    Touch(korvo->Tabs().GetSubTabWidget()->GetTabBar()->GetStyledTab(
+        korvo->Tabs().GetSubTab(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER)));
     QCoreApplication::processEvents();
-    auto* mixer = qobject_cast<cMixerConfigForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
+    auto* mixer = qobject_cast<cMixerConfigForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
     ASSERT_NE(mixer, nullptr);
     // Mono buses come in pairs: the control counts pairs.
     mixer->CountDriver(cMixerConfigForm::FX_MONO)->PostContinuousControllerValue(UWORD(sends / 2));

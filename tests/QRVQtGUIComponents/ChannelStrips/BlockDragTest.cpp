@@ -27,7 +27,8 @@ public:
 };
 
 // A palette of Inputs 1 to 16 in one grid row under two layers of eight bank places, the second
-// following the first and hidden, as a strip assignment form shows one layer at a time. The
+// following the first and hidden, as a strip assignment form shows one layer at a time, and a
+// hidden lone layer of the first layer's places that no layer follows. The
 // palette, places and bank switcher client are each case's own, and what a drop assigns to the
 // left bank's places is put back after the case, so one offline system serves the suite.
 class BlockDragTest : public cStripDragFixture<cOfflineSuiteTest>
@@ -36,22 +37,10 @@ protected:
     BlockDragTest()
         : mLeftBank(mBanks->GetAssignedChannelStripKeys(BANK_LEFT))
     {
-        for (int l = 0; l < 2; ++l) {
-            mLayers[l] = new cLayerWidgetBase(mHost.get());
-            mLayers[l]->setGeometry(0, 40, 1024, 120);
-            auto* row = new QHBoxLayout(mLayers[l]);
-            row->setContentsMargins(0, 0, 0, 0);
-            for (int s = 0; s < 8; ++s) {
-                auto* place = new cChannelStripDropReceiver(BANK_LEFT, UBYTE(l), UBYTE(s), sChannelStripKey{}, 40,
-                                                            mLayers[l]);
-                row->addWidget(place);
-                mLayers[l]->SetPlace(s, place);
-                mFramework.RegisterSource(place);
-                mFramework.RegisterReceiver(place);
-            }
-            row->addStretch();
-        }
-        mLayers[0]->SetNextLayer(mLayers[1]);
+        // The chain is fixed as each layer is made: the last first.
+        mLayers[1] = MakeLayer(1, nullptr);
+        mLayers[0] = MakeLayer(0, mLayers[1]);
+        mLone = MakeLayer(0, nullptr);
         mFrame = new cStripDragSourcesFrame(&mFramework, 0, 0, mHost.get());
         mFrame->setGeometry(0, 200, 1024, 150);
         for (int n = 0; n < 16; ++n) {
@@ -65,7 +54,25 @@ protected:
         mFrame->FillRemainingSpace(2, 16);
         Show();
         mLayers[1]->hide();
+        mLone->hide();
         mHeard.mEvents.clear();
+    }
+    cLayerWidgetBase* MakeLayer(int layer, cLayerWidgetBase* next)
+    {
+        auto* widget = new cLayerWidgetBase(next, mHost.get());
+        widget->setGeometry(0, 40, 1024, 120);
+        auto* row = new QHBoxLayout(widget);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (int s = 0; s < 8; ++s) {
+            auto* place =
+                new cChannelStripDropReceiver(BANK_LEFT, UBYTE(layer), UBYTE(s), sChannelStripKey{}, 40, widget);
+            row->addWidget(place);
+            widget->AddStrip(UBYTE(s), place);
+            mFramework.RegisterSource(place);
+            mFramework.RegisterReceiver(place);
+        }
+        row->addStretch();
+        return widget;
     }
     ~BlockDragTest() override
     {
@@ -92,12 +99,15 @@ protected:
             keys.push_back(member->GetStripKey());
         return keys;
     }
+    // Layer 2 is the lone layer.
     cChannelStripDropReceiver* Place(int layer, int slot) const
     {
-        return qobject_cast<cChannelStripDropReceiver*>(mLayers[layer]->GetPlace(slot));
+        cLayerWidgetBase* widget = layer == 2 ? mLone : mLayers[layer];
+        return qobject_cast<cChannelStripDropReceiver*>(widget->GetReceiver(UBYTE(slot)));
     }
 
     cLayerWidgetBase* mLayers[2] = {};
+    cLayerWidgetBase* mLone = nullptr;
     cStripDragSourcesFrame* mFrame = nullptr;
     std::vector<cChannelStripDragSource*> mSources;
     cEventRecorder mRecorder;
@@ -191,19 +201,18 @@ TEST_F(BlockDragTest, TheLayerSaysWhetherABlockFitsWrapsOrRunsOut)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mSpace);
-        mLayers[0]->SetNextLayer(c.mNextLayer ? mLayers[1] : nullptr);
         // As the framework does at every move, before the target's turn.
-        for (int l = 0; l < 2; ++l)
+        for (int l = 0; l < 3; ++l)
             for (int s = 0; s < 8; ++s)
                 Place(l, s)->HoverLeave();
         cDraggableBlock picture(c.mCount, 46);
-        cChannelStripDropReceiver* target = Place(0, c.mSlot);
+        cChannelStripDropReceiver* target = Place(c.mNextLayer ? 0 : 2, c.mSlot);
         picture.HoverEnter(target);
         EXPECT_EQ(picture.GetSpaceState(), c.mSpace);
         EXPECT_EQ(picture.GetShownIcon(), QString::fromLatin1(c.mIcon));
         EXPECT_EQ(picture.GetMessage(), QString::fromLatin1(c.mMessage));
         int lit = 0;
-        for (int l = 0; l < 2; ++l)
+        for (int l = 0; l < 3; ++l)
             for (int s = 0; s < 8; ++s)
                 lit += Place(l, s)->IsHighlighted() ? 1 : 0;
         EXPECT_EQ(lit, c.mLit) << "the places that would take a strip";
@@ -228,8 +237,7 @@ TEST_F(BlockDragTest, OnePictureMovedBetweenPlacesSaysWhatTheNewPlaceMeans)
     };
     for (const sStep& step : steps) {
         SCOPED_TRACE(step.mMessage);
-        mLayers[0]->SetNextLayer(step.mNextLayer ? mLayers[1] : nullptr);
-        picture.HoverEnter(Place(0, 5));
+        picture.HoverEnter(Place(step.mNextLayer ? 0 : 2, 5));
         EXPECT_EQ(picture.GetShownIcon(), QStringLiteral("WARNING"));
         EXPECT_EQ(picture.GetMessage(), QString::fromLatin1(step.mMessage));
         picture.HoverLeave();
@@ -275,7 +283,6 @@ TEST_F(BlockDragTest, ABlockDroppedNearTheEndOfALayerWrapsOntoTheNext)
 
 TEST_F(BlockDragTest, ABlockLargerThanTheRemainingPlacesFillsWhatFitsAndADropOnNothingKeepsIt)
 {
-    mLayers[0]->SetNextLayer(nullptr);
     mFrame->BlockSelectModeChanged(1);
     Press(1);
     Press(5);
@@ -283,10 +290,10 @@ TEST_F(BlockDragTest, ABlockLargerThanTheRemainingPlacesFillsWhatFitsAndADropOnN
     block->DropEvent(nullptr);
     EXPECT_EQ(block->GetMemberCount(), 5) << "dropped on nothing, the block stays chosen";
 
-    Place(0, 6)->DropAction(block);
+    Place(2, 6)->DropAction(block);
     ASSERT_EQ(mHeard.mEvents.size(), 2u);
-    EXPECT_EQ(Place(0, 6)->GetStripKey(), Input(1));
-    EXPECT_EQ(Place(0, 7)->GetStripKey(), Input(2));
+    EXPECT_EQ(Place(2, 6)->GetStripKey(), Input(1));
+    EXPECT_EQ(Place(2, 7)->GetStripKey(), Input(2));
 }
 
 } // namespace

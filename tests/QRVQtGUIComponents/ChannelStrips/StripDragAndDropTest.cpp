@@ -40,14 +40,14 @@ protected:
         for (size_t i = 0; i < places.size(); ++i)
             shown.append(tAssignment{BANK_LEFT, 0, UBYTE(i), places[i]});
         mBanks->PerformStripAssignTasks(shown, nullptr);
-        mLayer = new cLayerWidgetBase(mHost.get());
+        mLayer = new cLayerWidgetBase(nullptr, mHost.get());
         mLayer->setGeometry(0, 0, 1024, 130);
         auto* row = new QHBoxLayout(mLayer);
         row->setContentsMargins(0, 0, 0, 0);
         for (size_t i = 0; i < places.size(); ++i) {
             auto* place = new cChannelStripDropReceiver(BANK_LEFT, 0, UBYTE(i), places[i], 40, mLayer);
             row->addWidget(place);
-            mLayer->SetPlace(int(i), place);
+            mLayer->AddStrip(UBYTE(i), place);
             mPlaces.push_back(place);
             mFramework.RegisterSource(place);
             mFramework.RegisterReceiver(place);
@@ -168,14 +168,14 @@ TEST_F(StripDragAndDropTest, AFormDeletedMidDragLeavesNothingBehind)
 {
     auto* form = new QWidget(mHost.get());
     form->setGeometry(0, 0, 1024, 300);
-    auto* layer = new cLayerWidgetBase(form);
+    auto* layer = new cLayerWidgetBase(nullptr, form);
     layer->setGeometry(0, 0, 600, 130);
     auto* row = new QHBoxLayout(layer);
     std::vector<cChannelStripDropReceiver*> places;
     for (int i = 0; i < 3; ++i) {
         auto* place = new cChannelStripDropReceiver(BANK_LEFT, 0, UBYTE(i), Key(CST_INPUT, i), 40, layer);
         row->addWidget(place);
-        layer->SetPlace(i, place);
+        layer->AddStrip(UBYTE(i), place);
         mFramework.RegisterSource(place);
         mFramework.RegisterReceiver(place);
         places.push_back(place);

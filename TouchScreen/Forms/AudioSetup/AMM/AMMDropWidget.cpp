@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
 
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
@@ -30,7 +29,7 @@ double AreaScale()
 
 cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework, cUIAutoMicMixerManager* manager,
                                cUIAutoMicMixerManager::eAMMNumber amm, QWidget* parent)
-    : cLayerWidgetBase(parent)
+    : cLayerWidgetBase(nullptr, parent)
     , mForm(form)
     , mFramework(framework)
     , mManager(manager)
@@ -42,7 +41,7 @@ cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework
             manager != nullptr ? manager->GetChannelStripKeyFromAMMChannel(amm, UBYTE(i)) : sChannelStripKey();
         auto* slot =
             new cAMMChannelStripDropReceiver(manager, amm, UBYTE(i), key, cQRVScreenScaling::Truncated(34), this);
-        SetPlace(i, slot);
+        AddStrip(UBYTE(i), slot);
         slot->SetDynamicName(QStringLiteral("AMMDropReceiver"), UBYTE(i));
         mSlots.append(slot);
         if (framework != nullptr) {
@@ -176,24 +175,13 @@ void cAMMDropWidget::UpdateLayout()
     update();
 }
 
-eLayersHaveSpace cAMMDropWidget::DoLayersHaveSpace(cDropReceiver* place, int count)
+eLayersHaveSpace cAMMDropWidget::DoLayersHaveSpace(int start, int count) const
 {
     for (cAMMChannelStripDropReceiver* slot : mSlots)
         slot->HoverLeave();
-    const int start = GetSlot(place);
-    if (start >= 0) {
-        for (int i = start; count > 0 && i < VisibleInputs() && i < mSlots.size(); ++i, --count)
-            mSlots.at(i)->HoverEnterSecondary(nullptr);
-    }
+    for (int i = start; count > 0 && i >= 0 && i < VisibleInputs() && i < mSlots.size(); ++i, --count)
+        mSlots.at(i)->HoverEnterSecondary(nullptr);
     return count > 0 ? LAYERS_NOT_ENOUGH_SPACE : LAYERS_HAVE_SPACE;
-}
-
-void cAMMDropWidget::AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block)
-{
-    const int start = GetSlot(place);
-    if (block == nullptr || start < 0)
-        return;
-    AssignMultiple(start, block->GetMembers());
 }
 
 void cAMMDropWidget::AssignMultiple(int start, const QList<cChannelStripDragSource*>& sources) const
@@ -202,7 +190,7 @@ void cAMMDropWidget::AssignMultiple(int start, const QList<cChannelStripDragSour
         return;
     QList<cUIAutoMicMixerManager::sInputToAMMAssignTask> tasks;
     int next = 0;
-    for (int i = start; i < VisibleInputs() && i < mSlots.size() && next < sources.size(); ++i, ++next)
+    for (int i = start; i >= 0 && i < VisibleInputs() && i < mSlots.size() && next < sources.size(); ++i, ++next)
         tasks.append({mAMM, UBYTE(i), sources.at(next)->GetStripKey()});
     mManager->PerformInputToAMMAssignTasks(tasks);
 }

@@ -37,9 +37,11 @@ public:
     QColor GetAMMColour() const { return AMMColour(mAMM); }
     void UpdateLayout();
 
-    eLayersHaveSpace DoLayersHaveSpace(cDropReceiver* place, int count) override;
-    void AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block) override;
-    void AssignMultiple(int start, const QList<cChannelStripDragSource*>& sources) const;
+    // The mixer's own rules: its visible slots only, and no next area.
+    eLayersHaveSpace DoLayersHaveSpace(int start, int count) const override;
+    using cLayerWidgetBase::DoLayersHaveSpace;
+    void AssignMultiple(int start, const QList<cChannelStripDragSource*>& sources) const override;
+    using cLayerWidgetBase::AssignMultiple;
 
     cUIAutoMicMixerManager::eAMMNumber GetAMMNumber() const { return mAMM; }
     cAMMChannelStripDropReceiver* Slot(int index) const;

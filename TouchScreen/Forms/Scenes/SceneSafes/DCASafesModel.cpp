@@ -21,14 +21,14 @@ constexpr int kDCAs = 24;
 template <int tType>
 struct sMemberColumn
 {
-    static cSceneSafeNode* Construct(tDCANodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tDCANodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, eDCASafeColumnType(tType),
+        return nodes->MakeProxyColumnHeader(proxy, eDCASafeColumnType(tType),
                                            UBYTE(proxy->GetKey().mChannelStripTypeNumber));
     }
-    static cSceneSafeNode* Construct(tDCANodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tDCANodes* nodes, UBYTE number)
     {
-        return nodes.MakeColumnHeader(QStringLiteral("Input %1").arg(number + 1), eDCASafeColumnType(tType), number);
+        return nodes->MakeColumnHeader(QStringLiteral("Input %1").arg(number + 1), eDCASafeColumnType(tType), number);
     }
 };
 
@@ -46,13 +46,13 @@ using cStereoMatrixColumn = sMemberColumn<10>;
 
 struct cDCARow
 {
-    static cSceneSafeNode* Construct(tDCANodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tDCANodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyRowHeader(proxy, eDCASafeRowType(0), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+        return nodes->MakeProxyRowHeader(proxy, eDCASafeRowType(0), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
     }
-    static cSceneSafeNode* Construct(tDCANodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tDCANodes* nodes, UBYTE number)
     {
-        return nodes.MakeRowHeader(QStringLiteral("DCA %1").arg(number + 1), eDCASafeRowType(0), number);
+        return nodes->MakeRowHeader(QStringLiteral("DCA %1").arg(number + 1), eDCASafeRowType(0), number);
     }
 };
 

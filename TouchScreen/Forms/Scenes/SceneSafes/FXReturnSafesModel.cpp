@@ -19,9 +19,9 @@ constexpr int kNoPan = -1;
 template <int tType>
 struct sGroupColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, eFXReturnSafeColumnType(tType),
+        return nodes->MakeProxyColumnHeader(proxy, eFXReturnSafeColumnType(tType),
                                            proxy->GetKey().mChannelStripTypeNumber);
     }
 };
@@ -30,39 +30,39 @@ struct sGroupColumn
 template <int tSends, int tOn, int tPan>
 struct sBusColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
         const UBYTE n = proxy->GetKey().mChannelStripTypeNumber;
-        NodeList leaves{nodes.MakeColumnHeader(QStringLiteral("Sends"), eFXReturnSafeColumnType(tSends), n),
-                        nodes.MakeColumnHeader(QStringLiteral("On"), eFXReturnSafeColumnType(tOn), n)};
+        NodeList leaves{nodes->MakeColumnHeader(QStringLiteral("Sends"), eFXReturnSafeColumnType(tSends), n),
+                        nodes->MakeColumnHeader(QStringLiteral("On"), eFXReturnSafeColumnType(tOn), n)};
         if (tPan != kNoPan)
-            leaves.append(nodes.MakeColumnHeader(QStringLiteral("Pan"), eFXReturnSafeColumnType(tPan), n));
-        return nodes.MakeProxyColumnGroup(proxy, leaves);
+            leaves.append(nodes->MakeColumnHeader(QStringLiteral("Pan"), eFXReturnSafeColumnType(tPan), n));
+        return nodes->MakeProxyColumnGroup(proxy, leaves);
     }
 };
 
 struct sDCAColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, eFXReturnSafeColumnType(22), proxy->GetKey().mChannelStripTypeNumber);
+        return nodes->MakeProxyColumnHeader(proxy, eFXReturnSafeColumnType(22), proxy->GetKey().mChannelStripTypeNumber);
     }
 };
 
 struct sMuteGroupColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tNodes* nodes, UBYTE number)
     {
-        return nodes.MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(number + 1), eFXReturnSafeColumnType(23),
+        return nodes->MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(number + 1), eFXReturnSafeColumnType(23),
                                       number);
     }
 };
 
 struct sFXReturnRow
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyRowHeader(proxy, eFXReturnSafeRowType(0), proxy->GetKey().mChannelStripTypeNumber);
+        return nodes->MakeProxyRowHeader(proxy, eFXReturnSafeRowType(0), proxy->GetKey().mChannelStripTypeNumber);
     }
 };
 
@@ -70,9 +70,9 @@ struct sFXReturnRow
 // take, so the cells stay when the proxies come.
 struct sNumberedFXReturnRow
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tNodes* nodes, UBYTE number)
     {
-        return nodes.MakeRowHeader(QStringLiteral("FX Return %1").arg(number + 1), eFXReturnSafeRowType(0), number);
+        return nodes->MakeRowHeader(QStringLiteral("FX Return %1").arg(number + 1), eFXReturnSafeRowType(0), number);
     }
 };
 

@@ -30,29 +30,29 @@ constexpr int kMuteGroups = 8;
 template <int tSends, int tOn, int tPan>
 struct sSourceColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
         const UBYTE n = proxy->GetKey().mChannelStripTypeNumber;
-        return nodes.MakeProxyColumnGroup(
-            proxy, {nodes.MakeColumnHeader(QStringLiteral("Sends"), eFXSendSafeColumnType(tSends), n),
-                    nodes.MakeColumnHeader(QStringLiteral("On"), eFXSendSafeColumnType(tOn), n),
-                    nodes.MakeColumnHeader(QStringLiteral("Pan"), eFXSendSafeColumnType(tPan), n)});
+        return nodes->MakeProxyColumnGroup(
+            proxy, {nodes->MakeColumnHeader(QStringLiteral("Sends"), eFXSendSafeColumnType(tSends), n),
+                    nodes->MakeColumnHeader(QStringLiteral("On"), eFXSendSafeColumnType(tOn), n),
+                    nodes->MakeColumnHeader(QStringLiteral("Pan"), eFXSendSafeColumnType(tPan), n)});
     }
 };
 
 struct sDCAColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, eFXSendSafeColumnType(15), proxy->GetKey().mChannelStripTypeNumber);
+        return nodes->MakeProxyColumnHeader(proxy, eFXSendSafeColumnType(15), proxy->GetKey().mChannelStripTypeNumber);
     }
 };
 
 struct sMuteGroupColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tNodes* nodes, UBYTE number)
     {
-        return nodes.MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(number + 1), eFXSendSafeColumnType(16),
+        return nodes->MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(number + 1), eFXSendSafeColumnType(16),
                                       number);
     }
 };
@@ -60,9 +60,9 @@ struct sMuteGroupColumn
 template <int tRowType>
 struct sFXSendRow
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyRowHeader(proxy, eFXSendSafeRowType(tRowType), proxy->GetKey().mChannelStripTypeNumber);
+        return nodes->MakeProxyRowHeader(proxy, eFXSendSafeRowType(tRowType), proxy->GetKey().mChannelStripTypeNumber);
     }
 };
 

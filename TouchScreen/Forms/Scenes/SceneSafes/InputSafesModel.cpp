@@ -48,9 +48,9 @@ constexpr int kNoPan = -1;
 template <int tType>
 struct sGroupColumn
 {
-    static cSceneSafeNode* Construct(tInputNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, tColumn(tType), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+        return nodes->MakeProxyColumnHeader(proxy, tColumn(tType), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
     }
 };
 
@@ -59,14 +59,14 @@ struct sGroupColumn
 template <int tSends, int tOn, int tPan>
 struct sBusColumn
 {
-    static cSceneSafeNode* Construct(tInputNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, cChannelProxy* proxy)
     {
         const UBYTE bus = UBYTE(proxy->GetKey().mChannelStripTypeNumber);
-        NodeList leaves{nodes.MakeColumnHeader(QStringLiteral("Sends"), tColumn(tSends), bus),
-                        nodes.MakeColumnHeader(QStringLiteral("On"), tColumn(tOn), bus)};
+        NodeList leaves{nodes->MakeColumnHeader(QStringLiteral("Sends"), tColumn(tSends), bus),
+                        nodes->MakeColumnHeader(QStringLiteral("On"), tColumn(tOn), bus)};
         if (tPan != kNoPan)
-            leaves.append(nodes.MakeColumnHeader(QStringLiteral("Pan"), tColumn(tPan), bus));
-        return nodes.MakeProxyColumnGroup(proxy, leaves);
+            leaves.append(nodes->MakeColumnHeader(QStringLiteral("Pan"), tColumn(tPan), bus));
+        return nodes->MakeProxyColumnGroup(proxy, leaves);
     }
 };
 
@@ -82,21 +82,21 @@ using cStereoMatrixColumn = sBusColumn<28, 27, 29>;
 // A DCA's membership, named after the DCA; without the channel proxies the DCAs by number.
 struct cDCAColumn
 {
-    static cSceneSafeNode* Construct(tInputNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, tColumn(kDCA), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+        return nodes->MakeProxyColumnHeader(proxy, tColumn(kDCA), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
     }
-    static cSceneSafeNode* Construct(tInputNodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, UBYTE number)
     {
-        return nodes.MakeColumnHeader(QStringLiteral("DCA %1").arg(number + 1), tColumn(kDCA), number);
+        return nodes->MakeColumnHeader(QStringLiteral("DCA %1").arg(number + 1), tColumn(kDCA), number);
     }
 };
 
 struct cMuteGroupColumn
 {
-    static cSceneSafeNode* Construct(tInputNodes& nodes, UBYTE number)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, UBYTE number)
     {
-        return nodes.MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(number + 1), tColumn(kMuteGroup), number);
+        return nodes->MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(number + 1), tColumn(kMuteGroup), number);
     }
 };
 
@@ -104,14 +104,14 @@ struct cMuteGroupColumn
 // inputs by number.
 struct cInputRow
 {
-    static cSceneSafeNode* Construct(tInputNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, cChannelProxy* proxy)
     {
         const UBYTE input = UBYTE(proxy->GetKey().mChannelStripTypeNumber);
-        return nodes.MakeProxyRowHeader(proxy, eInputSafeRowType(GetInputRowGrouping(input)), input);
+        return nodes->MakeProxyRowHeader(proxy, eInputSafeRowType(GetInputRowGrouping(input)), input);
     }
-    static cSceneSafeNode* Construct(tInputNodes& nodes, UBYTE input)
+    static cSceneSafeNode* Construct(tInputNodes* nodes, UBYTE input)
     {
-        return nodes.MakeRowHeader(QStringLiteral("Input %1").arg(input + 1), QStringLiteral("Input %1").arg(input),
+        return nodes->MakeRowHeader(QStringLiteral("Input %1").arg(input + 1), QStringLiteral("Input %1").arg(input),
                                    eInputSafeRowType(GetInputRowGrouping(input)), input);
     }
 };

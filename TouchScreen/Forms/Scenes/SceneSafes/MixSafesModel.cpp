@@ -35,14 +35,14 @@ constexpr int kNoPan = -1;
 template <int tSends, int tOn, int tPan>
 struct sRoutingColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
         const UBYTE n = proxy->GetKey().mChannelStripTypeNumber;
-        NodeList leaves{nodes.MakeColumnHeader(QStringLiteral("Sends"), eMixSafeColumnType(tSends), n),
-                        nodes.MakeColumnHeader(QStringLiteral("On"), eMixSafeColumnType(tOn), n)};
+        NodeList leaves{nodes->MakeColumnHeader(QStringLiteral("Sends"), eMixSafeColumnType(tSends), n),
+                        nodes->MakeColumnHeader(QStringLiteral("On"), eMixSafeColumnType(tOn), n)};
         if (tPan != kNoPan)
-            leaves.append(nodes.MakeColumnHeader(QStringLiteral("Pan"), eMixSafeColumnType(tPan), n));
-        return nodes.MakeProxyColumnGroup(proxy, leaves);
+            leaves.append(nodes->MakeColumnHeader(QStringLiteral("Pan"), eMixSafeColumnType(tPan), n));
+        return nodes->MakeProxyColumnGroup(proxy, leaves);
     }
 };
 
@@ -59,26 +59,26 @@ using cStereoMatrixColumn = sRoutingColumn<36, 35, 37>;
 
 struct cDCAColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, eMixSafeColumnType(40), proxy->GetKey().mChannelStripTypeNumber);
+        return nodes->MakeProxyColumnHeader(proxy, eMixSafeColumnType(40), proxy->GetKey().mChannelStripTypeNumber);
     }
 };
 
 struct cMuteGroupColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, UBYTE index)
+    static cSceneSafeNode* Construct(tNodes* nodes, UBYTE index)
     {
-        return nodes.MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(index + 1), eMixSafeColumnType(41), index);
+        return nodes->MakeColumnHeader(QStringLiteral("Mute Grp %1").arg(index + 1), eMixSafeColumnType(41), index);
     }
 };
 
 template <int tRowType>
 struct sBusRow
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyRowHeader(proxy, eMixSafeRowType(tRowType), proxy->GetKey().mChannelStripTypeNumber);
+        return nodes->MakeProxyRowHeader(proxy, eMixSafeRowType(tRowType), proxy->GetKey().mChannelStripTypeNumber);
     }
 };
 

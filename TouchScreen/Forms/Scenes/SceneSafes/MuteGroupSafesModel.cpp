@@ -18,9 +18,9 @@ constexpr int kMuteColumn = 11;
 template <int tType>
 struct sMemberColumn
 {
-    static cSceneSafeNode* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyColumnHeader(proxy, eMuteGroupSafeColumnType(tType),
+        return nodes->MakeProxyColumnHeader(proxy, eMuteGroupSafeColumnType(tType),
                                            proxy->GetKey().mChannelStripTypeNumber);
     }
 };

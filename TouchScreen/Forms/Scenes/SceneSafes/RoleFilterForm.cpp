@@ -9,6 +9,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorTab.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
 #include <cstdio>
@@ -34,16 +36,22 @@ QByteArray ManagerPath(const char* prefix, const char* format, UBYTE role)
 } // namespace
 
 cRoleFilterForm::cRoleFilterForm(const cControlData& controlData, QWidget* parent)
-    : cSafesMirrorForm(controlData, parent, tr("Unsaved Changes"),
-                       tr("There are modifications to the role filters\nwhich have not been applied.\n\n"
-                          "What would you like to do?"))
+    : cFormBase(controlData, parent)
+    , mDirtyTimerID(0)
 {
     mHelpTag = QStringLiteral("RoleFilters");
     setObjectName(QStringLiteral("cRoleFilterForm"));
+    setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, SafesMirrorTab::kWidth, SafesMirrorTab::kHeight));
     CreateUI();
 }
 
-cRoleFilterForm::~cRoleFilterForm() = default;
+cRoleFilterForm::~cRoleFilterForm()
+{
+    // The view's scene reads the models until it is gone, so it goes before the mirror; the
+    // links stay.
+    delete mQuickScenesWidget;
+    delete mSceneSafeNetObject;
+}
 
 QByteArray cRoleFilterForm::RackManagerPath(UBYTE role)
 {
@@ -60,17 +68,25 @@ QByteArray cRoleFilterForm::SurfaceManagerPath(UBYTE role)
 
 void cRoleFilterForm::CreateUI()
 {
-    if (!CreateMirror("UI Role Filter Manager Name", "role safes"))
+    cUISceneSafeManager* grid = SafesMirrorTab::SharedGrid("role safes");
+    if (grid == nullptr)
         return;
-    CreateView(cSceneSafeNode::RoleFilter, QStringLiteral("RoleSafesView"), tr("Role Safes"));
-    if (GetView() == nullptr)
-        return;
+    mSceneSafeNetObject = new cUISceneSafeNetObject<RoleFilters>(
+        ApplyPrefix(GetTouchScreenType(), "UI Role Filter Manager Name").mName, grid);
+    mQuickScenesWidget =
+        SafesMirrorTab::CreateView(this, cSceneSafeNode::RoleFilter, QStringLiteral("RoleSafesView"), tr("Role Safes"));
+    mUnsavedChangesPopup = cSafesUnsavedChanges::MakePopup(
+        this, tr("Unsaved Changes"),
+        tr("There are modifications to the role filters\nwhich have not been applied.\n\nWhat would you like to do?"));
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(mQuickScenesWidget, &cQuickScenesWidget::apply, this, &cRoleFilterForm::ApplyPressed);
+    connect(mQuickScenesWidget, &cQuickScenesWidget::cancel, this, &cRoleFilterForm::CancelPressed);
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cRoleFilterForm::NewMixerConfiguration);
     cUIUserProfileManager* users = holder->GetUserProfileManager();
     if (users != nullptr)
         connect(users, &cUIUserProfileManager::PermissionChanged, this, &cRoleFilterForm::UserPermissionChanged);
-    GetView()->SetLocked(users == nullptr || !users->GetCurrentUserPermission(kRolesPermission));
+    mQuickScenesWidget->SetLocked(users == nullptr || !users->GetCurrentUserPermission(kRolesPermission));
 
     cUIRoleManager* roles = holder->GetRoleManager();
     mRoleID = roles != nullptr ? roles->GetCurrentRoleID() : 0;
@@ -81,13 +97,13 @@ void cRoleFilterForm::CreateUI()
 
 void cRoleFilterForm::LinkRoleManagers(UBYTE role, bool remove)
 {
-    if (GetSceneSafeNetObject() == nullptr)
+    if (mSceneSafeNetObject == nullptr)
         return;
     const QByteArray rack = RackManagerPath(role);
     const QByteArray surface = SurfaceManagerPath(role);
     if (rack.isEmpty() || surface.isEmpty())
         return;
-    LinkSceneSafeManagers(GetSceneSafeNetObject(), remove, rack.constData(), surface.constData());
+    LinkSceneSafeManagers(mSceneSafeNetObject, remove, rack.constData(), surface.constData());
 }
 
 void cRoleFilterForm::ChangeRole(UBYTE role)
@@ -104,9 +120,55 @@ void cRoleFilterForm::ChangeRole(UBYTE role)
 
 void cRoleFilterForm::UserPermissionChanged(bool NewPermission, eUserPermissions Permission)
 {
-    if (Permission != kRolesPermission || GetView() == nullptr)
+    if (Permission != kRolesPermission || mQuickScenesWidget == nullptr)
         return;
-    GetView()->SetLocked(!NewPermission);
+    mQuickScenesWidget->SetLocked(!NewPermission);
+}
+
+void cRoleFilterForm::ApplyPressed()
+{
+    SafesMirrorTab::RunAndClean(mQuickScenesWidget, mSceneSafeNetObject,
+                                &cUISceneSafeNetObject<RoleFilters>::SendFiltersFromCells);
+}
+
+void cRoleFilterForm::CancelPressed()
+{
+    SafesMirrorTab::RunAndClean(mQuickScenesWidget, mSceneSafeNetObject,
+                                &cUISceneSafeNetObject<RoleFilters>::CancelEdits);
+}
+
+void cRoleFilterForm::NewMixerConfiguration()
+{
+    SafesMirrorTab::RunAndClean(mQuickScenesWidget, mSceneSafeNetObject,
+                                &cUISceneSafeNetObject<RoleFilters>::FitFiltersToMixerConfig);
+}
+
+void cRoleFilterForm::AboutToShowForm()
+{
+    cFormBase::AboutToShowForm();
+    SafesMirrorTab::StartDirtyPoll(this, mDirtyTimerID);
+}
+
+void cRoleFilterForm::AboutToHideForm()
+{
+    cFormBase::AboutToHideForm();
+    SafesMirrorTab::StopDirtyPoll(this, mDirtyTimerID);
+}
+
+void cRoleFilterForm::timerEvent(QTimerEvent*)
+{
+    SafesMirrorTab::Poll(mQuickScenesWidget, mSceneSafeNetObject);
+}
+
+bool cRoleFilterForm::TabCanClose()
+{
+    return SafesMirrorTab::CanClose(mQuickScenesWidget, mSceneSafeNetObject, mUnsavedChangesPopup);
+}
+
+void cRoleFilterForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
+{
+    if (!SafesMirrorTab::Answer(*this, mUnsavedChangesPopup, source, result))
+        cFormBase::ActionPopupResult(source, result);
 }
 
 #include "moc_RoleFilterForm.cpp"

@@ -2,18 +2,23 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/UserPermissions.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
 
 #include <QByteArray>
+
+class QTimerEvent;
+class cPopupMessage;
+class cQuickScenesWidget;
 
 // The Scenes page's "Role Safes" tab: the items a recall leaves alone while the current role is
 // current, its role filter. The shared safes grid shows in its role filter value; the mirror
 // links it to the current role's rack and surface role scene safe managers (role ID n to those
-// numbered n + 1) and the form moves the links when the current role changes. Polling, Apply,
-// Cancel and "Unsaved Changes" are every mirrored safes tab's. Users without the "Roles"
-// permission see the grid locked.
-class cRoleFilterForm : public cSafesMirrorForm<RoleFilters>
+// numbered n + 1) and the form moves the links when the current role changes. While shown it
+// polls whether the grid holds edits not yet applied, and "Unsaved Changes" holds a tab change
+// while it does. Users without the "Roles" permission see the grid locked.
+class cRoleFilterForm : public cFormBase
 {
     Q_OBJECT
 
@@ -22,6 +27,19 @@ public:
 
     cRoleFilterForm(const cControlData& controlData, QWidget* parent);
     ~cRoleFilterForm() override;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+public:
+    void AboutToHideForm() override;
+    void AboutToShowForm() override;
+
+protected:
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+
+public:
+    bool TabCanClose() override;
 
     // The links leave the old role's managers before they are made to the new role's.
     void ChangeRole(UBYTE role);
@@ -32,8 +50,16 @@ public:
     static QByteArray SurfaceManagerPath(UBYTE role);
 
     UBYTE GetRoleID() const { return mRoleID; }
+    // Null where the holder has no safes models (a test's system without them).
+    cQuickScenesWidget* GetView() const { return mQuickScenesWidget; }
+    cUISceneSafeNetObject<RoleFilters>* GetSceneSafeNetObject() const { return mSceneSafeNetObject; }
+    cPopupMessage* GetUnsavedChangesPopup() const { return mUnsavedChangesPopup; }
+    bool IsPollingDirty() const { return mDirtyTimerID != 0; }
 
 public Q_SLOTS:
+    void ApplyPressed();
+    void CancelPressed();
+    void NewMixerConfiguration();
     void UserPermissionChanged(bool NewPermission, eUserPermissions Permission);
 
 private:
@@ -41,5 +67,9 @@ private:
     // Makes (remove clear) or removes the links of the mirror to the role's two managers.
     void LinkRoleManagers(UBYTE role, bool remove);
 
+    cQuickScenesWidget* mQuickScenesWidget = nullptr;
+    cUISceneSafeNetObject<RoleFilters>* mSceneSafeNetObject = nullptr;
+    int mDirtyTimerID;
+    cPopupMessage* mUnsavedChangesPopup = nullptr;
     UBYTE mRoleID = 0;
 };

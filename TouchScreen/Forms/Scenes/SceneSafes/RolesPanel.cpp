@@ -167,8 +167,11 @@ cRolesPanel::cRolesPanel(QWidget* parent, cFormBase* form)
     mRolesList->setObjectName(QStringLiteral("mRolesList"));
     mRolesList->setFixedSize(280, 35);
     const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
+    // The fifth style has no font, only the inactive colour of the palette: no role is ever
+    // inactive, and a row drawn so falls back to the default font.
+    const sFontStyle inactiveStyle(nullptr, listStyles->Inactive.mColour);
     mRolesList->Init(mForm, this, valueStyle, listStyles->Selected, listStyles->Normal, listStyles->Touched,
-                     listStyles->Inactive);
+                     inactiveStyle);
     // An empty label would leave the component and its label without names.
     QWidget* listLabel = mUi->mRoleListSelect->Init(tr(""), labelStyle, mRolesList, 2, LABEL_ABOVE);
     mUi->mRoleListSelect->setObjectName(QStringLiteral("RoleListSelect"));

@@ -233,7 +233,7 @@ protected:
             numbers.append(i);
         return GroupLegsInBlocks(
             numbers, prefix, [](int number) { return sSafesLeg{number, true}; },
-            [this](int number) { return static_cast<cSceneSafeNode*>(T::Construct(mNodeManager, UBYTE(number))); },
+            [this](int number) { return static_cast<cSceneSafeNode*>(T::Construct(&mNodeManager, UBYTE(number))); },
             [this](const QString& name, const NodeList& block) {
                 return static_cast<cSceneSafeNode*>(mNodeManager.MakeColumnGroup(name, block));
             });
@@ -247,7 +247,7 @@ protected:
             numbers.append(i);
         return GroupLegsInBlocks(
             numbers, prefix, [](int number) { return sSafesLeg{number, true}; },
-            [this](int number) { return static_cast<cSceneSafeNode*>(T::Construct(mNodeManager, UBYTE(number))); },
+            [this](int number) { return static_cast<cSceneSafeNode*>(T::Construct(&mNodeManager, UBYTE(number))); },
             [this](const QString& name, const NodeList& block) {
                 return static_cast<cSceneSafeNode*>(mNodeManager.MakeRowGroup(name, block));
             });
@@ -306,7 +306,7 @@ private:
             [](cChannelProxy* proxy) {
                 return sSafesLeg{proxy->GetKey().mChannelStripTypeNumber, proxy->IsLeftHandSide()};
             },
-            [this](cChannelProxy* proxy) { return static_cast<cSceneSafeNode*>(T::Construct(mNodeManager, proxy)); },
+            [this](cChannelProxy* proxy) { return static_cast<cSceneSafeNode*>(T::Construct(&mNodeManager, proxy)); },
             group);
     }
 

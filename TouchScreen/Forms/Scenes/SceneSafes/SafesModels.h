@@ -39,7 +39,9 @@ VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMute
                            // "Members": every channel that can join a mute group, by category.
                            cSceneSafeNode* CreateDCAMembership(const cChannelProxyManager* channelProxies);)
 VANTOR_DECLARE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType)
-VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType, public:
+                           // The row of one MIDI strip, the T of the row groups.
+                           class cMIDIStripRow;)
 VANTOR_DECLARE_SAFES_MODEL(cIPControllerSafesModel, eIPControllerSafeColumnType, eIPControllerSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cDynamicsSafesModel, eDynamicsSafeColumnType, eDynamicsSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeRowType)

@@ -11,18 +11,23 @@ cSafesUnsavedChanges::cSafesUnsavedChanges(cFormBase* form, QString title, QStri
 {
 }
 
+cPopupMessage* cSafesUnsavedChanges::MakePopup(cFormBase* form, const QString& title, const QString& text)
+{
+    // The popup lays itself out at the screen's scale; its answer reaches the form's
+    // PopupResult, and from there ActionPopupResult.
+    auto* popup = new cPopupMessage(form, title, text, POPUP_BUTTONS_APPLY_DISCARD_CANCEL, POPUP_ICON_WARNING, true,
+                                    true, nullptr, false);
+    // Only an answer takes it down: a press beside it, or a button's own close, would leave
+    // the tab change held with nobody to resume it.
+    popup->SetSelfClosing(false);
+    popup->SetExternalCloseAllowed(false);
+    return popup;
+}
+
 cPopupMessage* cSafesUnsavedChanges::Popup()
 {
-    if (mPopup.isNull() && mForm != nullptr) {
-        // The popup lays itself out at the screen's scale; its answer reaches the form's
-        // PopupResult, and from there ActionPopupResult.
-        mPopup = new cPopupMessage(mForm, mTitle, mText, POPUP_BUTTONS_APPLY_DISCARD_CANCEL, POPUP_ICON_WARNING, true,
-                                   true, nullptr, false);
-        // Only an answer takes it down: a press beside it, or a button's own close, would leave
-        // the tab change held with nobody to resume it.
-        mPopup->SetSelfClosing(false);
-        mPopup->SetExternalCloseAllowed(false);
-    }
+    if (mPopup.isNull() && mForm != nullptr)
+        mPopup = MakePopup(mForm, mTitle, mText);
     return mPopup.data();
 }
 
@@ -39,9 +44,15 @@ bool cSafesUnsavedChanges::IsAsking() const
 
 cSafesUnsavedChanges::eAnswer cSafesUnsavedChanges::Answer(const cPopupMessage* source, eMessageResult result)
 {
-    if (source == nullptr || source != mPopup.data())
+    return Answer(mPopup.data(), source, result);
+}
+
+cSafesUnsavedChanges::eAnswer cSafesUnsavedChanges::Answer(cPopupMessage* popup, const cPopupMessage* source,
+                                                           eMessageResult result)
+{
+    if (source == nullptr || source != popup)
         return ANSWER_NONE;
-    mPopup->Close();
+    popup->Close();
     switch (result) {
     case POPUP_RESULT_POSITIVE:
         return ANSWER_APPLY;

@@ -27,6 +27,11 @@ public:
     // Title and text come translated in the form's own context.
     cSafesUnsavedChanges(cFormBase* form, QString title, QString text);
 
+    // The question itself, for a form that holds its popup: a Qt child of the form.
+    static cPopupMessage* MakePopup(cFormBase* form, const QString& title, const QString& text);
+    // Closes and names the answer when source is that popup; any other popup's gives ANSWER_NONE.
+    static eAnswer Answer(cPopupMessage* popup, const cPopupMessage* source, eMessageResult result);
+
     cPopupMessage* Popup();
     // Shows the question on UI layer 13.
     void Ask();

@@ -302,10 +302,26 @@ QString HashHeaderData(unsigned char type, unsigned char index)
 
 QString HashHeaders(const QVector<cSceneSafeHeader*>& children)
 {
+    return HashHeaders(children.constData(), children.size());
+}
+
+QString HashHeaders(cSceneSafeHeader* const* headers, int count)
+{
     QString key = QStringLiteral("_");
-    for (const cSceneSafeHeader* child : children) {
-        if (child != nullptr)
-            key += child->hashKey();
+    for (int i = 0; headers != nullptr && i < count; ++i) {
+        if (headers[i] != nullptr)
+            key += headers[i]->hashKey();
+    }
+    return key;
+}
+
+QString HashHeaders(const NodeList& children)
+{
+    QString key = QStringLiteral("_");
+    for (const cSceneSafeNode* child : children) {
+        // Only headers make a key: a cell among them adds nothing.
+        if (auto* header = qobject_cast<const cSceneSafeHeader*>(child))
+            key += header->hashKey();
     }
     return key;
 }

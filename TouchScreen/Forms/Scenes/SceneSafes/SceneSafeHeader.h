@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVector>
 
+#include <type_traits>
+#include <utility>
+
 class QVariantAnimation;
 
 // A column or row header of a safes grid: a leaf (a setting, a channel or a unit) or a foldable
@@ -139,8 +142,23 @@ public:
 
 // The leaf header key: "type,index;" in decimal.
 QString HashHeaderData(unsigned char type, unsigned char index);
-// A group's key: "_" and, per child in order, the child's own key (a group's starts with "_").
+// A group's key: "_" and, per child in order, the child's own key (a group's starts with "_");
+// a deleted child adds nothing.
 QString HashHeaders(const QVector<cSceneSafeHeader*>& children);
+QString HashHeaders(cSceneSafeHeader* const* headers, int count);
+QString HashHeaders(const NodeList& children);
+// The same keys for the column and row headers of one model's type: over its nodes, or over an
+// array of its headers with their count.
+template <typename tColumnType, typename... tHeaders>
+QString HashColumnHeaders(tHeaders&&... headers)
+{
+    return HashHeaders(std::forward<tHeaders>(headers)...);
+}
+template <typename tRowType, typename... tHeaders>
+QString HashRowHeaders(tHeaders&&... headers)
+{
+    return HashHeaders(std::forward<tHeaders>(headers)...);
+}
 // The cell key of two headers: "column key|row key".
 QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row);
 // The block of twelve input channels a channel belongs to: its row type in the Inputs grid.
@@ -172,8 +190,14 @@ public:
     // a child goes.
     QString hashKey() const override
     {
-        if (this->mKey.isEmpty())
-            this->mKey = this->hasChildren() ? HashHeaders(this->childHeaders()) : HashHeaderData(mType, mIndex);
+        if (!this->mKey.isEmpty())
+            return this->mKey;
+        if (!this->hasChildren())
+            this->mKey = HashHeaderData(mType, mIndex);
+        else if constexpr (std::is_same<tBase, cSceneSafeColumnHeader>::value)
+            this->mKey = HashColumnHeaders<tType>(this->childHeaders().constData(), this->childHeaders().size());
+        else
+            this->mKey = HashRowHeaders<tType>(this->childHeaders().constData(), this->childHeaders().size());
         return this->mKey;
     }
     cSceneSafeHeader* parentHeader() const override { return ParentOfOwnKind(); }

@@ -12,22 +12,23 @@ constexpr int kMIDIStrips = 32;
 constexpr int kControllerRows = 16;
 constexpr int kGPIOPorts = 8;
 
+} // namespace
+
 // A MIDI strip's row: the strip's name, following its renames, at its channel number.
-struct sMIDIStripRow
+class cMIDISafesModel::cMIDIStripRow
 {
+public:
     using tNodes = cNodeManager<eMIDISafeColumnType, eMIDISafeRowType>;
-    static cSceneSafeRowHeaderImpl<eMIDISafeRowType>* Construct(tNodes& nodes, cChannelProxy* proxy)
+    static cSceneSafeRowHeaderImpl<eMIDISafeRowType>* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
-        return nodes.MakeProxyRowHeader(proxy, eMIDISafeRowType(0), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+        return nodes->MakeProxyRowHeader(proxy, eMIDISafeRowType(0), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
     }
     // Without the channel proxies (a grid built before the channels are known) the strips by number.
-    static cSceneSafeRowHeaderImpl<eMIDISafeRowType>* Construct(tNodes& nodes, UBYTE number)
+    static cSceneSafeRowHeaderImpl<eMIDISafeRowType>* Construct(tNodes* nodes, UBYTE number)
     {
-        return nodes.MakeRowHeader(QStringLiteral("MIDI %1").arg(number + 1), eMIDISafeRowType(0), number);
+        return nodes->MakeRowHeader(QStringLiteral("MIDI %1").arg(number + 1), eMIDISafeRowType(0), number);
     }
 };
-
-} // namespace
 
 cSceneSafeColumnHeader* cSoftKeySafesModel::CreateColumns(const cChannelProxyManager*,
                                                           const cSurfaceHardwareDiscoveryBase&)
@@ -57,8 +58,8 @@ cSceneSafeRowHeader* cMIDISafesModel::CreateRows(const cChannelProxyManager* cha
 {
     const QString prefix = QStringLiteral("MIDI");
     const NodeList blocks = channelProxies != nullptr
-                                ? ConstructRowGroups<sMIDIStripRow>(channelProxies->GetProxies(CST_MIDI_STRIP), prefix)
-                                : ConstructNumberedRowGroups<sMIDIStripRow>(kMIDIStrips, prefix);
+                                ? ConstructRowGroups<cMIDIStripRow>(channelProxies->GetProxies(CST_MIDI_STRIP), prefix)
+                                : ConstructNumberedRowGroups<cMIDIStripRow>(kMIDIStrips, prefix);
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), blocks);
 }
 

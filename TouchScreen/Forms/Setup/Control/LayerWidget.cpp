@@ -1,15 +1,12 @@
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 
-#include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Common/FirstShowBuilder.h"
 
 #include <QHBoxLayout>
-#include <QSet>
 #include <QSpacerItem>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,10 +22,9 @@ QSpacerItem* Spacer()
 } // namespace
 
 cLayerWidget::cLayerWidget(cLayerWidget* nextLayer, QWidget* parent)
-    : cLayerWidgetBase(parent)
+    : cLayerWidgetBase(nextLayer, parent)
     , mReceiverLayout(new QHBoxLayout(this))
 {
-    SetNextLayer(nextLayer);
     mReceiverLayout->setContentsMargins(0, 0, int(kRightMargin * cScreenScaling::GetScalingFactor()), 0);
     mReceiverLayout->setSpacing(0);
     mReceiverLayout->addItem(Spacer());
@@ -41,13 +37,13 @@ void cLayerWidget::AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver)
         return;
     // A place already at the slot is replaced (not deleted), the new one laid out where it was.
     int position = -1;
-    if (cChannelStripDropReceiverBase* old = GetPlace(slot)) {
+    if (cChannelStripDropReceiverBase* old = GetReceiver(slot)) {
         position = mReceiverLayout->indexOf(old->GetReceiverWidget());
         mReceiverLayout->removeWidget(old->GetReceiverWidget());
     }
-    SetPlace(slot, receiver);
+    cLayerWidgetBase::AddStrip(slot, receiver);
     // After the leading spacer and the places before it, before the trailing spacer.
-    mReceiverLayout->insertWidget(position >= 0 ? position : GetPlaceCount(), receiver->GetReceiverWidget(), 0);
+    mReceiverLayout->insertWidget(position >= 0 ? position : GetReceiverCount(), receiver->GetReceiverWidget(), 0);
 }
 
 void cLayerWidget::MakePlacesOnFirstNeed(std::function<void()> maker)
@@ -60,37 +56,16 @@ bool cLayerWidget::ArePlacesMade() const
     return !cFirstShowBuilder::IsWaiting(this);
 }
 
-void cLayerWidget::MakePlacesFor(int slot, int count)
+cLayerWidgetBase::eLayersHaveSpace cLayerWidget::DoLayersHaveSpace(int startSlot, int count) const
 {
-    int left = count;
-    int from = std::max(0, slot);
-    // A chain that comes back on itself must not run for ever.
-    QSet<const cLayerWidget*> seen;
-    for (cLayerWidget* layer = this; layer != nullptr && left > 0 && !seen.contains(layer);
-         layer = qobject_cast<cLayerWidget*>(layer->GetNextLayer())) {
-        seen.insert(layer);
-        cFirstShowBuilder::BuildNow(layer);
-        left -= std::max(0, layer->GetPlaceCount() - from);
-        from = 0;
-    }
+    cFirstShowBuilder::BuildNow(const_cast<cLayerWidget*>(this));
+    return cLayerWidgetBase::DoLayersHaveSpace(startSlot, count);
 }
 
-void cLayerWidget::AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block)
+void cLayerWidget::AssignMultiple(int startSlot, const QList<cChannelStripDragSource*>& sources) const
 {
-    if (block != nullptr)
-        MakePlacesFor(GetSlot(place), int(block->GetMembers().size()));
-    cLayerWidgetBase::AssignFromBlockSource(place, block);
-}
-
-eLayersHaveSpace cLayerWidget::DoLayersHaveSpace(cDropReceiver* place, int count)
-{
-    MakePlacesFor(GetSlot(place), count);
-    return cLayerWidgetBase::DoLayersHaveSpace(place, count);
-}
-
-cChannelStripDropReceiverBase* cLayerWidget::GetReceiver(UBYTE slot) const
-{
-    return int(slot) < GetPlaceCount() ? GetPlace(slot) : nullptr;
+    cFirstShowBuilder::BuildNow(const_cast<cLayerWidget*>(this));
+    cLayerWidgetBase::AssignMultiple(startSlot, sources);
 }
 
 cChannelStripDropReceiver* cLayerWidget::GetBankPlace(int strip) const
@@ -100,8 +75,8 @@ cChannelStripDropReceiver* cLayerWidget::GetBankPlace(int strip) const
 
 void cLayerWidget::UpdateStrips(const QList<sChannelStripKey>& keys)
 {
-    for (int slot = 0; slot < GetPlaceCount(); ++slot) {
-        cChannelStripDropReceiverBase* place = GetPlace(slot);
+    for (int slot = 0; slot < GetReceiverCount(); ++slot) {
+        cChannelStripDropReceiverBase* place = GetReceiver(UBYTE(slot));
         if (place != nullptr && slot < keys.size())
             place->InputOrMixConfigChanged(keys.at(slot));
     }

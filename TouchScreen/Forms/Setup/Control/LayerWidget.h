@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class cChannelStripDropReceiver;
+class cChannelStripDragSource;
 class cChannelStripDropReceiverBase;
 
 // One layer of one surface bank on the strip assignment form: its strip places in a row, centred
@@ -27,18 +28,17 @@ public:
     explicit cLayerWidget(cLayerWidget* nextLayer, QWidget* parent = nullptr);
 
     // Slots must come in ascending order: the place is laid out after the ones before it.
-    void AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver);
+    void AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver) override;
     // The maker adds every place of the layer; it runs once, whole.
     void MakePlacesOnFirstNeed(std::function<void()> maker);
     bool ArePlacesMade() const;
-    // Runs the waiting maker of this layer and of the following ones until the places from the
-    // slot on can take that many strips, or the chain ends.
-    void MakePlacesFor(int slot, int count);
 
-    void AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block) override;
-    eLayersHaveSpace DoLayersHaveSpace(cDropReceiver* place, int count) override;
-    // Null for a slot the layer does not have.
-    cChannelStripDropReceiverBase* GetReceiver(UBYTE slot) const;
+    // A layer whose places are still to be made makes them when a block reaches it, so that
+    // the start of the form need not make every layer's.
+    eLayersHaveSpace DoLayersHaveSpace(int startSlot, int count) const override;
+    using cLayerWidgetBase::DoLayersHaveSpace;
+    void AssignMultiple(int startSlot, const QList<cChannelStripDragSource*>& sources) const override;
+    using cLayerWidgetBase::AssignMultiple;
     cChannelStripDropReceiver* GetBankPlace(int strip) const;
     QHBoxLayout* GetReceiverLayout() const { return mReceiverLayout; }
 

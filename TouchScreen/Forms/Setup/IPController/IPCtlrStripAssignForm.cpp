@@ -44,8 +44,6 @@ namespace {
 
 using IPCtlrForms::kSetupPermission;
 constexpr int kStripWidth = 34;
-// A layer of any model has fewer places; the old unit's go before the new one's number is known.
-constexpr int kMostPlacesPerLayer = 32;
 constexpr int kReceiverDrop = 12;
 constexpr int kMenuWidth = 563;
 constexpr int kMenuHeight = 474;
@@ -317,16 +315,14 @@ void cIPCtlrStripAssignForm::RemoveAllStrips()
     for (const QPointer<cLayerWidget>& layer : mReceiverWidget->GetLayers()) {
         if (layer.isNull())
             continue;
-        for (int slot = 0; slot < kMostPlacesPerLayer; ++slot) {
-            cChannelStripDropReceiverBase* place = layer->GetPlace(slot);
+        for (int slot = 0; slot < layer->GetReceiverCount(); ++slot) {
+            cChannelStripDropReceiverBase* place = layer->GetReceiver(UBYTE(slot));
             if (place == nullptr)
                 continue;
             mFramework->UnRegisterSource(place);
-            layer->SetPlace(slot, nullptr);
             layer->GetReceiverLayout()->removeWidget(place->GetReceiverWidget());
-            place->hide();
-            place->deleteLater();
         }
+        layer->RemoveStrips();
     }
 }
 
@@ -341,7 +337,7 @@ void cIPCtlrStripAssignForm::StripSettingChangedSlot(UBYTE Layer, UWORD Strip)
     // A layer lays its strips out in slot order: strips before this one that have not been
     // reported yet come first.
     for (UWORD strip = 0; strip <= Strip; ++strip) {
-        auto* place = qobject_cast<cIPCtlrChannelStripDropReceiver*>(layer->GetPlace(strip));
+        auto* place = qobject_cast<cIPCtlrChannelStripDropReceiver*>(layer->GetReceiver(UBYTE(strip)));
         if (place != nullptr && strip != Strip)
             continue;
         sChannelStripKey channel;

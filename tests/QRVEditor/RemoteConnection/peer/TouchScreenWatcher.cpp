@@ -145,11 +145,11 @@ void cTouchScreenWatcher::OpenUserProfiles(int triesLeft)
         return;
     }
     // As a touch on each tab reports it.
-    cStyledTab* section = page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(cKorvoSetupForm::SECTION_CONFIG));
+    cStyledTab* section = page->Tabs().GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->Tabs().GetMetaTab(cKorvoSetupForm::SECTION_CONFIG));
     if (section != nullptr)
         Q_EMIT section->TabSelected(section);
-    cStyledTab* tab = page->GetSubTabWidget()->GetTabBar()->GetStyledTab(
-        page->GetSubTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_USER_PROFILES));
+    cStyledTab* tab = page->Tabs().GetSubTabWidget()->GetTabBar()->GetStyledTab(
+        page->Tabs().GetSubTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_USER_PROFILES));
     if (tab != nullptr)
         Q_EMIT tab->TabSelected(tab);
     Look();

@@ -84,12 +84,12 @@ TEST_F(AudioSetupPassTest, ThePAFLTabMovesTheSurfacesBusAndTheTalkAssignKeyShows
                     return page != nullptr;
                 },
                 5000));
-            Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(cSurfaceSetupForm::SECTION_AUDIO)));
-            Touch(page->GetSubTabWidget()->GetTabBar()->GetStyledTab(
-                page->GetSubTab(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL)));
+            Touch(page->Tabs().GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->Tabs().GetMetaTab(cSurfaceSetupForm::SECTION_AUDIO)));
+            Touch(page->Tabs().GetSubTabWidget()->GetTabBar()->GetStyledTab(
+                page->Tabs().GetSubTab(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL)));
             QCoreApplication::processEvents();
             auto* pafl = qobject_cast<cPAFLForm*>(
-                page->GetHostedForm(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL));
+                page->Tabs().GetHostedForm(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL));
             ASSERT_NE(pafl, nullptr);
             EXPECT_EQ(pafl->objectName(), QLatin1String("PAFLForm"));
             // The page fits every tab's form to its pane.

@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "tests/TouchScreen/Forms/Setup/Pages/SetupPageTabsOf.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -67,12 +68,12 @@ tPage* OpenPage(eTFTSwitchStates key, const char* holderName)
 }
 
 // The page's I/O Port sub-tab in front, as the user touches its way there.
-cOptionCardParentForm* OpenPortTab(cSetupPageForm* page, int section, int subTab)
+cOptionCardParentForm* OpenPortTab(cFormBase* page, int section, int subTab)
 {
-    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(section)));
-    Touch(page->GetSubTabWidget()->GetTabBar()->GetStyledTab(page->GetSubTab(section, subTab)));
+    Touch(TabsOf(page).GetMetaTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetMetaTab(section)));
+    Touch(TabsOf(page).GetSubTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetSubTab(section, subTab)));
     QCoreApplication::processEvents();
-    return qobject_cast<cOptionCardParentForm*>(page->GetHostedForm(section, subTab));
+    return qobject_cast<cOptionCardParentForm*>(TabsOf(page).GetHostedForm(section, subTab));
 }
 
 QStringList TabLabels(const cOptionCardParentForm* ports)

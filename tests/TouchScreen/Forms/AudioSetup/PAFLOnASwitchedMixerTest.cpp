@@ -30,9 +30,9 @@ protected:
         auto* setup = ShownForm<cSurfaceSetupForm>();
         if (setup == nullptr)
             return nullptr;
-        setup->ShowTab(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL);
+        setup->Tabs().ShowTab(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL);
         SettleShell();
-        return dynamic_cast<cPAFLForm*>(setup->GetHostedForm(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL));
+        return dynamic_cast<cPAFLForm*>(setup->Tabs().GetHostedForm(cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_PAFL));
     }
     // The number typed into the page, and its 2 s wait run out as the timer would.
     static void Choose(cPAFLForm* page, int number)

@@ -107,6 +107,12 @@ TEST(SceneSafeHeaderTest, KeysNameTheLeavesUnderAHeader)
     tColumnHeader* inner = group.release();
     std::unique_ptr<tColumnHeader> outer(ColumnGroup(QStringLiteral("o"), NodeList{inner, ColumnLeaf(4, 0)}));
     EXPECT_EQ(outer->hashKey(), "_" + leaves + "4,0;");
+    // Both forms of a model's key builders give the header's own key.
+    const QVector<cSceneSafeHeader*>& children = outer->childHeaders();
+    EXPECT_EQ(HashColumnHeaders<eInputSafeColumnType>(outer->children()), outer->hashKey());
+    EXPECT_EQ(HashColumnHeaders<eInputSafeColumnType>(children.constData(), children.size()), outer->hashKey());
+    EXPECT_EQ(HashRowHeaders<eInputSafeRowType>(NodeList{}), "_");
+    EXPECT_EQ(HashRowHeaders<eInputSafeRowType>(nullptr, 0), "_");
 
     delete inner->childHeaders().at(1);
     EXPECT_EQ(inner->childHeaders().at(1), nullptr);

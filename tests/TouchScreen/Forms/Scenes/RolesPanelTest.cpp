@@ -134,6 +134,9 @@ TEST_F(RolesPanelTest, OpensCentredWithTheRolesAndClosesOnAPressOutside)
     EXPECT_EQ(Entries(), QStringList({"No Role", "1) ", "2) FOH", "3) ", "4) "}));
     EXPECT_EQ(panel->RolesList()->CurrentIndex(), 0);
     EXPECT_EQ(panel->RolesList()->GetSelectedItemText(), "No Role");
+    const sFontStyle& inactive = panel->RolesList()->GetListbox()->InactiveFontStyle();
+    EXPECT_EQ(inactive.mFont, nullptr) << "the list's fifth style is a colour alone";
+    EXPECT_NE(inactive.mColour, nullptr);
 
     const Ui_RolesPanel& ui = panel->Ui();
     EXPECT_EQ(ui.mRolesStyledPanel->objectName(), "Roles") << "the panel takes its title's name";

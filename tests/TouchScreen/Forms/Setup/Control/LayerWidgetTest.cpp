@@ -5,6 +5,7 @@
 #include "tests/QRVQtGUIComponents/ChannelStrips/StripDragFixture.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,37 @@ TEST_F(LayerWidgetTest, AnOverlongBlockFillsThePlacesToTheEndOfTheLastLayer)
     EXPECT_EQ(mBanks->GetAssignedChannelStripKey(BANK_LEFT, 5, 11), Input(3));
 }
 
+// A receiver of another layer counts as slot 0 of the one asked, and a start slot the layer does
+// not hold leaves it full at once, so the strips go to the next layer; the slot-based answers
+// walk the chain through the next layers' own rules.
+TEST_F(LayerWidgetTest, AForeignReceiverIsSlotZeroAndAnUnheldSlotIsAFullLayer)
+{
+    cChannelStripDropReceiver* foreign = mLayers[1]->GetBankPlace(5);
+    EXPECT_EQ(mLayers[0]->IndexOf(foreign), 0);
+    EXPECT_EQ(mLayers[1]->IndexOf(foreign), 5);
+    EXPECT_EQ(mLayers[0]->DoLayersHaveSpace(foreign, 3), LAYERS_HAVE_SPACE);
+    EXPECT_TRUE(mLayers[0]->GetBankPlace(0)->IsHighlighted());
+    EXPECT_FALSE(foreign->IsHighlighted());
+    EXPECT_EQ(Lit(), 3);
+
+    EXPECT_EQ(mLayers[4]->DoLayersHaveSpace(kStrips, 3), LAYERS_WRAP_TO_NEXT_LAYER);
+    EXPECT_EQ(Lit(), 6) << "A's stay lit: each layer asked clears only its own";
+    EXPECT_TRUE(mLayers[5]->GetBankPlace(2)->IsHighlighted());
+    EXPECT_EQ(mLayers[5]->DoLayersHaveSpace(kStrips, 1), LAYERS_NOT_ENOUGH_SPACE);
+    EXPECT_EQ(Lit(), 3);
+}
+
+// Removing the strips deletes the receivers and empties the layer.
+TEST_F(LayerWidgetTest, RemovingTheStripsDeletesTheReceivers)
+{
+    QPointer<cChannelStripDropReceiver> first = mLayers[2]->GetBankPlace(0);
+    ASSERT_FALSE(first.isNull());
+    mLayers[2]->RemoveStrips();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(mLayers[2]->GetReceiverCount(), 0);
+    EXPECT_EQ(mLayers[2]->GetReceiver(0), nullptr);
+}
+
 // Layers whose places wait for a maker: the shown one is made at its first show, the next ones
 // only when a block held over or dropped on it runs into them, as far as it runs, each whole.
 TEST_F(LayerWidgetTest, WaitingLayersAreMadeAtTheirFirstShowOrWhenABlockRunsIntoThem)
@@ -168,7 +200,7 @@ TEST_F(LayerWidgetTest, WaitingLayersAreMadeAtTheirFirstShowOrWhenABlockRunsInto
     layers[0]->show();
     Show();
     EXPECT_EQ(made, (std::array<int, 3>{1, 0, 0}));
-    ASSERT_EQ(layers[0]->GetPlaceCount(), 4);
+    ASSERT_EQ(layers[0]->GetReceiverCount(), 4);
     EXPECT_TRUE(layers[0]->GetBankPlace(3)->isVisible()) << "shown with the layer, not a moment later";
 
     // Held over slot 2 with three strips: B is made for the last one, C is not needed.

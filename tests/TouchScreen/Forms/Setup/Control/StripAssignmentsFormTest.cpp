@@ -165,7 +165,7 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_EQ(form->GetCurrentBank(), BANK_LEFT);
     EXPECT_TRUE(left->GetLayer(0)->isVisibleTo(left));
     EXPECT_FALSE(left->GetLayer(1)->isVisibleTo(left));
-    EXPECT_EQ(left->GetLayer(0)->GetPlaceCount(), 12);
+    EXPECT_EQ(left->GetLayer(0)->GetReceiverCount(), 12);
     EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 12) << "only the shown layer's places";
     EXPECT_EQ(right->GetLayer(4)->GetNextLayer(), right->GetLayer(5));
     EXPECT_FALSE(right->GetLayer(5)->ArePlacesMade());
@@ -191,7 +191,7 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     ShowInputRange(form, 0);
 
     ShowLayer(form, 1, 5);
-    ASSERT_EQ(right->GetLayer(5)->GetPlaceCount(), 8);
+    ASSERT_EQ(right->GetLayer(5)->GetReceiverCount(), 8);
     EXPECT_TRUE(right->GetLayer(5)->GetBankPlace(7)->isVisible());
     SavePicture(form, "strip-assignments-bank-2-layer-f");
     // The names step by 12 a layer even on the bank of 8.

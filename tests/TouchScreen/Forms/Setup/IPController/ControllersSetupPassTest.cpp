@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "tests/TouchScreen/Forms/Setup/Pages/SetupPageTabsOf.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrSettingsClients.h"
@@ -73,24 +74,24 @@ tPage* OpenWithKey(const char* key, eTFTSwitchStates state, const char* holderNa
     return shown() ? page : nullptr;
 }
 
-void PressTab(cSetupPageForm* page, int section, int subTab)
+void PressTab(cFormBase* page, int section, int subTab)
 {
-    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(section)));
-    Touch(page->GetSubTabWidget()->GetTabBar()->GetStyledTab(page->GetSubTab(section, subTab)));
+    Touch(TabsOf(page).GetMetaTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetMetaTab(section)));
+    Touch(TabsOf(page).GetSubTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetSubTab(section, subTab)));
     QCoreApplication::processEvents();
 }
 
 // The Controllers tabs of one page: the device manager with its four models' slots, and a
 // picture of each of the four tabs.
-void CheckControllers(cSetupPageForm* page, int section, bool rackSide, const char* pictures)
+void CheckControllers(cFormBase* page, int section, bool rackSide, const char* pictures)
 {
     PressTab(page, section, 0);
-    auto* devices = qobject_cast<cIPCtlrSelectForm*>(page->GetHostedForm(section, 0));
+    auto* devices = qobject_cast<cIPCtlrSelectForm*>(TabsOf(page).GetHostedForm(section, 0));
     ASSERT_NE(devices, nullptr);
     EXPECT_EQ(devices->objectName(), QLatin1String("IPCtlrSelectForm"));
     EXPECT_EQ(devices->IsRackSide(), rackSide);
     EXPECT_TRUE(QTest::qWaitFor([&] { return devices->isVisible(); }, 5000))
-        << page->ActiveSection() << " " << page->ActiveSubTab();
+        << TabsOf(page).ActiveSection() << " " << TabsOf(page).ActiveSubTab();
     QStringList tabs;
     for (cTab* tab : devices->GetUnitsTabWidget()->GetActiveTabGroup()->GetTabs())
         tabs << tab->GetLabel();

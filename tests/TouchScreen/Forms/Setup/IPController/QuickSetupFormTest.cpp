@@ -383,8 +383,8 @@ TEST_F(QuickSetupFormTest, RemkoAndRemgoHideTheLayersAndBlockSelect)
         EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty() != 0, c.mLayers) << c.mPicture;
         // A Remgo has no rotaries: no strip comes back for it.
         const int strips = c.mType == IP_CONTROLLER_GPIO_UNIT ? 0 : c.mStrips;
-        EXPECT_TRUE(Eventually([&] { return form->GetReceiverWidget()->GetLayer(0)->GetPlaceCount() == strips; }))
-            << c.mPicture << " " << form->GetReceiverWidget()->GetLayer(0)->GetPlaceCount();
+        EXPECT_TRUE(Eventually([&] { return form->GetReceiverWidget()->GetLayer(0)->GetReceiverCount() == strips; }))
+            << c.mPicture << " " << form->GetReceiverWidget()->GetLayer(0)->GetReceiverCount();
         SavePicture(form, c.mPicture);
     }
 

@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "tests/TouchScreen/Forms/Setup/Pages/SetupPageTabsOf.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -122,10 +123,10 @@ bool SurfaceHoldsSoftSetting(UBYTE key, const cSoftSetting& expected)
            controls->GetSetting(UBYTE(key + cSurfaceSoftControlManager::kMaximumSoftKeys)) == expected;
 }
 
-void PressTab(cSetupPageForm* page, int section, int subTab)
+void PressTab(cFormBase* page, int section, int subTab)
 {
-    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(section)));
-    Touch(page->GetSubTabWidget()->GetTabBar()->GetStyledTab(page->GetSubTab(section, subTab)));
+    Touch(TabsOf(page).GetMetaTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetMetaTab(section)));
+    Touch(TabsOf(page).GetSubTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetSubTab(section, subTab)));
     QCoreApplication::processEvents();
 }
 
@@ -139,9 +140,9 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             auto* surface = OpenPage<cSurfaceSetupForm>(TFT_STATE_SURFACE_SETUP, "SurfaceSetupFormHolder");
             ASSERT_NE(surface, nullptr);
             EXPECT_EQ(surface->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600).size()) << "the holder's";
-            EXPECT_EQ(surface->ActiveSection(), int(eSurface::SECTION_CONTROL));
-            EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
-            EXPECT_EQ(surface->GetSectionTag(), QLatin1String("ControlSetup"));
+            EXPECT_EQ(surface->Tabs().ActiveSection(), int(eSurface::SECTION_CONTROL));
+            EXPECT_EQ(surface->Tabs().ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
+            EXPECT_EQ(surface->mHelpSubTag, QLatin1String("ControlSetup"));
             Picture("pass-surface-setup");
             struct
             {
@@ -158,35 +159,35 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
                 SCOPED_TRACE(c.mState);
                 Window()->SetScreenState(eScreenState(c.mState));
                 QCoreApplication::processEvents();
-                EXPECT_EQ(surface->ActiveSection(), c.mSection);
-                EXPECT_EQ(surface->ActiveSubTab(), c.mSubTab);
+                EXPECT_EQ(surface->Tabs().ActiveSection(), c.mSection);
+                EXPECT_EQ(surface->Tabs().ActiveSubTab(), c.mSubTab);
             }
             ASSERT_NE(surface->GetBrightnessForm(), nullptr);
             EXPECT_EQ(surface->GetBrightnessForm()->BrightnessConnectCount(), 1) << "the shell connects after state 1";
             const size_t entries = mLog.EntryCount();
             Window()->SetScreenState(eScreenState(0));
             EXPECT_EQ(mLog.CountErrorsSince(entries, "Unable to handle USB Audio Screen State"), 1);
-            EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
+            EXPECT_EQ(surface->Tabs().ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
         },
         [&] {
             using eKorvo = cKorvoSetupForm;
             auto* korvo = OpenPage<cKorvoSetupForm>(TFT_STATE_KORVO_SETUP, "KorvoSetupFormHolder");
             ASSERT_NE(korvo, nullptr);
-            EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_CONFIG));
-            EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::CONFIG_MIXER));
-            EXPECT_EQ(korvo->MadeFormCount(), 1);
-            EXPECT_EQ(korvo->GetSectionTag(), QLatin1String("ConfigSetup"));
+            EXPECT_EQ(korvo->Tabs().ActiveSection(), int(eKorvo::SECTION_CONFIG));
+            EXPECT_EQ(korvo->Tabs().ActiveSubTab(), int(eKorvo::CONFIG_MIXER));
+            EXPECT_EQ(korvo->Tabs().MadeFormCount(), 1);
+            EXPECT_EQ(korvo->mHelpSubTag, QLatin1String("ConfigSetup"));
             Picture("pass-korvo-setup");
             Window()->SetScreenState(eScreenState(12));
             QCoreApplication::processEvents();
-            EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_AUDIO));
-            EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
+            EXPECT_EQ(korvo->Tabs().ActiveSection(), int(eKorvo::SECTION_AUDIO));
+            EXPECT_EQ(korvo->Tabs().ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
 
             // A strip dragged onto the first source slot reaches the selector's manager through
             // the rack, and the slot shows it; dragging the slot away clears it again.
             PressTab(korvo, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SOURCE_SELECTOR);
             auto* select = qobject_cast<cSourceSelectForm*>(
-                korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SOURCE_SELECTOR));
+                korvo->Tabs().GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SOURCE_SELECTOR));
             ASSERT_NE(select, nullptr);
             EXPECT_EQ(select->objectName(), QLatin1String("SourceSelectForm"));
             EXPECT_TRUE(select->isVisible());
@@ -216,7 +217,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             // The AMM screen's strip 0 shows input 3 once it is given slot 0, and its On switch
             // reaches the rack's mixer through the manager.
             PressTab(korvo, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM);
-            auto* amm = qobject_cast<cAMMForm*>(korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM));
+            auto* amm = qobject_cast<cAMMForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM));
             ASSERT_NE(amm, nullptr);
             EXPECT_TRUE(amm->isVisible());
             EXPECT_EQ(amm->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 770, 502).size());
@@ -257,7 +258,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             // Offline the user profiles say only that they need the live system.
             PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES);
             auto* profiles =
-                qobject_cast<cUserProfilesForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES));
+                qobject_cast<cUserProfilesForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES));
             ASSERT_NE(profiles, nullptr);
             EXPECT_EQ(profiles->objectName(), QLatin1String("UserProfilesForm"));
             EXPECT_TRUE(profiles->isVisible());
@@ -268,7 +269,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             Picture("pass-korvo-setup-user-profiles-offline");
 
             PressTab(korvo, eKorvo::SECTION_MUTE_GROUPS, 2);
-            auto* groups = qobject_cast<cMuteGroupsForm*>(korvo->GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, 2));
+            auto* groups = qobject_cast<cMuteGroupsForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, 2));
             ASSERT_NE(groups, nullptr);
             EXPECT_EQ(groups->GetTitleLabel()->GetText(), QLatin1String("Mute Group 3"));
             EXPECT_TRUE(groups->isVisible());
@@ -278,7 +279,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             cSurfaceSetupForm* surface = nullptr;
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return (surface = CentrePage<cSurfaceSetupForm>("SurfaceSetupFormHolder")) != nullptr; }, 5000));
-            EXPECT_EQ(surface->ActiveSubTab(), int(cSurfaceSetupForm::CONTROL_SOFTKEYS));
+            EXPECT_EQ(surface->Tabs().ActiveSubTab(), int(cSurfaceSetupForm::CONTROL_SOFTKEYS));
         },
         [&] {
             // The surface's set-up key, then screen state 14: the soft key tab. "Soft 3" given
@@ -290,9 +291,9 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
                 [&] { return (surface = CentrePage<cSurfaceSetupForm>("SurfaceSetupFormHolder")) != nullptr; }, 5000));
             Window()->SetScreenState(eScreenState(14));
             QCoreApplication::processEvents();
-            EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_SOFTKEYS));
+            EXPECT_EQ(surface->Tabs().ActiveSubTab(), int(eSurface::CONTROL_SOFTKEYS));
             auto* softkeys = qobject_cast<cSoftkeySetupForm*>(
-                surface->GetHostedForm(eSurface::SECTION_CONTROL, eSurface::CONTROL_SOFTKEYS));
+                surface->Tabs().GetHostedForm(eSurface::SECTION_CONTROL, eSurface::CONTROL_SOFTKEYS));
             ASSERT_NE(softkeys, nullptr);
             EXPECT_EQ(softkeys->objectName(), QLatin1String("SoftkeySetupForm"));
             EXPECT_TRUE(softkeys->isVisible());
@@ -334,7 +335,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             ASSERT_NE(korvo, nullptr);
             PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_INPUT_STEREOS);
             auto* stereo =
-                qobject_cast<cStereoConfigForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_INPUT_STEREOS));
+                qobject_cast<cStereoConfigForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_INPUT_STEREOS));
             ASSERT_NE(stereo, nullptr);
             EXPECT_EQ(stereo->objectName(), QLatin1String("StereoConfigForm"));
             EXPECT_TRUE(stereo->isVisible());
@@ -377,7 +378,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             // them): under AddressSanitizer on two busy cores that takes longer than ten seconds.
             EXPECT_TRUE(QTest::qWaitFor([&] { return third->GetStateProperty() == 0u; }, 30000));
 
-            for (cSetupPageForm* page : {static_cast<cSetupPageForm*>(korvo), static_cast<cSetupPageForm*>(nullptr)}) {
+            for (cFormBase* page : {static_cast<cFormBase*>(korvo), static_cast<cFormBase*>(nullptr)}) {
                 const bool onKorvo = page != nullptr;
                 if (!onKorvo)
                     page = OpenPage<cSurfaceSetupForm>(TFT_STATE_SURFACE_SETUP, "SurfaceSetupFormHolder");
@@ -385,7 +386,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
                 const int section = onKorvo ? int(eKorvo::SECTION_CONFIG) : int(cSurfaceSetupForm::SECTION_CONFIG);
                 const int tab = onKorvo ? int(eKorvo::CONFIG_NETWORK) : int(cSurfaceSetupForm::CONFIG_NETWORK);
                 PressTab(page, section, tab);
-                auto* network = qobject_cast<cNetworkFormParent*>(page->GetHostedForm(section, tab));
+                auto* network = qobject_cast<cNetworkFormParent*>(TabsOf(page).GetHostedForm(section, tab));
                 ASSERT_NE(network, nullptr);
                 EXPECT_EQ(network->FirstNetworkForm(), nullptr) << "offline";
                 ASSERT_NE(network->UnavailableForm(), nullptr);
@@ -404,7 +405,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             ASSERT_NE(korvo, nullptr);
             PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER);
             auto* mixer =
-                qobject_cast<cMixerConfigForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
+                qobject_cast<cMixerConfigForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
             ASSERT_NE(mixer, nullptr);
             EXPECT_TRUE(mixer->isVisible());
             cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
@@ -450,24 +451,24 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             using eUtility = cUtilitySetupForm;
             auto* utility = OpenPage<cUtilitySetupForm>(TFT_STATE_UTILITY_SETUP, "UtilitySetupFormHolder");
             ASSERT_NE(utility, nullptr);
-            EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_MEMORY));
-            EXPECT_EQ(utility->ActiveSubTab(), int(eUtility::MEMORY_SHOW_MANAGER));
-            EXPECT_EQ(utility->GetSectionTag(), QLatin1String("MemorySetup"));
-            EXPECT_NE(utility->GetHostedForm(eUtility::SECTION_MEMORY, eUtility::MEMORY_SHOW_MANAGER), nullptr);
-            EXPECT_EQ(utility->GetHostedForm(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG),
+            EXPECT_EQ(utility->Tabs().ActiveSection(), int(eUtility::SECTION_MEMORY));
+            EXPECT_EQ(utility->Tabs().ActiveSubTab(), int(eUtility::MEMORY_SHOW_MANAGER));
+            EXPECT_EQ(utility->mHelpSubTag, QLatin1String("MemorySetup"));
+            EXPECT_NE(utility->Tabs().GetHostedForm(eUtility::SECTION_MEMORY, eUtility::MEMORY_SHOW_MANAGER), nullptr);
+            EXPECT_EQ(utility->Tabs().GetHostedForm(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG),
                       utility->GetEventLogForm());
-            EXPECT_EQ(utility->GetHostedForm(eUtility::SECTION_MEMORY, eUtility::MEMORY_LIBRARY_MANAGER), nullptr);
-            EXPECT_EQ(utility->GetHostedForm(eUtility::SECTION_CONTROL, eUtility::CONTROL_MIDI), nullptr);
+            EXPECT_EQ(utility->Tabs().GetHostedForm(eUtility::SECTION_MEMORY, eUtility::MEMORY_LIBRARY_MANAGER), nullptr);
+            EXPECT_EQ(utility->Tabs().GetHostedForm(eUtility::SECTION_CONTROL, eUtility::CONTROL_MIDI), nullptr);
             Picture("pass-utility-setup");
             Window()->SetScreenState(eScreenState(4));
             QCoreApplication::processEvents();
-            EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_UTILITY));
+            EXPECT_EQ(utility->Tabs().ActiveSection(), int(eUtility::SECTION_UTILITY));
             EXPECT_EQ(utility->GetEventLogForm()->CentredSources(), QList<eEventLogSources>{EVENT_LOG_SOURCE_SURFACE});
             Picture("pass-utility-setup-event-log");
 
             // The editor's own log in the history, then in the detailed view.
             cEventLogForm* log = utility->GetEventLogForm();
-            cTab* tab = utility->GetSubTab(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG);
+            cTab* tab = utility->Tabs().GetSubTab(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG);
             EXPECT_EQ(tab->GetLabel(), QLatin1String("History"));
             // The pass records traces instead of logging them: the error arrives as the editor's
             // own client reports it.

@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "tests/TouchScreen/Forms/Setup/Pages/SetupPageTabsOf.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -76,12 +77,12 @@ protected:
         }
     }
     // A press on a tab as the user's finger makes it: on the section bar, then on the sub bar.
-    static void Press(cSetupPageForm* page, int section, int subTab)
+    static void Press(cFormBase* page, int section, int subTab)
     {
-        cStyledTab* meta = page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(section));
+        cStyledTab* meta = TabsOf(page).GetMetaTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetMetaTab(section));
         ASSERT_NE(meta, nullptr);
         Touch(meta);
-        cStyledTab* sub = page->GetSubTabWidget()->GetTabBar()->GetStyledTab(page->GetSubTab(section, subTab));
+        cStyledTab* sub = TabsOf(page).GetSubTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetSubTab(section, subTab));
         ASSERT_NE(sub, nullptr);
         Touch(sub);
         SettleAll();
@@ -97,11 +98,11 @@ protected:
             },
             5000);
     }
-    static QStringList Names(const cSetupPageForm* page, int section)
+    static QStringList Names(const cFormBase* page, int section)
     {
         QStringList names;
-        for (int subTab = 0; subTab < page->SubTabCount(section); ++subTab)
-            names << page->GetSubTab(section, subTab)->objectName();
+        for (int subTab = 0; subTab < TabsOf(page).SubTabCount(section); ++subTab)
+            names << TabsOf(page).GetSubTab(section, subTab)->objectName();
         return names;
     }
     static cIPCtlrUIManager* SideManager(bool rackSide)
@@ -131,7 +132,7 @@ TEST_F(SetupPagesTest, ANewPageShowsItsFirstTabAndMakesOnlyThatForm)
     struct sCase
     {
         const char* mName;
-        std::function<cSetupPageForm*()> mMake;
+        std::function<cFormBase*()> mMake;
         const char* mHelpTag;
         const char* mSectionTag;
         const char* mFirstForm;
@@ -150,25 +151,26 @@ TEST_F(SetupPagesTest, ANewPageShowsItsFirstTabAndMakesOnlyThatForm)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mName);
-        cSetupPageForm* page = c.mMake();
+        cFormBase* page = c.mMake();
         EXPECT_EQ(page->objectName(), QLatin1String(c.mName));
+        EXPECT_EQ(page->metaObject()->superClass(), &cFormBase::staticMetaObject) << "a form of its own";
         EXPECT_EQ(page->mHelpTag, QLatin1String(c.mHelpTag));
-        EXPECT_EQ(page->GetSectionTag(), QLatin1String(c.mSectionTag));
-        EXPECT_EQ(page->ActiveSection(), 0);
-        EXPECT_EQ(page->ActiveSubTab(), 0);
-        EXPECT_EQ(page->MadeFormCount(), c.mMadeForms);
-        ASSERT_NE(page->GetHostedForm(0, 0), nullptr);
-        EXPECT_EQ(page->ActiveChild(), page->GetHostedForm(0, 0));
-        EXPECT_TRUE(page->GetHostedForm(0, 0)->isVisible());
-        EXPECT_EQ(page->GetSubTab(0, 0)->GetLabel(), QLatin1String(c.mFirstForm));
-        EXPECT_EQ(page->GetSubTabWidget()->objectName(), QLatin1String("SubTabWidget"));
-        EXPECT_EQ(page->GetSubTabWidget()->GetTabBar()->objectName(), QLatin1String("SubTabBar"));
-        EXPECT_EQ(page->GetMetaTabWidget()->objectName(), QLatin1String(c.mMetaWidgetName));
-        EXPECT_EQ(page->GetMetaTabWidget()->GetTabBar()->objectName(), QLatin1String(c.mMetaBarName));
-        for (int section = 1; section < page->SectionCount(); ++section)
-            for (int subTab = 0; subTab < page->SubTabCount(section); ++subTab)
+        EXPECT_EQ(page->mHelpSubTag, QLatin1String(c.mSectionTag));
+        EXPECT_EQ(TabsOf(page).ActiveSection(), 0);
+        EXPECT_EQ(TabsOf(page).ActiveSubTab(), 0);
+        EXPECT_EQ(TabsOf(page).MadeFormCount(), c.mMadeForms);
+        ASSERT_NE(TabsOf(page).GetHostedForm(0, 0), nullptr);
+        EXPECT_EQ(page->ActiveChild(), TabsOf(page).GetHostedForm(0, 0));
+        EXPECT_TRUE(TabsOf(page).GetHostedForm(0, 0)->isVisible());
+        EXPECT_EQ(TabsOf(page).GetSubTab(0, 0)->GetLabel(), QLatin1String(c.mFirstForm));
+        EXPECT_EQ(TabsOf(page).GetSubTabWidget()->objectName(), QLatin1String("SubTabWidget"));
+        EXPECT_EQ(TabsOf(page).GetSubTabWidget()->GetTabBar()->objectName(), QLatin1String("SubTabBar"));
+        EXPECT_EQ(TabsOf(page).GetMetaTabWidget()->objectName(), QLatin1String(c.mMetaWidgetName));
+        EXPECT_EQ(TabsOf(page).GetMetaTabWidget()->GetTabBar()->objectName(), QLatin1String(c.mMetaBarName));
+        for (int section = 1; section < TabsOf(page).SectionCount(); ++section)
+            for (int subTab = 0; subTab < TabsOf(page).SubTabCount(section); ++subTab)
                 if (section != eUtility::SECTION_UTILITY || page->objectName() != QLatin1String("UtilitySetupForm"))
-                    EXPECT_EQ(page->GetHostedForm(section, subTab), nullptr) << section << "/" << subTab;
+                    EXPECT_EQ(TabsOf(page).GetHostedForm(section, subTab), nullptr) << section << "/" << subTab;
         delete page;
     }
 }
@@ -179,7 +181,7 @@ TEST_F(SetupPagesTest, TheConfigFormsControlsLieInsideTheirTab)
     cKorvoSetupForm* korvo = Show<cKorvoSetupForm>();
     for (int subTab : {int(eKorvo::CONFIG_NAME_AND_COLOUR), int(eKorvo::CONFIG_RF_DEVICES)}) {
         Press(korvo, eKorvo::SECTION_CONFIG, subTab);
-        cFormBase* form = korvo->GetHostedForm(eKorvo::SECTION_CONFIG, subTab);
+        cFormBase* form = korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, subTab);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->isVisible());
         QWidget* page = form->parentWidget();
@@ -196,7 +198,7 @@ TEST_F(SetupPagesTest, TheConfigFormsControlsLieInsideTheirTab)
         }
     }
     // The detection button's label keeps to its one line.
-    cSwitchWidget* enable = korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_RF_DEVICES)
+    cSwitchWidget* enable = korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_RF_DEVICES)
                                 ->findChild<cSwitchWidget*>(QStringLiteral("ButtonEnableShureSystem"));
     ASSERT_NE(enable, nullptr);
     const cTextDisplay* label = enable->Label();
@@ -218,8 +220,8 @@ TEST_F(SetupPagesTest, TabsAreNamedAfterTheirLabels)
     EXPECT_EQ(Names(korvo, eKorvo::SECTION_MUTE_GROUPS),
               (QStringList{"1Tab", "2Tab", "3Tab", "4Tab", "5Tab", "6Tab", "7Tab", "8Tab"}));
     QStringList sections;
-    for (int section = 0; section < korvo->SectionCount(); ++section)
-        sections << korvo->GetMetaTab(section)->GetLabel();
+    for (int section = 0; section < korvo->Tabs().SectionCount(); ++section)
+        sections << korvo->Tabs().GetMetaTab(section)->GetLabel();
     EXPECT_EQ(sections, (QStringList{"Config", "Audio", "Talkback", "Mute Groups", "SigGen", "Controllers"}));
 
     cSurfaceSetupForm* surface = Show<cSurfaceSetupForm>();
@@ -236,22 +238,22 @@ TEST_F(SetupPagesTest, ASubTabShownTwiceReusesItsForm)
 {
     cKorvoSetupForm* page = Show<cKorvoSetupForm>();
     Press(page, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM);
-    EXPECT_EQ(page->GetSectionTag(), QLatin1String("AudioSetup"));
-    QPointer<cFormBase> amm = page->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM);
+    EXPECT_EQ(page->mHelpSubTag, QLatin1String("AudioSetup"));
+    QPointer<cFormBase> amm = TabsOf(page).GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM);
     ASSERT_FALSE(amm.isNull());
     EXPECT_EQ(amm->objectName(), QLatin1String("AMM"));
     // Mixer Config, then I/O Port on the way through the section's first tab, then AMM.
-    EXPECT_EQ(page->MadeFormCount(), 3);
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 3);
     Press(page, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER);
     EXPECT_FALSE(amm->isVisible());
-    EXPECT_EQ(page->GetSectionTag(), QLatin1String("ConfigSetup"));
-    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(eKorvo::SECTION_AUDIO)));
+    EXPECT_EQ(page->mHelpSubTag, QLatin1String("ConfigSetup"));
+    Touch(TabsOf(page).GetMetaTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetMetaTab(eKorvo::SECTION_AUDIO)));
     SettleAll();
-    EXPECT_EQ(page->ActiveSubTab(), int(eKorvo::AUDIO_AMM)) << "the section's last tab";
-    EXPECT_EQ(page->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM), amm.data());
+    EXPECT_EQ(TabsOf(page).ActiveSubTab(), int(eKorvo::AUDIO_AMM)) << "the section's last tab";
+    EXPECT_EQ(TabsOf(page).GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM), amm.data());
     EXPECT_EQ(page->ActiveChild(), amm.data());
     EXPECT_TRUE(amm->isVisible());
-    EXPECT_EQ(page->MadeFormCount(), 3);
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 3);
 }
 
 // Both pages' I/O Port tab holds the port page of its own unit: the Korvo's three ports offline.
@@ -260,7 +262,7 @@ TEST_F(SetupPagesTest, TheIOPortTabsShowTheirOwnUnitsPorts)
     cKorvoSetupForm* korvo = Show<cKorvoSetupForm>();
     Press(korvo, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_IO_PORT);
     auto* korvoPorts =
-        qobject_cast<cOptionCardParentForm*>(korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_IO_PORT));
+        qobject_cast<cOptionCardParentForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_IO_PORT));
     ASSERT_NE(korvoPorts, nullptr);
     EXPECT_FALSE(korvoPorts->ShowsSurfacePorts());
     ASSERT_EQ(korvoPorts->TabGroup()->GetTabs().size(), 3);
@@ -269,7 +271,7 @@ TEST_F(SetupPagesTest, TheIOPortTabsShowTheirOwnUnitsPorts)
     cSurfaceSetupForm* surface = Show<cSurfaceSetupForm>();
     Press(surface, eSurface::SECTION_AUDIO, eSurface::AUDIO_IO_PORT);
     auto* surfacePorts = qobject_cast<cOptionCardParentForm*>(
-        surface->GetHostedForm(eSurface::SECTION_AUDIO, eSurface::AUDIO_IO_PORT));
+        surface->Tabs().GetHostedForm(eSurface::SECTION_AUDIO, eSurface::AUDIO_IO_PORT));
     ASSERT_NE(surfacePorts, nullptr);
     EXPECT_TRUE(surfacePorts->ShowsSurfacePorts());
 }
@@ -280,21 +282,21 @@ TEST_F(SetupPagesTest, TheMuteGroupTabsShareOneFormSetToTheirGroup)
 {
     cKorvoSetupForm* page = Show<cKorvoSetupForm>();
     Press(page, eKorvo::SECTION_MUTE_GROUPS, 4);
-    auto* form = qobject_cast<cMuteGroupsForm*>(page->GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, 4));
+    auto* form = qobject_cast<cMuteGroupsForm*>(TabsOf(page).GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, 4));
     ASSERT_NE(form, nullptr);
     for (int group = 0; group < eKorvo::kMuteGroups; ++group)
-        EXPECT_EQ(page->GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, group), form);
+        EXPECT_EQ(TabsOf(page).GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, group), form);
     EXPECT_EQ(form->GetMuteGroupNumber(), 4);
-    EXPECT_EQ(page->MadeFormCount(), 2);
-    EXPECT_EQ(page->GetSectionTag(), QString());
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 2);
+    EXPECT_EQ(page->mHelpSubTag, QString());
     Press(page, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER);
     form->SetMuteGroupNumber(0);
-    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(eKorvo::SECTION_MUTE_GROUPS)));
+    Touch(TabsOf(page).GetMetaTabWidget()->GetTabBar()->GetStyledTab(TabsOf(page).GetMetaTab(eKorvo::SECTION_MUTE_GROUPS)));
     SettleAll();
-    EXPECT_EQ(page->ActiveSubTab(), 4);
-    EXPECT_EQ(page->GetSubTab(eKorvo::SECTION_MUTE_GROUPS, 4)->GetLabel(), QLatin1String("5"));
+    EXPECT_EQ(TabsOf(page).ActiveSubTab(), 4);
+    EXPECT_EQ(TabsOf(page).GetSubTab(eKorvo::SECTION_MUTE_GROUPS, 4)->GetLabel(), QLatin1String("5"));
     EXPECT_EQ(form->GetMuteGroupNumber(), 4) << "set again on the way back";
-    EXPECT_EQ(page->MadeFormCount(), 2);
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 2);
 }
 
 // The screen states each page answers, and those it traces and ignores.
@@ -304,11 +306,11 @@ TEST_F(SetupPagesTest, ScreenStatesShowTheirTabsAndOthersAreTracedAndIgnored)
     Press(korvo, eKorvo::SECTION_TALKBACK, eKorvo::TALKBACK_SETTINGS);
     korvo->SetScreenState(eScreenState(12));
     SettleAll();
-    EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_AUDIO));
-    EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
-    EXPECT_NE(korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SYNC), nullptr);
+    EXPECT_EQ(korvo->Tabs().ActiveSection(), int(eKorvo::SECTION_AUDIO));
+    EXPECT_EQ(korvo->Tabs().ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
+    EXPECT_NE(korvo->Tabs().GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SYNC), nullptr);
     korvo->SetScreenState(eScreenState(3));
-    EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
+    EXPECT_EQ(korvo->Tabs().ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
     EXPECT_TRUE(Log().HasError("Unknown screen state 3"));
 
     struct sCase
@@ -328,15 +330,15 @@ TEST_F(SetupPagesTest, ScreenStatesShowTheirTabsAndOthersAreTracedAndIgnored)
         SCOPED_TRACE(c.mState);
         surface->SetScreenState(eScreenState(c.mState));
         SettleAll();
-        EXPECT_EQ(surface->ActiveSection(), c.mSection);
-        EXPECT_EQ(surface->ActiveSubTab(), c.mSubTab);
-        EXPECT_EQ(surface->ActiveChild(), surface->GetHostedForm(c.mSection, c.mSubTab));
+        EXPECT_EQ(surface->Tabs().ActiveSection(), c.mSection);
+        EXPECT_EQ(surface->Tabs().ActiveSubTab(), c.mSubTab);
+        EXPECT_EQ(surface->ActiveChild(), surface->Tabs().GetHostedForm(c.mSection, c.mSubTab));
     }
     surface->SetScreenState(eScreenState(0));
     EXPECT_TRUE(Log().HasError("Unable to handle USB Audio Screen State"));
     surface->SetScreenState(eScreenState(2));
     EXPECT_TRUE(Log().HasError("Unknown screen state 2"));
-    EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
+    EXPECT_EQ(surface->Tabs().ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
 
     cUtilitySetupForm* utility = Show<cUtilitySetupForm>(nullptr);
     cEventLogForm* log = utility->GetEventLogForm();
@@ -355,16 +357,16 @@ TEST_F(SetupPagesTest, ScreenStatesShowTheirTabsAndOthersAreTracedAndIgnored)
         Press(utility, eUtility::SECTION_MEMORY, eUtility::MEMORY_SHOW_MANAGER);
         utility->SetScreenState(eScreenState(c.mState));
         SettleAll();
-        EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_UTILITY));
+        EXPECT_EQ(utility->Tabs().ActiveSection(), int(eUtility::SECTION_UTILITY));
         EXPECT_EQ(utility->ActiveChild(), log);
-        EXPECT_EQ(utility->GetSectionTag(), QLatin1String("UtilitySetup"));
+        EXPECT_EQ(utility->mHelpSubTag, QLatin1String("UtilitySetup"));
         EXPECT_EQ(log->CentredSources(), c.mCentred);
     }
     Press(utility, eUtility::SECTION_MEMORY, eUtility::MEMORY_SHOW_MANAGER);
     for (const int state : {1, 12}) {
         utility->SetScreenState(eScreenState(state));
         EXPECT_TRUE(Log().HasError(QStringLiteral("Unknown screen state %1").arg(state).toStdString()));
-        EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_MEMORY));
+        EXPECT_EQ(utility->Tabs().ActiveSection(), int(eUtility::SECTION_MEMORY));
     }
 }
 
@@ -376,17 +378,17 @@ TEST_F(SetupPagesTest, ABrightnessConnectMakesTheDimmerFormOnceWithoutShowingIt)
     cBrightnessSetupForm* dimmer = page->GetBrightnessForm();
     ASSERT_NE(dimmer, nullptr);
     EXPECT_EQ(dimmer->BrightnessConnectCount(), 1);
-    EXPECT_EQ(page->ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
+    EXPECT_EQ(TabsOf(page).ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
     EXPECT_FALSE(dimmer->isVisible());
     page->ConnectTFTBrightnessControl();
     EXPECT_EQ(page->GetBrightnessForm(), dimmer);
     EXPECT_EQ(dimmer->BrightnessConnectCount(), 2);
-    EXPECT_EQ(page->MadeFormCount(), 2);
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 2);
     page->SetScreenState(eScreenState(1));
     SettleAll();
     EXPECT_EQ(page->ActiveChild(), dimmer);
     EXPECT_TRUE(dimmer->isVisible());
-    EXPECT_EQ(page->MadeFormCount(), 2);
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 2);
 }
 
 // The network tab takes the unit's current managers when it is made and again on every change
@@ -397,15 +399,15 @@ TEST_F(SetupPagesTest, TheNetworkTabFollowsTheConnectionOnceMade)
     cSurfaceSetupForm* surface = Show<cSurfaceSetupForm>();
     Q_EMIT Holder().KorvoNetworkConnectionCounterChanged();
     Q_EMIT Holder().SurfaceNetworkSettingsManagerChanged();
-    EXPECT_EQ(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK), nullptr);
-    EXPECT_EQ(surface->GetHostedForm(eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK), nullptr);
+    EXPECT_EQ(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK), nullptr);
+    EXPECT_EQ(surface->Tabs().GetHostedForm(eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK), nullptr);
 
     Press(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK);
     Press(surface, eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK);
     auto* korvoNetwork =
-        qobject_cast<cNetworkFormParent*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK));
+        qobject_cast<cNetworkFormParent*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK));
     auto* surfaceNetwork =
-        qobject_cast<cNetworkFormParent*>(surface->GetHostedForm(eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK));
+        qobject_cast<cNetworkFormParent*>(surface->Tabs().GetHostedForm(eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK));
     ASSERT_NE(korvoNetwork, nullptr);
     ASSERT_NE(surfaceNetwork, nullptr);
     EXPECT_EQ(korvoNetwork->NetworkObjectsSetCount(), 0);
@@ -428,15 +430,15 @@ TEST_F(SetupPagesTest, QuickSetupIsHiddenWhileTheSidesUnitIsAGPIOUnit)
     cKorvoSetupForm* korvo = Show<cKorvoSetupForm>();
     cSurfaceSetupForm* surface = Show<cSurfaceSetupForm>();
     Press(korvo, eKorvo::SECTION_CONTROLLERS, eKorvo::CONTROLLERS_QUICK_SETUP);
-    cTab* korvoQuick = korvo->GetSubTab(eKorvo::SECTION_CONTROLLERS, eKorvo::CONTROLLERS_QUICK_SETUP);
-    cTab* surfaceQuick = surface->GetSubTab(eSurface::SECTION_CONTROLLERS, eSurface::CONTROLLERS_QUICK_SETUP);
+    cTab* korvoQuick = korvo->Tabs().GetSubTab(eKorvo::SECTION_CONTROLLERS, eKorvo::CONTROLLERS_QUICK_SETUP);
+    cTab* surfaceQuick = surface->Tabs().GetSubTab(eSurface::SECTION_CONTROLLERS, eSurface::CONTROLLERS_QUICK_SETUP);
     ASSERT_TRUE(korvoQuick->IsVisible());
 
     ASSERT_TRUE(SelectModel(true, IP_CONTROLLER_GPIO_UNIT));
     EXPECT_TRUE(WaitFor([&] { return !korvoQuick->IsVisible(); }));
     EXPECT_TRUE(surfaceQuick->IsVisible()) << "the surface page follows only its own side";
-    EXPECT_NE(korvo->ActiveSubTab(), int(eKorvo::CONTROLLERS_QUICK_SETUP)) << "a neighbour replaces the hidden tab";
-    EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_CONTROLLERS));
+    EXPECT_NE(korvo->Tabs().ActiveSubTab(), int(eKorvo::CONTROLLERS_QUICK_SETUP)) << "a neighbour replaces the hidden tab";
+    EXPECT_EQ(korvo->Tabs().ActiveSection(), int(eKorvo::SECTION_CONTROLLERS));
 
     ASSERT_TRUE(SelectModel(true, IP_CONTROLLER_REMVO));
     EXPECT_TRUE(WaitFor([&] { return korvoQuick->IsVisible(); }));
@@ -456,10 +458,10 @@ TEST_F(SetupPagesTest, TheEventLogTabFollowsTheFormsViewAndTheFormOutlivesThePag
     log->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS, QStringLiteral("Event Logs"));
     QPointer<cEventLogForm> alive(log);
     cUtilitySetupForm* page = Show<cUtilitySetupForm>(log);
-    cTab* tab = page->GetSubTab(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG);
+    cTab* tab = TabsOf(page).GetSubTab(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG);
     EXPECT_EQ(tab->GetLabel(), QLatin1String("Event Logs"));
     EXPECT_EQ(tab->objectName(), QLatin1String("Event LogsTab"));
-    EXPECT_EQ(page->MadeFormCount(), 2) << "the show manager and the given event log";
+    EXPECT_EQ(TabsOf(page).MadeFormCount(), 2) << "the show manager and the given event log";
     EXPECT_EQ(page->ChildForms().value(0), log) << "the event log is the first child";
     log->ChangeFormType(EVENT_FORM_TYPE_HISTORY, QStringLiteral("History"));
     EXPECT_EQ(tab->GetLabel(), QLatin1String("History"));
@@ -477,7 +479,7 @@ TEST_F(SetupPagesTest, Pictures)
 {
     struct sShot
     {
-        cSetupPageForm* mPage;
+        cFormBase* mPage;
         const char* mName;
     };
     cKorvoSetupForm* korvo = Show<cKorvoSetupForm>();
@@ -485,15 +487,15 @@ TEST_F(SetupPagesTest, Pictures)
     cUtilitySetupForm* utility = Show<cUtilitySetupForm>(nullptr);
     for (const sShot& shot : {sShot{korvo, "KorvoSetupForm"}, sShot{surface, "SurfaceSetupForm"},
                               sShot{utility, "UtilitySetupForm"}}) {
-        for (int section = 0; section < shot.mPage->SectionCount(); ++section) {
+        for (int section = 0; section < TabsOf(shot.mPage).SectionCount(); ++section) {
             shot.mPage->raise();
             Press(shot.mPage, section, 0);
             QTest::qWait(200);
             const QString name =
-                QStringLiteral("%1-%2").arg(QLatin1String(shot.mName), shot.mPage->GetMetaTab(section)->GetLabel());
+                QStringLiteral("%1-%2").arg(QLatin1String(shot.mName), TabsOf(shot.mPage).GetMetaTab(section)->GetLabel());
             SavePicture(shot.mPage, name.toLatin1().replace(' ', '-').constData());
             // The section's tabs lie on the bar, none beyond the page's right edge.
-            for (cStyledTab* tab : shot.mPage->GetSubTabWidget()->GetTabBar()->GetShownTabs())
+            for (cStyledTab* tab : TabsOf(shot.mPage).GetSubTabWidget()->GetTabBar()->GetShownTabs())
                 EXPECT_LE(tab->mapTo(shot.mPage, QPoint(tab->width(), 0)).x(), shot.mPage->width())
                     << name.toStdString();
         }

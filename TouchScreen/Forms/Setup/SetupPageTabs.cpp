@@ -1,6 +1,7 @@
-#include "TouchScreen/Forms/Setup/SetupPageForm.h"
+#include "TouchScreen/Forms/Setup/SetupPageTabs.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
@@ -18,33 +19,46 @@ constexpr int kSubTabBarDepth = 40;
 
 } // namespace
 
-cSetupPageForm::cSetupPageForm(const cControlData& controlData, QWidget* parent, const QString& helpTag,
-                               const QString& objectName, const QString& title, bool scaleOwnGeometry)
-    : cFormBase(controlData, parent)
+cSetupPageTabs::cSetupPageTabs(cFormBase& page, const QString& helpTag, const QString& objectName,
+                               const QString& title, bool scaleOwnGeometry, tMakeForm makeForm,
+                               tShowSharedForm showSharedForm)
+    : mPage(page)
     , mUi(new Ui_cTabbedForm)
+    , mMakeForm(std::move(makeForm))
+    , mShowSharedForm(std::move(showSharedForm))
 {
-    mHelpTag = helpTag;
-    mUi->setupUi(this);
-    setObjectName(objectName);
+    mPage.mHelpTag = helpTag;
+    mUi->setupUi(&mPage);
+    mPage.setObjectName(objectName);
     mUi->mTitleToolbar->SetTitle(title);
     if (scaleOwnGeometry)
-        cQRVScreenScaling::ScaleWidget(this);
-    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+        cQRVScreenScaling::ScaleWidget(&mPage);
+    cQRVScreenScaling::ScaleWidgetUIChildren(&mPage);
 }
 
 // The tab widgets own the groups and the groups their tabs; the forms sit on the sub tab pane.
-cSetupPageForm::~cSetupPageForm()
+cSetupPageTabs::~cSetupPageTabs()
 {
     delete mUi;
     mUi = nullptr;
 }
 
-QString cSetupPageForm::TranslatedLabel(const char* label, const char* disambiguation) const
+QString cSetupPageTabs::TranslatedLabel(const char* label, const char* disambiguation) const
 {
-    return QCoreApplication::translate(metaObject()->className(), label, disambiguation);
+    return QCoreApplication::translate(mPage.metaObject()->className(), label, disambiguation);
 }
 
-void cSetupPageForm::CreateTabs(std::vector<sSection> sections)
+cTabControllerAbstractQWidget* cSetupPageTabs::SubTabController() const
+{
+    return mUi->mTabWidget;
+}
+
+cTabControllerAbstractQWidget* cSetupPageTabs::MetaTabController() const
+{
+    return mUi->mMetaTabWidget;
+}
+
+void cSetupPageTabs::CreateTabs(std::vector<sSection> sections)
 {
     mSections.clear();
     for (sSection& section : sections) {
@@ -65,12 +79,10 @@ void cSetupPageForm::CreateTabs(std::vector<sSection> sections)
     mMetaGroup = new cTabGroup();
     for (sSectionTabs& tabs : mSections)
         tabs.mMetaTab = mMetaGroup->AddTab(TranslatedLabel(tabs.mSection.mLabel, "Tab label"), tabs.mGroup);
-    connect(mUi->mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cSetupPageForm::TabChanged);
-    connect(mUi->mMetaTabWidget, &cTabControllerAbstractQWidget::AboutToChangeTab, this,
-            &cSetupPageForm::AboutToChangeMetaTab);
 }
 
-void cSetupPageForm::SetUpTabWidgets(const std::vector<int>& groupOrder, bool limitBarLength, eMetaTabNaming naming)
+QString cSetupPageTabs::SetUpTabWidgets(const std::vector<int>& groupOrder, bool limitBarLength,
+                                        eMetaTabNaming naming)
 {
     cTabWidget* subTabs = mUi->mTabWidget;
     subTabs->Init(UWORD(int(kSubTabBarDepth * cScreenScaling::GetScalingFactor())), 0,
@@ -89,36 +101,42 @@ void cSetupPageForm::SetUpTabWidgets(const std::vector<int>& groupOrder, bool li
         mUi->mMetaTabWidget->SetObjectName(QStringLiteral("Main"));
     else
         mUi->mMetaTabWidget->setObjectName(QStringLiteral("Main"));
-    const int shown = ActiveSection();
-    if (shown >= 0)
-        mHelpSubTag = QString::fromLatin1(mSections[size_t(shown)].mSection.mSectionTag);
+    return SectionTag(ActiveSection());
 }
 
-int cSetupPageForm::SubTabCount(int section) const
+QString cSetupPageTabs::SectionTag(int section) const
+{
+    if (section < 0 || section >= SectionCount())
+        return QString();
+    const char* tag = mSections[size_t(section)].mSection.mSectionTag;
+    return tag != nullptr ? QString::fromLatin1(tag) : QString();
+}
+
+int cSetupPageTabs::SubTabCount(int section) const
 {
     return section >= 0 && section < SectionCount() ? int(mSections[size_t(section)].mSubTabs.size()) : 0;
 }
 
-cTab* cSetupPageForm::GetMetaTab(int section) const
+cTab* cSetupPageTabs::GetMetaTab(int section) const
 {
     return section >= 0 && section < SectionCount() ? mSections[size_t(section)].mMetaTab : nullptr;
 }
 
-cTab* cSetupPageForm::GetSubTab(int section, int subTab) const
+cTab* cSetupPageTabs::GetSubTab(int section, int subTab) const
 {
     if (subTab < 0 || subTab >= SubTabCount(section))
         return nullptr;
     return mSections[size_t(section)].mSubTabs[size_t(subTab)];
 }
 
-cFormBase* cSetupPageForm::GetHostedForm(int section, int subTab) const
+cFormBase* cSetupPageTabs::GetHostedForm(int section, int subTab) const
 {
     if (subTab < 0 || subTab >= SubTabCount(section))
         return nullptr;
     return mSections[size_t(section)].mForms[size_t(subTab)].data();
 }
 
-int cSetupPageForm::ActiveSection() const
+int cSetupPageTabs::ActiveSection() const
 {
     const cTabGroup* group = mUi->mTabWidget->GetActiveTabGroup();
     for (int section = 0; section < SectionCount(); ++section)
@@ -127,7 +145,7 @@ int cSetupPageForm::ActiveSection() const
     return -1;
 }
 
-int cSetupPageForm::ActiveSubTab() const
+int cSetupPageTabs::ActiveSubTab() const
 {
     const int section = ActiveSection();
     if (section < 0)
@@ -140,22 +158,22 @@ int cSetupPageForm::ActiveSubTab() const
     return -1;
 }
 
-cTabWidget* cSetupPageForm::GetSubTabWidget() const
+cTabWidget* cSetupPageTabs::GetSubTabWidget() const
 {
     return mUi->mTabWidget;
 }
 
-cMetaTabWidget* cSetupPageForm::GetMetaTabWidget() const
+cMetaTabWidget* cSetupPageTabs::GetMetaTabWidget() const
 {
     return mUi->mMetaTabWidget;
 }
 
-cTitleToolbar* cSetupPageForm::GetTitleToolbar() const
+cTitleToolbar* cSetupPageTabs::GetTitleToolbar() const
 {
     return mUi->mTitleToolbar;
 }
 
-void cSetupPageForm::ShowTab(int section, int subTab)
+void cSetupPageTabs::ShowTab(int section, int subTab)
 {
     cTab* meta = GetMetaTab(section);
     cTab* sub = GetSubTab(section, subTab);
@@ -168,19 +186,19 @@ void cSetupPageForm::ShowTab(int section, int subTab)
     mUi->mTabWidget->RequestTabChange(sub);
 }
 
-void cSetupPageForm::TabChanged()
+void cSetupPageTabs::TabChanged()
 {
     const int section = ActiveSection();
     const int subTab = ActiveSubTab();
     if (section < 0 || subTab < 0)
         return;
-    if (ShowSharedFormSection(section, subTab))
+    if (mShowSharedForm && mShowSharedForm(section, subTab))
         return;
     if (cFormBase* form = GetHostedForm(section, subTab)) {
-        UpdateActiveChildAndInform(form);
+        mPage.UpdateActiveChildAndInform(form);
         return;
     }
-    cFormBase* form = MakeForm(section, subTab);
+    cFormBase* form = mMakeForm ? mMakeForm(section, subTab) : nullptr;
     if (form == nullptr) {
         DebugErrTrace(TRACE_HERE, "No form for tab %d of section %d", subTab, section);
         return;
@@ -189,14 +207,7 @@ void cSetupPageForm::TabChanged()
     LoadAndActivate(section, subTab);
 }
 
-bool cSetupPageForm::ShowSharedFormSection(int section, int subTab)
-{
-    Q_UNUSED(section)
-    Q_UNUSED(subTab)
-    return false;
-}
-
-void cSetupPageForm::AdoptForm(int section, int subTab, cFormBase* form)
+void cSetupPageTabs::AdoptForm(int section, int subTab, cFormBase* form)
 {
     cTab* tab = GetSubTab(section, subTab);
     if (tab == nullptr || form == nullptr)
@@ -212,29 +223,23 @@ void cSetupPageForm::AdoptForm(int section, int subTab, cFormBase* form)
                 counted = true;
     if (!counted) {
         ++mMadeForms;
-        AddChildForm(form);
+        mPage.AddChildForm(form);
     }
     tab->SetLinkedObject(form);
 }
 
-void cSetupPageForm::LoadAndActivate(int section, int subTab)
+void cSetupPageTabs::LoadAndActivate(int section, int subTab)
 {
     cTab* tab = GetSubTab(section, subTab);
     cFormBase* form = GetHostedForm(section, subTab);
     if (tab == nullptr || form == nullptr)
         return;
     mUi->mTabWidget->LazyLoadTab(tab);
-    UpdateActiveChildAndInform(form);
+    mPage.UpdateActiveChildAndInform(form);
 }
 
-void cSetupPageForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)
+void cSetupPageTabs::FollowMetaTab(UBYTE newIndex, QString& sectionTag) const
 {
-    Q_UNUSED(OldIndex)
-    if (NewIndex >= mSections.size())
-        return;
-    const char* tag = mSections[NewIndex].mSection.mSectionTag;
-    // A section without a tag of its own must not leave the last section's in the help path.
-    mHelpSubTag = tag != nullptr ? QString::fromLatin1(tag) : QString();
+    if (int(newIndex) < SectionCount())
+        sectionTag = SectionTag(newIndex);
 }
-
-#include "moc_SetupPageForm.cpp"
