@@ -113,7 +113,7 @@ public:
         mHost.resize(1024, 400);
         mLayered = new cLayeredWidgetLayout(QRect(0, 0, 1024, 400), &mHost);
         mFramework.SetLayeredWidgetLayout(mLayered);
-        auto* layer = new cLayerWidgetBase(&mHost);
+        auto* layer = new cLayerWidgetBase(nullptr, &mHost);
         layer->setGeometry(0, 0, 1024, 110);
         auto* row = new QHBoxLayout(layer);
         row->setContentsMargins(0, 0, 0, 0);
@@ -122,7 +122,7 @@ public:
             auto* place = new cChannelStripDropReceiver(BANK_LEFT, 0, UBYTE(s), sChannelStripKey{CST_INPUT, UBYTE(s)},
                                                         40, layer);
             row->addWidget(place);
-            layer->SetPlace(s, place);
+            layer->AddStrip(UBYTE(s), place);
             mFramework.RegisterSource(place);
             mFramework.RegisterReceiver(place);
             mPlaces.push_back(place);

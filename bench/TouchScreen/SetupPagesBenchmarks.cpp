@@ -63,9 +63,10 @@ void BuildPage(benchmark::State& state)
         page->show();
         Settle();
         state.PauseTiming();
-        tabs = page->SectionCount();
-        for (int section = 0; section < page->SectionCount(); ++section)
-            tabs += page->SubTabCount(section);
+        const cSetupPageTabs& pageTabs = page->Tabs();
+        tabs = pageTabs.SectionCount();
+        for (int section = 0; section < pageTabs.SectionCount(); ++section)
+            tabs += pageTabs.SubTabCount(section);
         page.reset();
         Settle();
         state.ResumeTiming();
@@ -119,17 +120,17 @@ void ChangeToAMadeSubTab(benchmark::State& state)
 {
     auto page = MakePage<cKorvoSetupForm>();
     page->show();
-    page->ShowTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_INPUT_STEREOS);
-    page->ShowTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_MIXER);
+    page->Tabs().ShowTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_INPUT_STEREOS);
+    page->Tabs().ShowTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_MIXER);
     Settle();
     bool second = false;
     for (auto _ : state) {
         second = !second;
-        page->ShowTab(cKorvoSetupForm::SECTION_CONFIG,
+        page->Tabs().ShowTab(cKorvoSetupForm::SECTION_CONFIG,
                       second ? cKorvoSetupForm::CONFIG_INPUT_STEREOS : cKorvoSetupForm::CONFIG_MIXER);
         Settle();
     }
-    state.counters["forms"] = page->MadeFormCount();
+    state.counters["forms"] = page->Tabs().MadeFormCount();
 }
 BENCHMARK(ChangeToAMadeSubTab)->Setup(EnterBenchEnvironment<sSetupPagesBench>)->Unit(benchmark::kMicrosecond);
 
