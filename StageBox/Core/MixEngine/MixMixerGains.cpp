@@ -297,6 +297,9 @@ void cMixMixer::SetThisMixsGains(UBYTE mix)
     case MT_MAIN_MONO:
     case MT_MAIN_MONO_SUM:
     case MT_MAIN_LFE: matrixSources = 1; break;
+    // Only the left leg of a paired main carries its partner: the mix after a right leg is another
+    // channel (the centre, a PAFL bus, a matrix), and recomputing it with this leg's level would
+    // give it a wrong gain into every matrix.
     case MT_MAIN_LEFT:
     case MT_MAIN_RIGHT:
     case MT_MAIN_SURROUND_LEFT:

@@ -125,6 +125,20 @@ TEST(MixMixerGainModes, UnpairedMainsReachBothSidesOfAStereoMatrix)
     EXPECT_EQ(rack.Mixer().GetRawGain(1, 5), -1024);
 }
 
+TEST(MixMixerGainModes, ARightMainLegLeavesTheNextChannelsMatrixSendsAlone)
+{
+    // Mains L 0, R 1, C 2, LFE 3, LS 4, RS 5, PAFL 6/7, mono matrix 8.
+    cMixMixerTestRack rack({0, 0, 0, 0, 0, 0, MAIN_MIX_MODE_5_1, true, 0, 1, 1});
+    cMixMixer& mixer = rack.Mixer();
+    rack.SendGain(0x2000 + 2, -2560);
+    rack.SendGain(0x8280 + 64 * 2 + 8, 0);
+    ASSERT_EQ(mixer.GetRawGain(2, 8), -2560);
+    rack.SendGain(0x8280 + 64 * 1 + 8, 0);
+    rack.SendGain(0x2000 + 1, 0);
+    EXPECT_EQ(mixer.GetRawGain(1, 8), -1536) << "a paired main leg into a mono matrix, 6 dB down";
+    EXPECT_EQ(mixer.GetRawGain(2, 8), -2560) << "the centre keeps its own level into the matrix";
+}
+
 TEST_F(MixMixerGains, ControlGroupsScaleAndMuteTheirMembers)
 {
     mRack->SendGain(0x2000 + 0, -512);
