@@ -43,7 +43,7 @@ QColor cQtSignalSlotLCDScreenDriver::DefaultColour()
     return QColor(30, 30, 30);
 }
 
-QColor cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(UBYTE colour)
+QColor cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours colour)
 {
     switch (colour) {
     case 1: return QColor(255, 69, 74);
@@ -85,13 +85,13 @@ void cQtSignalSlotLCDScreenDriver::TakePosting(const sLCDScreenPosting& posting)
     posting.mApply(*this);
 }
 
-void cQtSignalSlotLCDScreenDriver::SetBorderColour(UBYTE colour)
+void cQtSignalSlotLCDScreenDriver::SetBorderColour(eIPCtlrLCDBacklightColours colour)
 {
     Post(&cQtSignalSlotLCDScreenDriver::mBorderColour, LCDBacklightColourToQColor(colour),
          &cQtSignalSlotLCDScreenDriver::BorderColourChanged);
 }
 
-void cQtSignalSlotLCDScreenDriver::SetMixSendColour(UBYTE colour)
+void cQtSignalSlotLCDScreenDriver::SetMixSendColour(eIPCtlrLCDBacklightColours colour)
 {
     Post(&cQtSignalSlotLCDScreenDriver::mMixSendColour, LCDBacklightColourToQColor(colour),
          &cQtSignalSlotLCDScreenDriver::MixSendColourChanged);

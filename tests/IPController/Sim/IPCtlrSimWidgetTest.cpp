@@ -167,7 +167,7 @@ TEST_F(IPCtlrSimWidgetTest, ShowsTheScreenTheDriverHolds)
     cIPCtlrSimWidget remko(IP_CONTROLLER_TYPE_SIMULATED_REMKO, {300, 400}, 1.0f, "Sim ", mControlData);
     cQtSignalSlotLCDScreenDriver* screen = remko.GetStrip(0)->GetScreen();
     ASSERT_NE(screen, nullptr);
-    screen->SetBorderColour(2);
+    screen->SetBorderColour(IPCTLR_LCD_BACKLIGHT_GREEN);
     screen->SetNorthWidgetType(NorthButton);
     screen->SetNorthButtonImages(ButtonImageOff, ButtonImageGreen);
     screen->SetNorthButtonWidgetState(true);

@@ -69,7 +69,7 @@ TEST(QtSignalSlotLCDScreenDriverTest, MapsColourNumbersThroughItsTables)
                       {4, {68, 108, 179}},    {5, {200, 80, 200}},  {6, {78, 205, 196}}, {7, {225, 225, 225}},
                       {8, {30, 30, 30}},      {255, {30, 30, 30}}};
     for (const auto& c : backlights)
-        EXPECT_EQ(cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(UBYTE(c.mNumber)), c.mBacklight)
+        EXPECT_EQ(cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours(c.mNumber)), c.mBacklight)
             << c.mNumber;
     EXPECT_EQ(cQtSignalSlotLCDScreenDriver::ButtonImageTypeToQColor(ButtonImageYellow), QColor(255, 242, 0));
     EXPECT_EQ(cQtSignalSlotLCDScreenDriver::ButtonImageTypeToQColor(eLCDButtonImages(9)), QColor(225, 225, 225));
