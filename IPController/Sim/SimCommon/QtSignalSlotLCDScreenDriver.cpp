@@ -3,13 +3,14 @@
 #include "KVNet/Core/DebugTrace.h"
 
 
-#include <cstring>
 
 namespace {
 
+// The field counts characters, not bytes: the whole text is decoded first, so a name with
+// multi-byte characters keeps its length and is never split inside a character.
 QString FieldText(const char* text, int field)
 {
-    return QString::fromUtf8(text, int(strnlen(text, size_t(field)))).left(field);
+    return QString::fromUtf8(text).left(field);
 }
 
 double ByteFraction(UBYTE value)
