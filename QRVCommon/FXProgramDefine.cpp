@@ -106,7 +106,7 @@ const sIFXParameterType kParameterTypes[] = {
     {90, "TestParamLG", 0, 65000, IFX_FORMAT_RAW},
     {91, "Delay Left ", 0x5616, 0x95AD, IFX_FORMAT_DELAY_TIME},
     {92, "Delay Right", 0x5616, 0x95AD, IFX_FORMAT_DELAY_TIME},
-    {93, "Reduction", Step(0), Step(40), IFX_FORMAT_LINEAR_OFFSET},
+    {93, "Reduction ", Step(0), Step(40), IFX_FORMAT_LINEAR_OFFSET},
     {94, "LPF Freq", 0xABE9, 0xC562, IFX_FORMAT_FREQUENCY},
     {95, "Response", Step(1), Step(20), IFX_FORMAT_LINEAR_OFFSET},
     {96, "Link", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
@@ -156,45 +156,44 @@ const sIFXParameterType kParameterTypes[] = {
     {140, "In", 0x8000, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
     {141, "Tran/Cont", 0x8000, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
     {142, "Stereo Link", 0x8000, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
-    // The overdrive and distortion programs' types: named for the screens, no program slot uses
-    // them yet, so they hold no range.
-    {143, "LPF Freq", 0, 0, IFX_FORMAT_RAW},
-    {144, "Threshold", 0, 0, IFX_FORMAT_RAW},
-    {145, "Mode", 0, 0, IFX_FORMAT_RAW},
-    {146, "Asym", 0, 0, IFX_FORMAT_RAW},
-    {147, "Em.Freq", 0, 0, IFX_FORMAT_RAW},
-    {148, "Em.Gain", 0, 0, IFX_FORMAT_RAW},
-    {149, "Makeup", 0, 0, IFX_FORMAT_RAW},
-    {150, "Distort", 0, 0, IFX_FORMAT_RAW},
-    {151, "Shelf Freq", 0, 0, IFX_FORMAT_RAW},
-    {152, "Shelf Att.", 0, 0, IFX_FORMAT_RAW},
-    {153, "Drive", 0, 0, IFX_FORMAT_RAW},
-    {154, "Bias", 0, 0, IFX_FORMAT_RAW},
-    {155, "Asym", 0, 0, IFX_FORMAT_RAW},
-    {156, "Bypass", 0, 0, IFX_FORMAT_RAW},
-    {157, "Freq", 0, 0, IFX_FORMAT_RAW},
-    {158, "Gain", 0, 0, IFX_FORMAT_RAW},
-    {159, "Freq", 0, 0, IFX_FORMAT_RAW},
-    {160, "Gain", 0, 0, IFX_FORMAT_RAW},
-    {161, "HF Thresh", 0, 0, IFX_FORMAT_RAW},
-    {162, "HF Freq", 0, 0, IFX_FORMAT_RAW},
-    {163, "Excite D", 0, 0, IFX_FORMAT_RAW},
-    {164, "Excite F", 0, 0, IFX_FORMAT_RAW},
-    {165, "Quant", 0, 0, IFX_FORMAT_RAW},
-    {166, "Sag", 0, 0, IFX_FORMAT_RAW},
-    {167, "Angel Freq", 0, 0, IFX_FORMAT_RAW},
-    {168, "Stage1 Driv", 0, 0, IFX_FORMAT_RAW},
-    {169, "Stage1 Freq", 0, 0, IFX_FORMAT_RAW},
-    {170, "Stage2 Driv", 0, 0, IFX_FORMAT_RAW},
-    {171, "Stage2 Freq", 0, 0, IFX_FORMAT_RAW},
-    {172, "Stage3 Driv", 0, 0, IFX_FORMAT_RAW},
-    {173, "Stage3 Freq", 0, 0, IFX_FORMAT_RAW},
-    {174, "S1 Boost", 0, 0, IFX_FORMAT_RAW},
-    {175, "S1 Recover", 0, 0, IFX_FORMAT_RAW},
-    {176, "S2 Boost", 0, 0, IFX_FORMAT_RAW},
-    {177, "S2 Recover", 0, 0, IFX_FORMAT_RAW},
-    {178, "S3 Boost", 0, 0, IFX_FORMAT_RAW},
-    {179, "S3 Recover", 0, 0, IFX_FORMAT_RAW},
+    // The overdrive, distortion and channel model programs' types.
+    {143, "LPF Freq", 0x7797, 0xDD2E, IFX_FORMAT_FREQUENCY},
+    {144, "Threshold", Step(-40), Step(0), IFX_FORMAT_LINEAR_OFFSET},
+    {145, "Mode", Step(0), Step(3), IFX_FORMAT_LINEAR_OFFSET},
+    {146, "Asym", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {147, "Em.Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {148, "Em.Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {149, "Makeup", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {150, "Distort", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {151, "Shelf Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {152, "Shelf Att.", Step(-15), Step(0), IFX_FORMAT_LINEAR_OFFSET},
+    {153, "Drive", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {154, "Bias", Step(-10), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {155, "Asym", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {156, "Bypass", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
+    {157, "Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {158, "Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {159, "Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {160, "Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {161, "HF Thresh", Step(-40), Step(0), IFX_FORMAT_LINEAR_OFFSET},
+    {162, "HF Freq", 0x8F63, 0xDD2E, IFX_FORMAT_FREQUENCY},
+    {163, "Excite D", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {164, "Excite F", 0x8F63, 0xDD2E, IFX_FORMAT_FREQUENCY},
+    {165, "Quant", Step(1), Step(16), IFX_FORMAT_LINEAR_OFFSET},
+    {166, "Sag", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {167, "Angel Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {168, "Stage1 Driv", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {169, "Stage1 Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {170, "Stage2 Driv", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {171, "Stage2 Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {172, "Stage3 Driv", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {173, "Stage3 Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {174, "S1 Boost", Step(0), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {175, "S1 Recover", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {176, "S2 Boost", Step(0), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {177, "S2 Recover", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {178, "S3 Boost", Step(0), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {179, "S3 Recover", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
     {180, "LockGlobal", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
     {181, "Input Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
     {182, "Delay V1", 5, 2700, IFX_FORMAT_RAW},
@@ -299,35 +298,37 @@ constexpr sProgramRecord Program(const char* name, ULONG code, ULONG config)
 }
 
 constexpr ULONG F = IFX_SLOT_FIXED;
+// The reverbs' own control mode: the slot follows its stored value, as mode 0 does.
+constexpr ULONG P = 2;
 
-// Reverbs: the four models share the slots and differ in a few of them.
+// Reverbs: the four models share the slots and differ in their decay, size and diffusion.
 const sSlotEntry kClassicSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 9, 0, 0},   {3, 2, 0, 0, 0},   {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {6, 6, 0, 0, 0},   {7, 7, 10, 0, 0},  {8, 8, 0, 0, 0},   {9, 9, 0, 0, 0},
-    {10, 12, 5, 0, 0}, {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0}, {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0},
-    {15, 10, 8, 0, 0}, {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0}, {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0},
-    {20, 14, 0, 0, 0}, {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0}, {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 9, 0, 0}, {3, 2, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 10, P, 0}, {8, 8, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 const sSlotEntry kHallSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 11, 0, 0},  {3, 2, 0, 0, 0},   {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {6, 6, 0, 0, 0},   {7, 7, 12, 0, 0},  {9, 9, 0, 0, 0},   {10, 12, 5, 0, 0},
-    {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0}, {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0}, {15, 10, 8, 0, 0},
-    {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0}, {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0}, {20, 14, 0, 0, 0},
-    {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0}, {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 11, 0, 0}, {3, 2, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 12, P, 0}, {8, 8, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 const sSlotEntry kEMTSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 13, 0, 0},  {3, 21, 0, 0, 0},  {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {8, 20, 0, 0, 0},  {10, 12, 5, 0, 0}, {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0},
-    {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0}, {15, 10, 8, 0, 0}, {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0},
-    {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0}, {20, 14, 0, 0, 0}, {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0},
-    {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 13, 0, 0}, {3, 21, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 13, P, 0}, {8, 20, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 const sSlotEntry kRoomSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 14, 0, 0},  {3, 2, 0, 0, 0},   {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {6, 6, 0, 0, 0},   {7, 7, 15, 0, 0},  {9, 9, 0, 0, 0},   {10, 12, 5, 0, 0},
-    {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0}, {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0}, {15, 10, 8, 0, 0},
-    {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0}, {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0}, {20, 14, 0, 0, 0},
-    {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0}, {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 14, 0, 0}, {3, 2, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 15, P, 0}, {8, 8, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 
 const sSlotEntry kTwoTapDelaySlots[] = {
@@ -472,6 +473,28 @@ const sSlotEntry kDimensionChorusSlots[] = {
     {0, 235, 0, 0, 0}, {1, 236, 0, 0, 0},
 };
 
+// Overdrive and distortion: the left and right channels' stages; the overdrive's right channel
+// runs on into the second table.
+const sSlotEntry kOverdriveSlots[] = {
+    {0, 143, 87, 0, 0}, {1, 144, 87, 0, 0}, {2, 145, 87, 0, 0}, {3, 146, 87, 0, 0}, {4, 147, 87, 0, 0},
+    {5, 148, 87, 0, 0}, {6, 149, 87, 0, 0}, {7, 150, 87, 0, 0}, {8, 151, 87, 0, 0}, {9, 152, 87, 0, 0},
+    {10, 153, 87, 0, 0}, {11, 154, 87, 0, 0}, {12, 155, 87, 0, 0}, {13, 156, 87, 0, 0}, {14, 143, 88, 0, 0},
+    {15, 144, 88, 0, 0}, {24, 145, 88, 0, 0}, {25, 146, 88, 0, 0}, {26, 147, 88, 0, 0}, {27, 148, 88, 0, 0},
+    {28, 149, 88, 0, 0}, {29, 150, 88, 0, 0}, {30, 151, 88, 0, 0}, {31, 152, 88, 0, 0}, {32, 153, 88, 0, 0},
+    {33, 154, 88, 0, 0}, {34, 155, 88, 0, 0}, {35, 156, 88, 0, 0},
+};
+const sSlotEntry kDistortionSlots[] = {
+    {0, 157, 87, 0, 0}, {1, 158, 87, 0, 0}, {2, 159, 87, 0, 0}, {3, 160, 87, 0, 0}, {4, 161, 87, 0, 0},
+    {5, 162, 87, 0, 0}, {6, 163, 87, 0, 0}, {7, 164, 87, 0, 0}, {8, 165, 87, 0, 0}, {9, 166, 87, 0, 0},
+    {10, 157, 88, 0, 0}, {11, 158, 88, 0, 0}, {12, 159, 88, 0, 0}, {13, 160, 88, 0, 0}, {14, 161, 88, 0, 0},
+    {15, 162, 88, 0, 0}, {16, 163, 88, 0, 0}, {17, 164, 88, 0, 0}, {18, 165, 88, 0, 0}, {19, 166, 88, 0, 0},
+};
+const sSlotEntry kChannelModelSlots[] = {
+    {0, 167, 0, 0, 0}, {1, 168, 0, 0, 0}, {2, 169, 0, 0, 0}, {3, 170, 0, 0, 0}, {4, 171, 0, 0, 0},
+    {5, 172, 0, 0, 0}, {6, 173, 0, 0, 0}, {7, 174, 0, 0, 0}, {8, 175, 0, 0, 0}, {9, 176, 0, 0, 0},
+    {10, 177, 0, 0, 0}, {11, 178, 0, 0, 0}, {12, 179, 0, 0, 0},
+};
+
 // The test rack program lists one test parameter in every slot.
 const sSlotEntry kFXV3RackSlots[] = {
     {0, 90, 0, 0, 0},  {1, 90, 0, 0, 0},  {2, 90, 0, 0, 0},  {3, 90, 0, 0, 0},  {4, 90, 0, 0, 0},  {5, 90, 0, 0, 0},
@@ -517,12 +540,12 @@ const sProgramRecord kPrograms[IFX_NUMBER_OF_PROG_TYPES] = {
     Program("MultiBC Four", 23, 23, kMultiBCFourSlots),
     Program("MultiBCThree", 24, 24, kMultiBCThreeSlots),
     Program("Transient", 21, 21, kTransientSlots),
-    Program("Overdrive", 25, 25),
-    Program("Distortion", 26, 26),
+    Program("Overdrive", 25, 25, kOverdriveSlots),
+    Program("Distortion", 26, 26, kDistortionSlots),
     Program("Bucket Brigade", 29, 29, kBucketBrigadeSlots),
     Program("Delay", 30, 30, kBeatDelaySlots),
     Program("Echo", 31, 31, kEchoSlots),
-    Program("Channel Model", 27, 27),
+    Program("Channel Model", 27, 27, kChannelModelSlots),
     Program("Tape Delay", 28, 28, kTapeDelaySlots),
     Program("Dimension Chorus", 32, 32, kDimensionChorusSlots),
 };

@@ -30,6 +30,33 @@ TEST(FXTablesTest, SoftRotariesMapToTheirProgramsSlots)
     EXPECT_FALSE(cFXProgramDefine::IsPrecisionControl(75));
 }
 
+// The number of slots each program uses, in the first table and the second.
+TEST(FXTablesTest, EveryProgramUsesItsNumberOfSlots)
+{
+    const int used[IFX_NUMBER_OF_PROG_TYPES][2] = {
+        {0, 0},   {0, 0},   {24, 0},  {24, 0},  {24, 0},  {24, 0}, {11, 0}, {12, 0}, {11, 0},  {11, 0},
+        {10, 0},  {6, 0},   {11, 0},  {5, 0},   {9, 0},   {10, 0}, {14, 0}, {23, 0}, {24, 24}, {0, 0},
+        {10, 0},  {9, 0},   {0, 0},   {0, 0},   {0, 0},   {18, 0}, {18, 0}, {12, 0}, {24, 11}, {24, 12},
+        {18, 10}, {13, 0},  {16, 12}, {20, 0},  {17, 0},  {15, 0}, {8, 0},  {13, 0}, {20, 7},  {2, 0},
+    };
+    for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+        int counted[2] = {0, 0};
+        for (ULONG slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
+            if (cFXProgramDefine::GetIFXParameter(program, slot).mParameter.mType != 0)
+                ++counted[slot / 24];
+        EXPECT_EQ(counted[0], used[program][0]) << cFXProgramDefine::GetProgramName(program);
+        EXPECT_EQ(counted[1], used[program][1]) << cFXProgramDefine::GetProgramName(program);
+    }
+    // The reverbs' slots 0 and 5 to 23 carry control mode 2 and follow their stored values.
+    for (ULONG reverb = IFX_PROG_CLASSIC; reverb <= IFX_PROG_ROOM; ++reverb) {
+        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 0).mKind, 2u);
+        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 1).mKind, 0u);
+        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 23).mKind, 2u);
+    }
+    EXPECT_STREQ(cFXProgramDefine::GetParameterType(93).mName, "Reduction ");
+    EXPECT_STREQ(cFXProgramDefine::GetParameterType(91).mName, "Delay Left ");
+}
+
 TEST(FXTablesTest, ProgramLookupsBeyondTheTablesGiveTheEmptyAnswer)
 {
     EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_HALL, 30).mParameter.mType, 0u);
