@@ -57,6 +57,42 @@ TEST(FXTablesTest, EveryProgramUsesItsNumberOfSlots)
     EXPECT_STREQ(cFXProgramDefine::GetParameterType(91).mName, "Delay Left ");
 }
 
+// The whole map through the dispatcher, and a family's own map with the empty answer it is given.
+TEST(FXTablesTest, EveryFamilysRotariesReachTheirSlots)
+{
+    constexpr int N = -1;
+    const struct
+    {
+        ULONG mProgram;
+        int mSlots[6];
+    } maps[] = {
+        {2, {0, 1, 2, 3, 4, 5}},     {5, {0, 1, 2, 3, 4, 5}},      {6, {0, 1, 2, 3, 8, 9}},  {10, {0, 1, 2, 3, 8, 9}},
+        {20, {0, 1, 2, 3, 8, 9}},    {7, {N, 3, 5, N, N, N}},      {8, {2, 3, N, 8, 9, N}},  {9, {5, 3, N, 7, 8, N}},
+        {12, {2, 3, N, N, N, N}},    {13, {0, 1, 2, 3, N, N}},     {14, {7, 8, 0, 2, 3, 4}}, {16, {13, 7, 12, 2, 14, 15}},
+        {21, {1, 0, 2, 4, 3, 5}},    {25, {1, 0, N, 4, 3, N}},     {26, {0, 12, 2, 1, 13, 3}}, {27, {0, 10, N, 5, 3, 8}},
+        {28, {4, 5, 6, 7, N, 33}},   {29, {0, 1, 2, 3, N, 24}},    {30, {0, 1, 2, 20, 21, 24}}, {31, {1, 2, N, 7, 8, N}},
+        {34, {5, 6, 3, 8, 7, 2}},    {35, {5, 6, 7, 8, 3, 4}},     {36, {0, 4, 5, 1, 3, 6}}, {11, {N, N, N, N, N, N}},
+        {32, {N, N, N, N, N, N}},    {38, {N, N, N, N, N, N}},
+    };
+    for (const auto& map : maps)
+        for (UBYTE rotary = 0; rotary < 6; ++rotary) {
+            const sIFXParameterSlot got = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(map.mProgram, rotary);
+            const int slot = map.mSlots[rotary];
+            if (slot == N) {
+                EXPECT_EQ(got.mParameter.mType, 0u) << map.mProgram << " rotary " << int(rotary);
+                EXPECT_EQ(got.mKind, IFX_SLOT_FIXED) << map.mProgram << " rotary " << int(rotary);
+            } else {
+                EXPECT_EQ(got.mParameter, cFXProgramDefine::GetIFXParameter(map.mProgram, ULONG(slot)).mParameter)
+                    << map.mProgram << " rotary " << int(rotary);
+            }
+        }
+    sIFXParameterSlot empty;
+    empty.mFixedValue = 0x1234;
+    EXPECT_EQ(cFXSoftRotaryUtility::GetBucketBrigadeSoftRotaryIFXParameter(5, empty).mParameter.mType, 203u);
+    EXPECT_EQ(cFXSoftRotaryUtility::GetSpaceEchoSoftRotaryIFXParameter(6, empty).mFixedValue, 0x1234u);
+    EXPECT_EQ(cFXSoftRotaryUtility::GetRVXASoftRotaryIFXParameter(IFX_PROG_HALL, 2, empty).mParameter.mSubType, 11u);
+}
+
 TEST(FXTablesTest, ProgramLookupsBeyondTheTablesGiveTheEmptyAnswer)
 {
     EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_HALL, 30).mParameter.mType, 0u);
