@@ -302,7 +302,8 @@ private:
     bool mArchiveReplaces = false;
     bool mArchiving = false;
     bool mCompressing = false;
-    bool mArchiveProgressReporting = false;
+    // Switched off by the compression when it has finished, read on the syscall thread.
+    std::atomic<bool> mArchiveProgressReporting{false};
     UBYTE mArchiveProgress = 0;
     std::atomic<UBYTE> mCompressionProgress{0};
     int mArchiveStallTicks = 0;

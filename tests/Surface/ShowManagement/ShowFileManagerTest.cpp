@@ -265,6 +265,29 @@ private:
     const bool& mOpen;
 };
 
+// The archive manager's end of packing stops the archive progress: no tick reports it after.
+TEST_F(ShowFileManagerTest, AFinishedCompressionStopsTheArchiveProgress)
+{
+    bool membersDone = false;
+    mShows.Build([&membersDone](cShowFileManager& manager) {
+        sShowMembers members = CreateShowMembers(manager);
+        members.mMainSet[4] = std::make_unique<cGateMember>(membersDone);
+        return members;
+    });
+    mShows.Command(cManager::CMD_ARCHIVE, UserKey("Gig"));
+    ASSERT_EQ(mShows.LastByte(cManager::REPLY_ARCHIVE), cManager::ARCHIVE_STARTED);
+    mShows.mSystem.Tick();
+    mShows.Settle();
+    EXPECT_FALSE(mShows.Received(cManager::P_ARCHIVE_PROGRESS).empty());
+    static_cast<cArchiveProgressListener&>(*mShows.mManager).Finished();
+    mShows.mClient.ClearReceived();
+    mShows.mSystem.Tick();
+    mShows.Settle();
+    EXPECT_TRUE(mShows.Received(cManager::P_ARCHIVE_PROGRESS).empty());
+    membersDone = true;
+    ASSERT_TRUE(mShows.RunUntil([&] { return !mShows.Received(cManager::P_ARCHIVE_COMPLETE).empty(); }));
+}
+
 // The show being stored is not listed until its file is whole, yet its name is taken: another
 // client renaming or copying a show to that name would lose that show when the store's file
 // took its place.
