@@ -232,8 +232,6 @@ void cReceiverManager::StartHandshake(const CCid& cid, DeviceRecord_t& record)
 
 void cReceiverManager::SendSubscriptions(const CCid& cid, const std::set<ULONG>& addresses)
 {
-    if (addresses.empty())
-        return;
     for (ULONG address : addresses)
         mTransport.QueueSubscribe(cid, address);
     mTransport.Flush(cid);

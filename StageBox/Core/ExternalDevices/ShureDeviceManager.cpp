@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <random>
+#include <ctime>
 
 namespace {
 
@@ -18,15 +19,18 @@ constexpr UBYTE kCidTail[12] = {0x00, 0x00, 0x11, 0xDD, 0xA0, 0x00, 0x00, 0x0E, 
 constexpr int kRegistrationLifetimeSeconds = 90;
 constexpr int kDiscoveryRefreshTicks = 4;
 
-// Four bytes from the system's random source, so that two consoles started in the same second
-// still differ.
+// Four pseudo-random bytes of 0 to 254, the generator seeded once with the time in seconds, then
+// the console's tail.
 CCid NewOwnCid()
 {
+    static const bool seeded = [] {
+        std::srand(unsigned(std::time(nullptr)));
+        return true;
+    }();
+    (void)seeded;
     CCid cid;
-    std::random_device source;
-    const unsigned random = source();
     for (std::size_t i = 0; i < 4; ++i)
-        cid.Bytes()[i] = UBYTE(random >> (8 * i));
+        cid.Bytes()[i] = UBYTE(std::rand() % 255);
     std::memcpy(cid.Bytes().data() + 4, kCidTail, sizeof(kCidTail));
     return cid;
 }

@@ -131,6 +131,9 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
         const auto subscribed = mTransport.Addresses('S');
         EXPECT_EQ(subscribed.size(), c.mSubscribed);
         EXPECT_TRUE(std::is_sorted(subscribed.begin(), subscribed.end()));
+        // The pass is flushed whatever it held, a model with nothing to subscribe included.
+        ASSERT_FALSE(mTransport.mSent.empty());
+        EXPECT_EQ(mTransport.mSent.back().mKind, 'F');
         for (ULONG address : subscribed)
             mReceivers->DmpProperty(cid, DmpSubscribeAccept, address, nullptr, 0);
         const auto reads = mTransport.Addresses('G');
