@@ -234,7 +234,7 @@ TEST_F(cUserControlSwitchTest, LinearOffsetTablesPutStateKOnStepK)
     EXPECT_TRUE(log.HasError("SetStateMapForParam cannot handle eIFXDSPParamFormat: 9  for eIFXDSPParamType: 124"));
     EXPECT_FLOAT_EQ(table.GetStatePosition(1), 0.5f);
 
-    const sPelmoParamTypeDescriptor selector{ePelmoParamType(3), "Selector", 32768, 32816, PPF_SELECTOR};
+    const sPelmoParameterType selector{ePelmoParamType(3), "Selector", 32768, 32816, IFX_FORMAT_LINEAR_OFFSET};
     const int errors = log.ErrorCount();
     table.SetStateMapForLinearOffsetParam(selector);
     EXPECT_EQ(log.ErrorCount(), errors);
