@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr UWORD Step(int step)
 }
 
 // Parameter types that the programs' slots use. Types missing here read as "Null" (0 to 0).
-const sIFXParameterType kParameterTypes[] = {
+const sIFXDSPParameterType kParameterTypes[] = {
     {1, "Predelay", Step(0), Step(170), IFX_FORMAT_LINEAR_OFFSET_MS},
     {2, "Decay Time", 0x745E, 0xA2E9, IFX_FORMAT_DECAY_TIME},
     {3, "HF Decay", 0xA162, 0xDD2E, IFX_FORMAT_FREQUENCY},
@@ -253,16 +254,16 @@ const sIFXParameterType kParameterTypes[] = {
     {236, "Ins/SdRtn", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
 };
 
-const sIFXParameterType kNullType{};
+const sIFXDSPParameterType kNullType{};
 
-const std::array<const sIFXParameterType*, IFX_NUMBER_OF_PARAM_TYPES>& TypeIndex()
+const std::array<const sIFXDSPParameterType*, IFX_NUMBER_OF_PARAM_TYPES>& TypeIndex()
 {
-    static const std::array<const sIFXParameterType*, IFX_NUMBER_OF_PARAM_TYPES> index = [] {
-        std::array<const sIFXParameterType*, IFX_NUMBER_OF_PARAM_TYPES> table{};
+    static const std::array<const sIFXDSPParameterType*, IFX_NUMBER_OF_PARAM_TYPES> index = [] {
+        std::array<const sIFXDSPParameterType*, IFX_NUMBER_OF_PARAM_TYPES> table{};
         table.fill(&kNullType);
-        for (const sIFXParameterType& type : kParameterTypes)
-            if (type.mId < IFX_NUMBER_OF_PARAM_TYPES)
-                table[type.mId] = &type;
+        for (const sIFXDSPParameterType& type : kParameterTypes)
+            if (type.mParamType < IFX_NUMBER_OF_PARAM_TYPES)
+                table[type.mParamType] = &type;
         return table;
     }();
     return index;
@@ -551,7 +552,7 @@ const sProgramRecord kPrograms[IFX_NUMBER_OF_PROG_TYPES] = {
 };
 
 // Every program's 48 slots, spread out once from the lists above.
-using tSlotTable = std::array<std::array<sIFXParameterSlot, IFX_NUMBER_OF_SLOTS>, IFX_NUMBER_OF_PROG_TYPES>;
+using tSlotTable = std::array<std::array<sIFXCCParameter, IFX_NUMBER_OF_SLOTS>, IFX_NUMBER_OF_PROG_TYPES>;
 
 const tSlotTable& SlotTable()
 {
@@ -564,7 +565,7 @@ const tSlotTable& SlotTable()
                 if (entry.mSlot >= IFX_NUMBER_OF_SLOTS)
                     continue;
                 slots[program][entry.mSlot] =
-                    sIFXParameterSlot{{entry.mType, entry.mSubType}, entry.mKind, entry.mFixedValue};
+                    sIFXCCParameter{entry.mType, entry.mSubType, entry.mKind, entry.mFixedValue};
             }
         }
         return slots;
@@ -572,7 +573,33 @@ const tSlotTable& SlotTable()
     return table;
 }
 
+// The program records, slots 0 to 23 of each, made once from the tables above.
+using tProgramRecords = std::array<sIFXDSPProgramDefine, IFX_NUMBER_OF_PROG_TYPES>;
+
+const tProgramRecords& ProgramRecords()
+{
+    static const tProgramRecords records = [] {
+        tProgramRecords programs{};
+        for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+            sIFXDSPProgramDefine& record = programs[program];
+            record.mProgType = eIFXDSPProgType(program);
+            std::strncpy(record.mName, kPrograms[program].mName, sizeof(record.mName) - 1);
+            record.mDSPCode = kPrograms[program].mCode;
+            record.mDSPConfig = kPrograms[program].mConfig;
+            for (UBYTE slot = 0; slot < IFX_NUMBER_OF_RECORD_SLOTS; ++slot)
+                record.mParameters[slot] = SlotTable()[program][slot];
+        }
+        return programs;
+    }();
+    return records;
+}
+
 } // namespace
+
+const sIFXDSPProgramDefine& cFXProgramDefine::GetFXProgramType(ULONG program)
+{
+    return ProgramRecords()[program < IFX_NUMBER_OF_PROG_TYPES ? program : IFX_PROG_EMPTY_RACK];
+}
 
 const char* cFXProgramDefine::GetProgramName(ULONG program)
 {
@@ -589,26 +616,26 @@ ULONG cFXProgramDefine::GetDSPConfig(ULONG program)
     return program < IFX_NUMBER_OF_PROG_TYPES ? kPrograms[program].mConfig : 0;
 }
 
-sIFXParameterSlot cFXProgramDefine::GetIFXParameter(ULONG program, ULONG slot)
+sIFXCCParameter cFXProgramDefine::GetIFXParameter(ULONG program, ULONG slot)
 {
     if (program >= IFX_NUMBER_OF_PROG_TYPES || slot >= IFX_NUMBER_OF_SLOTS)
         return {};
     return SlotTable()[program][slot];
 }
 
-const sIFXParameterType& cFXProgramDefine::GetParameterType(eIFXDSPParamType type)
+const sIFXDSPParameterType& cFXProgramDefine::GetParameterType(eIFXDSPParamType type)
 {
     return type < IFX_NUMBER_OF_PARAM_TYPES ? *TypeIndex()[type] : kNullType;
 }
 
-const sIFXParameterType& cFXProgramDefine::GetParameterType(const sIFXCCParameter& parameter)
+const sIFXDSPParameterType& cFXProgramDefine::GetParameterType(const sIFXCCParameter& parameter)
 {
-    return GetParameterType(parameter.mType);
+    return GetParameterType(parameter.mParamType);
 }
 
-const sIFXParameterType& cFXProgramDefine::GetParameterType(ULONG program, ULONG slot)
+const sIFXDSPParameterType& cFXProgramDefine::GetParameterType(ULONG program, ULONG slot)
 {
-    return GetParameterType(GetIFXParameter(program, slot).mParameter.mType);
+    return GetParameterType(GetIFXParameter(program, slot).mParamType);
 }
 
 bool cFXProgramDefine::IsPrecisionControl(eIFXDSPParamType type)
@@ -627,8 +654,8 @@ UWORD cFXProgramDefine::RangeLimitValue(UWORD value, UWORD minimum, UWORD maximu
 
 UWORD cFXProgramDefine::RangeLimitSlotValue(ULONG program, ULONG slot, UWORD value)
 {
-    const sIFXParameterType& type = GetParameterType(program, slot);
-    return RangeLimitValue(value, type.mMinimum, type.mMaximum);
+    const sIFXDSPParameterType& type = GetParameterType(program, slot);
+    return RangeLimitValue(value, type.mMin, type.mMax);
 }
 
 UBYTE cFXProgramDefine::GetParameterIndex(ULONG program, eIFXDSPParamType type, eIFXDSPParamSubType subType)
@@ -636,7 +663,7 @@ UBYTE cFXProgramDefine::GetParameterIndex(ULONG program, eIFXDSPParamType type, 
     if (program < IFX_NUMBER_OF_PROG_TYPES) {
         const sIFXCCParameter wanted{type, subType};
         for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
-            if (SlotTable()[program][slot].mParameter == wanted)
+            if (SlotTable()[program][slot] == wanted)
                 return slot;
     }
     DebugErrTrace(TRACE_HERE, "IFX GetParameterIndex(...) ParameterType %u: %s, SubType 0x%X not matched",
@@ -650,7 +677,7 @@ bool cFXProgramDefine::HasParameterIndex(ULONG program, eIFXDSPParamType type, e
         return false;
     const sIFXCCParameter wanted{type, subType};
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
-        if (SlotTable()[program][slot].mParameter == wanted)
+        if (SlotTable()[program][slot] == wanted)
             return true;
     return false;
 }

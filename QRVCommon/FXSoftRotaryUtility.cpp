@@ -6,7 +6,7 @@ constexpr SBYTE N = -1;
 using tRotarySlots = SBYTE[cFXSoftRotaryUtility::kNumberOfSoftRotaries];
 
 // The program's slot that the map names for the rotary; N: none.
-sIFXParameterSlot MappedSlot(ULONG program, const tRotarySlots& slots, UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter MappedSlot(ULONG program, const tRotarySlots& slots, UBYTE rotary, const sIFXCCParameter& empty)
 {
     if (rotary >= cFXSoftRotaryUtility::kNumberOfSoftRotaries || slots[rotary] == N)
         return empty;
@@ -36,112 +36,112 @@ constexpr tRotarySlots kSpaceEchoRotaries = {0, 4, 5, 1, 3, 6};
 
 } // namespace
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetRVXASoftRotaryIFXParameter(ULONG program, UBYTE rotary,
-                                                                      const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetRVXASoftRotaryIFXParameter(ULONG program, UBYTE rotary,
+                                                                      const sIFXCCParameter& empty)
 {
     return MappedSlot(program, kRVXARotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetTwoTapDelaySoftRotaryIFXParameter(ULONG program, UBYTE rotary,
-                                                                             const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetTwoTapDelaySoftRotaryIFXParameter(ULONG program, UBYTE rotary,
+                                                                             const sIFXCCParameter& empty)
 {
     return MappedSlot(program, kTwoTapDelayRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetFlangerSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetFlangerSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_FLANGER, kFlangerRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetChorusSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetChorusSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_CHORUS, kChorusRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetDoublerSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetDoublerSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_DOUBLER, kDoublerRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetSymphSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetSymphSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_SYMPHONIC_CHORUS, kSymphRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetSubHarmonicSynthSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetSubHarmonicSynthSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_SUB_HARMONIC_SYNTH, kSubHarmonicSynthRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetGatedVerbSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetGatedVerbSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_GATED_VERB, kGatedVerbRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetPhaserSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetPhaserSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_PHASER, kPhaserRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetDeEsserSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetDeEsserSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_DEESSER, kDeEsserRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetVocalShifterSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetVocalShifterSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_VOCAL_SHIFT, kVocalShifterRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetPitchDoublerSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetPitchDoublerSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_PITCH_DOUBLER, kPitchDoublerRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetRotarySpeakerSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetRotarySpeakerSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_ROTATOR, kRotarySpeakerRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetDynEq4SoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetDynEq4SoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_DYNAMIC_EQ_4, kDynEq4Rotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetMultiBandComp4SoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetMultiBandComp4SoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_MULTIBC_FOUR, kMultiBandComp4Rotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetMultiBandComp3SoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetMultiBandComp3SoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_MULTIBC_THREE, kMultiBandComp3Rotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetTransientDesignerSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetTransientDesignerSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_TRANSIENT, kTransientDesignerRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetStereoBeatDelaySoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetStereoBeatDelaySoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_BEAT_DELAY, kStereoBeatDelayRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetBucketBrigadeSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetBucketBrigadeSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_BUCKET_BRIGADE, kBucketBrigadeRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetSpaceEchoSoftRotaryIFXParameter(UBYTE rotary, const sIFXParameterSlot& empty)
+sIFXCCParameter cFXSoftRotaryUtility::GetSpaceEchoSoftRotaryIFXParameter(UBYTE rotary, const sIFXCCParameter& empty)
 {
     return MappedSlot(IFX_PROG_ECHO, kSpaceEchoRotaries, rotary, empty);
 }
 
-sIFXParameterSlot cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(ULONG program, UBYTE rotary)
+sIFXCCParameter cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(ULONG program, UBYTE rotary)
 {
-    sIFXParameterSlot empty;
-    empty.mKind = IFX_SLOT_FIXED;
+    sIFXCCParameter empty;
+    empty.mControlMode = IFX_SLOT_FIXED;
     switch (program) {
     case IFX_PROG_CLASSIC:
     case IFX_PROG_HALL:

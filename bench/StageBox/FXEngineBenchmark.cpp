@@ -39,8 +39,8 @@ public:
     }
     void ProcessParameter(sIFXCCParameter parameter) override
     {
-        mUnit.WriteY(mUnit.GetAddresses().mParameterBase, mUnit.GetParameterValue(parameter.mType, parameter.mSubType));
-        mUnit.ClearParameterChanged(parameter.mType, parameter.mSubType);
+        mUnit.WriteY(mUnit.GetAddresses().mParameterBase, mUnit.GetParameterValue(parameter.mParamType, parameter.mSubType));
+        mUnit.ClearParameterChanged(parameter.mParamType, parameter.mSubType);
     }
 };
 

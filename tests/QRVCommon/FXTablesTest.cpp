@@ -12,18 +12,18 @@ namespace {
 
 TEST(FXTablesTest, SoftRotariesMapToTheirProgramsSlots)
 {
-    const sIFXParameterSlot regen = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(IFX_PROG_FLANGER, 2);
-    EXPECT_EQ(regen.mParameter.mType, 42u);
-    EXPECT_EQ(std::string(cFXProgramDefine::GetParameterType(regen.mParameter).mName), "Mod Regen");
-    const sIFXParameterSlot right = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(IFX_PROG_BEAT_DELAY, 4);
-    EXPECT_EQ(right.mParameter, cFXProgramDefine::GetIFXParameter(IFX_PROG_BEAT_DELAY, 3).mParameter);
+    const sIFXCCParameter regen = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(IFX_PROG_FLANGER, 2);
+    EXPECT_EQ(regen.mParamType, 42u);
+    EXPECT_EQ(std::string(cFXProgramDefine::GetParameterType(regen).mName), "Mod Regen");
+    const sIFXCCParameter right = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(IFX_PROG_BEAT_DELAY, 4);
+    EXPECT_EQ(right, cFXProgramDefine::GetIFXParameter(IFX_PROG_BEAT_DELAY, 3));
     // No parameter: an empty slot held fixed.
     for (const auto& none : {std::make_pair(ULONG(IFX_PROG_FLANGER), UBYTE(0)),
                              std::make_pair(ULONG(IFX_PROG_TREMOLO), UBYTE(1)),
                              std::make_pair(ULONG(IFX_PROG_HALL), UBYTE(6)), std::make_pair(ULONG(40), UBYTE(0))}) {
-        const sIFXParameterSlot held = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(none.first, none.second);
-        EXPECT_EQ(held.mParameter.mType, 0u);
-        EXPECT_EQ(held.mKind, IFX_SLOT_FIXED);
+        const sIFXCCParameter held = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(none.first, none.second);
+        EXPECT_EQ(held.mParamType, 0u);
+        EXPECT_EQ(held.mControlMode, IFX_SLOT_FIXED);
     }
     EXPECT_TRUE(cFXProgramDefine::IsPrecisionControl(215));
     EXPECT_TRUE(cFXProgramDefine::IsPrecisionControl(IFX_PROG_BUCKET_BRIGADE, 0));
@@ -42,17 +42,25 @@ TEST(FXTablesTest, EveryProgramUsesItsNumberOfSlots)
     for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
         int counted[2] = {0, 0};
         for (ULONG slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
-            if (cFXProgramDefine::GetIFXParameter(program, slot).mParameter.mType != 0)
+            if (cFXProgramDefine::GetIFXParameter(program, slot).mParamType != 0)
                 ++counted[slot / 24];
         EXPECT_EQ(counted[0], used[program][0]) << cFXProgramDefine::GetProgramName(program);
         EXPECT_EQ(counted[1], used[program][1]) << cFXProgramDefine::GetProgramName(program);
     }
     // The reverbs' slots 0 and 5 to 23 carry control mode 2 and follow their stored values.
     for (ULONG reverb = IFX_PROG_CLASSIC; reverb <= IFX_PROG_ROOM; ++reverb) {
-        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 0).mKind, 2u);
-        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 1).mKind, 0u);
-        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 23).mKind, 2u);
+        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 0).mControlMode, 2u);
+        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 1).mControlMode, 0u);
+        EXPECT_EQ(cFXProgramDefine::GetIFXParameter(reverb, 23).mControlMode, 2u);
     }
+    // The program record holds its first 24 slots; the second table's stay apart.
+    const sIFXDSPProgramDefine& delay = cFXProgramDefine::GetFXProgramType(IFX_PROG_TAPE_DELAY);
+    EXPECT_EQ(delay.mProgType, IFX_PROG_TAPE_DELAY);
+    EXPECT_STREQ(delay.mName, "Tape Delay");
+    EXPECT_EQ(delay.mDSPCode, 28u);
+    EXPECT_EQ(delay.mDSPConfig, 28u);
+    EXPECT_EQ(delay.mParameters[5], cFXProgramDefine::GetIFXParameter(IFX_PROG_TAPE_DELAY, 5));
+    EXPECT_EQ(cFXProgramDefine::GetFXProgramType(IFX_PROG_TWO_TAP_DELAY).mParameters[10].mFixedValue, 57255u);
     EXPECT_STREQ(cFXProgramDefine::GetParameterType(93).mName, "Reduction ");
     EXPECT_STREQ(cFXProgramDefine::GetParameterType(91).mName, "Delay Left ");
 }
@@ -76,28 +84,28 @@ TEST(FXTablesTest, EveryFamilysRotariesReachTheirSlots)
     };
     for (const auto& map : maps)
         for (UBYTE rotary = 0; rotary < 6; ++rotary) {
-            const sIFXParameterSlot got = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(map.mProgram, rotary);
+            const sIFXCCParameter got = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(map.mProgram, rotary);
             const int slot = map.mSlots[rotary];
             if (slot == N) {
-                EXPECT_EQ(got.mParameter.mType, 0u) << map.mProgram << " rotary " << int(rotary);
-                EXPECT_EQ(got.mKind, IFX_SLOT_FIXED) << map.mProgram << " rotary " << int(rotary);
+                EXPECT_EQ(got.mParamType, 0u) << map.mProgram << " rotary " << int(rotary);
+                EXPECT_EQ(got.mControlMode, IFX_SLOT_FIXED) << map.mProgram << " rotary " << int(rotary);
             } else {
-                EXPECT_EQ(got.mParameter, cFXProgramDefine::GetIFXParameter(map.mProgram, ULONG(slot)).mParameter)
+                EXPECT_EQ(got, cFXProgramDefine::GetIFXParameter(map.mProgram, ULONG(slot)))
                     << map.mProgram << " rotary " << int(rotary);
             }
         }
-    sIFXParameterSlot empty;
+    sIFXCCParameter empty;
     empty.mFixedValue = 0x1234;
-    EXPECT_EQ(cFXSoftRotaryUtility::GetBucketBrigadeSoftRotaryIFXParameter(5, empty).mParameter.mType, 203u);
+    EXPECT_EQ(cFXSoftRotaryUtility::GetBucketBrigadeSoftRotaryIFXParameter(5, empty).mParamType, 203u);
     EXPECT_EQ(cFXSoftRotaryUtility::GetSpaceEchoSoftRotaryIFXParameter(6, empty).mFixedValue, 0x1234u);
-    EXPECT_EQ(cFXSoftRotaryUtility::GetRVXASoftRotaryIFXParameter(IFX_PROG_HALL, 2, empty).mParameter.mSubType, 11u);
+    EXPECT_EQ(cFXSoftRotaryUtility::GetRVXASoftRotaryIFXParameter(IFX_PROG_HALL, 2, empty).mSubType, 11u);
 }
 
 TEST(FXTablesTest, ProgramLookupsBeyondTheTablesGiveTheEmptyAnswer)
 {
-    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_HALL, 30).mParameter.mType, 0u);
-    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_HALL, 48).mParameter.mType, 0u);
-    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(40, 0).mParameter.mType, 0u);
+    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_HALL, 30).mParamType, 0u);
+    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_HALL, 48).mParamType, 0u);
+    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(40, 0).mParamType, 0u);
     EXPECT_EQ(std::string(cFXProgramDefine::GetParameterType(40, 0).mName), "Null");
     EXPECT_EQ(cFXProgramDefine::GetParameterIndex(IFX_PROG_BEAT_DELAY, 215, 90), 1);
     EXPECT_FALSE(cFXProgramDefine::HasParameterIndex(200, 215, 90));

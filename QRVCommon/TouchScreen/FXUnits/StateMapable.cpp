@@ -64,10 +64,10 @@ UBYTE cStateMapable::GetCurrentIndex(float position) const
     return static_cast<UBYTE>(mNumberOfStates - 1);
 }
 
-void cStateMapable::SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter)
+void cStateMapable::SetStateMapForLinearOffsetParam(const sIFXDSPParameterType& parameter)
 {
-    SetStateMapForLinearOffsetParam(parameter.mFormat, parameter.mMinimum, parameter.mMaximum,
-                                    static_cast<UWORD>(parameter.mId));
+    SetStateMapForLinearOffsetParam(parameter.mFormat, parameter.mMin, parameter.mMax,
+                                    static_cast<UWORD>(parameter.mParamType));
 }
 
 void cStateMapable::SetStateMapForLinearOffsetParam(const sPelmoParameterType& parameter)

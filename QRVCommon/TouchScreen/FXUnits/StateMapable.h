@@ -30,7 +30,7 @@ public:
 
     // State k stands for the k-th whole step above the parameter's minimum. A parameter of
     // another format is traced and the table built all the same.
-    void SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter);
+    void SetStateMapForLinearOffsetParam(const sIFXDSPParameterType& parameter);
     void SetStateMapForLinearOffsetParam(const sPelmoParameterType& parameter);
     // The linear-offset format's whole steps are (value - 32768) / 16.
     void SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType);

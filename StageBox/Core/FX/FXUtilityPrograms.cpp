@@ -16,7 +16,7 @@ public:
     // These programs carry no effect parameters; the test rack's test values are dropped.
     void ProcessParameter(sIFXCCParameter parameter) override
     {
-        mUnit.ClearParameterChanged(parameter.mType, parameter.mSubType);
+        mUnit.ClearParameterChanged(parameter.mParamType, parameter.mSubType);
     }
 
 protected:

@@ -44,17 +44,17 @@ const GAIN kBBRegenGains[kBBRegenSteps] = {-32767, -7680, -6400, -5120, -3840, -
 
 void cFXBBDelayFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    if (parameter.mType >= kBBDelay && parameter.mType <= kBBEQMode)
+    if (parameter.mParamType >= kBBDelay && parameter.mParamType <= kBBEQMode)
     {
         BBDelayParamChanged();
     }
-    else if (parameter.mType == kBBLockGlobal || parameter.mType == kBBNoteMode)
+    else if (parameter.mParamType == kBBLockGlobal || parameter.mParamType == kBBNoteMode)
     {
-        Clear(parameter.mType, parameter.mSubType);
+        Clear(parameter.mParamType, parameter.mSubType);
     }
     else
     {
-        DebugErrTrace(TRACE_HERE, "No BBDelay parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No BBDelay parameters handled: param type 0x%X", unsigned(parameter.mParamType));
     }
 }
 

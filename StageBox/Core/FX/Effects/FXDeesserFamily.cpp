@@ -77,7 +77,7 @@ bool cFXDeesserFamily::ResponseWord(int response, ULONG& word)
 
 void cFXDeesserFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kDeEssReduction:
     case kDeEssLPFFreq:
@@ -89,7 +89,7 @@ void cFXDeesserFamily::ProcessParameter(sIFXCCParameter parameter)
         Clear(kDeEssNull, parameter.mSubType);
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no de esser params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no de esser params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -35,7 +35,7 @@ const sDimensionMode kDimensionModeWords[kDimensionModesWithWords] = {
 
 void cFXDimensionChorusFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kDimensionInsertSendReturn:
         DimensionDirectSignalChanged();
@@ -44,7 +44,7 @@ void cFXDimensionChorusFamily::ProcessParameter(sIFXCCParameter parameter)
         DimensionModeChanged();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "No Dimension parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Dimension parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -94,7 +94,7 @@ void cFXDynamicEQFamily::WriteBandWord(UBYTE band, UWORD offset, ULONG value)
 
 void cFXDynamicEQFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kDynEQThreshold:
         DynEQSetThreshold(parameter.mSubType);
@@ -118,7 +118,7 @@ void cFXDynamicEQFamily::ProcessParameter(sIFXCCParameter parameter)
         DynEQSetCutBoostAndEQ(parameter.mSubType);
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no Dynamic EQ 4 params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no Dynamic EQ 4 params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

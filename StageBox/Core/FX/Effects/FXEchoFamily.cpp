@@ -55,9 +55,9 @@ ULONG cFXEchoFamily::LevelWord(int step)
 
 void cFXEchoFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    if (parameter.mType < kEchoInputGain || parameter.mType > kEchoNoise)
+    if (parameter.mParamType < kEchoInputGain || parameter.mParamType > kEchoNoise)
     {
-        DebugErrTrace(TRACE_HERE, "No Echo parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Echo parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     EchoParamChanged();

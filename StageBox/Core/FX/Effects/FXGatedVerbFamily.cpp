@@ -46,7 +46,7 @@ SLONG EnvelopeWeight(SLONG weight, SLONG gain)
 
 void cFXGatedVerbFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kGatedPredelayType:
         GatedVerbPreDelay();

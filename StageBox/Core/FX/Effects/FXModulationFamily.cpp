@@ -155,14 +155,14 @@ ULONG cFXModulationFamily::RotationWord(double hz)
 
 void cFXModulationFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kModLFOSpeed:
         StdModLFOSpeed();
         break;
     case kModLFOSelect:
     case kPhaserLFOSelect:
-        StdModLFOSelector(parameter.mType);
+        StdModLFOSelector(parameter.mParamType);
         break;
     case kModLFOPhase:
         StdModLFOPhaseSplit();
@@ -200,7 +200,7 @@ void cFXModulationFamily::ProcessParameter(sIFXCCParameter parameter)
         PhaserDistortionGain();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no std mod params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no std mod params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -112,7 +112,7 @@ cFXMultiBCompFamily::cFXMultiBCompFamily(cFXUnitAccess& unit)
 
 void cFXMultiBCompFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kMultiBThreshold:
         MultiBCompSetThreshold(parameter.mSubType);
@@ -146,11 +146,11 @@ void cFXMultiBCompFamily::ProcessParameter(sIFXCCParameter parameter)
     case kMultiBFreq1:
         if (IsFourBand())
         {
-            MultiBCompFourSetFrequency(parameter.mType);
+            MultiBCompFourSetFrequency(parameter.mParamType);
         }
         else
         {
-            MultiBCompThreeSetFrequency(parameter.mType);
+            MultiBCompThreeSetFrequency(parameter.mParamType);
         }
         break;
     case kMultiBSlope:
@@ -172,13 +172,13 @@ void cFXMultiBCompFamily::ProcessParameter(sIFXCCParameter parameter)
         // The three-band program has two crossovers only.
         if (IsFourBand())
         {
-            MultiBCompFourSetFrequency(parameter.mType);
+            MultiBCompFourSetFrequency(parameter.mParamType);
             break;
         }
-        MultiBTraceUnhandledType(parameter.mType);
+        MultiBTraceUnhandledType(parameter.mParamType);
         break;
     default:
-        MultiBTraceUnhandledType(parameter.mType);
+        MultiBTraceUnhandledType(parameter.mParamType);
         break;
     }
 }

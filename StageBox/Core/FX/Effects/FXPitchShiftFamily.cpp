@@ -58,7 +58,7 @@ bool cFXPitchShiftFamily::SideOffset(ULONG side, UWORD left, UWORD right, UWORD&
 
 void cFXPitchShiftFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kPitchTypeDelay:
         PitchShiftDelayChange(parameter.mSubType);
@@ -81,7 +81,7 @@ void cFXPitchShiftFamily::ProcessParameter(sIFXCCParameter parameter)
         PitchShiftFactorChange();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "No pitch shift parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No pitch shift parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -47,7 +47,7 @@ ULONG FractionWordMinusOne(double x)
 
 void cFXReverbFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kTypePredelay:
     case kTypeSize:

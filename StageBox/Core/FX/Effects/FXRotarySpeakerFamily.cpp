@@ -64,7 +64,7 @@ ULONG cFXRotarySpeakerFamily::DriveWord(double coefficient)
 
 void cFXRotarySpeakerFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kRotaryTypeSpeed:
     case kRotaryTypeMotorStop:
@@ -99,7 +99,7 @@ void cFXRotarySpeakerFamily::ProcessParameter(sIFXCCParameter parameter)
         RotarySpeakerDriveChange();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "No Rotary parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Rotary parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -123,7 +123,7 @@ ULONG cFXSpeakerMatrixFamily::OutputSlotBase(UBYTE unit)
 
 void cFXSpeakerMatrixFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kInputType:
         SpkrMatrixInputType();
@@ -153,7 +153,7 @@ void cFXSpeakerMatrixFamily::ProcessParameter(sIFXCCParameter parameter)
         SpkrMatrixXoverSwitch();
         return;
     default:
-        DebugErrTrace(TRACE_HERE, "no spkr matrix params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no spkr matrix params handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
 }

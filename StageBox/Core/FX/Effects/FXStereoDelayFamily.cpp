@@ -54,17 +54,17 @@ void cFXStereoDelayFamily::ProcessParameter(sIFXCCParameter parameter)
 {
     if (IsBeatDelay())
     {
-        if (parameter.mType >= kBeatDelay && parameter.mType <= kBeatBPMMode)
+        if (parameter.mParamType >= kBeatDelay && parameter.mParamType <= kBeatBPMMode)
         {
             StereoBeatDelayParamChanged();
         }
-        else if (parameter.mType == kBeatLockGlobal || parameter.mType == kBeatNoteMode)
+        else if (parameter.mParamType == kBeatLockGlobal || parameter.mParamType == kBeatNoteMode)
         {
-            Clear(parameter.mType, parameter.mSubType);
+            Clear(parameter.mParamType, parameter.mSubType);
         }
         return;
     }
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kStereoMode:
     case kStereoLink:

@@ -44,9 +44,9 @@ bool cFXSubHarmonicSynthFamily::LevelGain(int step, GAIN& gain)
 
 void cFXSubHarmonicSynthFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    if (parameter.mType != kLevel && parameter.mType != kPhase)
+    if (parameter.mParamType != kLevel && parameter.mParamType != kPhase)
     {
-        DebugErrTrace(TRACE_HERE, "no sub harmonic params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no sub harmonic params handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     SubHarmonicLevelsPhaseType();

@@ -61,9 +61,9 @@ float cFXTapeDelayFamily::InputGain(int step)
 
 void cFXTapeDelayFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    if (!IsTapeSlotParameter(parameter.mType))
+    if (!IsTapeSlotParameter(parameter.mParamType))
     {
-        DebugErrTrace(TRACE_HERE, "No Tape Delay parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Tape Delay parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     TapeDelayParamChanged();

@@ -37,7 +37,7 @@ void cFXTwoTapDelayFamily::ProcessParameter(sIFXCCParameter parameter)
 {
     if (IsSubTs())
     {
-        switch (parameter.mType)
+        switch (parameter.mParamType)
         {
         case kTwoTapMode:
         case kTwoTapLink:
@@ -52,12 +52,12 @@ void cFXTwoTapDelayFamily::ProcessParameter(sIFXCCParameter parameter)
             StdDelaySubTsOutputWidth();
             break;
         default:
-            DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mType));
+            DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mParamType));
             break;
         }
         return;
     }
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kTwoTapLeftMs:
     case kTwoTapRightMs:
@@ -72,7 +72,7 @@ void cFXTwoTapDelayFamily::ProcessParameter(sIFXCCParameter parameter)
         StdDelayOutputWidth();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no std delay params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no std delay params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }
