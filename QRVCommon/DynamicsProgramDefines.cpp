@@ -6,28 +6,28 @@
 
 namespace {
 
-const sPelmoParamTypeDescriptor kParamTypes[NUMBER_OF_PELMO_PARAM_TYPES] = {
-    {PPT_TRIM, "Pelmo Trim", 32648, 32888, PPF_TENTH_DB},
-    {PPT_MBC_THRESHOLD, "Threshold", 31296, 33344, PPF_HALF_DB},
-    {PPT_MBC_ATTACK, "Attack", 14759, 32633, PPF_TIME},
-    {PPT_MBC_RELEASE, "Release", 27996, 37541, PPF_TIME},
-    {PPT_MBC_GAIN, "Gain", 32708, 32948, PPF_TENTH_DB},
-    {PPT_MBC_RATIO, "Ratio", 32768, 33600, PPF_SELECTOR},
-    {PPT_MBC_FREQ_1, "Freq 1", 10699, 55921, PPF_FREQUENCY},
-    {PPT_MBC_FREQ_2, "Freq 2", 10699, 55921, PPF_FREQUENCY},
-    {PPT_MBC_FREQ_3, "Freq 3", 10699, 55921, PPF_FREQUENCY},
-    {PPT_MBC_SLOPE, "Slope", 32768, 32800, PPF_SELECTOR},
-    {PPT_MBC_DETECTOR_TYPE, "Type", 32768, 32848, PPF_SELECTOR},
-    {PPT_MBC_SOFT_KNEE, "Soft Knee", 32768, 32784, PPF_SWITCH},
-    {PPT_MBC_BAND_IN, "Band In", 32768, 32784, PPF_SWITCH},
-    {PPT_DYNEQ_WIDTH, "Width", 32768, 33280, PPF_SELECTOR},
-    {PPT_DYNEQ_FREQUENCY, "Frequency", 15307, 55921, PPF_FREQUENCY},
-    {PPT_DYNEQ_RATIO, "Cut/Boost", 0, 108, PPF_INDEX},
-    {PPT_DYNEQ_THRESHOLD, "Threshold", 31168, 33344, PPF_HALF_DB},
-    {PPT_DYNEQ_ABOVE_BELOW, "Above/Below", 32768, 32784, PPF_SWITCH},
-    {PPT_DYNEQ_RELEASE, "Release", 32768, 32784, PPF_SELECTOR},
-    {PPT_DYNEQ_BAND_IN, "Band In", 32768, 32784, PPF_SWITCH},
-    {PPT_BYPASS, "Bypass", 32768, 32784, PPF_SWITCH},
+const sPelmoParameterType kParamTypes[NUMBER_OF_PELMO_PARAM_TYPES] = {
+    {PPT_TRIM, "Pelmo Trim", 32648, 32888, IFX_FORMAT_TENTH_DB},
+    {PPT_MBC_THRESHOLD, "Threshold", 31296, 33344, IFX_FORMAT_HALF_DB},
+    {PPT_MBC_ATTACK, "Attack", 14759, 32633, IFX_FORMAT_TIME},
+    {PPT_MBC_RELEASE, "Release", 27996, 37541, IFX_FORMAT_TIME},
+    {PPT_MBC_GAIN, "Gain", 32708, 32948, IFX_FORMAT_TENTH_DB},
+    {PPT_MBC_RATIO, "Ratio", 32768, 33600, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_MBC_FREQ_1, "Freq 1", 10699, 55921, IFX_FORMAT_FREQUENCY},
+    {PPT_MBC_FREQ_2, "Freq 2", 10699, 55921, IFX_FORMAT_FREQUENCY},
+    {PPT_MBC_FREQ_3, "Freq 3", 10699, 55921, IFX_FORMAT_FREQUENCY},
+    {PPT_MBC_SLOPE, "Slope", 32768, 32800, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_MBC_DETECTOR_TYPE, "Type", 32768, 32848, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_MBC_SOFT_KNEE, "Soft Knee", 32768, 32784, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_MBC_BAND_IN, "Band In", 32768, 32784, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_DYNEQ_WIDTH, "Width", 32768, 33280, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_DYNEQ_FREQUENCY, "Frequency", 15307, 55921, IFX_FORMAT_FREQUENCY},
+    {PPT_DYNEQ_RATIO, "Cut/Boost", 0, 108, IFX_FORMAT_RAW},
+    {PPT_DYNEQ_THRESHOLD, "Threshold", 31168, 33344, IFX_FORMAT_HALF_DB},
+    {PPT_DYNEQ_ABOVE_BELOW, "Above/Below", 32768, 32784, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_DYNEQ_RELEASE, "Release", 32768, 32784, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_DYNEQ_BAND_IN, "Band In", 32768, 32784, IFX_FORMAT_LINEAR_OFFSET},
+    {PPT_BYPASS, "Bypass", 32768, 32784, IFX_FORMAT_LINEAR_OFFSET},
 };
 
 // The first point of each band group, with its type.
@@ -152,7 +152,7 @@ ePelmoParamType cDynamicsProgramDefines::GetParamType(UBYTE point)
     return PPT_TRIM;
 }
 
-const sPelmoParamTypeDescriptor& cDynamicsProgramDefines::GetParameterType(ePelmoParamType type)
+const sPelmoParameterType& cDynamicsProgramDefines::GetParameterType(ePelmoParamType type)
 {
     if (type >= NUMBER_OF_PELMO_PARAM_TYPES) {
         DebugErrTrace(TRACE_HERE, "Param type out of range: %d", int(type));
@@ -161,7 +161,7 @@ const sPelmoParamTypeDescriptor& cDynamicsProgramDefines::GetParameterType(ePelm
     return kParamTypes[type];
 }
 
-const sPelmoParamTypeDescriptor& cDynamicsProgramDefines::GetParameterTypeForParamPoint(UBYTE point)
+const sPelmoParameterType& cDynamicsProgramDefines::GetParameterTypeForParamPoint(UBYTE point)
 {
     return GetParameterType(GetParamType(point));
 }
@@ -169,8 +169,8 @@ const sPelmoParamTypeDescriptor& cDynamicsProgramDefines::GetParameterTypeForPar
 UWORD cDynamicsProgramDefines::GetDefaultValueForParamPoint(eDynamicsType type, UBYTE point)
 {
     if (point >= NUMBER_OF_PELMO_PARAM_POINTS) {
-        const sPelmoParamTypeDescriptor& descriptor = GetParameterTypeForParamPoint(point);
-        return UWORD(descriptor.mMinimum + (descriptor.mMaximum - descriptor.mMinimum) / 2);
+        const sPelmoParameterType& descriptor = GetParameterTypeForParamPoint(point);
+        return UWORD(descriptor.mMin + (descriptor.mMax - descriptor.mMin) / 2);
     }
     switch (point) {
     case PP_MBC_BAND_IN_3:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/FXProgramDefine.h"
 
 // The program of a dynamics unit: 60 parameter points, each of one of 21 parameter types whose
 // descriptor gives its name, its 16-bit range and how its value reads. Shared by the rack's
@@ -68,24 +69,15 @@ enum ePelmoParamPoint : UBYTE {
 constexpr UBYTE NUMBER_OF_PELMO_PARAM_POINTS = 60;
 constexpr UBYTE NUMBER_OF_PELMO_BANDS = 4;
 
-// How a point's 16-bit value reads.
-enum ePelmoParamFormat : ULONG {
-    PPF_TENTH_DB = 0,   // (v - 32768) / 10 dB
-    PPF_HALF_DB = 1,    // GetFromOffsetHalved
-    PPF_SWITCH = 2,     // on at least 16 away from 32768
-    PPF_SELECTOR = 3,   // (v - 32768) / 16
-    PPF_FREQUENCY = 4,  // UWORDToFreq
-    PPF_TIME = 5,       // UWORDToTime
-    PPF_INDEX = 6,      // the value itself
-};
-
-struct sPelmoParamTypeDescriptor
+// A parameter type: the fields of an FX parameter type, its value read through the FX value
+// formats.
+struct sPelmoParameterType
 {
-    ePelmoParamType mType;
-    const char* mName;
-    UWORD mMinimum;
-    UWORD mMaximum;
-    ePelmoParamFormat mFormat;
+    ePelmoParamType mParamType;
+    char mName[12];
+    UWORD mMin;
+    UWORD mMax;
+    eIFXDSPParamFormat mFormat;
 };
 
 class cDynamicsProgramDefines
@@ -98,8 +90,8 @@ public:
     // trim's type.
     static ePelmoParamType GetParamType(UBYTE point);
     // A type beyond the last traces and gives the trim's descriptor.
-    static const sPelmoParamTypeDescriptor& GetParameterType(ePelmoParamType type);
-    static const sPelmoParamTypeDescriptor& GetParameterTypeForParamPoint(UBYTE point);
+    static const sPelmoParameterType& GetParameterType(ePelmoParamType type);
+    static const sPelmoParameterType& GetParameterTypeForParamPoint(UBYTE point);
     // The default of a point for the compressor mode; an unknown mode traces where the modes
     // differ and gives the four-band default, a point beyond the last the middle of its type's
     // range.

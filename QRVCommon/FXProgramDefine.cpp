@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr UWORD Step(int step)
 }
 
 // Parameter types that the programs' slots use. Types missing here read as "Null" (0 to 0).
-const sIFXParameterType kParameterTypes[] = {
+const sIFXDSPParameterType kParameterTypes[] = {
     {1, "Predelay", Step(0), Step(170), IFX_FORMAT_LINEAR_OFFSET_MS},
     {2, "Decay Time", 0x745E, 0xA2E9, IFX_FORMAT_DECAY_TIME},
     {3, "HF Decay", 0xA162, 0xDD2E, IFX_FORMAT_FREQUENCY},
@@ -106,7 +107,7 @@ const sIFXParameterType kParameterTypes[] = {
     {90, "TestParamLG", 0, 65000, IFX_FORMAT_RAW},
     {91, "Delay Left ", 0x5616, 0x95AD, IFX_FORMAT_DELAY_TIME},
     {92, "Delay Right", 0x5616, 0x95AD, IFX_FORMAT_DELAY_TIME},
-    {93, "Reduction", Step(0), Step(40), IFX_FORMAT_LINEAR_OFFSET},
+    {93, "Reduction ", Step(0), Step(40), IFX_FORMAT_LINEAR_OFFSET},
     {94, "LPF Freq", 0xABE9, 0xC562, IFX_FORMAT_FREQUENCY},
     {95, "Response", Step(1), Step(20), IFX_FORMAT_LINEAR_OFFSET},
     {96, "Link", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
@@ -156,45 +157,44 @@ const sIFXParameterType kParameterTypes[] = {
     {140, "In", 0x8000, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
     {141, "Tran/Cont", 0x8000, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
     {142, "Stereo Link", 0x8000, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
-    // The overdrive and distortion programs' types: named for the screens, no program slot uses
-    // them yet, so they hold no range.
-    {143, "LPF Freq", 0, 0, IFX_FORMAT_RAW},
-    {144, "Threshold", 0, 0, IFX_FORMAT_RAW},
-    {145, "Mode", 0, 0, IFX_FORMAT_RAW},
-    {146, "Asym", 0, 0, IFX_FORMAT_RAW},
-    {147, "Em.Freq", 0, 0, IFX_FORMAT_RAW},
-    {148, "Em.Gain", 0, 0, IFX_FORMAT_RAW},
-    {149, "Makeup", 0, 0, IFX_FORMAT_RAW},
-    {150, "Distort", 0, 0, IFX_FORMAT_RAW},
-    {151, "Shelf Freq", 0, 0, IFX_FORMAT_RAW},
-    {152, "Shelf Att.", 0, 0, IFX_FORMAT_RAW},
-    {153, "Drive", 0, 0, IFX_FORMAT_RAW},
-    {154, "Bias", 0, 0, IFX_FORMAT_RAW},
-    {155, "Asym", 0, 0, IFX_FORMAT_RAW},
-    {156, "Bypass", 0, 0, IFX_FORMAT_RAW},
-    {157, "Freq", 0, 0, IFX_FORMAT_RAW},
-    {158, "Gain", 0, 0, IFX_FORMAT_RAW},
-    {159, "Freq", 0, 0, IFX_FORMAT_RAW},
-    {160, "Gain", 0, 0, IFX_FORMAT_RAW},
-    {161, "HF Thresh", 0, 0, IFX_FORMAT_RAW},
-    {162, "HF Freq", 0, 0, IFX_FORMAT_RAW},
-    {163, "Excite D", 0, 0, IFX_FORMAT_RAW},
-    {164, "Excite F", 0, 0, IFX_FORMAT_RAW},
-    {165, "Quant", 0, 0, IFX_FORMAT_RAW},
-    {166, "Sag", 0, 0, IFX_FORMAT_RAW},
-    {167, "Angel Freq", 0, 0, IFX_FORMAT_RAW},
-    {168, "Stage1 Driv", 0, 0, IFX_FORMAT_RAW},
-    {169, "Stage1 Freq", 0, 0, IFX_FORMAT_RAW},
-    {170, "Stage2 Driv", 0, 0, IFX_FORMAT_RAW},
-    {171, "Stage2 Freq", 0, 0, IFX_FORMAT_RAW},
-    {172, "Stage3 Driv", 0, 0, IFX_FORMAT_RAW},
-    {173, "Stage3 Freq", 0, 0, IFX_FORMAT_RAW},
-    {174, "S1 Boost", 0, 0, IFX_FORMAT_RAW},
-    {175, "S1 Recover", 0, 0, IFX_FORMAT_RAW},
-    {176, "S2 Boost", 0, 0, IFX_FORMAT_RAW},
-    {177, "S2 Recover", 0, 0, IFX_FORMAT_RAW},
-    {178, "S3 Boost", 0, 0, IFX_FORMAT_RAW},
-    {179, "S3 Recover", 0, 0, IFX_FORMAT_RAW},
+    // The overdrive, distortion and channel model programs' types.
+    {143, "LPF Freq", 0x7797, 0xDD2E, IFX_FORMAT_FREQUENCY},
+    {144, "Threshold", Step(-40), Step(0), IFX_FORMAT_LINEAR_OFFSET},
+    {145, "Mode", Step(0), Step(3), IFX_FORMAT_LINEAR_OFFSET},
+    {146, "Asym", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {147, "Em.Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {148, "Em.Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {149, "Makeup", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {150, "Distort", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {151, "Shelf Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {152, "Shelf Att.", Step(-15), Step(0), IFX_FORMAT_LINEAR_OFFSET},
+    {153, "Drive", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {154, "Bias", Step(-10), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {155, "Asym", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {156, "Bypass", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
+    {157, "Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {158, "Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {159, "Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {160, "Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {161, "HF Thresh", Step(-40), Step(0), IFX_FORMAT_LINEAR_OFFSET},
+    {162, "HF Freq", 0x8F63, 0xDD2E, IFX_FORMAT_FREQUENCY},
+    {163, "Excite D", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {164, "Excite F", 0x8F63, 0xDD2E, IFX_FORMAT_FREQUENCY},
+    {165, "Quant", Step(1), Step(16), IFX_FORMAT_LINEAR_OFFSET},
+    {166, "Sag", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {167, "Angel Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {168, "Stage1 Driv", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {169, "Stage1 Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {170, "Stage2 Driv", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {171, "Stage2 Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {172, "Stage3 Driv", Step(0), Step(100), IFX_FORMAT_LINEAR_OFFSET},
+    {173, "Stage3 Freq", 0x3BCB, 0xDA71, IFX_FORMAT_FREQUENCY},
+    {174, "S1 Boost", Step(0), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {175, "S1 Recover", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {176, "S2 Boost", Step(0), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {177, "S2 Recover", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
+    {178, "S3 Boost", Step(0), Step(15), IFX_FORMAT_LINEAR_OFFSET},
+    {179, "S3 Recover", Step(0), Step(10), IFX_FORMAT_LINEAR_OFFSET},
     {180, "LockGlobal", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
     {181, "Input Gain", Step(-15), Step(15), IFX_FORMAT_LINEAR_OFFSET},
     {182, "Delay V1", 5, 2700, IFX_FORMAT_RAW},
@@ -254,16 +254,16 @@ const sIFXParameterType kParameterTypes[] = {
     {236, "Ins/SdRtn", Step(0), Step(1), IFX_FORMAT_LINEAR_OFFSET},
 };
 
-const sIFXParameterType kNullType{};
+const sIFXDSPParameterType kNullType{};
 
-const std::array<const sIFXParameterType*, IFX_NUMBER_OF_PARAM_TYPES>& TypeIndex()
+const std::array<const sIFXDSPParameterType*, IFX_NUMBER_OF_PARAM_TYPES>& TypeIndex()
 {
-    static const std::array<const sIFXParameterType*, IFX_NUMBER_OF_PARAM_TYPES> index = [] {
-        std::array<const sIFXParameterType*, IFX_NUMBER_OF_PARAM_TYPES> table{};
+    static const std::array<const sIFXDSPParameterType*, IFX_NUMBER_OF_PARAM_TYPES> index = [] {
+        std::array<const sIFXDSPParameterType*, IFX_NUMBER_OF_PARAM_TYPES> table{};
         table.fill(&kNullType);
-        for (const sIFXParameterType& type : kParameterTypes)
-            if (type.mId < IFX_NUMBER_OF_PARAM_TYPES)
-                table[type.mId] = &type;
+        for (const sIFXDSPParameterType& type : kParameterTypes)
+            if (type.mParamType < IFX_NUMBER_OF_PARAM_TYPES)
+                table[type.mParamType] = &type;
         return table;
     }();
     return index;
@@ -299,35 +299,37 @@ constexpr sProgramRecord Program(const char* name, ULONG code, ULONG config)
 }
 
 constexpr ULONG F = IFX_SLOT_FIXED;
+// The reverbs' own control mode: the slot follows its stored value, as mode 0 does.
+constexpr ULONG P = 2;
 
-// Reverbs: the four models share the slots and differ in a few of them.
+// Reverbs: the four models share the slots and differ in their decay, size and diffusion.
 const sSlotEntry kClassicSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 9, 0, 0},   {3, 2, 0, 0, 0},   {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {6, 6, 0, 0, 0},   {7, 7, 10, 0, 0},  {8, 8, 0, 0, 0},   {9, 9, 0, 0, 0},
-    {10, 12, 5, 0, 0}, {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0}, {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0},
-    {15, 10, 8, 0, 0}, {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0}, {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0},
-    {20, 14, 0, 0, 0}, {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0}, {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 9, 0, 0}, {3, 2, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 10, P, 0}, {8, 8, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 const sSlotEntry kHallSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 11, 0, 0},  {3, 2, 0, 0, 0},   {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {6, 6, 0, 0, 0},   {7, 7, 12, 0, 0},  {9, 9, 0, 0, 0},   {10, 12, 5, 0, 0},
-    {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0}, {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0}, {15, 10, 8, 0, 0},
-    {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0}, {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0}, {20, 14, 0, 0, 0},
-    {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0}, {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 11, 0, 0}, {3, 2, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 12, P, 0}, {8, 8, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 const sSlotEntry kEMTSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 13, 0, 0},  {3, 21, 0, 0, 0},  {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {8, 20, 0, 0, 0},  {10, 12, 5, 0, 0}, {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0},
-    {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0}, {15, 10, 8, 0, 0}, {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0},
-    {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0}, {20, 14, 0, 0, 0}, {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0},
-    {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 13, 0, 0}, {3, 21, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 13, P, 0}, {8, 20, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 const sSlotEntry kRoomSlots[] = {
-    {0, 5, 0, 0, 0},   {1, 4, 0, 0, 0},   {2, 1, 14, 0, 0},  {3, 2, 0, 0, 0},   {4, 3, 0, 0, 0},
-    {5, 16, 0, 0, 0},  {6, 6, 0, 0, 0},   {7, 7, 15, 0, 0},  {9, 9, 0, 0, 0},   {10, 12, 5, 0, 0},
-    {11, 11, 2, 0, 0}, {12, 12, 6, 0, 0}, {13, 11, 3, 0, 0}, {14, 10, 7, 0, 0}, {15, 10, 8, 0, 0},
-    {16, 18, 0, 0, 0}, {17, 19, 0, 0, 0}, {18, 13, 0, 0, 0}, {19, 15, 0, 0, 0}, {20, 14, 0, 0, 0},
-    {21, 17, 0, 0, 0}, {22, 11, 1, 0, 0}, {23, 11, 4, 0, 0},
+    {0, 5, 0, P, 0}, {1, 4, 0, 0, 0}, {2, 1, 14, 0, 0}, {3, 2, 0, 0, 0}, {4, 3, 0, 0, 0},
+    {5, 16, 0, P, 0}, {6, 6, 0, P, 0}, {7, 7, 15, P, 0}, {8, 8, 0, P, 0}, {9, 9, 0, P, 0},
+    {10, 12, 5, P, 0}, {11, 11, 2, P, 0}, {12, 12, 6, P, 0}, {13, 11, 3, P, 0}, {14, 10, 7, P, 0},
+    {15, 10, 8, P, 0}, {16, 18, 0, P, 0}, {17, 19, 0, P, 0}, {18, 13, 0, P, 0}, {19, 15, 0, P, 0},
+    {20, 14, 0, P, 0}, {21, 17, 0, P, 0}, {22, 11, 1, P, 0}, {23, 11, 4, P, 0},
 };
 
 const sSlotEntry kTwoTapDelaySlots[] = {
@@ -472,6 +474,28 @@ const sSlotEntry kDimensionChorusSlots[] = {
     {0, 235, 0, 0, 0}, {1, 236, 0, 0, 0},
 };
 
+// Overdrive and distortion: the left and right channels' stages; the overdrive's right channel
+// runs on into the second table.
+const sSlotEntry kOverdriveSlots[] = {
+    {0, 143, 87, 0, 0}, {1, 144, 87, 0, 0}, {2, 145, 87, 0, 0}, {3, 146, 87, 0, 0}, {4, 147, 87, 0, 0},
+    {5, 148, 87, 0, 0}, {6, 149, 87, 0, 0}, {7, 150, 87, 0, 0}, {8, 151, 87, 0, 0}, {9, 152, 87, 0, 0},
+    {10, 153, 87, 0, 0}, {11, 154, 87, 0, 0}, {12, 155, 87, 0, 0}, {13, 156, 87, 0, 0}, {14, 143, 88, 0, 0},
+    {15, 144, 88, 0, 0}, {24, 145, 88, 0, 0}, {25, 146, 88, 0, 0}, {26, 147, 88, 0, 0}, {27, 148, 88, 0, 0},
+    {28, 149, 88, 0, 0}, {29, 150, 88, 0, 0}, {30, 151, 88, 0, 0}, {31, 152, 88, 0, 0}, {32, 153, 88, 0, 0},
+    {33, 154, 88, 0, 0}, {34, 155, 88, 0, 0}, {35, 156, 88, 0, 0},
+};
+const sSlotEntry kDistortionSlots[] = {
+    {0, 157, 87, 0, 0}, {1, 158, 87, 0, 0}, {2, 159, 87, 0, 0}, {3, 160, 87, 0, 0}, {4, 161, 87, 0, 0},
+    {5, 162, 87, 0, 0}, {6, 163, 87, 0, 0}, {7, 164, 87, 0, 0}, {8, 165, 87, 0, 0}, {9, 166, 87, 0, 0},
+    {10, 157, 88, 0, 0}, {11, 158, 88, 0, 0}, {12, 159, 88, 0, 0}, {13, 160, 88, 0, 0}, {14, 161, 88, 0, 0},
+    {15, 162, 88, 0, 0}, {16, 163, 88, 0, 0}, {17, 164, 88, 0, 0}, {18, 165, 88, 0, 0}, {19, 166, 88, 0, 0},
+};
+const sSlotEntry kChannelModelSlots[] = {
+    {0, 167, 0, 0, 0}, {1, 168, 0, 0, 0}, {2, 169, 0, 0, 0}, {3, 170, 0, 0, 0}, {4, 171, 0, 0, 0},
+    {5, 172, 0, 0, 0}, {6, 173, 0, 0, 0}, {7, 174, 0, 0, 0}, {8, 175, 0, 0, 0}, {9, 176, 0, 0, 0},
+    {10, 177, 0, 0, 0}, {11, 178, 0, 0, 0}, {12, 179, 0, 0, 0},
+};
+
 // The test rack program lists one test parameter in every slot.
 const sSlotEntry kFXV3RackSlots[] = {
     {0, 90, 0, 0, 0},  {1, 90, 0, 0, 0},  {2, 90, 0, 0, 0},  {3, 90, 0, 0, 0},  {4, 90, 0, 0, 0},  {5, 90, 0, 0, 0},
@@ -517,18 +541,18 @@ const sProgramRecord kPrograms[IFX_NUMBER_OF_PROG_TYPES] = {
     Program("MultiBC Four", 23, 23, kMultiBCFourSlots),
     Program("MultiBCThree", 24, 24, kMultiBCThreeSlots),
     Program("Transient", 21, 21, kTransientSlots),
-    Program("Overdrive", 25, 25),
-    Program("Distortion", 26, 26),
+    Program("Overdrive", 25, 25, kOverdriveSlots),
+    Program("Distortion", 26, 26, kDistortionSlots),
     Program("Bucket Brigade", 29, 29, kBucketBrigadeSlots),
     Program("Delay", 30, 30, kBeatDelaySlots),
     Program("Echo", 31, 31, kEchoSlots),
-    Program("Channel Model", 27, 27),
+    Program("Channel Model", 27, 27, kChannelModelSlots),
     Program("Tape Delay", 28, 28, kTapeDelaySlots),
     Program("Dimension Chorus", 32, 32, kDimensionChorusSlots),
 };
 
 // Every program's 48 slots, spread out once from the lists above.
-using tSlotTable = std::array<std::array<sIFXParameterSlot, IFX_NUMBER_OF_SLOTS>, IFX_NUMBER_OF_PROG_TYPES>;
+using tSlotTable = std::array<std::array<sIFXCCParameter, IFX_NUMBER_OF_SLOTS>, IFX_NUMBER_OF_PROG_TYPES>;
 
 const tSlotTable& SlotTable()
 {
@@ -541,7 +565,7 @@ const tSlotTable& SlotTable()
                 if (entry.mSlot >= IFX_NUMBER_OF_SLOTS)
                     continue;
                 slots[program][entry.mSlot] =
-                    sIFXParameterSlot{{entry.mType, entry.mSubType}, entry.mKind, entry.mFixedValue};
+                    sIFXCCParameter{entry.mType, entry.mSubType, entry.mKind, entry.mFixedValue};
             }
         }
         return slots;
@@ -549,7 +573,33 @@ const tSlotTable& SlotTable()
     return table;
 }
 
+// The program records, slots 0 to 23 of each, made once from the tables above.
+using tProgramRecords = std::array<sIFXDSPProgramDefine, IFX_NUMBER_OF_PROG_TYPES>;
+
+const tProgramRecords& ProgramRecords()
+{
+    static const tProgramRecords records = [] {
+        tProgramRecords programs{};
+        for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+            sIFXDSPProgramDefine& record = programs[program];
+            record.mProgType = eIFXDSPProgType(program);
+            std::strncpy(record.mName, kPrograms[program].mName, sizeof(record.mName) - 1);
+            record.mDSPCode = kPrograms[program].mCode;
+            record.mDSPConfig = kPrograms[program].mConfig;
+            for (UBYTE slot = 0; slot < IFX_NUMBER_OF_RECORD_SLOTS; ++slot)
+                record.mParameters[slot] = SlotTable()[program][slot];
+        }
+        return programs;
+    }();
+    return records;
+}
+
 } // namespace
+
+const sIFXDSPProgramDefine& cFXProgramDefine::GetFXProgramType(ULONG program)
+{
+    return ProgramRecords()[program < IFX_NUMBER_OF_PROG_TYPES ? program : IFX_PROG_EMPTY_RACK];
+}
 
 const char* cFXProgramDefine::GetProgramName(ULONG program)
 {
@@ -566,26 +616,26 @@ ULONG cFXProgramDefine::GetDSPConfig(ULONG program)
     return program < IFX_NUMBER_OF_PROG_TYPES ? kPrograms[program].mConfig : 0;
 }
 
-sIFXParameterSlot cFXProgramDefine::GetIFXParameter(ULONG program, ULONG slot)
+sIFXCCParameter cFXProgramDefine::GetIFXParameter(ULONG program, ULONG slot)
 {
     if (program >= IFX_NUMBER_OF_PROG_TYPES || slot >= IFX_NUMBER_OF_SLOTS)
         return {};
     return SlotTable()[program][slot];
 }
 
-const sIFXParameterType& cFXProgramDefine::GetParameterType(eIFXDSPParamType type)
+const sIFXDSPParameterType& cFXProgramDefine::GetParameterType(eIFXDSPParamType type)
 {
     return type < IFX_NUMBER_OF_PARAM_TYPES ? *TypeIndex()[type] : kNullType;
 }
 
-const sIFXParameterType& cFXProgramDefine::GetParameterType(const sIFXCCParameter& parameter)
+const sIFXDSPParameterType& cFXProgramDefine::GetParameterType(const sIFXCCParameter& parameter)
 {
-    return GetParameterType(parameter.mType);
+    return GetParameterType(parameter.mParamType);
 }
 
-const sIFXParameterType& cFXProgramDefine::GetParameterType(ULONG program, ULONG slot)
+const sIFXDSPParameterType& cFXProgramDefine::GetParameterType(ULONG program, ULONG slot)
 {
-    return GetParameterType(GetIFXParameter(program, slot).mParameter.mType);
+    return GetParameterType(GetIFXParameter(program, slot).mParamType);
 }
 
 bool cFXProgramDefine::IsPrecisionControl(eIFXDSPParamType type)
@@ -604,8 +654,8 @@ UWORD cFXProgramDefine::RangeLimitValue(UWORD value, UWORD minimum, UWORD maximu
 
 UWORD cFXProgramDefine::RangeLimitSlotValue(ULONG program, ULONG slot, UWORD value)
 {
-    const sIFXParameterType& type = GetParameterType(program, slot);
-    return RangeLimitValue(value, type.mMinimum, type.mMaximum);
+    const sIFXDSPParameterType& type = GetParameterType(program, slot);
+    return RangeLimitValue(value, type.mMin, type.mMax);
 }
 
 UBYTE cFXProgramDefine::GetParameterIndex(ULONG program, eIFXDSPParamType type, eIFXDSPParamSubType subType)
@@ -613,7 +663,7 @@ UBYTE cFXProgramDefine::GetParameterIndex(ULONG program, eIFXDSPParamType type, 
     if (program < IFX_NUMBER_OF_PROG_TYPES) {
         const sIFXCCParameter wanted{type, subType};
         for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
-            if (SlotTable()[program][slot].mParameter == wanted)
+            if (SlotTable()[program][slot] == wanted)
                 return slot;
     }
     DebugErrTrace(TRACE_HERE, "IFX GetParameterIndex(...) ParameterType %u: %s, SubType 0x%X not matched",
@@ -627,7 +677,7 @@ bool cFXProgramDefine::HasParameterIndex(ULONG program, eIFXDSPParamType type, e
         return false;
     const sIFXCCParameter wanted{type, subType};
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
-        if (SlotTable()[program][slot].mParameter == wanted)
+        if (SlotTable()[program][slot] == wanted)
             return true;
     return false;
 }

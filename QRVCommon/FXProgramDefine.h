@@ -58,30 +58,30 @@ using eIFXDSPParamSubType = ULONG;
 constexpr UWORD IFX_NUMBER_OF_PARAM_TYPES = 237;
 constexpr UBYTE IFX_NUMBER_OF_SLOTS = 48;
 
-// The key of one FX parameter.
-struct sIFXCCParameter
-{
-    eIFXDSPParamType mType = 0;
-    eIFXDSPParamSubType mSubType = 0;
-
-    bool operator==(const sIFXCCParameter& other) const
-    {
-        return mType == other.mType && mSubType == other.mSubType;
-    }
-};
-
-// A slot's kind: a fixed slot always reads its own value instead of the unit's stored one.
+// A slot's control mode: a held slot always reads its own fixed value instead of the unit's
+// stored one; any other mode (the tables use 0 and 2) follows the stored value.
 enum eIFXSlotKind : ULONG {
     IFX_SLOT_STORED = 0,
     IFX_SLOT_FIXED = 1,
 };
 
-struct sIFXParameterSlot
+// One parameter slot. A parameter is known by its type and sub-type: two slots are the same
+// parameter when those agree, whatever their modes.
+struct sIFXCCParameter
 {
-    sIFXCCParameter mParameter;
-    ULONG mKind = IFX_SLOT_STORED;
+    eIFXDSPParamType mParamType = 0;
+    eIFXDSPParamSubType mSubType = 0;
+    ULONG mControlMode = IFX_SLOT_STORED;
     ULONG mFixedValue = 0;
+
+    bool operator==(const sIFXCCParameter& other) const
+    {
+        return mParamType == other.mParamType && mSubType == other.mSubType;
+    }
+    bool operator!=(const sIFXCCParameter& other) const { return !(*this == other); }
 };
+
+constexpr UBYTE IFX_NUMBER_OF_RECORD_SLOTS = 24;
 
 // How a parameter type's value reads on the screens: the value format code, 0 to 30. Code 4
 // is the linear-offset format, (value - 32768) / 16; a code above 30 reads as the raw number.
@@ -121,37 +121,49 @@ enum eIFXDSPParamFormat : ULONG {
 
 constexpr ULONG IFX_NUMBER_OF_PARAM_FORMATS = 31;
 
-struct sIFXParameterType
+struct sIFXDSPParameterType
 {
-    eIFXDSPParamType mId = 0;
-    const char* mName = "Null";
-    UWORD mMinimum = 0;
-    UWORD mMaximum = 0;
+    eIFXDSPParamType mParamType = 0;
+    char mName[12] = "Null";
+    UWORD mMin = 0;
+    UWORD mMax = 0;
     eIFXDSPParamFormat mFormat = IFX_FORMAT_NULL;
+};
+
+// One program record: its slots 0 to 23; slots 24 to 47 come from the program's second table.
+struct sIFXDSPProgramDefine
+{
+    eIFXDSPProgType mProgType = IFX_PROG_EMPTY_RACK;
+    char mName[20] = "";
+    ULONG mDSPCode = 0;
+    ULONG mDSPConfig = 0;
+    sIFXCCParameter mParameters[IFX_NUMBER_OF_RECORD_SLOTS];
 };
 
 class cFXProgramDefine
 {
 public:
+    // The whole program record; a type outside the table gives the empty rack's.
+    static const sIFXDSPProgramDefine& GetFXProgramType(ULONG program);
     // The program's name, "" for a type outside the table.
     static const char* GetProgramName(ULONG program);
     static ULONG GetDSPCode(ULONG program);
     static ULONG GetDSPConfig(ULONG program);
 
     // The slot of a program; a program outside the table or a slot above 47 gives an empty slot.
-    static sIFXParameterSlot GetIFXParameter(ULONG program, ULONG slot);
+    static sIFXCCParameter GetIFXParameter(ULONG program, ULONG slot);
 
     // A type outside the table gives the "Null" record.
-    static const sIFXParameterType& GetParameterType(eIFXDSPParamType type);
-    static const sIFXParameterType& GetParameterType(const sIFXCCParameter& parameter);
-    static const sIFXParameterType& GetParameterType(ULONG program, ULONG slot);
+    static const sIFXDSPParameterType& GetParameterType(eIFXDSPParamType type);
+    static const sIFXDSPParameterType& GetParameterType(const sIFXCCParameter& parameter);
+    static const sIFXDSPParameterType& GetParameterType(ULONG program, ULONG slot);
 
     // The types that the screens give fine control.
     static bool IsPrecisionControl(eIFXDSPParamType type);
-    static bool IsPrecisionControl(const sIFXCCParameter& parameter) { return IsPrecisionControl(parameter.mType); }
+    static bool IsPrecisionControl(const sIFXCCParameter& parameter) { return IsPrecisionControl(parameter.mParamType); }
     static bool IsPrecisionControl(ULONG program, ULONG slot)
     {
-        return IsPrecisionControl(GetIFXParameter(program, slot).mParameter.mType);
+        return IsPrecisionControl(GetIFXParameter(program, slot).mParamType);
     }
 
     static UWORD RangeLimitValue(UWORD value, UWORD minimum, UWORD maximum);

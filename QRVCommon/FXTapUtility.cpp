@@ -74,9 +74,9 @@ bool IsFXUnit(UBYTE unit)
 // The unit's parameter of the program's slot that holds the parameter; 0 for type 0 (none).
 UWORD SlotParameter(ULONG program, const sIFXCCParameter& parameter)
 {
-    if (parameter.mType == 0)
+    if (parameter.mParamType == 0)
         return 0;
-    return UWORD(0x1002 + cFXProgramDefine::GetParameterIndex(program, parameter.mType, parameter.mSubType));
+    return UWORD(0x1002 + cFXProgramDefine::GetParameterIndex(program, parameter.mParamType, parameter.mSubType));
 }
 
 // A program's tap parameter as the unit's parameter; 0 for a bad unit or a program without tap
@@ -90,7 +90,7 @@ UWORD UnitParameter(ULONG program, UBYTE unit, Pick pick)
     return SlotParameter(program, pick(*entry));
 }
 
-const sIFXParameterType* DelayType(ULONG program, bool left)
+const sIFXDSPParameterType* DelayType(ULONG program, bool left)
 {
     const sTapDelayProgram* entry = TapDelayProgram(program);
     return entry != nullptr ? &cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight) : nullptr;
@@ -102,7 +102,7 @@ bool IsSwitchOn(ULONG program, eIFXDSPParamType sTapDelayProgram::*which, UWORD 
     const sTapDelayProgram* entry = TapDelayProgram(program);
     if (entry == nullptr || entry->*which == 0)
         return false;
-    return value != cFXProgramDefine::GetParameterType(entry->*which).mMinimum;
+    return value != cFXProgramDefine::GetParameterType(entry->*which).mMin;
 }
 
 } // namespace
@@ -142,19 +142,19 @@ UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE unit)
 
 UWORD cFXTapUtility::GetTapDelayParameterMin(ULONG program, bool left)
 {
-    const sIFXParameterType* type = DelayType(program, left);
-    return type != nullptr ? type->mMinimum : 0;
+    const sIFXDSPParameterType* type = DelayType(program, left);
+    return type != nullptr ? type->mMin : 0;
 }
 
 UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
 {
-    const sIFXParameterType* type = DelayType(program, left);
-    return type != nullptr ? type->mMaximum : 0;
+    const sIFXDSPParameterType* type = DelayType(program, left);
+    return type != nullptr ? type->mMax : 0;
 }
 
 cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
 {
-    const sIFXParameterType* type = DelayType(program, left);
+    const sIFXDSPParameterType* type = DelayType(program, left);
     if (type == nullptr)
         return TAP_FORMAT_MILLISECONDS;
     // The program table shows step-coded milliseconds as milliseconds, plain ones as raw values.
@@ -169,13 +169,13 @@ cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG p
 UWORD cFXTapUtility::GetTapDelayLinkedParameterMin(ULONG program)
 {
     const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMinimum : 0;
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMin : 0;
 }
 
 UWORD cFXTapUtility::GetTapDelayLinkedParameterMax(ULONG program)
 {
     const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMaximum : 0;
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMax : 0;
 }
 
 bool cFXTapUtility::IsTapDelayLinked(ULONG program, UWORD value)
@@ -280,17 +280,17 @@ UBYTE cFXTapUtility::GetGlobalMsRightParameterIndex(ULONG program)
 UWORD cFXTapUtility::GetGlobalMsParameterMin(ULONG program)
 {
     if (program == IFX_PROG_BUCKET_BRIGADE)
-        return cFXProgramDefine::GetParameterType(202).mMinimum;
+        return cFXProgramDefine::GetParameterType(202).mMin;
     if (program == IFX_PROG_BEAT_DELAY)
-        return cFXProgramDefine::GetParameterType(215).mMinimum;
+        return cFXProgramDefine::GetParameterType(215).mMin;
     return 0;
 }
 
 UWORD cFXTapUtility::GetGlobalMsParameterMax(ULONG program)
 {
     if (program == IFX_PROG_BUCKET_BRIGADE)
-        return cFXProgramDefine::GetParameterType(202).mMaximum;
+        return cFXProgramDefine::GetParameterType(202).mMax;
     if (program == IFX_PROG_BEAT_DELAY)
-        return cFXProgramDefine::GetParameterType(215).mMaximum;
+        return cFXProgramDefine::GetParameterType(215).mMax;
     return 0;
 }

@@ -18,8 +18,8 @@ void PutUWORD(QList<UBYTE>& record, int offset, UWORD value)
 
 UWORD MiddleOfRange(ULONG program, UBYTE slot)
 {
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(program, slot);
-    return UWORD((ULONG(type.mMinimum) + ULONG(type.mMaximum)) / 2);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(program, slot);
+    return UWORD((ULONG(type.mMin) + ULONG(type.mMax)) / 2);
 }
 
 } // namespace

@@ -21,6 +21,13 @@ bool SystemBuilderBusy()
     return builder != nullptr && builder->IsBusy();
 }
 
+std::string ControlNamePrefix(const char* unitName, UWORD index)
+{
+    char prefix[64];
+    std::snprintf(prefix, sizeof(prefix), "%s GPIO - %d", unitName, int(index) + 1);
+    return prefix;
+}
+
 } // namespace
 
 cGPIOUnitManager::cGPIOUnitManager(const char* name, const char* unitName, eIPControllerManagerType type,
@@ -29,7 +36,8 @@ cGPIOUnitManager::cGPIOUnitManager(const char* name, const char* unitName, eIPCo
                                    const cSoftSettingFactoryBase* softSettingFactory,
                                    const sGPIOControllerSceneSafeRecallFilter& recallFilter,
                                    const sGPIOControllerSceneSafeRecallFilter& updateFilter)
-    : cIPCtlrManager(name, unitName, "", type, index, storage, numberOfParameters)
+    : cIPCtlrManagerBase(name, type, UBYTE(index), storage, numberOfParameters)
+    , mControlNamePrefix(ControlNamePrefix(unitName, index))
     , mHelper(helper)
     , mControlFactory(softControlFactory)
     , mSettingFactory(softSettingFactory)
@@ -51,7 +59,6 @@ cGPIOUnitManager::~cGPIOUnitManager()
     mDestroying = true;
     for (auto& control : mControls)
         control.reset();
-    DeleteControls();
     Unregister();
 }
 
@@ -444,7 +451,7 @@ void cGPIOUnitManager::EntrypointMessage(cKVNetMessage& message)
         SettingFromMessage(UBYTE(method - P_SWITCH_SETTING), message);
         return;
     }
-    cIPCtlrManager::EntrypointMessage(message);
+    cIPCtlrManagerBase::EntrypointMessage(message);
 }
 
 void cGPIOUnitManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -463,5 +470,5 @@ void cGPIOUnitManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
         SyscallSendMessage(mMessage);
         return;
     }
-    cIPCtlrManager::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    cIPCtlrManagerBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
 }

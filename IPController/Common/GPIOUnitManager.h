@@ -1,6 +1,7 @@
 #pragma once
 
-#include "IPController/Common/IPCtlrManager.h"
+#include "IPController/Common/IPCtlrManagerBase.h"
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "IPController/SoftControls/SoftControl.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SoftSetting.h"
@@ -26,7 +27,7 @@ class cSoftSettingFactoryBase;
 // Settings come from peers and scenes: a status record is read whole before anything changes and
 // is refused whole, with its trace, when a setting in it cannot be read or its length is not that
 // of its sixteen settings.
-class cGPIOUnitManager : public cIPCtlrManager
+class cGPIOUnitManager : public cIPCtlrManagerBase, public cSCAHShortFXListener, public cSoftLEDCallback
 {
 public:
     static constexpr UBYTE kNumberOfPorts = 8;
@@ -93,6 +94,9 @@ public:
     void ShortFXSendChanged() override;
     void ShortFXReturnChanged() override;
 
+    // "<prefix word> GPIO - <unit number + 1>", the start of the controls' names.
+    const char* GetControlNamePrefix() const { return mControlNamePrefix.c_str(); }
+
     // Whether a setting's channels exist and show under the helpers' configurations.
     bool SoftSettingChannelsAreValid(const cSoftSetting& setting) const;
 
@@ -135,6 +139,7 @@ private:
     void UpdateCurrentStore(const cKVNetMessage& request);
     void SetTrackingChanges(const cKVNetMessage& message);
 
+    std::string mControlNamePrefix;
     cSoftControlAssignmentHelpers& mHelper;
     cIPCtlrSoftControlFactory& mControlFactory;
     const cSoftSettingFactoryBase* mSettingFactory;

@@ -96,10 +96,10 @@ public:
     // on it are rebuilt on the next tick, the others are told. After it the default mix channel
     // falls back to none when the configuration no longer has it, and every control whose setting
     // became valid or invalid is rebuilt.
-    virtual void MixerConfigurationChanging();
-    virtual void MixerConfigurationChanged();
-    virtual void InputConfigurationChanging();
-    virtual void InputConfigurationChanged();
+    void MixerConfigurationChanging() override;
+    void MixerConfigurationChanged() override;
+    void InputConfigurationChanging() override;
+    void InputConfigurationChanged() override;
     // Marks dirty every key, LED and controller whose setting's validity on the current layer
     // differs from the one it was built with.
     void CheckControlsValidity();

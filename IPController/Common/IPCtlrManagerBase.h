@@ -112,6 +112,12 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
     // Links (remove 0) or unlinks (remove 1) the subclass's parameters to the unit's objects.
     virtual void CreateAssignments(UBYTE remove) = 0;
+    // What a change of the mixer or input configuration asks of the manager: the holder calls
+    // every manager's Changing, then updates the helpers, then every Changed. Nothing by default.
+    virtual void MixerConfigurationChanging() {}
+    virtual void MixerConfigurationChanged() {}
+    virtual void InputConfigurationChanging() {}
+    virtual void InputConfigurationChanged() {}
 
     void SetTargetHostName(const char* name);
     void Disconnect();

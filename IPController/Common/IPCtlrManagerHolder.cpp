@@ -47,11 +47,11 @@ void cIPCtlrManagerHolder::ClearSlots()
     mControllers.fill(nullptr);
 }
 
-void cIPCtlrManagerHolder::AddManager(std::unique_ptr<cIPCtlrManager> manager, bool isController)
+void cIPCtlrManagerHolder::AddManager(std::unique_ptr<cIPCtlrManagerBase> manager, bool isController)
 {
-    cIPCtlrManager* added = manager.get();
+    cIPCtlrManagerBase* added = manager.get();
     mManagers.push_back(std::move(manager));
-    SetSlot(int(mManagers.size() - 1), added, isController ? added : nullptr);
+    SetSlot(int(mManagers.size() - 1), added, isController ? dynamic_cast<cIPCtlrManager*>(added) : nullptr);
 }
 
 void cIPCtlrManagerHolder::DeleteManagers()
@@ -60,15 +60,16 @@ void cIPCtlrManagerHolder::DeleteManagers()
     mManagers.clear();
 }
 
-const cIPCtlrManager* cIPCtlrManagerHolder::GetManager(int place) const
+const cIPCtlrManagerBase* cIPCtlrManagerHolder::GetManager(int place) const
 {
     return place >= 0 && size_t(place) < mManagers.size() ? mManagers[size_t(place)].get() : nullptr;
 }
 
 void cIPCtlrManagerHolder::SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter)
 {
-    for (const auto& manager : mManagers)
-        manager->SetSceneHeaderGetter(getter);
+    for (cIPCtlrManager* controller : mControllers)
+        if (controller != nullptr)
+            controller->SetSceneHeaderGetter(getter);
 }
 
 int cIPCtlrManagerHolder::SlotOf(ULONG type, ULONG index)
@@ -224,18 +225,18 @@ void cIPCtlrManagerHolder::SetRecallFilter(const sIPControllersSceneSafeRecallFi
 // Every manager in slot order, the GPIO units' after the controllers'.
 void cIPCtlrManagerHolder::MixerConfigurationChange()
 {
-    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+    for (const std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
         manager->MixerConfigurationChanging();
     UpdateSoftControlAssignmentHelpersToNewConfig();
-    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+    for (const std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
         manager->MixerConfigurationChanged();
 }
 
 void cIPCtlrManagerHolder::InputConfigurationChange()
 {
-    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+    for (const std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
         manager->InputConfigurationChanging();
     UpdateSoftControlAssignmentHelpersToNewInputConfig();
-    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+    for (const std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
         manager->InputConfigurationChanged();
 }

@@ -53,7 +53,7 @@ public:
 
     int GetNumberOfManagers() const { return int(mManagers.size()); }
     // Null for a place past the managers.
-    const cIPCtlrManager* GetManager(int place) const;
+    const cIPCtlrManagerBase* GetManager(int place) const;
     // Where the controllers that browse scenes find their names; null before it goes.
     void SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter);
 
@@ -63,7 +63,7 @@ protected:
     // The managers go before their holder's helpers: the concrete holder empties the slots first.
     void ClearSlots();
     // Owns the next slot's manager; a controller manager (Remta, Remvo, Remko) or a GPIO unit's.
-    void AddManager(std::unique_ptr<cIPCtlrManager> manager, bool isController);
+    void AddManager(std::unique_ptr<cIPCtlrManagerBase> manager, bool isController);
     // Empties the slots and deletes the managers, before the helpers they listen to go.
     void DeleteManagers();
 
@@ -73,7 +73,7 @@ private:
     cIPCtlrManagerBase* CommandTarget(const cKVNetMessage& message) const;
     void ReplyText(const cKVNetMessage& request, const char* text);
 
-    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
+    std::vector<std::unique_ptr<cIPCtlrManagerBase>> mManagers;
     std::array<cIPCtlrManagerBase*, kNumberOfSlots> mSlots{};
     std::array<cIPCtlrManager*, kNumberOfSlots> mControllers{};
 };

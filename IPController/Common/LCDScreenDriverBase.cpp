@@ -87,10 +87,10 @@ void cLCDScreenNetObject::EntrypointMessage(cKVNetMessage& message)
     const UBYTE byte = message.GetDataBufferUBYTE(0);
     switch (method) {
     case BORDER_COLOUR:
-        mDriver.SetBorderColour(byte);
+        mDriver.SetBorderColour(eIPCtlrLCDBacklightColours(byte));
         return;
     case MIX_SEND_COLOUR:
-        mDriver.SetMixSendColour(byte);
+        mDriver.SetMixSendColour(eIPCtlrLCDBacklightColours(byte));
         return;
     case NORTH_WIDGET_STATE:
         mDriver.SetNorthButtonWidgetState(UBYTEToBool(byte));

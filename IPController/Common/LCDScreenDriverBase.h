@@ -38,8 +38,8 @@ public:
     cLCDScreenDriverBase(const cLCDScreenDriverBase&) = delete;
     cLCDScreenDriverBase& operator=(const cLCDScreenDriverBase&) = delete;
 
-    virtual void SetBorderColour(UBYTE colour) = 0;
-    virtual void SetMixSendColour(UBYTE colour) = 0;
+    virtual void SetBorderColour(eIPCtlrLCDBacklightColours colour) = 0;
+    virtual void SetMixSendColour(eIPCtlrLCDBacklightColours colour) = 0;
     virtual void SetNorthWidgetType(eLCDNorthWidgetType type) = 0;
     virtual void SetNorthButtonImages(eLCDButtonImages offImage, eLCDButtonImages onImage) = 0;
     virtual void SetNorthButtonText(const char* text) = 0;

@@ -46,6 +46,20 @@ enum eLCDButtonImages : ULONG
     ButtonImageBlue = 4,
 };
 
+// The colour of a controller strip screen's border and mix-send bar, numbered as the channel
+// colours; the byte received is held as it came, even one outside the eight colours.
+enum eIPCtlrLCDBacklightColours : ULONG
+{
+    IPCTLR_LCD_BACKLIGHT_UNLIT = 0,
+    IPCTLR_LCD_BACKLIGHT_RED = 1,
+    IPCTLR_LCD_BACKLIGHT_GREEN = 2,
+    IPCTLR_LCD_BACKLIGHT_YELLOW = 3,
+    IPCTLR_LCD_BACKLIGHT_BLUE = 4,
+    IPCTLR_LCD_BACKLIGHT_PURPLE = 5,
+    IPCTLR_LCD_BACKLIGHT_LIGHT_BLUE = 6,
+    IPCTLR_LCD_BACKLIGHT_WHITE = 7,
+};
+
 // What one view of a controller strip's screen holds. Texts are cut to their fields, never
 // refused.
 class cLCDView

@@ -337,33 +337,34 @@ namespace {
 // bytes are still stepped over, so that a setting after it in the same message is read from its
 // own start. False when the form ends early.
 template <typename Reader>
-bool ReadMIDIString(Reader& reader, std::vector<UBYTE>& text, bool& tooLong)
+bool ReadMIDIString(Reader& reader, std::vector<UBYTE>& text)
 {
     text.clear();
     const UBYTE length = reader.Byte();
     UBYTE bytes[255];
-    if (!reader.Bytes(bytes, length))
-        return false;
     if (length > cCustomMIDISoftSetting::kMaximumStringLength) {
         DebugErrTrace(TRACE_HERE, "Length %d greater max allowed MIDI string length", int(length));
-        tooLong = true;
-        return true;
+        // Stepped over when present, so that the next setting of a message is still read from
+        // its own start.
+        reader.Bytes(bytes, length);
+        return false;
     }
-    text.assign(bytes, bytes + length);
+    if (reader.Bytes(bytes, length))
+        text.assign(bytes, bytes + length);
     return true;
 }
 
 template <typename Reader>
 void ReadMIDIStrings(Reader& reader, std::vector<UBYTE>& press, std::vector<UBYTE>& release)
 {
-    bool tooLong = false;
     release.clear();
-    if (ReadMIDIString(reader, press, tooLong))
-        ReadMIDIString(reader, release, tooLong);
-    if (tooLong) {
-        press.clear();
-        release.clear();
+    if (ReadMIDIString(reader, press)) {
+        ReadMIDIString(reader, release);
+        return;
     }
+    // Reading stops at an overlong press string: the release string is stepped over unread.
+    UBYTE bytes[255];
+    reader.Bytes(bytes, reader.Byte());
 }
 
 } // namespace

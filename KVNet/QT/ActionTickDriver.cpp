@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/ThreadSanitizer.h"
 
+#include <QTimerEvent>
 
 cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
     : QThread(nullptr)
@@ -22,11 +23,8 @@ cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
 
 cActionTickDriver::~cActionTickDriver()
 {
-    {
-        std::lock_guard<std::mutex> locker(mSleepMutex);
-        mStopping.store(true);
-    }
-    mStopRequested.notify_all();
+    mStopping.store(true);
+    quit();
     wait();
     ThreadJoined(this);
     Unregister();
@@ -39,23 +37,16 @@ void cActionTickDriver::StartTimer()
 
 void cActionTickDriver::run()
 {
+    cActionTickObject* tickObject = new cActionTickObject(this);
     setPriority(QThread::HighPriority);
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point deadline = Clock::now() + kTickPeriod;
-    std::unique_lock<std::mutex> locker(mSleepMutex);
-    while (!mStopRequested.wait_until(locker, deadline, [this] { return mStopping.load(); })) {
-        locker.unlock();
-        TickStep();
-        locker.lock();
-        // The cadence is kept from the deadlines, not from each wake-up; a step that comes late
-        // is not made up with a burst of steps.
-        deadline += kTickPeriod;
-        const Clock::time_point now = Clock::now();
-        if (deadline <= now)
-            deadline = now + kTickPeriod;
-    }
-    locker.unlock();
+    exec();
+    delete tickObject;
     ThreadFinishing(this);
+}
+
+void cActionTickDriver::timerEvent(QTimerEvent*)
+{
+    TickStep();
 }
 
 void cActionTickDriver::TickMe()
@@ -81,4 +72,21 @@ void cActionTickDriver::TickStep()
 void cActionTickDriver::ActionTick()
 {
     mOutstandingTicks.fetch_sub(1);
+}
+
+cActionTickObject::cActionTickObject(cActionTickDriver* driver)
+    : QObject(driver)
+    , mDriver(driver)
+    , mTimerId(startTimer(cActionTickDriver::kTickPeriodMs, Qt::PreciseTimer))
+{
+}
+
+cActionTickObject::~cActionTickObject()
+{
+    killTimer(mTimerId);
+}
+
+void cActionTickObject::timerEvent(QTimerEvent* event)
+{
+    mDriver->timerEvent(event);
 }

@@ -19,7 +19,7 @@
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/DateTimeManager.h"
-#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
+#include "QRVCommon/EthernetSwitchSetup.h"
 #include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
 #include "StageBox/Core/Hardware/KorvoHardwareDiscovery.h"
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"

@@ -160,15 +160,15 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
 {
     if (control == nullptr || point >= NUMBER_OF_PELMO_PARAM_POINTS)
         return nullptr;
-    const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+    const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
     const QByteArray name = QByteArray(mFormName) + " Dyn ParamControl " + QByteArray::number(int(point) + 1);
     // A switch steps through its parameter's range one state per 16 values. Mapped before the
     // driver is linked, as the rack's values reach the switch on the syscall thread from then on.
     if (auto* states = dynamic_cast<cStateMapable*>(control))
-        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMinimum, type.mMaximum,
-                                                UWORD(type.mType));
-    auto* driver = new cUserControlDriverWrapper(FormatForPoint(point), control, name.constData(), type.mMinimum,
-                                                 type.mMaximum, false, GetExternalControllerManager(),
+        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMin, type.mMax,
+                                                UWORD(type.mParamType));
+    auto* driver = new cUserControlDriverWrapper(FormatForPoint(point), control, name.constData(), type.mMin,
+                                                 type.mMax, false, GetExternalControllerManager(),
                                                  cUserControl::eContinuousControllerType(kind));
     if (mDynamicsUnitClient != nullptr) {
         char object[cDynamicsUnitClient::kLinkNameSize] = {};
@@ -733,7 +733,7 @@ void cPelmoControlForm::SetMultiBCompActiveControl(ePelmoMBCActiveControl contro
         waitForBuilder = true;
     }
     if (control != MBCAC_NONE && tft != nullptr && tftDriver != nullptr) {
-        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(ActiveControlType(control));
+        const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(ActiveControlType(control));
         const UWORD v = PointValue(ActiveControlPoint(control, band));
         if (mMBCControlMode == MBCCM_LINKED) {
             mMBCLastLinkedValue = v;
@@ -741,7 +741,7 @@ void cPelmoControlForm::SetMultiBCompActiveControl(ePelmoMBCActiveControl contro
         } else {
             mMBCLastRelativeValue = v;
         }
-        tftDriver->PostContinuousControllerRangeAndValue(type.mMinimum, type.mMaximum, v);
+        tftDriver->PostContinuousControllerRangeAndValue(type.mMin, type.mMax, v);
         // The unlink of the old target must be carried out before the new link is asked for; the
         // GUI thread never waits for it: the request is retried on a timer, with a bound.
         QPointer<cFXMouseRedirectingValueWidget> target(tft);
@@ -779,8 +779,8 @@ void cPelmoControlForm::MultiBCompLinkedControlChange()
     mMBCLastLinkedValueValid = false;
     if (mMBCActiveControl == MBCAC_NONE)
         return;
-    const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(ActiveControlType(mMBCActiveControl));
-    const UWORD n = cDynamicsProgramDefines::RangeLimitValue(v, type.mMinimum, type.mMaximum);
+    const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(ActiveControlType(mMBCActiveControl));
+    const UWORD n = cDynamicsProgramDefines::RangeLimitValue(v, type.mMin, type.mMax);
     for (int band = 0; band < kBands; ++band)
         PostPointValue(ActiveControlPoint(mMBCActiveControl, band), n);
 }
@@ -796,13 +796,13 @@ void cPelmoControlForm::MultiBCompRelativeControlChange()
     mMBCLastRelativeValue = v;
     if (mMBCActiveControl != MBCAC_THRESHOLD && mMBCActiveControl != MBCAC_GAIN && mMBCActiveControl != MBCAC_RATIO)
         return;
-    const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(ActiveControlType(mMBCActiveControl));
+    const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(ActiveControlType(mMBCActiveControl));
     auto driver = [this](int band) { return GetPointDriver(ActiveControlPoint(mMBCActiveControl, band)); };
     const bool three = mDynamicsUnitClient != nullptr && mDynamicsUnitClient->GetDynamicsType() == DYNAMICS_TYPE_MBC_3_BAND;
     if (three)
-        SetMultiBComp3ToRelativeValue(driver(0), driver(1), driver(3), delta, type.mMinimum, type.mMaximum);
+        SetMultiBComp3ToRelativeValue(driver(0), driver(1), driver(3), delta, type.mMin, type.mMax);
     else
-        SetMultiBComp4ToRelativeValue(driver(0), driver(1), driver(2), driver(3), delta, type.mMinimum, type.mMaximum);
+        SetMultiBComp4ToRelativeValue(driver(0), driver(1), driver(2), driver(3), delta, type.mMin, type.mMax);
 }
 
 namespace {
@@ -1119,9 +1119,9 @@ void cPelmoControlForm::DynEQ4FrequencyChanged(int band)
 
 void cPelmoControlForm::DynEQ4WidthChanged(int band)
 {
-    const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(PPT_DYNEQ_WIDTH);
-    const UWORD w = cDynamicsProgramDefines::RangeLimitValue(PointValue(UBYTE(PP_DYNEQ_WIDTH_1 + band)), type.mMinimum,
-                                                             type.mMaximum);
+    const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(PPT_DYNEQ_WIDTH);
+    const UWORD w = cDynamicsProgramDefines::RangeLimitValue(PointValue(UBYTE(PP_DYNEQ_WIDTH_1 + band)), type.mMin,
+                                                             type.mMax);
     const int k = (int(w) - 32768) / 16;
     const bool shelfPosition = w >= 32753 && w <= 32783;
     cDynamicsDynEQBand::ePelmoDynEQBandType shape = cDynamicsDynEQBand::ePelmoDynEQBandType(0);

@@ -57,14 +57,14 @@ public:
             cRecordingNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
             return;
         }
-        const sIFXParameterType& type = cFXProgramDefine::GetParameterType(IFX_PROG_HALL, ULONG(range));
+        const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(IFX_PROG_HALL, ULONG(range));
         cKVNetMessage message(5);
         message.mConnectionId = connectionId;
         message.mDestination = handle;
         message.mSource = GetHandle();
         message.mMethod = destinationMethod;
-        message.SetDataBufferUWORD(type.mMinimum, 0);
-        message.SetDataBufferUWORD(type.mMaximum, 2);
+        message.SetDataBufferUWORD(type.mMin, 0);
+        message.SetDataBufferUWORD(type.mMax, 2);
         message.SetDataBufferUBYTE(0, 4);
         SyscallSendMessage(message);
     }

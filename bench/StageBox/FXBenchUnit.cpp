@@ -117,23 +117,23 @@ cFXBenchProgramUnit::cFXBenchProgramUnit(ULONG program) : cFXBenchUnit(program, 
 {
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
     {
-        mSlotValues[slot] = cFXProgramDefine::GetParameterType(program, slot).mMinimum;
+        mSlotValues[slot] = cFXProgramDefine::GetParameterType(program, slot).mMin;
     }
 }
 
 UWORD cFXBenchProgramUnit::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
 {
     const UBYTE slot = cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType);
-    const sIFXParameterSlot definition = cFXProgramDefine::GetIFXParameter(GetProgType(), slot);
-    return definition.mKind == IFX_SLOT_FIXED ? UWORD(definition.mFixedValue) : mSlotValues[slot];
+    const sIFXCCParameter definition = cFXProgramDefine::GetIFXParameter(GetProgType(), slot);
+    return definition.mControlMode == IFX_SLOT_FIXED ? UWORD(definition.mFixedValue) : mSlotValues[slot];
 }
 
 eIFXDSPParamSubType cFXBenchProgramUnit::GetParameterSubType(eIFXDSPParamType type) const
 {
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
     {
-        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot).mParameter;
-        if (parameter.mType == type)
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot);
+        if (parameter.mParamType == type)
         {
             return parameter.mSubType;
         }

@@ -28,12 +28,12 @@ void GlideTicks(benchmark::State& state, ULONG program, sIFXCCParameter time, UW
     {
         unit.Set(type, 0, IFXStepToOffset(5));
     }
-    unit.Set(time.mType, time.mSubType, first);
+    unit.Set(time.mParamType, time.mSubType, first);
     for (auto _ : state)
     {
         if (unit.GetIFXProgramState() == PROGRAM_IDLE)
         {
-            unit.Set(time.mType, time.mSubType, toSecond ? second : first);
+            unit.Set(time.mParamType, time.mSubType, toSecond ? second : first);
             toSecond = !toSecond;
         }
         family.ProcessParameter(time);

@@ -19,7 +19,7 @@ void AlternatingChange(benchmark::State& state, ULONG program, UBYTE slot, UWORD
 {
     cFXBenchProgramUnit unit(program);
     cFXFamilyUnit family(unit);
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot).mParameter;
+    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot);
     bool toSecond = true;
     for (auto _ : state)
     {

@@ -1,5 +1,6 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/GPIOUnitManager.h"
+#include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Common/IPCtlrSoftControlFactory.h"
 #include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
@@ -11,6 +12,8 @@
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include <cstdio>
 #include <memory>
@@ -118,6 +121,11 @@ protected:
 
 // A fresh storage gives sixteen unused settings; a setting from a screen is stored and found again
 // after a restart, and its control is built at the next tick.
+// A GPIO unit's manager is an IP controller manager of its own, beside the remote controllers':
+// it holds none of their layers, screens or stored block.
+static_assert(std::is_base_of<cIPCtlrManagerBase, cGPIOUnitManager>::value, "an IP controller manager");
+static_assert(!std::is_base_of<cIPCtlrManager, cGPIOUnitManager>::value, "not a remote controller's manager");
+
 TEST_F(GPIOUnitManagerTest, FreshStorageGivesUnusedSettingsAndSettingsSurviveARestart)
 {
     EXPECT_STREQ(Manager().GetControlNamePrefix(), "Stagebox GPIO - 3");

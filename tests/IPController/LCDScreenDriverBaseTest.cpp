@@ -20,8 +20,8 @@ public:
     {
     }
 
-    void SetBorderColour(UBYTE colour) override { Call("Border", colour); }
-    void SetMixSendColour(UBYTE colour) override { Call("MixSend", colour); }
+    void SetBorderColour(eIPCtlrLCDBacklightColours colour) override { Call("Border", int(colour)); }
+    void SetMixSendColour(eIPCtlrLCDBacklightColours colour) override { Call("MixSend", int(colour)); }
     void SetNorthWidgetType(eLCDNorthWidgetType type) override { Call("NorthType", int(type)); }
     void SetNorthButtonImages(eLCDButtonImages off, eLCDButtonImages on) override
     {

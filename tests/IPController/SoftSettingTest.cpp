@@ -290,6 +290,26 @@ TEST_F(cSoftSettingTest, OverlongMIDIStringsLeaveBothEmpty)
     EXPECT_TRUE(*next == cSceneRecallSoftSetting(RGB_LED_GREEN, 9));
 }
 
+// An overlong release string empties only itself; a length that overruns the message is still
+// reported as too long before the short message is refused.
+TEST_F(cSoftSettingTest, AnOverlongReleaseStringKeepsThePressString)
+{
+    tBytes bytes{14, 1, 1, 1, 2, 0x90, 0x40, 16};
+    bytes.insert(bytes.end(), 16, 0x80);
+    UWORD offset = 0;
+    const auto midi = mFactory.FromKVNetMessage(MessageOf(bytes), offset);
+    ASSERT_NE(midi, nullptr);
+    EXPECT_EQ(dynamic_cast<const cCustomMIDISoftSetting&>(*midi).GetPressString(), (tBytes{0x90, 0x40}));
+    EXPECT_TRUE(dynamic_cast<const cCustomMIDISoftSetting&>(*midi).GetReleaseString().empty());
+    EXPECT_TRUE(mSystem.Log().HasError("Length 16 greater max allowed MIDI string length"));
+    EXPECT_EQ(offset, bytes.size());
+
+    offset = 0;
+    std::unique_ptr<cSoftSetting> blank = mFactory.CreateBlankSoftSetting(SF_CUSTOM_MIDI);
+    EXPECT_FALSE(blank->UnpackMessage(MessageOf({14, 1, 1, 1, 20, 0x90}), offset));
+    EXPECT_TRUE(mSystem.Log().HasError("Length 20 greater max allowed MIDI string length"));
+}
+
 TEST_F(cSoftSettingTest, EqualityLeavesOutWhatTheKindDoesNotCompare)
 {
     EXPECT_TRUE(cPAFLSoftSetting(RGB_LED_YELLOW, kAux1, 1, false) == cPAFLSoftSetting(RGB_LED_RED, kAux1, 1, false));

@@ -155,6 +155,37 @@ TEST(ActionTickDriver, StepsKeepA20MsCadenceAndEveryTickArrives)
     system.StopThreads();
 }
 
+// Each step is a timer event of the driver's own thread, delivered by that thread's event
+// loop, so a tick parent may use queued calls and timers of its own there.
+class cThreadNotingTickParent : public cActionTickParent
+{
+public:
+    void TickEvent() override
+    {
+        mThread.store(QThread::currentThread());
+        mLoopLevel.store(QThread::currentThread()->loopLevel());
+        mSteps.fetch_add(1);
+    }
+    std::atomic<QThread*> mThread{nullptr};
+    std::atomic<int> mLoopLevel{-1};
+    std::atomic<int> mSteps{0};
+};
+
+TEST(ActionTickDriver, StepsRunInTheDriverThreadsEventLoop)
+{
+    cKVNetTestSystem system(false);
+    cThreadNotingTickParent parent;
+    {
+        cActionTickDriver driver(&parent);
+        EXPECT_EQ(driver.objectName(), QStringLiteral("ActionTickThread"));
+        driver.StartTimer();
+        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return parent.mSteps.load() >= 3; }));
+        EXPECT_EQ(parent.mThread.load(), &driver);
+        EXPECT_EQ(parent.mLoopLevel.load(), 1);
+        EXPECT_EQ(driver.thread(), &driver);
+    }
+}
+
 TEST(ActionTickDriver, WithTicksOffOnlyTheParentIsCalled)
 {
     cKVNetTestSystem system(false);

@@ -61,6 +61,47 @@ TEST(MeteringUtilityTest, ABadTypeOrNumberIsTracedAndGivesTheNeutralParameter)
     EXPECT_EQ(log.ErrorCount(), 3);
 }
 
+// The types carry the FX value format codes, so the screens read them as they read FX values.
+TEST(DynamicsProgramDefinesTest, EveryTypeHasItsNameRangeAndFXFormat)
+{
+    const struct
+    {
+        const char* mName;
+        UWORD mMin, mMax;
+        ULONG mFormat;
+    } types[NUMBER_OF_PELMO_PARAM_TYPES] = {
+        {"Pelmo Trim", 32648, 32888, 10},
+        {"Threshold", 31296, 33344, 9},
+        {"Attack", 14759, 32633, 14},
+        {"Release", 27996, 37541, 14},
+        {"Gain", 32708, 32948, 10},
+        {"Ratio", 32768, 33600, 4},
+        {"Freq 1", 10699, 55921, 15},
+        {"Freq 2", 10699, 55921, 15},
+        {"Freq 3", 10699, 55921, 15},
+        {"Slope", 32768, 32800, 4},
+        {"Type", 32768, 32848, 4},
+        {"Soft Knee", 32768, 32784, 4},
+        {"Band In", 32768, 32784, 4},
+        {"Width", 32768, 33280, 4},
+        {"Frequency", 15307, 55921, 15},
+        {"Cut/Boost", 0, 108, 1},
+        {"Threshold", 31168, 33344, 9},
+        {"Above/Below", 32768, 32784, 4},
+        {"Release", 32768, 32784, 4},
+        {"Band In", 32768, 32784, 4},
+        {"Bypass", 32768, 32784, 4},
+    };
+    for (UBYTE type = 0; type < NUMBER_OF_PELMO_PARAM_TYPES; ++type) {
+        const sPelmoParameterType& record = cDynamicsProgramDefines::GetParameterType(ePelmoParamType(type));
+        EXPECT_EQ(record.mParamType, ePelmoParamType(type));
+        EXPECT_STREQ(record.mName, types[type].mName);
+        EXPECT_EQ(record.mMin, types[type].mMin) << int(type);
+        EXPECT_EQ(record.mMax, types[type].mMax) << int(type);
+        EXPECT_EQ(ULONG(record.mFormat), types[type].mFormat) << int(type);
+    }
+}
+
 TEST(DynamicsProgramDefinesTest, DefaultsFollowTheModeAndAnUnknownModeTakesTheFourBandOnes)
 {
     cRecordingEventLogger log;

@@ -3,13 +3,14 @@
 #include "KVNet/Core/DebugTrace.h"
 
 
-#include <cstring>
 
 namespace {
 
+// The field counts characters, not bytes: the whole text is decoded first, so a name with
+// multi-byte characters keeps its length and is never split inside a character.
 QString FieldText(const char* text, int field)
 {
-    return QString::fromUtf8(text, int(strnlen(text, size_t(field)))).left(field);
+    return QString::fromUtf8(text).left(field);
 }
 
 double ByteFraction(UBYTE value)
@@ -43,7 +44,7 @@ QColor cQtSignalSlotLCDScreenDriver::DefaultColour()
     return QColor(30, 30, 30);
 }
 
-QColor cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(UBYTE colour)
+QColor cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours colour)
 {
     switch (colour) {
     case 1: return QColor(255, 69, 74);
@@ -85,13 +86,13 @@ void cQtSignalSlotLCDScreenDriver::TakePosting(const sLCDScreenPosting& posting)
     posting.mApply(*this);
 }
 
-void cQtSignalSlotLCDScreenDriver::SetBorderColour(UBYTE colour)
+void cQtSignalSlotLCDScreenDriver::SetBorderColour(eIPCtlrLCDBacklightColours colour)
 {
     Post(&cQtSignalSlotLCDScreenDriver::mBorderColour, LCDBacklightColourToQColor(colour),
          &cQtSignalSlotLCDScreenDriver::BorderColourChanged);
 }
 
-void cQtSignalSlotLCDScreenDriver::SetMixSendColour(UBYTE colour)
+void cQtSignalSlotLCDScreenDriver::SetMixSendColour(eIPCtlrLCDBacklightColours colour)
 {
     Post(&cQtSignalSlotLCDScreenDriver::mMixSendColour, LCDBacklightColourToQColor(colour),
          &cQtSignalSlotLCDScreenDriver::MixSendColourChanged);

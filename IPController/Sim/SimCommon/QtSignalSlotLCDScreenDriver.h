@@ -55,7 +55,7 @@ public:
     ~cQtSignalSlotLCDScreenDriver() override;
 
     static QColor DefaultColour();
-    static QColor LCDBacklightColourToQColor(UBYTE colour);
+    static QColor LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours colour);
     static QColor ButtonImageTypeToQColor(eLCDButtonImages image);
 
     Q_INVOKABLE QColor getLCDDefaultColour() const { return DefaultColour(); }
@@ -81,8 +81,8 @@ public:
     double southGainWidgetValue() const { return mSouthGainValue; }
     double southPanWidgetValue() const { return mSouthPanValue; }
 
-    void SetBorderColour(UBYTE colour) override;
-    void SetMixSendColour(UBYTE colour) override;
+    void SetBorderColour(eIPCtlrLCDBacklightColours colour) override;
+    void SetMixSendColour(eIPCtlrLCDBacklightColours colour) override;
     void SetNorthWidgetType(eLCDNorthWidgetType type) override;
     void SetNorthButtonImages(eLCDButtonImages offImage, eLCDButtonImages onImage) override;
     void SetNorthButtonText(const char* text) override;

@@ -561,8 +561,8 @@ void cDynamicsDynEQWidget::UpdateGesture(QPoint point)
         UpdateGainGesture(band, point);
     } else {
         band->SetDragPointX(point.x() + mDragOffsetX, true);
-        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(PPT_DYNEQ_FREQUENCY);
-        const UWORD f = cDynamicsProgramDefines::RangeLimitValue(GetFreqFromGraphPos(band), type.mMinimum, type.mMaximum);
+        const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(PPT_DYNEQ_FREQUENCY);
+        const UWORD f = cDynamicsProgramDefines::RangeLimitValue(GetFreqFromGraphPos(band), type.mMin, type.mMax);
         band->SetFreq(f);
         if (mDriver)
             mDriver->DynEQFrequencyDragged(band->mSubType, band->mFreq);
@@ -639,8 +639,8 @@ void cDynamicsDynEQWidget::UpdateGainGesture(cDynamicsDynEQBand* band, QPoint po
             result = (yP + row(c)) / 2 > yT ? c : p;
     }
     if (result != band->mRatioIndex) {
-        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(PPT_DYNEQ_RATIO);
-        const int limited = qBound(int(type.mMinimum), result, int(type.mMaximum));
+        const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(PPT_DYNEQ_RATIO);
+        const int limited = qBound(int(type.mMin), result, int(type.mMax));
         if (limited != band->mRatioIndex)
             mDriver->DynEQCutBoostDragged(band->mSubType, UWORD(limited));
     }

@@ -23,9 +23,9 @@
 // A crossover's value limited to the range of its parameter type.
 static UWORD LimitCrossOverFreq(int crossover, UWORD value)
 {
-    const sPelmoParamTypeDescriptor& type =
+    const sPelmoParameterType& type =
         cDynamicsProgramDefines::GetParameterType(ePelmoParamType(PPT_MBC_FREQ_1 + crossover));
-    return cDynamicsProgramDefines::RangeLimitValue(value, type.mMinimum, type.mMaximum);
+    return cDynamicsProgramDefines::RangeLimitValue(value, type.mMin, type.mMax);
 }
 
 cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamicsMultiBCompFreqDriver* driver,

@@ -382,9 +382,9 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateGesture(QPoint point)
     cDynamicsMultiBCompBand* band = mGraph->GetBand(b);
     band->SetDragPointY(point.y() + mDragOffsetY);
     const double dB = mGraph->GetGainFromOverallGainCurveGraphPos(band->mDragPointY);
-    const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterType(PPT_MBC_GAIN);
+    const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterType(PPT_MBC_GAIN);
     const int raw = int(dB * 10 + 32768);
-    const UWORD value = UWORD(qBound(int(type.mMinimum), raw, int(type.mMaximum)));
+    const UWORD value = UWORD(qBound(int(type.mMin), raw, int(type.mMax)));
     if (!band->SetGain(value))
         return;
     const double s = cScreenScaling::GetScalingFactor();

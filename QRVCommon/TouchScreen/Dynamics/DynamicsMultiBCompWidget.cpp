@@ -42,15 +42,15 @@ constexpr double kApartUp = 2.414;
 constexpr double kApartDown = 0.414;
 constexpr double kTwoPiGrid = 2.0 * 3.141592654;
 
-const sPelmoParamTypeDescriptor& FreqType(int crossover)
+const sPelmoParameterType& FreqType(int crossover)
 {
     return cDynamicsProgramDefines::GetParameterType(ePelmoParamType(PPT_MBC_FREQ_1 + crossover));
 }
 
 UWORD LimitFreq(int crossover, UWORD value)
 {
-    const sPelmoParamTypeDescriptor& type = FreqType(crossover);
-    return cDynamicsProgramDefines::RangeLimitValue(value, type.mMinimum, type.mMaximum);
+    const sPelmoParameterType& type = FreqType(crossover);
+    return cDynamicsProgramDefines::RangeLimitValue(value, type.mMin, type.mMax);
 }
 } // namespace
 
@@ -64,7 +64,7 @@ cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriv
     : QWidget(parent)
 {
     for (int c = 0; c < NUMBER_OF_DMBCFP; ++c)
-        mFreqs[c] = FreqType(c).mMinimum;
+        mFreqs[c] = FreqType(c).mMin;
     for (int i = 0; i < 8; ++i)
         mThreeBandSections[i] = new cDynamicsMultiBCompSPlanePEQBand(UBYTE(i), UBYTE(i < 2 ? 0 : (i < 6 ? 1 : 3)));
     for (int i = 0; i < 12; ++i)
@@ -264,8 +264,8 @@ static void WriteHz(UWORD& value, double startHz, double resultHz)
 
 void cDynamicsMultiBCompWidget::RangeLimitThreeBandFreqs(eDynMBCFreqParam changed, UWORD& lower, UWORD& upper)
 {
-    const double min6 = UWORDToFreq(FreqType(0).mMinimum);
-    const double max8 = UWORDToFreq(FreqType(2).mMaximum);
+    const double min6 = UWORDToFreq(FreqType(0).mMin);
+    const double max8 = UWORDToFreq(FreqType(2).mMax);
     const double L = UWORDToFreq(lower);
     const double U = UWORDToFreq(upper);
     if (changed == DMBCFP_LOWER) {
@@ -290,10 +290,10 @@ void cDynamicsMultiBCompWidget::RangeLimitThreeBandFreqs(eDynMBCFreqParam change
 void cDynamicsMultiBCompWidget::RangeLimitFourBandFreqs(eDynMBCFreqParam changed, UWORD& lower, UWORD& middle,
                                                         UWORD& upper)
 {
-    const double min6 = UWORDToFreq(FreqType(0).mMinimum);
-    const double min7 = UWORDToFreq(FreqType(1).mMinimum);
-    const double max7 = UWORDToFreq(FreqType(1).mMaximum);
-    const double max8 = UWORDToFreq(FreqType(2).mMaximum);
+    const double min6 = UWORDToFreq(FreqType(0).mMin);
+    const double min7 = UWORDToFreq(FreqType(1).mMin);
+    const double max7 = UWORDToFreq(FreqType(1).mMax);
+    const double max8 = UWORDToFreq(FreqType(2).mMax);
     const double L = UWORDToFreq(lower);
     const double M = UWORDToFreq(middle);
     const double U = UWORDToFreq(upper);

@@ -411,11 +411,11 @@ void cDynamicsUnitClient::CreateCCIntermediate(UWORD point)
     char name[64];
     std::snprintf(name, sizeof(name), "Dyn %02d Continuous Control Intermediate %02d", int(mDynamicsUnit) + 1,
                   int(point) + 1);
-    const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(UBYTE(point));
+    const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(UBYTE(point));
     const UWORD value = cDynamicsProgramDefines::GetDefaultValueForParamPoint(mDynamicsType, UBYTE(point));
     {
         cMessagesPollLocker lock;
-        mCCIntermediates[point] = new cDyncCCIntermediate(name, type.mMinimum, type.mMaximum, value);
+        mCCIntermediates[point] = new cDyncCCIntermediate(name, type.mMin, type.mMax, value);
     }
     char path[kLinkNameSize];
     SetCCName(path);

@@ -188,16 +188,16 @@ void cFXPagedParameterControlUnit::CreateControls()
     const ULONG program = unit->GetIFXDSPProgType();
     for (int i = 0; i < kNumberOfSlots; ++i) {
         const UWORD index = UWORD(i);
-        const sIFXParameterSlot slot = cFXProgramDefine::GetIFXParameter(program, index);
-        const sIFXParameterType& type = cFXProgramDefine::GetParameterType(slot.mParameter);
-        mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot.mParameter));
+        const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(program, index);
+        const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
+        mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot));
 
         const QByteArray name = cFXPanelBuilding::ParamControlName(this, index, false);
         cValueWidget* value = mValueWidgets[size_t(i)];
         const auto kind =
-            cFXProgramDefine::IsPrecisionControl(slot.mParameter) ? cUserControl::DELTA : cUserControl::LINEAR;
+            cFXProgramDefine::IsPrecisionControl(slot) ? cUserControl::DELTA : cUserControl::LINEAR;
         auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), value, name.constData(),
-                                                     type.mMinimum, type.mMaximum, false,
+                                                     type.mMin, type.mMax, false,
                                                      GetExternalControllerManager(), kind);
         value->ConnectToValueInterpreter(driver->GetValueInterpreter());
         mDrivers[size_t(i)] = driver;
@@ -210,7 +210,7 @@ void cFXPagedParameterControlUnit::CreateControls()
         // A fixed slot writes its own value to the unit each time the panel is built. The links
         // are only queued: the unit's value arrives once they are made and would stand, so the
         // fixed value is written again over the first value that differs.
-        if (slot.mKind == IFX_SLOT_FIXED) {
+        if (slot.mControlMode == IFX_SLOT_FIXED) {
             const UWORD fixed = UWORD(slot.mFixedValue & 0xFFFF);
             driver->PostContinuousControllerValue(fixed);
             value->SetExternalControlSuspended(true);
@@ -232,13 +232,13 @@ void cFXPagedParameterControlUnit::ReadSlot(int i)
     cFXUnit* unit = GetFXUnit();
     if (unit == nullptr)
         return;
-    const sIFXParameterSlot slot = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(i));
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(slot.mParameter);
-    mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot.mParameter));
+    const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(i));
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
+    mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot));
     if (cUserControlDriverWrapper* driver = mDrivers[size_t(i)])
         if (cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter())
             interpreter->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
-    mValueWidgets[size_t(i)]->SetExternalControlSuspended(slot.mKind == IFX_SLOT_FIXED);
+    mValueWidgets[size_t(i)]->SetExternalControlSuspended(slot.mControlMode == IFX_SLOT_FIXED);
 }
 
 void cFXPagedParameterControlUnit::ResetControlUnit()

@@ -100,8 +100,8 @@ cUserControlDriverWrapper* cFXPanelBuilding::BindParameter(cFXControlUnitBase* p
     }
     cFXUnit* unit = panel->GetFXUnit();
     const ULONG program = unit->GetIFXDSPProgType();
-    const sIFXParameterSlot slot = cFXProgramDefine::GetIFXParameter(program, index);
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(slot.mParameter);
+    const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(program, index);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
     const int number = options.mNameNumber > 0 ? options.mNameNumber : int(index) + 1;
     const QByteArray name =
         options.mNameSuffix == nullptr
@@ -111,14 +111,14 @@ cUserControlDriverWrapper* cFXPanelBuilding::BindParameter(cFXControlUnitBase* p
     const cKVCCFormat* format = options.mFormat != nullptr ? options.mFormat : sFXCCFormat::GetKVCCFormat(type.mFormat);
 
     auto* driver = new cUserControlDriverWrapper(format, control, name.constData(),
-                                                 type.mMinimum, type.mMaximum, false,
+                                                 type.mMin, type.mMax, false,
                                                  panel->GetExternalControllerManager(), options.mKind);
     char object[cFXUnit::kLinkNameSize] = {};
     unit->GetFXCCNameToLinkTo(object, index);
     driver->LinkRange(object, unit->GetFXCCRangeParamToLinkTo(index), 0);
     driver->Link(object, unit->GetFXCCValueParamToLinkTo(index), 0, true);
 
-    if (options.mFollowSuspendFlag && slot.mKind == IFX_SLOT_FIXED)
+    if (options.mFollowSuspendFlag && slot.mControlMode == IFX_SLOT_FIXED)
         control->SetExternalControlSuspended(true);
     // A switch steps through the parameter one value per state.
     if (auto* states = dynamic_cast<cStateMapable*>(control))

@@ -126,7 +126,7 @@ QString cFXGUIIdentity::GetParameterNameAsQString(sIFXCCParameter parameter)
         return SubTypeName(s);
     if (s >= 91)
         return SubTypeName(s);
-    const QString type = GetParameterTypeNameAsQString(parameter.mType);
+    const QString type = GetParameterTypeNameAsQString(parameter.mParamType);
     switch (s) {
     case 0:
         return type;
@@ -163,7 +163,7 @@ QString cFXGUIIdentity::GetParameterNameAsQString(sIFXCCParameter parameter)
 QString cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType programType, sIFXCCParameter parameter)
 {
     const ULONG s = parameter.mSubType;
-    const ULONG t = parameter.mType;
+    const ULONG t = parameter.mParamType;
     if (s >= 69)
         return SubTypeName(s);
     if (s == 0) {
@@ -189,7 +189,7 @@ QString cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType programType,
 bool cFXGUIIdentity::IsUIParameterValueVisible(sIFXCCParameter parameter)
 {
     const ULONG s = parameter.mSubType;
-    const ULONG t = parameter.mType;
+    const ULONG t = parameter.mParamType;
     if (s == 29 || s == 30 || s == 33 || s == 38)
         return false;
     if (s == 57 || s == 58) {

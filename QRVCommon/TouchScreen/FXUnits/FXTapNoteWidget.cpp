@@ -57,7 +57,7 @@ void cFXTapNoteWidget::MakeRigid(int width, int height)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void cFXTapNoteWidget::SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter)
+void cFXTapNoteWidget::SetStateMapForLinearOffsetParam(const sIFXDSPParameterType& parameter)
 {
     if (mImages == nullptr)
         return;

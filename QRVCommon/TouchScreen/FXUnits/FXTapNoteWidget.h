@@ -6,7 +6,7 @@
 #include <atomic>
 
 class cFXTapNoteWidgetImages;
-struct sIFXParameterType;
+struct sIFXDSPParameterType;
 
 // The note picker of the tap-tempo delay panels: shows the picture of the selected note value,
 // greyed when that note is too long for the tempo the panel gives, and is changed by dragging
@@ -24,7 +24,7 @@ public:
     // Position 1.0, the largest tempo, not greyed; with fixSize the widget takes the overlay's size.
     void Init(cFXTapNoteWidgetImages* images, bool fixSize);
     void MakeRigid(int width, int height);
-    void SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter);
+    void SetStateMapForLinearOffsetParam(const sIFXDSPParameterType& parameter);
     // Greys the note when it is too long for the tempo; the same tempo again changes nothing.
     void SetBPM(UWORD bpm);
     // Brings the greyed look up to date without a repaint; true when it changed.

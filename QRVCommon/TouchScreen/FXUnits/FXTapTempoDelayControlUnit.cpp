@@ -269,10 +269,10 @@ void cFXTapTempoDelayControlUnit::TapPressed(eTap tap, int64_t timeStamp)
     int maximum = cFXTapUtility::GetGlobalMsMax();
     if (tap < TAP_GLOBAL_LEFT) {
         const ULONG program = GetFXUnit() != nullptr ? GetFXUnit()->GetIFXDSPProgType() : IFX_PROG_EMPTY_RACK;
-        const sIFXParameterType& type =
+        const sIFXDSPParameterType& type =
             cFXProgramDefine::GetParameterType(program, tap == TAP_RIGHT ? kRightDelaySlot : kLeftDelaySlot);
-        minimum = type.mMinimum;
-        maximum = type.mMaximum;
+        minimum = type.mMin;
+        maximum = type.mMax;
     }
     const int interval = mTapMemories[size_t(tap)].Press(timeStamp, minimum, maximum);
     if (interval == cFXTapMemory::kNoInterval)

@@ -99,9 +99,9 @@ void cGatedVerbGraphWidget::CreateControls()
         // Drivers of the graph's own, beside the rotaries' drivers of the same parameters.
         const QByteArray name = cFXPanelBuilding::ObjectName(
             mPanel, cFXPanelBuilding::ParamControlName(mPanel, index, false) + QByteArrayLiteral("Graph"));
-        const sIFXParameterType& type = cFXProgramDefine::GetParameterType(program, index);
+        const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(program, index);
         mDrivers[i] = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), mValueWidgets[i],
-                                                    name.constData(), type.mMinimum, type.mMaximum, false,
+                                                    name.constData(), type.mMin, type.mMax, false,
                                                     GetExternalControllerManager(), cUserControl::LINEAR);
         char object[cFXUnit::kLinkNameSize] = {};
         mFXUnit->GetFXCCNameToLinkTo(object, index);

@@ -98,12 +98,12 @@ cMultiBCompSPlanePEQBand* cMultiBCompWidget::GetSection(int section) const
 
 double cMultiBCompWidget::RangeMinimumHz(int crossover)
 {
-    return UWORDToFreq(cFXProgramDefine::GetParameterType(kCrossOverTypes[crossover]).mMinimum);
+    return UWORDToFreq(cFXProgramDefine::GetParameterType(kCrossOverTypes[crossover]).mMin);
 }
 
 double cMultiBCompWidget::RangeMaximumHz(int crossover)
 {
-    return UWORDToFreq(cFXProgramDefine::GetParameterType(kCrossOverTypes[crossover]).mMaximum);
+    return UWORDToFreq(cFXProgramDefine::GetParameterType(kCrossOverTypes[crossover]).mMax);
 }
 
 namespace {

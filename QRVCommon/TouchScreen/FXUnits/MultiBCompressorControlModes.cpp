@@ -52,9 +52,9 @@ bool cMultiBCompressorControlUnitBase::GroupRange(eMBCActiveControl group, UWORD
     maximum = 0;
     if (group <= MBC_ACTIVE_NONE || group > MBC_ACTIVE_RATIO)
         return false;
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(kGroupTypes[group]);
-    minimum = type.mMinimum;
-    maximum = type.mMaximum;
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(kGroupTypes[group]);
+    minimum = type.mMin;
+    maximum = type.mMax;
     return true;
 }
 

@@ -152,7 +152,7 @@ void cPitchDoublerControlUnit::CreateControls()
                 // The level follows the fader law: no range to follow, only the value.
                 if (unit == nullptr)
                     continue;
-                const sIFXParameterType& type = cFXProgramDefine::GetParameterType(unit->GetIFXDSPProgType(), slot);
+                const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(unit->GetIFXDSPProgType(), slot);
                 const QByteArray name = cFXPanelBuilding::ParamControlName(this, slot);
                 auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), controls[n],
                                                              name.constData(), &LevelLaw(),
@@ -160,7 +160,7 @@ void cPitchDoublerControlUnit::CreateControls()
                 char object[cFXUnit::kLinkNameSize] = {};
                 unit->GetFXCCNameToLinkTo(object, slot);
                 driver->Link(object, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
-                if (cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), slot).mKind == IFX_SLOT_FIXED)
+                if (cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), slot).mControlMode == IFX_SLOT_FIXED)
                     controls[n]->SetExternalControlSuspended(true);
                 channel.mDrivers[n] = driver;
                 continue;

@@ -184,13 +184,13 @@ void cRVXAFXControlUnit::ResetControlUnit()
     const eIFXDSPProgType program = mFXUnit != nullptr ? mFXUnit->GetIFXDSPProgType() : eIFXDSPProgType(0);
     mProgramNameLabel->SetText(cFXGUIIdentity::GetNameAsQString(program) + QStringLiteral(" :"));
     for (int i = 0; i < kNumberOfParameters; ++i) {
-        const sIFXParameterSlot slot = cFXProgramDefine::GetIFXParameter(program, UWORD(i));
-        const sIFXParameterType& type = cFXProgramDefine::GetParameterType(slot.mParameter);
+        const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(program, UWORD(i));
+        const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
         if (mDrivers[i] != nullptr && mDrivers[i]->GetValueInterpreter() != nullptr)
             mDrivers[i]->GetValueInterpreter()->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
-        mWidgets[i]->SetExternalControlSuspended(slot.mKind == IFX_SLOT_FIXED);
-        mCaptions[i]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot.mParameter));
-        const bool used = slot.mParameter.mType != 0;
+        mWidgets[i]->SetExternalControlSuspended(slot.mControlMode == IFX_SLOT_FIXED);
+        mCaptions[i]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot));
+        const bool used = slot.mParamType != 0;
         mWidgets[i]->setEnabled(used);
         if (i < kNumberOfFixedControls)
             mCaptions[i]->setVisible(used);

@@ -64,18 +64,16 @@ UBYTE cStateMapable::GetCurrentIndex(float position) const
     return static_cast<UBYTE>(mNumberOfStates - 1);
 }
 
-void cStateMapable::SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter)
+void cStateMapable::SetStateMapForLinearOffsetParam(const sIFXDSPParameterType& parameter)
 {
-    SetStateMapForLinearOffsetParam(parameter.mFormat, parameter.mMinimum, parameter.mMaximum,
-                                    static_cast<UWORD>(parameter.mId));
+    SetStateMapForLinearOffsetParam(parameter.mFormat, parameter.mMin, parameter.mMax,
+                                    static_cast<UWORD>(parameter.mParamType));
 }
 
-void cStateMapable::SetStateMapForLinearOffsetParam(const sPelmoParamTypeDescriptor& parameter)
+void cStateMapable::SetStateMapForLinearOffsetParam(const sPelmoParameterType& parameter)
 {
-    // The dynamics table numbers its formats its own way; its selector is the linear offset.
-    const eIFXDSPParamFormat format =
-        parameter.mFormat == PPF_SELECTOR ? IFX_FORMAT_LINEAR_OFFSET : static_cast<eIFXDSPParamFormat>(parameter.mFormat);
-    SetStateMapForLinearOffsetParam(format, parameter.mMinimum, parameter.mMaximum, static_cast<UWORD>(parameter.mType));
+    SetStateMapForLinearOffsetParam(parameter.mFormat, parameter.mMin, parameter.mMax,
+                                    static_cast<UWORD>(parameter.mParamType));
 }
 
 void cStateMapable::SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType)

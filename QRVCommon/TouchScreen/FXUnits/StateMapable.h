@@ -5,7 +5,7 @@
 
 #include <memory>
 
-struct sPelmoParamTypeDescriptor;
+struct sPelmoParameterType;
 
 // The control positions of a control with discrete states: one position per state, and the
 // state a position stands for. The number of states is fixed at construction, 1 to 255.
@@ -30,8 +30,8 @@ public:
 
     // State k stands for the k-th whole step above the parameter's minimum. A parameter of
     // another format is traced and the table built all the same.
-    void SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter);
-    void SetStateMapForLinearOffsetParam(const sPelmoParamTypeDescriptor& parameter);
+    void SetStateMapForLinearOffsetParam(const sIFXDSPParameterType& parameter);
+    void SetStateMapForLinearOffsetParam(const sPelmoParameterType& parameter);
     // The linear-offset format's whole steps are (value - 32768) / 16.
     void SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType);
 

@@ -77,7 +77,7 @@ ULONG cTwoTapDelayControlUnit::Program() const
 
 bool cTwoTapDelayControlUnit::IsSuspended(UWORD slot) const
 {
-    return cFXProgramDefine::GetIFXParameter(Program(), slot).mKind == IFX_SLOT_FIXED;
+    return cFXProgramDefine::GetIFXParameter(Program(), slot).mControlMode == IFX_SLOT_FIXED;
 }
 
 cUserControlDriverWrapper* cTwoTapDelayControlUnit::GetDriver(UWORD slot) const
@@ -230,7 +230,7 @@ void cTwoTapDelayControlUnit::ResetControlUnit()
 {
     const ULONG program = Program();
     for (UWORD slot = 0; slot <= 9; ++slot) {
-        const sIFXParameterType& type = cFXProgramDefine::GetParameterType(program, slot);
+        const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(program, slot);
         cUserControlDriverWrapper* driver = GetDriver(slot);
         if (driver != nullptr && driver->GetValueInterpreter() != nullptr)
             driver->GetValueInterpreter()->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
@@ -279,7 +279,7 @@ void cTwoTapDelayControlUnit::TapPressed(eSide side, long timeStamp)
         mFirstTap[side] = true;
         return;
     }
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(Program(), kTwoTapSlots[side]);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(Program(), kTwoTapSlots[side]);
     const double seconds = double(int64_t(timeStamp) - mLastPress[side]) / 1000.0;
     mLastPress[side] = timeStamp;
     // A clock set back, two presses at once, or an interval beyond every time code (whose code
@@ -287,9 +287,9 @@ void cTwoTapDelayControlUnit::TapPressed(eSide side, long timeStamp)
     if (seconds <= 0.0 || seconds > UWORDToTime(0xFFFF))
         return;
     UWORD code = TimeToUWORD(seconds);
-    if (code > type.mMaximum && double(type.mMaximum) * kTwoTapSnap >= double(code))
-        code = type.mMaximum;
-    if (code >= type.mMinimum && code <= type.mMaximum && mTapDrivers[side] != nullptr)
+    if (code > type.mMax && double(type.mMax) * kTwoTapSnap >= double(code))
+        code = type.mMax;
+    if (code >= type.mMin && code <= type.mMax && mTapDrivers[side] != nullptr)
         mTapDrivers[side]->PostContinuousControllerValue(code);
 }
 
@@ -307,16 +307,16 @@ void cTwoTapDelayControlUnit::DeltaChanged(cInfiniteRotaryWidget* widget, short 
     cUserControlDriverWrapper* driver = mTapDrivers[side];
     if (driver == nullptr || driver->GetValueInterpreter() == nullptr)
         return;
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(Program(), kTwoTapSlots[side]);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(Program(), kTwoTapSlots[side]);
     const double milliseconds = UWORDToTime(driver->GetValueInterpreter()->GetCurrentValue()) * 1000.0 + delta;
-    UWORD code = type.mMinimum;
+    UWORD code = type.mMin;
     // Below 1 µs there is no time code: such a time counts as below the range.
     if (milliseconds >= 0.001) {
         const double seconds = milliseconds / 1000.0;
-        if (seconds >= UWORDToTime(type.mMaximum))
-            code = type.mMaximum;
+        if (seconds >= UWORDToTime(type.mMax))
+            code = type.mMax;
         else
-            code = std::max<UWORD>(TimeToUWORD(seconds), type.mMinimum);
+            code = std::max<UWORD>(TimeToUWORD(seconds), type.mMin);
     }
     driver->PostContinuousControllerValue(code);
 }

@@ -227,13 +227,11 @@ void cReceiverManager::StartHandshake(const CCid& cid, DeviceRecord_t& record)
     record.mGetDone = false;
     record.mLateSubscribeDone = false;
     record.mStagePasses = 0;
-    SendSubscriptions(cid, record.mReqInfo.mSubscribeList);
+    SendSubscriptions(cid, record.mReqInfo.mSubscribeProperties);
 }
 
 void cReceiverManager::SendSubscriptions(const CCid& cid, const std::set<ULONG>& addresses)
 {
-    if (addresses.empty())
-        return;
     for (ULONG address : addresses)
         mTransport.QueueSubscribe(cid, address);
     mTransport.Flush(cid);
@@ -243,11 +241,11 @@ void cReceiverManager::CloseSubscribeStage(const CCid& cid, DeviceRecord_t& reco
 {
     record.mSubscribeDone = true;
     record.mStagePasses = 0;
-    if (record.mReqInfo.mGetList.empty()) {
+    if (record.mReqInfo.mGetProperties.empty()) {
         CloseGetStage(cid, record);
         return;
     }
-    for (ULONG address : record.mReqInfo.mGetList)
+    for (ULONG address : record.mReqInfo.mGetProperties)
         mTransport.QueueGet(cid, address);
     mTransport.Flush(cid);
 }
@@ -256,10 +254,10 @@ void cReceiverManager::CloseGetStage(const CCid& cid, DeviceRecord_t& record)
 {
     record.mGetDone = true;
     record.mStagePasses = 0;
-    if (record.mReqInfo.mLateSubscribeList.empty())
+    if (record.mReqInfo.mLateSubscribeProperties.empty())
         record.mLateSubscribeDone = true;
     else
-        SendSubscriptions(cid, record.mReqInfo.mLateSubscribeList);
+        SendSubscriptions(cid, record.mReqInfo.mLateSubscribeProperties);
 }
 
 void cReceiverManager::AnswerGet(const CCid& cid, DeviceRecord_t& record, ULONG address, bool reply,
@@ -267,22 +265,22 @@ void cReceiverManager::AnswerGet(const CCid& cid, DeviceRecord_t& record, ULONG 
 {
     if (record.mGetDone)
         return;
-    if (record.mReqInfo.mGetList.erase(address) > 0 && reply)
+    if (record.mReqInfo.mGetProperties.erase(address) > 0 && reply)
         OnDeviceDataUpdated(cid, record, address, value, size);
-    if (record.mReqInfo.mGetList.empty())
+    if (record.mReqInfo.mGetProperties.empty())
         CloseGetStage(cid, record);
 }
 
 void cReceiverManager::AnswerSubscribe(const CCid& cid, DeviceRecord_t& record, ULONG address)
 {
     if (!record.mSubscribeDone) {
-        record.mReqInfo.mSubscribeList.erase(address);
-        if (record.mReqInfo.mSubscribeList.empty())
+        record.mReqInfo.mSubscribeProperties.erase(address);
+        if (record.mReqInfo.mSubscribeProperties.empty())
             CloseSubscribeStage(cid, record);
     }
     if (!record.mLateSubscribeDone) {
-        record.mReqInfo.mLateSubscribeList.erase(address);
-        if (record.mReqInfo.mLateSubscribeList.empty())
+        record.mReqInfo.mLateSubscribeProperties.erase(address);
+        if (record.mReqInfo.mLateSubscribeProperties.empty())
             record.mLateSubscribeDone = true;
     }
 }
@@ -292,25 +290,27 @@ void cReceiverManager::CheckStageTime(const CCid& cid, DeviceRecord_t& record)
     // A transmitter is asked nothing, so nothing of it can be overdue.
     const DeviceReqInfo_t& asked = record.mReqInfo;
     if (record.mLateSubscribeDone ||
-        (asked.mSubscribeList.empty() && asked.mGetList.empty() && asked.mLateSubscribeList.empty()))
+        (asked.mSubscribeProperties.empty() && asked.mGetProperties.empty() && asked.mLateSubscribeProperties.empty()))
         return;
+    // A device that leaves requests unanswered would otherwise hold its handshake, and every
+    // later stage of it, for ever: after the passes allowed the stage closes without them.
     if (++record.mStagePasses <= kStageTimeLimitPasses)
         return;
     const std::string name = NodeNameFromCID(cid);
     if (!record.mSubscribeDone) {
         DebugErrTrace(TRACE_HERE, "Receiver %s: %d subscriptions unanswered, going on without them", name.c_str(),
-                      int(record.mReqInfo.mSubscribeList.size()));
-        record.mReqInfo.mSubscribeList.clear();
+                      int(record.mReqInfo.mSubscribeProperties.size()));
+        record.mReqInfo.mSubscribeProperties.clear();
         CloseSubscribeStage(cid, record);
     } else if (!record.mGetDone) {
         DebugErrTrace(TRACE_HERE, "Receiver %s: %d reads unanswered, going on without them", name.c_str(),
-                      int(record.mReqInfo.mGetList.size()));
-        record.mReqInfo.mGetList.clear();
+                      int(record.mReqInfo.mGetProperties.size()));
+        record.mReqInfo.mGetProperties.clear();
         CloseGetStage(cid, record);
     } else {
         DebugErrTrace(TRACE_HERE, "Receiver %s: %d late subscriptions unanswered, going on without them",
-                      name.c_str(), int(record.mReqInfo.mLateSubscribeList.size()));
-        record.mReqInfo.mLateSubscribeList.clear();
+                      name.c_str(), int(record.mReqInfo.mLateSubscribeProperties.size()));
+        record.mReqInfo.mLateSubscribeProperties.clear();
         record.mLateSubscribeDone = true;
     }
 }
@@ -340,6 +340,8 @@ void cReceiverManager::DmpProperty(const CCid& cid, UBYTE command, ULONG address
 void cReceiverManager::OnDeviceDataUpdated(const CCid& cid, DeviceRecord_t& record, ULONG address,
                                            const UBYTE* value, UWORD size)
 {
+    // A value from the network of another size than its property's would be read past its end
+    // or taken for something it is not: it is dropped.
     const UWORD expected = GetDataSize(address);
     if (expected == 0 || (expected != kAcnVariableSize && size != expected) || (size > 0 && value == nullptr)) {
         DebugErrTrace(TRACE_HERE, "Receiver value at 0x%X of %d bytes dropped", unsigned(address), int(size));

@@ -212,11 +212,11 @@ struct sEntry
 void Add(DeviceReqInfo_t& info, ULONG address, unsigned lists)
 {
     if (lists & G)
-        info.mGetList.insert(address);
+        info.mGetProperties.insert(address);
     if (lists & S)
-        info.mSubscribeList.insert(address);
+        info.mSubscribeProperties.insert(address);
     if (lists & L)
-        info.mLateSubscribeList.insert(address);
+        info.mLateSubscribeProperties.insert(address);
 }
 
 void AddDevice(DeviceReqInfo_t& info, std::initializer_list<sEntry> entries)

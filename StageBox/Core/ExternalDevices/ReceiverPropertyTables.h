@@ -4,6 +4,7 @@
 #include "StageBox/Core/ExternalDevices/Acn/AcnComponentId.h"
 #include "StageBox/Core/ExternalDevices/ExternalDeviceTypes.h"
 
+#include <cstddef>
 #include <map>
 #include <set>
 
@@ -13,13 +14,33 @@
 struct DeviceReqInfo_t
 {
     DevCategory_t mCategory = DevCategoryNone;
-    std::set<ULONG> mGetList;
-    std::set<ULONG> mSubscribeList;
-    std::set<ULONG> mLateSubscribeList;
+    std::set<ULONG> mGetProperties;
+    std::set<ULONG> mSubscribeProperties;
+    std::set<ULONG> mLateSubscribeProperties;
 };
 
-// Every supported model, by its device class id.
-using cDcidInfoList = std::map<CCid, DeviceReqInfo_t>;
+// The supported models' records by device class id, in the order of the id's bytes; it owns its
+// records.
+template <typename tRecord>
+class DcidInfoList
+{
+public:
+    using const_iterator = typename std::map<CCid, tRecord>::const_iterator;
+
+    virtual ~DcidInfoList() = default;
+
+    void emplace(const CCid& dcid, const tRecord& record) { mRecords.emplace(dcid, record); }
+    const_iterator find(const CCid& dcid) const { return mRecords.find(dcid); }
+    const_iterator begin() const { return mRecords.begin(); }
+    const_iterator end() const { return mRecords.end(); }
+    const tRecord& at(const CCid& dcid) const { return mRecords.at(dcid); }
+    std::size_t size() const { return mRecords.size(); }
+
+private:
+    std::map<CCid, tRecord> mRecords;
+};
+
+using cDcidInfoList = DcidInfoList<DeviceReqInfo_t>;
 
 namespace ReceiverProperty {
 constexpr ULONG kModelName = 0x1000000;

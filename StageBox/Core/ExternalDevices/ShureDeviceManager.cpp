@@ -1,5 +1,7 @@
 #include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
 
+#include "KVNet/Core/DebugTrace.h"
+
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -7,9 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <random>
+#include <ctime>
+#include <utility>
 
 namespace {
 
@@ -18,15 +21,18 @@ constexpr UBYTE kCidTail[12] = {0x00, 0x00, 0x11, 0xDD, 0xA0, 0x00, 0x00, 0x0E, 
 constexpr int kRegistrationLifetimeSeconds = 90;
 constexpr int kDiscoveryRefreshTicks = 4;
 
-// Four bytes from the system's random source, so that two consoles started in the same second
-// still differ.
+// Four pseudo-random bytes of 0 to 254, the generator seeded once with the time in seconds, then
+// the console's tail.
 CCid NewOwnCid()
 {
+    static const bool seeded = [] {
+        std::srand(unsigned(std::time(nullptr)));
+        return true;
+    }();
+    (void)seeded;
     CCid cid;
-    std::random_device source;
-    const unsigned random = source();
     for (std::size_t i = 0; i < 4; ++i)
-        cid.Bytes()[i] = UBYTE(random >> (8 * i));
+        cid.Bytes()[i] = UBYTE(std::rand() % 255);
     std::memcpy(cid.Bytes().data() + 4, kCidTail, sizeof(kCidTail));
     return cid;
 }
@@ -43,6 +49,25 @@ bool QueryInterface(int handle, const char* interfaceName, unsigned long request
     return true;
 }
 
+struct sThreadStart
+{
+    cShureDeviceManager* mManager;
+    void (cShureDeviceManager::*mRun)();
+};
+
+void* RunThread(void* argument)
+{
+    const sThreadStart start = *static_cast<sThreadStart*>(argument);
+    delete static_cast<sThreadStart*>(argument);
+    (start.mManager->*start.mRun)();
+    return nullptr;
+}
+
+void SleepMs(unsigned milliseconds)
+{
+    usleep(milliseconds * 1000u);
+}
+
 } // namespace
 
 cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager* registry)
@@ -52,64 +77,85 @@ cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager* registry)
     , mCid(NewOwnCid())
 {
     textToCid(kDeviceClass, mDcid);
-    mIpChangeThread = std::thread(&cShureDeviceManager::IpChangeThread, this);
+    mIpChangeThreadStarted = StartThread(mIpChangeThread, kIpChangeStackSize, &cShureDeviceManager::IpChangeThread);
 }
 
 cShureDeviceManager::~cShureDeviceManager()
 {
     {
-        const std::lock_guard<std::mutex> startStop(mStartStopMutex);
+        const QMutexLocker startStop(&mStartStopMutex);
         mEnabled = false;
     }
     StopLib();
-    {
-        std::lock_guard<std::mutex> lock(mIpChangeMutex);
-        mIpChangeCancelled = true;
+    if (mIpChangeThreadStarted) {
+        pthread_cancel(mIpChangeThread);
+        pthread_join(mIpChangeThread, nullptr);
     }
-    mIpChangeWake.notify_all();
-    mIpChangeThread.join();
 }
 
-bool cShureDeviceManager::IpChangeSleep(int milliseconds)
+bool cShureDeviceManager::StartThread(pthread_t& thread, size_t stackSize, void (cShureDeviceManager::*run)())
 {
-    std::unique_lock<std::mutex> lock(mIpChangeMutex);
-    return !mIpChangeWake.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                   [this] { return mIpChangeCancelled; });
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, stackSize);
+    auto* start = new sThreadStart{this, run};
+    const int result = pthread_create(&thread, &attributes, &RunThread, start);
+    pthread_attr_destroy(&attributes);
+    if (result != 0) {
+        delete start;
+        DebugErrTrace(TRACE_HERE, "Receiver manager thread not started: %d", result);
+        return false;
+    }
+    return true;
 }
 
 void cShureDeviceManager::IpChangeThread()
 {
+    // Cancelled only where it sleeps or begins a pass, never inside a start or a stop, which hold
+    // the layer's locks.
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
     const int query = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    pthread_cleanup_push([](void* handle) {
+        if (*static_cast<const int*>(handle) >= 0)
+            close(*static_cast<const int*>(handle));
+    }, const_cast<int*>(&query));
     ULONG startedAddress = 0;
     ULONG startedMask = 0;
-    bool running = IpChangeSleep(1000);
-    while (running) {
+    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, nullptr);
+    SleepMs(1000);
+    for (;;) {
+        pthread_testcancel();
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
         ULONG address = 0;
         ULONG mask = 0;
+        bool restart = false;
         if (query >= 0) {
             QueryInterface(query, kInterfaceName, SIOCGIFADDR, address);
             const bool maskRead = QueryInterface(query, kInterfaceName, SIOCGIFNETMASK, mask);
-            if (maskRead && address != 0 && mask != 0 && (address != startedAddress || mask != startedMask)) {
-                if (IsLibStarted()) {
-                    StopLib();
-                    running = IpChangeSleep(kRestartPauseMs);
-                }
-                if (running)
-                    StartLib();
-                startedAddress = address;
-                startedMask = mask;
-            }
+            restart = maskRead && address != 0 && mask != 0 && (address != startedAddress || mask != startedMask);
         }
-        running = running && IpChangeSleep(1000);
+        if (restart) {
+            if (IsLibStarted()) {
+                StopLib();
+                pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, nullptr);
+                SleepMs(kRestartPauseMs);
+                pthread_testcancel();
+                pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
+            }
+            StartLib();
+            startedAddress = address;
+            startedMask = mask;
+        }
+        pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, nullptr);
+        SleepMs(1000);
     }
-    if (query >= 0)
-        close(query);
+    pthread_cleanup_pop(1);
 }
 
 bool cShureDeviceManager::StartLib()
 {
     mTransport.SetLocalComponent(nullptr);
-    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
+    const QMutexLocker startStop(&mStartStopMutex);
     if (!mEnabled)
         return false;
 
@@ -125,8 +171,8 @@ bool cShureDeviceManager::StartLib()
     discover_set_slp_timing_params(kRegistrationLifetimeSeconds, kDiscoveryRefreshTicks);
 
     mThreadsRunning.store(true);
-    mTimerThread = std::thread(&cShureDeviceManager::TimerThread, this);
-    mReceiveThread = std::thread(&cShureDeviceManager::ReceiveThread, this);
+    mTimerThreadStarted = StartThread(mTimerThread, kThreadStackSize, &cShureDeviceManager::TimerThread);
+    mReceiveThreadStarted = StartThread(mReceiveThread, kThreadStackSize, &cShureDeviceManager::ReceiveThread);
 
     in_addr own{};
     own.s_addr = netx_getmyip(nullptr);
@@ -143,9 +189,9 @@ bool cShureDeviceManager::StartLib()
     }
     mTransport.SetLocalComponent(local);
     {
-        const std::lock_guard<std::mutex> started(mLibStartedMutex);
+        const QMutexLocker started(&mLibStartedMutex);
         mLibStarted = true;
-        mLibStartedCondition.notify_all();
+        mLibStartedCondition.wakeAll();
     }
     ++mStarts;
     return true;
@@ -153,7 +199,7 @@ bool cShureDeviceManager::StartLib()
 
 bool cShureDeviceManager::StopLib()
 {
-    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
+    const QMutexLocker startStop(&mStartStopMutex);
     if (!IsLibStarted())
         return true;
     dmp_deregister_cb();
@@ -162,34 +208,37 @@ bool cShureDeviceManager::StopLib()
     sdt_shutdown();
     rlp_shutdown();
     mThreadsRunning.store(false);
-    mReceiveThread.join();
-    mTimerThread.join();
+    if (std::exchange(mReceiveThreadStarted, false))
+        pthread_join(mReceiveThread, nullptr);
+    if (std::exchange(mTimerThreadStarted, false))
+        pthread_join(mTimerThread, nullptr);
     discover_register_cb(nullptr, nullptr);
     netx_shutdown();
     acn_port_protect_shutdown();
     mTransport.SetLocalComponent(nullptr);
-    const std::lock_guard<std::mutex> started(mLibStartedMutex);
+    const QMutexLocker started(&mLibStartedMutex);
     mLibStarted = false;
     return true;
 }
 
 bool cShureDeviceManager::IsLibStarted() const
 {
-    const std::lock_guard<std::mutex> started(mLibStartedMutex);
+    const QMutexLocker started(&mLibStartedMutex);
     return mLibStarted;
 }
 
 void cShureDeviceManager::WaitForLibStarted()
 {
-    std::unique_lock<std::mutex> started(mLibStartedMutex);
-    mLibStartedCondition.wait(started, [this] { return mLibStarted || mLibStartedReleased; });
+    const QMutexLocker started(&mLibStartedMutex);
+    while (!mLibStarted && !mLibStartedReleased)
+        mLibStartedCondition.wait(&mLibStartedMutex);
 }
 
 void cShureDeviceManager::WakeLibStartedWait()
 {
-    const std::lock_guard<std::mutex> started(mLibStartedMutex);
+    const QMutexLocker started(&mLibStartedMutex);
     mLibStartedReleased = true;
-    mLibStartedCondition.notify_all();
+    mLibStartedCondition.wakeAll();
 }
 
 void cShureDeviceManager::TimerThread()
@@ -204,7 +253,7 @@ void cShureDeviceManager::TimerThread()
         } else {
             ++passes;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SleepMs(100);
     }
 }
 
@@ -212,7 +261,7 @@ void cShureDeviceManager::ReceiveThread()
 {
     while (mThreadsRunning.load()) {
         if (netx_poll() == -1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            SleepMs(5);
     }
 }
 

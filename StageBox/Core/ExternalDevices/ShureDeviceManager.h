@@ -6,11 +6,13 @@
 #include "StageBox/Core/ExternalDevices/ReceiverManager.h"
 
 
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <pthread.h>
+
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
 class cExternalDeviceManager;
 
@@ -60,25 +62,28 @@ private:
     void IpChangeThread();
     void TimerThread();
     void ReceiveThread();
-    // Sleeps, or returns false at once when the IP change thread is to end.
-    bool IpChangeSleep(int milliseconds);
     void ReconnectDevices();
+    // A POSIX thread of the given stack size running the member; false when none started.
+    bool StartThread(pthread_t& thread, size_t stackSize, void (cShureDeviceManager::*run)());
 
     cReceiverAcnTransport mTransport;
 
-    std::thread mIpChangeThread;
-    std::thread mTimerThread;
-    std::thread mReceiveThread;
-    std::mutex mIpChangeMutex;
-    std::condition_variable mIpChangeWake;
-    bool mIpChangeCancelled = false;
+    static constexpr size_t kIpChangeStackSize = 0x4000;
+    static constexpr size_t kThreadStackSize = 0x8000;
 
-    std::condition_variable mLibStartedCondition;
-    mutable std::mutex mLibStartedMutex;
+    pthread_t mIpChangeThread{};
+    pthread_t mTimerThread{};
+    pthread_t mReceiveThread{};
+    bool mIpChangeThreadStarted = false;
+    bool mTimerThreadStarted = false;
+    bool mReceiveThreadStarted = false;
+
+    QWaitCondition mLibStartedCondition;
+    mutable QMutex mLibStartedMutex;
     bool mLibStarted = false;
     bool mLibStartedReleased = false;
 
-    std::mutex mStartStopMutex;
+    QMutex mStartStopMutex;
     bool mEnabled = true;
     std::atomic<bool> mThreadsRunning{false};
     std::atomic<int> mStarts{0};

@@ -50,17 +50,17 @@ const GAIN kBBRegenGains[kBBRegenSteps] = {-32767, -7680, -6400, -5120, -3840, -
 void cFXManagerNetObject::ProcessBBDelayParameters(sIFXCCParameter parameter)
 {
     using namespace FXBBDelay;
-    if (parameter.mType >= kBBDelay && parameter.mType <= kBBEQMode)
+    if (parameter.mParamType >= kBBDelay && parameter.mParamType <= kBBEQMode)
     {
         mDriver->BBDelayParamChanged();
     }
-    else if (parameter.mType == kBBLockGlobal || parameter.mType == kBBNoteMode)
+    else if (parameter.mParamType == kBBLockGlobal || parameter.mParamType == kBBNoteMode)
     {
-        FamilyUnit().ClearParameterChanged(parameter.mType, parameter.mSubType);
+        FamilyUnit().ClearParameterChanged(parameter.mParamType, parameter.mSubType);
     }
     else
     {
-        DebugErrTrace(TRACE_HERE, "No BBDelay parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No BBDelay parameters handled: param type 0x%X", unsigned(parameter.mParamType));
     }
 }
 

@@ -73,7 +73,7 @@ bool ResponseWord(int response, ULONG& word)
 void cFXManagerNetObject::ProcessDeesserParameters(sIFXCCParameter parameter)
 {
     using namespace FXDeEsser;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kReduction:
     case kLPFFreq:
@@ -85,7 +85,7 @@ void cFXManagerNetObject::ProcessDeesserParameters(sIFXCCParameter parameter)
         FamilyUnit().ClearParameterChanged(kNull, parameter.mSubType);
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no de esser params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no de esser params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

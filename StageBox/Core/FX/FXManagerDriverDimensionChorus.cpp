@@ -41,7 +41,7 @@ const sDimensionMode kDimensionModeWords[kDimensionModesWithWords] = {
 void cFXManagerNetObject::ProcessDimensionParameters(sIFXCCParameter parameter)
 {
     using namespace FXDimensionChorus;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kDimensionInsertSendReturn:
         mDriver->DimensionDirectSignalChanged();
@@ -50,7 +50,7 @@ void cFXManagerNetObject::ProcessDimensionParameters(sIFXCCParameter parameter)
         mDriver->DimensionModeChanged();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "No Dimension parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Dimension parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

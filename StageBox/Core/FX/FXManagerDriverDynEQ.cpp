@@ -101,7 +101,7 @@ void cFXManagerDriver::WriteDynEQBandWord(UBYTE band, UWORD offset, ULONG value)
 void cFXManagerNetObject::ProcessDynamicEQ4Parameters(sIFXCCParameter parameter)
 {
     using namespace FXDynamicEQ;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kDynEQThreshold:
         mDriver->DynEQSetThreshold(parameter.mSubType);
@@ -125,7 +125,7 @@ void cFXManagerNetObject::ProcessDynamicEQ4Parameters(sIFXCCParameter parameter)
         mDriver->DynEQSetCutBoostAndEQ(parameter.mSubType);
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no Dynamic EQ 4 params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no Dynamic EQ 4 params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -61,9 +61,9 @@ ULONG FXEcho::LevelWord(int step)
 void cFXManagerNetObject::ProcessEchoParameters(sIFXCCParameter parameter)
 {
     using namespace FXEcho;
-    if (parameter.mType < kEchoInputGain || parameter.mType > kEchoNoise)
+    if (parameter.mParamType < kEchoInputGain || parameter.mParamType > kEchoNoise)
     {
-        DebugErrTrace(TRACE_HERE, "No Echo parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Echo parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     mDriver->EchoParamChanged();

@@ -132,7 +132,7 @@ ULONG FXSpeakerMatrix::OutputSlotBase(UBYTE unit)
 void cFXManagerNetObject::ProcessSpkrMatrixParameters(sIFXCCParameter parameter)
 {
     using namespace FXSpeakerMatrix;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kInputType:
         mDriver->SpkrMatrixInputType();
@@ -162,7 +162,7 @@ void cFXManagerNetObject::ProcessSpkrMatrixParameters(sIFXCCParameter parameter)
         mDriver->SpkrMatrixXoverSwitch();
         return;
     default:
-        DebugErrTrace(TRACE_HERE, "no spkr matrix params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no spkr matrix params handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
 }

@@ -52,7 +52,7 @@ SLONG EnvelopeWeight(SLONG weight, SLONG gain)
 void cFXManagerNetObject::ProcessGatedVerbParameters(sIFXCCParameter parameter)
 {
     using namespace FXGatedVerb;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kGatedPredelayType:
         mDriver->GatedVerbPreDelay();

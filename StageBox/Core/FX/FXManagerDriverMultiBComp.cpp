@@ -125,7 +125,7 @@ void cFXManagerNetObject::ProcessMultiBCompThreeParameters(sIFXCCParameter param
 void cFXManagerNetObject::ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBand)
 {
     using namespace FXMultiBComp;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kMultiBThreshold:
         mDriver->MultiBCompSetThreshold(parameter.mSubType);
@@ -159,11 +159,11 @@ void cFXManagerNetObject::ProcessMultiBCompParameters(sIFXCCParameter parameter,
     case kMultiBFreq1:
         if (fourBand)
         {
-            mDriver->MultiBCompFourSetFrequency(parameter.mType);
+            mDriver->MultiBCompFourSetFrequency(parameter.mParamType);
         }
         else
         {
-            mDriver->MultiBCompThreeSetFrequency(parameter.mType);
+            mDriver->MultiBCompThreeSetFrequency(parameter.mParamType);
         }
         break;
     case kMultiBSlope:
@@ -185,13 +185,13 @@ void cFXManagerNetObject::ProcessMultiBCompParameters(sIFXCCParameter parameter,
         // The three-band program has two crossovers only.
         if (fourBand)
         {
-            mDriver->MultiBCompFourSetFrequency(parameter.mType);
+            mDriver->MultiBCompFourSetFrequency(parameter.mParamType);
             break;
         }
-        MultiBTraceUnhandledType(parameter.mType);
+        MultiBTraceUnhandledType(parameter.mParamType);
         break;
     default:
-        MultiBTraceUnhandledType(parameter.mType);
+        MultiBTraceUnhandledType(parameter.mParamType);
         break;
     }
 }

@@ -41,7 +41,7 @@ ULONG TwoTapTimeSamples(UWORD value)
 void cFXManagerNetObject::ProcessStdDelayParameters(sIFXCCParameter parameter)
 {
     using namespace FXTwoTapDelay;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kTwoTapLeftMs:
     case kTwoTapRightMs:
@@ -56,7 +56,7 @@ void cFXManagerNetObject::ProcessStdDelayParameters(sIFXCCParameter parameter)
         mDriver->StdDelayOutputWidth();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no std delay params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no std delay params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }
@@ -64,7 +64,7 @@ void cFXManagerNetObject::ProcessStdDelayParameters(sIFXCCParameter parameter)
 void cFXManagerNetObject::ProcessStdDelaySubTsParameters(sIFXCCParameter parameter)
 {
     using namespace FXTwoTapDelay;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kTwoTapMode:
     case kTwoTapLink:
@@ -79,7 +79,7 @@ void cFXManagerNetObject::ProcessStdDelaySubTsParameters(sIFXCCParameter paramet
         mDriver->StdDelaySubTsOutputWidth();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -161,14 +161,14 @@ ULONG FXModulation::RotationWord(double hz)
 void cFXManagerNetObject::ProcessStdModParameters(sIFXCCParameter parameter)
 {
     using namespace FXModulation;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kModLFOSpeed:
         mDriver->StdModLFOSpeed();
         break;
     case kModLFOSelect:
     case kPhaserLFOSelect:
-        mDriver->StdModLFOSelector(parameter.mType);
+        mDriver->StdModLFOSelector(parameter.mParamType);
         break;
     case kModLFOPhase:
         mDriver->StdModLFOPhaseSplit();
@@ -206,7 +206,7 @@ void cFXManagerNetObject::ProcessStdModParameters(sIFXCCParameter parameter)
         mDriver->PhaserDistortionGain();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "no std mod params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no std mod params handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -50,9 +50,9 @@ bool FXSubHarmonicSynth::LevelGain(int step, GAIN& gain)
 void cFXManagerNetObject::ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter)
 {
     using namespace FXSubHarmonicSynth;
-    if (parameter.mType != kLevel && parameter.mType != kPhase)
+    if (parameter.mParamType != kLevel && parameter.mParamType != kPhase)
     {
-        DebugErrTrace(TRACE_HERE, "no sub harmonic params handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "no sub harmonic params handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     mDriver->SubHarmonicLevelsPhaseType();

@@ -64,7 +64,7 @@ bool FXPitchShift::SideOffset(ULONG side, UWORD left, UWORD right, UWORD& offset
 void cFXManagerNetObject::ProcessPitchShiftParameters(sIFXCCParameter parameter)
 {
     using namespace FXPitchShift;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kPitchTypeDelay:
         mDriver->PitchShiftDelayChange(parameter.mSubType);
@@ -87,7 +87,7 @@ void cFXManagerNetObject::ProcessPitchShiftParameters(sIFXCCParameter parameter)
         mDriver->PitchShiftFactorChange();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "No pitch shift parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No pitch shift parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

@@ -53,7 +53,7 @@ ULONG FractionWordMinusOne(double x)
 void cFXManagerNetObject::ProcessRevParameters(sIFXCCParameter parameter)
 {
     using namespace FXReverb;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kTypePredelay:
     case kTypeSize:

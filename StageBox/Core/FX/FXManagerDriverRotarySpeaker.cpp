@@ -70,7 +70,7 @@ ULONG FXRotarySpeaker::DriveWord(double coefficient)
 void cFXManagerNetObject::ProcessRotarySpeakerParameters(sIFXCCParameter parameter)
 {
     using namespace FXRotarySpeaker;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kRotaryTypeSpeed:
     case kRotaryTypeMotorStop:
@@ -105,7 +105,7 @@ void cFXManagerNetObject::ProcessRotarySpeakerParameters(sIFXCCParameter paramet
         mDriver->RotarySpeakerDriveChange();
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "No Rotary parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Rotary parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         break;
     }
 }

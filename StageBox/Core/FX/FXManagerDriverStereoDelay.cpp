@@ -58,20 +58,20 @@ UBYTE NoteStep(UWORD value)
 void cFXManagerNetObject::ProcessStereoBeatDelayParameters(sIFXCCParameter parameter)
 {
     using namespace FXStereoDelay;
-    if (parameter.mType >= kBeatDelay && parameter.mType <= kBeatBPMMode)
+    if (parameter.mParamType >= kBeatDelay && parameter.mParamType <= kBeatBPMMode)
     {
         mDriver->StereoBeatDelayParamChanged();
     }
-    else if (parameter.mType == kBeatLockGlobal || parameter.mType == kBeatNoteMode)
+    else if (parameter.mParamType == kBeatLockGlobal || parameter.mParamType == kBeatNoteMode)
     {
-        FamilyUnit().ClearParameterChanged(parameter.mType, parameter.mSubType);
+        FamilyUnit().ClearParameterChanged(parameter.mParamType, parameter.mSubType);
     }
 }
 
 void cFXManagerNetObject::ProcessStereoDelayParameters(sIFXCCParameter parameter)
 {
     using namespace FXStereoDelay;
-    switch (parameter.mType)
+    switch (parameter.mParamType)
     {
     case kStereoMode:
     case kStereoLink:

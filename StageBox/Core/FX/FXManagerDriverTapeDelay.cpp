@@ -67,9 +67,9 @@ float FXTapeDelay::InputGain(int step)
 void cFXManagerNetObject::ProcessTapeDelayParameters(sIFXCCParameter parameter)
 {
     using namespace FXTapeDelay;
-    if (!IsTapeSlotParameter(parameter.mType))
+    if (!IsTapeSlotParameter(parameter.mParamType))
     {
-        DebugErrTrace(TRACE_HERE, "No Tape Delay parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Tape Delay parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     mDriver->TapeDelayParamChanged();

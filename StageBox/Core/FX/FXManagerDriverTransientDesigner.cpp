@@ -87,9 +87,9 @@ int TransientLimitedStep(int step, int limit, const char* name)
 void cFXManagerNetObject::ProcessTransientDesignerParameters(sIFXCCParameter parameter)
 {
     using namespace FXTransientDesigner;
-    if (parameter.mType < kTransientPreGain || parameter.mType > kTransientStereoLink)
+    if (parameter.mParamType < kTransientPreGain || parameter.mParamType > kTransientStereoLink)
     {
-        DebugErrTrace(TRACE_HERE, "No Transient parameters handled: param type 0x%X", unsigned(parameter.mType));
+        DebugErrTrace(TRACE_HERE, "No Transient parameters handled: param type 0x%X", unsigned(parameter.mParamType));
         return;
     }
     mDriver->TransientDesignerParamChanged();

@@ -414,7 +414,7 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
         position = std::min<UWORD>(message.GetDataBufferUWORD(kRecordPosition), kLastPosition);
     for (UBYTE slot = 0; slot < kSlotsPerRecordBlock; ++slot) {
         const UWORD value = version >= 3 ? message.GetDataBufferUWORD(kRecordSecondValues + 2 * slot)
-                                         : cFXProgramDefine::GetParameterType(eIFXDSPParamType(0)).mMinimum;
+                                         : cFXProgramDefine::GetParameterType(eIFXDSPParamType(0)).mMin;
         storeValue(UBYTE(kSlotsPerRecordBlock + slot), value);
     }
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot) {
@@ -489,10 +489,10 @@ void cFXManagerNetObject::InformUWORD(UWORD method, UWORD value, UWORD connectio
 
 void cFXManagerNetObject::InformRange(UBYTE slot, UWORD connectionId, UWORD handle)
 {
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(GetStoredProgramType(), slot);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(GetStoredProgramType(), slot);
     PrepareOwnParameterMessage(UWORD(kFirstRangeMethod + slot), 5);
-    mMessage.SetDataBufferUWORD(type.mMinimum, 0);
-    mMessage.SetDataBufferUWORD(type.mMaximum, 2);
+    mMessage.SetDataBufferUWORD(type.mMin, 0);
+    mMessage.SetDataBufferUWORD(type.mMax, 2);
     mMessage.SetDataBufferUBYTE(0, 4);
     mMessage.mConnectionId = connectionId;
     mMessage.mSource = handle;
@@ -543,11 +543,11 @@ void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     } else if (sourceMethod >= kFirstValueMethod && sourceMethod < kFirstValueMethod + IFX_NUMBER_OF_SLOTS) {
         sendUWORD(GetStoredValue(UBYTE(sourceMethod - kFirstValueMethod)));
     } else if (sourceMethod >= kFirstRangeMethod && sourceMethod < kFirstRangeMethod + IFX_NUMBER_OF_SLOTS) {
-        const sIFXParameterType& type =
+        const sIFXDSPParameterType& type =
             cFXProgramDefine::GetParameterType(GetStoredProgramType(), ULONG(sourceMethod - kFirstRangeMethod));
         mMessage.SetLength(5);
-        mMessage.SetDataBufferUWORD(type.mMinimum, 0);
-        mMessage.SetDataBufferUWORD(type.mMaximum, 2);
+        mMessage.SetDataBufferUWORD(type.mMin, 0);
+        mMessage.SetDataBufferUWORD(type.mMax, 2);
         mMessage.SetDataBufferUBYTE(0, 4);
         AddressMessageTo(connectionId, handle, destinationMethod);
         SyscallSendMessage(mMessage);
@@ -575,13 +575,13 @@ bool cFXManagerNetObject::ForceParameterIntoRange(UBYTE slot)
     const ULONG program = GetStoredProgramType();
     const UWORD before = GetStoredValue(slot);
     Store<UWORD>(mValues + 2 * slot, cFXProgramDefine::RangeLimitSlotValue(program, slot, before));
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot).mParameter;
+    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot);
     if (program == IFX_PROG_GATED_VERB)
-        ForceGatedVerbTimes(slot, parameter.mType);
+        ForceGatedVerbTimes(slot, parameter.mParamType);
     else if (program == IFX_PROG_MULTIBC_FOUR || program == IFX_PROG_MULTIBC_THREE)
-        ForceCrossoverRatio(parameter.mType);
+        ForceCrossoverRatio(parameter.mParamType);
     else if (program == IFX_PROG_BUCKET_BRIGADE || program == IFX_PROG_BEAT_DELAY)
-        ForceNotesIntoTempo(slot, parameter.mType, parameter.mSubType);
+        ForceNotesIntoTempo(slot, parameter.mParamType, parameter.mSubType);
     const bool corrected = GetStoredValue(slot) != before;
     if (corrected)
         mChangedFlags[slot] = true;
@@ -637,8 +637,8 @@ bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type, bool inform
             continue;
         slots[i] = cFXProgramDefine::GetParameterIndex(program, crossover, 0);
         frequency[i] = UWORDToFreq(GetStoredValue(slots[i]));
-        lowest[i] = UWORDToFreq(cFXProgramDefine::GetParameterType(crossover).mMinimum);
-        highest[i] = UWORDToFreq(cFXProgramDefine::GetParameterType(crossover).mMaximum);
+        lowest[i] = UWORDToFreq(cFXProgramDefine::GetParameterType(crossover).mMin);
+        highest[i] = UWORDToFreq(cFXProgramDefine::GetParameterType(crossover).mMax);
     }
     for (int i = set + 1; i < count && cFXProgramDefine::HasParameterIndex(program, kFirstCrossover + i, 0); ++i)
         last = i;
@@ -794,7 +794,7 @@ void cFXManagerNetObject::TakeUpChangedSlots()
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot) {
         if (!mChangedFlags[slot])
             continue;
-        const bool used = cFXProgramDefine::GetIFXParameter(mPendingProgram, slot).mParameter.mType != 0;
+        const bool used = cFXProgramDefine::GetIFXParameter(mPendingProgram, slot).mParamType != 0;
         mParameterPendingChange[slot] = used;
         if (used)
             mPendingValues[slot] = GetStoredValue(slot);
@@ -881,11 +881,11 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     if (slot >= IFX_NUMBER_OF_SLOTS)
         return;
     const ULONG program = mActiveProgramTypeIndex;
-    const sIFXParameterSlot definition = cFXProgramDefine::GetIFXParameter(program, slot);
-    const sIFXCCParameter parameter = definition.mParameter;
-    const UWORD value = definition.mKind == IFX_SLOT_FIXED ? UWORD(definition.mFixedValue) : mPendingValues[slot];
+    const sIFXCCParameter definition = cFXProgramDefine::GetIFXParameter(program, slot);
+    const sIFXCCParameter parameter = definition;
+    const UWORD value = definition.mControlMode == IFX_SLOT_FIXED ? UWORD(definition.mFixedValue) : mPendingValues[slot];
 
-    if (ProcessBandParameter(slot, parameter.mType, value)) {
+    if (ProcessBandParameter(slot, parameter.mParamType, value)) {
         mParameterPendingChange[slot] = false;
         return;
     }
@@ -908,7 +908,7 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
             DebugErrTrace(TRACE_HERE,
                           "mParameterPendingChange not invalidated, %s, Index: %d  Type: %d, SubType: %d",
                           mProgramState == PROGRAM_LOADING ? "PROGRAM_LOADING" : "PROGRAM_IDLE", int(slot),
-                          int(parameter.mType), int(parameter.mSubType));
+                          int(parameter.mParamType), int(parameter.mSubType));
         }
         return;
     }
@@ -1021,8 +1021,8 @@ UBYTE cFXManagerNetObject::SlotOf(eIFXDSPParamType type, eIFXDSPParamSubType sub
 UWORD cFXManagerNetObject::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
 {
     const UBYTE slot = SlotOf(type, subType);
-    const sIFXParameterSlot definition = cFXProgramDefine::GetIFXParameter(mActiveProgramTypeIndex, slot);
-    return definition.mKind == IFX_SLOT_FIXED ? UWORD(definition.mFixedValue) : mPendingValues[slot];
+    const sIFXCCParameter definition = cFXProgramDefine::GetIFXParameter(mActiveProgramTypeIndex, slot);
+    return definition.mControlMode == IFX_SLOT_FIXED ? UWORD(definition.mFixedValue) : mPendingValues[slot];
 }
 
 void cFXManagerNetObject::ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
@@ -1038,8 +1038,8 @@ void cFXManagerNetObject::ClearParameterChanged(eIFXDSPParamType type, eIFXDSPPa
 eIFXDSPParamSubType cFXManagerNetObject::GetParameterSubType(eIFXDSPParamType type) const
 {
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot) {
-        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(mActiveProgramTypeIndex, slot).mParameter;
-        if (parameter.mType == type)
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(mActiveProgramTypeIndex, slot);
+        if (parameter.mParamType == type)
             return parameter.mSubType;
     }
     DebugErrTrace(TRACE_HERE, "SubType not found");

@@ -2,7 +2,7 @@
 
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/FPGAImages.h"
-#include "StageBox/Core/Hardware/FPGALoader.h"
+#include "QRVCommon/FPGALoader.h"
 
 namespace {
 

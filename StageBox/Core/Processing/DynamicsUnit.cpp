@@ -297,10 +297,10 @@ void cDynamicsUnit::SetTessaType(eDynamicsType type)
 
 void cDynamicsUnit::InformOtherObjectsOfNewParameterSetting(UBYTE point)
 {
-    const sPelmoParamTypeDescriptor& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+    const sPelmoParameterType& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
     PrepareOwnParameterMessage(UWORD(kPointRangeBaseMethod + point), 5);
-    mMessage.SetDataBufferUWORD(descriptor.mMinimum, 0);
-    mMessage.SetDataBufferUWORD(descriptor.mMaximum, 2);
+    mMessage.SetDataBufferUWORD(descriptor.mMin, 0);
+    mMessage.SetDataBufferUWORD(descriptor.mMax, 2);
     mMessage.SetDataBufferUBYTE(0, 4);
     InformOtherObjects(mMessage);
     InformOwnUWORD(UWORD(kPointValueBaseMethod + point), GetPointValue(point));
@@ -433,9 +433,9 @@ void cDynamicsUnit::ApplyStatus(const cKVNetMessage& record, UWORD senderConnect
     // A record is outside input like a point message: every point is limited to its range before
     // it can index a table.
     for (UBYTE point = 0; point < NUMBER_OF_PELMO_PARAM_POINTS; ++point) {
-        const sPelmoParamTypeDescriptor& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        const sPelmoParameterType& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
         const UWORD value = GetPointValue(point);
-        const UWORD limited = cDynamicsProgramDefines::RangeLimitValue(value, descriptor.mMinimum, descriptor.mMaximum);
+        const UWORD limited = cDynamicsProgramDefines::RangeLimitValue(value, descriptor.mMin, descriptor.mMax);
         if (limited != value) {
             StorePoint(point, limited);
             mPointPending[point] = true;
@@ -462,10 +462,10 @@ void cDynamicsUnit::ApplyStatus(const cKVNetMessage& record, UWORD senderConnect
     WriteSideChainRecord(mMessage, 0);
     InformExcept(kSideChainMethod, senderConnectionId, senderHandle);
     for (UBYTE point = 0; point < NUMBER_OF_PELMO_PARAM_POINTS; ++point) {
-        const sPelmoParamTypeDescriptor& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        const sPelmoParameterType& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
         mMessage.SetLength(5);
-        mMessage.SetDataBufferUWORD(descriptor.mMinimum, 0);
-        mMessage.SetDataBufferUWORD(descriptor.mMaximum, 2);
+        mMessage.SetDataBufferUWORD(descriptor.mMin, 0);
+        mMessage.SetDataBufferUWORD(descriptor.mMax, 2);
         mMessage.SetDataBufferUBYTE(0, 4);
         InformExcept(UWORD(kPointRangeBaseMethod + point), senderConnectionId, senderHandle);
         mMessage.SetLength(2);
@@ -489,11 +489,11 @@ void cDynamicsUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         mMessage.SetLength(2);
         mMessage.SetDataBufferUWORD(GetPointValue(UBYTE(sourceMethod - kPointValueBaseMethod)), 0);
     } else if (sourceMethod >= kPointRangeBaseMethod && sourceMethod <= kLastParameterMethod) {
-        const sPelmoParamTypeDescriptor& descriptor =
+        const sPelmoParameterType& descriptor =
             cDynamicsProgramDefines::GetParameterTypeForParamPoint(UBYTE(sourceMethod - kPointRangeBaseMethod));
         mMessage.SetLength(5);
-        mMessage.SetDataBufferUWORD(descriptor.mMinimum, 0);
-        mMessage.SetDataBufferUWORD(descriptor.mMaximum, 2);
+        mMessage.SetDataBufferUWORD(descriptor.mMin, 0);
+        mMessage.SetDataBufferUWORD(descriptor.mMax, 2);
         mMessage.SetDataBufferUBYTE(0, 4);
     } else {
         DebugErrTrace(TRACE_HERE, "Dyn Method %X undefined at this level", unsigned(sourceMethod));
@@ -540,8 +540,8 @@ bool cDynamicsUnit::ForceParameterIntoRange(UBYTE point, bool announce)
         return false;
     }
     const UWORD before = GetPointValue(point);
-    const sPelmoParamTypeDescriptor& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
-    StorePoint(point, cDynamicsProgramDefines::RangeLimitValue(before, descriptor.mMinimum, descriptor.mMaximum));
+    const sPelmoParameterType& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+    StorePoint(point, cDynamicsProgramDefines::RangeLimitValue(before, descriptor.mMin, descriptor.mMax));
     if (point == PP_MBC_BAND_IN_3 && IsThreeBand() && IsPointOn(point))
         StorePoint(point, cDynamicsProgramDefines::kSwitchOff);
     if (point == PP_MBC_FREQ_1 || point == PP_MBC_FREQ_3 || (point == PP_MBC_FREQ_2 && !IsThreeBand()))
@@ -554,9 +554,9 @@ bool cDynamicsUnit::ForceParameterIntoRange(UBYTE point, bool announce)
 
 void cDynamicsUnit::MoveNeighbour(UBYTE point, double frequency, bool announce)
 {
-    const sPelmoParamTypeDescriptor& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+    const sPelmoParameterType& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
     const UWORD value =
-        cDynamicsProgramDefines::RangeLimitValue(FreqToUWORD(frequency), descriptor.mMinimum, descriptor.mMaximum);
+        cDynamicsProgramDefines::RangeLimitValue(FreqToUWORD(frequency), descriptor.mMin, descriptor.mMax);
     if (value == GetPointValue(point))
         return;
     StorePoint(point, value);
@@ -569,9 +569,9 @@ void cDynamicsUnit::KeepCrossoversApart(UBYTE point, bool announce)
 {
     constexpr double kUp = 2.414;
     constexpr double kDown = 0.414;
-    const sPelmoParamTypeDescriptor& range = cDynamicsProgramDefines::GetParameterType(PPT_MBC_FREQ_1);
-    const double lowest = UWORDToFreq(range.mMinimum);
-    const double highest = UWORDToFreq(range.mMaximum);
+    const sPelmoParameterType& range = cDynamicsProgramDefines::GetParameterType(PPT_MBC_FREQ_1);
+    const double lowest = UWORDToFreq(range.mMin);
+    const double highest = UWORDToFreq(range.mMax);
     double l = GetPointFrequency(point);
     double f1 = GetPointFrequency(PP_MBC_FREQ_1);
     double f2 = GetPointFrequency(PP_MBC_FREQ_2);
@@ -621,9 +621,9 @@ void cDynamicsUnit::KeepCrossoversApart(UBYTE point, bool announce)
         l = std::max(l, kUp * f1);
     }
     if (std::fabs(l - GetPointFrequency(point)) > 1e-9) {
-        const sPelmoParamTypeDescriptor& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
-        StorePoint(point, cDynamicsProgramDefines::RangeLimitValue(FreqToUWORD(l), descriptor.mMinimum,
-                                                                   descriptor.mMaximum));
+        const sPelmoParameterType& descriptor = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        StorePoint(point, cDynamicsProgramDefines::RangeLimitValue(FreqToUWORD(l), descriptor.mMin,
+                                                                   descriptor.mMax));
     }
 }
 

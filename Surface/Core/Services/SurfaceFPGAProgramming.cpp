@@ -1,7 +1,7 @@
 #include "Surface/Core/Services/SurfaceFPGAProgramming.h"
 
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/FPGALoader.h"
+#include "QRVCommon/FPGALoader.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
 
@@ -62,16 +63,7 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
         if (!folder.isEmpty())
             RemoveAbandonedStagingFiles(folder);
 
-    mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
-    mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
-    mMembers = mServices.mCreateMembers ? mServices.mCreateMembers(*this) : CreateShowMembers(*this);
-    ULONG steps = mMixConfiguration->GetProgressSteps() + mInputConfiguration->GetProgressSteps();
-    for (const auto& member : mMembers.mMainSet)
-        steps += member->GetProgressSteps();
-    for (const auto& member : mMembers.mRemainingSet)
-        steps += member->GetProgressSteps();
-    mTotalProgressSteps = UWORD(steps);
-
+    CreateArchiverRestorers();
     InitalizeShowFileLists();
     connect(this, &cShowFileManager::StartShowCompression, this, &cShowFileManager::CompressNewShow,
             Qt::QueuedConnection);
@@ -173,23 +165,36 @@ void cShowFileManager::BuildFileListForLocation(const QDir& directory, eShowLoca
     if (list == nullptr || directory.path().isEmpty() || !directory.exists())
         return;
     const QString filter = QStringLiteral("*") + QLatin1String(cShow::kFileSuffix);
-    // One level of ".tar.gz" folders, as the console's own lists; links are never followed, so a
-    // link cannot bring a show from elsewhere or loop.
+    // The filter applies to folders too, so only a folder named like a show is walked. Links are
+    // never followed, so a link cannot bring a show from elsewhere or walk in a loop.
     const QFileInfoList entries = directory.entryInfoList({filter}, QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink())
             continue;
-        if (entry.isDir()) {
-            const QFileInfoList inner =
-                QDir(entry.absoluteFilePath()).entryInfoList({filter}, QDir::Files | QDir::NoDotAndDotDot);
-            for (const QFileInfo& file : inner) {
-                if (!file.isSymLink())
-                    list->push_back(std::make_unique<cShow>(file, location));
-            }
-        } else if (entry.isFile()) {
+        if (entry.isDir())
+            BuildFileListForLocation(QDir(entry.absoluteFilePath()), location);
+        else if (entry.isFile())
             list->push_back(std::make_unique<cShow>(entry, location));
-        }
     }
+}
+
+void cShowFileManager::CreateArchiverRestorers()
+{
+    mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
+    mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
+    if (mServices.mCreateMembers) {
+        mMembers = mServices.mCreateMembers(*this);
+    } else {
+        auto gainTracking = std::make_unique<cGainTrackingArchiverRestorer>(*mServices.mRackDiscovery);
+        mGainTracking = gainTracking.get();
+        mMembers = CreateShowMembers(*this, std::move(gainTracking));
+    }
+    ULONG steps = mMixConfiguration->GetProgressSteps() + mInputConfiguration->GetProgressSteps();
+    for (const auto& member : mMembers.mMainSet)
+        steps += member->GetProgressSteps();
+    for (const auto& member : mMembers.mRemainingSet)
+        steps += member->GetProgressSteps();
+    mTotalProgressSteps = UWORD(steps);
 }
 
 void cShowFileManager::InitalizeShowFileLists()
@@ -381,10 +386,6 @@ UBYTE cShowFileManager::DeleteShow(const cKVNetMessage& request)
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
         return DELETE_NO_SUCH_SHOW;
     }
-    if (key.mLocation == SHOW_LOCATION_FACTORY) {
-        DebugErrTrace(TRACE_HERE, "Factory shows cannot be deleted: %s", qPrintable(key.Description()));
-        return DELETE_FAILED;
-    }
     const QString path = show->GetFileInfo().absoluteFilePath();
     if (!QFile::exists(path) || !QFile::remove(path)) {
         DebugErrTrace(TRACE_HERE, "Error Removing Show File: %s", qPrintable(key.Description()));
@@ -412,7 +413,9 @@ UBYTE cShowFileManager::ReNameShow(const cKVNetMessage& request)
         return RENAME_NO_SUCH_SHOW;
     }
     const QString newName = sShowKey::GetNewNameFromMessage(request);
-    if (key.mLocation == SHOW_LOCATION_FACTORY || !sShowKey::IsFileSafeName(newName)) {
+    // The new name comes from a peer and becomes a file name: one with a separator, a leading dot
+    // or hidden characters would move the show out of its folder or hide it from every list.
+    if (!sShowKey::IsFileSafeName(newName)) {
         DebugErrTrace(TRACE_HERE, "Cannot rename show %s to \"%s\"", qPrintable(key.Description()),
                       qPrintable(newName));
         return RENAME_FAILED;

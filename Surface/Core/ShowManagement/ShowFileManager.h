@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+class cGainTrackingArchiverRestorer;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
 class cSceneManagerIntermediate;
@@ -197,6 +198,7 @@ public:
     bool IsPartialRecall() const { return mPartialRecall; }
     const std::vector<std::unique_ptr<cArchiverRestorerBase>>& MainSet() const { return mMembers.mMainSet; }
     UWORD GetTotalProgressSteps() const { return mTotalProgressSteps; }
+    const cGainTrackingArchiverRestorer* GetGainTrackingMember() const { return mGainTracking; }
     bool IsArchiving() const { return mArchiving || mCompressing; }
     // The members are still writing (before the compression).
     bool IsStoringMembers() const { return mArchiving; }
@@ -218,6 +220,9 @@ private:
     std::vector<std::unique_ptr<cShow>>* ListOf(eShowLocation location);
     void BuildFileListForLocation(const QDir& directory, eShowLocation location);
     void RemoveShowsByLocation(eShowLocation location);
+    // The two configuration members and the gain tracking member, then the main set (the gain
+    // tracking member in its place) and the remaining set; then the sum of their progress steps.
+    void CreateArchiverRestorers();
     void InitalizeShowFileLists();
     void CreateAssignments();
     void Sync(const cKVNetMessage& request);
@@ -281,6 +286,8 @@ private:
 
     std::unique_ptr<cMixConfigurationArchiverRestorer> mMixConfiguration;
     std::unique_ptr<cInputConfigurationArchiverRestorer> mInputConfiguration;
+    // The gain tracking member, owned by the main set; null under another member set.
+    cGainTrackingArchiverRestorer* mGainTracking = nullptr;
     sShowMembers mMembers;
     UWORD mTotalProgressSteps = 0;
 
@@ -295,7 +302,8 @@ private:
     bool mArchiveReplaces = false;
     bool mArchiving = false;
     bool mCompressing = false;
-    bool mArchiveProgressReporting = false;
+    // Switched off by the compression when it has finished, read on the syscall thread.
+    std::atomic<bool> mArchiveProgressReporting{false};
     UBYTE mArchiveProgress = 0;
     std::atomic<UBYTE> mCompressionProgress{0};
     int mArchiveStallTicks = 0;
@@ -336,4 +344,7 @@ private:
 
 // The show's own members in their places, every one not yet carrying its area held by a default
 // member, so that the order and the progress steps are the show's.
+// The gain tracking member, made beside the configuration members, takes its place in the set;
+// without one, the set makes its own.
+sShowMembers CreateShowMembers(cShowFileManager& manager, std::unique_ptr<cGainTrackingArchiverRestorer> gainTracking);
 sShowMembers CreateShowMembers(cShowFileManager& manager);

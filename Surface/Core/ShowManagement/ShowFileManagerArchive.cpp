@@ -113,11 +113,13 @@ void cShowFileManager::ArchiveComplete()
     if (waiting != nullptr) {
         mArchiveStallTicks = activity != mLastArchiveActivity ? 0 : mArchiveStallTicks + 1;
         mLastArchiveActivity = activity;
+        // A member that never completes would hold the store, and the show's name, for ever.
         if (mArchiveStallTicks > kStallTicks)
             FailArchive(waiting->GetMemberName());
         return;
     }
     mArchiving = false;
+    // A show missing a member's files must not be reported stored.
     for (const cArchiverRestorerBase* member : all) {
         if (member->GetArchiveFailed()) {
             FailArchive(member->GetMemberName());
@@ -211,6 +213,7 @@ void cShowFileManager::ProgressUpdate(qint64 bytesDone, qint64 bytesTotal)
 void cShowFileManager::Finished()
 {
     mCompressionProgress = 255;
+    mArchiveProgressReporting = false;
 }
 
 void cShowFileManager::ActionArchiveComplete(UBYTE result)
@@ -243,6 +246,8 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
             InformKey(P_SHOW_ADDED, list->back()->GetShowKey());
         }
     } else {
+        // A failed store leaves no file: a listed show without one could be neither recalled nor
+        // deleted.
         DebugErrTrace(TRACE_HERE, "Show \"%s\" could not be compressed", qPrintable(mArchiveKey.mName));
     }
     InformByte(P_ARCHIVE_COMPLETE, result == ARCHIVE_STORED ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED);

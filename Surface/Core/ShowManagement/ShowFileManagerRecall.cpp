@@ -301,6 +301,8 @@ void cShowFileManager::RestoreComplete()
         mRecallWaitTicks = 0;
     }
     if (!complete) {
+        // A member that stops making progress would leave the recall pending for ever and every
+        // later full recall refused: the recall ends, reported as failed.
         if (waiting != nullptr && mRecallWaitTicks > kStallTicks) {
             DebugErrTrace(TRACE_HERE, "Recall of show \"%s\" given up: %s did not complete",
                           qPrintable(mLastShowRecalled), waiting->GetMemberName());
@@ -320,6 +322,8 @@ void cShowFileManager::RestoreComplete()
             }
         }
     }
+    // A member or the rack that could not restore its part is reported: a recall that lost
+    // settings is never announced as complete.
     EndRecall(failed ? RECALL_FAILED : RECALL_COMPLETE);
 }
 
@@ -352,6 +356,8 @@ void cShowFileManager::CheckRecallWaits()
     if (mUnpacking)
         return;
     ++mRecallWaitTicks;
+    // A rack that never grants the recall or never reports the configuration would leave the
+    // recall pending for ever and every later full recall refused: it ends, reported as failed.
     if (mRestoring || mRecallWaitTicks <= kStallTicks)
         return;
     if (mRecallPending && !mAwaitingConfigurations)

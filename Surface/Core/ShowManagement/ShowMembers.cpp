@@ -36,7 +36,7 @@
 // The show's members in archive and restore order: the order of the show and its 1,049 progress
 // steps.
 
-sShowMembers CreateShowMembers(cShowFileManager& manager)
+sShowMembers CreateShowMembers(cShowFileManager& manager, std::unique_ptr<cGainTrackingArchiverRestorer> gainTracking)
 {
     sShowMembers members;
     const std::string rack = manager.Services().mRackDiscovery->GetUnitPrefix();
@@ -61,7 +61,9 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     members.mMainSet.push_back(std::make_unique<cWordClockBNCControllerArchiverRestorer>(
         "StageBox Word Clock BNC Controller Archiver Restorer", false, rack.c_str()));
     members.mMainSet.push_back(std::make_unique<cRoleManagerArchiverRestorer>(&manager));
-    members.mMainSet.push_back(std::make_unique<cGainTrackingArchiverRestorer>(discovery));
+    if (gainTracking == nullptr)
+        gainTracking = std::make_unique<cGainTrackingArchiverRestorer>(discovery);
+    members.mMainSet.push_back(std::move(gainTracking));
     members.mMainSet.push_back(std::make_unique<cFollowPanSettingsArchiverRestorer>(rack.c_str()));
     AddSceneSafesMembers(members, manager);
     members.mMainSet.push_back(std::make_unique<cBankSwitcherManagerArchiverRestorer>());
@@ -84,4 +86,9 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     members.mMainSet.push_back(std::make_unique<cAMMPAFLSourcePointArchiverRestorer>(rack));
     members.mRemainingSet.push_back(std::make_unique<cMeteringRepeaterArchiverRestorer>());
     return members;
+}
+
+sShowMembers CreateShowMembers(cShowFileManager& manager)
+{
+    return CreateShowMembers(manager, nullptr);
 }

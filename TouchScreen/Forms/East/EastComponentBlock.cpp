@@ -475,9 +475,9 @@ QString cEastComponentBlock::GetControlLabel(UBYTE n) const
     }
     if (type == SRCT_FX_PARAMETER) {
         ULONG program = 0;
-        sIFXParameterSlot slot;
+        sIFXCCParameter slot;
         return FXSlot(n, program, slot)
-                   ? cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot.mParameter)
+                   ? cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot)
                    : QString();
     }
     if (type <= SRCT_NONE || type >= kNumberOfControlTypes)
@@ -565,13 +565,13 @@ bool cEastComponentBlock::IsValueWidgetVisible(UBYTE n) const
         return false;
     if (type == SRCT_FX_PARAMETER) {
         ULONG program = 0;
-        sIFXParameterSlot slot;
-        return FXSlot(n, program, slot) && cFXGUIIdentity::IsUIParameterValueVisible(slot.mParameter);
+        sIFXCCParameter slot;
+        return FXSlot(n, program, slot) && cFXGUIIdentity::IsUIParameterValueVisible(slot);
     }
     return true;
 }
 
-bool cEastComponentBlock::FXSlot(UBYTE n, ULONG& program, sIFXParameterSlot& slot) const
+bool cEastComponentBlock::FXSlot(UBYTE n, ULONG& program, sIFXCCParameter& slot) const
 {
     if (n >= kRotaries || (mBlock.BlockType != SRBT_FX_PART1 && mBlock.BlockType != SRBT_FX_PART2))
         return false;
@@ -584,7 +584,7 @@ bool cEastComponentBlock::FXSlot(UBYTE n, ULONG& program, sIFXParameterSlot& slo
     const UBYTE rotary = UBYTE(mBlock.BlockType == SRBT_FX_PART1 ? n : n + 3);
     slot = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);
     // A fixed slot is not the user's to change.
-    return slot.mKind != IFX_SLOT_FIXED && slot.mParameter.mType != 0;
+    return slot.mControlMode != IFX_SLOT_FIXED && slot.mParamType != 0;
 }
 
 QColor cEastComponentBlock::EnumToColour(eRGBLEDColours colour)
@@ -681,15 +681,15 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE n)
         break;
     case SRCT_FX_PARAMETER: {
         ULONG program = 0;
-        sIFXParameterSlot slot;
+        sIFXCCParameter slot;
         if (!FXSlot(n, program, slot))
             break;
-        const sIFXParameterType& parameter = cFXProgramDefine::GetParameterType(slot.mParameter);
-        mFXIndexes[n] = cFXProgramDefine::GetParameterIndex(program, slot.mParameter.mType, slot.mParameter.mSubType);
+        const sIFXDSPParameterType& parameter = cFXProgramDefine::GetParameterType(slot);
+        mFXIndexes[n] = cFXProgramDefine::GetParameterIndex(program, slot.mParamType, slot.mSubType);
         mDrivers[n] = new cUserControlDriverWrapper(
-            sFXCCFormat::GetKVCCFormat(parameter.mFormat), rotary, name.constData(), parameter.mMinimum,
-            parameter.mMaximum, false, nullptr,
-            cFXProgramDefine::IsPrecisionControl(slot.mParameter) ? cUserControl::DELTA : cUserControl::LINEAR);
+            sFXCCFormat::GetKVCCFormat(parameter.mFormat), rotary, name.constData(), parameter.mMin,
+            parameter.mMax, false, nullptr,
+            cFXProgramDefine::IsPrecisionControl(slot) ? cUserControl::DELTA : cUserControl::LINEAR);
         break;
     }
     case SRCT_COMP_RATIO:

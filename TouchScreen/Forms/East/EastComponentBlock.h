@@ -176,7 +176,7 @@ private:
     cChannel* LockedChannel() const;
     cChannel* BehaviourChannel() const;
     // The FX unit's program slot of rotary n, and whether a rotary may control it.
-    bool FXSlot(UBYTE n, ULONG& program, sIFXParameterSlot& slot) const;
+    bool FXSlot(UBYTE n, ULONG& program, sIFXCCParameter& slot) const;
 
     // Linking (see EastComponentBlockLinks.cpp).
     bool AttemptToLink(eSoftRotaryControlType type, UBYTE n, UWORD index);

@@ -674,10 +674,10 @@ QString cEastSetupOptionsWidget::GetFXParamName(eSoftRotaryBlockType SRBT, UBYTE
         return QString();
     const ULONG program = ULONG(unit->GetIFXDSPProgType());
     const UBYTE rotary = UBYTE(SRBT == SRBT_FX_PART1 ? ControlIndex : ControlIndex + 3);
-    const sIFXParameterSlot slot = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);
-    if (slot.mParameter.mType == 0 || slot.mKind == IFX_SLOT_FIXED)
+    const sIFXCCParameter slot = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);
+    if (slot.mParamType == 0 || slot.mControlMode == IFX_SLOT_FIXED)
         return QString();
-    return cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot.mParameter);
+    return cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot);
 }
 
 const cFXUnit* cEastSetupOptionsWidget::LockedFXUnit() const

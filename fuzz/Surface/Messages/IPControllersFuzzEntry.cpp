@@ -31,8 +31,8 @@ class cQuietScreenDriver : public cLCDScreenDriverBase
 {
 public:
     using cLCDScreenDriverBase::cLCDScreenDriverBase;
-    void SetBorderColour(UBYTE) override {}
-    void SetMixSendColour(UBYTE) override {}
+    void SetBorderColour(eIPCtlrLCDBacklightColours) override {}
+    void SetMixSendColour(eIPCtlrLCDBacklightColours) override {}
     void SetNorthWidgetType(eLCDNorthWidgetType) override {}
     void SetNorthButtonImages(eLCDButtonImages, eLCDButtonImages) override {}
     void SetNorthButtonText(const char* text) override { Touch(text); }

@@ -30,6 +30,17 @@ const cNetObject* Find(const std::string& name)
     return gRegistryRouter->FindObjectByName(name.c_str());
 }
 
+// Repeated delegates are children in the item tree only, not in the object tree.
+QQuickItem* FindItem(QQuickItem* item, const char* name)
+{
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+
 // The names the drivers take: the simulator's prefix, then the control data's screen prefix.
 std::string Named(const char* name)
 {
@@ -167,7 +178,7 @@ TEST_F(IPCtlrSimWidgetTest, ShowsTheScreenTheDriverHolds)
     cIPCtlrSimWidget remko(IP_CONTROLLER_TYPE_SIMULATED_REMKO, {300, 400}, 1.0f, "Sim ", mControlData);
     cQtSignalSlotLCDScreenDriver* screen = remko.GetStrip(0)->GetScreen();
     ASSERT_NE(screen, nullptr);
-    screen->SetBorderColour(2);
+    screen->SetBorderColour(IPCTLR_LCD_BACKLIGHT_GREEN);
     screen->SetNorthWidgetType(NorthButton);
     screen->SetNorthButtonImages(ButtonImageOff, ButtonImageGreen);
     screen->SetNorthButtonWidgetState(true);
@@ -186,6 +197,29 @@ TEST_F(IPCtlrSimWidgetTest, ShowsTheScreenTheDriverHolds)
             frame = y;
     ASSERT_GE(frame, 0);
     EXPECT_EQ(picture.pixelColor(40, frame + 8), QColor(140, 197, 64));
+}
+
+// The mid lines stand at 12.5 % and 19 % of the screen height below the north area, each small
+// enough that the two do not run into one another.
+TEST_F(IPCtlrSimWidgetTest, PlacesTheMidLinesAtTheirShareOfTheScreen)
+{
+    cIPCtlrSimWidget remko(IP_CONTROLLER_TYPE_SIMULATED_REMKO, {300, 400}, 1.0f, "Sim ", mControlData);
+    cQtSignalSlotLCDScreenDriver* screen = remko.GetStrip(0)->GetScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->SetMidAreaText1("Lead Vocal");
+    screen->SetMidAreaText2("Channel 1");
+    QCoreApplication::processEvents();
+    remko.grabFramebuffer().save(QStringLiteral(PICTURES_DIR "/remko-sim-mid-lines.png"));
+    QQuickItem* line1 = FindItem(remko.rootObject(), "midText1");
+    QQuickItem* line2 = FindItem(remko.rootObject(), "midText2");
+    ASSERT_NE(line1, nullptr);
+    ASSERT_NE(line2, nullptr);
+    const auto* screenItem = line1->parentItem();
+    const qreal height = screenItem->height();
+    EXPECT_NEAR(line1->y(), height * (0.25 + 0.125), 1.0);
+    EXPECT_NEAR(line2->y(), height * (0.25 + 0.19), 1.0);
+    EXPECT_LE(line1->y() + line1->height(), line2->y() + 0.5);
+    EXPECT_LE(line1->property("contentHeight").toReal(), height * 0.065 + 1.0);
 }
 
 // The simulator tab's part: a Remta manager linked to a simulated Remta. The LCD view key

@@ -57,6 +57,13 @@ TEST(QtSignalSlotLCDScreenDriverTest, TurnsScreenRecordsIntoSceneProperties)
     ShowPosted();
     EXPECT_DOUBLE_EQ(driver.southPanWidgetValue(), 1.0);
     EXPECT_EQ(driver.midAreaText1(), "Channel 12");
+
+    // The fields count characters: a name of two-byte letters keeps all ten and is not split.
+    driver.SetMidAreaText1(u8"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00ea\u00eb");
+    driver.SetMidAreaText2(u8"Gr\u00f6\u00dfe Kanal");
+    ShowPosted();
+    EXPECT_EQ(driver.midAreaText1(), QString::fromUtf8(u8"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00ea"));
+    EXPECT_EQ(driver.midAreaText2(), QString::fromUtf8(u8"Gr\u00f6\u00dfe Kan"));
 }
 
 TEST(QtSignalSlotLCDScreenDriverTest, MapsColourNumbersThroughItsTables)
@@ -69,7 +76,7 @@ TEST(QtSignalSlotLCDScreenDriverTest, MapsColourNumbersThroughItsTables)
                       {4, {68, 108, 179}},    {5, {200, 80, 200}},  {6, {78, 205, 196}}, {7, {225, 225, 225}},
                       {8, {30, 30, 30}},      {255, {30, 30, 30}}};
     for (const auto& c : backlights)
-        EXPECT_EQ(cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(UBYTE(c.mNumber)), c.mBacklight)
+        EXPECT_EQ(cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours(c.mNumber)), c.mBacklight)
             << c.mNumber;
     EXPECT_EQ(cQtSignalSlotLCDScreenDriver::ButtonImageTypeToQColor(ButtonImageYellow), QColor(255, 242, 0));
     EXPECT_EQ(cQtSignalSlotLCDScreenDriver::ButtonImageTypeToQColor(eLCDButtonImages(9)), QColor(225, 225, 225));

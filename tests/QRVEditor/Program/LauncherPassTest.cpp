@@ -161,7 +161,9 @@ TEST_F(LauncherPassTest, OfflineThePassMakesTheTouchScreensModelsAndItsClientsFi
                 const cIPCtlrStageBoxManagerHolder* rackControllers =
                     application->GetRKBox()->GetAudioCore()->GetIPCtlrManagerHolder();
                 ASSERT_NE(rackControllers, nullptr);
-                EXPECT_NE(rackControllers->GetManager(0)->GetSceneHeaderGetter(), nullptr);
+                const auto* first = dynamic_cast<const cIPCtlrManager*>(rackControllers->GetManager(0));
+                ASSERT_NE(first, nullptr);
+                EXPECT_NE(first->GetSceneHeaderGetter(), nullptr);
             }
             // Offline the surface clients address the surface in this process.
             QElapsedTimer wait;

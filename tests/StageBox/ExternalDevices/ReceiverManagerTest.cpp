@@ -1,6 +1,7 @@
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
 #include "StageBox/Core/ExternalDevices/ReceiverManager.h"
 #include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
+#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
 #include "tests/StageBox/ExternalDevices/ReceiverClassIds.h"
 
@@ -131,6 +132,9 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
         const auto subscribed = mTransport.Addresses('S');
         EXPECT_EQ(subscribed.size(), c.mSubscribed);
         EXPECT_TRUE(std::is_sorted(subscribed.begin(), subscribed.end()));
+        // The pass is flushed whatever it held, a model with nothing to subscribe included.
+        ASSERT_FALSE(mTransport.mSent.empty());
+        EXPECT_EQ(mTransport.mSent.back().mKind, 'F');
         for (ULONG address : subscribed)
             mReceivers->DmpProperty(cid, DmpSubscribeAccept, address, nullptr, 0);
         const auto reads = mTransport.Addresses('G');
@@ -358,14 +362,16 @@ TEST_F(ReceiverManagerTest, UnknownClassesAreIgnoredAndClashingNamesAreBothKept)
 
 TEST(ReceiverPropertyTablesTest, EveryClassIdHasItsModelsRecord)
 {
+    static_assert(std::has_virtual_destructor<DcidInfoList<cShureDeviceManager::DeviceReqInfo_t>>::value,
+                  "the table is a class with a virtual destructor");
     cDcidInfoList list;
     SetupReceiverPropertyTables(list);
     EXPECT_EQ(list.size(), 164u);
     const DeviceReqInfo_t& ad4 = list.at(ReceiverCid(kAd4));
     EXPECT_EQ(ad4.mCategory, DevCategoryAD);
-    EXPECT_EQ(ad4.mGetList.size(), 33u);
-    EXPECT_EQ(ad4.mLateSubscribeList.size(), 44u);
-    EXPECT_EQ(list.at(ReceiverCid("CD0FDD94-E139-11DF-8900-0015C5F3F612")).mGetList.size(), 36u);
+    EXPECT_EQ(ad4.mGetProperties.size(), 33u);
+    EXPECT_EQ(ad4.mLateSubscribeProperties.size(), 44u);
+    EXPECT_EQ(list.at(ReceiverCid("CD0FDD94-E139-11DF-8900-0015C5F3F612")).mGetProperties.size(), 36u);
     EXPECT_EQ(list.at(ReceiverCid("cd130c1c-e139-11df-8230-0015c5f3f612")).mCategory, DevCategoryQLXD);
 }
 

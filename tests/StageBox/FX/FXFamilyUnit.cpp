@@ -21,7 +21,7 @@ void cFXFamilyUnit::ProcessParameter(sIFXCCParameter parameter)
     const ULONG program = mUnit.GetProgType();
     if (cFXManagerNetObject::IsProgramWithoutParameters(program))
     {
-        mUnit.ClearParameterChanged(parameter.mType, parameter.mSubType);
+        mUnit.ClearParameterChanged(parameter.mParamType, parameter.mSubType);
         return;
     }
     NetObject().ProcessFamilyParameters(program, parameter);

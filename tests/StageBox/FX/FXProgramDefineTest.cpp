@@ -15,14 +15,14 @@ TEST(FXProgramDefineTest, EverySlotOfEveryProgramHasARangedType)
     const eIFXDSPParamType placeholders[] = {97, 118, 130};
     for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
         for (ULONG slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot) {
-            const sIFXParameterSlot definition = cFXProgramDefine::GetIFXParameter(program, slot);
-            const eIFXDSPParamType type = definition.mParameter.mType;
+            const sIFXCCParameter definition = cFXProgramDefine::GetIFXParameter(program, slot);
+            const eIFXDSPParamType type = definition.mParamType;
             if (type == 0 || std::find(std::begin(placeholders), std::end(placeholders), type) != std::end(placeholders))
                 continue;
-            const sIFXParameterType& record = cFXProgramDefine::GetParameterType(type);
-            EXPECT_EQ(record.mId, type) << "program " << program << " slot " << slot;
-            EXPECT_LT(record.mMinimum, record.mMaximum) << "program " << program << " slot " << slot;
-            if (definition.mKind == IFX_SLOT_FIXED) {
+            const sIFXDSPParameterType& record = cFXProgramDefine::GetParameterType(type);
+            EXPECT_EQ(record.mParamType, type) << "program " << program << " slot " << slot;
+            EXPECT_LT(record.mMin, record.mMax) << "program " << program << " slot " << slot;
+            if (definition.mControlMode == IFX_SLOT_FIXED) {
                 EXPECT_LE(definition.mFixedValue, 0xFFFFu);
             }
         }
@@ -31,7 +31,7 @@ TEST(FXProgramDefineTest, EverySlotOfEveryProgramHasARangedType)
     EXPECT_EQ(cFXProgramDefine::GetDSPCode(12), 7u);
     EXPECT_EQ(cFXProgramDefine::GetDSPConfig(12), 4u);
     EXPECT_EQ(cFXProgramDefine::GetIFXParameter(IFX_PROG_GATED_RES, 9).mFixedValue, 0x8030u);
-    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(3, 48).mParameter.mType, 0u);
+    EXPECT_EQ(cFXProgramDefine::GetIFXParameter(3, 48).mParamType, 0u);
     EXPECT_EQ(cFXProgramDefine::GetParameterIndex(IFX_PROG_TAPE_DELAY, 200, 86), 30);
     EXPECT_FALSE(cFXProgramDefine::HasParameterIndex(IFX_PROG_MULTIBC_THREE, 128, 0));
 }

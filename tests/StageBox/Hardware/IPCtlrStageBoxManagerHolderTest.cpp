@@ -61,22 +61,36 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
         {55, "StageBox IP GPIO Manager 08", IP_CONTROLLER_GPIO_UNIT, 7, 37, 0, 0},
     };
     for (const auto& c : cases) {
-        const cIPCtlrManager* manager = holder->GetManager(c.mPlace);
+        const cIPCtlrManagerBase* manager = holder->GetManager(c.mPlace);
         ASSERT_NE(manager, nullptr) << c.mPlace;
         EXPECT_STREQ(manager->GetName(), c.mName);
-        EXPECT_EQ(manager->GetType(), c.mType) << c.mName;
-        EXPECT_EQ(manager->GetIndex(), c.mIndex) << c.mName;
+        EXPECT_EQ(manager->GetManagerType(), c.mType) << c.mName;
+        EXPECT_EQ(manager->GetManagerIndex(), c.mIndex) << c.mName;
         EXPECT_EQ(manager->GetNumberOfParameters(), c.mParameters) << c.mName;
-        EXPECT_EQ(manager->GetNumberOfLCDScreens(), c.mScreens) << c.mName;
-        EXPECT_EQ(manager->GetNumberOfSoftContinuousControllers(), c.mContinuous) << c.mName;
-        EXPECT_EQ(manager->GetOwnerUnitName(), "Stagebox");
+        if (c.mType == IP_CONTROLLER_GPIO_UNIT) {
+            // A GPIO unit's manager is an IP controller manager of its own kind, not a controller's.
+            EXPECT_EQ(dynamic_cast<const cIPCtlrManager*>(manager), nullptr) << c.mName;
+            const auto* gpio = dynamic_cast<const cGPIOUnitManager*>(manager);
+            ASSERT_NE(gpio, nullptr) << c.mName;
+            EXPECT_EQ(std::string(gpio->GetControlNamePrefix()), "Stagebox GPIO - " + std::to_string(c.mIndex + 1));
+            continue;
+        }
+        const auto* controller = dynamic_cast<const cIPCtlrManager*>(manager);
+        ASSERT_NE(controller, nullptr) << c.mName;
+        EXPECT_EQ(controller->GetNumberOfLCDScreens(), c.mScreens) << c.mName;
+        EXPECT_EQ(controller->GetNumberOfSoftContinuousControllers(), c.mContinuous) << c.mName;
+        EXPECT_EQ(controller->GetOwnerUnitName(), "Stagebox");
     }
-    EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "Stagebox Remvo - 1 LCD Screen Manager 08");
-    EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
+    const auto* remvo = dynamic_cast<const cIPCtlrManager*>(holder->GetManager(16));
+    const auto* remta = dynamic_cast<const cIPCtlrManager*>(holder->GetManager(0));
+    ASSERT_NE(remvo, nullptr);
+    ASSERT_NE(remta, nullptr);
+    EXPECT_STREQ(remvo->GetLCDScreen(7)->GetName(), "Stagebox Remvo - 1 LCD Screen Manager 08");
+    EXPECT_STREQ(remta->GetMeteringRepeaterName(), "StageBox Metering Repeater");
     // The rack's controllers work their keys and LEDs too: a fresh Remta's view key and its light.
-    ASSERT_NE(holder->GetManager(0)->GetSoftSwitch(18), nullptr);
-    ASSERT_NE(holder->GetManager(0)->GetSoftLED(18), nullptr);
-    EXPECT_EQ(holder->GetManager(0)->GetSoftSwitch(18)->GetSetting().GetFunction(), SF_LCD_VIEW);
+    ASSERT_NE(remta->GetSoftSwitch(18), nullptr);
+    ASSERT_NE(remta->GetSoftLED(18), nullptr);
+    EXPECT_EQ(remta->GetSoftSwitch(18)->GetSetting().GetFunction(), SF_LCD_VIEW);
     // Every manager listens for short FX changes: a control may hide behind a short FX send.
     EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 56u);
     EXPECT_STREQ(holder->GetHelper().GetName(), "StageBox IP Controller Soft Assignement Helper");
@@ -152,7 +166,7 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, ASafeControllerIgnoresASparingRecall)
     cIPCtlrStageBoxManagerHolder holder("StageBox IP Ctlr Manager Holder", mStorage, *mRecallFilter, *mUpdateFilter);
     cRecordingNetObject scenes("StageBox Scene Requester", 1);
     mSystem.DeliverAll();
-    const cIPCtlrManager& remvo = *holder.GetManager(20);
+    const auto& remvo = dynamic_cast<const cIPCtlrManager&>(*holder.GetManager(20));
     auto record = LastReplyOf(RequestFromObject(mSystem, remvo, M_ALL_GET_CURRENT_STORE, {}, scenes)).second;
     ASSERT_GE(record.size(), 6u);
     record[5] = 2;

@@ -150,10 +150,10 @@ TEST(DynamicsProgramDefinesTest, PointsHaveTheirTypesRangesAndDefaults)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.mPoint));
-        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(c.mPoint);
+        const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(c.mPoint);
         EXPECT_STREQ(type.mName, c.mName);
-        EXPECT_EQ(type.mMinimum, c.mMinimum);
-        EXPECT_EQ(type.mMaximum, c.mMaximum);
+        EXPECT_EQ(type.mMin, c.mMinimum);
+        EXPECT_EQ(type.mMax, c.mMaximum);
         EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, c.mPoint),
                   c.mFourBand);
         EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_3_BAND, c.mPoint),

@@ -11,7 +11,7 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
-#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
+#include "QRVCommon/EthernetSwitchSetup.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"

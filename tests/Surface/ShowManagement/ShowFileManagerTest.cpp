@@ -1,5 +1,6 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
+#include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/Show.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
@@ -62,7 +63,7 @@ protected:
     cShowFixture mShows;
 };
 
-TEST_F(ShowFileManagerTest, ListsWalkOnlyShowFilesAndOneLevelOfShowFolders)
+TEST_F(ShowFileManagerTest, ListsWalkOnlyShowFilesAndShowFoldersAtAnyDepth)
 {
     mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
     mShows.MakeFile(mShows.UserShows() + "Notes.txt");
@@ -78,11 +79,14 @@ TEST_F(ShowFileManagerTest, ListsWalkOnlyShowFilesAndOneLevelOfShowFolders)
     std::vector<QString> user;
     for (const auto& show : *mShows.mManager->GetShowsList(SHOW_LOCATION_USER))
         user.push_back(show->GetShowKey().mName);
-    EXPECT_EQ(user, (std::vector<QString>{"Gig", "Inner"}));
+    EXPECT_EQ(user, (std::vector<QString>{"Gig", "Deepest", "Inner"}));
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_INTERNAL)->size(), 1u);
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_INVALID), nullptr);
     EXPECT_EQ(mShows.mManager->GetShowsList(eShowLocation(7)), nullptr);
     EXPECT_EQ(mShows.mManager->GetTotalProgressSteps(), 1049);
+    // The gain tracking member is made with the configuration members and held in place 17.
+    ASSERT_NE(mShows.mManager->GetGainTrackingMember(), nullptr);
+    EXPECT_EQ(mShows.mManager->MainSet()[16].get(), mShows.mManager->GetGainTrackingMember());
 }
 
 // A program killed while it packed a show leaves its hidden staging file beside the shows; the
@@ -154,7 +158,7 @@ TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
         {UserKey("Gone", SHOW_LOCATION_USER), cManager::DELETE_FAILED, false},
         {UserKey("Missing", SHOW_LOCATION_USER), cManager::DELETE_NO_SUCH_SHOW, false},
         {UserKey("Gig", eShowLocation(9)), cManager::DELETE_NO_SUCH_SHOW, true},
-        {UserKey("Factory", SHOW_LOCATION_FACTORY), cManager::DELETE_FAILED, true},
+        {UserKey("Factory", SHOW_LOCATION_FACTORY), cManager::DELETE_DONE, false},
         {UserKey("Gig", SHOW_LOCATION_USER), cManager::DELETE_DONE, false},
     };
     for (const auto& c : cases) {
@@ -164,13 +168,13 @@ TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
     }
     EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_REMOVED), std::vector<QString>{"Gig"});
     EXPECT_FALSE(QFile::exists(mShows.UserShows() + "Gig.tar.gz"));
-    EXPECT_TRUE(QFile::exists(mShows.FactoryShows() + "Factory.tar.gz"));
+    EXPECT_FALSE(QFile::exists(mShows.FactoryShows() + "Factory.tar.gz"));
     // The vanished show stays listed.
     ASSERT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 1u);
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->front()->GetShowKey().mName, "Gone");
 }
 
-TEST_F(ShowFileManagerTest, RenameRefusesDuplicatesUnsafeNamesAndFactoryShows)
+TEST_F(ShowFileManagerTest, RenameRefusesDuplicatesAndUnsafeNames)
 {
     mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
     mShows.MakeFile(mShows.UserShows() + "Other.tar.gz");
@@ -187,8 +191,9 @@ TEST_F(ShowFileManagerTest, RenameRefusesDuplicatesUnsafeNamesAndFactoryShows)
     EXPECT_EQ(rename(UserKey("Nope", SHOW_LOCATION_USER), "X"), cManager::RENAME_NO_SUCH_SHOW);
     for (const char* unsafe : {"../Escaped", "a/b", "", ".hidden", ".."})
         EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), unsafe), cManager::RENAME_FAILED) << unsafe;
-    EXPECT_EQ(rename(UserKey("Factory", SHOW_LOCATION_FACTORY), "Mine"), cManager::RENAME_FAILED);
     EXPECT_FALSE(QFile::exists(mShows.Folder("Shows/Escaped.tar.gz")));
+    EXPECT_EQ(rename(UserKey("Factory", SHOW_LOCATION_FACTORY), "Mine"), cManager::RENAME_DONE);
+    EXPECT_TRUE(QFile::exists(mShows.FactoryShows() + "Mine.tar.gz"));
 
     // Its own name in other case is no duplicate.
     EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), "GIG"), cManager::RENAME_DONE);
@@ -259,6 +264,29 @@ public:
 private:
     const bool& mOpen;
 };
+
+// The archive manager's end of packing stops the archive progress: no tick reports it after.
+TEST_F(ShowFileManagerTest, AFinishedCompressionStopsTheArchiveProgress)
+{
+    bool membersDone = false;
+    mShows.Build([&membersDone](cShowFileManager& manager) {
+        sShowMembers members = CreateShowMembers(manager);
+        members.mMainSet[4] = std::make_unique<cGateMember>(membersDone);
+        return members;
+    });
+    mShows.Command(cManager::CMD_ARCHIVE, UserKey("Gig"));
+    ASSERT_EQ(mShows.LastByte(cManager::REPLY_ARCHIVE), cManager::ARCHIVE_STARTED);
+    mShows.mSystem.Tick();
+    mShows.Settle();
+    EXPECT_FALSE(mShows.Received(cManager::P_ARCHIVE_PROGRESS).empty());
+    static_cast<cArchiveProgressListener&>(*mShows.mManager).Finished();
+    mShows.mClient.ClearReceived();
+    mShows.mSystem.Tick();
+    mShows.Settle();
+    EXPECT_TRUE(mShows.Received(cManager::P_ARCHIVE_PROGRESS).empty());
+    membersDone = true;
+    ASSERT_TRUE(mShows.RunUntil([&] { return !mShows.Received(cManager::P_ARCHIVE_COMPLETE).empty(); }));
+}
 
 // The show being stored is not listed until its file is whole, yet its name is taken: another
 // client renaming or copying a show to that name would lose that show when the store's file

@@ -38,19 +38,26 @@ Rectangle {
             }
         }
     }
+    // The two mid lines stand 6.5 % of the height apart, so each is sized to that pitch.
     Text {
+        objectName: "midText1"
         x: parent.width * 0.06
-        y: parent.height * 0.125 + north.height - parent.height * 0.125
+        y: north.height + parent.height * 0.125
+        height: parent.height * 0.065
+        verticalAlignment: Text.AlignVCenter
         text: driver ? driver.midAreaText1 : ""
         color: "white"
-        font.pixelSize: parent.height * 0.11
+        font.pixelSize: parent.height * 0.05
     }
     Text {
+        objectName: "midText2"
         x: parent.width * 0.06
-        y: parent.height * 0.19 + north.height
+        y: north.height + parent.height * 0.19
+        height: parent.height * 0.065
+        verticalAlignment: Text.AlignVCenter
         text: driver ? driver.midAreaText2 : ""
         color: "white"
-        font.pixelSize: parent.height * 0.11
+        font.pixelSize: parent.height * 0.05
     }
     Item {
         id: east

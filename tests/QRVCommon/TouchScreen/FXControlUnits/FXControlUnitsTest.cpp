@@ -385,7 +385,7 @@ TEST_F(FXControlUnitsTest, TheGenericPanelWritesFixedSlotsAndFollowsItsProgram)
     // Cells 1) to 4), 11) and 12) hold the program's fixed values and are kept from the surface.
     EXPECT_EQ(Manager(0)->GetStoredValue(0), 0x8010);
     for (int slot = 0; slot < 14; ++slot) {
-        const bool fixed = cFXProgramDefine::GetIFXParameter(IFX_PROG_TREMOLO, UWORD(slot)).mKind == IFX_SLOT_FIXED;
+        const bool fixed = cFXProgramDefine::GetIFXParameter(IFX_PROG_TREMOLO, UWORD(slot)).mControlMode == IFX_SLOT_FIXED;
         EXPECT_EQ(fixed, slot <= 3 || slot == 10 || slot == 11) << slot;
         EXPECT_EQ(generic->GetValueWidget(slot)->IsExternalControlSuspended(), fixed) << slot;
     }

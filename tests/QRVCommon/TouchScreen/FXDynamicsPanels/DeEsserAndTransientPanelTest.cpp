@@ -27,7 +27,7 @@ using cTransientPanelTest = cFXPanelTest;
 constexpr UWORD kSwitchOff = 0x8000;
 constexpr UWORD kSwitchOn = 0x8010;
 
-const sIFXParameterType& Type(ULONG program, UWORD slot)
+const sIFXDSPParameterType& Type(ULONG program, UWORD slot)
 {
     return cFXProgramDefine::GetParameterType(program, slot);
 }
@@ -63,12 +63,12 @@ TEST_F(cDeEsserPanelTest, MirrorsStandForTheLeftChannelWhileLinked)
     EXPECT_EQ(releases.count(), 1);
 
     // A mirror moves the left rotary and the left channel's parameter, and the other way round.
-    const sIFXParameterType& reduction = Type(IFX_PROG_DEESSER, 0);
+    const sIFXDSPParameterType& reduction = Type(IFX_PROG_DEESSER, 0);
     panel->GetMirrorRotary(R::kReduction)->SetCurrentPos(1.0f);
-    EXPECT_EQ(Slot(0), reduction.mMaximum);
+    EXPECT_EQ(Slot(0), reduction.mMax);
     EXPECT_FLOAT_EQ(panel->GetLeftRotary(R::kReduction)->CurrentPosition(), 1.0f);
-    EXPECT_EQ(Slot(3), reduction.mMinimum);
-    SetSlot(1, Type(IFX_PROG_DEESSER, 1).mMaximum);
+    EXPECT_EQ(Slot(3), reduction.mMin);
+    SetSlot(1, Type(IFX_PROG_DEESSER, 1).mMax);
     EXPECT_FLOAT_EQ(panel->GetMirrorRotary(R::kFrequency)->CurrentPosition(), 1.0f);
     EXPECT_LT(panel->GetRightRotary(R::kFrequency)->CurrentPosition(), 0.01f);
     // "8.00 kHz" in the read-out's fonts is wider than the 40 pixels of its place: the read-out
@@ -189,10 +189,10 @@ TEST_F(cTransientPanelTest, LinkedRowWritesTheFirstChannelAndLinkingReleasesTheH
     EXPECT_EQ(secondReleases.count(), 1);
     EXPECT_EQ(switchReleases.count(), 0);
 
-    const sIFXParameterType& preGain = Type(IFX_PROG_TRANSIENT, 0);
+    const sIFXDSPParameterType& preGain = Type(IFX_PROG_TRANSIENT, 0);
     linked.mRotaries[T::kPreGain]->SetCurrentPos(1.0f);
-    EXPECT_EQ(Slot(0), preGain.mMaximum);
-    EXPECT_EQ(Slot(6), preGain.mMinimum);
+    EXPECT_EQ(Slot(0), preGain.mMax);
+    EXPECT_EQ(Slot(6), preGain.mMin);
     EXPECT_FLOAT_EQ(panel->GetRow(T::kChannel1).mRotaries[T::kPreGain]->CurrentPosition(), 1.0f);
 
     SetSlot(12, kSwitchOff);

@@ -17,7 +17,7 @@ namespace {
 
 using cPitchPanelTest = cFXPanelTest;
 
-const sIFXParameterType& Type(ULONG program, UWORD slot)
+const sIFXDSPParameterType& Type(ULONG program, UWORD slot)
 {
     return cFXProgramDefine::GetParameterType(program, slot);
 }
@@ -32,10 +32,10 @@ TEST_F(cPitchPanelTest, PitchDoublerShadeCoversTheModulationOfAChannelWithoutItB
     auto* panel = Make<cPitchDoublerControlUnit>(IFX_PROG_PITCH_DOUBLER);
     const auto& left = panel->GetChannel(cPitchDoublerControlUnit::kLeft);
     const auto& right = panel->GetChannel(cPitchDoublerControlUnit::kRight);
-    SetSlot(10, Type(IFX_PROG_PITCH_DOUBLER, 10).mMaximum);
-    SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMaximum);
+    SetSlot(10, Type(IFX_PROG_PITCH_DOUBLER, 10).mMax);
+    SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMax);
     EXPECT_FALSE(left.mShade->isVisible());
-    SetSlot(10, Type(IFX_PROG_PITCH_DOUBLER, 10).mMinimum);
+    SetSlot(10, Type(IFX_PROG_PITCH_DOUBLER, 10).mMin);
     EXPECT_TRUE(left.mShade->isVisible());
     EXPECT_FALSE(right.mShade->isVisible());
 
@@ -53,9 +53,9 @@ TEST_F(cPitchPanelTest, PitchDoublerShadeCoversTheModulationOfAChannelWithoutItB
 
     Click(left.mModulation);
     SettleAll();
-    EXPECT_EQ(Slot(10), Type(IFX_PROG_PITCH_DOUBLER, 10).mMaximum);
+    EXPECT_EQ(Slot(10), Type(IFX_PROG_PITCH_DOUBLER, 10).mMax);
     EXPECT_FALSE(left.mShade->isVisible());
-    SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMinimum);
+    SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMin);
     WritePicture(panel, QStringLiteral("cPitchDoublerControlUnit"));
 }
 
@@ -82,9 +82,9 @@ TEST_F(cPitchPanelTest, PitchDoublerReadOutsHandTheirControlToTheSurfaceAndTheLe
         EXPECT_EQ(driver->GetControllerType(), c.mKind);
     }
     // The level takes the rack's value without a range of its own.
-    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMaximum);
+    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMax);
     EXPECT_FLOAT_EQ(right.mLevel->CurrentPosition(), 1.0f);
-    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMinimum);
+    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMin);
     EXPECT_LT(right.mLevel->CurrentPosition(), 0.01f);
 }
 
@@ -94,13 +94,13 @@ TEST_F(cPitchPanelTest, VocalShifterLinkShowsTheLeftChannelOnTheRightAndReleases
     const auto& left = panel->GetChannel(cVocalShifterControlUnit::kLeft);
     const auto& right = panel->GetChannel(cVocalShifterControlUnit::kRight);
     const auto& mirror = panel->GetMirror();
-    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMinimum);
+    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMin);
     EXPECT_FALSE(mirror.mSemitone->isVisible());
     EXPECT_TRUE(right.mSemitone->isVisible());
 
     QSignalSpy semitoneReleases(right.mSemitone, &cUserControl::DisconnectionRequested);
     QSignalSpy centReleases(right.mCent, &cUserControl::DisconnectionRequested);
-    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMaximum);
+    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMax);
     for (const QWidget* hidden : {static_cast<const QWidget*>(right.mSemitone), static_cast<const QWidget*>(right.mCent),
                                   static_cast<const QWidget*>(right.mOctave), static_cast<const QWidget*>(right.mFlatten)})
         EXPECT_FALSE(hidden->isVisible());
@@ -112,23 +112,23 @@ TEST_F(cPitchPanelTest, VocalShifterLinkShowsTheLeftChannelOnTheRightAndReleases
     EXPECT_EQ(centReleases.count(), 1);
 
     // The mirrors follow the left channel, not the right one.
-    SetSlot(1, Type(IFX_PROG_VOCAL_SHIFT, 1).mMaximum);
-    SetSlot(4, Type(IFX_PROG_VOCAL_SHIFT, 4).mMinimum);
+    SetSlot(1, Type(IFX_PROG_VOCAL_SHIFT, 1).mMax);
+    SetSlot(4, Type(IFX_PROG_VOCAL_SHIFT, 4).mMin);
     EXPECT_FLOAT_EQ(mirror.mSemitone->CurrentPosition(), left.mSemitone->CurrentPosition());
     EXPECT_NE(mirror.mSemitone->CurrentPosition(), right.mSemitone->CurrentPosition());
-    SetSlot(2, Type(IFX_PROG_VOCAL_SHIFT, 2).mMinimum);
+    SetSlot(2, Type(IFX_PROG_VOCAL_SHIFT, 2).mMin);
     EXPECT_EQ(mirror.mOctave->GetCurrentState(), left.mOctave->GetCurrentState());
 
     // The mirrored flatten button flattens the left channel.
-    SetSlot(0, Type(IFX_PROG_VOCAL_SHIFT, 0).mMinimum);
+    SetSlot(0, Type(IFX_PROG_VOCAL_SHIFT, 0).mMin);
     Click(mirror.mFlatten);
     EXPECT_EQ(Slot(1), 0x8000);
     EXPECT_EQ(Slot(0), 0x8000);
     EXPECT_EQ(Slot(2), 0x8000);
-    EXPECT_EQ(Slot(4), Type(IFX_PROG_VOCAL_SHIFT, 4).mMinimum);
+    EXPECT_EQ(Slot(4), Type(IFX_PROG_VOCAL_SHIFT, 4).mMin);
     WritePicture(panel, QStringLiteral("cVocalShifterControlUnit-linked"));
 
-    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMinimum);
+    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMin);
     EXPECT_TRUE(right.mSemitone->isVisible());
     EXPECT_FALSE(mirror.mSemitone->isVisible());
 }
@@ -138,22 +138,22 @@ TEST_F(cPitchPanelTest, VocalShifterFlattenAndOctave)
     auto* panel = Make<cVocalShifterControlUnit>(IFX_PROG_VOCAL_SHIFT);
     const auto& right = panel->GetChannel(cVocalShifterControlUnit::kRight);
     for (UWORD slot : {3, 4, 5})
-        SetSlot(slot, Type(IFX_PROG_VOCAL_SHIFT, slot).mMaximum);
-    SetSlot(6, Type(IFX_PROG_VOCAL_SHIFT, 6).mMaximum);
+        SetSlot(slot, Type(IFX_PROG_VOCAL_SHIFT, slot).mMax);
+    SetSlot(6, Type(IFX_PROG_VOCAL_SHIFT, 6).mMax);
     panel->FlattenRight();
     for (UWORD slot : {3, 4, 5})
         EXPECT_EQ(Slot(slot), 0x8000) << slot;
-    EXPECT_EQ(Slot(6), Type(IFX_PROG_VOCAL_SHIFT, 6).mMaximum);
+    EXPECT_EQ(Slot(6), Type(IFX_PROG_VOCAL_SHIFT, 6).mMax);
 
     // Two positions: the bottom and the middle of the octave range; the top shows the middle.
-    const sIFXParameterType& octave = Type(IFX_PROG_VOCAL_SHIFT, 5);
-    SetSlot(5, octave.mMaximum);
+    const sIFXDSPParameterType& octave = Type(IFX_PROG_VOCAL_SHIFT, 5);
+    SetSlot(5, octave.mMax);
     EXPECT_EQ(right.mOctave->GetCurrentState(), 1);
     Click(right.mOctave);
-    EXPECT_EQ(Slot(5), octave.mMinimum);
+    EXPECT_EQ(Slot(5), octave.mMin);
     Click(right.mOctave);
     EXPECT_EQ(Slot(5), 0x8000);
-    EXPECT_EQ(UWORD(octave.mMinimum + 16), 0x8000);
+    EXPECT_EQ(UWORD(octave.mMin + 16), 0x8000);
     WritePicture(panel, QStringLiteral("cVocalShifterControlUnit"));
 }
 

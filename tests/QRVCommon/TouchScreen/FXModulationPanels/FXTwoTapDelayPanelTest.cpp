@@ -41,13 +41,13 @@ void ExpectCodeOfInterval(UWORD code, double milliseconds)
 
 UWORD LinkOn(ULONG program)
 {
-    return cFXProgramDefine::GetParameterType(program, 6).mMaximum;
+    return cFXProgramDefine::GetParameterType(program, 6).mMax;
 }
 
 TEST_F(cTwoTapDelayPanelTest, TapsPostTheirIntervalInRangeAndNothingElse)
 {
     auto* panel = Make<cDigitalDelaySubTsControlUnit>(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, kLeftSlot);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, kLeftSlot);
     const struct
     {
         long mStep;
@@ -76,12 +76,12 @@ TEST_F(cTwoTapDelayPanelTest, TapsPostTheirIntervalInRangeAndNothingElse)
             continue;
         }
         EXPECT_EQ(value, c.mPosted);
-        if (c.mPosted < type.mMaximum)
+        if (c.mPosted < type.mMax)
             ExpectCodeOfInterval(value, double(c.mStep));
         else
-            EXPECT_LT(Microseconds(type.mMaximum), c.mStep * 1000.0);
+            EXPECT_LT(Microseconds(type.mMax), c.mStep * 1000.0);
     }
-    EXPECT_EQ(type.mMaximum, 36543);
+    EXPECT_EQ(type.mMax, 36543);
 }
 
 TEST_F(cTwoTapDelayPanelTest, EachSideTimesItsOwnPressesAndAResetKeepsTheMeasurement)
@@ -111,7 +111,7 @@ TEST_F(cTwoTapDelayPanelTest, EachSideTimesItsOwnPressesAndAResetKeepsTheMeasure
 TEST_F(cTwoTapDelayPanelTest, FineRotaryMovesTheTimeByMillisecondsWithinTheRange)
 {
     auto* panel = Make<cDigitalDelaySubTsControlUnit>(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
-    const sIFXParameterType& type = cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, kLeftSlot);
+    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, kLeftSlot);
     const struct
     {
         eSide mSide;
@@ -132,7 +132,7 @@ TEST_F(cTwoTapDelayPanelTest, FineRotaryMovesTheTimeByMillisecondsWithinTheRange
         panel->DeltaChanged(panel->GetFineRotary(c.mSide), c.mDelta);
         const UWORD value = Slot(slot);
         EXPECT_EQ(value, c.mPosted);
-        if (value > type.mMinimum && value < type.mMaximum)
+        if (value > type.mMin && value < type.mMax)
             ExpectCodeOfInterval(value, Microseconds(c.mFrom) / 1000.0 + c.mDelta);
     }
     // No turn, or a turn from a rotary not the panel's, posts nothing.
@@ -163,7 +163,7 @@ TEST_F(cTwoTapDelayPanelTest, LinkGreysOutAndReleasesTheRightTap)
     EXPECT_EQ(rightAsks.count() + fineAsks.count(), 0);
     EXPECT_EQ(leftAsks.count(), 1);
 
-    SetSlot(6, cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, 6).mMinimum);
+    SetSlot(6, cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, 6).mMin);
     EXPECT_TRUE(right->isEnabled());
     EXPECT_TRUE(fine->isEnabled());
     EXPECT_TRUE(panel->GetTapLED(eSide::kRight)->isEnabled());
@@ -209,7 +209,7 @@ TEST_F(cTwoTapDelayPanelTest, BothPanelsUsePlainNamesAndTheirOwnPlaces)
         // The stereo delay hides its scatter switch, yet the switch follows its parameter.
         EXPECT_EQ(panel->GetScatterSwitch()->isVisible(), !c.mStereo);
         const ULONG program = c.mStereo ? IFX_PROG_STEREO_DELAY : IFX_PROG_TWO_TAP_DELAY_SUB_TS;
-        SetSlot(4, cFXProgramDefine::GetParameterType(program, 4).mMaximum);
+        SetSlot(4, cFXProgramDefine::GetParameterType(program, 4).mMax);
         EXPECT_EQ(panel->GetScatterSwitch()->GetCurrentState(), 1);
         SetSlot(kLeftSlot, 33954);
         WritePicture(panel, QString::fromLatin1(c.mPicture));

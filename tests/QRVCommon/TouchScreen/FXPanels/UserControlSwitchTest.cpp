@@ -225,16 +225,16 @@ TEST_F(cUserControlSwitchTest, LinearOffsetTablesPutStateKOnStepK)
     many.SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, 32768, 32800, 7);
     EXPECT_FLOAT_EQ(many.GetStatePosition(3), 1.5f);
 
-    sIFXParameterType gain;
-    gain.mId = 124;
+    sIFXDSPParameterType gain;
+    gain.mParamType = 124;
     gain.mFormat = eIFXDSPParamFormat(9);
-    gain.mMinimum = 32768;
-    gain.mMaximum = 32800;
+    gain.mMin = 32768;
+    gain.mMax = 32800;
     table.SetStateMapForLinearOffsetParam(gain);
     EXPECT_TRUE(log.HasError("SetStateMapForParam cannot handle eIFXDSPParamFormat: 9  for eIFXDSPParamType: 124"));
     EXPECT_FLOAT_EQ(table.GetStatePosition(1), 0.5f);
 
-    const sPelmoParamTypeDescriptor selector{ePelmoParamType(3), "Selector", 32768, 32816, PPF_SELECTOR};
+    const sPelmoParameterType selector{ePelmoParamType(3), "Selector", 32768, 32816, IFX_FORMAT_LINEAR_OFFSET};
     const int errors = log.ErrorCount();
     table.SetStateMapForLinearOffsetParam(selector);
     EXPECT_EQ(log.ErrorCount(), errors);

@@ -24,8 +24,8 @@ public:
     {
         for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
         {
-            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(programType, slot).mParameter;
-            if (parameter.mType == type)
+            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(programType, slot);
+            if (parameter.mParamType == type)
             {
                 return parameter.mSubType;
             }

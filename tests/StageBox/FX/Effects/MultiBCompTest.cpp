@@ -96,7 +96,7 @@ TEST(MultiBCompTest, BandWordsFollowTheirParameters)
         cFXFamilyUnit family(unit);
         for (const auto& [parameter, value] : c.mValues)
         {
-            unit.Set(parameter.mType, parameter.mSubType, value);
+            unit.Set(parameter.mParamType, parameter.mSubType, value);
         }
         family.ProcessParameter(c.mChanged);
         EXPECT_EQ(unit.M(0, c.mOffset), c.mExpected);

@@ -50,7 +50,7 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, HoldsEverySlotOfTheSurface)
         {55, "Surface IP GPIO Manager 08", 37},
     };
     for (const auto& c : cases) {
-        const cIPCtlrManager* manager = holder->GetManager(c.mPlace);
+        const cIPCtlrManagerBase* manager = holder->GetManager(c.mPlace);
         ASSERT_NE(manager, nullptr);
         EXPECT_STREQ(manager->GetName(), c.mName);
         EXPECT_EQ(manager->GetNumberOfParameters(), c.mParameters);

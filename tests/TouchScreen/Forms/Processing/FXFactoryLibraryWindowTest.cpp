@@ -104,7 +104,7 @@ TEST_F(FXFactoryLibraryWindowTest, AFactoryEchoRecalledIntoFXOneShowsItsPanelAnd
     echo->GetRotary(0)->SetCurrentPos(1.0f);
     SettleShell();
     EXPECT_NE(manager->GetStoredValue(0), before);
-    EXPECT_EQ(manager->GetStoredValue(0), cFXProgramDefine::GetParameterType(IFX_PROG_ECHO, 0).mMaximum);
+    EXPECT_EQ(manager->GetStoredValue(0), cFXProgramDefine::GetParameterType(IFX_PROG_ECHO, 0).mMax);
 
     // Put back the empty rack for the cases after.
     QByteArray record(cFXManagerNetObject::kStatusRecordLength, '\0');

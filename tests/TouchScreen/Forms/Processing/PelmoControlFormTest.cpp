@@ -353,8 +353,8 @@ TEST_F(PelmoControlFormTest, WritesEveryValueInsideItsBox)
                         UBYTE(PP_DYNEQ_WIDTH_1 + 1), UBYTE(PP_DYNEQ_THRESHOLD_1)}) {
         auto* box = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(point));
         ASSERT_NE(box, nullptr) << int(point);
-        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
-        for (UWORD end : {type.mMinimum, type.mMaximum}) {
+        const sPelmoParameterType& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        for (UWORD end : {type.mMin, type.mMax}) {
             Post(point, end);
             const QRect text = box->GetTextDisplay()->geometry().united(box->GetUnitsTextDisplay()->geometry());
             EXPECT_FALSE(box->GetText().trimmed().isEmpty()) << int(point);

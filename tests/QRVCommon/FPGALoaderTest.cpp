@@ -1,5 +1,5 @@
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/FPGALoader.h"
+#include "QRVCommon/FPGALoader.h"
 #include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 

@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/FPGALoader.h"
+#include "QRVCommon/FPGALoader.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBBusFrame.h"

@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
+#include "QRVCommon/EthernetSwitchSetup.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBManager.h"
