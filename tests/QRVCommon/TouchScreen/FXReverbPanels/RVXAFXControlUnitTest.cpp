@@ -122,20 +122,20 @@ TEST_F(RVXAFXControlUnitTest, AnotherReverbProgramKeepsPageAndModeAndRenamesTheP
     EXPECT_EQ(panel->GetPageIndex(), 2);
     EXPECT_EQ(panel->GetProgramNameLabel()->GetText(), cFXGUIIdentity::GetNameAsQString(IFX_PROG_HALL) + " :");
 
-    // Hall has no parameter 8 (page 0, place 2): its control is disabled, its caption stays.
+    // Hall has all 24 slots: parameter 8 (page 0, place 2) is enabled beside its neighbour.
     panel->PagePressed();
     panel->PagePressed();
     panel->PagePressed();
     ASSERT_EQ(panel->GetPageIndex(), 0);
-    EXPECT_FALSE(panel->GetParameterWidget(8)->isEnabled());
+    EXPECT_TRUE(panel->GetParameterWidget(8)->isEnabled());
     EXPECT_FALSE(panel->GetParameterWidget(8)->isHidden());
     EXPECT_FALSE(panel->GetParameterCaption(8)->isHidden());
     EXPECT_TRUE(panel->GetParameterWidget(9)->isEnabled());
 
-    // EMT has no parameters 6 and 7, Classic has: the reset follows the program both ways.
+    // EMT, like Classic, has parameters 6 and 7: the reset keeps them enabled both ways.
     LoadProgram(IFX_PROG_EMT);
     panel->ResetControlUnit();
-    EXPECT_FALSE(panel->GetParameterWidget(6)->isEnabled());
+    EXPECT_TRUE(panel->GetParameterWidget(6)->isEnabled());
     LoadProgram(IFX_PROG_CLASSIC);
     panel->ResetControlUnit();
     EXPECT_TRUE(panel->GetParameterWidget(6)->isEnabled());

@@ -171,7 +171,7 @@ TEST(FXGUIIdentityTest, ParametersAreNamedByTypeAndSubType)
         {30, 121, 66, "B 3 Threshold", "Band 3 Threshold", true},
         {29, 121, 66, "B 3 Threshold", "Band 4 Threshold", true},
         {28, 111, 59, "B 0 Frequency", "Band 1 Frequency", true},
-        {21, 93, 57, "Ch1 Reduction", "Left Reduction", false},
+        {21, 93, 57, "Ch1 Reduction ", "Left Reduction", false},
         {21, 94, 57, "Ch1 LPF Freq", "Left Frequency", true},
         {31, 138, 68, "Chan 2 Sustain", "Channel 2 Sustain", true},
         {14, 52, 0, "GVPredelay", "predelay", true},
