@@ -83,7 +83,7 @@ const sButtonDetail POPUP_BUTTONS_DISCARD_RETURN[4] = {BUTTON_DISCARD, BUTTON_RE
 cPopupMessage::cPopupMessage(cLayeredParent* layeredParent, QString title, QString text,
                              const sButtonDetail* buttons, eMessageIcon icon, bool onLocalLayer, bool blocking,
                              QWidget* receiver, bool withProgressBar)
-    : cSquishableWidget(true, false, false, dynamic_cast<QWidget*>(layeredParent))
+    : cSquishableWidget(true, true, false, dynamic_cast<QWidget*>(layeredParent))
     , mLayeredParent(layeredParent)
     , mLayeredParentWidget(dynamic_cast<QWidget*>(layeredParent))
     , mParentIsWidget(!mLayeredParentWidget.isNull())

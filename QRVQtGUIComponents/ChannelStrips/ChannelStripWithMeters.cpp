@@ -261,8 +261,8 @@ void cChannelStripWithMeters::SetDynamicName(QString baseName, unsigned char ind
     if (mMainMeter != nullptr) {
         mMainMeter->LeftMeter()->SetDynamicName(QStringLiteral("%1%2").arg(baseName, QStringLiteral("LeftMeter")),
                                                 index);
-        mMainMeter->SetRightMeterDynamicName(QStringLiteral("%1%2").arg(baseName, QStringLiteral("RightMeter")),
-                                             index);
+        mMainMeter->RightMeter()->SetDynamicName(QStringLiteral("%1%2").arg(baseName, QStringLiteral("RightMeter")),
+                                                 index);
     }
     if (mCompGRMeter != nullptr)
         mCompGRMeter->SetDynamicName(QStringLiteral("CompGRMeter"), index);

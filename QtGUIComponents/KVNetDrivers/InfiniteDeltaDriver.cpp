@@ -51,8 +51,9 @@ cInfiniteDeltaDriverQObject::cInfiniteDeltaDriverQObject(cInfiniteRotaryWidget* 
 {
     if (widget == nullptr)
         return;
-    // Bound to the screen's rotary, the knob still turns under a drag (the editor has a mouse);
-    // its press asks for the rotary all the same.
+    // On screens worked through the surface's rotary the knob is turned by the rotary, not dragged.
+    if (GetControlFlags().testFlag(CONTROL_FLAG_EXTERNAL_CONTROL))
+        widget->SetMouseControlSuspended(true);
     if (name != nullptr)
         widget->setObjectName(QString::fromLocal8Bit(name));
     connect(widget, &cInfiniteRotaryWidget::ToggleConnection, this, &cInfiniteDeltaDriverQObject::ToggleConnection);

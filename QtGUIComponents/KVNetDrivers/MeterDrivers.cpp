@@ -470,31 +470,18 @@ cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeter
         DebugErrTrace(TRACE_HERE, "Meter name \"%s\" is longer than %d characters", name, kLongestName);
         return;
     }
-    mName = name;
     char sideName[64];
     {
         cMessagesPollLocker lock;
         std::snprintf(sideName, sizeof(sideName), "%sL-M Ch", name);
         mLeft = new cMeterWidgetDisplayDriver(container->LeftMeter(), sideName, kMeterAttackStep, kMeterDecayStep,
                                               false, 0);
+        std::snprintf(sideName, sizeof(sideName), "%sR Ch", name);
+        mRight = new cMeterWidgetDisplayDriver(container->RightMeter(), sideName, kMeterAttackStep, kMeterDecayStep,
+                                               false, 0);
     }
     connect(container, &cStereoReadyMeterContainer::AboutToBeDeleted, this,
             &cStereoReadyMeterDriverWrapper::MeterWidgetAboutToBeDeleted, Qt::DirectConnection);
-    // The right side's driver comes with the right meter, which most slots, mono, never make.
-    connect(container, &cStereoReadyMeterContainer::RightMeterMade, this,
-            &cStereoReadyMeterDriverWrapper::MakeRightDriver, Qt::DirectConnection);
-    if (container->RightMeter() != nullptr)
-        MakeRightDriver(container->RightMeter());
-}
-
-void cStereoReadyMeterDriverWrapper::MakeRightDriver(cMeterWidget* meter)
-{
-    if (mRight != nullptr || meter == nullptr || mName.isEmpty())
-        return;
-    char sideName[64];
-    std::snprintf(sideName, sizeof(sideName), "%sR Ch", mName.constData());
-    cMessagesPollLocker lock;
-    mRight = new cMeterWidgetDisplayDriver(meter, sideName, kMeterAttackStep, kMeterDecayStep, false, 0);
 }
 
 cStereoReadyMeterDriverWrapper::~cStereoReadyMeterDriverWrapper()
@@ -535,9 +522,6 @@ void cStereoReadyMeterDriverWrapper::LinkLeft(const char* path, UWORD parameter,
 
 void cStereoReadyMeterDriverWrapper::LinkRight(const char* path, UWORD parameter, UBYTE remove)
 {
-    // A right link on a mono slot feeds its hidden right meter, made for it.
-    if (mContainer != nullptr && remove == 0)
-        mContainer->MakeRightMeter();
     LinkSide(mContainer != nullptr ? mContainer->RightMeter() : nullptr, mRight, mRightLink, path, parameter, remove);
 }
 

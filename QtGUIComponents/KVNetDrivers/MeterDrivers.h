@@ -6,14 +6,12 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/CircularBuffer.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
 class cLEDWidgetBase;
-class cMeterWidget;
 class cMeterWidgetBase;
 class cStereoReadyMeterContainer;
 
@@ -227,11 +225,8 @@ public Q_SLOTS:
 private:
     void LinkSide(cMeterWidgetBase* meter, cMeterWidgetDisplayDriver* driver, sMeterLink& link, const char* path,
                   UWORD parameter, UBYTE remove);
-    void MakeRightDriver(cMeterWidget* meter);
 
     cStereoReadyMeterContainer* mContainer;
-    // The side names' base, for a right side made later.
-    QByteArray mName;
     cMeterWidgetDisplayDriver* mLeft = nullptr;
     cMeterWidgetDisplayDriver* mRight = nullptr;
     sMeterLink mLeftLink;

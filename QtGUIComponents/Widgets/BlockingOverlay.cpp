@@ -1,38 +1,32 @@
 #include "QtGUIComponents/Widgets/BlockingOverlay.h"
 
-#include "QtGUIComponents/Widgets/DrawingUtility.h"
-
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
 cBlockingOverlay::cBlockingOverlay(QColor colour, QWidget* parent)
-    : cSquishableWidget(false, false, false, parent)
-    , mColour(colour)
+    : cColouredWidget(parent, colour)
 {
+    SetMouseReportingEnabled(true);
 }
 
-void cBlockingOverlay::SetAlpha(int alpha)
+// A press the blocking widget (or one of its children) did not take reaches the overlay by
+// propagation: it landed on the widget, not outside it, and must not close it.
+bool cBlockingOverlay::OnBlockingWidget(QPoint point) const
 {
-    mColour.setAlpha(qBound(0, alpha, 255));
-    cDrawingUtility::Update(this);
+    return childAt(point) != nullptr;
 }
 
-void cBlockingOverlay::paintEvent(QPaintEvent*)
+void cBlockingOverlay::BeginGesture(QPoint point)
 {
-    QPainter painter(this);
-    cDrawingUtility::SetHighQuality(painter);
-    painter.fillRect(rect(), mColour);
+    if (!OnBlockingWidget(point))
+        cColouredWidget::BeginGesture(point);
 }
 
 void cBlockingOverlay::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    // A press the blocking widget (or one of its children) did not take reaches us by
-    // propagation: it landed on the widget, not outside it.
-    if (childAt(event->pos()) != nullptr)
-        return;
-    Q_EMIT Pressed(event->pos());
+    if (!OnBlockingWidget(event->pos()))
+        cColouredWidget::mousePressEvent(event);
 }
 
 void cBlockingOverlay::mouseReleaseEvent(QMouseEvent* event)

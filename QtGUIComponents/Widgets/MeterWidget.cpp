@@ -126,17 +126,18 @@ void cMeterWidget::SetStereoChannel(eStereoChannel channel)
 
 void cMeterWidget::SetStepped(UBYTE count, SWORD* thresholds, cBasicMeterWidget::eAlignment alignment)
 {
-    if (count == 0 || thresholds == nullptr)
+    // The thresholds are read for every step; a meter of no steps reads none and is always full.
+    if (count != 0 && thresholds == nullptr)
     {
-        DebugErrTrace(TRACE_HERE, "Stepped meter %s needs at least one step and its thresholds",
-                      objectName().toLocal8Bit().constData());
+        DebugErrTrace(TRACE_HERE, "Stepped meter %s needs the thresholds of its %d steps",
+                      objectName().toLocal8Bit().constData(), count);
         return;
     }
     mNumberOfSteps = count;
     mStepThresholds = thresholds;
     mStepped = true;
     mBasicMeter->SetAlignment(alignment);
-    mStepHeight = static_cast<float>(mMaxPixels) / count;
+    mStepHeight = count != 0 ? static_cast<float>(mMaxPixels) / count : 0.0f;
     UpdateMeter();
 }
 
@@ -145,7 +146,7 @@ void cMeterWidget::SetAlignment(cBasicMeterWidget::eAlignment alignment)
     if (mBasicMeter->Alignment() == alignment)
         return;
     if (mStepped)
-        mStepHeight = static_cast<float>(mMaxPixels) / mNumberOfSteps;
+        mStepHeight = mNumberOfSteps != 0 ? static_cast<float>(mMaxPixels) / mNumberOfSteps : 0.0f;
     mBasicMeter->SetAlignment(alignment);
     UpdateMeter();
 }
@@ -190,7 +191,7 @@ void cMeterWidget::SetScale()
     mMaxPixels = mBasicMeter->GetMaxPixels();
     mPixelsPerUnit = range > 0.0f ? mMaxPixels / range : 0.0f;
     if (mStepped)
-        mStepHeight = static_cast<float>(mMaxPixels) / mNumberOfSteps;
+        mStepHeight = mNumberOfSteps != 0 ? static_cast<float>(mMaxPixels) / mNumberOfSteps : 0.0f;
     UpdatePixmaps();
 }
 
@@ -218,8 +219,7 @@ void cMeterWidget::UpdateMeter()
         const int maxPixels = mMaxPixels;
         const int pixels = index == count ? maxPixels
                                           : std::clamp(static_cast<int>(index * mStepHeight), 0, maxPixels);
-        // Level and peak together: a stepped bar has no peak line.
-        mBasicMeter->SetLevelAndPeakInPixels(pixels, pixels);
+        mBasicMeter->SetLevelInPixels(pixels);
         return;
     }
     mBasicMeter->SetLevelAndPeakInPixels(LevelToPixels(mMeterLevel), LevelToPixels(mPeakLevel));

@@ -12,7 +12,9 @@ const SWORD kChannelMeterScaleOffset = 4608;
 cStereoReadyMeterContainer::cStereoReadyMeterContainer(QWidget* parent)
     : QWidget(parent)
     , mLeftMeter(new cMeterWidget(this))
+    , mRightMeter(new cMeterWidget(this))
 {
+    mRightMeter->hide();
     SetLayout();
 }
 
@@ -28,50 +30,13 @@ void cStereoReadyMeterContainer::SignalDeletion()
 
 void cStereoReadyMeterContainer::Init(SWORD minimum, SWORD maximum)
 {
-    mInitialised = true;
-    mMinimum = minimum;
-    mMaximum = maximum;
     mLeftMeter->Init(minimum, maximum, METER_STYLE_DEFAULT, nullptr, kChannelMeterScaleOffset);
-    if (mRightMeter != nullptr)
-    {
-        mRightMeter->Init(minimum, maximum, METER_STYLE_DEFAULT, nullptr, kChannelMeterScaleOffset);
-        mRightMeter->SetStereoChannel(STEREO_CHANNEL_RIGHT);
-        mRightMeter->hide();
-    }
+    mRightMeter->Init(minimum, maximum, METER_STYLE_DEFAULT, nullptr, kChannelMeterScaleOffset);
+    mRightMeter->SetStereoChannel(STEREO_CHANNEL_RIGHT);
     mStereo = false;
     mLeftMeter->SetStereoChannel(STEREO_CHANNEL_MONO);
-    SetLayout();
-}
-
-cMeterWidget* cStereoReadyMeterContainer::MakeRightMeter()
-{
-    if (mRightMeter != nullptr)
-        return mRightMeter;
-    mRightMeter = new cMeterWidget(this);
     mRightMeter->hide();
-    // Without Init yet, Init sets it up with the left one.
-    if (mInitialised)
-    {
-        mRightMeter->Init(mMinimum, mMaximum, METER_STYLE_DEFAULT, nullptr, kChannelMeterScaleOffset);
-        mRightMeter->SetStereoChannel(STEREO_CHANNEL_RIGHT);
-    }
-    if (mStepCount != 0)
-        mRightMeter->SetStepped(mStepCount, mStepThresholds, cBasicMeterWidget::VERTICAL);
-    mRightMeter->DisableOverlay(mOverlayDisabled);
-    mRightMeter->ShowScaleNumbers(mScaleNumbersShown);
-    mRightMeter->SetDisplayStateToggle(mEnabled);
-    if (!mRightName.isEmpty())
-        mRightMeter->SetDynamicName(mRightName, mRightNameIndex);
-    Q_EMIT RightMeterMade(mRightMeter);
-    return mRightMeter;
-}
-
-void cStereoReadyMeterContainer::SetRightMeterDynamicName(const QString& baseName, UBYTE index)
-{
-    mRightName = baseName;
-    mRightNameIndex = index;
-    if (mRightMeter != nullptr)
-        mRightMeter->SetDynamicName(baseName, index);
+    SetLayout();
 }
 
 void cStereoReadyMeterContainer::SetStereo(bool stereo)
@@ -82,13 +47,12 @@ void cStereoReadyMeterContainer::SetStereo(bool stereo)
     if (stereo)
     {
         mLeftMeter->SetStereoChannel(STEREO_CHANNEL_LEFT);
-        MakeRightMeter()->show();
+        mRightMeter->show();
     }
     else
     {
         mLeftMeter->SetStereoChannel(STEREO_CHANNEL_MONO);
-        if (mRightMeter != nullptr)
-            mRightMeter->hide();
+        mRightMeter->hide();
     }
     SetLayout();
 }
@@ -96,36 +60,25 @@ void cStereoReadyMeterContainer::SetStereo(bool stereo)
 void cStereoReadyMeterContainer::SetStepped(UBYTE count, SWORD* thresholds)
 {
     mLeftMeter->SetStepped(count, thresholds, cBasicMeterWidget::VERTICAL);
-    if (count == 0 || thresholds == nullptr)
-        return;
-    mStepCount = count;
-    mStepThresholds = thresholds;
-    if (mRightMeter != nullptr)
-        mRightMeter->SetStepped(count, thresholds, cBasicMeterWidget::VERTICAL);
+    mRightMeter->SetStepped(count, thresholds, cBasicMeterWidget::VERTICAL);
 }
 
 void cStereoReadyMeterContainer::DisableOverlay(bool disable)
 {
-    mOverlayDisabled = disable;
     mLeftMeter->DisableOverlay(disable);
-    if (mRightMeter != nullptr)
-        mRightMeter->DisableOverlay(disable);
+    mRightMeter->DisableOverlay(disable);
 }
 
 void cStereoReadyMeterContainer::ShowScaleNumbers(bool show)
 {
-    mScaleNumbersShown = show;
     mLeftMeter->ShowScaleNumbers(show);
-    if (mRightMeter != nullptr)
-        mRightMeter->ShowScaleNumbers(show);
+    mRightMeter->ShowScaleNumbers(show);
 }
 
 void cStereoReadyMeterContainer::SetEnabled(bool enabled)
 {
-    mEnabled = enabled;
     mLeftMeter->SetDisplayStateToggle(enabled);
-    if (mRightMeter != nullptr)
-        mRightMeter->SetDisplayStateToggle(enabled);
+    mRightMeter->SetDisplayStateToggle(enabled);
 }
 
 void cStereoReadyMeterContainer::resizeEvent(QResizeEvent* event)
@@ -148,8 +101,7 @@ void cStereoReadyMeterContainer::SetLayout()
     const int half = w % 2 == 0 ? w / 2 : (w - 1) / 2;
     const int meterWidth = w % 2 == 0 ? half : half + 1;
     mLeftMeter->setGeometry(0, 0, meterWidth, h);
-    if (mRightMeter != nullptr)
-        mRightMeter->setGeometry(half, 0, meterWidth, h);
+    mRightMeter->setGeometry(half, 0, meterWidth, h);
 }
 
 #include "moc_StereoReadyMeterContainer.cpp"

@@ -465,9 +465,6 @@ bool MeterVariants(const QDir& folder)
         slot->Init(-12288, 0);
         slot->SetStereo(i == 1);
         for (cMeterWidget* meter : {slot->LeftMeter(), slot->RightMeter()}) {
-            // A mono slot has no right meter.
-            if (meter == nullptr)
-                continue;
             meter->SetConnected(true);
             meter->NewMeterValueLog(SWORD(-5000 - (meter == slot->RightMeter()) * 2000), -2000);
         }

@@ -38,6 +38,10 @@ TEST_F(PopupMessageTest, AnOkPopupIsLaidOutFromItsContentAndAnswersTheForm)
     EXPECT_EQ(popup.objectName(), "Scene PreviewPopup");
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(popup.parentWidget(), mForm);
+    // A popup qualifies the GUI-test names of its buttons and texts.
+    EXPECT_TRUE(popup.property("Squishable").toBool());
+    EXPECT_TRUE(popup.property("SquishNominalParent").toBool());
+    EXPECT_FALSE(popup.property("DynamicWidget").toBool());
     EXPECT_GE(popup.width(), 300);
     EXPECT_EQ(popup.height(), 200);
     EXPECT_EQ(popup.Location().center(), QRect(0, 0, 790, 600).center());

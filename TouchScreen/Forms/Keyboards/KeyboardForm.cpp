@@ -61,7 +61,7 @@ bool HasTwoLegends(eCharSet charSet, int row, int button)
 
 cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, eCharSet charSet, int maximumLength,
                              QWidget* parent)
-    : cSquishableWidget(true, false, false, parent)
+    : cSquishableWidget(true, true, false, parent)
     , mUi(std::make_unique<Ui_cKeyboardForm>())
     , mText(text)
 {

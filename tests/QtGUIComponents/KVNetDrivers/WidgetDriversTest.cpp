@@ -9,7 +9,6 @@
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
-#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
@@ -472,6 +471,9 @@ TEST(MeterDriversTest, MeterWrappersRefuseLinksBeforeSetUpAndOverlongNames)
     cDriverTestSystem system;
     cStereoReadyMeterContainer container;
     cStereoReadyMeterDriverWrapper unset(&container, "Un Test Channel 1 Meter");
+    // Both sides' meter objects exist from the start, a mono slot's right one too.
+    EXPECT_NE(HandleOfName("Un Test Channel 1 MeterL-M Ch"), INVALID_HANDLE);
+    EXPECT_NE(HandleOfName("Un Test Channel 1 MeterR Ch"), INVALID_HANDLE);
     unset.Link("Metering Repeater", 0x1000, 0x1001, 0, false);
     EXPECT_TRUE(system.Log().HasError("Don't attempt to Link() before Setup()"));
     EXPECT_FALSE(unset.IsLeftLinked());
@@ -498,26 +500,6 @@ TEST(MeterDriversTest, ChangingStereoDropsBothLinksUnlessTheyAreKept)
         EXPECT_EQ(wrapper.IsLeftLinked(), keep);
         EXPECT_EQ(wrapper.IsRightLinked(), keep);
     }
-}
-
-// A mono slot has no right meter and no right-side net object; turned stereo, it has both, and
-// the right side links and feeds the meter now shown.
-TEST(MeterDriversTest, TheRightSideIsMadeWhenTheSlotFirstTurnsStereo)
-{
-    cDriverTestSystem system;
-    cStereoReadyMeterContainer container;
-    container.Init(-12288, 0);
-    cStereoReadyMeterDriverWrapper wrapper(&container, "Un Late Right Meter");
-    wrapper.Link("Metering Repeater", 0x1000, 0, 0, false);
-    EXPECT_EQ(container.RightMeter(), nullptr);
-    EXPECT_EQ(HandleOfName("Un Late Right MeterR Ch"), INVALID_HANDLE);
-
-    wrapper.SetStereo(true);
-    ASSERT_NE(container.RightMeter(), nullptr);
-    EXPECT_NE(HandleOfName("Un Late Right MeterR Ch"), INVALID_HANDLE);
-    wrapper.Link("Metering Repeater", 0x1000, 0x1001, 0, false);
-    EXPECT_TRUE(wrapper.IsRightLinked());
-    EXPECT_FALSE(container.RightMeter()->BasicMeter()->IsDisconnected()) << "linked, so it shows its values";
 }
 
 class cDeltaListener : public cDeltaChangeListener
@@ -565,6 +547,7 @@ TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleas
             driver = new cInfiniteDeltaDriverQObject(&rotary, "Un Test Delay Time", data);
         }
         EXPECT_EQ(rotary.objectName(), "Un Test Delay Time");
+        EXPECT_TRUE(rotary.IsMouseControlSuspended()) << "on a screen with the rotary the knob is turned by it";
         PostToNamedObject("Un Test Delay Time", 0x1000, {0xFF, 0xFD});
         ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !listener.Deltas().empty(); }));
         system.WaitTicks(1);

@@ -1,4 +1,5 @@
 #include "QtGUIComponents/Widgets/BlockingOverlay.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "LayerTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -47,6 +48,9 @@ TEST_F(LayeredWidgetLayoutTest, BlockingPopupReportsPressesOutsideItOnly)
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->objectName(), "BlockingLayerWidget for Popup");
     EXPECT_EQ(overlay->Colour(), QColor(25, 25, 25, 170));
+    EXPECT_NE(qobject_cast<cColouredWidget*>(overlay), nullptr) << "the overlay is a coloured widget";
+    EXPECT_FALSE(overlay->Squishable);
+    EXPECT_FALSE(overlay->CanMousePressRedirect());
     EXPECT_EQ(overlay->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(popup->parentWidget(), overlay);
     EXPECT_TRUE(popup->isVisible());

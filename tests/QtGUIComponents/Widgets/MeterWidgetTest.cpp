@@ -121,7 +121,7 @@ TEST_F(MeterWidgetTest, HorizontalBandRunsAlongTheWidth)
     EXPECT_EQ(spy.at(0).at(0).toRect(), QRect(QPoint(0, 0), QPoint(30, 11)));
 }
 
-TEST_F(MeterWidgetTest, SteppedLevelsFillWholeStepsWithoutAPeakLine)
+TEST_F(MeterWidgetTest, SteppedLevelsFillWholeStepsAndLeaveThePeakAlone)
 {
     mMeter->Init(-1000, 1000, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 0);
     SWORD thresholds[] = {-100, 0};
@@ -135,20 +135,23 @@ TEST_F(MeterWidgetTest, SteppedLevelsFillWholeStepsWithoutAPeakLine)
     {
         mMeter->NewMeterValueLog(c.level, 1000);
         EXPECT_EQ(mMeter->BasicMeter()->LevelInPixels(), c.pixels) << c.level;
-        EXPECT_EQ(mMeter->BasicMeter()->PeakInPixels(), c.pixels) << "no peak line outside the bar";
+        EXPECT_EQ(mMeter->BasicMeter()->PeakInPixels(), 0) << "a stepped meter moves its level only";
     }
 }
 
-TEST_F(MeterWidgetTest, SteppedWithoutStepsIsRefused)
+TEST_F(MeterWidgetTest, SteppedWithoutThresholdsIsRefusedAndWithoutStepsIsFull)
 {
     cRecordingEventLogger logger;
     mMeter->Init(0, 100, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 0);
-    SWORD thresholds[] = {50};
-    mMeter->SetStepped(0, thresholds, cBasicMeterWidget::VERTICAL);
     mMeter->SetStepped(3, nullptr, cBasicMeterWidget::VERTICAL);
-    EXPECT_EQ(logger.CountErrors("needs at least one step"), 2);
+    EXPECT_EQ(logger.CountErrors("needs the thresholds"), 1);
     mMeter->NewMeterValueLog(25, 25);
     EXPECT_EQ(mMeter->BasicMeter()->LevelInPixels(), 25) << "still continuous";
+
+    SWORD thresholds[] = {50};
+    mMeter->SetStepped(0, thresholds, cBasicMeterWidget::VERTICAL);
+    mMeter->NewMeterValueLog(-100, -100);
+    EXPECT_EQ(mMeter->BasicMeter()->LevelInPixels(), 100) << "no step is passed, so every step is lit";
 }
 
 TEST_F(MeterWidgetTest, FactoryKeysFollowStyleRangeOffsetAndToggle)

@@ -54,7 +54,7 @@ TEST_F(MeterVariantsTest, StereoSplitsTheWidthAndAnOddMiddleColumnBelongsToBoth)
         container.Init(-12288, 0);
         container.show();
         EXPECT_EQ(container.LeftMeter()->geometry(), QRect(0, 0, c.width, 100)) << "mono covers the slot";
-        EXPECT_EQ(container.RightMeter(), nullptr) << "a mono slot makes no right meter";
+        EXPECT_FALSE(container.RightMeter()->isVisible());
 
         container.SetStereo(true);
         EXPECT_EQ(container.LeftMeter()->geometry(), c.left) << c.width;
@@ -96,35 +96,6 @@ TEST_F(MeterVariantsTest, StereoGivesTheMetersTheirSideLooksAndMonoAgainChangesN
     QSignalSpy deletion(&container, &cStereoReadyMeterContainer::AboutToBeDeleted);
     container.SignalDeletion();
     EXPECT_EQ(deletion.count(), 1);
-}
-
-// The right meter, made when the slot first turns stereo, is set up as the calls before asked.
-TEST_F(MeterVariantsTest, ARightMeterMadeLateTakesTheSlotsEarlierSettings)
-{
-    cStereoReadyMeterContainer container(&mWindow);
-    container.resize(20, 102);
-    container.show();
-    container.Init(-12288, 0);
-    container.ShowScaleNumbers(true);
-    container.SetEnabled(false);
-    container.SetRightMeterDynamicName(QStringLiteral("ChannelStripRightMeter"), 7);
-    QSignalSpy made(&container, &cStereoReadyMeterContainer::RightMeterMade);
-    ASSERT_EQ(container.RightMeter(), nullptr);
-
-    container.SetStereo(true);
-    QApplication::processEvents();
-    ASSERT_NE(container.RightMeter(), nullptr);
-    EXPECT_EQ(made.count(), 1);
-    EXPECT_TRUE(container.RightMeter()->isVisible());
-    EXPECT_EQ(container.RightMeter()->geometry(), QRect(10, 0, 10, 102));
-    EXPECT_EQ(container.RightMeter()->objectName(), QStringLiteral("ChannelStripRightMeter7"));
-    EXPECT_TRUE(Asked(
-        "GetScaledStereoMeter 8x100 METER_STEREO_STYLE_DEFAULT RIGHT Min:**-7680** Max:**4608** INACTIVE_NUMERICAL_SCALE"))
-        << "the scale numbers and the grey look asked for while mono";
-
-    container.SetStereo(false);
-    container.SetStereo(true);
-    EXPECT_EQ(made.count(), 1) << "made once";
 }
 
 TEST_F(MeterVariantsTest, PeakBandLooksIgnoreTheOffsetAndSurviveAResize)

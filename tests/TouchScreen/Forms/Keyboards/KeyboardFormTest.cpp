@@ -118,6 +118,7 @@ TEST_F(KeyboardFormTest, RowsOfKeysAndTheMultiLineFace)
     EXPECT_EQ(mKeyboard->Keys().size(), 47);
     EXPECT_EQ(mKeyboard->Keys().at(13)->objectName(), "Row2Button1") << "row by row";
     EXPECT_EQ(mKeyboard->objectName(), "KeyboardForm");
+    EXPECT_TRUE(mKeyboard->SquishNominalParent) << "qualifies the GUI-test names of its keys";
     ASSERT_EQ(mKeyboard->ActionButtons().size(), 2);
     EXPECT_EQ(mKeyboard->ActionButtons().at(0)->objectName(), "Apply Button 0");
     EXPECT_EQ(mKeyboard->ActionButtons().at(1)->objectName(), "Cancel Button 1");

@@ -445,7 +445,8 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
     QPointer<cChannelStripWithMeters> oldFirst = firstStrip();
     ASSERT_FALSE(oldFirst.isNull());
     ASSERT_NE(oldFirst->GetMainMeterDriver(), nullptr);
-    EXPECT_EQ(oldFirst->GetMainMeter()->RightMeter(), nullptr) << "mono";
+    ASSERT_NE(oldFirst->GetMainMeter()->RightMeter(), nullptr);
+    EXPECT_FALSE(oldFirst->GetMainMeter()->RightMeter()->isVisibleTo(inputs)) << "mono";
     const QString meterName = oldFirst->GetMainMeterDriver()->GetLeftAudioObjectName();
     ASSERT_FALSE(meterName.isEmpty());
 
