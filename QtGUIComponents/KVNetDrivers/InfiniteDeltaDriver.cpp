@@ -51,9 +51,8 @@ cInfiniteDeltaDriverQObject::cInfiniteDeltaDriverQObject(cInfiniteRotaryWidget* 
 {
     if (widget == nullptr)
         return;
-    // On screens worked through the surface's rotary the knob is turned by the rotary, not dragged.
-    if (GetControlFlags().testFlag(CONTROL_FLAG_EXTERNAL_CONTROL))
-        widget->SetMouseControlSuspended(true);
+    // Bound to the screen's rotary, the knob still turns under a drag (the editor has a mouse);
+    // its press asks for the rotary all the same.
     if (name != nullptr)
         widget->setObjectName(QString::fromLocal8Bit(name));
     connect(widget, &cInfiniteRotaryWidget::ToggleConnection, this, &cInfiniteDeltaDriverQObject::ToggleConnection);

@@ -61,7 +61,6 @@ public:
     void PublicRequestDisconnection();
     void SetExternalControlSuspended(bool suspended);
     void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
-    bool IsMouseControlSuspended() const { return mMouseControlSuspended; }
     bool IsConnected() const { return mConnected; }
     bool IsDragging() const { return mDragging; }
 

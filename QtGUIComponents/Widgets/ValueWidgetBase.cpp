@@ -206,6 +206,12 @@ void cValueWidgetBase::LayoutTextDisplays()
     const int reserved = mDisplayStyle == DISPLAY_STYLE_SLIDER ? static_cast<int>(height() * kSliderShare) : 0;
     if (mValueTextDisplay == nullptr)
         return;
+    // A bar shows its value by its length: a few pixels high, it has no room for the text.
+    if (mDisplayStyle == DISPLAY_STYLE_BAR) {
+        mValueTextDisplay->hide();
+        mUnitsTextDisplay->hide();
+        return;
+    }
     cUIUtility::LayoutTwinTextDisplays(
         QRect(mTwinTextMargin, 0, width() - 2 * mTwinTextMargin, height() - reserved), mValueTextDisplay,
         mUnitsTextDisplay, mTwinTextAlignment);
@@ -313,7 +319,11 @@ void cValueWidgetBase::BeginGesture(QPoint point)
         Q_EMIT MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
     mDrag.Start(point);
     if (!mDragging) {
-        if (mMouseControlForced || !mMouseControlSuspended) {
+        if (!mMouseControlSuspended) {
+            // A drag on a connectable box also takes the screen's rotary, as the rotary does.
+            StartDragging();
+            PublicToggleConnection();
+        } else if (mMouseControlForced) {
             StartDragging();
         } else {
             PublicToggleConnection();

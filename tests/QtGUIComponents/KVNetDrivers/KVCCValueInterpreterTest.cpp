@@ -86,7 +86,6 @@ TEST(KVCCValueInterpreterTest, TheControlTakesAndReleasesTheRotaryThroughItsInte
 
         interpreter.SetExternalControllerParams(&control, "Un Gain", &manager, 0x1000, 0x1002,
                                                 cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
-        EXPECT_TRUE(control.IsMouseControlSuspended()) << "a press takes the rotary instead of dragging";
         control.PublicToggleConnection();
         EXPECT_EQ(manager.ConnectedWidget(), &control);
         EXPECT_TRUE(control.IsControlConnected());
@@ -108,16 +107,6 @@ TEST(KVCCValueInterpreterTest, TheControlTakesAndReleasesTheRotaryThroughItsInte
     // The interpreter went: the manager forgot the control, without telling it.
     EXPECT_EQ(manager.ConnectedWidget(), nullptr);
     EXPECT_TRUE(control.IsControlConnected());
-}
-
-TEST(KVCCValueInterpreterTest, OnlyAControlThatTheRotaryMayTakeStopsDragging)
-{
-    cQuietManager manager;
-    cTestUserControl control;
-    cKVCCValueInterpreterQObject interpreter(0, &FORMAT_GAIN_DB_1DP);
-    interpreter.SetExternalControllerParams(&control, "Un Gain", &manager, 0x1000, 0x1002,
-                                            cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
-    EXPECT_FALSE(control.IsMouseControlSuspended());
 }
 
 } // namespace

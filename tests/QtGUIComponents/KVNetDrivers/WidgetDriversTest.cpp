@@ -547,7 +547,6 @@ TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleas
             driver = new cInfiniteDeltaDriverQObject(&rotary, "Un Test Delay Time", data);
         }
         EXPECT_EQ(rotary.objectName(), "Un Test Delay Time");
-        EXPECT_TRUE(rotary.IsMouseControlSuspended()) << "on a screen with the rotary the knob is turned by it";
         PostToNamedObject("Un Test Delay Time", 0x1000, {0xFF, 0xFD});
         ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !listener.Deltas().empty(); }));
         system.WaitTicks(1);

@@ -141,7 +141,7 @@ TEST_F(ValueWidgetTest, SuspendedPressAsksToToggleTheConnectionInstead)
     EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
 }
 
-TEST_F(ValueWidgetTest, ADragOnABoxWhoseMouseControlIsNotSuspendedOnlyMovesIt)
+TEST_F(ValueWidgetTest, ADragOnAConnectableBoxMovesItAndAsksForTheRotary)
 {
     cValueWidget* connectable = Make(cValueWidgetBase::DISPLAY_STYLE_PLAIN, kConnectableValue);
     cValueWidget* plain = Make();
@@ -150,7 +150,7 @@ TEST_F(ValueWidgetTest, ADragOnABoxWhoseMouseControlIsNotSuspendedOnlyMovesIt)
         widget->UpdateToPos(0.5f);
         Drag(widget, {QPoint(27, 0)});
         EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
-        EXPECT_EQ(toggles.count(), 0) << "only a suspended press asks for the rotary";
+        EXPECT_EQ(toggles.count(), widget == connectable ? 1 : 0);
     }
 }
 
@@ -201,8 +201,6 @@ TEST_F(ValueWidgetTest, PaintsTheStateLookTheSliderAndTheBar)
     cValueWidget* bar = new cValueWidget(cFontManager::Instance()->mWhite10, QSize(104, 4), {},
                                          cValueWidgetBase::DISPLAY_STYLE_BAR, &mWindow);
     bar->show();
-    EXPECT_TRUE(bar->GetTextDisplay()->isVisibleTo(bar)) << "a bar lays out its texts as every style does";
-    EXPECT_TRUE(bar->GetUnitsTextDisplay()->isVisibleTo(bar));
     bar->UpdateToPos(0.5f);
     EXPECT_EQ(pixel(bar, QPoint(2, 2)), QColor(189, 189, 189));
     EXPECT_EQ(pixel(bar, QPoint(51, 2)), QColor(189, 189, 189));
