@@ -6,7 +6,7 @@
 
 cMultiBCompMeterNetObject::cMultiBCompMeterNetObject(const char* name, UBYTE messagesPerCycle,
                                                      cMultiBCompOverallGainCurveWidget* view)
-    : cGraphBandMeterNetObject(name, messagesPerCycle, kStartupRounds, messagesPerCycle)
+    : cGraphBandMeterNetObject(name, messagesPerCycle, kStartupRounds, kMaxBands)
     , mView(view)
 {
 }

@@ -17,7 +17,7 @@ public:
     static constexpr UWORD kFirstMeterMethod = kFirstBandMethod;
     static constexpr UBYTE kStartupRounds = 100;
 
-    // The band count bounds the meters taken as well: a three-band graph has no fourth meter.
+    // The band count is the messages of one round; methods 0x100 to 0x103 are meters whatever it is.
     cMultiBCompMeterNetObject(const char* name, UBYTE messagesPerCycle, cMultiBCompOverallGainCurveWidget* view);
     ~cMultiBCompMeterNetObject() override;
 

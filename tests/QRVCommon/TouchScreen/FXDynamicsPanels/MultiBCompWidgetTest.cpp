@@ -277,6 +277,20 @@ TEST_F(MultiBCompWidgetTest, MetersAtZeroDecibelsLeaveNoGainReductionAndAQuietRo
     EXPECT_EQ(mOverallPaints->Take(), 1);
 }
 
+TEST(MultiBCompMeterNetObjectTest, EveryMeterMethodCountsWhateverTheBandCount)
+{
+    cKVNetTestSystem system(false);
+    // A three-band graph counts a round of three messages, but all four meter methods are its.
+    cMultiBCompMeterNetObject meters("Test MBC3 Meters", 3, nullptr);
+    cKVNetMessage fourth = Meter(0x103, -3 * 256);
+    meters.EntrypointMessage(fourth);
+    EXPECT_EQ(meters.GetValue(3), SWORD(-3 * 256));
+    cKVNetMessage beyond = Meter(0x104, -6 * 256);
+    meters.EntrypointMessage(beyond);
+    for (UBYTE band = 0; band < 4; ++band)
+        EXPECT_NE(meters.GetValue(band), SWORD(-6 * 256)) << int(band);
+}
+
 TEST_F(MultiBCompWidgetTest, DrawsItsCurvesGainReductionAndGreyBands)
 {
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
