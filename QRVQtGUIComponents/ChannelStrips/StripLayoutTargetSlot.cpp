@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutTargetSlot.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -19,16 +20,16 @@ const QColor kNoFill(0, 0, 0, 0);
 
 sChannelStripWidgetStyle cStripLayoutTargetSlot::SlotStyle()
 {
-    // One look for every target slot.
-    static const sChannelStripWidgetStyle style = [] {
+    // One look for every target slot, made again after the fonts are: a look kept across a
+    // rebuild at another size would point at the fonts the rebuild deleted.
+    return cChannelStripWidgetStyles::Get(cChannelStripWidgetStyles::mStripLayoutTargetSlotChannelStripWidgetStyle, [] {
         sChannelStripWidgetStyle s;
         s.mOutlined = true;
         s.mShowTypeShortName = false;
         s.mTwoLineLabel = true;
         s.mNameOrientation = Qt::Vertical;
         return s;
-    }();
-    return style;
+    });
 }
 
 cStripLayoutTargetSlot::cStripLayoutTargetSlot(cStripLayoutManager* manager)

@@ -49,12 +49,13 @@ public:
     UBYTE GetObjectCount() const { return mObjectCount; }
     // The fill the slot paints with now.
     QColor GetFill() const;
+    // The one look of every target slot, shared until the fonts are made again.
+    static sChannelStripWidgetStyle SlotStyle();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static sChannelStripWidgetStyle SlotStyle();
     void ReturnHome();
     void TakeOutOfRow(bool leaveBlank);
 

@@ -262,6 +262,7 @@ void cEventLogAggregator::SurfaceArchiveExtracted(bool Success)
 {
     if (!Success) {
         DebugErrTrace(TRACE_HERE, "Failed to obtain remote surface event logs");
+        // The surface's logs are missing from the copy: it is not reported as a whole one.
         mReceivedRemoteLogs = false;
     }
     mSurfaceArchiveReceived = true;

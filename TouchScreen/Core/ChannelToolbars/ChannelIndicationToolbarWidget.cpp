@@ -163,13 +163,14 @@ void cChannelIndicationToolbarWidget::DisconnectChannelSignalSlots()
 
 void cChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
 {
-    const int toolbar = Truncated(kWidth);
+    // Centred from the scaled lengths themselves, truncated once: at a fractional scale the
+    // truncated toolbar and margin would put the box a pixel off.
+    const double s = Scale();
+    const auto centred = [s](int width) { return static_cast<int>((kWidth * s - 2 * s - width) * 0.5); };
     const int nameWidth = UnderlayWidth(*mNameLabel);
     const int typeWidth = UnderlayWidth(*mTypeLabel);
-    mNameUnderlay->setGeometry(int((toolbar - Truncated(2) - nameWidth) * 0.5), Truncated(4), nameWidth,
-                               Truncated(20));
-    mTypeUnderlay->setGeometry(int((toolbar - Truncated(2) - typeWidth) * 0.5), Truncated(27), typeWidth,
-                               Truncated(22));
+    mNameUnderlay->setGeometry(centred(nameWidth), Truncated(4), nameWidth, Truncated(20));
+    mTypeUnderlay->setGeometry(centred(typeWidth), Truncated(27), typeWidth, Truncated(22));
     mNameUnderlay->show();
     mTypeUnderlay->show();
 }

@@ -49,13 +49,8 @@ void cProcessingOrderingNetObject::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Processing order of %d bytes refused", int(message.GetLength()));
             return;
         }
-        // A live unit may send anything: only 0 and 1 name an order.
-        const UBYTE order = message.GetDataBufferUBYTE(0);
-        if (order > 1) {
-            DebugErrTrace(TRACE_HERE, "Processing order %d refused", int(order));
-            return;
-        }
-        StoreChannelPEQComp(order == 1);
+        // Any byte but 0 reads as the parametric EQ first; one other than 0 or 1 is traced.
+        StoreChannelPEQComp(UBYTEToBool(message.GetDataBufferUBYTE(0)));
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -49,6 +50,7 @@ void cTouchScreenFontManager::Cleanup()
         return;
     // The shared looks point into the table: they go first and are rebuilt at the next scale.
     cTabWidgetStyles::Reset();
+    cChannelStripWidgetStyles::Reset();
     cQRVListboxWidget::SetTouchScreenFontStyles(nullptr);
     sInstance.reset();
     sScale = 0.0f;

@@ -16,6 +16,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -340,13 +341,15 @@ void cUSBAudioManagerForm::CreatePopupMessages()
 
 namespace {
 
-// The USB strips' look: the default strip, wider. Made on each use: a style holds the font
-// table's fonts and the scale's sizes, which the window makes again when its size changes.
+// The USB strips' look: the default strip, wider. The shared slot is emptied when the window
+// makes its fonts again at another size.
 sChannelStripWidgetStyle USBAudioChannelStripWidgetStyle()
 {
-    sChannelStripWidgetStyle usb;
-    usb.mMinimumWidth = cQRVScreenScaling::Scaled(50);
-    return usb;
+    return cChannelStripWidgetStyles::Get(cChannelStripWidgetStyles::mUSBAudioChannelStripWidgetStyle, [] {
+        sChannelStripWidgetStyle usb;
+        usb.mMinimumWidth = cQRVScreenScaling::Scaled(50);
+        return usb;
+    });
 }
 
 struct sSocketStripPlace

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/TabBar.h"
@@ -46,12 +47,14 @@ const sTabWidgetStyle* GangingLeftEdgeTabWidgetStyle()
 
 sChannelStripWidgetStyle cGangMemberAssignmentForm::GangMemberStripStyle()
 {
-    sChannelStripWidgetStyle gangMember;
-    gangMember.mOutlined = true;
-    gangMember.mTwoLineLabel = true;
-    gangMember.mNameOrientation = Qt::Vertical;
-    gangMember.mMinimumWidth = int(34 * cScreenScaling::GetScalingFactor());
-    return gangMember;
+    return cChannelStripWidgetStyles::Get(cChannelStripWidgetStyles::mGangMemberChannelStripWidgetStyle, [] {
+        sChannelStripWidgetStyle gangMember;
+        gangMember.mOutlined = true;
+        gangMember.mTwoLineLabel = true;
+        gangMember.mNameOrientation = Qt::Vertical;
+        gangMember.mMinimumWidth = int(34 * cScreenScaling::GetScalingFactor());
+        return gangMember;
+    });
 }
 
 cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent)

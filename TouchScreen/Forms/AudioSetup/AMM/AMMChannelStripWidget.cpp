@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -68,7 +69,7 @@ sChannelStripWidgetStyle MakeAMMStyle()
 
 sChannelStripWidgetStyle cAMMChannelStripWidget::AMMStyle()
 {
-    return MakeAMMStyle();
+    return cChannelStripWidgetStyles::Get(cChannelStripWidgetStyles::mAMMChannelStripWidgetStyle, MakeAMMStyle);
 }
 
 cAMMChannelStripWidget::cAMMChannelStripWidget(sChannelStripKey key, const sChannelStripWidgetStyle& style,

@@ -56,6 +56,24 @@ TEST_F(ChannelIndicationToolbarTest, GuardsEachStripTypeWithItsNamePermission)
     }
 }
 
+// At a fractional scale the boxes are centred from the scaled lengths, truncated once: at 1.25
+// the toolbar is 140 wide, its margin 2.5, and a box of 92 stands at (140 - 2.5 - 92) / 2 = 22.
+TEST_F(ChannelIndicationToolbarTest, AtAFractionalScaleTheLabelBoxesAreCentredOnTheScaledToolbar)
+{
+    cScreenScaling::SetScalingFactor(1.25);
+    cChannel* input = Channel(CST_INPUT, 0);
+    input->SetName(QStringLiteral("Kick"));
+    Settle();
+    Select(input);
+    cChannelIndicationToolbarWidget* toolbar = Make();
+    const int width = int(112 * 1.25 * 0.66);
+    ASSERT_EQ(toolbar->GetNameUnderlay()->width(), width);
+    const int x = int((112 * 1.25 - 2 * 1.25 - width) * 0.5);
+    EXPECT_EQ(x, 22);
+    EXPECT_EQ(toolbar->GetNameUnderlay()->geometry(), QRect(x, 5, width, 25));
+    EXPECT_EQ(toolbar->GetTypeUnderlay()->geometry(), QRect(x, 33, width, 27));
+}
+
 TEST_F(ChannelIndicationToolbarTest, WithoutAChannelItIsAnEmptyDarkGreyPanelThatOpensNothing)
 {
     Select(nullptr);

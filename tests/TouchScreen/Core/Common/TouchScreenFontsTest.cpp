@@ -1,3 +1,6 @@
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutTargetSlot.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/Widgets/FontFamilies.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -114,6 +117,28 @@ TEST_F(TouchScreenFontsTest, EachGetterBuildsItsRowOfTheTable)
         EXPECT_EQ(row.Style->PaneKey, QString::fromLatin1(row.Pane));
         EXPECT_EQ(row.Style->PaneMargin, row.PaneMargin);
     }
+}
+
+// The strip layout's target slots share one look. Kept across a rebuild at another size it held
+// the deleted fonts and the old sizes; Cleanup empties it, so the next slot takes the new ones.
+TEST_F(TouchScreenFontsTest, SharedStripLooksAreMadeAgainAtTheNewScaleAfterCleanup)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    const sChannelStripWidgetStyle first = cStripLayoutTargetSlot::SlotStyle();
+    EXPECT_TRUE(first.mOutlined);
+    EXPECT_EQ(first.mNameOrientation, Qt::Vertical);
+    EXPECT_EQ(first.mHeight, 98);
+    EXPECT_EQ(first.mLabelFontStyle.mFont, cFontManager::Instance()->mWhite8DemiBold.mFont);
+    ASSERT_NE(cChannelStripWidgetStyles::mStripLayoutTargetSlotChannelStripWidgetStyle, nullptr);
+
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_EQ(cChannelStripWidgetStyles::mStripLayoutTargetSlotChannelStripWidgetStyle, nullptr);
+    cScreenScaling::SetScalingFactor(1.5);
+    cTouchScreenFontManager::Init(1.5f);
+    const sChannelStripWidgetStyle again = cStripLayoutTargetSlot::SlotStyle();
+    EXPECT_EQ(again.mHeight, 147);
+    EXPECT_EQ(again.mLabelFontStyle.mFont, cFontManager::Instance()->mWhite8DemiBold.mFont);
+    EXPECT_TRUE(again.mOutlined);
 }
 
 TEST(ApplicationUtilityTest, TheTablesFamiliesResolveToTheFreeFontsAndAMissingFileIsSkipped)

@@ -337,19 +337,27 @@ TEST_F(ProcessingFormTest, TheGlobalOrderAsksFirstAndSetsEveryInput)
     EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
 }
 
-TEST_F(ProcessingFormTest, AnOrderByteOtherThanZeroOrOneChangesNothing)
+// The select object's byte reads as a boolean: 0 is the compressor first, any other the
+// parametric EQ first.
+TEST_F(ProcessingFormTest, AnOrderByteOtherThanZeroReadsAsTheParametricEQFirst)
 {
     cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
     ASSERT_NE(form, nullptr);
     cProcessingOrderingNetObject* ordering = form->GetOrderingObject();
-    ASSERT_TRUE(ordering->GetPEQComp());
-    cKVNetMessage message;
-    message.mMethod = cProcessingOrderingNetObject::kChannelOrderParam;
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(7, 0);
-    ordering->EntrypointMessage(message);
-    SettleShell();
+    const auto deliver = [&](UBYTE order) {
+        cKVNetMessage message;
+        message.mMethod = cProcessingOrderingNetObject::kChannelOrderParam;
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(order, 0);
+        ordering->EntrypointMessage(message);
+        SettleShell();
+    };
+    deliver(0);
+    ASSERT_FALSE(ordering->GetPEQComp());
+    ASSERT_TRUE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
+    deliver(7);
     EXPECT_TRUE(ordering->GetPEQComp());
+    EXPECT_EQ(form->GetChannelOrderSwitch(true)->GetStateProperty(), 1u);
     EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
 }
 
