@@ -35,26 +35,24 @@ const sButtonDetail* UnsavedChangesButtons()
     return buttons;
 }
 
-const sFontStyle& TextEditFont()
+sFontStyle TextEditFont()
 {
-    // Styles hold pointers to their colours.
+    // Styles hold pointers to their colours; the font is looked up at each call, since the
+    // font tables are made again when the screen's scale changes.
     static const QColor colour(209, 211, 212);
-    static const sFontStyle style(&cFontManager::Instance()->mArial12, &colour);
-    return style;
+    return sFontStyle(&cFontManager::Instance()->mArial12, &colour);
 }
 
-const sFontStyle& ButtonFont()
+sFontStyle ButtonFont()
 {
     static const QColor colour(Qt::white);
-    static const sFontStyle style(&cFontManager::Instance()->mArial10, &colour);
-    return style;
+    return sFontStyle(&cFontManager::Instance()->mArial10, &colour);
 }
 
-const sFontStyle& DisabledButtonFont()
+sFontStyle DisabledButtonFont()
 {
     static const QColor colour(128, 130, 133);
-    static const sFontStyle style(&cFontManager::Instance()->mArial10, &colour);
-    return style;
+    return sFontStyle(&cFontManager::Instance()->mArial10, &colour);
 }
 
 cPopupMessage* MakeUnsavedChangesPopup(cLayeredParent* layeredParent, QWidget* receiver, const QString& formName)

@@ -19,10 +19,10 @@ QString ButtonLabel(const char* text);
 const sButtonDetail* KeyboardButtons();
 // "Apply" 0, "Discard" 1, "Cancel" 2.
 const sButtonDetail* UnsavedChangesButtons();
-const sFontStyle& TextEditFont();
+sFontStyle TextEditFont();
 // One label font for both states of a wide-labelled button ("Remove Device"), and its disabled look.
-const sFontStyle& ButtonFont();
-const sFontStyle& DisabledButtonFont();
+sFontStyle ButtonFont();
+sFontStyle DisabledButtonFont();
 // The "Unsaved Changes" popup on the layered parent, answering receiver; named after its form.
 cPopupMessage* MakeUnsavedChangesPopup(cLayeredParent* layeredParent, QWidget* receiver, const QString& formName);
 // The side's slot status manager; null before the UI manager holder has made the set-up.
