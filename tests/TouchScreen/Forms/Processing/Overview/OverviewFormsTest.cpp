@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
 
@@ -335,6 +336,23 @@ TEST_F(OverviewFormsTest, VirtualSoundCheckFeedingTheInputReplacesTheGainByANote
     view->GetVirtualSoundCheckMode()->SetValue(1);
     SettleAll();
     EXPECT_FALSE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+
+    // A new range is looked at again, even when the channel does not say so itself.
+    view->GetVirtualSoundCheckMode()->SetValue(2);
+    SettleAll();
+    ASSERT_TRUE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+    view->GetVirtualSoundCheckNote()->hide();
+    cSocketContext* context = cSocketContext::Installed();
+    const bool channelFollows = QObject::disconnect(context, &cSocketContext::VirtualSoundCheckRangeChanged, input,
+                                                    &cChannel::virtualInputActiveChanged);
+    Q_EMIT context->VirtualSoundCheckRangeChanged();
+    SettleAll();
+    EXPECT_TRUE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+    if (channelFollows)
+        QObject::connect(context, &cSocketContext::VirtualSoundCheckRangeChanged, input,
+                         &cChannel::virtualInputActiveChanged);
+    view->GetVirtualSoundCheckMode()->SetValue(1);
+    SettleAll();
 
     input->setVirtualInputActive(wasActive);
     view->GetVirtualSoundCheckMode()->SetValue(mode);
