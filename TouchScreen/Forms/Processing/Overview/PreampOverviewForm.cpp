@@ -196,7 +196,7 @@ void cPreampOverviewForm::Link(const QString& prefix)
     mGainDriver = new cUserControlDriverWrapper(&FORMAT_PADDED_GAIN_DB, mGainValue,
                                                 Name(prefix, "%s Preamp Gain Textfield").constData(), kGainLowest,
                                                 kGainHighest, false, nullptr, cUserControl::LINEAR);
-    mTrimDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, mTrimValue,
+    mTrimDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_FORCE_ZERO_1DP, mTrimValue,
                                                 Name(prefix, "%s Preamp Trim Textfield").constData(), kTrimLowest,
                                                 kTrimHighest, false, nullptr, cUserControl::LINEAR);
     // The drivers name their controls after their objects; the controls keep their own names.

@@ -311,6 +311,11 @@ TEST_F(OverviewFormsTest, AValueChangedOnTheRackShowsOnTheBlocks)
     // +6 dB of trim, as an edit on the rack or a recall sets it.
     Post(*rackSelector, 0x1009, {0x86, 0x00});
     EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("6.0 dB"));
+    // A trim within a fifth of a decibel of nothing reads as nothing, on either side.
+    Post(*rackSelector, 0x1009, {0x7F, 0xCD});
+    EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("0.0 dB"));
+    Post(*rackSelector, 0x1009, {0x80, 0x33});
+    EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("0.0 dB"));
     Post(*rackSelector, 0x1009, trim);
 }
 
