@@ -18,6 +18,7 @@
 
 namespace {
 
+const QString kHelpName = QStringLiteral("IO");
 const QString kHelpOutputs = QStringLiteral("IO-Outputs");
 const QString kFullScreenSuffix = QStringLiteral("-FullScreen");
 const QString kOptionsHelp = QStringLiteral("IOPatchOptions");
@@ -36,7 +37,9 @@ QSize ScaledSize(bool fullScreen)
 cIOForm::cIOForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
 {
-    mHelpTag = kHelpOutputs;
+    // The form's help name, then the tag of the shown tab below it.
+    mHelpTag = kHelpName;
+    mHelpSubTag = kHelpOutputs;
     setObjectName(QStringLiteral("IOForm"));
     CreateUserInterface();
     // The menu's strip and texts need the touch screen's fonts; a form built before the window's
@@ -122,7 +125,7 @@ void cIOForm::ShowFullScreen(bool Fullscreen)
     cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog();
     if (mShown && dialog != nullptr) {
         if (mFullScreen) {
-            dialog->PushOverrideHelpTag(mHelpTag + kFullScreenSuffix);
+            dialog->PushOverrideHelpTag(mHelpSubTag + kFullScreenSuffix);
             mSetupMenu->mHelpTag = kOptionsHelp + kFullScreenSuffix;
         } else {
             dialog->PopOverrideHelpTag();
@@ -144,7 +147,7 @@ void cIOForm::AboutToShowForm()
     mShown = true;
     if (mFullScreen)
         if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
-            dialog->PushOverrideHelpTag(mHelpTag + kFullScreenSuffix);
+            dialog->PushOverrideHelpTag(mHelpSubTag + kFullScreenSuffix);
     cFormBase::AboutToShowForm();
 }
 
@@ -196,10 +199,10 @@ void cIOForm::UpdateHelpForTab(cPatchingMatrixWidget::eTabType TabType)
     static const char* const kTags[] = {"IO-Outputs", "IO-Inputs", "IO-TieLines", "IO-VirtualSoundcheck"};
     const int tab = int(TabType);
     if (tab >= 0 && tab < 4)
-        mHelpTag = QLatin1String(kTags[tab]);
+        mHelpSubTag = QLatin1String(kTags[tab]);
     if (mFullScreen && dialog != nullptr) {
         dialog->PopOverrideHelpTag();
-        dialog->PushOverrideHelpTag(mHelpTag + kFullScreenSuffix);
+        dialog->PushOverrideHelpTag(mHelpSubTag + kFullScreenSuffix);
     }
 }
 

@@ -840,11 +840,10 @@ void cQuickMatrix::requestAssign(cIORow* Row, cSocketProxy* Socket, bool Assign)
         assign(Row, Socket, Assign);
         return;
     }
+    // Without the question on screen the request stays unanswered: nothing is patched.
     QObject* popup = ConfirmPopup();
-    if (popup == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No confirmPopup to ask before reassigning; nothing patched");
+    if (popup == nullptr)
         return;
-    }
     QMetaObject::invokeMethod(popup, "showConfirmationMessage",
                               Q_ARG(QVariant, QVariant::fromValue<QObject*>(Row)),
                               Q_ARG(QVariant, QVariant::fromValue<QObject*>(Socket)));
@@ -902,11 +901,8 @@ void cQuickMatrix::requestAssignMultiple(QList<QPair<cIORow*, cSocketProxy*>> As
         return;
     }
     QObject* popup = ConfirmPopup();
-    if (popup == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No confirmPopup to ask before reassigning %d crosspoints; nothing patched",
-                      int(AssignmentPairs.size()));
+    if (popup == nullptr)
         return;
-    }
     const QString message = QStringLiteral("Some of these channels are already assigned to something.\n"
                                            "Do you want to reassign them?\n"
                                            "Existing Assignments:\n") +

@@ -160,6 +160,8 @@ void cMeteringSourceSelectMenu::InputSourcePointComboChanged(int ComboIndex)
 {
     if (ComboIndex < 0 || ComboIndex >= kInputPointCount)
         return;
+    // The choice counts as the last point shown: a rack that answers with the point it held
+    // before, without an echo of the choice, still moves the list back to it.
     mLastInputPoint = kInputPoints[ComboIndex].mType;
     Send(kInputSourceParam, kInputPoints[ComboIndex].mType);
 }

@@ -59,6 +59,7 @@ void RegisterTypes()
         qRegisterMetaType<RoutingModel*>("RoutingModel*");
         // The name the property is declared with, which QML looks the type up by.
         qRegisterMetaType<MixGroupingModel*>("MixGroupingModel*");
+        qRegisterMetaType<MixGroupingModel*>("QQmlObjectListModel<cMixGrouping>*");
         qRegisterMetaType<RoutingGroupModel*>("RoutingGroupModel*");
         qmlRegisterUncreatableType<cRoutingQuickWidget>("KVItems", 1, 0, "RoutingQuickWidget", kUncreatable);
         qmlRegisterUncreatableType<cRoutingSendData>("KVItems", 1, 0, "RoutingSendData", kUncreatable);

@@ -89,7 +89,7 @@ cSceneImportForm::cSceneImportForm(const cControlData& controlData, cSceneImport
     , mClient(client)
 {
     setObjectName(QStringLiteral("SceneImportForm"));
-    mHelpTag = QStringLiteral("SceneImport");
+    mHelpTag = QStringLiteral("SceneImportForm");
     CreateUI();
     if (cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager()) {
         connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cSceneImportForm::CurrentRoleChanged);

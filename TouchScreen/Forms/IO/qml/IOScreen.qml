@@ -1,5 +1,6 @@
 import QtQuick 2.14
 import QtQml 2.14
+import "qrc:/qml/controls"
 
 // The I/O screen: a title, four tabs of crosspoint matrices and a strip for patch mode.
 Item {
@@ -97,11 +98,10 @@ Item {
         }
     }
 
-    Rectangle {
+    Panel {
         id: panel
         objectName: "IOPanel"
-        property string style: "TRANSPARENT"
-        color: "transparent"
+        style: "TRANSPARENT"
         anchors.top: title.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "qrc:/qml/controls"
 
 // The socket location tabs of a matrix: a "Korvo" and a "Surface" group tab, each with a
 // slide-out of its locations' tabs; only the active group's slide-out is open. The vertical twin
@@ -142,7 +143,7 @@ Item {
             delegate: SubTab {
                 bar: tabBarRoot
                 record: tabBarRoot.tabModel.get(tabBarRoot.tabCount1 + index)
-                active: false
+                active: index === 0
                 remembered: index === 0
             }
         }
@@ -205,18 +206,15 @@ Item {
         }
     }
 
-    component SlideOut: Rectangle {
+    component SlideOut: Panel {
         id: slide
         property bool open: false
         property Item content: null
-        property string style: "IO_SLIDEOUT"
+        style: "IO_SLIDEOUT"
         readonly property real contentLength: content !== null ? (tabBarRoot.vertical ? content.height : content.width) : 0
         readonly property real length: open ? contentLength + tabBarRoot.groupLength + 6 * tabBarRoot.scaleFactor - 4 * tabBarRoot.scaleFactor
                                             : tabBarRoot.closedLength
         readonly property real position: open ? tabBarRoot.groupLength + 20 * tabBarRoot.scaleFactor : 8 * tabBarRoot.scaleFactor
-        color: "#60000000"
-        border.color: "#80000000"
-        radius: 4 * tabBarRoot.scaleFactor
         clip: true
         z: 1
         x: tabBarRoot.vertical ? 0 : position

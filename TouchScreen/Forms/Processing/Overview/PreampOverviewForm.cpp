@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -195,7 +196,7 @@ void cPreampOverviewForm::Link(const QString& prefix)
     mGainDriver = new cUserControlDriverWrapper(&FORMAT_PADDED_GAIN_DB, mGainValue,
                                                 Name(prefix, "%s Preamp Gain Textfield").constData(), kGainLowest,
                                                 kGainHighest, false, nullptr, cUserControl::LINEAR);
-    mTrimDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, mTrimValue,
+    mTrimDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_FORCE_ZERO_1DP, mTrimValue,
                                                 Name(prefix, "%s Preamp Trim Textfield").constData(), kTrimLowest,
                                                 kTrimHighest, false, nullptr, cUserControl::LINEAR);
     // The drivers name their controls after their objects; the controls keep their own names.
@@ -218,6 +219,9 @@ void cPreampOverviewForm::Link(const QString& prefix)
     mVirtualSoundCheckMode->setParent(this);
     connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
             &cPreampOverviewForm::VirtualSoundCheckModeChanged, Qt::QueuedConnection);
+    // The note follows the range the rack plays into as well as the mode.
+    connect(cSocketContext::Installed(), &cSocketContext::VirtualSoundCheckRangeChanged, this,
+            &cPreampOverviewForm::VirtualSoundCheckModeChanged);
 
     mPhantomDriver->Link(selector.constData(), kPhantom, 0, 1);
     mGainDriver->Link(selector.constData(), kPreampGain, 0, true);

@@ -159,7 +159,8 @@ TEST_F(IOFormTest, TheOutputsKeyShowsTheIOScreenWithItsFourTabsOutputsFirst)
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_EQ(TextOf(screen, qPrintable(QStringLiteral("IOTab%1").arg(tab))), tabs[tab]);
     EXPECT_EQ(screen->property("currentTab").toInt(), 0);
-    EXPECT_EQ(form->mHelpTag, "IO-Outputs");
+    EXPECT_EQ(form->mHelpTag, "IO") << "the form's help name";
+    EXPECT_EQ(form->mHelpSubTag, "IO-Outputs");
 }
 
 TEST_F(IOFormTest, TheUSBAndVirtualSoundcheckStatesPickTheirTabsAndOthersAreIgnored)
@@ -180,7 +181,7 @@ TEST_F(IOFormTest, TheUSBAndVirtualSoundcheckStatesPickTheirTabsAndOthersAreIgno
         form->SetScreenState(eScreenState(c.mState));
         SettleShell();
         EXPECT_EQ(screen->property("currentTab").toInt(), c.mTab) << c.mState;
-        EXPECT_EQ(form->mHelpTag, c.mHelp) << c.mState;
+        EXPECT_EQ(form->mHelpSubTag, c.mHelp) << c.mState;
     }
 }
 
@@ -194,7 +195,7 @@ TEST_F(IOFormTest, AnUnknownTopTabIsRefused)
     EXPECT_EQ(changed.count(), 0);
     form->GetPatchingMatrixWidget()->inputOutputTabChanged(2);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(form->mHelpTag, "IO-TieLines");
+    EXPECT_EQ(form->mHelpSubTag, "IO-TieLines");
 }
 
 TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)

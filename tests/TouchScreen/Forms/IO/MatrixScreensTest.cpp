@@ -18,11 +18,16 @@
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +218,61 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
         // The whole touch screen, the form in its place.
         SavePicture(&Window(), page.mPage);
     }
+}
+
+// The socket tab bar's slide-outs and the screen's panel are factory panels in their own styles;
+// the first tab of each location group starts lit, the surface's too.
+TEST_F(MatrixScreensTest, TheSocketTabSlideOutsAreFactoryPanels)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* shown = ShowTab(form, 0, "OutputPatchingMatrix");
+    ASSERT_NE(shown, nullptr);
+    QQuickItem* bar = ItemNamed(shown, QStringLiteral("OutputSocketTabBar"));
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"KorvoSlideOut", "SurfaceSlideOut"}) {
+        QQuickItem* slide = ItemNamed(bar, QLatin1String(name));
+        ASSERT_NE(slide, nullptr) << name;
+        QQuickItem* face = ItemNamed(slide, QStringLiteral("panelImage"));
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->property("source").toUrl(), QUrl(QStringLiteral("image://graphicsfactory/PANEL_IO_SLIDEOUT")))
+            << name;
+    }
+    QQuickItem* panel = ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("IOPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->property("style").toString(), QStringLiteral("TRANSPARENT"));
+    // The open slide-out shows the factory's dark grey below its tabs.
+    EXPECT_TRUE(FacesNotReady(bar).isEmpty());
+    QQuickItem* open = ItemNamed(bar, QStringLiteral("KorvoSlideOut"));
+    if (!open->property("open").toBool())
+        open = ItemNamed(bar, QStringLiteral("SurfaceSlideOut"));
+    const QPoint below = open->mapToScene(QPointF(open->width() - 12, open->height() - 3)).toPoint();
+    const QColor colour = Picture(form).pixelColor(below);
+    EXPECT_NEAR(colour.red(), 35, 8) << qPrintable(colour.name());
+    EXPECT_NEAR(colour.green(), 31, 8) << qPrintable(colour.name());
+    EXPECT_NEAR(colour.blue(), 32, 8) << qPrintable(colour.name());
+
+    // A new bar lights the first tab of each group; this page's Korvo group has seven tabs, so
+    // the surface's first is tab 7.
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/SubTabBar.qml")));
+    std::unique_ptr<QObject> fresh(component.beginCreate(widget->rootContext()));
+    ASSERT_NE(fresh, nullptr) << qPrintable(component.errorString());
+    fresh->setProperty("tabModel", ItemNamed(shown, QStringLiteral("OutputMatrix"))->property("socketTabModel"));
+    component.completeCreate();
+    auto* freshBar = qobject_cast<QQuickItem*>(fresh.get());
+    ASSERT_NE(freshBar, nullptr);
+    const struct
+    {
+        const char* mTab;
+        bool mActive;
+    } tabs[] = {{"SubTab0", true}, {"SubTab1", false}, {"SubTab7", true}, {"SubTab8", false}};
+    for (const auto& tab : tabs) {
+        QQuickItem* item = ItemNamed(freshBar, QLatin1String(tab.mTab));
+        ASSERT_NE(item, nullptr) << tab.mTab;
+        EXPECT_EQ(item->property("active").toBool(), tab.mActive) << tab.mTab;
+    }
+    SavePicture(&Window(), "IOScreenSocketTabs");
 }
 
 // With the assign-mode option on, the strip under the matrix holds a "Patch" button at either end

@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QQmlComponent>
@@ -350,8 +351,12 @@ TEST_F(QuickMatrixTest, WithTheWarningOffNothingWaitsAndWithoutAPopupNothingIsPa
             assignedRow = matrix->RowToChannel(row);
     if (assignedRow == nullptr)
         GTEST_SKIP() << "the offline rack patches no input by default";
+    // ... and is not reported either.
+    cRecordingEventLogger log;
     matrix->requestAssign(assignedRow, matrix->ColumnToSocket(7), true);
+    matrix->requestAssignMultiple({{assignedRow, matrix->ColumnToSocket(7)}}, true);
     EXPECT_TRUE(matrix->mAssigned.empty());
+    EXPECT_EQ(log.EntryCount(), 0u);
 }
 
 TEST_F(QuickMatrixTest, RadioModeKeepsTheLeftmostActiveTab)

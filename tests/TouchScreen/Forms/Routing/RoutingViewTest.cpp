@@ -725,6 +725,8 @@ TEST_F(RoutingViewTest, TheScreenReadsTheViewThroughQml)
     EXPECT_EQ(object->property("firstRow").toString(), QStringLiteral("Pr Routing Send In 4 1.0"));
     EXPECT_TRUE(object->property("shownInput").toBool());
     EXPECT_EQ(object->property("mixInputs").toInt(), Channels()->GetChannels(CST_INPUT).size());
+    // The groupings' list is known by its template name too.
+    EXPECT_NE(QMetaType::type("QQmlObjectListModel<cMixGrouping>*"), int(QMetaType::UnknownType));
 }
 
 // Renaming the shown channel retitles the screen at once; renaming another channel does not.

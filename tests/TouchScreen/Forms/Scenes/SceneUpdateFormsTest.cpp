@@ -619,6 +619,7 @@ TEST_F(SceneUpdateFormsTest, TheShowPopupFollowsTheDriveAndAShowsSlotsDropOnlyOn
     form->setGeometry(0, 0, mForm->width(), mForm->height());
     form->show();
     EXPECT_EQ(form->objectName(), "SceneImportForm");
+    EXPECT_EQ(form->mHelpTag, "SceneImportForm") << "the help path names the form";
     EXPECT_EQ(form->GetLocalList()->objectName(), "Un Scene Import Local List");
     EXPECT_EQ(form->GetShowList()->objectName(), "Un Scene Import Show List");
     EXPECT_FALSE(form->GetShowList()->isEnabled());

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
 
@@ -310,6 +311,11 @@ TEST_F(OverviewFormsTest, AValueChangedOnTheRackShowsOnTheBlocks)
     // +6 dB of trim, as an edit on the rack or a recall sets it.
     Post(*rackSelector, 0x1009, {0x86, 0x00});
     EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("6.0 dB"));
+    // A trim within a fifth of a decibel of nothing reads as nothing, on either side.
+    Post(*rackSelector, 0x1009, {0x7F, 0xCD});
+    EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("0.0 dB"));
+    Post(*rackSelector, 0x1009, {0x80, 0x33});
+    EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("0.0 dB"));
     Post(*rackSelector, 0x1009, trim);
 }
 
@@ -335,6 +341,23 @@ TEST_F(OverviewFormsTest, VirtualSoundCheckFeedingTheInputReplacesTheGainByANote
     view->GetVirtualSoundCheckMode()->SetValue(1);
     SettleAll();
     EXPECT_FALSE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+
+    // A new range is looked at again, even when the channel does not say so itself.
+    view->GetVirtualSoundCheckMode()->SetValue(2);
+    SettleAll();
+    ASSERT_TRUE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+    view->GetVirtualSoundCheckNote()->hide();
+    cSocketContext* context = cSocketContext::Installed();
+    const bool channelFollows = QObject::disconnect(context, &cSocketContext::VirtualSoundCheckRangeChanged, input,
+                                                    &cChannel::virtualInputActiveChanged);
+    Q_EMIT context->VirtualSoundCheckRangeChanged();
+    SettleAll();
+    EXPECT_TRUE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+    if (channelFollows)
+        QObject::connect(context, &cSocketContext::VirtualSoundCheckRangeChanged, input,
+                         &cChannel::virtualInputActiveChanged);
+    view->GetVirtualSoundCheckMode()->SetValue(1);
+    SettleAll();
 
     input->setVirtualInputActive(wasActive);
     view->GetVirtualSoundCheckMode()->SetValue(mode);
