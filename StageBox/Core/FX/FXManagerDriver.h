@@ -258,6 +258,9 @@ private:
     ULONG RegionStart() const { return Unit().GetAddresses().mExternalRegionStart; }
     ULONG RegionEnd() const { return Unit().GetAddresses().mExternalRegionEnd; }
     ULONG R2Address() const { return Unit().GetAddresses().mSecondRampBlock; }
+    // The K head the bucket brigade and echo delays share: the run word cleared, the unit's side,
+    // the second ramp block, region words 3 to 7 with zeros at 2 and 4, and 9 to 12 cleared.
+    void WriteDelayKHead();
 
     // This unit's bit of the core's code-update status word: while it is clear the unit's
     // program stops, so a rewrite of many words is never heard half done.

@@ -189,20 +189,7 @@ void cFXManagerDriver::BBDelayParamChanged()
 void cFXManagerDriver::BBDelayConstIni()
 {
     using namespace FXBBDelay;
-    WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
-    WriteXWord(FX_BLOCK_K, 1, R2Address());
-    WriteXWord(FX_BLOCK_K, 2, 0);
-    WriteXWord(FX_BLOCK_K, 3, RegionWord(3));
-    WriteXWord(FX_BLOCK_K, 4, 0);
-    for (UBYTE word = 4; word <= 7; ++word)
-    {
-        WriteXWord(FX_BLOCK_K, UWORD(word + 1), RegionWord(word));
-    }
-    for (UWORD offset = 9; offset <= 12; ++offset)
-    {
-        WriteXWord(FX_BLOCK_K, offset, 0);
-    }
+    WriteDelayKHead();
     const ULONG parameters[22] = {0x4001,   0xAD,     RegionStart(), 0x4001,   0xAD,        RegionEnd(),
                                   0x259DB2, 0xFFFFF8, 8,             0xD730E8, 0x100000,    0x071C71,
                                   0x2CE147, 0xFFFFF8, 8,             0x3D1062, RegionStart(), RegionEnd(),

@@ -141,20 +141,7 @@ void cFXManagerDriver::EchoParamChanged()
 void cFXManagerDriver::EchoConstIni()
 {
     using namespace FXEcho;
-    WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
-    WriteXWord(FX_BLOCK_K, 1, R2Address());
-    WriteXWord(FX_BLOCK_K, 2, 0);
-    WriteXWord(FX_BLOCK_K, 3, RegionWord(3));
-    WriteXWord(FX_BLOCK_K, 4, 0);
-    for (UBYTE word = 4; word <= 7; ++word)
-    {
-        WriteXWord(FX_BLOCK_K, UWORD(word + 1), RegionWord(word));
-    }
-    for (UWORD offset = 9; offset <= 12; ++offset)
-    {
-        WriteXWord(FX_BLOCK_K, offset, 0);
-    }
+    WriteDelayKHead();
     const ULONG start = RegionStart();
     const ULONG parameters[21] = {0x4001, 0x74,   start,    0x4001, 0x74,   start,  0x4001,
                                   0x74,   start,  start,    480000, 0x4432, 0x4432, 0x7FFFFF,

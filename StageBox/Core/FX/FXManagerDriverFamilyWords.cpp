@@ -28,6 +28,24 @@ ULONG cFXManagerDriver::RegionWord(UBYTE word) const
     return Unit().GetAddresses().mRegionWords[word - 1];
 }
 
+void cFXManagerDriver::WriteDelayKHead()
+{
+    WriteProgramRunWord(0);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 1, R2Address());
+    WriteXWord(FX_BLOCK_K, 2, 0);
+    WriteXWord(FX_BLOCK_K, 3, RegionWord(3));
+    WriteXWord(FX_BLOCK_K, 4, 0);
+    for (UBYTE word = 4; word <= 7; ++word)
+    {
+        WriteXWord(FX_BLOCK_K, UWORD(word + 1), RegionWord(word));
+    }
+    for (UWORD offset = 9; offset <= 12; ++offset)
+    {
+        WriteXWord(FX_BLOCK_K, offset, 0);
+    }
+}
+
 void cFXManagerDriver::ClearCodeUpdateBit()
 {
     const ULONG bit = 1u << (Unit().GetFXNum() & 1);
