@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -44,6 +45,7 @@ namespace {
 // User permission "Audio Settings".
 constexpr eUserPermissions kAudioSettings = eUserPermissions(0);
 constexpr UWORD kTalkbackInput = 0;
+constexpr UBYTE kRemoveLinks = 255;
 constexpr const char* kTitledPanel = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
 constexpr const char* kFilter = "Talkback Highpass Filter - Intermediate";
 constexpr UWORD kFilterIn = 0x1005;
@@ -136,6 +138,16 @@ class cTalkbackSourcePicker : public cInputSocketSourcePicker
 public:
     using cInputSocketSourcePicker::cInputSocketSourcePicker;
 
+    static bool IsUnlistedSocket(cAudioSendPoint* source)
+    {
+        if (source == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+            return false;
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        const cSocketProxyManager* proxies = holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
+        const cSocketProxy* proxy = proxies != nullptr ? proxies->GetProxy(source->GetParent()) : nullptr;
+        return proxy != nullptr && SourceSelectIndexOfLocation(int(proxy->GetProxyKey().mLocation)) == kNoIndex;
+    }
+
     sSourceSettings CalculateCurrentSettings(cAudioSendPoint* source) const override
     {
         if (source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_CHANNEL) {
@@ -144,6 +156,8 @@ public:
         }
         if (source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_NONE)
             return {SSI_UNASSIGNED, 0, false};
+        if (IsUnlistedSocket(source))
+            return {kNoIndex, 0, true};
         return cInputSocketSourcePicker::CalculateCurrentSettings(source);
     }
 
@@ -161,6 +175,19 @@ protected:
             return;
         }
         cInputSocketSourcePicker::PrepareNumberField(index);
+    }
+
+    // A socket the list has no item for reads as "Unassigned" here: its preamp is neither shown
+    // nor bound, so the preamp controls never work a socket the form does not name.
+    void UpdateSource(cAudioSendPoint* source) override
+    {
+        cInputSocketSourcePicker::UpdateSource(source);
+        if (mHeldProxy == nullptr || !IsUnlistedSocket(source))
+            return;
+        CreateDynamicSocketAssignments(kRemoveLinks);
+        HoldProxy(nullptr);
+        mHasPreamp = false;
+        ShowPreampControls(mHasSource, mHasPreamp);
     }
 
     void ShowPreampControls(bool /*hasSource*/, bool hasPreamp) override

@@ -99,7 +99,8 @@ void cSystemInfoPanel::CreateUI()
     connect(mQuickSystemInfo, &cQuickSystemInfo::usersButtonPressed, this, &cSystemInfoPanel::UsersButtonPressed);
     connect(mQuickSystemInfo, &cQuickSystemInfo::NotificationClicked, this, &cSystemInfoPanel::NotificationClicked);
 
-    mPowerDownPopup = MakePopup(tr("Power Down?"),
+    // The power-down question is the desk's shared one, worded alike on every screen.
+    mPowerDownPopup = MakePopup(QCoreApplication::translate("cUICommonTr", "Power Down?"),
                                 QCoreApplication::translate("Common Popup Messages", "Shut down the desk.\nContinue?"),
                                 POPUP_ICON_POWER, POPUP_BUTTONS_YES_NO);
     mScenePreviewPopup = MakePopup(tr("Scene Preview"), tr("Please exit Scene Preview Mode\nbefore shutting down."),

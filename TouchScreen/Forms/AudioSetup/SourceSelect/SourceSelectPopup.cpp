@@ -161,6 +161,8 @@ cSourceSelectPopup::cSourceSelectPopup(UBYTE selector, cFormBase* parentForm, co
         mTypeList->GetListbox(), ApplyPrefix(GetTouchScreenType(), "Source Selector Select Type List").mName,
         GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
     connect(mTypeList, &cListSelectionWidget::CurrentIndexChanged, this, &cSourceSelectPopup::ChannelTypeChanged);
+    connect(mTypeList, &cListSelectionWidget::DisplayStateChangedSignal, this,
+            &cSourceSelectPopup::ChannelTypeListClosed);
 
     mOutputList = new cQRVListboxWidget(GetControlFlags(), mPanel);
     mOutputList->setObjectName(QStringLiteral("SourceSelect Available Channel List"));
@@ -457,6 +459,18 @@ void cSourceSelectPopup::InputConfigurationChanged()
 void cSourceSelectPopup::MixerConfigurationChanged()
 {
     SetTargetChannelStripKey(mTarget);
+}
+
+// Once a type is chosen the screen's encoder walks the outputs of that type, while there is a
+// new one to apply.
+void cSourceSelectPopup::ChannelTypeListClosed(bool Visible)
+{
+    if (Visible)
+        return;
+    if (mDisplaying && mApply->isEnabled() && !mOutputList->isHidden())
+        mOutputList->PublicRequestConnection();
+    else
+        mOutputList->PublicRequestDisconnection();
 }
 
 #include "moc_SourceSelectPopup.cpp"

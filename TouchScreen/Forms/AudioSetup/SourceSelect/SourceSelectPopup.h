@@ -104,6 +104,7 @@ public Q_SLOTS:
     void SetTargetChannelStripKey(sChannelStripKey TargetChannelStripKey);
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
+    void ChannelTypeListClosed(bool Visible);
 
 private:
     void PopulateChannelTypeList();

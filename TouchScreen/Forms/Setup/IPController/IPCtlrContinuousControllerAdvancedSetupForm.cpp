@@ -849,6 +849,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::SceneRangeUpdated()
     const QObject* reporter = sender();
     bool startTurned = IsControlAttached(mUi->mSceneStartValue);
     bool endTurned = !startTurned && IsControlAttached(mUi->mSceneEndValue);
+    // A bound moved by touch is kept in order too: a start after its end is no range at all.
     if (!startTurned && !endTurned) {
         startTurned = reporter == mSceneStartDriver && reportedStart != mSceneStart;
         endTurned = reporter == mSceneEndDriver && reportedEnd != mSceneEnd;

@@ -577,6 +577,39 @@ TEST_F(TalkbackSourceSelectFormTest, ASourceOwnedByAChannelIsTracedAndLeftDirty)
     EXPECT_TRUE(IsShownWithLabel(ui.mTrimValue));
 }
 
+// A socket of a location the list has no item for shows as "Unassigned" and leaves the preamp
+// controls unbound, so they never work a socket the form does not name.
+TEST_F(TalkbackSourceSelectFormTest, ASocketTheListCannotShowReadsUnassignedWithNoPreamp)
+{
+    const Ui::cTalkbackSourceSelectForm& ui = mTalkback->Widgets();
+    cSocketProxy* unlisted = nullptr;
+    for (cSocket::eSocketLocation location :
+         {cSocket::LOC_SURFACE_HEADPHONES, cSocket::LOC_KORVO_AUVO, cSocket::LOC_VIRTUAL_SOUND_CHECK}) {
+        const cSocketProxyList* list = Proxies()->GetInputSockets(location);
+        for (int i = 0; list != nullptr && i < list->size() && unlisted == nullptr; ++i)
+            if (SendPointOf(list->At(i)) != nullptr)
+                unlisted = list->At(i);
+    }
+    if (unlisted == nullptr)
+        GTEST_SKIP() << "this system has no input socket outside the list's locations";
+    PatchElsewhere(SendPointOf(InputProxy(cSocket::LOC_KORVO_LOCAL, 3)));
+    ASSERT_TRUE(IsShownWithLabel(ui.mGainValue));
+    Log().Clear();
+    PatchElsewhere(SendPointOf(unlisted));
+
+    EXPECT_EQ(ui.mSourceSelect->CurrentIndex(), tPicker::SSI_UNASSIGNED);
+    EXPECT_EQ(mTalkback->Picker()->GetSelectedNumber(), 0);
+    for (QWidget* control : {static_cast<QWidget*>(ui.m48VSwitch), static_cast<QWidget*>(ui.mGainValue),
+                             static_cast<QWidget*>(ui.mPadSwitch), static_cast<QWidget*>(ui.mSceneSafeSwitch)})
+        EXPECT_FALSE(IsShownWithLabel(control)) << control->objectName().toStdString();
+    EXPECT_TRUE(IsShownWithLabel(ui.mTrimValue));
+    EXPECT_TRUE(ui.mCancelButton->isEnabled());
+    EXPECT_FALSE(Log().HasError("Unknown Socket Type"));
+    const cSocket* socket = unlisted->GetOwnSocket();
+    if (socket != nullptr && socket->CouldHavePreamp() && RackObject(socket->GetPreampName()) != nullptr)
+        EXPECT_EQ(RackObject(socket->GetPreampName())->GetNumberOfInformListItems(kGain), 0);
+}
+
 // The locations numbered on the default table offer every socket of theirs and no more.
 TEST_F(TalkbackSourceSelectFormTest, PortsUSBAndMainVeloxOfferEachOfTheirSockets)
 {

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectNameLevelPopup.h"
@@ -28,6 +29,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <vector>
 
@@ -368,6 +370,42 @@ TEST_F(SourceSelectFormTest, SlotEditorWalksFilledSlotsAndSendsOnlyChanges)
     SettleAll();
     EXPECT_EQ(Manager()->GetSourceChannelName(0, 5), empty);
     popup->Close();
+}
+
+// Closing the type drop-down hands the output list to the screen's encoder only while there is
+// a new output to apply; otherwise the encoder lets go of it.
+TEST_F(SourceSelectFormTest, ClosingTheTypeListGivesTheEncoderTheOutputsOnlyWithAnOutputToApply)
+{
+    MakeForm();
+    ASSERT_FALSE(Holder().GetChannelManager()->GetChannels(CST_MONO_AUX).isEmpty());
+    // A popup of a screen whose controls the encoder may take.
+    cControlData::cControlDataInternal record(nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONTROL,
+                                              TOUCH_SCREEN_SETTINGS, nullptr);
+    auto* popup = new cSourceSelectPopup(1, mSelect, cControlData(&record));
+    popup->setParent(mSelect);
+    popup->hide();
+    popup->Display();
+    ASSERT_TRUE(popup->IsDisplaying());
+    QSignalSpy connects(popup->GetOutputList(), &cUserControl::ConnectionRequested);
+    QSignalSpy disconnects(popup->GetOutputList(), &cUserControl::DisconnectionRequested);
+
+    popup->GetTypeList()->DisplayStateChanged(true);
+    popup->GetTypeList()->SetCurrentIndex(cSourceSelectPopup::TYPE_MONO_AUX);
+    popup->ChannelTypeChanged(cSourceSelectPopup::TYPE_MONO_AUX);
+    ASSERT_TRUE(popup->GetApplyButton()->isEnabled());
+    popup->GetTypeList()->DisplayStateChanged(false);
+    EXPECT_EQ(connects.count(), 1);
+
+    // Back on the output it drives, nothing is left to apply.
+    popup->CancelPressed();
+    ASSERT_FALSE(popup->GetApplyButton()->isEnabled());
+    const int released = disconnects.count();
+    popup->GetTypeList()->DisplayStateChanged(true);
+    popup->GetTypeList()->DisplayStateChanged(false);
+    EXPECT_EQ(connects.count(), 1);
+    EXPECT_GT(disconnects.count(), released);
+    popup->Close();
+    delete popup;
 }
 
 TEST_F(SourceSelectFormTest, ConfigurationChangesMidDragLeaveNothingDangling)
