@@ -255,10 +255,10 @@ bool cNameColourManager::ApplyStatusRecord(const cKVNetMessage& record, const st
         if (NameColourSameName(name, names[i]))
             continue;
         StoreName(names[i], name);
-        if (ownValues) {
-            mNameChanged[i] = 1;
+        // A replaced value is marked changed whether it went into the object or a working copy.
+        mNameChanged[i] = 1;
+        if (ownValues)
             SendName(UBYTE(i));
-        }
     }
     const UBYTE* recordColours = bytes + 1 + kNameBlockSize * mNumberOfChannels;
     for (int i = 0; i < mNumberOfChannels; ++i) {
@@ -267,10 +267,9 @@ bool cNameColourManager::ApplyStatusRecord(const cKVNetMessage& record, const st
         if (recordColours[i] == colours[i])
             continue;
         colours[i] = recordColours[i];
-        if (ownValues) {
-            mColourChanged[i] = 1;
+        mColourChanged[i] = 1;
+        if (ownValues)
             SendColour(UBYTE(i));
-        }
     }
     return true;
 }

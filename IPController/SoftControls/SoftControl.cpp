@@ -4,6 +4,18 @@
 
 #include <cstdio>
 
+cSoftControl::cSoftControl(const char* name, const cSoftSetting& setting, UWORD keyIndex, bool isLED,
+                           cSoftLEDCallback* callback)
+    : cSoftControl(name, 0, false, setting, keyIndex, isLED, callback)
+{
+}
+
+cSoftControl::cSoftControl(const char* name, UWORD numberOfParameters, const cSoftSetting& setting, UWORD keyIndex,
+                           bool isLED, cSoftLEDCallback* callback)
+    : cSoftControl(name, numberOfParameters, false, setting, keyIndex, isLED, callback)
+{
+}
+
 cSoftControl::cSoftControl(const char* name, UWORD numberOfParameters, bool tickScan, const cSoftSetting& setting,
                            UWORD keyIndex, bool isLED, cSoftLEDCallback* callback)
     : cNetObject(name, numberOfParameters, tickScan, false)
@@ -13,6 +25,18 @@ cSoftControl::cSoftControl(const char* name, UWORD numberOfParameters, bool tick
     , mColour(setting.GetColour())
     , mSetting(setting.CreateNewCopy())
 {
+    Init(setting, isLED, callback);
+}
+
+void cSoftControl::Init(const cSoftSetting& setting, bool isLED, cSoftLEDCallback* callback)
+{
+    mCallback = callback;
+    mIsLED = isLED;
+    mSwitchState = false;
+    mLEDState = false;
+    mDirty = false;
+    mAssigned = false;
+    mColour = setting.GetColour();
 }
 
 cSoftControl::~cSoftControl()

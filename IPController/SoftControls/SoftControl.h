@@ -28,6 +28,11 @@ class cSoftControl : public cNetObject
 public:
     static constexpr size_t kNameSize = 64;
 
+    // No parameters of its own, or the given number, off the tick list; or on it when asked.
+    cSoftControl(const char* name, const cSoftSetting& setting, UWORD keyIndex, bool isLED,
+                 cSoftLEDCallback* callback);
+    cSoftControl(const char* name, UWORD numberOfParameters, const cSoftSetting& setting, UWORD keyIndex, bool isLED,
+                 cSoftLEDCallback* callback);
     cSoftControl(const char* name, UWORD numberOfParameters, bool tickScan, const cSoftSetting& setting,
                  UWORD keyIndex, bool isLED, cSoftLEDCallback* callback);
     // A lit LED control reports colour 0 as it goes.
@@ -42,6 +47,9 @@ public:
     // Makes (remove 0) or removes (remove non-zero, 255 by convention) the removable links.
     virtual void CreateAssignments(UBYTE remove) { mAssigned = remove == 0; }
 
+    // Takes the callback and the LED flag, the colour from the setting, and starts released, unlit,
+    // clean and unassigned.
+    void Init(const cSoftSetting& setting, bool isLED, cSoftLEDCallback* callback);
     // Every press (true) and release (false) that reaches the key.
     void SwitchStateChanged(bool pressed);
     // Reports a change of the LED state to the callback, once per change.

@@ -55,7 +55,8 @@ public:
 
     // With the logging flag set, LogEvent writes nothing.
     explicit cDiagnosticsWatcher(bool logging);
-    // Stops the thread: it wakes from its wait between pings and ends.
+    // Stops the thread: it wakes from its wait between pings and ends, so that a teardown never
+    // stalls for up to the 20 seconds between pings.
     ~cDiagnosticsWatcher() override;
 
     // The watcher's round: reports the last ping if it was slow, then sends the next one unless

@@ -239,6 +239,8 @@ void cSoftRotaryControlManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     if (method == P_PROCESSING_CURRENT_PAGE || method == P_SETTINGS_CURRENT_PAGE) {
+        // The number comes from other units and is passed on to the screens, which pick one of
+        // the three pages with it: a number past them is refused rather than stored.
         if (!message.IsInPayload(0, 1) || message.GetDataBufferUBYTE(0) >= kPagesPerScreen) {
             DebugErrTrace(TRACE_HERE, "Soft rotary current page refused");
             return;

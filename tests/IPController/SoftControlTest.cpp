@@ -218,6 +218,24 @@ TEST_F(cSoftControlTest, StaticOutputsAndLCDViewsLightAtOnce)
     EXPECT_EQ(mRack.mLEDs.mReports, (tReports{{2, RGB_LED_CYAN}, {5, RGB_LED_YELLOW}}));
 }
 
+// Init starts a control afresh: unlit without a report, and lit next in the new setting's colour.
+TEST_F(cSoftControlTest, InitStartsUnlitInTheNewSettingsColour)
+{
+    auto control = mRack.Build(mFactory, cLEDOnlySoftSetting(RGB_LED_CYAN), true, 2);
+    control->SetDirty(true);
+    control->Init(cLEDOnlySoftSetting(RGB_LED_MAGENTA), true, &mRack.mLEDs);
+    EXPECT_FALSE(control->GetLEDState());
+    EXPECT_FALSE(control->IsDirty());
+    EXPECT_EQ(control->GetColour(), RGB_LED_MAGENTA);
+    control->SetLEDState(true);
+    EXPECT_EQ(mRack.mLEDs.mReports, (tReports{{2, RGB_LED_CYAN}, {2, RGB_LED_MAGENTA}}));
+    control->Init(cLEDOnlySoftSetting(RGB_LED_MAGENTA), false, nullptr);
+    EXPECT_FALSE(control->IsLED());
+    control->SetLEDState(true);
+    control.reset();
+    EXPECT_EQ(mRack.mLEDs.mReports.size(), 2u) << "without a callback nothing is reported";
+}
+
 // Each factory runs its side's functions; any other becomes an unused control, reported.
 TEST_F(cSoftControlTest, FactoriesBuildTheirSidesFunctionsOnly)
 {

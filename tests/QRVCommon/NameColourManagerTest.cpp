@@ -327,11 +327,13 @@ TEST_F(NameColourManagerTest, UpdateWhileTrackingTakesTheChangedChannelsFromTheC
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ch1", "Snare", "Ch3", "Ch4"})) << "the object itself is not changed";
     EXPECT_TRUE(Sent().empty());
-    EXPECT_FALSE(mManager->GetChannelNameFilter(1, 0)) << "channels the scene gave values are not marked changed";
-    EXPECT_FALSE(mManager->GetChannelColourFilter(1, 0));
+    // Every value the scene replaced in the working copy is marked changed as well.
+    EXPECT_TRUE(mManager->GetChannelNameFilter(1, 0));
+    EXPECT_TRUE(mManager->GetChannelColourFilter(1, 0));
     EXPECT_TRUE(mManager->GetChannelNameFilter(1, 1));
-    EXPECT_FALSE(mManager->GetChannelNameFilter(1, 3));
+    EXPECT_TRUE(mManager->GetChannelNameFilter(1, 3));
     EXPECT_TRUE(mManager->GetChannelColourFilter(1, 3));
+    EXPECT_TRUE(mManager->GetChannelColourFilter(1, 1));
 }
 
 TEST_F(NameColourManagerTest, UpdateWithoutTrackingTakesTheSceneUpdateChannelsFromTheCurrentValues)

@@ -65,7 +65,8 @@ private:
         }
     }
 
-    sMixerConfigurationSettings mMixerConfiguration;
+    // Zero until the first creation pass: a removal before it takes nothing down.
+    sMixerConfigurationSettings mMixerConfiguration = {};
 };
 
 } // namespace

@@ -152,6 +152,8 @@ TEST_F(MixingLinksTest, AConfigurationChangeRemakesTheMainPAFLGains)
     cRecordedLinkRequests requests;
     std::unique_ptr<cRemoteParameterLink> area = MakePAFLSettingsRemoteParameterLink(sRemoteParameterLinkContext());
     area->SetLinkRequestRecorder(requests.Recorder());
+    area->RemoveMixerConfigurationDependentAssignments();
+    EXPECT_EQ(requests.Size(), 0u) << "nothing is taken down before a creation pass";
     area->CreateAssignments(kRackPrefix, kNoSurface, false);
     EXPECT_EQ(requests.ForLocalObject("Main PAFL Gains").size(), 60u);
 
