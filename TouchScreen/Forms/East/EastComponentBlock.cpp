@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/FXSoftRotaryUtility.h"
@@ -39,7 +38,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <iterator>
 #include <tuple>
@@ -1013,23 +1011,6 @@ void cEastComponentBlock::RebuildDrivers()
     }
 }
 
-void cEastComponentBlock::AfterTheSystemBuilder(std::function<void()> step, int round)
-{
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    // The builder's queue is worked on the syscall thread, while the window goes on: the block
-    // looks again every millisecond rather than sleeping the GUI thread, for at most two seconds
-    // (a link to a lost unit's object keeps the builder busy until the unit's clean-up).
-    if (builder != nullptr && builder->IsBusy() && round < kBuilderWaitRounds) {
-        QTimer::singleShot(1, this, [this, step = std::move(step), round]() mutable {
-            AfterTheSystemBuilder(std::move(step), round + 1);
-        });
-        return;
-    }
-    if (round >= kBuilderWaitRounds)
-        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: rebuilding the block's drivers", round);
-    step();
-}
-
 void cEastComponentBlock::IFXDSPProgTypeChanged(cFXUnit* unit)
 {
     if (unit == nullptr || (mBlock.BlockType != SRBT_FX_PART1 && mBlock.BlockType != SRBT_FX_PART2))
@@ -1039,15 +1020,13 @@ void cEastComponentBlock::IFXDSPProgTypeChanged(cFXUnit* unit)
     if (rack == nullptr || rack->GetFXUnit(mBlock.FXUnit) != unit)
         return;
     mFXName->SetText(unit->GetProgramName());
-    AfterTheSystemBuilder([this] {
-        RebuildDrivers();
-        if (mLinked) {
-            CreateAllSoftRotaryLinks(0);
-            ShowHideControls();
-        } else if (mForced) {
-            ShowHideControls();
-        }
-    });
+    RebuildDrivers();
+    if (mLinked) {
+        CreateAllSoftRotaryLinks(0);
+        ShowHideControls();
+    } else if (mForced) {
+        ShowHideControls();
+    }
 }
 
 void cEastComponentBlock::CompressorStateChanged()
@@ -1072,32 +1051,26 @@ void cEastComponentBlock::CompressorStateChanged()
     const bool relayout = typeChanged && (relayouts(type) || relayouts(mCompType));
     mCompType = type;
     mCompIn = in;
-    auto finish = [this, relayout, typeChanged, type] {
-        if (relayout) {
-            RebuildDrivers();
-            if (mBlock.BlockType == SRBT_COMP_PART1) {
-                LayoutCompPart1();
-                SetFontColours(1);
-                SetFontColours(2);
-            } else {
-                LayoutCompPart2();
-                SetFontColours(2);
-            }
+    if (relayout) {
+        RebuildDrivers();
+        if (mBlock.BlockType == SRBT_COMP_PART1) {
+            LayoutCompPart1();
+            SetFontColours(1);
+            SetFontColours(2);
+        } else {
+            LayoutCompPart2();
+            SetFontColours(2);
         }
-        if (typeChanged) {
-            if (mLinked)
-                CreateAllSoftRotaryLinks(0);
-            for (UBYTE n = 0; n < kRotaries; ++n)
-                if (mRatioDrivers[n] != nullptr)
-                    mRatioDrivers[n]->SetDataSetSameIndex(cProjectUIUtility::GetCompressorRatioRepresentedData(type));
-        }
-        if (mLinked || mForced)
-            ShowHideControls();
-    };
-    if (relayout)
-        AfterTheSystemBuilder(std::move(finish));
-    else
-        finish();
+    }
+    if (typeChanged) {
+        if (mLinked)
+            CreateAllSoftRotaryLinks(0);
+        for (UBYTE n = 0; n < kRotaries; ++n)
+            if (mRatioDrivers[n] != nullptr)
+                mRatioDrivers[n]->SetDataSetSameIndex(cProjectUIUtility::GetCompressorRatioRepresentedData(type));
+    }
+    if (mLinked || mForced)
+        ShowHideControls();
 }
 
 void cEastComponentBlock::GateTypeChanged()

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class cChannel;
@@ -173,9 +172,6 @@ private:
     void ShowHideTitleLabelsAndSpecialBlock();
     void FollowChannel(cChannel* channel, bool selected);
     void RebuildDrivers();
-    // Runs the step once the system builder has done its queue (see the definition).
-    void AfterTheSystemBuilder(std::function<void()> step, int round = 0);
-    static constexpr int kBuilderWaitRounds = 2000;
     cChannel* SendChannel(UBYTE n) const;
     cChannel* LockedChannel() const;
     cChannel* BehaviourChannel() const;

@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/FXProgramDefine.h"
@@ -126,31 +125,7 @@ protected:
         message.mMethod = parameter;
         message.SetDataBufferBytes(bytes.data(), int(bytes.size()), 0);
         SyscallSendMessage(message);
-        SettleTheBuilder();
-    }
-    // A block rebuilds its drivers once the system builder has done its queue, which here moves
-    // only as the fixture delivers; a builder a test holds busy stays so.
-    static void SettleTheBuilder()
-    {
         Settle();
-        cSystemBuilder* builder = gSystemBuilder.Load();
-        for (int round = 0; round < 20 && builder != nullptr && builder->IsBusy(); ++round) {
-            QTest::qWait(1);
-            Settle();
-        }
-        QTest::qWait(2);
-        Settle();
-    }
-    // The program recalled on the rack's first FX manager, every value at its lowest.
-    static void LoadFirstFXUnit(eIFXDSPProgType program)
-    {
-        std::vector<UBYTE> record(cFXManagerNetObject::kStatusRecordLength, 0);
-        record[0] = 2;
-        record[1] = UBYTE(UWORD(program) >> 8);
-        record[2] = UBYTE(UWORD(program) & 0xFF);
-        const char* name = cFXProgramDefine::GetProgramName(program);
-        std::copy(name, name + std::min<size_t>(std::strlen(name), 16), record.begin() + 3);
-        RackSets("FX Manager 01", M_ALL_SET_CURRENT_STORE, record);
     }
     static void Turn(cEastComponentBlock* block, UBYTE n, UWORD value)
     {
@@ -493,13 +468,21 @@ TEST_F(EastComponentBlockTest, APictureOfAGateAndACompressorBlock)
     SavePicture(mHolder, "east-blocks-gate-and-compressor");
 }
 
-// The hall recalled on the rack's first FX manager: the blocks show the unit's parameters and
-// values, and a value set on the rack shows on its read-out.
+// The hall recalled on the rack's first FX manager, every value at its lowest: the blocks show
+// the unit's parameters and values, and a value set on the rack shows on its read-out.
 TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
 {
     cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
     ASSERT_NE(unit, nullptr);
-    const auto load = LoadFirstFXUnit;
+    const auto load = [](eIFXDSPProgType program) {
+        std::vector<UBYTE> record(cFXManagerNetObject::kStatusRecordLength, 0);
+        record[0] = 2;
+        record[1] = UBYTE(UWORD(program) >> 8);
+        record[2] = UBYTE(UWORD(program) & 0xFF);
+        const char* name = cFXProgramDefine::GetProgramName(program);
+        std::copy(name, name + std::min<size_t>(std::strlen(name), 16), record.begin() + 3);
+        RackSets("FX Manager 01", M_ALL_SET_CURRENT_STORE, record);
+    };
     sSoftControlBlock first = Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED);
     sSoftControlBlock second = first;
     second.BlockType = SRBT_FX_PART2;
@@ -520,28 +503,6 @@ TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
     }
     SavePicture(mHolder, "east-blocks-fx");
     load(IFX_PROG_EMPTY_RACK);
-    Settle();
-}
-
-// A new program takes its knobs once the system builder has done its queue, looked at every
-// millisecond while the window goes on.
-TEST_F(EastComponentBlockTest, ANewProgramsKnobsWaitForTheSystemBuilder)
-{
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    ASSERT_NE(builder, nullptr);
-    cEastComponentBlock* block = Make(Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED));
-    block->Link();
-    Settle();
-    const QString before = block->GetLabel(0)->GetText();
-    builder->EnterBusy();
-    LoadFirstFXUnit(IFX_PROG_HALL);
-    QTest::qWait(20);
-    EXPECT_EQ(block->GetLabel(0)->GetText(), before) << "rebuilt while the builder was busy";
-    builder->ExitBusy();
-    QTest::qWait(20);
-    Settle();
-    EXPECT_NE(block->GetLabel(0)->GetText(), before) << "the hall's parameters on the knobs";
-    LoadFirstFXUnit(IFX_PROG_EMPTY_RACK);
     Settle();
 }
 
