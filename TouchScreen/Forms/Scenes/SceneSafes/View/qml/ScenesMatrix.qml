@@ -53,7 +53,7 @@ Item {
                 height: (matrix.rootRow ? matrix.rootRow.rowCount : 0) * matrix.cell * matrix.zoom
                 Behavior on width { enabled: !zoomArea.moving; NumberAnimation { duration: 200 } }
                 Behavior on height { enabled: !zoomArea.moving; NumberAnimation { duration: 200 } }
-                source: SafesModelGridSource { model: matrix.safesModel }
+                model: matrix.safesModel
                 nodeType: matrix.nodeType
                 zoom: matrix.zoom
                 transform: Translate {
