@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/SinglePEQWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -345,6 +346,12 @@ TEST_F(SouthViewsTest, TheValuesViewEditsTheSelectedInputsPEQ)
     SelectOnTheSurface(CST_INPUT, 0);
     auto* view = Shown(new cSouthValueView(24, cValuesOnlyConfigData(), cControlData(Record()), nullptr),
                        "south-values");
+    // The copy/paste/reset and listen frames over the band carry the small indicator.
+    const QList<cHighlightWidget*> frames = view->findChildren<cHighlightWidget*>();
+    EXPECT_EQ(frames.size(), 3);
+    const double s = cScreenScaling::GetScalingFactor();
+    for (const cHighlightWidget* frame : frames)
+        EXPECT_EQ(frame->Indicator()->size(), QSize(int(240 * s), int(40 * s))) << frame->metaObject()->className();
     for (int band = 0; band < SouthPEQBands::kBands; ++band)
         EXPECT_TRUE(view->Panel(band)->isVisible()) << band;
     // Every value stands whole inside its read-out's frame, the HF's "10.00 kHz" the widest.
