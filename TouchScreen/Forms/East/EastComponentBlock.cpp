@@ -401,7 +401,6 @@ void cEastComponentBlock::Unlink()
     for (cPanWidget* pan : mPans)
         if (pan != nullptr)
             pan->PublicRequestDisconnection();
-    ShowHideControls();
 }
 
 void cEastComponentBlock::ForceControls(bool force)

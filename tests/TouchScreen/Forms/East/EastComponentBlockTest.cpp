@@ -226,9 +226,12 @@ TEST_F(EastComponentBlockTest, UnlinkingARowTurnsItsInAndPeakLEDsOff)
     ASSERT_TRUE(block->IsPeakLinked());
     in.ClearReceived();
     peak.ClearReceived();
+    ASSERT_TRUE(block->GetTitleText()->isVisible());
 
     block->Unlink();
     Settle();
+    // The block leaves the screen as it was: its page, going, takes it away.
+    EXPECT_TRUE(block->GetTitleText()->isVisible());
     ASSERT_FALSE(in.ReceivedWithMethod(0x1000).empty());
     EXPECT_EQ(in.ReceivedWithMethod(0x1000).back().GetDataBufferUBYTE(0), 0);
     ASSERT_FALSE(peak.ReceivedWithMethod(0x1000).empty());
