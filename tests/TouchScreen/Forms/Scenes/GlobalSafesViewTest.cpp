@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
 #include "tests/TouchScreen/Forms/Scenes/GlobalSafesFixture.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -96,6 +97,12 @@ TEST_F(GlobalSafesTest, HeaderItemsFollowTheTreeAndFold)
     const double cell = cIOScreenCellSize::mIOScreenCellSize;
     EXPECT_NEAR(unfolded->mapRectToScene(QRectF(0, 0, unfolded->width(), unfolded->height())).width(), 3 * cell,
                 0.5);
+    // The all label is 70 design pixels square, scaled with the screen.
+    QQuickItem* allLabel = FindItem(Item("SafesPage_Inputs"), QStringLiteral("SafesAllLabel"));
+    ASSERT_NE(allLabel, nullptr);
+    const double scaling = qmlContext(allLabel)->contextProperty(QStringLiteral("_screenScalingFactor")).toDouble();
+    ASSERT_GT(scaling, 0.0);
+    EXPECT_NEAR(allLabel->width(), 70 * scaling, 0.01);
     QQuickItem* title = Item("SceneSafesTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->y(), 8.0, 0.01);
