@@ -7,6 +7,8 @@ Item {
     property real level: 0
     property color meterColor: "#20e020"
     property real radius: 4
+    property color clipColor: Qt.rgba(0, 0, 0, 0.7)
+    property bool clipVisible: true
 
     Rectangle {
         id: bar
@@ -16,9 +18,11 @@ Item {
     }
 
     MeterClipItem {
+        objectName: "clip"
         anchors.fill: parent
+        visible: meter.clipVisible
         clipHeight: (1 - meter.level) * meter.height
         radius: bar.radius
-        color: Qt.rgba(0, 0, 0, 0.7)
+        color: meter.clipColor
     }
 }

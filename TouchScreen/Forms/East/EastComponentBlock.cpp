@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/FXSoftRotaryUtility.h"
@@ -38,6 +39,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <iterator>
 #include <tuple>
@@ -46,6 +48,15 @@
 namespace {
 
 const QColor kBackground(82, 87, 92);
+
+// A rebuild of the drivers waits this many rounds of 1 ms for the system builder at most.
+constexpr int kBuilderWaitRounds = 2000;
+
+bool SystemBuilderBusy()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    return builder != nullptr && builder->IsBusy();
+}
 const QColor kSendRotaryColour(209, 211, 212);
 
 // The value formats of the rotaries: gain and level with one decimal place, times with none.
@@ -390,7 +401,6 @@ void cEastComponentBlock::Unlink()
     for (cPanWidget* pan : mPans)
         if (pan != nullptr)
             pan->PublicRequestDisconnection();
-    ShowHideControls();
 }
 
 void cEastComponentBlock::ForceControls(bool force)
@@ -1019,7 +1029,30 @@ void cEastComponentBlock::IFXDSPProgTypeChanged(cFXUnit* unit)
     cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
     if (rack == nullptr || rack->GetFXUnit(mBlock.FXUnit) != unit)
         return;
-    mFXName->SetText(unit->GetProgramName());
+    // The old drivers' links may still be queued: the new drivers are made once they are done.
+    WhenBuilderIdle([this] { ApplyFXProgram(); });
+}
+
+void cEastComponentBlock::WhenBuilderIdle(std::function<void()> step, int rounds)
+{
+    if (SystemBuilderBusy() && rounds < kBuilderWaitRounds) {
+        QTimer::singleShot(1, this, [this, step = std::move(step), rounds]() mutable {
+            WhenBuilderIdle(std::move(step), rounds + 1);
+        });
+        return;
+    }
+    if (rounds >= kBuilderWaitRounds)
+        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: rebuilding %s", rounds,
+                      qPrintable(objectName()));
+    step();
+}
+
+void cEastComponentBlock::ApplyFXProgram()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    if (cFXUnit* unit = rack != nullptr ? rack->GetFXUnit(mBlock.FXUnit) : nullptr)
+        mFXName->SetText(unit->GetProgramName());
     RebuildDrivers();
     if (mLinked) {
         CreateAllSoftRotaryLinks(0);
@@ -1052,6 +1085,16 @@ void cEastComponentBlock::CompressorStateChanged()
     mCompType = type;
     mCompIn = in;
     if (relayout) {
+        // The old drivers' links may still be queued: the new drivers are made once they are done.
+        WhenBuilderIdle([this, typeChanged] { ApplyCompressorType(typeChanged, true); });
+        return;
+    }
+    ApplyCompressorType(typeChanged, false);
+}
+
+void cEastComponentBlock::ApplyCompressorType(bool typeChanged, bool relayout)
+{
+    if (relayout) {
         RebuildDrivers();
         if (mBlock.BlockType == SRBT_COMP_PART1) {
             LayoutCompPart1();
@@ -1065,9 +1108,10 @@ void cEastComponentBlock::CompressorStateChanged()
     if (typeChanged) {
         if (mLinked)
             CreateAllSoftRotaryLinks(0);
+        // The type as it is now: a later change may have come in while the rebuild waited.
         for (UBYTE n = 0; n < kRotaries; ++n)
             if (mRatioDrivers[n] != nullptr)
-                mRatioDrivers[n]->SetDataSetSameIndex(cProjectUIUtility::GetCompressorRatioRepresentedData(type));
+                mRatioDrivers[n]->SetDataSetSameIndex(cProjectUIUtility::GetCompressorRatioRepresentedData(mCompType));
     }
     if (mLinked || mForced)
         ShowHideControls();

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class cChannel;
@@ -172,6 +173,11 @@ private:
     void ShowHideTitleLabelsAndSpecialBlock();
     void FollowChannel(cChannel* channel, bool selected);
     void RebuildDrivers();
+    // Runs the step once the system builder is done with the links queued before, looking again
+    // every 1 ms a bounded number of times; the GUI thread goes on meanwhile.
+    void WhenBuilderIdle(std::function<void()> step, int rounds = 0);
+    void ApplyFXProgram();
+    void ApplyCompressorType(bool typeChanged, bool relayout);
     cChannel* SendChannel(UBYTE n) const;
     cChannel* LockedChannel() const;
     cChannel* BehaviourChannel() const;

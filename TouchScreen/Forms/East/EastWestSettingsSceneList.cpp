@@ -29,12 +29,13 @@ cEastWestSettingsSceneList::cEastWestSettingsSceneList(bool showTitle, bool dete
     : cFormBase(controlData, parent)
     , mStyle(std::move(style))
 {
-    setObjectName(QString::fromLatin1(name != nullptr ? name : "EastWestSettingsSceneList"));
+    setObjectName(QStringLiteral("EastWestSettingsSceneList"));
+    mListName = QByteArray(name != nullptr ? name : "East West Scenes List");
     mHelpTag = QStringLiteral("EastWestSettingsSceneList");
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     mClient = holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr;
     mUseCueList = mClient != nullptr && mClient->GetCueListSelected();
-    CreateUI(showTitle, detectSwipes, geometry, name != nullptr ? name : "East West Scenes List");
+    CreateUI(showTitle, detectSwipes, geometry, mListName.constData());
     ConnectSignalSlots();
     mSceneList->SetCueListSelected(mUseCueList);
     if (mUseCueList)

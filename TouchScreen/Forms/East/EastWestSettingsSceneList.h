@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -38,6 +39,8 @@ public:
     const QString& GetText() const { return mStyle; }
     cScenesListboxWidget* GetList() const { return mSceneList; }
     cTextDisplay* GetTitle() const { return mTitle; }
+    // The name the list's driver goes by on the network (one per East page and the West column).
+    const QByteArray& GetListName() const { return mListName; }
     bool IsCueListShown() const { return mUseCueList; }
 
     void CueListSelected();
@@ -73,6 +76,7 @@ private:
     cTextDisplay* mTitle = nullptr;
     cScenesListboxWidget* mSceneList = nullptr;
     cListboxControlDriverWrapper* mListDriver = nullptr;
+    QByteArray mListName;
     std::array<cEastWestSceneListWidgetPainter*, kRows> mSceneItems{};
     std::array<cEastWestSceneListWidgetPainter*, kRows> mCueItems{};
     bool mUseCueList = false;

@@ -36,8 +36,7 @@ Item {
         style: Text.Outline
         styleColor: "black"
         font.family: "Arial"
-        font.bold: true
-        font.pixelSize: Math.max(1, 0.3 * image.width * 0.75 * image.fontScale)
+        font.pixelSize: Math.max(1, 0.3 * image.width * image.fontScale)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

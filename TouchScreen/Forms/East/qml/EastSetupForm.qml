@@ -83,7 +83,7 @@ Item {
                             text: qsTr("Page %1").arg(slot.page + 1)
                             color: "white"
                             font.family: "Arial"
-                            font.pixelSize: Math.max(1, 0.3 * frame.width * 0.6 * root.fontScale)
+                            font.pixelSize: Math.max(1, 0.3 * frame.width * root.fontScale)
                         }
                         Item {
                             id: frame

@@ -277,7 +277,8 @@ TEST_F(MenuHandlersTest, TheWestPanelFollowsTheScreenType)
     cWestMenuHandler settings(&settingsScreen);
     auto* list = FormOf<cEastWestSettingsSceneList>(settings.GetCurrentForm());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->objectName(), QLatin1String("West Settings Form Scenes List"));
+    EXPECT_EQ(list->objectName(), QLatin1String("EastWestSettingsSceneList"));
+    EXPECT_EQ(list->GetListName(), QByteArray("West Settings Form Scenes List"));
     EXPECT_EQ(list->GetText(), QLatin1String("WEST_MAIN"));
 
     cRecordingParent noScreen(TOUCH_SCREEN_NONE);

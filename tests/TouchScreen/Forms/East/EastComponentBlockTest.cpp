@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/FXProgramDefine.h"
@@ -225,9 +226,12 @@ TEST_F(EastComponentBlockTest, UnlinkingARowTurnsItsInAndPeakLEDsOff)
     ASSERT_TRUE(block->IsPeakLinked());
     in.ClearReceived();
     peak.ClearReceived();
+    ASSERT_TRUE(block->GetTitleText()->isVisible());
 
     block->Unlink();
     Settle();
+    // The block leaves the screen as it was: its page, going, takes it away.
+    EXPECT_TRUE(block->GetTitleText()->isVisible());
     ASSERT_FALSE(in.ReceivedWithMethod(0x1000).empty());
     EXPECT_EQ(in.ReceivedWithMethod(0x1000).back().GetDataBufferUBYTE(0), 0);
     ASSERT_FALSE(peak.ReceivedWithMethod(0x1000).empty());
@@ -336,7 +340,13 @@ TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOut
 
     RackSets(compressor, 0x1008, {0});
     ASSERT_EQ(block->GetCompType(), 0);
-    EXPECT_EQ(block->GetLabel(0)->GetText(), QStringLiteral("Ratio"));
+    // The new rotaries come once the builder is done with the second block's links.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return block->GetLabel(0)->GetText() == QLatin1String("Ratio");
+        },
+        3000));
     EXPECT_EQ(block->GetLabel(1)->GetText(), QStringLiteral("Thres"));
     EXPECT_EQ(block->GetLabel(2)->GetText(), QStringLiteral("Gain"));
     EXPECT_EQ(ShownRotaries(block), (std::vector<bool>(3, true)));
@@ -359,6 +369,32 @@ TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOut
         for (int x = 0; x < withLogo.width(); ++x)
             same += withLogo.pixel(x, y) == withoutLogo.pixel(x, y);
     EXPECT_GT(same, withLogo.width() * withLogo.height() * 3 / 4) << "the curve shows through the logo";
+}
+
+// A new compressor model's drivers are made once the system builder is done with the links the
+// old ones queued; the GUI thread is not held meanwhile.
+TEST_F(EastComponentBlockTest, ANewCompressorModelRebuildsItsRotariesOnceTheBuilderIsDone)
+{
+    const char* compressor = "Compressor, Input Channel 01 - Intermediate";
+    cEastComponentBlock* block = Make(Block(SRBT_COMP_PART1, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0}));
+    block->ForceControls(true);
+    RackSets(compressor, 0x1008, {0});
+    ASSERT_EQ(block->GetLabel(1)->GetText(), QStringLiteral("Thres"));
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    ASSERT_FALSE(builder->IsBusy());
+
+    builder->EnterBusy();
+    RackSets(compressor, 0x1008, {6});
+    QTest::qWait(20);
+    EXPECT_EQ(block->GetCompType(), 6);
+    EXPECT_EQ(block->GetLabel(1)->GetText(), QStringLiteral("Thres")) << "the old rotaries while the builder works";
+    builder->ExitBusy();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return block->GetLabel(1)->GetText() == QLatin1String("Input"); }, 2000));
+    EXPECT_EQ(block->GetLabel(2)->GetText(), QStringLiteral("Output"));
+    RackSets(compressor, 0x1008, {0});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return block->GetLabel(1)->GetText() == QLatin1String("Thres"); }, 2000));
+    delete block;
 }
 
 TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)

@@ -275,7 +275,7 @@ TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
     Page(0)->GetCPRHighlight(true)->hide();
     Page(0)->GetListenHighlight(false)->hide();
     EXPECT_EQ(Page(1)->GetCPRHighlight(true), nullptr) << "send levels have none";
-    EXPECT_EQ(Page(2)->GetScenesList()->objectName(), QLatin1String("East Page 3 Scenes List Un"));
+    EXPECT_EQ(Page(2)->GetScenesList()->GetListName(), QByteArray("East Page 3 Scenes List Un"));
     EXPECT_EQ(Page(2)->GetTopBlock(), nullptr);
     Save(east, "EastGateAndCompressorPage.png");
 

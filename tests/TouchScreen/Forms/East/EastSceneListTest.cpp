@@ -82,7 +82,8 @@ protected:
 TEST_F(EastSceneListTest, TheWestListFillsItsColumnAndTheEastListIsTitled)
 {
     cEastWestSettingsSceneList* west = Make(false);
-    EXPECT_EQ(west->objectName(), QLatin1String("West Settings Form Scenes List"));
+    EXPECT_EQ(west->objectName(), QLatin1String("EastWestSettingsSceneList"));
+    EXPECT_EQ(west->GetListName(), QByteArray("West Settings Form Scenes List"));
     EXPECT_EQ(west->size(), QSize(112, 541));
     EXPECT_EQ(west->GetTitle(), nullptr);
     EXPECT_EQ(List()->geometry(), QRect(5, 5, 102, 531));

@@ -5,6 +5,8 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,6 +109,20 @@ TEST_F(EastSetupQuickFormTest, OnlyThePagesTheUserPicksGoToTheSurface)
     EXPECT_EQ(physical.count(), 1);
     mQuick->setCurrentPageIndex(1);
     EXPECT_EQ(physical.count(), 1);
+
+    // The names on the views and above the slots are 0.3 of an item's width high.
+    mQuick->setPageType(0, tQuick::SendLevels);
+    QQuickItem* available = Item("availableItem0");
+    ASSERT_NE(available, nullptr);
+    QQuickItem* label = nullptr;
+    for (QQuickItem* child : available->findChildren<QQuickItem*>())
+        if (child->objectName() == QLatin1String("label"))
+            label = child;
+    ASSERT_NE(label, nullptr);
+    const double width = label->parentItem()->width();
+    EXPECT_NEAR(label->property("font").value<QFont>().pixelSize(), 0.3 * width, 1.0);
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(mQuick->grab().save(QStringLiteral(PICTURES_DIR "/east-setup-quick-form.png")));
 }
 
 TEST_F(EastSetupQuickFormTest, TheViewOffersTheSixViewsAndOptionsOnlyForPagesWithDetails)
@@ -135,6 +151,20 @@ TEST_F(EastSetupQuickFormTest, TheViewOffersTheSixViewsAndOptionsOnlyForPagesWit
                       page3->mapToScene(QPointF(page3->width() / 2, page3->height() / 2)).toPoint());
     EXPECT_EQ(mQuick->GetCurrentPageIndex(), 2);
     EXPECT_EQ(physical.count(), 1);
+
+    // The names on the views and above the slots are 0.3 of an item's width high.
+    mQuick->setPageType(0, tQuick::SendLevels);
+    QQuickItem* available = Item("availableItem0");
+    ASSERT_NE(available, nullptr);
+    QQuickItem* label = nullptr;
+    for (QQuickItem* child : available->findChildren<QQuickItem*>())
+        if (child->objectName() == QLatin1String("label"))
+            label = child;
+    ASSERT_NE(label, nullptr);
+    const double width = label->parentItem()->width();
+    EXPECT_NEAR(label->property("font").value<QFont>().pixelSize(), 0.3 * width, 1.0);
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(mQuick->grab().save(QStringLiteral(PICTURES_DIR "/east-setup-quick-form.png")));
 }
 
 } // namespace

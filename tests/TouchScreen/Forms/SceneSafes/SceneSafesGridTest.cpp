@@ -183,6 +183,31 @@ TEST_F(SceneSafesGridTest, CellsUnderAFoldedHeaderAreNeitherDrawnNorHit)
     EXPECT_EQ(cSceneSafeNode::Off, mModel->Cell(3, 1)->value(cSceneSafeNode::GlobalSafe));
 }
 
+// The view hands the item its tab's model; the item draws and toggles it as it does a source,
+// and the first node type it is given is announced, GlobalSafe too.
+TEST_F(SceneSafesGridTest, TakesTheTabsModelAndAnnouncesItsFirstNodeType)
+{
+    cSceneSafeItem item;
+    QSignalSpy models(&item, &cSceneSafeItem::modelChanged);
+    QSignalSpy types(&item, &cSceneSafeItem::nodeTypeChanged);
+    item.setNodeType(cSceneSafeNode::GlobalSafe);
+    item.setNodeType(cSceneSafeNode::GlobalSafe);
+    EXPECT_EQ(types.count(), 1);
+    item.setModel(mModel.get());
+    item.setModel(mModel.get());
+    EXPECT_EQ(models.count(), 1);
+    EXPECT_EQ(item.model(), mModel.get());
+    ASSERT_NE(item.source(), nullptr);
+
+    mItem->setSource(nullptr);
+    mItem->setModel(mModel.get());
+    mModel->Cell(2, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
+    EXPECT_TRUE(Near(Grab().pixel(Centre(2, 1)), kBlue));
+    QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier, Centre(1, 2));
+    EXPECT_EQ(cSceneSafeNode::On, mModel->Cell(1, 2)->value(cSceneSafeNode::GlobalSafe));
+    mItem->setModel(nullptr);
+}
+
 TEST_F(SceneSafesGridTest, AReleaseNineAwayTogglesAndTenDoesNot)
 {
     QTouchDevice* touch = QTest::createTouchDevice();

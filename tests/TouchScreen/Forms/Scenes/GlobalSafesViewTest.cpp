@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
 #include "tests/TouchScreen/Forms/Scenes/GlobalSafesFixture.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -87,9 +88,28 @@ TEST_F(GlobalSafesTest, HeaderItemsFollowTheTreeAndFold)
     // A reload over the same tree keeps the items.
     rows->load();
     EXPECT_EQ(rows->ItemOf(first), item);
-    first->setFolded(!wasFolded);
+    first->setFolded(false);
     EXPECT_TRUE(WaitForRest()) << "the fold ended";
-    SavePicture(view, wasFolded ? "GlobalSafesInputsUnfolded" : "GlobalSafesInputsFolded");
+    // The unfolded panel is (3 - depth) whole cells wide on the screen at any zoom; the title
+    // above the grid keeps clear of the buttons' row by its margins.
+    QQuickItem* unfolded = FindItem(item, QStringLiteral("unfoldedLayer"));
+    ASSERT_NE(unfolded, nullptr);
+    const double cell = cIOScreenCellSize::mIOScreenCellSize;
+    EXPECT_NEAR(unfolded->mapRectToScene(QRectF(0, 0, unfolded->width(), unfolded->height())).width(), 3 * cell,
+                0.5);
+    // The all label is 70 design pixels square, scaled with the screen.
+    QQuickItem* allLabel = FindItem(Item("SafesPage_Inputs"), QStringLiteral("SafesAllLabel"));
+    ASSERT_NE(allLabel, nullptr);
+    const double scaling = qmlContext(allLabel)->contextProperty(QStringLiteral("_screenScalingFactor")).toDouble();
+    ASSERT_GT(scaling, 0.0);
+    EXPECT_NEAR(allLabel->width(), 70 * scaling, 0.01);
+    QQuickItem* title = Item("SceneSafesTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->y(), 8.0, 0.01);
+    SavePicture(view, "GlobalSafesInputsUnfolded");
+    first->setFolded(true);
+    EXPECT_TRUE(WaitForRest()) << "the fold ended";
+    SavePicture(view, "GlobalSafesInputsFolded");
     first->setFolded(wasFolded);
     SettleShell();
 }

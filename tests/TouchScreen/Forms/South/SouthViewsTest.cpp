@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/SinglePEQWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -33,6 +34,7 @@
 #include "TouchScreen/Forms/South/SouthForm.h"
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthAMMMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
@@ -90,6 +92,8 @@ protected:
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
         cOfflineFormSuiteTest::SetUpTestSuite();
+        // What the program's start-up registers: the shared controls' own QML types among them.
+        RegisterTouchScreenMetaTypes();
     }
     // The QML views share the touch screen's one engine: it goes with the suite.
     static void TearDownTestSuite()
@@ -288,8 +292,46 @@ TEST_F(SouthViewsTest, TheMicMixerInputsFillOneBoxPerMixerAndFollowTheirChannels
     named.clear();
     input->SetChannel(Channel(CST_INPUT, 9));
     EXPECT_EQ(named.count(), 0) << "the same channel again emits nothing";
+
+    // The input's strip: its name in at most five characters that fit along its label, and its
+    // meter's unlit part covered while it has a channel, the whole bar in the slot's colour
+    // without one.
+    const auto stripOf = [&](const cSouthAMMMeterBackend* backend) -> QQuickItem* {
+        QList<QQuickItem*> items{view->rootObject()};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String("SouthAMMChannelStrip")
+                && item->property("backend").value<QObject*>() == backend)
+                return item;
+            items.append(item->childItems());
+        }
+        return nullptr;
+    };
+    Channel(CST_INPUT, 9)->SetName(QStringLiteral("Lectern Left"));
+    Settle();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(input->channelName(), QStringLiteral("Lectern Left"));
+    QQuickItem* strip = stripOf(input);
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* name = ItemNamed(strip, QStringLiteral("name"));
+    QQuickItem* label = ItemNamed(strip, QStringLiteral("label"));
+    QQuickItem* clip = ItemNamed(strip, QStringLiteral("clip"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(clip, nullptr);
+    const QString shown = name->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(QStringLiteral("Lectern Left").startsWith(shown)) << shown.toStdString();
+    EXPECT_LE(shown.size(), 5);
+    EXPECT_LE(name->implicitWidth(), label->height()) << shown.toStdString();
+    EXPECT_DOUBLE_EQ(name->rotation(), 90.0);
+    EXPECT_TRUE(clip->isVisible());
+    SavePicture(view, "south-amm-named");
     input->SetChannel(nullptr);
     EXPECT_EQ(input->channelNumber(), -1);
+    EXPECT_FALSE(clip->isVisible()) << "an empty slot shows its whole bar";
+    Channel(CST_INPUT, 9)->ResetName();
+    Settle();
     EXPECT_EQ(input->channelColour(), QColor(Qt::black));
     Send(mixers, UWORD(cSouthAMMMeterBackend::kFirstMute + 9), {0});
     WaitForLinks();
@@ -304,6 +346,12 @@ TEST_F(SouthViewsTest, TheValuesViewEditsTheSelectedInputsPEQ)
     SelectOnTheSurface(CST_INPUT, 0);
     auto* view = Shown(new cSouthValueView(24, cValuesOnlyConfigData(), cControlData(Record()), nullptr),
                        "south-values");
+    // The copy/paste/reset and listen frames over the band carry the small indicator.
+    const QList<cHighlightWidget*> frames = view->findChildren<cHighlightWidget*>();
+    EXPECT_EQ(frames.size(), 3);
+    const double s = cScreenScaling::GetScalingFactor();
+    for (const cHighlightWidget* frame : frames)
+        EXPECT_EQ(frame->Indicator()->size(), QSize(int(240 * s), int(40 * s))) << frame->metaObject()->className();
     for (int band = 0; band < SouthPEQBands::kBands; ++band)
         EXPECT_TRUE(view->Panel(band)->isVisible()) << band;
     // Every value stands whole inside its read-out's frame, the HF's "10.00 kHz" the widest.

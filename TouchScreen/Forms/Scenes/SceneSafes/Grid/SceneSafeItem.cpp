@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridPicture.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
 
 #include <QMouseEvent>
@@ -41,10 +42,29 @@ void cSceneSafeItem::setSource(cSafesGridSource* source)
     update();
 }
 
+cSafesModel* cSceneSafeItem::model() const
+{
+    return mModelSource != nullptr ? mModelSource->model() : nullptr;
+}
+
+void cSceneSafeItem::setModel(cSafesModel* model)
+{
+    if (mModelSource != nullptr && model == mModelSource->model())
+        return;
+    if (mModelSource == nullptr)
+        mModelSource = new cSafesModelGridSource(nullptr, this);
+    mModelSource->setModel(model);
+    setSource(mModelSource);
+    Q_EMIT modelChanged(model);
+    update();
+}
+
 void cSceneSafeItem::setNodeType(cSceneSafeNode::eNodeType type)
 {
-    if (type == mNodeType)
+    // The first setting goes through, GlobalSafe too, so the view hears of it.
+    if (type == mNodeType && mNodeTypeSet)
         return;
+    mNodeTypeSet = true;
     mNodeType = type;
     Q_EMIT nodeTypeChanged();
     update();

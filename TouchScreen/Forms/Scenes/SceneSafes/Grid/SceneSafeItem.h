@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
 #include <QPoint>
@@ -8,6 +9,7 @@
 #include <QQuickFramebufferObject>
 
 class cSafesGridSource;
+class cSafesModelGridSource;
 
 // The cells of one safes tab, drawn into a framebuffer by instanced draws (see cSceneSafesScene)
 // and toggled by a tap: a left-button press and release at most 9 pixels apart (horizontal plus
@@ -19,6 +21,8 @@ class cSceneSafeItem : public QQuickFramebufferObject
     Q_OBJECT
     Q_PROPERTY(float zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
     Q_PROPERTY(cSafesGridSource* source READ source WRITE setSource NOTIFY sourceChanged)
+    // A tab's model, drawn through a source of the item's own; the full type, so QML can set it.
+    Q_PROPERTY(cSafesModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(cSceneSafeNode::eNodeType nodeType READ nodeType WRITE setNodeType NOTIFY nodeTypeChanged)
 
 public:
@@ -30,6 +34,8 @@ public:
     void setZoom(float zoom);
     cSafesGridSource* source() const { return mSource.data(); }
     void setSource(cSafesGridSource* source);
+    cSafesModel* model() const;
+    void setModel(cSafesModel* model);
     cSceneSafeNode::eNodeType nodeType() const { return mNodeType; }
     void setNodeType(cSceneSafeNode::eNodeType type);
 
@@ -41,6 +47,7 @@ public:
 Q_SIGNALS:
     void zoomChanged(double zoom);
     void sourceChanged(cSafesGridSource* source);
+    void modelChanged(cSafesModel* model);
     void nodeTypeChanged();
 
 protected:
@@ -55,7 +62,9 @@ private:
 
     double mZoom = 1.0;
     QPointer<cSafesGridSource> mSource;
+    cSafesModelGridSource* mModelSource = nullptr;
     QMetaObject::Connection mRepaintConnection;
     cSceneSafeNode::eNodeType mNodeType = cSceneSafeNode::GlobalSafe;
+    bool mNodeTypeSet = false;
     QPoint mPressPosition;
 };

@@ -189,14 +189,18 @@ sSouthPEQHighlights CreateSouthPEQHighlights(QWidget* view)
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
     cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+    const double s = cScreenScaling::GetScalingFactor();
     QRect area = view->rect();
-    area.setHeight(area.height() + int(3 * cScreenScaling::GetScalingFactor()));
+    area.setHeight(area.height() + int(3 * s));
+    // The south band is low: its frames carry the small indicator.
+    const QSize icon(int(240 * s), int(40 * s));
     cCPRHighlightWidget** frames[] = {&made.mPEQ, &made.mFXPEQ};
     const eCopyPasteResetTarget targets[] = {CHANNEL_PEQ_TARGET, FX_UNIT_PEQ_TARGET};
     for (size_t i = 0; i < std::size(targets); ++i) {
         auto* frame = new cCPRHighlightWidget(view, targets[i], QString(), QString(), QColor(0, 0, 0, 0));
         frame->setObjectName(QStringLiteral("CPRHighlightWidget"));
         frame->setGeometry(area);
+        frame->SetIndicatorIconSize(icon);
         // The frames show only while their managers arm a task.
         frame->hide();
         if (copyPasteReset != nullptr)
@@ -205,6 +209,7 @@ sSouthPEQHighlights CreateSouthPEQHighlights(QWidget* view)
     }
     made.mListen = new cListenHighlightWidget(view, cUIListenManager::MONITOR_PEQ, QStringLiteral("Listen"));
     made.mListen->setGeometry(area);
+    made.mListen->SetIndicatorIconSize(icon);
     made.mListen->hide();
     if (listen != nullptr)
         listen->ConnectListenHighlightWidget(made.mListen);

@@ -99,7 +99,7 @@ MouseArea {
             BorderImage {
                 objectName: "unfoldedLayer"
                 width: parent.width
-                height: (4 - header.depth) * header.cellSize
+                height: (4 - header.depth) * header.cellSize / header.zoom
                 border { left: 1; right: 25; top: 25; bottom: 1 }
                 source: "qrc:/Textures/ColumnHeaderUnfolded" + Math.min(header.depth, 4) + ".png"
                 opacity: header.folded ? 0 : 1

@@ -94,7 +94,7 @@ MouseArea {
             }
             BorderImage {
                 objectName: "unfoldedLayer"
-                width: (3 - header.depth) * header.cellSize
+                width: (3 - header.depth) * header.cellSize / header.zoom
                 height: parent.height
                 border { left: 25; right: 25; top: 25; bottom: 25 }
                 source: "qrc:/Textures/RowHeaderUnfolded" + Math.min(header.depth, 3) + ".png"

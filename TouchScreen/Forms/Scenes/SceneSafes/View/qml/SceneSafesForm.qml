@@ -84,7 +84,7 @@ Item {
             objectName: "SceneSafesTitle"
             anchors {
                 left: allOffButton.right; right: applyCancel.left; top: parent.top
-                leftMargin: 8 * form.scaling; rightMargin: 8 * form.scaling
+                margins: 8 * form.scaling
             }
             height: 38 * form.scaling
             text: _parent ? _parent.title : ""

@@ -16,6 +16,7 @@ Item {
     property alias zoomFactor: zoomArea.zoom
 
     readonly property int cell: _ioCellSize
+    readonly property real scaling: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     readonly property var rootColumn: safesModel ? safesModel.columns : null
     readonly property var rootRow: safesModel ? safesModel.rows : null
     readonly property bool multipleColumns: rootColumn !== null && rootColumn.rowCount > 1
@@ -53,7 +54,7 @@ Item {
                 height: (matrix.rootRow ? matrix.rootRow.rowCount : 0) * matrix.cell * matrix.zoom
                 Behavior on width { enabled: !zoomArea.moving; NumberAnimation { duration: 200 } }
                 Behavior on height { enabled: !zoomArea.moving; NumberAnimation { duration: 200 } }
-                source: SafesModelGridSource { model: matrix.safesModel }
+                model: matrix.safesModel
                 nodeType: matrix.nodeType
                 zoom: matrix.zoom
                 transform: Translate {
@@ -103,8 +104,8 @@ Item {
         id: allLabel
         objectName: "SafesAllLabel"
         source: "qrc:/Textures/AllLabel.png"
-        width: 70
-        height: 70
+        width: 70 * matrix.scaling
+        height: 70 * matrix.scaling
         x: rowHeaderClip.x + rowHeaderClip.width - width
         y: rowHeaderClip.y - height
         transform: Scale { origin.x: allLabel.width; origin.y: allLabel.height; xScale: matrix.zoom; yScale: matrix.zoom }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/QMLItems"
 
 // One input of an automatic mic mixer: its gain meter, its chair or solo indicator and its name.
 Item {
@@ -16,24 +17,32 @@ Item {
     readonly property bool solo: backend !== null && backend.ammSoloDriver.value
     readonly property bool modeShowsRoles: mode !== null && mode.integerValue === 1
 
-    Rectangle {
+    function fitted(text, room) {
+        var shown = text
+        while (shown.length > 0 && nameMetrics.advanceWidth(shown) > room)
+            shown = shown.substring(0, shown.length - 1)
+        return shown
+    }
+    FontMetrics {
+        id: nameMetrics
+        font.family: "Arial"
+        font.pixelSize: 11 * strip.s
+    }
+
+    ClipMeter {
         objectName: "gainMeter"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4 * strip.s
         width: 9 * strip.s
         height: Math.max(1, indicator.y - 2 * strip.s - y)
         radius: 3
-        color: "black"
-        Rectangle {
-            objectName: "gainLevel"
-            anchors.bottom: parent.bottom
-            width: parent.width
-            radius: 3
-            height: parent.height * (strip.backend !== null ? strip.backend.ammMeterDriver.value : 0)
-            color: !strip.assigned ? strip.emptySlot
-                 : strip.bypassed ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
-                 : (!strip.on || strip.muted) ? "black" : "cyan"
-        }
+        level: strip.backend !== null ? strip.backend.ammMeterDriver.value : 0
+        meterColor: !strip.assigned ? strip.emptySlot
+                  : strip.bypassed ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
+                  : (!strip.on || strip.muted) ? "black" : "cyan"
+        clipColor: "black"
+        // An empty slot and a bypassed mixer show the whole bar in their colour.
+        clipVisible: strip.assigned && !strip.bypassed
     }
 
     Rectangle {
@@ -75,12 +84,16 @@ Item {
         border.width: 1
         border.color: strip.assigned ? strip.backend.channelColour : strip.emptySlot
         Text {
+            id: name
+            objectName: "name"
             anchors.centerIn: parent
-            rotation: -90
+            rotation: 90
             font.family: "Arial"
             font.pixelSize: 11 * strip.s
             color: "white"
-            text: strip.backend !== null ? strip.backend.channelName.substring(0, 5) : ""
+            // At most five characters, fewer while they do not fit along the label.
+            text: strip.fitted(strip.backend !== null ? strip.backend.channelName.substring(0, 5) : "",
+                               label.height - 2 * label.border.width)
         }
         Rectangle {
             anchors.fill: parent
