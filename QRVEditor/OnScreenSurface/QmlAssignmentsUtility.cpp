@@ -128,8 +128,6 @@ void cQmlAssignmentsUtility::ProcessDelayedAssignments()
 void cQmlAssignmentsUtility::ResetDelayedAssignments()
 {
     Delayed().mDelaying = true;
-    Delayed().mQueue.clear();
-    Delayed().mQueue.shrink_to_fit();
 }
 
 bool cQmlAssignmentsUtility::IsDelaying()

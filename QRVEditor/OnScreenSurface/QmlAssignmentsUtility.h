@@ -40,8 +40,7 @@ public:
                                         UWORD destinationParam, bool bidirectional, UBYTE remove, UBYTE sync);
     // Delaying ends: the queue goes to the system builder, oldest first, and is emptied.
     static void ProcessDelayedAssignments();
-    // Delaying starts again and the queue is emptied, so a restart never hands over the requests
-    // of the pass before.
+    // Delaying starts again; the queue keeps what it holds (processing is what empties it).
     static void ResetDelayedAssignments();
     static bool IsDelaying();
     static int GetDelayedAssignmentCount();

@@ -1,16 +1,16 @@
 #include "QRVEditor/OnScreenSurface/QmlUnit.h"
 
-#include <QMetaObject>
+#include "QRVEditor/RemoteConnectionManagerInterface.h"
 
-cQmlUnit::cQmlUnit(const sUnit& unit, QObject* owner)
+cQmlUnit::cQmlUnit(const sUnit& unit, cRemoteConnectionManagerInterface* owner)
     : QObject(owner)
     , mAddress(unit.mHostAddress)
     , mName(unit.mUnitName)
     , mFindString(unit.mFindString)
     , mKorvo(unit.mFindString == QLatin1String(kRackFindString))
 {
-    if (owner != nullptr && owner->metaObject()->indexOfSlot("SelectedUnitChanged()") >= 0)
-        connect(this, SIGNAL(selectedChanged()), owner, SLOT(SelectedUnitChanged()));
+    if (owner != nullptr)
+        connect(this, &cQmlUnit::selectedChanged, owner, &cRemoteConnectionManagerInterface::SelectedUnitChanged);
 }
 
 cQmlUnit::~cQmlUnit()

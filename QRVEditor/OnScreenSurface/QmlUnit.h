@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QString>
 
+class cRemoteConnectionManagerInterface;
+
 // One entry of the connection page's list of units: a rack or surface found on the network, or
 // the first entry, "Custom", for an address the user types. Its owner, the remote connection's
-// QML front, is told through its slot SelectedUnitChanged() whenever the selection changes.
+// QML front, is told through its SelectedUnitChanged() whenever the selection changes.
 class cQmlUnit : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     // The rack's find string; a surface answers "QRV Surface Find".
     static constexpr const char* kRackFindString = "QRV Find";
 
-    cQmlUnit(const sUnit& unit, QObject* owner);
+    cQmlUnit(const sUnit& unit, cRemoteConnectionManagerInterface* owner);
     // A selected entry reports its deselection first.
     ~cQmlUnit() override;
 

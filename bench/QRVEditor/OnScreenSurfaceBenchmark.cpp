@@ -11,6 +11,7 @@
 // The "allocations" counter is per iteration; the fader's path must keep it at 0.
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
@@ -33,6 +34,15 @@
 #include <vector>
 
 namespace {
+
+// Queued links are dropped, not made: a reset alone keeps them.
+void ClearDelayedAssignments()
+{
+    cQmlAssignmentsUtility::SetLinkCommandSink([](const sParameterLinkingCommand&, bool) {});
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    cQmlAssignmentsUtility::SetLinkCommandSink({});
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+}
 
 // The QObjects of a VaroC's back end: per strip the strip, its rotary list and 30 drivers; per
 // bank the bank, three lists and 12 layer and peak drivers; the back end, its three lists, 52
@@ -60,7 +70,7 @@ void BM_BackEndOfThreeBanks(benchmark::State& state)
     cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     cBenchSettings settings;
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    ClearDelayedAssignments();
     int links = 0;
     for (auto _ : state) {
         std::unique_ptr<cSurfaceQmlBackEnd> backEnd;
@@ -70,7 +80,7 @@ void BM_BackEndOfThreeBanks(benchmark::State& state)
         }
         links = cQmlAssignmentsUtility::GetDelayedAssignmentCount();
         BenchTearDown(backEnd);
-        cQmlAssignmentsUtility::ResetDelayedAssignments();
+        ClearDelayedAssignments();
     }
     state.counters["queued links"] = links;
     state.counters["objects"] = kObjectsOfThreeBanks;
@@ -95,7 +105,7 @@ void BM_FaderValueToTheProperty(benchmark::State& state)
     cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     cBenchSettings settings;
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    ClearDelayedAssignments();
     std::unique_ptr<cSurfaceQmlBackEnd> backEnd;
     {
         cMessagesPollLocker lock;
@@ -123,7 +133,7 @@ void BM_FaderValueToTheProperty(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.counters["property changes"] = benchmark::Counter(double(changes), benchmark::Counter::kAvgIterations);
     BenchTearDown(backEnd);
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    ClearDelayedAssignments();
 }
 BENCHMARK(BM_FaderValueToTheProperty)->Setup(LeaveBenchEnvironment);
 

@@ -132,6 +132,8 @@ Pane {
                     TextField {
                         objectName: "customAddress"
                         visible: index === 0
+                        // Typing belongs to the custom entry only while it is the chosen one.
+                        enabled: index === 0 && selected
                         placeholderText: "Enter IP address"
                         Layout.fillWidth: true
                         onTextChanged: page.customAddress = connection.isIPAddressValid(text) ? text : ""

@@ -40,16 +40,27 @@ TEST_F(QmlAssignmentsUtilityTest, LinksWaitUntilProcessedThenGoInRequestOrderAnd
     Utility().createControlSurfaceGoSwitchLink();
     EXPECT_EQ(mLinks.size(), 1u) << "made at once";
 
-    // A restart queues again, and hands over only what the new pass asked for.
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
-    Utility().createControlSurfaceNextSwitchLink();
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
-    EXPECT_EQ(cQmlAssignmentsUtility::GetDelayedAssignmentCount(), 0) << "the queue is emptied on reset";
+    // A restart queues again, and hands over only what the new pass asked for: the previous
+    // processing emptied the queue.
     mLinks.clear();
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
     Utility().createControlSurfaceStoreSwitchLink();
+    EXPECT_TRUE(mLinks.empty());
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
     ASSERT_EQ(mLinks.size(), 1u);
     EXPECT_EQ(mLinks[0].mSource, "Control Surface Store Switch");
+
+    // A reset leaves queued requests where they are; the next processing hands them over.
+    mLinks.clear();
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    Utility().createControlSurfaceNextSwitchLink();
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    EXPECT_EQ(cQmlAssignmentsUtility::GetDelayedAssignmentCount(), 1) << "a reset does not empty the queue";
+    Utility().createControlSurfacePreviousSwitchLink();
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    ASSERT_EQ(mLinks.size(), 2u);
+    EXPECT_EQ(mLinks[0].mSource, "Control Surface Next Switch");
+    EXPECT_EQ(mLinks[1].mSource, "Control Surface Previous Switch");
 }
 
 TEST_F(QmlAssignmentsUtilityTest, LongNamesAreTracedAndUsedAndPathsBeyondTheFieldAreRefused)

@@ -1,5 +1,6 @@
 #include "QRVEditor/OnScreenSurface/QmlGeneralUtility.h"
 #include "QRVEditor/OnScreenSurface/QmlUnit.h"
+#include "QRVEditor/RemoteConnectionManagerInterface.h"
 
 #include <QSignalSpy>
 
@@ -9,21 +10,14 @@
 
 namespace {
 
-// The remote connection's front as the entries see it.
-class cUnitList : public QObject
-{
-    Q_OBJECT
-
-public:
-    int mSelectionChanges = 0;
-
-public Q_SLOTS:
-    void SelectedUnitChanged() { ++mSelectionChanges; }
-};
-
 TEST(QmlUnitEntriesTest, AnEntryShowsItsUnitAndReportsItsSelection)
 {
-    cUnitList list;
+    // The connection page's front, with "Custom" chosen as it starts.
+    cRemoteConnectionManagerInterface list;
+    cQmlUnit* custom = list.unitNames()->at(0);
+    ASSERT_TRUE(custom->selected());
+    QSignalSpy anySelected(&list, &cRemoteConnectionManagerInterface::anySelectedChanged);
+
     auto surface = std::make_unique<cQmlUnit>(
         sUnit{QHostAddress(QStringLiteral("::ffff:192.168.1.5")), QStringLiteral("FOH"), QStringLiteral("QRV Surface Find")},
         &list);
@@ -38,9 +32,12 @@ TEST(QmlUnitEntriesTest, AnEntryShowsItsUnitAndReportsItsSelection)
     surface->setProperty("selected", true);
     surface->SetSelected(true);
     EXPECT_EQ(selected.count(), 1) << "selecting a selected entry says nothing";
-    EXPECT_EQ(list.mSelectionChanges, 1);
+    EXPECT_FALSE(custom->selected()) << "the front heard of the choice";
+    EXPECT_TRUE(list.anySelected());
+    anySelected.clear();
     surface.reset();
-    EXPECT_EQ(list.mSelectionChanges, 2) << "a selected entry going reports its deselection";
+    EXPECT_EQ(anySelected.count(), 1) << "a selected entry going reports its deselection";
+    EXPECT_FALSE(list.anySelected());
 }
 
 TEST(QmlUnitEntriesTest, EveryBacklightHasItsColourAndAReadableText)
@@ -66,5 +63,3 @@ TEST(QmlUnitEntriesTest, EveryBacklightHasItsColourAndAReadableText)
 }
 
 } // namespace
-
-#include "QmlUnitEntriesTest.moc"

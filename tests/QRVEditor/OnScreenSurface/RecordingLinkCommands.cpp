@@ -21,8 +21,21 @@ std::ostream& operator<<(std::ostream& stream, const sRecordedLink& link)
                   << int(link.mSync) << "}";
 }
 
+namespace {
+
+// A reset keeps what is queued, so each test starts from an empty queue by handing leftovers
+// to nowhere.
+void DiscardDelayedAssignments()
+{
+    cQmlAssignmentsUtility::SetLinkCommandSink([](const sParameterLinkingCommand&, bool) {});
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+}
+
+} // namespace
+
 cLinkCommandRecorder::cLinkCommandRecorder()
 {
+    DiscardDelayedAssignments();
     cQmlAssignmentsUtility::SetLinkCommandSink([this](const sParameterLinkingCommand& command, bool bidirectional) {
         mLinks.push_back({command.mSourcePath, command.mSourceParam, command.mDestinationPath, command.mDestParam,
                           bidirectional, command.mRemove, command.mSync});
@@ -32,6 +45,7 @@ cLinkCommandRecorder::cLinkCommandRecorder()
 
 cLinkCommandRecorder::~cLinkCommandRecorder()
 {
+    DiscardDelayedAssignments();
     cQmlAssignmentsUtility::ResetDelayedAssignments();
     cQmlAssignmentsUtility::SetLinkCommandSink({});
 }

@@ -137,6 +137,15 @@ TEST_F(ConnectionTabTest, TheFoundUnitsListAfterCustomWithTheirKind)
     QMetaObject::invokeMethod(connect, "clicked");
     Settle();
     EXPECT_EQ(mControl.mCalls, QStringList{"connect Custom 192.168.1.70 pull 2"});
+
+    // The address field takes typing only while "Custom" is the chosen entry.
+    EXPECT_TRUE(address->property("enabled").toBool());
+    Back()->unitNames()->at(2)->SetSelected(true);
+    Settle();
+    EXPECT_FALSE(address->property("enabled").toBool());
+    Back()->unitNames()->at(0)->SetSelected(true);
+    Settle();
+    EXPECT_TRUE(address->property("enabled").toBool());
 }
 
 TEST_F(ConnectionTabTest, TheConnectionsQuestionsAreAskedAndAnswered)
