@@ -8,7 +8,7 @@ cUnitType::cUnitType(eUnitType type, QObject* parent)
 
 QString cUnitType::name() const
 {
-    return QString::fromLatin1(UnitTypeStrings::GetUnitTypeString(mType));
+    return UnitTypeStrings::GetUnitTypeString(mType);
 }
 
 cOfflineCard::cOfflineCard(UBYTE ident, const QString& name, QObject* parent)

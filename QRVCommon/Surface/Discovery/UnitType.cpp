@@ -73,7 +73,7 @@ eUnitType GetUnitTypeFromIdentityText(const char* text, size_t length)
     return BeginsWith(text, length, kOldRackText) ? UNIT_TYPE_RAKO_C : UNIT_TYPE_NONE;
 }
 
-const char* UnitTypeStrings::GetUnitTypeString(eUnitType type)
+QString UnitTypeStrings::GetUnitTypeString(eUnitType type)
 {
-    return type < kNumberOfUnitTypes ? kUnitTypeTexts[type].mDisplay : "Unknown";
+    return QString::fromLatin1(type < kNumberOfUnitTypes ? kUnitTypeTexts[type].mDisplay : "Unknown");
 }

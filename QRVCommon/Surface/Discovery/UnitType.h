@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QString>
+
 #include <cstddef>
 
 // The models a unit's identity can report: 1 to 8 racks, 9 to 15 control surfaces, 12 to 14 the
@@ -38,5 +40,5 @@ eUnitType GetUnitTypeFromIdentityText(const char* text, size_t length);
 
 namespace UnitTypeStrings {
 // The name shown for a unit type ("RakoA", "Unknown Korvo"); "Unknown" for any other value.
-const char* GetUnitTypeString(eUnitType type);
+QString GetUnitTypeString(eUnitType type);
 } // namespace UnitTypeStrings

@@ -32,7 +32,7 @@ eUnitType Read(const char* key, eUnitType first, eUnitType last, eUnitType fallb
         return eUnitType(number);
     if (FirstRefusal(key, value.toString()))
         DebugErrTrace(TRACE_HERE, "Setting %s holds '%s', not a %s model: %s (%d) is used", key,
-                      qUtf8Printable(value.toString()), kind, UnitTypeStrings::GetUnitTypeString(fallback),
+                      qUtf8Printable(value.toString()), kind, qUtf8Printable(UnitTypeStrings::GetUnitTypeString(fallback)),
                       int(fallback));
     return fallback;
 }

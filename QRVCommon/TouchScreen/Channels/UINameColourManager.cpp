@@ -546,11 +546,13 @@ void cUINameColourManager::EntrypointMessage(cKVNetMessage& message)
 
 void cUINameColourManager::NewName(const cKVNetMessage& message, const sChannelStripKey& key)
 {
-    // A name without its terminating zero ends at the payload or at 8 characters.
-    const int length = std::min<int>(message.GetLength(), kNameLength + 1);
+    // The name ends at its terminating zero, read inside the payload only; one without a zero
+    // ends at the payload or at 8 characters.
+    const int length = int(message.GetLength());
     const char* bytes = reinterpret_cast<const char*>(message.GetDataBufferPointer());
-    const int textLength = bytes != nullptr ? int(strnlen(bytes, size_t(length))) : 0;
-    const QString name = QString::fromUtf8(bytes, std::min(textLength, kNameLength));
+    const int terminated = bytes != nullptr ? int(strnlen(bytes, size_t(length))) : 0;
+    const int textLength = terminated < length ? terminated : std::min(terminated, kNameLength);
+    const QString name = QString::fromUtf8(bytes, textLength);
     std::vector<sNameChangeEvent> events;
     {
         std::lock_guard<std::mutex> lock(mNames.mData);

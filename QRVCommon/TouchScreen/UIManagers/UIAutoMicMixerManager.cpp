@@ -193,6 +193,7 @@ void cUIAutoMicMixerManager::EntrypointMessage(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message, 1))
             return;
         const UBYTE number = message.GetDataBufferUBYTE(0);
+        // As for a local change: another number cannot lay out the slots.
         if (!NumberOfAMMsIsValid(number))
             return;
         {
@@ -340,6 +341,8 @@ void cUIAutoMicMixerManager::MarkToSend()
 
 void cUIAutoMicMixerManager::SetNumberOfAMMs(UBYTE number)
 {
+    // Only 1, 2 or 4 mixers divide the 64 inputs: any other number would lay the slots out by
+    // zero or past the table.
     if (!NumberOfAMMsIsValid(number))
         return;
     {

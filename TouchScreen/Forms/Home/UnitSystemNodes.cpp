@@ -33,7 +33,7 @@ void Link(const QByteArray& host, const char* object, UWORD sourceParameter, con
 } // namespace
 
 cKorvoSystemNode::cKorvoSystemNode(eUnitType unitType, QObject* parent)
-    : cNonLinxSystemNode(QStringLiteral("Korvo"), QString::fromLatin1(UnitTypeStrings::GetUnitTypeString(unitType)), kNetObjectName,
+    : cNonLinxSystemNode(QStringLiteral("Korvo"), UnitTypeStrings::GetUnitTypeString(unitType), kNetObjectName,
                          parent)
     , mUnitType(unitType)
     , mSyncStatus(MakeSyncStatus(this))
@@ -85,7 +85,7 @@ void cKorvoSystemNode::EntrypointMessage(cKVNetMessage& message)
 }
 
 cSurfaceSystemNode::cSurfaceSystemNode(eUnitType unitType, QObject* parent)
-    : cNonLinxSystemNode(QStringLiteral("Surface"), QString::fromLatin1(UnitTypeStrings::GetUnitTypeString(unitType)), kNetObjectName,
+    : cNonLinxSystemNode(QStringLiteral("Surface"), UnitTypeStrings::GetUnitTypeString(unitType), kNetObjectName,
                          parent)
     , mSyncStatus(MakeSyncStatus(this))
 {

@@ -215,13 +215,7 @@ bool cIPCtlrUnitNameNetObject::SetSelectedDevice(eIPControllerManagerType type, 
 
 bool cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
 {
-    QByteArray text;
-    if (!LocalTextOfAtMost(name, kUnitNameLength, text)) {
-        const QString reason = QStringLiteral("A unit name has at most %1 characters").arg(kUnitNameLength);
-        DebugErrTrace(TRACE_HERE, "%s", qPrintable(reason));
-        Q_EMIT UnitNameRefused(reason);
-        return false;
-    }
+    const QByteArray text = TerminableLocalText(name, kUnitNameLength);
     cKVNetMessage message;
     if (!PrepareRequest(message, kSetUnitNameMethod, UWORD(text.size() + 3))) {
         DebugErrTrace(TRACE_HERE, "SetUnitName before SeekObject Complete");

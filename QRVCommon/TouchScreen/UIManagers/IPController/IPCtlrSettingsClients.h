@@ -108,5 +108,4 @@ public:
 
 Q_SIGNALS:
     void UnitNameChanged(QString UnitName);
-    void UnitNameRefused(QString Reason);
 };

@@ -29,6 +29,19 @@ inline bool ReadPayloadText(const cKVNetMessage& message, int& offset, int maxim
     return true;
 }
 
+// The text as a terminated local 8-bit text carries it: cut at a NUL of its own, which would end
+// it there on the way, and at maximum characters.
+inline QByteArray TerminableLocalText(const QString& text, int maximum)
+{
+    QByteArray local = text.toLocal8Bit();
+    const int nul = local.indexOf('\0');
+    if (nul >= 0)
+        local.truncate(nul);
+    if (local.size() > maximum)
+        local.truncate(maximum);
+    return local;
+}
+
 // The text as the unit will show it: false when it is longer than maximum or holds a NUL, which
 // would cut it short on the way.
 inline bool LocalTextOfAtMost(const QString& text, int maximum, QByteArray& local)

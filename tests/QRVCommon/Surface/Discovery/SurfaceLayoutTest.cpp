@@ -115,9 +115,9 @@ TEST_F(SurfaceLayoutTest, NamesOfBanksAndUnitTypes)
     EXPECT_EQ(layout.GetTotalNumberOfStrips(), 12) << "an unknown type keeps the table it has";
     EXPECT_EQ(layout.GetBankList(), std::vector<eBank>{BANK_LEFT});
 
-    EXPECT_STREQ(UnitTypeStrings::GetUnitTypeString(UNIT_TYPE_UNKNOWN_RACK), "Unknown Korvo");
-    EXPECT_STREQ(UnitTypeStrings::GetUnitTypeString(UNIT_TYPE_NIMO_B), "NimoB");
-    EXPECT_STREQ(UnitTypeStrings::GetUnitTypeString(eUnitType(16)), "Unknown");
+    EXPECT_EQ(UnitTypeStrings::GetUnitTypeString(UNIT_TYPE_UNKNOWN_RACK), QStringLiteral("Unknown Korvo"));
+    EXPECT_EQ(UnitTypeStrings::GetUnitTypeString(UNIT_TYPE_NIMO_B), QStringLiteral("NimoB"));
+    EXPECT_EQ(UnitTypeStrings::GetUnitTypeString(eUnitType(16)), QStringLiteral("Unknown"));
     EXPECT_EQ(GetUnitTypeFromIdentityText("QRV168Surface V1.71", 19), UNIT_TYPE_VARO_B);
     EXPECT_EQ(GetUnitTypeFromIdentityText("QRV168", 6), UNIT_TYPE_NONE);
 }

@@ -178,9 +178,7 @@ TEST_F(cIPCtlrStatusClientsTest, UnitNamesAreAtMostSixteenCharacters)
 {
     cIPCtlrUnitNameNetObject names("IPCtlr StageBox UI Unit Name NetObject", kHolderName);
     std::vector<QString> changed;
-    int refusals = 0;
     QObject::connect(&names, &cIPCtlrUnitNameNetObject::UnitNameChanged, [&](QString name) { changed.push_back(name); });
-    QObject::connect(&names, &cIPCtlrUnitNameNetObject::UnitNameRefused, [&](QString) { ++refusals; });
     EXPECT_FALSE(names.SetUnitName("Monitor World"));
     EXPECT_TRUE(mSystem.Log().HasError("SetUnitName before SeekObject Complete"));
     mSystem.DeliverAll();
@@ -190,15 +188,21 @@ TEST_F(cIPCtlrStatusClientsTest, UnitNamesAreAtMostSixteenCharacters)
     mSystem.DeliverAll();
     EXPECT_EQ(changed, (std::vector<QString>{"A name much long"}));
 
-    EXPECT_FALSE(names.SetUnitName("Seventeen chars!!"));
-    EXPECT_EQ(refusals, 1);
-    ASSERT_TRUE(names.SetUnitName("Sixteen chars!!!"));
-    mSystem.DeliverAll();
-    const cKVNetMessage& set = mHolder.mRequests.back();
-    EXPECT_EQ(set.mMethod, 0x104);
-    EXPECT_EQ(set.GetLength(), 16 + 3);
-    EXPECT_EQ(set.GetDataBufferUBYTE(1), 2);
-    EXPECT_STREQ(set.GetDataBufferString(2), "Sixteen chars!!!");
+    // A longer name is cut to its first sixteen, as the unit keeps it.
+    const struct
+    {
+        const char* mName;
+        const char* mSent;
+    } cases[] = {{"Sixteen chars!!!", "Sixteen chars!!!"}, {"Seventeen chars!!", "Seventeen chars!"}, {"FOH", "FOH"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(names.SetUnitName(c.mName)) << c.mName;
+        mSystem.DeliverAll();
+        const cKVNetMessage& set = mHolder.mRequests.back();
+        EXPECT_EQ(set.mMethod, 0x104);
+        EXPECT_EQ(set.GetLength(), int(std::strlen(c.mSent)) + 3) << c.mName;
+        EXPECT_EQ(set.GetDataBufferUBYTE(1), 2);
+        EXPECT_STREQ(set.GetDataBufferString(2), c.mSent);
+    }
 }
 
 } // namespace

@@ -190,6 +190,9 @@ TEST_F(NameColourClientTest, AChangeFromTheRackIsToldAndPassedOnButNotSentBack)
     // A name without its terminating zero ends at eight characters.
     SendParameterBytes(mRack.System(), *mClient, 0x1003, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'});
     EXPECT_EQ(mClient->GetName(Key(CST_INPUT, 3)), "ABCDEFGH");
+    // A terminated name is read whole, however long.
+    SendParameterBytes(mRack.System(), *mClient, 0x1004, {'V', 'o', 'c', 'a', 'l', ' ', 'L', 'e', 'a', 'd', 0});
+    EXPECT_EQ(mClient->GetName(Key(CST_INPUT, 4)), "Vocal Lead");
 }
 
 TEST_F(NameColourClientTest, MuteGroupsHaveNoListeners)

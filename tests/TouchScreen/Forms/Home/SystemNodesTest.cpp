@@ -186,7 +186,7 @@ TEST_F(SystemNodesTest, TheRackNodeShowsItsLiveLinesOnlyWhileConnectedAndFollows
         rack = std::make_unique<cKorvoSystemNode>(UNIT_TYPE_RAKO_C, nullptr);
     }
     EXPECT_EQ(rack->name(), QLatin1String("Korvo"));
-    EXPECT_EQ(rack->subtitle(), QLatin1String(UnitTypeStrings::GetUnitTypeString(UNIT_TYPE_RAKO_C)));
+    EXPECT_EQ(rack->subtitle(), UnitTypeStrings::GetUnitTypeString(UNIT_TYPE_RAKO_C));
 
     rack->SetEditorOffline(true);
     EXPECT_EQ(NodeLines(rack.get()), QStringList{QStringLiteral("Audio Sync Lock")});
