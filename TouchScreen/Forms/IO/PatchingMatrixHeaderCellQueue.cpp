@@ -1,16 +1,32 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixHeaderCellQueue.h"
 
+#include "QtGUIComponents/QMLItems/ViewVisibility.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QTimerEvent>
 
 #include <algorithm>
 
+namespace {
+
+// A region has turns while its view is seen; one gone is taken out of the queue at its turn.
+bool MayHaveTurn(const QPointer<cPatchingMatrixHeaderRegion>& region)
+{
+    return region.isNull() || cViewVisibility::IsShown(region->window());
+}
+
+} // namespace
+
 cPatchingMatrixHeaderCellQueue::cPatchingMatrixHeaderCellQueue(QObject* parent)
     : QObject(parent)
 {
+    connect(cViewVisibility::Instance(), &cViewVisibility::ShownChanged, this, [this](QQuickWindow*, bool shown) {
+        if (shown)
+            Start();
+    });
 }
 
 cPatchingMatrixHeaderCellQueue* cPatchingMatrixHeaderCellQueue::Instance()
@@ -26,8 +42,13 @@ void cPatchingMatrixHeaderCellQueue::Enqueue(cPatchingMatrixHeaderRegion* region
     if (region == nullptr || std::find(mRegions.begin(), mRegions.end(), region) != mRegions.end())
         return;
     mRegions.emplace_back(region);
+    Start();
+}
+
+void cPatchingMatrixHeaderCellQueue::Start()
+{
     // Interval 0: a turn on every pass of the event loop, between the frames.
-    if (!mTimer.isActive())
+    if (!mRegions.empty() && !mTimer.isActive())
         mTimer.start(0, Qt::CoarseTimer, this);
 }
 
@@ -39,13 +60,17 @@ void cPatchingMatrixHeaderCellQueue::timerEvent(QTimerEvent* event)
     }
     QElapsedTimer slice;
     slice.start();
-    while (!mRegions.empty() && !slice.hasExpired(kSliceMilliseconds)) {
-        const QPointer<cPatchingMatrixHeaderRegion> region = mRegions.front();
+    while (!slice.hasExpired(kSliceMilliseconds)) {
+        const auto next = std::find_if(mRegions.begin(), mRegions.end(), MayHaveTurn);
+        if (next == mRegions.end()) {
+            // Nothing left, or only regions of views not seen: the next show starts the turns again.
+            mTimer.stop();
+            return;
+        }
+        const QPointer<cPatchingMatrixHeaderRegion> region = *next;
         if (region.isNull() || !region->MakeNextWaitingCell())
-            mRegions.pop_front();
+            mRegions.erase(next);
     }
-    if (mRegions.empty())
-        mTimer.stop();
 }
 
 #include "moc_PatchingMatrixHeaderCellQueue.cpp"

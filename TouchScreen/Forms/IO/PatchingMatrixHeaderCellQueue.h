@@ -10,7 +10,9 @@ class cPatchingMatrixHeaderRegion;
 
 // Makes the header cells of hidden header regions on later turns of the event loop, in short
 // slices and one region after another in the order they asked, so that a matrix screen's first
-// frame waits only for the cells of the tabs it shows. One queue serves every matrix.
+// frame waits only for the cells of the tabs it shows. A region whose view is not seen waits
+// until it is: its scene takes in the new items frame by frame, never all at the next show.
+// One queue serves every matrix.
 class cPatchingMatrixHeaderCellQueue : public QObject
 {
     Q_OBJECT
@@ -24,13 +26,13 @@ public:
 
     // The region has cells waiting: it gets turns until it has none. Once per region in the queue.
     void Enqueue(cPatchingMatrixHeaderRegion* region);
-    bool IsEmpty() const { return mRegions.empty(); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     explicit cPatchingMatrixHeaderCellQueue(QObject* parent);
+    void Start();
 
     std::deque<QPointer<cPatchingMatrixHeaderRegion>> mRegions;
     QBasicTimer mTimer;

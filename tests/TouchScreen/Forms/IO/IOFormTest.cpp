@@ -14,7 +14,7 @@
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixHeaderCellQueue.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
@@ -306,13 +306,23 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
 
 namespace {
 
-// The header cells of hidden tabs are made in later turns of the event loop: it turns until
-// every matrix has made them.
-bool TurnUntilHeaderCellsMade()
+int WaitingHeaderCells(const QQuickItem* item)
+{
+    int waiting = 0;
+    if (const auto* header = qobject_cast<const cPatchingMatrixHeaderRegion*>(item))
+        waiting += header->GetWaitingCellCount();
+    for (const QQuickItem* child : item->childItems())
+        waiting += WaitingHeaderCells(child);
+    return waiting;
+}
+
+// The header cells of hidden tabs are made in later turns of the event loop while the screen is
+// seen: it turns until every matrix of the screen has made them.
+bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!cPatchingMatrixHeaderCellQueue::Instance()->IsEmpty()) {
+    while (WaitingHeaderCells(screen) > 0) {
         if (timer.hasExpired(10000))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -362,13 +372,13 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     for (int tab = 0; tab < 4; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilHeaderCellsMade());
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     const int items = CountItems(screen);
     const int objects = widget->findChildren<QObject*>().size();
     for (int tab = 0; tab < 100; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilHeaderCellsMade());
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
@@ -390,7 +400,7 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
         for (const auto& [location, header] : matrix->GetColumnHeaders())
             if (header->Active())
                 EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << "a shown tab's cells at once";
-    ASSERT_TRUE(TurnUntilHeaderCellsMade());
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     int hidden = 0;
     for (cQuickMatrix* matrix : matrices) {
         for (const auto& [location, header] : matrix->GetColumnHeaders()) {
@@ -432,9 +442,33 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     for (const QPointer<QQuickItem>& cell : oldCells)
         EXPECT_TRUE(cell.isNull()) << "a shown cell is deleted, not pooled";
     EXPECT_TRUE(oldHeader.isNull());
-    ASSERT_TRUE(TurnUntilHeaderCellsMade());
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     EXPECT_EQ(mixRows->GetCells().size(), mixRows->GetRowCount());
     EXPECT_EQ(inputRows->GetCells(), inputCells);
+}
+
+// The cells still waiting when the screen is left wait until it is seen again, so that its next
+// show does not take in all of them at once.
+TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    PressScreenKey(TFT_STATE_ROUTING);
+    SettleShell();
+    ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
+    const int waiting = WaitingHeaderCells(screen);
+    ASSERT_GT(waiting, 0) << "cells still wait as the screen is left";
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(300))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(WaitingHeaderCells(screen), waiting);
+
+    EXPECT_EQ(OpenOutputs(), form);
+    EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
 }
 
 // A tab shown before the turns that make its cells have come shows every one of them at once,
@@ -490,7 +524,7 @@ TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
     ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount());
     for (int row = 0; row < rows->GetRowCount(); ++row)
         EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row)) << row;
-    ASSERT_TRUE(TurnUntilHeaderCellsMade());
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
 }
 
 } // namespace
