@@ -317,13 +317,14 @@ int WaitingHeaderCells(const QQuickItem* item)
 }
 
 // The header cells of hidden tabs are made in later turns of the event loop while the screen is
-// seen: it turns until every matrix of the screen has made them.
+// seen: it turns until every matrix of the screen has made them. A turn comes once a frame, and
+// the sanitised tree draws its frames slowly: about a second here, nearer ten there.
 bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
 {
     QElapsedTimer timer;
     timer.start();
     while (WaitingHeaderCells(screen) > 0) {
-        if (timer.hasExpired(10000))
+        if (timer.hasExpired(60000))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
