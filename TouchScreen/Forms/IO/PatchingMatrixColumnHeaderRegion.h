@@ -29,7 +29,7 @@ public:
     QString TitleText() const;
     QQuickItem* GroupHeader() const { return mGroupHeader; }
 
-    // Null for a proxy of another location, and while the location's tab has not been shown.
+    // Null for a proxy of another location, and while the proxy's cell waits to be made.
     Q_INVOKABLE QQuickItem* headerItem(cSocketProxy* Socket) const;
     int HeaderCellCount() const { return mHeaderItems.size(); }
 
@@ -38,7 +38,7 @@ public Q_SLOTS:
     void CreateCells() override;
 
 private:
-    // The socket list's cells, once.
+    // The socket list's cells, in column order, once.
     void CreateSocketCells();
 
     cSocket::eSocketLocation mLocation;

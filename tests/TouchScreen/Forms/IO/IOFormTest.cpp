@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
@@ -25,6 +26,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
@@ -305,6 +307,44 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
 
 namespace {
 
+int WaitingHeaderCells(const QQuickItem* item)
+{
+    int waiting = 0;
+    if (const auto* header = qobject_cast<const cPatchingMatrixHeaderRegion*>(item))
+        waiting += header->GetWaitingCellCount();
+    for (const QQuickItem* child : item->childItems())
+        waiting += WaitingHeaderCells(child);
+    return waiting;
+}
+
+// The header cells of hidden tabs are made in later turns of the event loop while the screen is
+// seen: it turns until every matrix of the screen has made them. A turn comes once a frame, and
+// the sanitised tree draws its frames slowly: about a second here, nearer ten there.
+bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (WaitingHeaderCells(screen) > 0) {
+        if (timer.hasExpired(60000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+QList<cQuickMatrix*> MatricesOf(QQuickItem* screen)
+{
+    QList<cQuickMatrix*> matrices;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (auto* matrix = qobject_cast<cQuickMatrix*>(item))
+            matrices.append(matrix);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(screen);
+    return matrices;
+}
+
 int CountItems(const QQuickItem* item)
 {
     int count = 1;
@@ -334,18 +374,21 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     for (int tab = 0; tab < 4; ++tab)
         round(tab);
     SettleShell();
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     const int items = CountItems(screen);
     const int objects = widget->findChildren<QObject*>().size();
     for (int tab = 0; tab < 100; ++tab)
         round(tab);
     SettleShell();
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
 }
 
 // A matrix makes the header cells of every socket location and row grouping with itself, shown
-// or not: switching to a tab shows what is there already.
+// or not: the shown tabs' at once, the others in the turns of the event loop that follow, so
+// that switching to a tab shows what is there already.
 TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
 {
     StartOnAnUnusedWindow();
@@ -353,15 +396,13 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     ASSERT_NE(form, nullptr);
     QQuickItem* screen = Screen(form);
     ASSERT_NE(screen, nullptr);
-    QList<cQuickMatrix*> matrices;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        if (auto* matrix = qobject_cast<cQuickMatrix*>(item))
-            matrices.append(matrix);
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    collect(screen);
+    const QList<cQuickMatrix*> matrices = MatricesOf(screen);
     ASSERT_FALSE(matrices.isEmpty());
+    for (cQuickMatrix* matrix : matrices)
+        for (const auto& [location, header] : matrix->GetColumnHeaders())
+            if (header->Active())
+                EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << "a shown tab's cells at once";
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     int hidden = 0;
     for (cQuickMatrix* matrix : matrices) {
         for (const auto& [location, header] : matrix->GetColumnHeaders()) {
@@ -403,8 +444,89 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     for (const QPointer<QQuickItem>& cell : oldCells)
         EXPECT_TRUE(cell.isNull()) << "a shown cell is deleted, not pooled";
     EXPECT_TRUE(oldHeader.isNull());
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     EXPECT_EQ(mixRows->GetCells().size(), mixRows->GetRowCount());
     EXPECT_EQ(inputRows->GetCells(), inputCells);
+}
+
+// The cells still waiting when the screen is left wait until it is seen again, so that its next
+// show does not take in all of them at once.
+TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    PressScreenKey(TFT_STATE_ROUTING);
+    SettleShell();
+    ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
+    const int waiting = WaitingHeaderCells(screen);
+    ASSERT_GT(waiting, 0) << "cells still wait as the screen is left";
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(300))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(WaitingHeaderCells(screen), waiting);
+
+    EXPECT_EQ(OpenOutputs(), form);
+    EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
+}
+
+// A tab shown before the turns that make its cells have come shows every one of them at once,
+// in the order of its sockets and rows.
+TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    const QList<cQuickMatrix*> matrices = MatricesOf(screen);
+    ASSERT_FALSE(matrices.isEmpty());
+    cQuickMatrix* matrix = matrices.first();
+
+    cPatchingMatrixColumnHeaderRegion* columns = nullptr;
+    for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
+        cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
+        if (header->Active() || header->GetWaitingCellCount() < 2)
+            continue;
+        EXPECT_LT(header->HeaderCellCount(), header->GetSocketCount()) << "not all made yet";
+        matrix->socketLocationTabActivated(tab, true);
+        columns = header;
+        break;
+    }
+    ASSERT_NE(columns, nullptr) << "a hidden socket tab still waits for cells";
+    EXPECT_EQ(columns->GetWaitingCellCount(), 0);
+    ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount());
+    QList<int> order;
+    for (QQuickItem* item : columns->childItems())
+        if (item != columns->GroupHeader())
+            order.append(item->property("column").toInt());
+    ASSERT_EQ(order.size(), columns->GetSocketCount());
+    for (int column = 0; column < columns->GetSocketCount(); ++column) {
+        EXPECT_EQ(order.at(column), column);
+        ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << column;
+        EXPECT_EQ(columns->headerItem(columns->SocketAt(column))->property("column").toInt(), column);
+    }
+
+    cPatchingMatrixRowHeaderRegion* rows = nullptr;
+    for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
+        cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
+        // The rack FX header has a cell per unit, not per row.
+        if (header->Active() || header->GetWaitingCellCount() < 2
+            || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
+            continue;
+        matrix->channelTypeTabActivated(tab, true);
+        rows = header;
+        break;
+    }
+    ASSERT_NE(rows, nullptr) << "a hidden grouping tab still waits for cells";
+    EXPECT_EQ(rows->GetWaitingCellCount(), 0);
+    ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount());
+    for (int row = 0; row < rows->GetRowCount(); ++row)
+        EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row)) << row;
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
 }
 
 } // namespace
