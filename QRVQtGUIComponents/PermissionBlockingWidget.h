@@ -23,7 +23,8 @@ public:
     eUserPermissions GetPermission() const { return mPermission; }
     void SetEnabled(bool enabled);
     void UpdateBlockingEnabled();
-    // Asks the profile manager now; false without one.
+    // Asks the profile manager now; false without one: while the user profiles are not there,
+    // nobody is known to hold the right, so the covered controls stay locked rather than open.
     bool GetPermissionState() const;
 
 public Q_SLOTS:

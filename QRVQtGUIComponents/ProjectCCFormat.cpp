@@ -7,15 +7,6 @@
 
 #include <cmath>
 
-const sProjectCCFormat FORMAT_PROJECT_DB_OFFSET(sProjectCCFormat::DB_OFFSET, cKVCCFormat::ONE_DECIMAL_PLACE);
-const sProjectCCFormat FORMAT_PROJECT_DELAY_MS(sProjectCCFormat::DELAY_TIME_MS, cKVCCFormat::TWO_DECIMAL_PLACES);
-const sProjectCCFormat FORMAT_PROJECT_DELAY_FEET(sProjectCCFormat::DELAY_DISTANCE_FEET, cKVCCFormat::TWO_DECIMAL_PLACES);
-const sProjectCCFormat FORMAT_PROJECT_DELAY_METRES(sProjectCCFormat::DELAY_DISTANCE_METRES,
-                                                   cKVCCFormat::TWO_DECIMAL_PLACES);
-const sProjectCCFormat FORMAT_PROJECT_TIME_FROM_GAIN(sProjectCCFormat::TIME_FROM_GAIN_MS, cKVCCFormat::TWO_DECIMAL_PLACES);
-const sProjectCCFormat FORMAT_PROJECT_TIME_OR_INFINITE(sProjectCCFormat::TIME_MS_OR_INFINITE,
-                                                       cKVCCFormat::NO_DECIMAL_PLACES);
-
 namespace {
 
 QString Unit(const char* text, const char* comment)

@@ -30,10 +30,17 @@ private:
     int mProjectType;
 };
 
-// The six shared formats forms hand to their value interpreters.
-extern const sProjectCCFormat FORMAT_PROJECT_DB_OFFSET;
-extern const sProjectCCFormat FORMAT_PROJECT_DELAY_MS;
-extern const sProjectCCFormat FORMAT_PROJECT_DELAY_FEET;
-extern const sProjectCCFormat FORMAT_PROJECT_DELAY_METRES;
-extern const sProjectCCFormat FORMAT_PROJECT_TIME_FROM_GAIN;
-extern const sProjectCCFormat FORMAT_PROJECT_TIME_OR_INFINITE;
+// The six shared formats forms hand to their value interpreters. Each file that includes this
+// header holds its own copies, made with its own static data, so a file's static tables may
+// point at them whatever order the files are initialised in.
+static const sProjectCCFormat FORMAT_PROJECT_DB_OFFSET(sProjectCCFormat::DB_OFFSET, cKVCCFormat::ONE_DECIMAL_PLACE);
+static const sProjectCCFormat FORMAT_PROJECT_DELAY_MS(sProjectCCFormat::DELAY_TIME_MS,
+                                                      cKVCCFormat::TWO_DECIMAL_PLACES);
+static const sProjectCCFormat FORMAT_PROJECT_DELAY_FEET(sProjectCCFormat::DELAY_DISTANCE_FEET,
+                                                        cKVCCFormat::TWO_DECIMAL_PLACES);
+static const sProjectCCFormat FORMAT_PROJECT_DELAY_METRES(sProjectCCFormat::DELAY_DISTANCE_METRES,
+                                                          cKVCCFormat::TWO_DECIMAL_PLACES);
+static const sProjectCCFormat FORMAT_PROJECT_TIME_FROM_GAIN(sProjectCCFormat::TIME_FROM_GAIN_MS,
+                                                            cKVCCFormat::TWO_DECIMAL_PLACES);
+static const sProjectCCFormat FORMAT_PROJECT_TIME_OR_INFINITE(sProjectCCFormat::TIME_MS_OR_INFINITE,
+                                                              cKVCCFormat::NO_DECIMAL_PLACES);

@@ -231,7 +231,7 @@ void cChannelStripWithMeters::LinkGRMeters()
     }
 }
 
-void cChannelStripWithMeters::ChangeMeteringSourceType(ULONG meterType,
+void cChannelStripWithMeters::ChangeMeteringSourceType(eMeterType meterType,
                                                        cMeteringSourcesSlaveQObject::eMeterLocation location)
 {
     if (mMeterChannel == nullptr)

@@ -59,7 +59,7 @@ public:
     QByteArray MeterObjectName(const char* kind, int longest) const;
 
 public Q_SLOTS:
-    void ChangeMeteringSourceType(ULONG meterType, cMeteringSourcesSlaveQObject::eMeterLocation location);
+    void ChangeMeteringSourceType(eMeterType meterType, cMeteringSourcesSlaveQObject::eMeterLocation location);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -32,7 +32,7 @@ cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
 
 void cMeteringSourcesSlaveQObject::RegisterMetaTypes()
 {
-    qRegisterMetaType<ULONG>("ULONG");
+    qRegisterMetaType<eMeterType>("eMeterType");
     qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
 }
 
@@ -55,7 +55,7 @@ void cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceParam
     builder->AddLinkCommandToList(command, false);
 }
 
-void cMeteringSourcesSlaveQObject::SetMeteringSourceType(ULONG type, eMeterLocation location)
+void cMeteringSourcesSlaveQObject::SetMeteringSourceType(eMeterType type, eMeterLocation location)
 {
     if (!IsLocation(location)) {
         DebugErrTrace(TRACE_HERE, "%s: no meter location %d", GetName(), int(location));
@@ -65,11 +65,11 @@ void cMeteringSourcesSlaveQObject::SetMeteringSourceType(ULONG type, eMeterLocat
         Q_EMIT MeteringSourceTypeChanged(type, location);
 }
 
-ULONG cMeteringSourcesSlaveQObject::GetMeteringSourceType(eMeterLocation location) const
+eMeterType cMeteringSourcesSlaveQObject::GetMeteringSourceType(eMeterLocation location) const
 {
     if (!IsLocation(location)) {
         DebugErrTrace(TRACE_HERE, "%s: no meter location %d", GetName(), int(location));
-        return 0;
+        return MT_NONE;
     }
     return mTypes[location].load();
 }
@@ -82,7 +82,7 @@ void cMeteringSourcesSlaveQObject::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    SetMeteringSourceType(message.GetDataBufferUBYTE(0), eMeterLocation(message.mMethod - PARAMETER_BASE));
+    SetMeteringSourceType(eMeterType(message.GetDataBufferUBYTE(0)), eMeterLocation(message.mMethod - PARAMETER_BASE));
 }
 
 #include "moc_MeteringSourcesSlaveQObject.cpp"

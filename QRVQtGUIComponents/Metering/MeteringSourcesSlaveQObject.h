@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/MeterPoint.h"
 
 #include <QObject>
 
@@ -28,8 +29,8 @@ public:
     Q_ENUM(eMeterLocation)
 
     static constexpr int kLocationCount = 2;
-    static constexpr ULONG kDefaultInputMeterType = 5;
-    static constexpr ULONG kDefaultMixMeterType = 15;
+    static constexpr eMeterType kDefaultInputMeterType = MT_INPUT_POST_DELAY;
+    static constexpr eMeterType kDefaultMixMeterType = MT_MIX_POST_FADER;
     static constexpr const char* kRackObjectName = "Global Metering Sources";
 
     cMeteringSourcesSlaveQObject(const char* name, QObject* parent);
@@ -37,9 +38,9 @@ public:
 
     // Sets one location's type here only (nothing is sent); a change is signalled. A location
     // other than input or mix is traced and changes nothing.
-    void SetMeteringSourceType(ULONG type, eMeterLocation location);
+    void SetMeteringSourceType(eMeterType type, eMeterLocation location);
     // The type stored for the location; 0 (traced) for an unknown location.
-    ULONG GetMeteringSourceType(eMeterLocation location) const;
+    eMeterType GetMeteringSourceType(eMeterLocation location) const;
     // Queues a one-way, unsynchronised link from the rack object's parameter to one of this
     // object's, or (remove non-zero) its removal.
     void LinkToMeteringSourcesGlobal(UWORD sourceParameter, UWORD destinationParameter, UBYTE remove);
@@ -50,11 +51,14 @@ public:
     static void RegisterMetaTypes();
 
 Q_SIGNALS:
-    void MeteringSourceTypeChanged(ULONG NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
+    void MeteringSourceTypeChanged(eMeterType NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
 
 private:
     static bool IsLocation(int location) { return location >= 0 && location < kLocationCount; }
 
     std::string mRackObjectPath;
-    std::atomic<ULONG> mTypes[kLocationCount];
+    std::atomic<eMeterType> mTypes[kLocationCount];
 };
+
+// The meter type travels in the signal, so queued connections and spies can carry it.
+Q_DECLARE_METATYPE(eMeterType)

@@ -29,25 +29,27 @@ cUILooks::cUILooks(sOptions options)
     mSetUp = true;
     if (mOptions.mScaling > 0.0)
         cScreenScaling::SetScalingFactor(mOptions.mScaling);
+    // Made in the start-up order, each published as it is made: the painter, the switch images,
+    // the settings, then the drawing utility.
     if (mOptions.mGraphicsFactory == nullptr && mOptions.mMakeGraphicsFactory) {
         mGraphicsFactory = mOptions.mMakeGraphicsFactory();
         mOptions.mGraphicsFactory = mGraphicsFactory.get();
     }
+    gProjectGraphicsFactory = mOptions.mGraphicsFactory;
     if (mOptions.mSwitchImageFactory == nullptr && mOptions.mMakeSwitchImageFactory) {
         mSwitchImageFactory = mOptions.mMakeSwitchImageFactory();
         mOptions.mSwitchImageFactory = mSwitchImageFactory.get();
+    }
+    gProjectSwitchImageFactory = mOptions.mSwitchImageFactory;
+    if (mOptions.mUISettings) {
+        mUISettings = new cUISettings;
+        gUISettings = mUISettings;
     }
     if (mOptions.mDrawingUtility == nullptr && mOptions.mMakeDrawingUtility) {
         mDrawingUtility = mOptions.mMakeDrawingUtility();
         mOptions.mDrawingUtility = mDrawingUtility.get();
     }
-    gProjectGraphicsFactory = mOptions.mGraphicsFactory;
-    gProjectSwitchImageFactory = mOptions.mSwitchImageFactory;
     gDrawingUtility = mOptions.mDrawingUtility;
-    if (mOptions.mUISettings) {
-        mUISettings = new cUISettings;
-        gUISettings = mUISettings;
-    }
     InitFonts(mOptions.mFontScale > 0.0f ? mOptions.mFontScale : float(cScreenScaling::GetScalingFactor()));
 }
 

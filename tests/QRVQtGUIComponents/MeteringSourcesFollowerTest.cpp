@@ -57,20 +57,20 @@ TEST_F(cMeteringSourcesFollowerTest, FollowsTheRacksChangesOnce)
     EXPECT_EQ(mChanges->count(), 0);
     SetRackPoint(0x1000, 7);
     ASSERT_EQ(mChanges->count(), 1);
-    EXPECT_EQ(mChanges->at(0).at(0).value<ULONG>(), 7u);
+    EXPECT_EQ(mChanges->at(0).at(0).value<eMeterType>(), 7u);
     EXPECT_EQ(mChanges->at(0).at(1).value<eLocation>(), cMeteringSourcesSlaveQObject::LOCATION_INPUT);
 
     SetRackPoint(0x1001, 9);
     SetRackPoint(0x1001, 9);
     ASSERT_EQ(mChanges->count(), 2);
-    EXPECT_EQ(mChanges->at(1).at(0).value<ULONG>(), 9u);
+    EXPECT_EQ(mChanges->at(1).at(0).value<eMeterType>(), 9u);
     EXPECT_EQ(mChanges->at(1).at(1).value<eLocation>(), cMeteringSourcesSlaveQObject::LOCATION_MIX);
 }
 
 TEST_F(cMeteringSourcesFollowerTest, RefusesUnknownLocationsAndShortMessages)
 {
-    mFollower->SetMeteringSourceType(3, eLocation(2));
-    mFollower->SetMeteringSourceType(3, eLocation(-1));
+    mFollower->SetMeteringSourceType(MT_INPUT_POST_COMPRESSOR, eLocation(2));
+    mFollower->SetMeteringSourceType(MT_INPUT_POST_COMPRESSOR, eLocation(-1));
     EXPECT_EQ(mFollower->GetMeteringSourceType(eLocation(2)), 0u);
     SendParameterBytes(mSystem, *mFollower, 0x1001, {});
     EXPECT_EQ(mChanges->count(), 0);
@@ -78,7 +78,7 @@ TEST_F(cMeteringSourcesFollowerTest, RefusesUnknownLocationsAndShortMessages)
     EXPECT_TRUE(mSystem.Log().HasError("no meter location 2"));
 
     // Set locally: signalled, nothing sent to the rack.
-    mFollower->SetMeteringSourceType(3, cMeteringSourcesSlaveQObject::LOCATION_MIX);
+    mFollower->SetMeteringSourceType(MT_INPUT_POST_COMPRESSOR, cMeteringSourcesSlaveQObject::LOCATION_MIX);
     EXPECT_EQ(mChanges->count(), 1);
     mSystem.DeliverAll();
     EXPECT_EQ(mRack->GetMeterPoint(1), 15u);
@@ -90,7 +90,7 @@ TEST_F(cMeteringSourcesFollowerTest, SignalReachesTheGuiThreadQueued)
     QObject receiver;
     ULONG received = 0;
     QObject::connect(mFollower.get(), &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged, &receiver,
-                     [&](ULONG type, eLocation) { received = type; });
+                     [&](eMeterType type, eLocation) { received = type; });
     cKVNetMessage message(1);
     message.mConnectionId = LOCAL_CONNECTION_ID;
     message.mDestination = mRack->GetHandle();

@@ -75,6 +75,22 @@ TEST_F(UILooksTest, SetsUpEveryLookAndTakesItAllDownAgain)
     EXPECT_EQ(cProjectFontManager::Instance()->Base()->GetScalingFactor(), 0.5f);
 }
 
+TEST_F(UILooksTest, TheDrawingUtilityIsMadeLastOverThePaintersAndSettings)
+{
+    cUILooks::sOptions options = ProjectLooks();
+    const auto makeUtility = options.mMakeDrawingUtility;
+    bool paintersAndSettingsFirst = false;
+    options.mMakeDrawingUtility = [&] {
+        paintersAndSettingsFirst =
+            gProjectGraphicsFactory != nullptr && gProjectSwitchImageFactory != nullptr && gUISettings != nullptr;
+        return makeUtility();
+    };
+    cUILooks looks(options);
+    ASSERT_TRUE(looks.IsSetUp());
+    EXPECT_TRUE(paintersAndSettingsFirst);
+    EXPECT_NE(gDrawingUtility, nullptr);
+}
+
 TEST_F(UILooksTest, SecondLooksAreRefusedAndLeaveTheFirstIntact)
 {
     cRecordingGraphicsFactory painter;

@@ -235,7 +235,7 @@ void cStripMeteringPage::RebuildChangedStrips(const QVector<sStripSource>& now)
     BuildRowsInView(mScrollArea->verticalScrollBar()->value());
 }
 
-void cStripMeteringPage::MeteringSourceTypeChanged(ULONG NewSourceType,
+void cStripMeteringPage::MeteringSourceTypeChanged(eMeterType NewSourceType,
                                                    cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation)
 {
     if (MeterLocation != mKind.mLocation)

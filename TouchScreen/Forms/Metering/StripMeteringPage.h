@@ -94,7 +94,7 @@ public:
     bool HasStripsBelowView() const { return mFirstStripBelowView >= 0; }
 
 public Q_SLOTS:
-    void MeteringSourceTypeChanged(ULONG NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
+    void MeteringSourceTypeChanged(eMeterType NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
 
 protected:
     // Strips that would be made the same again are kept. A kind that can place its strips again
