@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QMetaType>
+
 // The meter types of the system, 1 to 64; 0 is no meter. The count of meters of each type and
 // the metering repeater parameter of each meter are the metering utility's.
 enum eMeterType : UBYTE {
@@ -56,6 +58,8 @@ enum eMeterType : UBYTE {
     MT_DYNAMICS_FIRST = 47,
     MT_DYNAMICS_LAST = 64,
 };
+// Declared beside the type, so every source that names it in a signal sees one declaration.
+Q_DECLARE_METATYPE(eMeterType)
 
 constexpr UBYTE NUMBER_OF_METER_TYPES = 64;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // Where a library file lives. Stored as a 32-bit value.
@@ -11,6 +12,8 @@ enum eLibraryLocation : int {
     // The location of the default key.
     LIBRARY_LOCATION_INVALID = 3,
 };
+// Declared beside the type, so every source that names it in a signal sees one declaration.
+Q_DECLARE_METATYPE(eLibraryLocation)
 
 // The kind of settings a library holds. Stored as a 32-bit value.
 enum eLibraryType : int {

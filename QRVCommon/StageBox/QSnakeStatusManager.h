@@ -4,6 +4,8 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/AudioSource.h"
 
+#include <QMetaType>
+
 #include <vector>
 
 // Where an expander link is: the rack's own two links, or behind the option card of an I/O
@@ -40,6 +42,8 @@ enum eQSnakeUnitType : ULONG {
     QSNAKE_UNIT_TWO_SLOTS_COMPACT = 2,
     QSNAKE_UNIT_NO_SLOTS = 3,
 };
+// Declared beside the type, so every source that names it in a signal sees one declaration.
+Q_DECLARE_METATYPE(eQSnakeUnitType)
 
 // Told when an expander device at a location comes, goes or changes cards: first that it is
 // changing (with the unit type it had), then that it changed (with its new unit type).

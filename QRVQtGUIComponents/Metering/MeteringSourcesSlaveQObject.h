@@ -61,4 +61,3 @@ private:
 };
 
 // The meter type travels in the signal, so queued connections and spies can carry it.
-Q_DECLARE_METATYPE(eMeterType)

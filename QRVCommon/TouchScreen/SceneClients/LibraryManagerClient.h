@@ -222,4 +222,3 @@ private:
     std::deque<sTransmitTask> mTransmitTasks;
 };
 
-Q_DECLARE_METATYPE(eLibraryLocation)

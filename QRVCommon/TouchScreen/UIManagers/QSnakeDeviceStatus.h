@@ -41,4 +41,3 @@ private:
     eQSnakeDevice mDevice;
 };
 
-Q_DECLARE_METATYPE(eQSnakeUnitType)

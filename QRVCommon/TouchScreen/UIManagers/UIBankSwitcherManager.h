@@ -189,6 +189,9 @@ private:
     std::array<bool, NUMBER_OF_BANKS> mSpilt{};
 };
 
+// Declared beside the type, so every source that carries it (or a list of it) sees one declaration.
+Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
+
 // Told of every strip assignment applied by someone else.
 class cBankConfigurationChangeListener
 {

@@ -24,8 +24,6 @@ class cRadioButtonContainer;
 class cStripSourcePalette;
 class cSwitchWidget;
 
-Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
-
 // The page of one surface bank on the strip assignment form: its six layers, one shown at a time.
 class cBankWidget : public cTabLinkedSquishableWidget
 {
