@@ -71,7 +71,6 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
 
 cShowFileManager::~cShowFileManager()
 {
-    StopUnpacking();
     JoinCompression();
     JoinTreeRemoval();
     Unregister();
@@ -259,12 +258,6 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
             message.IsInPayload(0, 1))
             ActionArchiveComplete(message.GetDataBufferUBYTE(0));
-        return;
-    case CMD_RECALL_UNPACKED:
-        // Only the unpacking worker sends it, locally and to this object itself.
-        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
-            message.IsInPayload(0, 2))
-            ActionRecallUnpacked(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         return;
     case P_LAST_SHOW_RECALLED:
         TakeLastShowRecalled(message, 1, true);

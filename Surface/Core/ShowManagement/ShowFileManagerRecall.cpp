@@ -9,11 +9,10 @@
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 
 #include "KVNet/Core/Syscall.h"
-#include "Surface/Core/ShowManagement/WorkerHandBack.h"
 
 #include <QFile>
 
-// Recalling a show: extract and check it on a worker, have the rack grant the recall (a full recall), send
+// Recalling a show: extract and check it, have the rack grant the recall (a full recall), send
 // the rack the show's configurations and wait until it has reported both back, then restore the
 // members, recall the current settings, restore the remaining set and tell everyone it ended once
 // the rack reports its units hold the current settings (the screens read what they hold).
@@ -31,8 +30,6 @@ UBYTE cShowFileManager::RecallShow(const cKVNetMessage& request)
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
         return RECALL_NO_SUCH_SHOW;
     }
-    mRecallRequesterConnection = request.mConnectionId;
-    mRecallRequester = request.mSource;
     return RecallShow(*show, sShowKey::GetLegacyBoolFromMessage(request), sShowKey::GetPartialBoolFromMessage(request));
 }
 
@@ -58,89 +55,31 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
     mRecallLegacy = legacy;
     mRecallShowName = show.GetShowKey().mName;
 
-    // Unpacking is the one long step of a recall and its file comes from outside: it runs off
-    // the message path, and the recall goes on when it hands its result back.
-    if (mUnpack.joinable())
-        mUnpack.join();
-    mStopUnpack = false;
-    mUnpacking = true;
-    // The last recall's tree may still be being removed: the worker, not the message, waits.
-    mUnpack = std::thread([this, file = show.GetFileInfo().absoluteFilePath()] {
-        JoinTreeRemoval();
-        Unpack(file);
-    });
-    return RECALL_STARTED;
-}
-
-void cShowFileManager::Unpack(QString showFile)
-{
+    // The last recall's tree may still be being removed aside.
+    JoinTreeRemoval();
     RemoveTempDirectory();
-    UBYTE result = RECALL_STARTED;
+    // The show comes from outside: it is extracted within a show's bounds, and a refused show
+    // leaves nothing of itself behind. The asker learns the outcome in the one answer.
+    if (!cArchiveManager::Extract(show.GetFileInfo().absoluteFilePath(), mLocations.mTempShowDirectory,
+                                  ShowArchiveLimits()))
+        return StopRecallRequest(RECALL_EXTRACTION_FAILED, true);
     UBYTE version = 0;
-    if (!cArchiveManager::Extract(showFile, mLocations.mTempShowDirectory, ShowArchiveLimits())) {
-        result = RECALL_EXTRACTION_FAILED;
-    } else {
-        const QString versionFile = TempShowTree() + QLatin1Char('/') + kVersionFile;
-        switch (ReadShowVersionFile(versionFile, QDir(TempShowTree()), version)) {
-        case SHOW_VERSION_FILE_MISSING:
-            result = RECALL_VERSION_FILE_FAILED;
-            break;
-        case SHOW_VERSION_FILE_UNREADABLE:
-            DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(versionFile));
-            result = RECALL_VERSION_FILE_FAILED;
-            break;
-        case SHOW_VERSION_FILE_READ:
-            break;
-        }
+    const QString versionFile = TempShowTree() + QLatin1Char('/') + kVersionFile;
+    switch (ReadShowVersionFile(versionFile, QDir(TempShowTree()), version)) {
+    case SHOW_VERSION_FILE_MISSING:
+        return StopRecallRequest(RECALL_VERSION_FILE_FAILED, true);
+    case SHOW_VERSION_FILE_UNREADABLE:
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(versionFile));
+        return StopRecallRequest(RECALL_VERSION_FILE_FAILED, true);
+    case SHOW_VERSION_FILE_READ:
+        break;
     }
-    // A refused show leaves nothing of itself behind.
-    if (result != RECALL_STARTED)
-        RemoveTempDirectory();
-    cKVNetMessage message(2);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = CMD_RECALL_UNPACKED;
-    message.SetDataBufferUBYTE(result, 0);
-    message.SetDataBufferUBYTE(version, 1);
-    if (!HandBackFromWorker(message, mStopUnpack))
-        mUnpacking = false;
-}
-
-void cShowFileManager::StopUnpacking()
-{
-    mStopUnpack = true;
-    if (mUnpack.joinable())
-        mUnpack.join();
-    mUnpacking = false;
-}
-
-void cShowFileManager::ActionRecallUnpacked(UBYTE result, UBYTE version)
-{
-    if (!mUnpacking)
-        return;
-    if (mUnpack.joinable())
-        mUnpack.join();
-    mUnpacking = false;
-    const UBYTE answer = [&]() -> UBYTE {
-        if (result != RECALL_STARTED)
-            return StopRecallRequest(result, true);
-        if (!IsValidShowVersion(version)) {
-            DebugErrTrace(TRACE_HERE, "Show \"%s\" has no version that can be recalled", qPrintable(mRecallShowName));
-            return StopRecallRequest(RECALL_VERSION_INVALID, true);
-        }
-        if (!IsCurrentShowVersion(version) && !mRecallLegacy)
-            return StopRecallRequest(RECALL_LEGACY_VERSION, true);
-        return RECALL_STARTED;
-    }();
-    if (answer != RECALL_STARTED) {
-        // The request was answered as started; its refusal follows to the same asker.
-        AddressMessageTo(mRecallRequesterConnection, mRecallRequester, REPLY_RECALL);
-        mMessage.SetLength(1);
-        mMessage.SetDataBufferUBYTE(answer, 0);
-        SyscallSendMessage(mMessage);
-        return;
+    if (!IsValidShowVersion(version)) {
+        DebugErrTrace(TRACE_HERE, "Show \"%s\" has no version that can be recalled", qPrintable(mRecallShowName));
+        return StopRecallRequest(RECALL_VERSION_INVALID, true);
     }
+    if (!IsCurrentShowVersion(version) && !mRecallLegacy)
+        return StopRecallRequest(RECALL_LEGACY_VERSION, true);
 
     mLastShowRecalled = mRecallShowName;
     DebugHistoryTrace(TRACE_HERE, "Recalling Show: %s", qPrintable(mLastShowRecalled));
@@ -149,13 +88,14 @@ void cShowFileManager::ActionRecallUnpacked(UBYTE result, UBYTE version)
     mLastRestoreSum = 0;
     if (mPartialRecall) {
         CallRestorers(version);
-        return;
+        return RECALL_STARTED;
     }
     mPendingVersion = version;
     mRecallPending = true;
     mActivationAccepted = false;
     mRequestAgain = false;
     RequestPendingShowRecall();
+    return RECALL_STARTED;
 }
 
 void cShowFileManager::RequestPendingShowRecall()
@@ -352,9 +292,6 @@ bool cShowFileManager::RackRecallEnded(bool& failed)
 
 void cShowFileManager::CheckRecallWaits()
 {
-    // Unpacking is bounded by the show's limits, not by ticks.
-    if (mUnpacking)
-        return;
     ++mRecallWaitTicks;
     // A rack that never grants the recall or never reports the configuration would leave the
     // recall pending for ever and every later full recall refused: it ends, reported as failed.
