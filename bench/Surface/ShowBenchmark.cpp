@@ -4,10 +4,10 @@
 // the same 1002 scenes read from the same show through the scene front end alone. The counters
 // "longestGuiEventMs" (the longest the event loop was held by one event during a store) and
 // "sceneCompressionMs" (the longest one scene file's compression) give the GUI thread's worst
-// wait against one scene's compression. The recall, which extracts and checks its show inside the
-// recall command, is timed beside an extraction of the same show under the messages-poll lock
-// followed by the recall, each with the longest hold of that lock. Last, a show's scene archives unpacked with one scene's
-// limits beside a whole show's.
+// wait against one scene's compression. The recall, which extracts and checks its show on a worker
+// and answers the request once that is done, is timed beside an extraction of the same show under
+// the messages-poll lock followed by the recall, each with the longest hold of that lock. Last, a
+// show's scene archives unpacked with one scene's limits beside a whole show's.
 
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
@@ -152,7 +152,7 @@ bool HaveShowToRecall(benchmark::State& state, cShowFixture& shows)
     return false;
 }
 
-// The whole recall, the show extracted and checked inside the recall command;
+// The whole recall, the show extracted and checked off the message path;
 // "longestPollLockHoldMs" is the longest anything held the messages-poll lock meanwhile, against
 // "goalMs", and "longestGuiEventMs" the longest one event held the event loop.
 void BM_RecallShow(benchmark::State& state)
@@ -175,7 +175,8 @@ void BM_RecallShow(benchmark::State& state)
     state.counters["goalMs"] = 50;
 }
 
-// The anchor: the same show extracted under the messages-poll lock alone, then recalled.
+// The anchor: the same show extracted under the messages-poll lock, as a recall command that
+// unpacked its show itself would hold it, then recalled.
 void BM_RecallShowUnpackedUnderTheLock(benchmark::State& state)
 {
     cShowFixture& shows = Shows();

@@ -71,6 +71,7 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
 
 cShowFileManager::~cShowFileManager()
 {
+    StopUnpacking();
     JoinCompression();
     JoinTreeRemoval();
     Unregister();
@@ -239,7 +240,7 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
         Reply(message, REPLY_ARCHIVE, ArchiveShow(message));
         return;
     case CMD_RECALL:
-        Reply(message, REPLY_RECALL, RecallShow(message));
+        RecallShow(message);
         return;
     case CMD_DELETE:
         Reply(message, REPLY_DELETE, DeleteShow(message));
@@ -258,6 +259,12 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
             message.IsInPayload(0, 1))
             ActionArchiveComplete(message.GetDataBufferUBYTE(0));
+        return;
+    case CMD_RECALL_UNPACKED:
+        // Only the unpacking worker sends it, locally and to this object itself.
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
+            message.IsInPayload(0, 2))
+            ActionRecallUnpacked(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         return;
     case P_LAST_SHOW_RECALLED:
         TakeLastShowRecalled(message, 1, true);

@@ -76,11 +76,12 @@ struct sShowFileManagerServices
 // member, recalls the current settings, restores the metering member last and reports the end
 // once the rack has reported the current settings recalled.
 //
-// Commands, parameters and ticks run on the syscall thread; the compression runs on a worker
-// thread and hands its end back as command 264. A recall extracts and checks its show inside
-// the recall command, within a show's bounds, and answers its outcome there. Every wait is bounded: a member, the rack's
-// grant, a configuration report or the rack's current-settings report that does not come ends the
-// store or recall with result 1.
+// Commands, parameters and ticks run on the syscall thread; the compression and a recall's
+// unpacking run on worker threads and hand their ends back as commands 264 and 270, so that no
+// show file, however it inflates, holds the messages-poll lock. A recall's one answer (265) waits
+// for its unpacking and checks and carries their outcome. Every wait is bounded: a member, the
+// rack's grant, a configuration report or the rack's current-settings report that does not come
+// ends the store or recall with result 1.
 class cShowFileManager : public QObject, public cNetObject, public cArchiveProgressListener
 {
     Q_OBJECT
@@ -112,6 +113,8 @@ public:
         REPLY_RENAME = 0x10B,
         REPLY_COPY = 0x10C,
         REPLY_FREE_SPACE = 0x10D,
+        // Sent by the unpacking worker to this object itself: the result byte and the version.
+        CMD_RECALL_UNPACKED = 0x10E,
     };
     enum eParameter : UWORD {
         P_LIST_REPLACED = 0x1000,
@@ -201,6 +204,8 @@ public:
     // The members are still writing (before the compression).
     bool IsStoringMembers() const { return mArchiving; }
     bool IsRecalling() const { return mRestoreProgressReporting; }
+    // A recall's show is being unpacked off the message path.
+    bool IsUnpacking() const { return mUnpacking.load(); }
     UBYTE GetRestoreProgress() const { return mRestoreProgress; }
     // The temporary tree's top folder ("Show").
     QString TempShowTree() const;
@@ -252,9 +257,19 @@ private:
     bool IsBeingStored(const sShowKey& key) const { return (mArchiving || mCompressing) && mArchiveKey == key; }
 
     // Recalling (ShowFileManagerRecall.cpp).
-    UBYTE RecallShow(const cKVNetMessage& request);
-    UBYTE RecallShow(const cShow& show, bool legacy, bool partial);
+    // Answers a request refused at once; one that starts is answered once its show is unpacked
+    // and checked (ActionRecallUnpacked).
+    void RecallShow(const cKVNetMessage& request);
+    void StartUnpacking(const cShow& show, bool legacy, bool partial);
     UBYTE StopRecallRequest(UBYTE result, bool removeTree);
+    // On the unpacking worker: extracts the show within a show's bounds and reads its version,
+    // then hands both back as command 270. A refused show leaves no tree.
+    void Unpack(QString showFile);
+    // Checks the unpacked show, goes on with the recall when it may, and sends the asker the one
+    // answer.
+    void ActionRecallUnpacked(UBYTE result, UBYTE version);
+    UBYTE ContinueRecall(UBYTE result, UBYTE version);
+    void StopUnpacking();
     void ActivationAnswered(const cKVNetMessage& message);
     void ActivationGranted();
     void RequestPendingShowRecall();
@@ -320,9 +335,15 @@ private:
     UBYTE mRestoreVersion = 0;
     int mRecallWaitTicks = 0;
     ULONG mLastRestoreSum = 0;
-    // The show being recalled and what was asked.
+    // The recall being unpacked: who asked (answered once it is unpacked and checked), the show,
+    // and what was asked.
+    UWORD mRecallRequester = INVALID_HANDLE;
+    UWORD mRecallRequesterConnection = LOCAL_CONNECTION_ID;
     QString mRecallShowName;
     bool mRecallLegacy = false;
+    std::atomic<bool> mUnpacking{false};
+    std::atomic<bool> mStopUnpack{false};
+    std::thread mUnpack;
     // Removes the tree of the last recall, renamed aside.
     std::thread mTreeRemoval;
 };

@@ -257,7 +257,7 @@ void cShowFileManager::RemoveTempDirectoryOffThePath()
 {
     // A recalled show's tree is a thousand files and takes a tenth of a second to remove: it is
     // renamed out of the way at once and removed on a worker, which the next store, or the next
-    // recall, waits for.
+    // recall's unpacking worker, waits for.
     JoinTreeRemoval();
     if (mLocations.mTempShowDirectory.isEmpty())
         return;

@@ -9,28 +9,34 @@
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "Surface/Core/ShowManagement/WorkerHandBack.h"
 
 #include <QFile>
 
-// Recalling a show: extract and check it, have the rack grant the recall (a full recall), send
-// the rack the show's configurations and wait until it has reported both back, then restore the
-// members, recall the current settings, restore the remaining set and tell everyone it ended once
-// the rack reports its units hold the current settings (the screens read what they hold).
+// Recalling a show: extract and check it on a worker and answer the request with the outcome,
+// have the rack grant the recall (a full recall), send the rack the show's configurations and
+// wait until it has reported both back, then restore the members, recall the current settings,
+// restore the remaining set and tell everyone it ended once the rack reports its units hold the
+// current settings (the screens read what they hold).
 
-UBYTE cShowFileManager::RecallShow(const cKVNetMessage& request)
+void cShowFileManager::RecallShow(const cKVNetMessage& request)
 {
     if (IsBusy()) {
         DebugErrTrace(TRACE_HERE, "Cannot recall a show while a show is stored or recalled");
-        return RECALL_BUSY;
+        Reply(request, REPLY_RECALL, RECALL_BUSY);
+        return;
     }
     sShowKey key;
     const cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
     if (show == nullptr) {
         DebugErrTrace(TRACE_HERE, "Cannot recall show, no show with this name exists.");
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
-        return RECALL_NO_SUCH_SHOW;
+        Reply(request, REPLY_RECALL, RECALL_NO_SUCH_SHOW);
+        return;
     }
-    return RecallShow(*show, sShowKey::GetLegacyBoolFromMessage(request), sShowKey::GetPartialBoolFromMessage(request));
+    mRecallRequesterConnection = request.mConnectionId;
+    mRecallRequester = request.mSource;
+    StartUnpacking(*show, sShowKey::GetLegacyBoolFromMessage(request), sShowKey::GetPartialBoolFromMessage(request));
 }
 
 UBYTE cShowFileManager::StopRecallRequest(UBYTE result, bool removeTree)
@@ -41,7 +47,7 @@ UBYTE cShowFileManager::StopRecallRequest(UBYTE result, bool removeTree)
     return result;
 }
 
-UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
+void cShowFileManager::StartUnpacking(const cShow& show, bool legacy, bool partial)
 {
     if (mServices.mSceneFrontEnd != nullptr)
         mServices.mSceneFrontEnd->ShowRecalled();
@@ -55,25 +61,83 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
     mRecallLegacy = legacy;
     mRecallShowName = show.GetShowKey().mName;
 
-    // The last recall's tree may still be being removed aside.
-    JoinTreeRemoval();
+    // Extracting a show of a thousand scenes takes about a sixth of a second, and the command runs
+    // under the messages-poll lock that the GUI takes for every touch of a net object: the show is
+    // extracted and checked on a worker, off that lock, and the request is answered, once, when
+    // the worker hands its outcome back. A busy manager refuses every other recall meanwhile.
+    if (mUnpack.joinable())
+        mUnpack.join();
+    mStopUnpack = false;
+    mUnpacking = true;
+    // The last recall's tree may still be being removed: the worker, not the message, waits.
+    mUnpack = std::thread([this, file = show.GetFileInfo().absoluteFilePath()] {
+        JoinTreeRemoval();
+        Unpack(file);
+    });
+}
+
+void cShowFileManager::Unpack(QString showFile)
+{
     RemoveTempDirectory();
-    // The show comes from outside: it is extracted within a show's bounds, and a refused show
-    // leaves nothing of itself behind. The asker learns the outcome in the one answer.
-    if (!cArchiveManager::Extract(show.GetFileInfo().absoluteFilePath(), mLocations.mTempShowDirectory,
-                                  ShowArchiveLimits()))
-        return StopRecallRequest(RECALL_EXTRACTION_FAILED, true);
+    UBYTE result = RECALL_STARTED;
     UBYTE version = 0;
-    const QString versionFile = TempShowTree() + QLatin1Char('/') + kVersionFile;
-    switch (ReadShowVersionFile(versionFile, QDir(TempShowTree()), version)) {
-    case SHOW_VERSION_FILE_MISSING:
-        return StopRecallRequest(RECALL_VERSION_FILE_FAILED, true);
-    case SHOW_VERSION_FILE_UNREADABLE:
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(versionFile));
-        return StopRecallRequest(RECALL_VERSION_FILE_FAILED, true);
-    case SHOW_VERSION_FILE_READ:
-        break;
+    // The show comes from outside: it is extracted within a show's bounds.
+    if (!cArchiveManager::Extract(showFile, mLocations.mTempShowDirectory, ShowArchiveLimits())) {
+        result = RECALL_EXTRACTION_FAILED;
+    } else {
+        const QString versionFile = TempShowTree() + QLatin1Char('/') + kVersionFile;
+        switch (ReadShowVersionFile(versionFile, QDir(TempShowTree()), version)) {
+        case SHOW_VERSION_FILE_MISSING:
+            result = RECALL_VERSION_FILE_FAILED;
+            break;
+        case SHOW_VERSION_FILE_UNREADABLE:
+            DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(versionFile));
+            result = RECALL_VERSION_FILE_FAILED;
+            break;
+        case SHOW_VERSION_FILE_READ:
+            break;
+        }
     }
+    // A refused show leaves nothing of itself behind.
+    if (result != RECALL_STARTED)
+        RemoveTempDirectory();
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    message.mMethod = CMD_RECALL_UNPACKED;
+    message.SetDataBufferUBYTE(result, 0);
+    message.SetDataBufferUBYTE(version, 1);
+    if (!HandBackFromWorker(message, mStopUnpack))
+        mUnpacking = false;
+}
+
+void cShowFileManager::StopUnpacking()
+{
+    mStopUnpack = true;
+    if (mUnpack.joinable())
+        mUnpack.join();
+    mUnpacking = false;
+}
+
+void cShowFileManager::ActionRecallUnpacked(UBYTE result, UBYTE version)
+{
+    if (!mUnpacking)
+        return;
+    if (mUnpack.joinable())
+        mUnpack.join();
+    mUnpacking = false;
+    const UBYTE answer = ContinueRecall(result, version);
+    AddressMessageTo(mRecallRequesterConnection, mRecallRequester, REPLY_RECALL);
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(answer, 0);
+    SyscallSendMessage(mMessage);
+}
+
+UBYTE cShowFileManager::ContinueRecall(UBYTE result, UBYTE version)
+{
+    if (result != RECALL_STARTED)
+        return StopRecallRequest(result, true);
     if (!IsValidShowVersion(version)) {
         DebugErrTrace(TRACE_HERE, "Show \"%s\" has no version that can be recalled", qPrintable(mRecallShowName));
         return StopRecallRequest(RECALL_VERSION_INVALID, true);
@@ -292,6 +356,9 @@ bool cShowFileManager::RackRecallEnded(bool& failed)
 
 void cShowFileManager::CheckRecallWaits()
 {
+    // Unpacking is bounded by the show's limits, not by ticks.
+    if (mUnpacking)
+        return;
     ++mRecallWaitTicks;
     // A rack that never grants the recall or never reports the configuration would leave the
     // recall pending for ever and every later full recall refused: it ends, reported as failed.

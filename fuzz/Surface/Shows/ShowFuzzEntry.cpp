@@ -166,11 +166,13 @@ public:
         SyscallSendMessage(message);
         Deliver();
     }
-    // Waits for a scene import's load, which runs on a thread of its own and is bounded by a
-    // show's limits, then delivers what it handed back.
+    // Waits for a recall's unpacking and a scene import's load, which run on threads of their
+    // own and are bounded by a show's limits, then delivers what they handed back.
     void WaitForWorkers()
     {
-        const auto working = [this] { return mImport != nullptr && mImport->IsLoading(); };
+        const auto working = [this] {
+            return (mManager != nullptr && mManager->IsUnpacking()) || (mImport != nullptr && mImport->IsLoading());
+        };
         // A worker's flag clears only once the result it hands back as a message is delivered:
         // without delivering, every wait ran to its bound, ten seconds an input.
         for (int wait = 0; wait < 10000 && working(); ++wait) {

@@ -248,7 +248,8 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
 
 // Shows from outside that a show may not hold: one whose files inflate past a show's bounds,
 // packed small, and one holding a folder no member has. Each is refused in the one answer to the
-// request, quickly, with nothing left of it and no recall reported.
+// request, quickly, with nothing left of it and no recall reported; and no part of it holds the
+// messages-poll lock.
 TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedInTheOneAnswer)
 {
     struct sCase
@@ -276,7 +277,7 @@ TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedInTheOneAnswer)
             answers.push_back(answer.GetDataBufferUBYTE(0));
         EXPECT_EQ(answers, (std::vector<int>{cManager::RECALL_EXTRACTION_FAILED}));
         EXPECT_LT(refusedMs, 1000);
-        EXPECT_LT(longestHoldMs, 1000.0);
+        EXPECT_LT(longestHoldMs, cPollLockProbe::kOffTheLockMs);
         EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";
         mShows.mSystem.Tick(3);
         EXPECT_FALSE(mShows.mManager->IsRecalling());

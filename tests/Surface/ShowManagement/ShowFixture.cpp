@@ -180,6 +180,17 @@ void cShowFixture::Recall(const sShowKey& key, bool legacy, bool partial)
     cKVNetMessage message;
     key.PutShowKeyInMessage(message, cShowFileManager::CMD_RECALL, legacy, partial);
     Command(cShowFileManager::CMD_RECALL, PayloadOf(message));
+    WaitForUnpacking();
+}
+
+void cShowFixture::WaitForUnpacking()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (mManager != nullptr && mManager->IsUnpacking() && timer.elapsed() < 60000) {
+        QThread::msleep(1);
+        mSystem.DeliverAll();
+    }
     mSystem.DeliverAll();
 }
 
@@ -230,7 +241,7 @@ bool cShowFixture::RunUntil(const std::function<bool()>& condition, int maximumT
         Settle();
         if (condition())
             return true;
-        const bool storing = mManager != nullptr && mManager->IsArchiving();
+        const bool storing = mManager != nullptr && (mManager->IsArchiving() || mManager->IsUnpacking());
         if (tick >= maximumTicks && !storing)
             break;
         if (storing)
