@@ -232,6 +232,8 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
     for (const auto& c : cases) {
         Forget();
         mShows.Recall(UserKey(c.mName), c.mLegacy);
+        // One answer, and it carries the outcome of the version's check.
+        EXPECT_EQ(mShows.Received(cManager::REPLY_RECALL).size(), 1u) << c.mName << c.mLegacy;
         EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), c.mAnswer) << c.mName << c.mLegacy;
         if (c.mAnswer != cManager::RECALL_STARTED) {
             EXPECT_FALSE(QDir(mShows.TempShows()).exists()) << c.mName;
