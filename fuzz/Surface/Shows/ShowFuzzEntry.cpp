@@ -181,7 +181,8 @@ public:
         }
         Deliver();
     }
-    // Plays the rack while a recall waits for it, until it ends or the ticks run out.
+    // Plays the rack while a recall waits for it, until it ends or the ticks run out. The
+    // unpacking is waited for first: it is bounded by the show's limits, not by ticks.
     bool RunRecall()
     {
         WaitForWorkers();
