@@ -4,10 +4,10 @@
 // the same 1002 scenes read from the same show through the scene front end alone. The counters
 // "longestGuiEventMs" (the longest the event loop was held by one event during a store) and
 // "sceneCompressionMs" (the longest one scene file's compression) give the GUI thread's worst
-// wait against one scene's compression. The recall is timed beside the same recall with its show
-// unpacked under the messages-poll lock, as it was unpacked inside the recall command before, each
-// with the longest hold of that lock. Last, a show's scene archives unpacked with one scene's
-// limits beside a whole show's.
+// wait against one scene's compression. The recall, which extracts and checks its show on a worker
+// and answers the request once that is done, is timed beside an extraction of the same show under
+// the messages-poll lock followed by the recall, each with the longest hold of that lock. Last, a
+// show's scene archives unpacked with one scene's limits beside a whole show's.
 
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
@@ -152,14 +152,16 @@ bool HaveShowToRecall(benchmark::State& state, cShowFixture& shows)
     return false;
 }
 
-// The whole recall, the show unpacked off the message path; "longestPollLockHoldMs" is the
-// longest anything held the messages-poll lock meanwhile, against "goalMs".
+// The whole recall, the show extracted and checked off the message path;
+// "longestPollLockHoldMs" is the longest anything held the messages-poll lock meanwhile, against
+// "goalMs", and "longestGuiEventMs" the longest one event held the event loop.
 void BM_RecallShow(benchmark::State& state)
 {
     cShowFixture& shows = Shows();
     if (!HaveShowToRecall(state, shows))
         return;
     double longestHoldMs = 0;
+    shows.mLongestEventMs = 0;
     for (auto _ : state) {
         cPollLockProbe probe;
         if (!RecallShowOnce(shows, "Recalled")) {
@@ -169,11 +171,12 @@ void BM_RecallShow(benchmark::State& state)
         longestHoldMs = std::max(longestHoldMs, probe.LongestWaitMs());
     }
     state.counters["longestPollLockHoldMs"] = longestHoldMs;
+    state.counters["longestGuiEventMs"] = double(shows.mLongestEventMs);
     state.counters["goalMs"] = 50;
 }
 
-// The anchor: the recall as it ran before, the show unpacked inside the recall command, that is
-// under the messages-poll lock, and then recalled from the unpacked tree as the manager does.
+// The anchor: the same show extracted under the messages-poll lock, as a recall command that
+// unpacked its show itself would hold it, then recalled.
 void BM_RecallShowUnpackedUnderTheLock(benchmark::State& state)
 {
     cShowFixture& shows = Shows();

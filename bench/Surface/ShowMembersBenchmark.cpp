@@ -4,7 +4,7 @@
 // area yet write nothing and cost nothing.
 
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SceneSideArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "bench/support/BenchMain.h"
 #include "tests/Surface/ShowManagement/HolderStandIn.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
@@ -67,7 +67,7 @@ public:
         mShows.Build([this](cShowFileManager& manager) {
             sShowMembers set = CreateShowMembers(manager);
             for (const auto& member : set.mMainSet) {
-                const bool scenes = dynamic_cast<cSceneSideArchiverRestorer*>(member.get()) != nullptr ||
+                const bool scenes = dynamic_cast<cSceneArchiverRestorer*>(member.get()) != nullptr ||
                                     dynamic_cast<cSceneMiscArchiverRestorer*>(member.get()) != nullptr;
                 if (!scenes)
                     mMembers.push_back(member.get());

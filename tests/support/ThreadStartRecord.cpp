@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-// As cTCPMidiServerThread, cExternalDeviceController and cSceneSideArchiverRestorer name them
+// As cTCPMidiServerThread, cExternalDeviceController and cSceneArchiverRestorer name them
 // (kThreadName); a name that no longer matches only puts those suites back into the thread
 // sanitiser's run.
 const char* const kWaitingThreadNames[3] = {"MIDI over TCP", "Device registry", "Scene compress"};

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/ExternalDevices/ExternalDeviceManager.h"
-#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
+#include "StageBox/Core/Shure/ShureDeviceManager.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -118,26 +118,26 @@ void cExternalDeviceWorker::InitOnThread()
 void cExternalDeviceWorker::DeviceLocateRequested(QString NodeName, bool Locate)
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().SetLocate(ToNodeName(NodeName), Locate);
+        network->SetLocate(ToNodeName(NodeName), Locate);
 }
 
 void cExternalDeviceWorker::DeviceSetGainRequested(QString NodeName, UBYTE ChannelIndex, SBYTE Gain)
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().SetGain(ToNodeName(NodeName), ChannelIndex, Gain);
+        network->SetGain(ToNodeName(NodeName), ChannelIndex, Gain);
 }
 
 void cExternalDeviceWorker::DeviceSetMuteRequested(QString NodeName, UBYTE ChannelIndex, UBYTE Mute)
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().SetMute(ToNodeName(NodeName), ChannelIndex, Mute);
+        network->SetMute(ToNodeName(NodeName), ChannelIndex, Mute);
 }
 
 void cExternalDeviceWorker::DeviceSetAudioSourceRequested(QString NodeName, UBYTE ChannelIndex,
                                                           sAudioSource AudioSource)
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().DeviceSetAudioSourceRequested(NodeName, ChannelIndex, AudioSource);
+        network->DeviceSetAudioSourceRequested(NodeName, ChannelIndex, AudioSource);
     else
         mManager.DeviceAudioSourceSet(NodeName, AudioSource, ChannelIndex);
 }
@@ -148,7 +148,7 @@ void cExternalDeviceWorker::DeviceSetAllAudioSourceRequested(QString NodeName, U
                                                              sAudioSource AudioSource2, sAudioSource AudioSource3)
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().DeviceSetAllAudioSourceRequested(NodeName, DeviceCategory, ChannelCount,
+        network->DeviceSetAllAudioSourceRequested(NodeName, DeviceCategory, ChannelCount,
                                                               QuadversityMode, AudioSource0, AudioSource1,
                                                               AudioSource2, AudioSource3);
     else
@@ -159,7 +159,7 @@ void cExternalDeviceWorker::DeviceSetAllAudioSourceRequested(QString NodeName, U
 void cExternalDeviceWorker::ClearAllUnconnectedAndMutedDevices()
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().ClearAllUnconnectedAndMutedDevices();
+        network->ClearAllUnconnectedAndMutedDevices();
     else
         mManager.ClearingAllUnconnectedAndMutedDevices();
 }
@@ -167,7 +167,7 @@ void cExternalDeviceWorker::ClearAllUnconnectedAndMutedDevices()
 void cExternalDeviceWorker::UnassignAllUnconnectedChannels()
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().UnassignAllUnconnectedChannels();
+        network->UnassignAllUnconnectedChannels();
     else
         mManager.UnassigningAllUnconnectedChannels();
 }
@@ -175,7 +175,7 @@ void cExternalDeviceWorker::UnassignAllUnconnectedChannels()
 void cExternalDeviceWorker::UnassignAllChannels()
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().UnassignAllChannels();
+        network->UnassignAllChannels();
     else
         mManager.UnassigningAllChannels();
 }
@@ -183,7 +183,7 @@ void cExternalDeviceWorker::UnassignAllChannels()
 void cExternalDeviceWorker::RequestingFullStatusUpdate(QString NodeName)
 {
     if (cShureDeviceManager* network = ShureDeviceManager())
-        network->Receivers().RequestingFullStatusUpdate(ToNodeName(NodeName));
+        network->RequestingFullStatusUpdate(ToNodeName(NodeName));
 }
 
 void cExternalDeviceWorker::SetShureSystemActive(bool Active)

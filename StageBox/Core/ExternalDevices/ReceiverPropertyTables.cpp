@@ -350,13 +350,3 @@ void SetupReceiverPropertyTables(cDcidInfoList& list)
     SetupP10TProperties(list);
     SetupADProperties(list);
 }
-
-const cDcidInfoList& ReceiverPropertyTables()
-{
-    static const cDcidInfoList tables = [] {
-        cDcidInfoList list;
-        SetupReceiverPropertyTables(list);
-        return list;
-    }();
-    return tables;
-}

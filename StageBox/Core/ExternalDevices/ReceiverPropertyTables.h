@@ -77,6 +77,3 @@ void SetupP10TProperties(cDcidInfoList& list);
 void SetupADProperties(cDcidInfoList& list);
 // All five, in that order.
 void SetupReceiverPropertyTables(cDcidInfoList& list);
-// The one table of the process, built on first use and never changed, so that every receiver
-// manager shares it.
-const cDcidInfoList& ReceiverPropertyTables();

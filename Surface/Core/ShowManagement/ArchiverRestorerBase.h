@@ -14,7 +14,7 @@
 class cArchiverRestorerBase
 {
 public:
-    virtual ~cArchiverRestorerBase() = default;
+    virtual ~cArchiverRestorerBase();
 
     virtual bool GetArchiveComplete() const { return true; }
     virtual bool GetRestoreComplete() const { return true; }

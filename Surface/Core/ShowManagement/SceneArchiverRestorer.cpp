@@ -1,3 +1,294 @@
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 
-cSceneArchiverRestorer::~cSceneArchiverRestorer() = default;
+#include "Surface/Core/ShowManagement/SceneCompressionHelper.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ThreadSanitizer.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+
+#include <QFile>
+
+namespace {
+
+// The digits of 500.
+constexpr int kNumberWidth = 3;
+constexpr UWORD kLastSceneNumber = kNumberOfUserScenes;
+
+} // namespace
+
+cSceneArchiverRestorer::cSceneArchiverRestorer(cSceneManagerIntermediate* intermediate, eSceneDataTarget target)
+    : mIntermediate(intermediate)
+    , mTarget(target)
+    , mCompressor(std::make_unique<cSceneCompressionHelper>())
+{
+    // The system's name for the thread, shown by debuggers, `top -H` and the sanitizers' reports.
+    mCompressionThread.setObjectName(QString::fromLatin1(kThreadName));
+    mCompressor->moveToThread(&mCompressionThread);
+    // Emitted on the compression thread as it ends: what the compressor wrote there is ordered
+    // before the join in the destructor, which Qt makes through a mutex of its own.
+    QObject::connect(&mCompressionThread, &QThread::finished, [this] { ThreadFinishing(&mCompressionThread); });
+    mCompressionThread.start();
+    if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
+        mSceneBuffer = std::make_unique<cStageBoxScene>();
+    else if (mTarget == SCENE_DATA_TARGET_SURFACE)
+        mSceneBuffer = std::make_unique<cSurfaceScene>();
+    else
+        DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+}
+
+cSceneArchiverRestorer::~cSceneArchiverRestorer()
+{
+    Attach(false);
+    mCompressionThread.quit();
+    mCompressionThread.wait();
+    ThreadJoined(&mCompressionThread);
+    mCompressor.reset();
+}
+
+const char* cSceneArchiverRestorer::GetMemberName() const
+{
+    return mTarget == SCENE_DATA_TARGET_STAGEBOX ? "StageBox cSceneArchiverRestorer" : "Surface cSceneArchiverRestorer";
+}
+
+bool cSceneArchiverRestorer::GetArchiveComplete() const
+{
+    return mCompressor->AreAllScenesCompressed();
+}
+
+ULONG cSceneArchiverRestorer::GetArchiveActivity() const
+{
+    return ULONG(GetArchiveProgress()) + ULONG(mCompressor->GetCompressedCount());
+}
+
+UWORD cSceneArchiverRestorer::GetArchiveProgress() const
+{
+    return mArchiveSceneNumber == kSceneCurrentSettings ? 1 : UWORD(mArchiveSceneNumber + 1);
+}
+
+UWORD cSceneArchiverRestorer::GetRestoreProgress() const
+{
+    return mRestoreSceneNumber == kSceneCurrentSettings ? kNumberOfProgressSteps : mRestoreSceneNumber;
+}
+
+QString cSceneArchiverRestorer::GetSceneFileName(UWORD scene) const
+{
+    const char* prefix = mTarget == SCENE_DATA_TARGET_STAGEBOX ? "StageBox" : "Surface";
+    return QStringLiteral("%1Scene%2.dat").arg(QLatin1String(prefix)).arg(ULONG(scene) + 1, kNumberWidth, 10, QLatin1Char('0'));
+}
+
+QString cSceneArchiverRestorer::ScenesPath() const
+{
+    return mShowDirectory.absolutePath() + QLatin1Char('/') + kDirectory;
+}
+
+void cSceneArchiverRestorer::Attach(bool on)
+{
+    if (mIntermediate != nullptr)
+        mIntermediate->SetSceneArchiverRestorer(mTarget, on ? this : nullptr);
+}
+
+// Archiving
+
+void cSceneArchiverRestorer::Archive(const QDir& directory)
+{
+    mShowDirectory = directory;
+    mArchiveFailed = false;
+    mArchiveSceneNumber = kSceneCurrentSettings;
+    mCompressor->PrepareToCompressScenes();
+    if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No scene front end: no scenes stored");
+        mArchiveFailed = true;
+        mCompressor->AbortCompressingScenes();
+        return;
+    }
+    Attach(true);
+    if (!QDir().mkpath(ScenesPath()))
+        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(ScenesPath()));
+    GetScene();
+}
+
+void cSceneArchiverRestorer::GetScene()
+{
+    if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
+        mIntermediate->PostGetStageBoxScene(mArchiveSceneNumber);
+    else if (mTarget == SCENE_DATA_TARGET_SURFACE)
+        mIntermediate->PostGetSurfaceScene(mArchiveSceneNumber);
+    else
+        DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+}
+
+void cSceneArchiverRestorer::GetSceneSuccessful(const cScene& scene)
+{
+    const UWORD fetched = mArchiveSceneNumber;
+    const UWORD next = fetched == kSceneCurrentSettings ? 0 : UWORD(fetched + 1);
+    mArchiveSceneNumber = next;
+    // The side's working copy stays valid until it fetches again: it is written before the
+    // next fetch can be answered, which happens later, through the queue.
+    if (next != kLastSceneNumber)
+        GetScene();
+    const QString file = ScenesPath() + QLatin1Char('/') + GetSceneFileName(fetched);
+    SaveScene(file, scene);
+    mCompressor->RequestCompressScene(file);
+    if (next == kLastSceneNumber)
+        Attach(false);
+}
+
+bool cSceneArchiverRestorer::SaveScene(const QString& fileName, const cScene& scene)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(fileName));
+        mArchiveFailed = true;
+        return false;
+    }
+    file << scene;
+    if (!file.flush()) {
+        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(fileName));
+        mArchiveFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void cSceneArchiverRestorer::GetScenesFailed()
+{
+    DebugErrTrace(TRACE_HERE, "GetScenesFailed");
+    mArchiveFailed = true;
+    Attach(false);
+    mCompressor->AbortCompressingScenes();
+}
+
+// Restoring
+
+void cSceneArchiverRestorer::Restore(const QDir& directory, UBYTE version)
+{
+    mShowDirectory = directory;
+    mRestoreVersion = version;
+    mFinished = false;
+    mRestoreFailed = false;
+    mRestoreSceneNumber = 0;
+    mLoadSceneNumber = 0;
+    if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No scene front end: no scenes restored");
+        EndRestore(true);
+        return;
+    }
+    Attach(true);
+    if (LoadScene(GetSceneFileName(0)))
+        SetScene();
+    // Read ahead while scene 0 is stored.
+    mLoadSceneNumber = 1;
+    LoadScene(GetSceneFileName(1));
+}
+
+bool cSceneArchiverRestorer::LoadScene(const QString& fileName)
+{
+    if (mFinished)
+        return false;
+    const QString path = ScenesPath() + QLatin1Char('/') + fileName;
+    const QString compressed = CompressedSceneFileName(path);
+    if (QFile::exists(compressed)) {
+        const bool extracted = IsRegularFileInTree(compressed, mShowDirectory) &&
+                               cArchiveManager::Extract(compressed, ScenesPath(), SceneArchiveLimits(path));
+        QFile::remove(compressed);
+        if (!extracted) {
+            // A refused archive is a scene that cannot be read, whatever lies beside it.
+            DebugErrTrace(TRACE_HERE, "Could not extract scene file %s", qPrintable(compressed));
+            DebugErrTrace(TRACE_HERE, "Set Scenes Failed");
+            EndRestore(true);
+            return false;
+        }
+        // Reading is tried all the same.
+        SetExtractedScenePermissions(path);
+    }
+    QFile file(path);
+    bool read = false;
+    if (IsRegularFileInTree(path, mShowDirectory) && file.open(QIODevice::ReadOnly)) {
+        read = mSceneBuffer->Read(file);
+        file.close();
+        QFile::remove(path);
+        if (!read)
+            DebugErrTrace(TRACE_HERE, "Could not read scene file %s", qPrintable(path));
+    } else {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
+    }
+    if (!read) {
+        DebugErrTrace(TRACE_HERE, "Set Scenes Failed");
+        EndRestore(true);
+    }
+    return read;
+}
+
+bool cSceneArchiverRestorer::IsEmptyScene(const cScene& scene)
+{
+    const cSceneHeader& header = scene.mHeader;
+    return scene.mData.GetLength() == 0 && !header.mExistsWithData && !header.mHasFilters &&
+           !header.mHasEmbeddedRecalls && !header.mLocked && header.mCrossFadeTime == 0 &&
+           header.GetName()[0] == '\0' && header.GetDescription()[0] == '\0';
+}
+
+void cSceneArchiverRestorer::SetScene()
+{
+    // A slot the show holds empty is emptied, not written: a show of a few scenes writes those.
+    // A locked slot is written as before, since only a store may replace what a lock keeps.
+    if (mRestoreSceneNumber < kLastSceneNumber && IsEmptyScene(*mSceneBuffer) &&
+        !mIntermediate->GetSceneLocked(mRestoreSceneNumber)) {
+        mIntermediate->EmptyScene(mTarget, mRestoreSceneNumber);
+        return;
+    }
+    if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
+        mIntermediate->SetStageBoxScene(mRestoreSceneNumber, static_cast<const cStageBoxScene&>(*mSceneBuffer));
+    else if (mTarget == SCENE_DATA_TARGET_SURFACE)
+        mIntermediate->SetSurfaceScene(mRestoreSceneNumber, static_cast<const cSurfaceScene&>(*mSceneBuffer));
+    else
+        DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+}
+
+void cSceneArchiverRestorer::SetSceneSuccessful()
+{
+    if (mFinished)
+        return;
+    const UWORD stored = mRestoreSceneNumber;
+    if (stored == kSceneCurrentSettings) {
+        EndRestore(false);
+        return;
+    }
+    if (stored >= kLastSceneNumber) {
+        RestoreCurrentSettings();
+        return;
+    }
+    mRestoreSceneNumber = UWORD(stored + 1);
+    if (mRestoreSceneNumber == kLastSceneNumber) {
+        RestoreCurrentSettings();
+        return;
+    }
+    SetScene();
+    ++mLoadSceneNumber;
+    if (mLoadSceneNumber < kLastSceneNumber)
+        LoadScene(GetSceneFileName(mLoadSceneNumber));
+}
+
+void cSceneArchiverRestorer::RestoreCurrentSettings()
+{
+    mRestoreSceneNumber = kSceneCurrentSettings;
+    if (LoadScene(GetSceneFileName(kSceneCurrentSettings)))
+        SetScene();
+}
+
+void cSceneArchiverRestorer::SetScenesFailed()
+{
+    DebugErrTrace(TRACE_HERE, "Set Scenes Failed");
+    EndRestore(true);
+}
+
+void cSceneArchiverRestorer::EndRestore(bool failed)
+{
+    Attach(false);
+    mFinished = true;
+    mRestoreFailed = mRestoreFailed || failed;
+}

@@ -1,7 +1,7 @@
 #include "Common/Qt/SceneFolders.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SceneSideArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
 #include "Surface/Core/ShowManagement/StageBoxSceneSafesArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SurfaceSceneSafesArchiverRestorer.h"
@@ -34,8 +34,8 @@ void AddSceneSafesMembers(sShowMembers& members, cShowFileManager& manager)
 void AddSceneMembers(sShowMembers& members, cShowFileManager& manager)
 {
     cSceneManagerIntermediate* intermediate = manager.Services().mSceneFrontEnd;
-    members.mMainSet.push_back(std::make_unique<cSceneSideArchiverRestorer>(intermediate, SCENE_DATA_TARGET_SURFACE));
-    members.mMainSet.push_back(std::make_unique<cSceneSideArchiverRestorer>(intermediate, SCENE_DATA_TARGET_STAGEBOX));
+    members.mMainSet.push_back(std::make_unique<cSceneArchiverRestorer>(intermediate, SCENE_DATA_TARGET_SURFACE));
+    members.mMainSet.push_back(std::make_unique<cSceneArchiverRestorer>(intermediate, SCENE_DATA_TARGET_STAGEBOX));
     members.mMainSet.push_back(
         std::make_unique<cSceneMiscArchiverRestorer>(intermediate, cSceneFolders::SurfaceScenesDirectory()));
 }

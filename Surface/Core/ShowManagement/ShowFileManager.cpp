@@ -240,7 +240,7 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
         Reply(message, REPLY_ARCHIVE, ArchiveShow(message));
         return;
     case CMD_RECALL:
-        Reply(message, REPLY_RECALL, RecallShow(message));
+        RecallShow(message);
         return;
     case CMD_DELETE:
         Reply(message, REPLY_DELETE, DeleteShow(message));

@@ -78,9 +78,10 @@ struct sShowFileManagerServices
 //
 // Commands, parameters and ticks run on the syscall thread; the compression and a recall's
 // unpacking run on worker threads and hand their ends back as commands 264 and 270, so that no
-// show file, however it inflates, holds the messages-poll lock. Every wait is bounded: a member, the rack's
-// grant, a configuration report or the rack's current-settings report that does not come ends the
-// store or recall with result 1.
+// show file, however it inflates, holds the messages-poll lock. A recall's one answer (265) waits
+// for its unpacking and checks and carries their outcome. Every wait is bounded: a member, the
+// rack's grant, a configuration report or the rack's current-settings report that does not come
+// ends the store or recall with result 1.
 class cShowFileManager : public QObject, public cNetObject, public cArchiveProgressListener
 {
     Q_OBJECT
@@ -256,13 +257,18 @@ private:
     bool IsBeingStored(const sShowKey& key) const { return (mArchiving || mCompressing) && mArchiveKey == key; }
 
     // Recalling (ShowFileManagerRecall.cpp).
-    UBYTE RecallShow(const cKVNetMessage& request);
-    UBYTE RecallShow(const cShow& show, bool legacy, bool partial);
+    // Answers a request refused at once; one that starts is answered once its show is unpacked
+    // and checked (ActionRecallUnpacked).
+    void RecallShow(const cKVNetMessage& request);
+    void StartUnpacking(const cShow& show, bool legacy, bool partial);
     UBYTE StopRecallRequest(UBYTE result, bool removeTree);
     // On the unpacking worker: extracts the show within a show's bounds and reads its version,
     // then hands both back as command 270. A refused show leaves no tree.
     void Unpack(QString showFile);
+    // Checks the unpacked show, goes on with the recall when it may, and sends the asker the one
+    // answer.
     void ActionRecallUnpacked(UBYTE result, UBYTE version);
+    UBYTE ContinueRecall(UBYTE result, UBYTE version);
     void StopUnpacking();
     void ActivationAnswered(const cKVNetMessage& message);
     void ActivationGranted();
@@ -329,8 +335,8 @@ private:
     UBYTE mRestoreVersion = 0;
     int mRecallWaitTicks = 0;
     ULONG mLastRestoreSum = 0;
-    // The recall being unpacked: who asked (its refusal is answered to them once unpacked), the
-    // show, and what was asked.
+    // The recall being unpacked: who asked (answered once it is unpacked and checked), the show,
+    // and what was asked.
     UWORD mRecallRequester = INVALID_HANDLE;
     UWORD mRecallRequesterConnection = LOCAL_CONNECTION_ID;
     QString mRecallShowName;

@@ -13,27 +13,30 @@
 
 #include <QFile>
 
-// Recalling a show: extract and check it on a worker, have the rack grant the recall (a full recall), send
-// the rack the show's configurations and wait until it has reported both back, then restore the
-// members, recall the current settings, restore the remaining set and tell everyone it ended once
-// the rack reports its units hold the current settings (the screens read what they hold).
+// Recalling a show: extract and check it on a worker and answer the request with the outcome,
+// have the rack grant the recall (a full recall), send the rack the show's configurations and
+// wait until it has reported both back, then restore the members, recall the current settings,
+// restore the remaining set and tell everyone it ended once the rack reports its units hold the
+// current settings (the screens read what they hold).
 
-UBYTE cShowFileManager::RecallShow(const cKVNetMessage& request)
+void cShowFileManager::RecallShow(const cKVNetMessage& request)
 {
     if (IsBusy()) {
         DebugErrTrace(TRACE_HERE, "Cannot recall a show while a show is stored or recalled");
-        return RECALL_BUSY;
+        Reply(request, REPLY_RECALL, RECALL_BUSY);
+        return;
     }
     sShowKey key;
     const cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
     if (show == nullptr) {
         DebugErrTrace(TRACE_HERE, "Cannot recall show, no show with this name exists.");
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
-        return RECALL_NO_SUCH_SHOW;
+        Reply(request, REPLY_RECALL, RECALL_NO_SUCH_SHOW);
+        return;
     }
     mRecallRequesterConnection = request.mConnectionId;
     mRecallRequester = request.mSource;
-    return RecallShow(*show, sShowKey::GetLegacyBoolFromMessage(request), sShowKey::GetPartialBoolFromMessage(request));
+    StartUnpacking(*show, sShowKey::GetLegacyBoolFromMessage(request), sShowKey::GetPartialBoolFromMessage(request));
 }
 
 UBYTE cShowFileManager::StopRecallRequest(UBYTE result, bool removeTree)
@@ -44,7 +47,7 @@ UBYTE cShowFileManager::StopRecallRequest(UBYTE result, bool removeTree)
     return result;
 }
 
-UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
+void cShowFileManager::StartUnpacking(const cShow& show, bool legacy, bool partial)
 {
     if (mServices.mSceneFrontEnd != nullptr)
         mServices.mSceneFrontEnd->ShowRecalled();
@@ -58,8 +61,10 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
     mRecallLegacy = legacy;
     mRecallShowName = show.GetShowKey().mName;
 
-    // Unpacking is the one long step of a recall and its file comes from outside: it runs off
-    // the message path, and the recall goes on when it hands its result back.
+    // Extracting a show of a thousand scenes takes about a sixth of a second, and the command runs
+    // under the messages-poll lock that the GUI takes for every touch of a net object: the show is
+    // extracted and checked on a worker, off that lock, and the request is answered, once, when
+    // the worker hands its outcome back. A busy manager refuses every other recall meanwhile.
     if (mUnpack.joinable())
         mUnpack.join();
     mStopUnpack = false;
@@ -69,7 +74,6 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
         JoinTreeRemoval();
         Unpack(file);
     });
-    return RECALL_STARTED;
 }
 
 void cShowFileManager::Unpack(QString showFile)
@@ -77,6 +81,7 @@ void cShowFileManager::Unpack(QString showFile)
     RemoveTempDirectory();
     UBYTE result = RECALL_STARTED;
     UBYTE version = 0;
+    // The show comes from outside: it is extracted within a show's bounds.
     if (!cArchiveManager::Extract(showFile, mLocations.mTempShowDirectory, ShowArchiveLimits())) {
         result = RECALL_EXTRACTION_FAILED;
     } else {
@@ -122,25 +127,23 @@ void cShowFileManager::ActionRecallUnpacked(UBYTE result, UBYTE version)
     if (mUnpack.joinable())
         mUnpack.join();
     mUnpacking = false;
-    const UBYTE answer = [&]() -> UBYTE {
-        if (result != RECALL_STARTED)
-            return StopRecallRequest(result, true);
-        if (!IsValidShowVersion(version)) {
-            DebugErrTrace(TRACE_HERE, "Show \"%s\" has no version that can be recalled", qPrintable(mRecallShowName));
-            return StopRecallRequest(RECALL_VERSION_INVALID, true);
-        }
-        if (!IsCurrentShowVersion(version) && !mRecallLegacy)
-            return StopRecallRequest(RECALL_LEGACY_VERSION, true);
-        return RECALL_STARTED;
-    }();
-    if (answer != RECALL_STARTED) {
-        // The request was answered as started; its refusal follows to the same asker.
-        AddressMessageTo(mRecallRequesterConnection, mRecallRequester, REPLY_RECALL);
-        mMessage.SetLength(1);
-        mMessage.SetDataBufferUBYTE(answer, 0);
-        SyscallSendMessage(mMessage);
-        return;
+    const UBYTE answer = ContinueRecall(result, version);
+    AddressMessageTo(mRecallRequesterConnection, mRecallRequester, REPLY_RECALL);
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(answer, 0);
+    SyscallSendMessage(mMessage);
+}
+
+UBYTE cShowFileManager::ContinueRecall(UBYTE result, UBYTE version)
+{
+    if (result != RECALL_STARTED)
+        return StopRecallRequest(result, true);
+    if (!IsValidShowVersion(version)) {
+        DebugErrTrace(TRACE_HERE, "Show \"%s\" has no version that can be recalled", qPrintable(mRecallShowName));
+        return StopRecallRequest(RECALL_VERSION_INVALID, true);
     }
+    if (!IsCurrentShowVersion(version) && !mRecallLegacy)
+        return StopRecallRequest(RECALL_LEGACY_VERSION, true);
 
     mLastShowRecalled = mRecallShowName;
     DebugHistoryTrace(TRACE_HERE, "Recalling Show: %s", qPrintable(mLastShowRecalled));
@@ -149,13 +152,14 @@ void cShowFileManager::ActionRecallUnpacked(UBYTE result, UBYTE version)
     mLastRestoreSum = 0;
     if (mPartialRecall) {
         CallRestorers(version);
-        return;
+        return RECALL_STARTED;
     }
     mPendingVersion = version;
     mRecallPending = true;
     mActivationAccepted = false;
     mRequestAgain = false;
     RequestPendingShowRecall();
+    return RECALL_STARTED;
 }
 
 void cShowFileManager::RequestPendingShowRecall()

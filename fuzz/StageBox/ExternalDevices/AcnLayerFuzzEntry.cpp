@@ -2,7 +2,8 @@
 
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
-#include "StageBox/Core/ExternalDevices/ReceiverAcnTransport.h"
+#include "StageBox/Core/ExternalDevices/Acn/ReceiverAcnTransport.h"
+#include "StageBox/Core/Shure/ShureDeviceManager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,15 +27,15 @@ sAcnLayerFuzzOutcome RunAcnLayerFuzzInput(const UBYTE* data, std::size_t size)
     // The layer as the receiver network starts it, without its sockets and threads.
     acn_port_protect_startup();
     sdt_init();
-    cReceiverAcnTransport transport(nullptr);
-    dmp_register_cb(&cReceiverAcnTransport::DmpCallback, &cReceiverAcnTransport::GetDataSize, &transport);
-    sdt_register_app_cb(&cReceiverAcnTransport::SdtCallback, &transport);
+    cShureDeviceManager manager(nullptr, cReceiverAcnTransport::Instance());
+    dmp_register_cb(&cShureDeviceManager::DmpCallback, &cShureDeviceManager::GetDataSize, &manager);
+    sdt_register_app_cb(&cShureDeviceManager::SdtCallback, &manager);
     sdt_startup(1);
-    discover_register_cb(&cReceiverAcnTransport::DiscoverCallback, &transport);
+    discover_register_cb(&cShureDeviceManager::DiscoverCallback, &manager);
     discover_set_slp_timing_params(90, 1);
     CCid own;
     own.Bytes()[0] = 0xC0;
-    transport.SetLocalComponent(sdt_add_component(own, own, 1, 3, &callBack_for_DMP));
+    manager.UseLocalComponent(sdt_add_component(own, own, 1, 3, &callBack_for_DMP));
 
     sAcnLayerFuzzOutcome outcome;
     UBYTE datagram[kAcnMaximumDatagram + 1];
@@ -46,7 +47,7 @@ sAcnLayerFuzzOutcome RunAcnLayerFuzzInput(const UBYTE* data, std::size_t size)
         const std::size_t kept = std::min(length, sizeof(datagram));
         std::memcpy(datagram, data + offset, kept);
         if (kept >= kSessionOffset + 2 && CarriesSession(datagram[3])) {
-            const UWORD session = sdt_session_number(transport.Session());
+            const UWORD session = sdt_session_number(manager.Session());
             datagram[kSessionOffset] ^= UBYTE(session >> 8);
             datagram[kSessionOffset + 1] ^= UBYTE(session);
         }
@@ -56,11 +57,11 @@ sAcnLayerFuzzOutcome RunAcnLayerFuzzInput(const UBYTE* data, std::size_t size)
             netx_handle_datagram(datagram, kept, kFromAddress, kFromPort);
         sdt_tick(nullptr);
         discover_tick(nullptr);
-        transport.Receivers().ReconnectDevices();
+        manager.ReconnectDevices();
         offset += length;
         ++outcome.mDatagrams;
     }
-    outcome.mDevices = transport.Receivers().NumberOfDevices();
+    outcome.mDevices = manager.NumberOfDevices();
 
     dmp_deregister_cb();
     sdt_deregister_app_cb();

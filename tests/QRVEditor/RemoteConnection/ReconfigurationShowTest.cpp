@@ -57,8 +57,7 @@ TEST_F(ReconfigurationShowTest, StoresRecallsAndDeletesTheShowInTheInternalLocat
     QSignalSpy taken(mClient.get(), &cShowManagerClient::ShowRecallResultRecieved);
     mShow.Recall(mClient.get(), Record());
     ASSERT_TRUE(mShows.RunUntil([&taken] { return taken.count() > 0; }));
-    // Answered as started at once; the activation request follows the unpacking.
-    mShows.WaitForUnpacking();
+    // Answered as started once the show is extracted and checked; the activation request is out.
     EXPECT_TRUE(mResults.empty()) << "the recall waits for the rack's grant";
     mShows.GrantAndReport();
     ASSERT_TRUE(Answered());

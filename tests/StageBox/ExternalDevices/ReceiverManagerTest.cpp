@@ -1,7 +1,6 @@
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
-#include "StageBox/Core/ExternalDevices/ReceiverManager.h"
-#include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
-#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
+#include "StageBox/Core/ExternalDevices/Acn/ReceiverTransport.h"
+#include "StageBox/Core/Shure/ShureDeviceManager.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
 #include "tests/StageBox/ExternalDevices/ReceiverClassIds.h"
 
@@ -24,17 +23,32 @@ class cRecordingTransport : public cReceiverTransport
 public:
     void LockProtocol() override { mLock.lock(); }
     void UnlockProtocol() override { mLock.unlock(); }
-    bool JoinSession(const CCid&) override
+    // The manager only holds the session and hands it back; nothing reads through it.
+    sdt_session_s* CreateSession(component_s*, const CCid&) override
     {
         mSent.push_back({'J', 0, 0});
-        mSession = true;
+        ++mSessionsMade;
+        return reinterpret_cast<sdt_session_s*>(&mSessionsMade);
+    }
+    bool AddToSession(sdt_session_s* session, const CCid&) override
+    {
+        EXPECT_EQ(session, reinterpret_cast<sdt_session_s*>(&mSessionsMade));
+        mSent.push_back({'J', 0, 0});
         return true;
     }
-    bool HasSession() const override { return mSession; }
-    void QueueSubscribe(const CCid&, ULONG address) override { mSent.push_back({'S', address, 0}); }
-    void QueueGet(const CCid&, ULONG address) override { mSent.push_back({'G', address, 0}); }
-    void Flush(const CCid&) override { mSent.push_back({'F', 0, 0}); }
-    void SetProperty(const CCid&, ULONG address, UBYTE value) override { mSent.push_back({'P', address, value}); }
+    void QueueSubscribe(component_s*, sdt_session_s*, const CCid&, ULONG address) override
+    {
+        mSent.push_back({'S', address, 0});
+    }
+    void QueueGet(component_s*, sdt_session_s*, const CCid&, ULONG address) override
+    {
+        mSent.push_back({'G', address, 0});
+    }
+    void Flush(component_s*, sdt_session_s*, const CCid&) override { mSent.push_back({'F', 0, 0}); }
+    void SetProperty(component_s*, sdt_session_s*, const CCid&, ULONG address, UBYTE value) override
+    {
+        mSent.push_back({'P', address, value});
+    }
     bool IsComponentPresent(const CCid& device) const override { return mGone.count(device) == 0; }
 
     std::vector<ULONG> Addresses(char kind) const
@@ -50,7 +64,7 @@ public:
     std::recursive_mutex mLock;
     std::vector<sSent> mSent;
     std::set<CCid> mGone;
-    bool mSession = false;
+    int mSessionsMade = 0;
 };
 
 CCid ReceiverCid(const char* text)
@@ -68,7 +82,7 @@ protected:
     void SetUp() override
     {
         ExternalDeviceFixture::SetUp();
-        mReceivers = std::make_unique<cReceiverManager>(&Manager(), mTransport);
+        mReceivers = std::make_unique<cShureDeviceManager>(&Manager(), mTransport);
     }
     void TearDown() override { mReceivers.reset(); }
 
@@ -76,7 +90,7 @@ protected:
     void Connect(const CCid& cid, const char* dcid, bool answer = true)
     {
         mReceivers->ComponentDiscovered(cid, ReceiverCid(dcid));
-        mReceivers->SessionEvent(cid, cReceiverManager::SessionConnected);
+        mReceivers->SessionEvent(cid, cShureDeviceManager::SessionConnected);
         if (answer) {
             AnswerAll(cid, 'S', DmpSubscribeAccept);
             AnswerAll(cid, 'G', DmpGetPropertyFail);
@@ -108,7 +122,7 @@ protected:
     }
 
     cRecordingTransport mTransport;
-    std::unique_ptr<cReceiverManager> mReceivers;
+    std::unique_ptr<cShureDeviceManager> mReceivers;
     const CCid mCid = ReceiverCid("1A2B3C4D-0000-0000-0000-000000000001");
 };
 
@@ -128,7 +142,7 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
         mTransport.mSent.clear();
         const CCid cid = ReceiverCid(c.mDcid);
         mReceivers->ComponentDiscovered(cid, cid);
-        mReceivers->SessionEvent(cid, cReceiverManager::SessionConnected);
+        mReceivers->SessionEvent(cid, cShureDeviceManager::SessionConnected);
         const auto subscribed = mTransport.Addresses('S');
         EXPECT_EQ(subscribed.size(), c.mSubscribed);
         EXPECT_TRUE(std::is_sorted(subscribed.begin(), subscribed.end()));
@@ -144,7 +158,7 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
             mReceivers->DmpProperty(cid, DmpGetPropertyFail, address, nullptr, 0);
         EXPECT_EQ(mTransport.Addresses('S').size(), c.mLate);
         AnswerAll(cid, 'S', DmpSubscribeAccept);
-        cReceiverManager::DeviceRecord_t record;
+        cShureDeviceManager::DeviceRecord_t record;
         ASSERT_TRUE(mReceivers->FindRecord(cid, record));
         // A transmitter is asked nothing, so its stages never close.
         EXPECT_EQ(record.mSubscribeDone && record.mGetDone && record.mLateSubscribeDone, c.mSubscribed > 0);
@@ -154,7 +168,7 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
 TEST_F(ReceiverManagerTest, SingleChannelReceiverAsksItsPropertiesInOrder)
 {
     mReceivers->ComponentDiscovered(mCid, ReceiverCid(kUlxd1));
-    mReceivers->SessionEvent(mCid, cReceiverManager::SessionConnected);
+    mReceivers->SessionEvent(mCid, cShureDeviceManager::SessionConnected);
     EXPECT_EQ(mTransport.Addresses('S'), (std::vector<ULONG>{0x1000012, 0x2000001, 0x2000102, 0x2000104, 0x2000804,
                                                             0x2001100, 0x2001107, 0x200110A, 0x2001126}));
     // One subscription refused: it counts as answered and is not asked again later.
@@ -197,7 +211,7 @@ TEST_F(ReceiverManagerTest, RFLevelsAreBroughtToOneUnitAndDiversityReportsTheStr
         cid.Bytes()[3] = UBYTE(++n);
         Connect(cid, c.mDcid);
         Event(cid, kRFLevelA, {UBYTE(UWORD(c.mRaw) >> 8), UBYTE(c.mRaw)});
-        cReceiverManager::DeviceRecord_t record;
+        cShureDeviceManager::DeviceRecord_t record;
         ASSERT_TRUE(mReceivers->FindRecord(cid, record));
         EXPECT_EQ(record.mData.mRFLevel[0][0], c.mReported);
     }
@@ -236,7 +250,7 @@ TEST_F(ReceiverManagerTest, ValuesReachTheRegistryOnlyWhenTheyChange)
     Event(mCid, kGain, {0x06});
     Event(mCid, kMute, {1});
     Event(mCid, kRMSAudioLevel, {0xFF, 0xFF, 0xFF, 0xEC});
-    mReceivers->SessionEvent(mCid, cReceiverManager::SessionLost);
+    mReceivers->SessionEvent(mCid, cShureDeviceManager::SessionLost);
     mSystem.DeliverAll();
     const cExternalDevice& device = Device(49);
     EXPECT_FALSE(device.IsConnected());
@@ -291,7 +305,7 @@ TEST_F(ReceiverManagerTest, RequestsNeedAConnectedDeviceAndAValidChannel)
     EXPECT_EQ(mTransport.mSent[1].mAddress, kLocateOn);
     EXPECT_EQ(mTransport.mSent[3].mAddress, kMute);
 
-    mReceivers->SessionEvent(mCid, cReceiverManager::SessionLost);
+    mReceivers->SessionEvent(mCid, cShureDeviceManager::SessionLost);
     mTransport.mSent.clear();
     mReceivers->SetGain(name, 4, 0);
     mReceivers->SetGain(name, 0, 0);
@@ -302,13 +316,55 @@ TEST_F(ReceiverManagerTest, RequestsNeedAConnectedDeviceAndAValidChannel)
               1);
 }
 
+TEST_F(ReceiverManagerTest, LayerCallbacksReachTheDeviceAndIgnoreMissingArguments)
+{
+    component_s local;
+    component_s device;
+    device.mCid = mCid;
+    device.mDcid = ReceiverCid(kUlxd1);
+    auto* session = reinterpret_cast<sdt_session_s*>(&mTransport.mSessionsMade);
+    void* manager = mReceivers.get();
+
+    cShureDeviceManager::DiscoverCallback(nullptr, DISCOVER_COMPONENT_FOUND, &device);
+    cShureDeviceManager::DiscoverCallback(manager, DISCOVER_COMPONENT_FOUND, nullptr);
+    EXPECT_EQ(mReceivers->NumberOfDevices(), 0u);
+    cShureDeviceManager::DiscoverCallback(manager, DISCOVER_COMPONENT_FOUND, &device);
+    ASSERT_EQ(mReceivers->NumberOfDevices(), 1u);
+
+    const auto connected = [this] {
+        cShureDeviceManager::DeviceRecord_t record;
+        return mReceivers->FindRecord(mCid, record) && record.mConnected;
+    };
+    const auto event = sdt_event_type(cShureDeviceManager::SessionConnected);
+    cShureDeviceManager::SdtCallback(nullptr, event, &local, &device, session);
+    cShureDeviceManager::SdtCallback(manager, event, nullptr, &device, session);
+    cShureDeviceManager::SdtCallback(manager, event, &local, nullptr, session);
+    cShureDeviceManager::SdtCallback(manager, event, &local, &device, nullptr);
+    EXPECT_FALSE(connected());
+    cShureDeviceManager::SdtCallback(manager, event, &local, &device, session);
+    EXPECT_TRUE(connected());
+
+    mTransport.mSent.clear();
+    cShureDeviceManager::DmpCallback(manager, DmpSubscribeAccept, &local, &device, nullptr, kPowerSource, nullptr, 0);
+    cShureDeviceManager::DmpCallback(manager, DmpSubscribeAccept, nullptr, &device, session, kPowerSource, nullptr, 0);
+    cShureDeviceManager::DmpCallback(nullptr, DmpSubscribeAccept, &local, &device, session, kPowerSource, nullptr, 0);
+    for (ULONG address : {kDeviceName, kChannelName, kGain, kMute, kFrequency, kBatteryBars, kBatteryType,
+                          kBatteryMins}) {
+        cShureDeviceManager::DmpCallback(manager, DmpSubscribeAccept, &local, &device, session, address, nullptr, 0);
+    }
+    EXPECT_TRUE(mTransport.Addresses('G').empty()) << "one subscription is still unanswered";
+    cShureDeviceManager::DmpCallback(manager, DmpSubscribeReject, &local, &device, session, kPowerSource, nullptr, 0);
+    EXPECT_EQ(mTransport.Addresses('G').size(), 11u);
+    EXPECT_EQ(cShureDeviceManager::GetDataSize(manager, kRFLevelD, nullptr, nullptr), 2);
+}
+
 TEST_F(ReceiverManagerTest, RejoinedReceiverIsSubscribedAgain)
 {
     Connect(mCid, kQlxd);
-    mReceivers->SessionEvent(mCid, cReceiverManager::SessionLost);
+    mReceivers->SessionEvent(mCid, cShureDeviceManager::SessionLost);
     mTransport.mSent.clear();
     mReceivers->ReconnectDevices();
-    mReceivers->SessionEvent(mCid, cReceiverManager::SessionConnected);
+    mReceivers->SessionEvent(mCid, cShureDeviceManager::SessionConnected);
     EXPECT_EQ(mTransport.mSent.front().mKind, 'J');
     EXPECT_EQ(mTransport.Addresses('S').size(), 8u);
 }
@@ -317,14 +373,14 @@ TEST_F(ReceiverManagerTest, OverdueAnswersAreSkippedStageByStage)
 {
     Connect(mCid, kUlxd1, false);
     mTransport.mSent.clear();
-    for (int pass = 0; pass <= cReceiverManager::kStageTimeLimitPasses; ++pass)
+    for (int pass = 0; pass <= cShureDeviceManager::kStageTimeLimitPasses; ++pass)
         mReceivers->ReconnectDevices();
     EXPECT_EQ(mTransport.Addresses('G').size(), 11u);
-    for (int pass = 0; pass <= cReceiverManager::kStageTimeLimitPasses; ++pass)
+    for (int pass = 0; pass <= cShureDeviceManager::kStageTimeLimitPasses; ++pass)
         mReceivers->ReconnectDevices();
-    for (int pass = 0; pass <= cReceiverManager::kStageTimeLimitPasses; ++pass)
+    for (int pass = 0; pass <= cShureDeviceManager::kStageTimeLimitPasses; ++pass)
         mReceivers->ReconnectDevices();
-    cReceiverManager::DeviceRecord_t record;
+    cShureDeviceManager::DeviceRecord_t record;
     ASSERT_TRUE(mReceivers->FindRecord(mCid, record));
     EXPECT_TRUE(record.mLateSubscribeDone);
     EXPECT_TRUE(mSystem.Log().HasError("subscriptions unanswered"));
@@ -335,7 +391,7 @@ TEST_F(ReceiverManagerTest, OverdueAnswersAreSkippedStageByStage)
     const CCid transmitter = ReceiverCid("1A2B3C4D-0000-0000-0000-0000000000FF");
     mSystem.Log().Clear();
     Connect(transmitter, kP10T, false);
-    for (int pass = 0; pass <= 3 * cReceiverManager::kStageTimeLimitPasses; ++pass)
+    for (int pass = 0; pass <= 3 * cShureDeviceManager::kStageTimeLimitPasses; ++pass)
         mReceivers->ReconnectDevices();
     EXPECT_FALSE(mSystem.Log().HasError("unanswered"));
 }
@@ -350,7 +406,7 @@ TEST_F(ReceiverManagerTest, UnknownClassesAreIgnoredAndClashingNamesAreBothKept)
     Connect(twin, kUlxd1);
     Connect(mCid, kUlxd1);
     EXPECT_EQ(mReceivers->NumberOfDevices(), 2u);
-    mReceivers->SessionEvent(twin, cReceiverManager::SessionLost);
+    mReceivers->SessionEvent(twin, cShureDeviceManager::SessionLost);
     mTransport.mSent.clear();
     mReceivers->SetMute("1A2B3C4D", 1, 1);
     EXPECT_EQ(mTransport.mSent.size(), 1u) << "the lower id answers to the name";

@@ -2,7 +2,7 @@
 // namespace of the test's own whose interface "en0" the layer starts on, as on the rack.
 
 #include "StageBox/Core/ExternalDevices/ExternalDeviceController.h"
-#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
+#include "StageBox/Core/Shure/ShureDeviceManager.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
 #include "tests/StageBox/ExternalDevices/ReceiverClassIds.h"
 #include "tests/support/NetworkNamespaces.h"
@@ -148,8 +148,8 @@ TEST_F(ShureDeviceManagerTest, SingleChannelReceiverIsFoundJoinedAndAskedInThree
     EXPECT_STREQ(Device(49).GetNodeName(), kNode);
     EXPECT_TRUE(Device(49).IsConnected());
     EXPECT_STREQ(Device(49).GetDeviceName(), "Stage L");
-    cReceiverManager::DeviceRecord_t record;
-    ASSERT_TRUE(mNetwork->Receivers().FindRecord(Cid(), record));
+    cShureDeviceManager::DeviceRecord_t record;
+    ASSERT_TRUE(mNetwork->FindRecord(Cid(), record));
     EXPECT_TRUE(record.mLateSubscribeDone);
 }
 
@@ -183,8 +183,8 @@ TEST_P(ReceiverHandshakeTest, EachStageAsksItsListInAscendingOrder)
     EXPECT_EQ(first, Sorted(first));
     EXPECT_EQ(late, Sorted(late));
     EXPECT_EQ(read, Sorted(read));
-    cReceiverManager::DeviceRecord_t record;
-    ASSERT_TRUE(mNetwork->Receivers().FindRecord(Cid(), record));
+    cShureDeviceManager::DeviceRecord_t record;
+    ASSERT_TRUE(mNetwork->FindRecord(Cid(), record));
     EXPECT_TRUE(record.mConnected);
     if (model.mSubscribes > 0) {
         EXPECT_TRUE(record.mLateSubscribeDone);

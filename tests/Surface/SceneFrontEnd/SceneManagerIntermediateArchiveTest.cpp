@@ -26,9 +26,14 @@ namespace {
 using cFrontEnd = cSceneManagerIntermediate;
 
 // A show archiver that writes down every answer it hears, a received scene by its name and size.
+// A rack member that records the front end's answers instead of acting on them.
 class cRecordingArchiver : public cSceneArchiverRestorer
 {
 public:
+    cRecordingArchiver()
+        : cSceneArchiverRestorer(nullptr, SCENE_DATA_TARGET_STAGEBOX)
+    {
+    }
     void GetSceneSuccessful(const cScene& scene) override
     {
         mAnswers.push_back(std::string("Got ") + scene.mHeader.GetName() + " " +

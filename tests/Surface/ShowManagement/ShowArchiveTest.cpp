@@ -232,6 +232,8 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
     for (const auto& c : cases) {
         Forget();
         mShows.Recall(UserKey(c.mName), c.mLegacy);
+        // One answer, and it carries the outcome of the version's check.
+        EXPECT_EQ(mShows.Received(cManager::REPLY_RECALL).size(), 1u) << c.mName << c.mLegacy;
         EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), c.mAnswer) << c.mName << c.mLegacy;
         if (c.mAnswer != cManager::RECALL_STARTED) {
             EXPECT_FALSE(QDir(mShows.TempShows()).exists()) << c.mName;
@@ -247,10 +249,10 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
 }
 
 // Shows from outside that a show may not hold: one whose files inflate past a show's bounds,
-// packed small, and one holding a folder no member has. Each is answered started at once, then
-// refused once unpacked, with nothing left of it and no recall reported; and no part of it holds
-// the messages-poll lock.
-TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
+// packed small, and one holding a folder no member has. Each is refused in the one answer to the
+// request, quickly, with nothing left of it and no recall reported; and no part of it holds the
+// messages-poll lock.
+TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedInTheOneAnswer)
 {
     struct sCase
     {
@@ -275,7 +277,7 @@ TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
         std::vector<int> answers;
         for (const cKVNetMessage& answer : mShows.Received(cManager::REPLY_RECALL))
             answers.push_back(answer.GetDataBufferUBYTE(0));
-        EXPECT_EQ(answers, (std::vector<int>{cManager::RECALL_STARTED, cManager::RECALL_EXTRACTION_FAILED}));
+        EXPECT_EQ(answers, (std::vector<int>{cManager::RECALL_EXTRACTION_FAILED}));
         EXPECT_LT(refusedMs, 1000);
         EXPECT_LT(longestHoldMs, cPollLockProbe::kOffTheLockMs);
         EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";

@@ -84,7 +84,7 @@ public:
     // A command from the client; its reply comes back to the client.
     void Command(UWORD method, const std::vector<UBYTE>& payload);
     void Command(UWORD method, const sShowKey& key);
-    // A recall request, waited for until its show is unpacked and the manager has gone on.
+    // A recall request, waited for until its show is unpacked and checked and its one answer sent.
     void Recall(const sShowKey& key, bool legacy = false, bool partial = false);
     void WaitForUnpacking();
     // The client's received messages of a method, and the one byte of the last.

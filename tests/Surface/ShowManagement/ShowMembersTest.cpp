@@ -3,7 +3,7 @@
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SceneSideArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +101,9 @@ TEST_F(ShowMembersTest, ConfigurationFilesAndWhatARestoreSends)
 
 TEST_F(ShowMembersTest, AnArchiveOfOneSideLeavesOnlyCompressedSceneFiles)
 {
-    cSceneSideArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
+    cSceneArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
     EXPECT_FALSE(rack.IsPartialRecallRestorer());
-    EXPECT_TRUE(cSceneSideArchiverRestorer(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_SURFACE).IsPartialRecallRestorer());
+    EXPECT_TRUE(cSceneArchiverRestorer(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_SURFACE).IsPartialRecallRestorer());
     rack.Archive(Tree());
     EXPECT_EQ(rack.GetArchiveProgress(), 1);
     EXPECT_FALSE(rack.GetArchiveComplete());
@@ -123,7 +123,7 @@ TEST_F(ShowMembersTest, AnArchiveOfOneSideLeavesOnlyCompressedSceneFiles)
 
 TEST_F(ShowMembersTest, AFailedFetchCompletesTheArchiveWithTheScenesBeforeIt)
 {
-    cSceneSideArchiverRestorer surface(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_SURFACE);
+    cSceneArchiverRestorer surface(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_SURFACE);
     mShows.mSurfaceSide->mFailFetchAt = 11;
     surface.Archive(Tree());
     ASSERT_TRUE(Until([&] { return surface.GetArchiveComplete(); }));
@@ -145,7 +145,7 @@ protected:
     // The rack's scene files of a stored show in the tree.
     void StoreRackScenes()
     {
-        cSceneSideArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
+        cSceneArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
         rack.Archive(Tree());
         ASSERT_TRUE(Until([&] { return rack.GetArchiveComplete(); }));
         mShows.mRackSide->mStored.clear();
@@ -161,7 +161,7 @@ TEST_F(SceneRestoreTest, RestoreStoresEveryScenePlainOrCompressedAndTheCurrentSe
                                              sArchiveExtractLimits::ForShow()));
         ASSERT_TRUE(QFile::remove(TreeFile("Scenes/" + name + ".tar.gz")));
     }
-    cSceneSideArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
+    cSceneArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
     rack.Restore(Tree(), 10);
     ASSERT_TRUE(Until([&] { return rack.GetRestoreComplete(); }));
     EXPECT_FALSE(rack.GetRestoreFailed());
@@ -180,7 +180,7 @@ TEST_F(SceneRestoreTest, RestoreStoresEveryScenePlainOrCompressedAndTheCurrentSe
 TEST_F(SceneRestoreTest, AMissingSceneEndsTheRestoreAsAFailure)
 {
     ASSERT_TRUE(QFile::remove(TreeFile("Scenes/StageBoxScene201.tar.gz")));
-    cSceneSideArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
+    cSceneArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
     rack.Restore(Tree(), 10);
     ASSERT_TRUE(Until([&] { return rack.GetRestoreComplete(); }));
     mShows.Settle();
@@ -194,7 +194,7 @@ TEST_F(SceneRestoreTest, AMissingSceneEndsTheRestoreAsAFailure)
     StoreRackScenes();
     mShows.mRackSide->mStoreOrder.clear();
     mShows.mRackSide->mFailStoreAt = 3;
-    cSceneSideArchiverRestorer again(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
+    cSceneArchiverRestorer again(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
     again.Restore(Tree(), 10);
     ASSERT_TRUE(Until([&] { return again.GetRestoreComplete(); }));
     EXPECT_TRUE(again.GetRestoreFailed());

@@ -42,8 +42,7 @@ TEST(ShowFileManagerClientTest, StoresRecallsAndDeletesAShowThroughTheSurfacesMa
     client.RecallShow(UserKey("Gig"), false, false);
     ASSERT_TRUE(shows.RunUntil([&] { return recallAnswer.count() > 0; }));
     EXPECT_EQ(recallAnswer.at(0).at(0).value<UBYTE>(), cManager::RECALL_STARTED);
-    // Answered as started at once; the grant is asked for once the show is unpacked.
-    shows.WaitForUnpacking();
+    // Answered as started once the show is extracted and checked; the grant is asked for then.
     shows.GrantAndReport();
     ASSERT_TRUE(shows.RunUntil([&] { return recallComplete.count() > 0; }));
     EXPECT_EQ(recallComplete.at(0).at(0).value<UBYTE>(), cManager::RECALL_COMPLETE);

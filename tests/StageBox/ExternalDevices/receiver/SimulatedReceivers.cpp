@@ -3,7 +3,7 @@
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagramParser.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
-#include "StageBox/Core/ExternalDevices/ReceiverManager.h"
+#include "StageBox/Core/Shure/ShureDeviceManager.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -127,7 +127,7 @@ public:
         mIncoming.mSession = session;
         mIncoming.mProperties.push_back({command, address, std::vector<UBYTE>(value, value + size)});
     }
-    UWORD GetDataSize(ULONG address) { return cReceiverManager::GetDataSize(address); }
+    UWORD GetDataSize(ULONG address) { return cShureDeviceManager::GetDataSize(nullptr, address, nullptr, nullptr); }
 
 private:
     sIncoming& mIncoming;
@@ -149,7 +149,7 @@ void SendAnswers(int handle, const CCid& from, UWORD session, const std::vector<
         writer.AddAddress(answer.mAddress);
         if (DmpCommandCarriesValues(answer.mCommand))
             writer.AddValue(answer.mValue.data(), UWORD(answer.mValue.size()),
-                            cReceiverManager::GetDataSize(answer.mAddress) == kAcnVariableSize);
+                            cShureDeviceManager::GetDataSize(nullptr, answer.mAddress, nullptr, nullptr) == kAcnVariableSize);
     }
     std::size_t length = 0;
     const UBYTE* bytes = writer.Finish(length);

@@ -1,6 +1,7 @@
-#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
+#include "StageBox/Core/Shure/ShureDeviceManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "StageBox/Core/ExternalDevices/Acn/ReceiverAcnTransport.h"
 
 #include <arpa/inet.h>
 #include <net/if.h>
@@ -49,20 +50,6 @@ bool QueryInterface(int handle, const char* interfaceName, unsigned long request
     return true;
 }
 
-struct sThreadStart
-{
-    cShureDeviceManager* mManager;
-    void (cShureDeviceManager::*mRun)();
-};
-
-void* RunThread(void* argument)
-{
-    const sThreadStart start = *static_cast<sThreadStart*>(argument);
-    delete static_cast<sThreadStart*>(argument);
-    (start.mManager->*start.mRun)();
-    return nullptr;
-}
-
 void SleepMs(unsigned milliseconds)
 {
     usleep(milliseconds * 1000u);
@@ -70,14 +57,50 @@ void SleepMs(unsigned milliseconds)
 
 } // namespace
 
-cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager* registry)
-    : mTransport(registry)
-    , mUacn(kComponentName)
-    , mFctn(kComponentName)
-    , mCid(NewOwnCid())
+cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager* externalDeviceManager)
+    : cShureDeviceManager(externalDeviceManager, cReceiverAcnTransport::Instance())
 {
-    textToCid(kDeviceClass, mDcid);
     mIpChangeThreadStarted = StartThread(mIpChangeThread, kIpChangeStackSize, &cShureDeviceManager::IpChangeThread);
+}
+
+cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager* externalDeviceManager, cReceiverTransport& transport)
+    : mExternalDeviceManager(externalDeviceManager)
+    , mTransport(transport)
+{
+    SetupUlxdProperties();
+    SetupQlxdProperties();
+    SetupAxtProperties();
+    SetupP10TProperties();
+    SetupADProperties();
+    mCid = NewOwnCid();
+    textToCid(kDeviceClass, mDcid);
+    mUacn = kComponentName;
+    mFctn = kComponentName;
+}
+
+void cShureDeviceManager::SetupUlxdProperties()
+{
+    ::SetupUlxdProperties(mDcidInfoList);
+}
+
+void cShureDeviceManager::SetupQlxdProperties()
+{
+    ::SetupQlxdProperties(mDcidInfoList);
+}
+
+void cShureDeviceManager::SetupAxtProperties()
+{
+    ::SetupAxtProperties(mDcidInfoList);
+}
+
+void cShureDeviceManager::SetupP10TProperties()
+{
+    ::SetupP10TProperties(mDcidInfoList);
+}
+
+void cShureDeviceManager::SetupADProperties()
+{
+    ::SetupADProperties(mDcidInfoList);
 }
 
 cShureDeviceManager::~cShureDeviceManager()
@@ -93,23 +116,39 @@ cShureDeviceManager::~cShureDeviceManager()
     }
 }
 
-bool cShureDeviceManager::StartThread(pthread_t& thread, size_t stackSize, void (cShureDeviceManager::*run)())
+bool cShureDeviceManager::StartThread(pthread_t& thread, size_t stackSize, void* (*body)(void*))
 {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, stackSize);
-    auto* start = new sThreadStart{this, run};
-    const int result = pthread_create(&thread, &attributes, &RunThread, start);
+    const int result = pthread_create(&thread, &attributes, body, this);
     pthread_attr_destroy(&attributes);
     if (result != 0) {
-        delete start;
         DebugErrTrace(TRACE_HERE, "Receiver manager thread not started: %d", result);
         return false;
     }
     return true;
 }
 
-void cShureDeviceManager::IpChangeThread()
+void* cShureDeviceManager::IpChangeThread(void* manager)
+{
+    static_cast<cShureDeviceManager*>(manager)->RunIpChange();
+    return nullptr;
+}
+
+void* cShureDeviceManager::TimerThread(void* manager)
+{
+    static_cast<cShureDeviceManager*>(manager)->RunTimer();
+    return nullptr;
+}
+
+void* cShureDeviceManager::ReceiveThread(void* manager)
+{
+    static_cast<cShureDeviceManager*>(manager)->RunReceive();
+    return nullptr;
+}
+
+void cShureDeviceManager::RunIpChange()
 {
     // Cancelled only where it sleeps or begins a pass, never inside a start or a stop, which hold
     // the layer's locks.
@@ -154,7 +193,6 @@ void cShureDeviceManager::IpChangeThread()
 
 bool cShureDeviceManager::StartLib()
 {
-    mTransport.SetLocalComponent(nullptr);
     const QMutexLocker startStop(&mStartStopMutex);
     if (!mEnabled)
         return false;
@@ -164,10 +202,10 @@ bool cShureDeviceManager::StartLib()
     netx_startup();
     rlp_init();
     sdt_init();
-    dmp_register_cb(&cReceiverAcnTransport::DmpCallback, &cReceiverAcnTransport::GetDataSize, &mTransport);
-    sdt_register_app_cb(&cReceiverAcnTransport::SdtCallback, &mTransport);
+    dmp_register_cb(&cShureDeviceManager::DmpCallback, &cShureDeviceManager::GetDataSize, this);
+    sdt_register_app_cb(&cShureDeviceManager::SdtCallback, this);
     sdt_startup(1);
-    discover_register_cb(&cReceiverAcnTransport::DiscoverCallback, &mTransport);
+    discover_register_cb(&cShureDeviceManager::DiscoverCallback, this);
     discover_set_slp_timing_params(kRegistrationLifetimeSeconds, kDiscoveryRefreshTicks);
 
     mThreadsRunning.store(true);
@@ -181,13 +219,16 @@ bool cShureDeviceManager::StartLib()
     SLPSupplStartup(addressText, &slp_fa_cb, 1);
 
     component_s* local = sdt_add_component(mCid, mDcid, 1, 3, &callBack_for_DMP);
-    if (local != nullptr) {
+    {
         cAcnPortLock lock;
-        std::strncpy(local->uacn, mUacn.c_str(), component_s::kTextField - 1);
-        std::strncpy(local->fctn, mFctn.c_str(), component_s::kTextField - 1);
-        local->state = ACN_COMPONENT_LOCAL;
+        if (local != nullptr) {
+            std::strncpy(local->uacn, mUacn.c_str(), component_s::kTextField - 1);
+            std::strncpy(local->fctn, mFctn.c_str(), component_s::kTextField - 1);
+            local->state = ACN_COMPONENT_LOCAL;
+        }
+        mLocalComponent = local;
+        mSession = nullptr;
     }
-    mTransport.SetLocalComponent(local);
     {
         const QMutexLocker started(&mLibStartedMutex);
         mLibStarted = true;
@@ -214,8 +255,13 @@ bool cShureDeviceManager::StopLib()
         pthread_join(mTimerThread, nullptr);
     discover_register_cb(nullptr, nullptr);
     netx_shutdown();
+    {
+        // The layer deleted the rack's component and its session on shutdown.
+        cAcnPortLock lock;
+        mLocalComponent = nullptr;
+        mSession = nullptr;
+    }
     acn_port_protect_shutdown();
-    mTransport.SetLocalComponent(nullptr);
     const QMutexLocker started(&mLibStartedMutex);
     mLibStarted = false;
     return true;
@@ -241,7 +287,7 @@ void cShureDeviceManager::WakeLibStartedWait()
     mLibStartedCondition.wakeAll();
 }
 
-void cShureDeviceManager::TimerThread()
+void cShureDeviceManager::RunTimer()
 {
     int passes = 0;
     while (mThreadsRunning.load()) {
@@ -257,15 +303,10 @@ void cShureDeviceManager::TimerThread()
     }
 }
 
-void cShureDeviceManager::ReceiveThread()
+void cShureDeviceManager::RunReceive()
 {
     while (mThreadsRunning.load()) {
         if (netx_poll() == -1)
             SleepMs(5);
     }
-}
-
-void cShureDeviceManager::ReconnectDevices()
-{
-    mTransport.Receivers().ReconnectDevices();
 }

@@ -1,0 +1,3 @@
+#include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
+
+cArchiverRestorerBase::~cArchiverRestorerBase() = default;
