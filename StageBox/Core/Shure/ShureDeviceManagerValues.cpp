@@ -1,6 +1,7 @@
 #include "StageBox/Core/Shure/ShureDeviceManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
 #include "StageBox/Core/ExternalDevices/ExternalDeviceManager.h"
 
 #include <algorithm>
