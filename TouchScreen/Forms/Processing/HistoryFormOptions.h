@@ -3,6 +3,8 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 
+#include <QMetaType>
+
 class cSwitchWidget;
 
 // The views of the event log form.
@@ -11,6 +13,8 @@ enum eEventFormType : int
     EVENT_FORM_HISTORY = 0,
     EVENT_FORM_EVENT_LOGS = 1,
 };
+// Declared here, beside the type, so that every source that registers or queues it agrees.
+Q_DECLARE_METATYPE(eEventFormType)
 
 // The event log form's setup menu content: one button that switches the form to its other view
 // (history or detailed event logs) and closes the menu. The button names the view it switches to.

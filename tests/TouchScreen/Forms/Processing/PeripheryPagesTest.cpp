@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-Q_DECLARE_METATYPE(eEventFormType)
-
 namespace {
 
 // The event log form's options menu and the font test page, in a form of the test's own.

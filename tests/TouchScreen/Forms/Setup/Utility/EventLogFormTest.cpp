@@ -39,8 +39,6 @@
 #include <mutex>
 #include <thread>
 
-Q_DECLARE_METATYPE(eEventFormType)
-
 namespace {
 
 const QDateTime kBase(QDate(2024, 3, 5), QTime(14, 0, 0));
