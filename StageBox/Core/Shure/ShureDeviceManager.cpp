@@ -106,7 +106,7 @@ void cShureDeviceManager::SetupADProperties()
 cShureDeviceManager::~cShureDeviceManager()
 {
     {
-        const QMutexLocker startStop(&mStartStopMutex);
+        const std::lock_guard<std::mutex> startStop(mStartStopMutex);
         mEnabled = false;
     }
     StopLib();
@@ -193,7 +193,7 @@ void cShureDeviceManager::RunIpChange()
 
 bool cShureDeviceManager::StartLib()
 {
-    const QMutexLocker startStop(&mStartStopMutex);
+    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
     if (!mEnabled)
         return false;
 
@@ -230,9 +230,9 @@ bool cShureDeviceManager::StartLib()
         mSession = nullptr;
     }
     {
-        const QMutexLocker started(&mLibStartedMutex);
+        const std::lock_guard<std::mutex> started(mLibStartedMutex);
         mLibStarted = true;
-        mLibStartedCondition.wakeAll();
+        mLibStartedCondition.notify_all();
     }
     ++mStarts;
     return true;
@@ -240,7 +240,7 @@ bool cShureDeviceManager::StartLib()
 
 bool cShureDeviceManager::StopLib()
 {
-    const QMutexLocker startStop(&mStartStopMutex);
+    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
     if (!IsLibStarted())
         return true;
     dmp_deregister_cb();
@@ -262,29 +262,28 @@ bool cShureDeviceManager::StopLib()
         mSession = nullptr;
     }
     acn_port_protect_shutdown();
-    const QMutexLocker started(&mLibStartedMutex);
+    const std::lock_guard<std::mutex> started(mLibStartedMutex);
     mLibStarted = false;
     return true;
 }
 
 bool cShureDeviceManager::IsLibStarted() const
 {
-    const QMutexLocker started(&mLibStartedMutex);
+    const std::lock_guard<std::mutex> started(mLibStartedMutex);
     return mLibStarted;
 }
 
 void cShureDeviceManager::WaitForLibStarted()
 {
-    const QMutexLocker started(&mLibStartedMutex);
-    while (!mLibStarted && !mLibStartedReleased)
-        mLibStartedCondition.wait(&mLibStartedMutex);
+    std::unique_lock<std::mutex> started(mLibStartedMutex);
+    mLibStartedCondition.wait(started, [this] { return mLibStarted || mLibStartedReleased; });
 }
 
 void cShureDeviceManager::WakeLibStartedWait()
 {
-    const QMutexLocker started(&mLibStartedMutex);
+    const std::lock_guard<std::mutex> started(mLibStartedMutex);
     mLibStartedReleased = true;
-    mLibStartedCondition.wakeAll();
+    mLibStartedCondition.notify_all();
 }
 
 void cShureDeviceManager::RunTimer()
