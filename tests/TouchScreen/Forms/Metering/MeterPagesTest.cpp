@@ -367,7 +367,7 @@ TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
         {bar->maximum(), {6, 128, 5}},
         {0, {6, 128, 5}},
     };
-    EXPECT_EQ(layout->GetRows().last()->GetLeftLabels(), nullptr) << "a row still empty has no marks";
+    EXPECT_FALSE(layout->GetRows().last()->AreMeterLabelsShown()) << "a row still empty shows no marks";
     ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.mScroll);
