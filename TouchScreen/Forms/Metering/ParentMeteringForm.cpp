@@ -114,12 +114,11 @@ cParentMeteringForm::cParentMeteringForm(const cControlData& controlData, QWidge
         mTabs[page] = new cTab(labels[page], nullptr);
         mGroup->AddTab(mTabs[page]);
     }
-    mGroup->SetActiveTab(mTabs[PAGE_INPUTS]);
 
     const sTabWidgetStyle* style = cTabWidgetStyles::GetTitleTabWidgetStyle();
     mUi->mTabBar->SetStyle(style);
     mUi->mTabWidget->Init(mUi->mTabBar, style);
-    mUi->mTabWidget->SetMousePressRedirect(true);
+    mUi->mTabBar->SetMousePressRedirect(true);
     mUi->mTabWidget->AddTabGroup(mGroup);
 
     cQRVScreenScaling::ScaleWidget(this);
@@ -163,7 +162,9 @@ cParentMeteringForm::ePage cParentMeteringForm::PageOf(const cTab* tab) const
 cFormBase* cParentMeteringForm::CreatePage(ePage page)
 {
     const cControlData& data = *this;
-    // Made in the pane that shows it: its many strips are styled once, as they are made.
+    // Made in the pane that shows it rather than without a parent: a page moved under the
+    // screen's style sheets is styled again, whole, and the Meters key's first visit (the screen,
+    // its input page and the first frame) took 98 ms that way against 43 ms made in place.
     cTabPane* pane = mUi->mTabWidget->GetPane();
     QWidget* const parent = pane != nullptr ? pane->GetContentsParent() : nullptr;
     switch (page) {
