@@ -214,19 +214,8 @@ void cRoutingQuickWidget::ConstructSources()
         for (const eChannelStripType stripType : cRoutingManager::GetRelevantChannelTypesIn(cRoutingType::ChannelClass(type)))
             sources.append(channels->GetChannels(stripType));
     }
-}
-
-void cRoutingQuickWidget::MakeRowsOf(eRoutingType type)
-{
-    if (mSourceChannels.contains(type)) {
-        if (mTypesWithSourceRows.contains(type))
-            return;
-        mTypesWithSourceRows.append(type);
+    for (const eRoutingType type : {cRoutingType::Group, cRoutingType::Main, cRoutingType::Mix, cRoutingType::Matrix})
         CreateSendDataIn(type);
-    } else if ((type == cRoutingType::DCA || type == cRoutingType::Monitor) && !mAssignmentRowsMade) {
-        mAssignmentRowsMade = true;
-        CreateDCAAssignmentData();
-    }
 }
 
 void cRoutingQuickWidget::CreateSendDataIn(eRoutingType type)
@@ -366,6 +355,7 @@ void cRoutingQuickWidget::ConstructDCAs()
         mDCATabModels.insert(channelClass, new RoutingModel(this));
         mMonitorTabModels.insert(channelClass, new RoutingModel(this));
     }
+    CreateDCAAssignmentData();
 }
 
 void cRoutingQuickWidget::CreateDCAAssignmentData()
@@ -420,8 +410,6 @@ void cRoutingQuickWidget::ClearSendData()
     mSourceChannels.clear();
     mDestinationChannels.clear();
     mDCAControlledChannels.clear();
-    mTypesWithSourceRows.clear();
-    mAssignmentRowsMade = false;
     Q_EMIT outCountChanged();
 }
 
