@@ -545,10 +545,8 @@ void cFXForm::ResetReceivePointMeters(int n)
 
 void cFXForm::MixChannelChanged(cChannel* channel)
 {
-    if (channel == mCurrentMix.data() && channel != nullptr) {
-        SetCurentMixComponentsVisible();
+    if (channel == mCurrentMix.data())
         return;
-    }
     disconnect(mCurrentMixNameConnection);
     {
         cMessagesPollLocker lock;
