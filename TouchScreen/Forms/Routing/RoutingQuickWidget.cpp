@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
 
 #include <QFile>
@@ -97,6 +98,13 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
     connect(mBuilderWait, &QTimer::timeout, this, &cRoutingQuickWidget::TryReconstruct);
 
     CreateBackends();
+    // Its net object is made and linked to the rack under the messages-poll lock inside.
+    auto* followPan = new cFollowPanSettingsModel(
+        ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);
+    SetFollowPan(followPan);
+    connect(this, &cRoutingQuickWidget::currentChannelChanged, followPan, &cFollowPanSettingsModel::SetCurrentChannel);
+    connect(this, &cRoutingQuickWidget::mixerConfigurationRebuilt, followPan,
+            &cFollowPanSettingsModel::RepopulateFollowPanSettings);
     setTitle(tr("None", "screen title"), QString());
     CreateModels();
     ConstructSources();
