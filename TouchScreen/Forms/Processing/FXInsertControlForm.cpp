@@ -12,6 +12,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
@@ -226,6 +227,10 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
     mDryWetRotary = new cRotaryWidget(flags);
     mDryWetRotary->setObjectName(QStringLiteral("mDryWetRotary"));
     mDryWetRotary->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cRotaryImages* images = holder->GetRotaryImages())
+            mDryWetRotary->SetAffinePotImages(images->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_REGULAR), true);
+    mDryWetRotary->EnableExternalControlEffect(true);
     mDryWetComponent = new cLabeledComponent(mDryWetPanel);
     mDryWetComponent->setObjectName(QStringLiteral("mDryWetComponent"));
     mDryWetComponent->Init(tr("Dry / Wet"), InsertFont(0), mDryWetRotary, 2, LABEL_ABOVE);
