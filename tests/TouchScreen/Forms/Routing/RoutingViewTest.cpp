@@ -1,3 +1,4 @@
+#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
 #include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
@@ -654,9 +655,13 @@ TEST_F(RoutingViewTest, ARebuildRelinksTheSameChannel)
     EXPECT_NE(before->at(0), firstRow);
     EXPECT_EQ(mView->LinkedChannel(), aux);
     EXPECT_EQ(RoutingLinks(), linked);
-    mView->MixerConfigurationChanged(false);
+    auto* followPan = qobject_cast<cFollowPanSettingsModel*>(mView->followPan());
+    ASSERT_NE(followPan, nullptr) << "the view makes its follow-pan settings itself";
+    QSignalSpy repopulated(followPan, &cFollowPanSettingsModel::followPanSettingsUpdated);
+    Q_EMIT cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
     SettleAll();
     EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(repopulated.count(), 1) << "the follow-pan list is read again once, after the rows";
     EXPECT_EQ(RoutingLinks(), linked);
     HideView();
 }
