@@ -50,9 +50,6 @@ cChannelDelayWidgetContainer::cChannelDelayWidgetContainer(QRect geometry, QList
         mColumns = 1;
     }
     setGeometry(geometry);
-    mRowTimer.setSingleShot(true);
-    mRowTimer.setInterval(0);
-    connect(&mRowTimer, &QTimer::timeout, this, &cChannelDelayWidgetContainer::MakeNextRow);
     ConfigurationChanged();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::ChannelChanged, this, &cChannelDelayWidgetContainer::ChangeChannel);
@@ -108,7 +105,6 @@ void cChannelDelayWidgetContainer::ConfigurationChanged()
 
 void cChannelDelayWidgetContainer::CreateUI()
 {
-    mRowTimer.stop();
     delete mContent;
     // Made where the scroll area will show it, so that its panels are styled once as they are
     // made rather than all again when the area takes the content.
@@ -124,7 +120,6 @@ void cChannelDelayWidgetContainer::CreateUI()
 
     mDelayWidgets.clear();
     mChannels.clear();
-    mRowPlaceholders.clear();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     if (channels != nullptr)
@@ -135,26 +130,17 @@ void cChannelDelayWidgetContainer::CreateUI()
         DebugErrTrace(TRACE_HERE, "Delay grid of %d channels: the first 255 shown", int(mChannels.size()));
         mChannels = mChannels.mid(0, 255);
     }
-    for (int k = 0; k < mChannels.size(); ++k)
-        mDelayWidgets.append(nullptr);
 
-    // Every row takes its place before its panels are made, so the scroll range and the rows
-    // already made stay where they are as the others come.
-    const int rows = RowCount();
-    for (int r = 0; r < rows; ++r) {
-        // Hidden, but keeping its size so the grid spaces its row as a row of panels.
-        auto* placeholder = new QWidget(mContent);
-        placeholder->setFixedSize(mWidgetSize);
-        QSizePolicy policy = placeholder->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        placeholder->setSizePolicy(policy);
-        placeholder->hide();
-        mGrid->addWidget(placeholder, r, 0);
-        mRowPlaceholders.append(placeholder);
-        mGrid->setRowMinimumHeight(r, mWidgetSize.height());
+    for (UBYTE k = 0; k < mChannels.size(); ++k) {
+        auto* panel = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, *this, mChannels.at(k), mContent);
+        mDelayWidgets.append(panel);
+        connect(panel->GetValueWidget(), &cUserControl::DraggingChanged, mScrollArea.data(),
+                &cFlickableScrollArea::SetSurpressScrolling);
+        mGrid->addWidget(panel, k / mColumns, k % mColumns);
+        mGrid->setRowMinimumHeight(k / mColumns, mWidgetSize.height());
     }
-    for (int c = 0; c < qMin(int(mColumns), int(mChannels.size())); ++c)
-        mGrid->setColumnMinimumWidth(c, mWidgetSize.width());
+
+    const int rows = (int(mChannels.size()) + mColumns - 1) / mColumns;
     mGrid->setVerticalSpacing(mRowSpacing);
     if (rows * mWidgetSize.height() + (rows - 1) * mRowSpacing < height())
         mGrid->setHorizontalSpacing(mMinColumnSpacing);
@@ -168,109 +154,17 @@ void cChannelDelayWidgetContainer::CreateUI()
     row->addStretch(1);
     outer->addStretch(1);
 
-    mBlocker = new cPermissionBlockingWidget(mContent, mForm, GetUserPermission(), true);
-    connect(mBlocker, &cBlockingWidget::PermissionBlocked, this, &cChannelDelayWidgetContainer::PermissionBlocked);
+    auto* blocker = new cPermissionBlockingWidget(mContent, mForm, GetUserPermission(), true);
+    connect(blocker, &cBlockingWidget::PermissionBlocked, this, &cChannelDelayWidgetContainer::PermissionBlocked);
 
-    MakeRowsShown();
     mScrollArea->setWidget(mContent);
     mScrollArea->show();
-    connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &cChannelDelayWidgetContainer::MakeRowsShown, Qt::UniqueConnection);
-    if (RowsToMake() > 0)
-        mRowTimer.start();
 }
 
-int cChannelDelayWidgetContainer::RowCount() const
-{
-    return (int(mChannels.size()) + mColumns - 1) / mColumns;
-}
-
-int cChannelDelayWidgetContainer::RowsToMake() const
-{
-    int rows = 0;
-    for (const QWidget* placeholder : mRowPlaceholders)
-        rows += placeholder != nullptr ? 1 : 0;
-    return rows;
-}
-
-void cChannelDelayWidgetContainer::MakeRow(int row)
-{
-    if (row < 0 || row >= mRowPlaceholders.size() || mRowPlaceholders.at(row) == nullptr)
-        return;
-    delete mRowPlaceholders.at(row);
-    mRowPlaceholders[row] = nullptr;
-    const int end = qMin(int(mChannels.size()), (row + 1) * mColumns);
-    for (int k = row * mColumns; k < end; ++k) {
-        auto* panel = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, *this, mChannels.at(k), mContent);
-        mDelayWidgets[k] = panel;
-        connect(panel->GetValueWidget(), &cUserControl::DraggingChanged, mScrollArea.data(),
-                &cFlickableScrollArea::SetSurpressScrolling);
-        mGrid->addWidget(panel, row, k % mColumns);
-        // Shown now where the content shows, as the grid places only shown panels.
-        if (mContent->isVisible())
-            panel->show();
-    }
-    // The overlay stays above the panels made after it.
-    if (mBlocker != nullptr)
-        mBlocker->raise();
-}
-
-void cChannelDelayWidgetContainer::MakeRowsShown()
-{
-    if (mScrollArea == nullptr || mRowPlaceholders.isEmpty())
-        return;
-    const int pitch = qMax(1, mWidgetSize.height() + int(mRowSpacing));
-    const int top = mScrollArea->verticalScrollBar()->value();
-    const int shown = qMax(mScrollArea->viewport()->height(), mScrollArea->height());
-    bool made = false;
-    for (int r = top / pitch; r <= (top + shown) / pitch && r < mRowPlaceholders.size(); ++r) {
-        made = made || mRowPlaceholders.at(r) != nullptr;
-        MakeRow(r);
-    }
-    if (made)
-        PlaceMadeRows();
-}
-
-void cChannelDelayWidgetContainer::MakeNextRow()
-{
-    for (int r = 0; r < mRowPlaceholders.size(); ++r)
-        if (mRowPlaceholders.at(r) != nullptr) {
-            MakeRow(r);
-            PlaceMadeRows();
-            break;
-        }
-    if (RowsToMake() > 0)
-        mRowTimer.start();
-}
-
-void cChannelDelayWidgetContainer::PlaceMadeRows()
-{
-    // Placed now, where the content already shows, rather than a pass of the loop later.
-    if (mContent != nullptr && mScrollArea != nullptr && mScrollArea->widget() == mContent.data())
-        mContent->layout()->activate();
-}
-
-const QList<cChannelDelayWidget*>& cChannelDelayWidgetContainer::GetDelayWidgets()
-{
-    if (RowsToMake() > 0) {
-        mRowTimer.stop();
-        for (int r = 0; r < mRowPlaceholders.size(); ++r)
-            MakeRow(r);
-        PlaceMadeRows();
-    }
-    return mDelayWidgets;
-}
-
-cChannelDelayWidget* cChannelDelayWidgetContainer::WidgetOf(cChannel* channel)
+cChannelDelayWidget* cChannelDelayWidgetContainer::WidgetOf(cChannel* channel) const
 {
     const int index = channel != nullptr ? mChannels.indexOf(channel) : -1;
-    if (index < 0 || index >= mDelayWidgets.size())
-        return nullptr;
-    if (mDelayWidgets.at(index) == nullptr) {
-        MakeRow(index / mColumns);
-        PlaceMadeRows();
-    }
-    return mDelayWidgets.at(index);
+    return index >= 0 && index < mDelayWidgets.size() ? mDelayWidgets.at(index) : nullptr;
 }
 
 bool cChannelDelayWidgetContainer::SelectedChannelIsValid(cChannel* channel) const
@@ -315,16 +209,14 @@ void cChannelDelayWidgetContainer::ConnectUnitField()
         return;
     }
     for (cChannelDelayWidget* other : mDelayWidgets)
-        if (other != nullptr)
-            other->GetValueWidget()->DisconnectedFromExternalControl();
+        other->GetValueWidget()->DisconnectedFromExternalControl();
     field->ConnectedToExternalControl();
 }
 
 void cChannelDelayWidgetContainer::PermissionChanged()
 {
     for (cChannelDelayWidget* panel : mDelayWidgets)
-        if (panel != nullptr)
-            panel->GetValueWidget()->DisconnectedFromExternalControl();
+        panel->GetValueWidget()->DisconnectedFromExternalControl();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
 }
@@ -348,16 +240,14 @@ void cChannelDelayWidgetContainer::DelayUnitsChanged(UBYTE units)
     }
     mDelayUnits = units;
     for (cChannelDelayWidget* panel : mDelayWidgets)
-        if (panel != nullptr)
-            panel->DelayUnitsChanged(units);
+        panel->DelayUnitsChanged(units);
 }
 
 void cChannelDelayWidgetContainer::SetTemperature(float temperature)
 {
     mTemperature = temperature;
     for (cChannelDelayWidget* panel : mDelayWidgets)
-        if (panel != nullptr)
-            panel->SetTemperature(temperature);
+        panel->SetTemperature(temperature);
 }
 
 #include "moc_ChannelDelayWidgetContainer.cpp"

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
 
 class QGridLayout;
@@ -17,15 +16,12 @@ class cChannel;
 class cChannelDelayWidget;
 class cFlickableScrollArea;
 class cFormBase;
-class cPermissionBlockingWidget;
 
 // The delay panels of every channel of some strip types, in a grid that scrolls vertically: it
 // follows the selected channel (scrolling to it and giving its value field the screen's rotary
 // while the form shows and the user may change delays), applies one delay unit and temperature
 // to every panel, and is rebuilt by ConfigurationChanged when the mixer or input configuration
-// changes. The rows its scroll area shows are made at once and the rest one row per pass of the
-// event loop, so that a grid of a hundred panels opens in the time of the few it shows; a row
-// scrolled to before its turn is made then. GUI thread; the form is the Qt parent.
+// changes. GUI thread; the form is the Qt parent.
 class cChannelDelayWidgetContainer : public QWidget, public cControlData
 {
     Q_OBJECT
@@ -49,10 +45,8 @@ public:
 
     static eUserPermissions PermissionFor(const QList<eChannelStripType>& stripTypes);
 
-    // Every panel, in the channels' order: the rows not made yet are made first.
-    const QList<cChannelDelayWidget*>& GetDelayWidgets();
-    // The rows still to be made in the event loop's passes.
-    int RowsToMake() const;
+    // Every panel, in the channels' order.
+    const QList<cChannelDelayWidget*>& GetDelayWidgets() const { return mDelayWidgets; }
     const QList<cChannel*>& GetChannels() const { return mChannels; }
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
     cFlickableScrollArea* GetScrollArea() const;
@@ -67,25 +61,13 @@ public Q_SLOTS:
     void PermissionChanged();
     void PermissionBlocked();
 
-private Q_SLOTS:
-    void MakeNextRow();
-
 private:
-    // The channel's panel, its row made first if it was not; null for a channel not in the grid.
-    cChannelDelayWidget* WidgetOf(cChannel* channel);
-    void MakeRow(int row);
-    void MakeRowsShown();
-    void PlaceMadeRows();
-    int RowCount() const;
+    // Null for a channel not in the grid.
+    cChannelDelayWidget* WidgetOf(cChannel* channel) const;
 
     QPointer<cFormBase> mForm;
     QPointer<cFlickableScrollArea> mScrollArea;
-    // One entry per channel, null until the channel's row is made.
     QList<cChannelDelayWidget*> mDelayWidgets;
-    // Holds a row's height until its panels are made.
-    QList<QWidget*> mRowPlaceholders;
-    QPointer<cPermissionBlockingWidget> mBlocker;
-    QTimer mRowTimer;
     QList<cChannel*> mChannels;
     UBYTE mColumns;
     QSize mWidgetSize;

@@ -11,6 +11,8 @@
 #include <QBoxLayout>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 // The row's form, at the 1024 x 768 design size.
 struct Ui_cStripLayoutRow
 {
@@ -28,22 +30,17 @@ struct Ui_cStripLayoutRow
         horizontalLayout->setSpacing(3);
         horizontalLayout->setContentsMargins(0, 0, 0, 0);
         horizontalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        mLeftMeterLabels = MakeLabels(row, QStringLiteral("mLeftMeterLabels"));
+        horizontalLayout->addWidget(mLeftMeterLabels);
         mParentLayout = new QVBoxLayout();
         mParentLayout->setSpacing(20);
         mStripLayout = new QHBoxLayout();
         mStripLayout->setSpacing(2);
         mParentLayout->addLayout(mStripLayout);
         horizontalLayout->addLayout(mParentLayout, 1);
-        horizontalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    }
-
-    // The two columns of marks, either side of the strips.
-    void MakeMeterLabels(QWidget* row)
-    {
-        mLeftMeterLabels = MakeLabels(row, QStringLiteral("mLeftMeterLabels"));
-        horizontalLayout->insertWidget(1, mLeftMeterLabels);
         mRightMeterLabels = MakeLabels(row, QStringLiteral("mRightMeterLabels"));
-        horizontalLayout->insertWidget(3, mRightMeterLabels);
+        horizontalLayout->addWidget(mRightMeterLabels);
+        horizontalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
 
     static cStripLayoutRowLabels* MakeLabels(QWidget* row, const QString& name)
@@ -52,7 +49,6 @@ struct Ui_cStripLayoutRow
         labels->setObjectName(name);
         labels->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         labels->setMinimumSize(15, 0);
-        labels->setFixedWidth(int(15 * cScreenScaling::GetScalingFactor()));
         return labels;
     }
 };
@@ -67,6 +63,9 @@ cStripLayoutRow::cStripLayoutRow(bool fillWithBlanks, UBYTE stripsPerRow, bool s
 {
     mUi->setupUi(this);
     cQRVScreenScaling::ScaleLayout(mUi->horizontalLayout);
+    const int labelWidth = int(15 * cScreenScaling::GetScalingFactor());
+    mUi->mLeftMeterLabels->setFixedWidth(labelWidth);
+    mUi->mRightMeterLabels->setFixedWidth(labelWidth);
     if (mFillWithBlanks) {
         const bool outlined = manager != nullptr && manager->IsBlockSelectAvailable();
         for (UBYTE slot = 0; slot < mStripsPerRow; ++slot)
@@ -97,20 +96,13 @@ bool cStripLayoutRow::IsOccupied(const cChannelStripWidget* strip)
 
 void cStripLayoutRow::ShowLabels(bool show)
 {
-    // A row's marks are made with its first strip: a page's rows still to be filled stand
-    // without them.
-    if (mUi->mLeftMeterLabels == nullptr) {
-        if (!show)
-            return;
-        mUi->MakeMeterLabels(this);
-    }
     mUi->mLeftMeterLabels->setVisible(show);
     mUi->mRightMeterLabels->setVisible(show);
 }
 
 bool cStripLayoutRow::AreMeterLabelsShown() const
 {
-    return mUi->mLeftMeterLabels != nullptr && mUi->mLeftMeterLabels->isVisibleTo(this);
+    return mUi->mLeftMeterLabels->isVisibleTo(this);
 }
 
 cStripLayoutRowLabels* cStripLayoutRow::GetLeftLabels() const
@@ -145,7 +137,8 @@ void cStripLayoutRow::InsertStrip(UBYTE index, cChannelStripWidget* strip)
     strip->show();
     if (mStrips.size() > int(mStripsPerRow)) {
         cChannelStripWidget* surplus = TakeStripAt(mStripsPerRow, false);
-        // The drop target is never thrown away as a blank: it only moves on.
+        // The drop target holds no channel but is never thrown away as a blank: the layout
+        // keeps using it, so it only moves on.
         if (IsOccupied(surplus) || qobject_cast<cStripLayoutTargetSlot*>(surplus) != nullptr) {
             if (mNextRow == nullptr)
                 AddNextRow();

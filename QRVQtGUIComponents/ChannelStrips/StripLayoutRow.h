@@ -53,7 +53,6 @@ public:
     const QList<cChannelStripWidget*>& GetStrips() const { return mStrips; }
     UBYTE GetStripsPerRow() const { return mStripsPerRow; }
     bool AreMeterLabelsShown() const;
-    // Null until the row first shows its marks.
     cStripLayoutRowLabels* GetLeftLabels() const;
 
     // A strip that holds a place: a channel's, or a fixed-width spacer.

@@ -1,11 +1,10 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRowLabels.h"
 
+#include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScaleUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -38,8 +37,7 @@ const cTextDisplay* cStripLayoutRowLabels::GetLabel(int index) const
 void cStripLayoutRowLabels::UpdatePositions()
 {
     const double scale = cScreenScaling::GetScalingFactor();
-    // A column too short for any meter keeps its marks at the top instead of wrapping below it.
-    const int meter = std::max(0, int(height() - kStripWithoutMeter * scale));
+    const int meter = UWORD(int(height() - kStripWithoutMeter * scale));
     for (size_t i = 0; i < mLabels.size(); ++i) {
         const int gain = kTenDecibels - kTenDecibels * int(i);
         int y = meter - cScaleUtility::GetHeightFromGain(gain, kMeterBottomGain, kMeterTopGain, meter);

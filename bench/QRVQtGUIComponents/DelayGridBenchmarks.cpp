@@ -1,4 +1,4 @@
-// Rebuilding the input delay grid of 128 panels, each with its value field, switch, labels and
+// Opening, and rebuilding, the input delay grid of 128 panels, each with its value field, switch, labels and
 // their two drivers and links, as a mixer or input configuration change does, against rebuilding
 // a grid of 128 plain widgets with the same four children. Prints the ratio at the end.
 
@@ -70,6 +70,40 @@ private:
     std::vector<std::unique_ptr<cRecordingNetObject>> mObjects;
 };
 
+// What a person waits for when the grid opens: the grid made and its first frame drawn.
+void OpenDelayGrid(benchmark::State& state)
+{
+    cMessagingRunTime messaging(BenchMessaging());
+    messaging.Initialise();
+    cDelayIntermediates intermediates;
+    cChannelManager channels(nullptr, BenchFullConfiguration(), {});
+    cUIManagerHolder::Instance()->SetChannelManager(&channels);
+    cControlData screen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                               TOUCH_SCREEN_UNIFIED, nullptr));
+    {
+        auto* form = new cFormBase;
+        form->resize(800, 600);
+        form->show();
+        for (auto _ : state) {
+            auto* grid = new cChannelDelayWidgetContainer(QRect(0, 0, 790, 590), {CST_INPUT}, kPanelSize, kColumns,
+                                                          screen, form);
+            grid->show();
+            form->repaint();
+            state.PauseTiming();
+            delete grid;
+            BenchDeliver();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        delete form;
+        BenchDeliver();
+    }
+    cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+    cUIManagerHolder::DeleteInstance();
+    screen.DestroyControlData();
+}
+BENCHMARK(OpenDelayGrid)->Setup(EnterBenchEnvironment<sDelayGridBench>)->Unit(benchmark::kMillisecond);
+
 void RebuildDelayGrid(benchmark::State& state)
 {
     cMessagingRunTime messaging(BenchMessaging());
@@ -89,8 +123,6 @@ void RebuildDelayGrid(benchmark::State& state)
         BenchDeliver();
         for (auto _ : state) {
             grid->ConfigurationChanged();
-            // Every row, not only those the area shows at once.
-            grid->GetDelayWidgets();
             BenchDeliver();
             // The old scroll area goes on the event loop's next pass.
             QCoreApplication::processEvents();

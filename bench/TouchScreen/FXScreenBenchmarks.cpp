@@ -91,6 +91,23 @@ void OpenFXScreen(benchmark::State& state)
 }
 BENCHMARK(OpenFXScreen)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMillisecond);
 
+// The FX key's first press: the screen made in its window, shown and drawn.
+void FirstShowFXScreen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        auto* form = new cFXForm(gSystem->mScreen, window.get());
+        window->resize(form->size());
+        window->show();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstShowFXScreen)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMillisecond);
+
 // The screen in a window that stays shown, as the menu's holder keeps it, every unit seen once.
 class cOpenedScreen
 {

@@ -178,6 +178,21 @@ void OpenPlainWidgets(benchmark::State& state)
 }
 BENCHMARK(OpenPlainWidgets)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
 
+// The Meters key's first visit: the screen made with its input page, shown and drawn.
+void OpenMetersScreen(benchmark::State& state)
+{
+    cFullMixer mixer;
+    for (auto _ : state) {
+        auto* screen = new cParentMeteringForm(mixer.mScreen, nullptr);
+        screen->show();
+        screen->repaint();
+        state.PauseTiming();
+        DisposeBenchWidget(screen);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenMetersScreen)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
+
 // Between Inputs and FX once both pages are built: no page is built again.
 void ChangeTabBetweenBuiltPages(benchmark::State& state)
 {

@@ -95,6 +95,17 @@ void RelinkRoutingView(benchmark::State& state)
     state.counters["inputs"] = double(shown.mChannels.GetChannels(CST_INPUT).size());
 }
 
+// The routing screen opened on input 1: the view with its rows made, shown and linked.
+void OpenRoutingView(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto shown = std::make_unique<cShownRoutingView>();
+        state.PauseTiming();
+        shown.reset();
+        state.ResumeTiming();
+    }
+}
+
 // What the benchmarks run in: the holder they make, deleted before another source's benchmarks.
 struct sRoutingViewBench : cTouchScreenBench
 {
@@ -105,6 +116,7 @@ struct sRoutingViewBench : cTouchScreenBench
 };
 
 BENCHMARK(RelinkRoutingView)->Setup(EnterBenchEnvironment<sRoutingViewBench>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRoutingView)->Setup(EnterBenchEnvironment<sRoutingViewBench>)->Unit(benchmark::kMillisecond);
 
 // As many property writes as a relink has row links to remove and make.
 void WritePlainProperties(benchmark::State& state)

@@ -10,7 +10,7 @@ cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent* parent)
 
 cMeteringMenuHandler::~cMeteringMenuHandler() = default;
 
-void cMeteringMenuHandler::CreateForm()
+void cMeteringMenuHandler::CreateMeteringForm()
 {
     cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
     mForm = new cParentMeteringForm(*this, holder);
@@ -21,7 +21,7 @@ void cMeteringMenuHandler::CreateForm()
 cFormHolder* cMeteringMenuHandler::GetCurrentForm()
 {
     if (GetCurrentHolder() == nullptr)
-        CreateForm();
+        CreateMeteringForm();
     return GetCurrentHolder();
 }
 

@@ -20,7 +20,7 @@ public:
     void ResetStateToDefault() override {}
 
 private:
-    void CreateForm();
+    void CreateMeteringForm();
 
     // Owned by the holder.
     cParentMeteringForm* mForm = nullptr;

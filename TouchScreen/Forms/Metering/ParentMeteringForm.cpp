@@ -114,12 +114,11 @@ cParentMeteringForm::cParentMeteringForm(const cControlData& controlData, QWidge
         mTabs[page] = new cTab(labels[page], nullptr);
         mGroup->AddTab(mTabs[page]);
     }
-    mGroup->SetActiveTab(mTabs[PAGE_INPUTS]);
 
     const sTabWidgetStyle* style = cTabWidgetStyles::GetTitleTabWidgetStyle();
     mUi->mTabBar->SetStyle(style);
     mUi->mTabWidget->Init(mUi->mTabBar, style);
-    mUi->mTabWidget->SetMousePressRedirect(true);
+    mUi->mTabBar->SetMousePressRedirect(true);
     mUi->mTabWidget->AddTabGroup(mGroup);
 
     cQRVScreenScaling::ScaleWidget(this);
@@ -163,25 +162,23 @@ cParentMeteringForm::ePage cParentMeteringForm::PageOf(const cTab* tab) const
 cFormBase* cParentMeteringForm::CreatePage(ePage page)
 {
     const cControlData& data = *this;
-    // Made in the pane that shows it: its many strips are styled once, as they are made.
-    cTabPane* pane = mUi->mTabWidget->GetPane();
-    QWidget* const parent = pane != nullptr ? pane->GetContentsParent() : nullptr;
+    // Made without a parent: the screen adds it as a child form and the pane takes it as the tab's page.
     switch (page) {
     case PAGE_INPUTS:
-        return new cInputMeteringForm(data, parent);
+        return new cInputMeteringForm(data, nullptr);
     case PAGE_FX:
-        return new cFXMeteringForm(data, parent);
+        return new cFXMeteringForm(data, nullptr);
     case PAGE_MIX:
-        return new cMixMeteringForm(data, parent);
+        return new cMixMeteringForm(data, nullptr);
     case PAGE_RTA:
-        return new cRTAForm(data, parent);
+        return new cRTAForm(data, nullptr);
     case PAGE_USER_1:
     case PAGE_USER_2:
     case PAGE_USER_3:
     case PAGE_USER_4:
         // A user page builds its own setup menu with the layout editor.
         return new cCustomMeteringForm(QString::fromLatin1(kCustomPageName), UBYTE(page - PAGE_USER_1), data, false,
-                                       false, parent);
+                                       false, nullptr);
     case PAGE_COUNT:
         break;
     }

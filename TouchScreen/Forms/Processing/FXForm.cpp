@@ -216,6 +216,8 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
             CreateStripDrivers(n);
     }
     for (int n = 0; n < kNumberOfUnits; ++n)
+        CreateInsertForm(n);
+    for (int n = 0; n < kNumberOfUnits; ++n)
         PlaceFaders(n);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     MixChannelChanged(holder != nullptr ? holder->GetCurrentMixChannel() : nullptr);
@@ -501,13 +503,11 @@ void cFXForm::PlaceFaders(int n)
     strip.mReturnFaderValue->move(Scaled(150, 21, 0, 0).topLeft());
 }
 
-// Most units are never used as an insert: a unit's insert controls are made the first time they
-// are shown, whole, with their meters and In switch links, and kept.
-cFXInsertControlForm* cFXForm::InsertForm(int n)
+// A unit's insert controls, hidden until the unit's source is an insert send; their meters and In
+// switches are linked with the unit's other links.
+void cFXForm::CreateInsertForm(int n)
 {
     sUnitStrip& strip = mStrips[size_t(n)];
-    if (strip.mInsertForm != nullptr)
-        return strip.mInsertForm;
     auto* form = new cFXInsertControlForm(this, false);
     AddChildForm(form);
     form->hide();
@@ -516,12 +516,11 @@ cFXInsertControlForm* cFXForm::InsertForm(int n)
     form->setGeometry(Scaled(145, 428, 640, 162));
     connect(form, &cFXInsertControlForm::FXUnitPEQPressed, this, [this, n] { PEQButtonPressedRequested(n); });
     strip.mInsertForm = form;
-    cMessagesPollLocker lock;
-    ResetSendPointMeters(n);
-    ResetReceivePointMeters(n);
-    RemoveLinks(strip.mInsertInLinks);
-    CreateInsertInAssignments(n);
-    return form;
+}
+
+cFXInsertControlForm* cFXForm::InsertForm(int n)
+{
+    return mStrips[size_t(n)].mInsertForm;
 }
 
 void cFXForm::HideInsertForm(int n)

@@ -90,7 +90,7 @@ public:
     cStyledPanel* GetUnitPanel(int unit) const;
     cStyledPanel* GetReturnPanel(int unit) const;
     cStyledPanel* GetCurrentMixPanel(int unit) const;
-    // Null until the unit's insert controls are first shown.
+    // Made with the screen, shown only while the unit's source is an insert send.
     cFXInsertControlForm* GetInsertControlForm(int unit) const;
     // The unit's return EQ panel, made on first need: it shows only while its PEQ key is on.
     cFXPEQObject* GetPEQObject(int unit);
@@ -225,6 +225,7 @@ private:
     void InitBottomPanels();
     void CreateBottomPanelComponents(int unit);
     // The unit's insert controls, made on their first show.
+    void CreateInsertForm(int unit);
     cFXInsertControlForm* InsertForm(int unit);
     void HideInsertForm(int unit);
     void CreateFXFrontPanel(int unit);

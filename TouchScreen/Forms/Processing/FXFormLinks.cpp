@@ -466,7 +466,6 @@ void cFXForm::CreateInsertInAssignments(int n)
     QList<sParameterLinkingCommand>& list = strip.mInsertInLinks;
     TraceIfNotEmpty(list, "CreateInsertInAssignments", n);
     cFXUnit* unit = Unit(n);
-    // Insert controls not made yet have no In switch to drive: they link once made.
     if (unit != nullptr && strip.mInsertForm != nullptr) {
         const std::string first = InsertPath(unit->GetSendPointForFirstAudioReceivePoint(), true);
         if (!first.empty())
@@ -545,10 +544,8 @@ void cFXForm::ResetReceivePointMeters(int n)
 
 void cFXForm::MixChannelChanged(cChannel* channel)
 {
-    if (channel == mCurrentMix.data() && channel != nullptr) {
-        SetCurentMixComponentsVisible();
+    if (channel == mCurrentMix.data())
         return;
-    }
     disconnect(mCurrentMixNameConnection);
     {
         cMessagesPollLocker lock;

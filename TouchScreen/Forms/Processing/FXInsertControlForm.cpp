@@ -12,6 +12,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
@@ -37,6 +38,8 @@
 #include <QColor>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,10 +72,12 @@ const cFaderLookup& InsertDryWetLaw()
     return law;
 }
 
-// A rack path as a binding row's format taking the unit.
-std::string InsertPathFormat(const char* object)
+// The rack's object of a unit, by its format taking the unit's number from 1.
+std::string UnitObjectPath(const char* format, UBYTE unitNumber)
 {
-    return cBindingTable::EscapedPath(RackObjectPath("")) + object;
+    char name[96];
+    std::snprintf(name, sizeof(name), format, int(unitNumber) + 1);
+    return RackObjectPath(name);
 }
 
 } // namespace
@@ -222,6 +227,10 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
     mDryWetRotary = new cRotaryWidget(flags);
     mDryWetRotary->setObjectName(QStringLiteral("mDryWetRotary"));
     mDryWetRotary->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cRotaryImages* images = holder->GetRotaryImages())
+            mDryWetRotary->SetAffinePotImages(images->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_REGULAR), true);
+    mDryWetRotary->EnableExternalControlEffect(true);
     mDryWetComponent = new cLabeledComponent(mDryWetPanel);
     mDryWetComponent->setObjectName(QStringLiteral("mDryWetComponent"));
     mDryWetComponent->Init(tr("Dry / Wet"), InsertFont(0), mDryWetRotary, 2, LABEL_ABOVE);
@@ -249,27 +258,25 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
 
 void cFXInsertControlForm::CreateBindings()
 {
-    const std::string manager = InsertPathFormat(kInsertFXManager);
-    const std::string eq = InsertPathFormat(kInsertReturnEQ);
     const QByteArray rotary = DriverName("FX Insert Control %s Wet Dry");
     const QByteArray dry = DriverName("FX Insert Control %s Dry");
     const QByteArray wet = DriverName("FX Insert Control %s Wet");
     const QByteArray state = DriverName("FX Insert Control %s PEQ Switch");
     const sBindingRow rows[] = {
         sBindingRow::Value(mDryWetRotary, rotary.constData(), kInsertDryWet)
-            .At(manager.c_str())
+            .Unlinked()
             .Format(&FORMAT_NO_UNITS)
             .Range(0, 44)
             .LevelType(),
         sBindingRow::Value(mDryBox, dry.constData(), kInsertDry)
-            .At(manager.c_str())
+            .Unlinked()
             .Law(&InsertDryWetLaw())
             .Format(&FORMAT_GAIN_DB_1DP),
         sBindingRow::Value(mWetBox, wet.constData(), kInsertWet)
-            .At(manager.c_str())
+            .Unlinked()
             .Law(&InsertDryWetLaw())
             .Format(&FORMAT_GAIN_DB_1DP),
-        sBindingRow::Switch(mEQStatePanel, state.constData(), kInsertEQBypass).At(eq.c_str()),
+        sBindingRow::Switch(mEQStatePanel, state.constData(), kInsertEQBypass).Unlinked(),
     };
 
     mBindings = std::make_unique<cBindingTable>(qPrintable(objectName()), GetTouchScreenType(),
@@ -280,22 +287,29 @@ void cFXInsertControlForm::CreateBindings()
     mBindings->Bind(this, -1);
 }
 
+void cFXInsertControlForm::CreateStaticAssignments(const char* fxManagerPath, const char* eqPath, UBYTE remove)
+{
+    if (mBindings == nullptr || fxManagerPath == nullptr || eqPath == nullptr) {
+        DebugErrTrace(TRACE_HERE, "FX insert control form %s: no static links to make", qPrintable(objectName()));
+        return;
+    }
+    const struct
+    {
+        int mRow;
+        UWORD mParameter;
+    } levels[] = {{0, kInsertDryWet}, {1, kInsertDry}, {2, kInsertWet}};
+    for (const auto& level : levels)
+        if (cUserControlDriverWrapper* driver = mBindings->Wrapper<cUserControlDriverWrapper>(level.mRow))
+            driver->Link(fxManagerPath, level.mParameter, remove, true);
+    if (cSwitchControlDriverWrapper* state = mBindings->Wrapper<cSwitchControlDriverWrapper>(3))
+        state->Link(eqPath, kInsertEQBypass, remove, 1);
+}
+
 void cFXInsertControlForm::CreateStaticAssignments(UBYTE unitNumber, UBYTE remove)
 {
-    if (mBindings == nullptr || unitNumber >= cFXRack::kNumberOfFXUnits) {
-        DebugErrTrace(TRACE_HERE, "FX insert control form %s: no links for unit %u", qPrintable(objectName()),
-                      unitNumber);
-        return;
-    }
-    if (remove != 0) {
-        if (mLinkedUnit == unitNumber) {
-            mBindings->Relink(-1);
-            mLinkedUnit = 255;
-        }
-        return;
-    }
-    mBindings->Relink(unitNumber);
-    mLinkedUnit = unitNumber;
+    const std::string manager = UnitObjectPath(kInsertFXManager, unitNumber);
+    const std::string eq = UnitObjectPath(kInsertReturnEQ, unitNumber);
+    CreateStaticAssignments(manager.c_str(), eq.c_str(), remove);
 }
 
 void cFXInsertControlForm::DisconnectUnit()

@@ -48,8 +48,9 @@ public:
     void SetFXUnit(cFXUnit* unit, cChannel* channel);
     // Lays the form out for the unit's input shape: dual mono or single.
     void Reset(cFXUnit* unit, cChannel* channel);
-    // Makes (remove 0) or removes (remove 255) the dry/wet and EQ-state links of a unit number.
-    void CreateStaticAssignments(UBYTE unitNumber, UBYTE remove);
+    // Makes (remove 0) or removes (remove 255) the dry/wet links to an FX manager and the EQ-state
+    // link to a return's EQ intermediate.
+    void CreateStaticAssignments(const char* fxManagerPath, const char* eqPath, UBYTE remove);
     void ResetSendPointMeters(bool stereo);
     void LinkSendPointMeters(cFXUnit* unit, bool stereo);
     void ResetReceivePointMeters(bool stereo);
@@ -99,14 +100,14 @@ private:
     void ConnectUnit(cFXUnit* unit);
     void DisconnectUnit();
     QByteArray DriverName(const char* format) const;
+    // The same, for the FX manager and return EQ of a unit number.
+    void CreateStaticAssignments(UBYTE unitNumber, UBYTE remove);
     sParameterLinkingCommand InsertCommand(const char* insertPath, const cSwitchControlDriverWrapper* driver) const;
 
     bool mInInsertForm;
     QByteArray mPrefix;
     cFXUnit* mFXUnit = nullptr;
     cChannel* mChannel = nullptr;
-    // The unit whose static links are made; 255 for none.
-    UBYTE mLinkedUnit = 255;
 
     cStyledPanel* mInsertPanel = nullptr;
     cStyledPanel* mFXUnitPanel = nullptr;

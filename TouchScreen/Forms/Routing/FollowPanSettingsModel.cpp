@@ -30,9 +30,6 @@ cFollowPanSettingsModel::cFollowPanSettingsModel(const char* objectName, QObject
     // The list arrives on the syscall thread; the items are rebuilt on the GUI thread.
     connect(mNetObject.get(), &cUIFollowPanSettings::SettingsChangedViaKVNetMessage, this,
             &cFollowPanSettingsModel::RepopulateFollowPanSettings, Qt::QueuedConnection);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
-                &cFollowPanSettingsModel::RepopulateFollowPanSettings);
     RepopulateFollowPanSettings();
 }
 

@@ -53,15 +53,6 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
     layout->addWidget(mRoutingView);
     setFixedSize(cQRVScreenScaling::Scaled(kFormWidth), cQRVScreenScaling::Scaled(kFormHeight));
 
-    mFollowPan = new cFollowPanSettingsModel(
-        cControlData::ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);
-    connect(mRoutingView, &cRoutingQuickWidget::currentChannelChanged, mFollowPan,
-            &cFollowPanSettingsModel::SetCurrentChannel);
-    connect(mRoutingView, &cRoutingQuickWidget::mixerConfigurationRebuilt, mFollowPan,
-            &cFollowPanSettingsModel::RepopulateFollowPanSettings);
-    mFollowPan->SetCurrentChannel(mRoutingView->currentChannel());
-    mRoutingView->SetFollowPan(mFollowPan);
-
     // The menu's strip and texts need the touch screen's fonts; a form built before the window's
     // looks (the menu handlers' own tests) makes it when it is first shown.
     if (cTouchScreenFontManager::GetScale() > 0)
@@ -73,6 +64,11 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
 }
 
 cRoutingForm::~cRoutingForm() = default;
+
+cFollowPanSettingsModel* cRoutingForm::FollowPan() const
+{
+    return qobject_cast<cFollowPanSettingsModel*>(mRoutingView->followPan());
+}
 
 void cRoutingForm::CreateSetupMenuPopup()
 {

@@ -31,7 +31,7 @@ public:
     cHelpLinkedObject* GetLinkedChild() const override;
 
     cRoutingQuickWidget* RoutingView() const { return mRoutingView; }
-    cFollowPanSettingsModel* FollowPan() const { return mFollowPan; }
+    cFollowPanSettingsModel* FollowPan() const;
     cFormContextMenu* SetupMenu() const { return mSetupMenu; }
     cDirectOutSourceSelectMenu* DirectOutMenu() const { return mDirectOutMenu; }
     cDCASettingsMenu* DCAMenu() const { return mDCAMenu; }
@@ -47,6 +47,5 @@ private:
     // Not owned; compared by strip type only.
     QPointer<cChannel> mPreviousChannel;
     cRoutingQuickWidget* mRoutingView = nullptr;
-    cFollowPanSettingsModel* mFollowPan = nullptr;
     cFormContextMenu* mSetupMenu = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
 
 #include <QFile>
@@ -97,6 +98,13 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
     connect(mBuilderWait, &QTimer::timeout, this, &cRoutingQuickWidget::TryReconstruct);
 
     CreateBackends();
+    // Its net object is made and linked to the rack under the messages-poll lock inside.
+    auto* followPan = new cFollowPanSettingsModel(
+        ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);
+    SetFollowPan(followPan);
+    connect(this, &cRoutingQuickWidget::currentChannelChanged, followPan, &cFollowPanSettingsModel::SetCurrentChannel);
+    connect(this, &cRoutingQuickWidget::mixerConfigurationRebuilt, followPan,
+            &cFollowPanSettingsModel::RepopulateFollowPanSettings);
     setTitle(tr("None", "screen title"), QString());
     CreateModels();
     ConstructSources();
@@ -214,19 +222,8 @@ void cRoutingQuickWidget::ConstructSources()
         for (const eChannelStripType stripType : cRoutingManager::GetRelevantChannelTypesIn(cRoutingType::ChannelClass(type)))
             sources.append(channels->GetChannels(stripType));
     }
-}
-
-void cRoutingQuickWidget::MakeRowsOf(eRoutingType type)
-{
-    if (mSourceChannels.contains(type)) {
-        if (mTypesWithSourceRows.contains(type))
-            return;
-        mTypesWithSourceRows.append(type);
+    for (const eRoutingType type : {cRoutingType::Group, cRoutingType::Main, cRoutingType::Mix, cRoutingType::Matrix})
         CreateSendDataIn(type);
-    } else if ((type == cRoutingType::DCA || type == cRoutingType::Monitor) && !mAssignmentRowsMade) {
-        mAssignmentRowsMade = true;
-        CreateDCAAssignmentData();
-    }
 }
 
 void cRoutingQuickWidget::CreateSendDataIn(eRoutingType type)
@@ -366,6 +363,7 @@ void cRoutingQuickWidget::ConstructDCAs()
         mDCATabModels.insert(channelClass, new RoutingModel(this));
         mMonitorTabModels.insert(channelClass, new RoutingModel(this));
     }
+    CreateDCAAssignmentData();
 }
 
 void cRoutingQuickWidget::CreateDCAAssignmentData()
@@ -420,8 +418,6 @@ void cRoutingQuickWidget::ClearSendData()
     mSourceChannels.clear();
     mDestinationChannels.clear();
     mDCAControlledChannels.clear();
-    mTypesWithSourceRows.clear();
-    mAssignmentRowsMade = false;
     Q_EMIT outCountChanged();
 }
 

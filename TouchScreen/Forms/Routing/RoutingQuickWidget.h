@@ -261,10 +261,6 @@ private:
     void CreateBackends();
     void CreateModels();
     void ConstructSources();
-    // The source rows of a routing type, and the DCA and monitor assignment rows, are made the
-    // first time a channel of their type is shown: a person looks at a few kinds of channel,
-    // and every kind has a row per source.
-    void MakeRowsOf(eRoutingType type);
     void CreateSendDataIn(eRoutingType type);
     void AppendSendDataIn(eRoutingType type, eChannelStripType stripType, const QList<cRoutingSendData*>& rows);
     void ConstructDestinations();
@@ -303,8 +299,6 @@ private:
     QMap<int, QList<cChannel*>> mSourceChannels;
     QList<QList<cChannel*>> mDestinationChannels;
     QMap<int, QList<cChannel*>> mDCAControlledChannels;
-    QList<int> mTypesWithSourceRows;
-    bool mAssignmentRowsMade = false;
     QString mTitle;
     QString mSubtitle;
     eRoutingType mType = cRoutingType::None;

@@ -2,8 +2,8 @@
 
 #include <QMetaObject>
 
-// The follow-pan part of the view: the settings object the form hands over lies above this library,
-// so the view reaches its properties, invokables and signals by name.
+// The follow-pan part of the view: the settings object it made, whose properties, invokables and
+// signals it passes on to the screen's QML by name.
 
 namespace {
 

@@ -281,53 +281,34 @@ TEST_F(ChannelDelayWidgetTest, TheSelectedChannelTakesTheRotaryOnlyWhileShownAnd
     EXPECT_TRUE(connected(6));
 }
 
-TEST_F(ChannelDelayWidgetTest, TheShownRowsAreMadeAtOnceAndTheRestInTheLoopsPasses)
+TEST_F(ChannelDelayWidgetTest, EveryChannelsPanelIsMadeInItsPlaceUnderThePermissionOverlay)
 {
     auto* container = new cChannelDelayWidgetContainer(QRect(5, 5, 780, 300), {CST_INPUT}, QSize(90, 120), 8,
                                                        cControlData(mRecord), mForm);
-    auto made = [container] { return container->GetContent()->findChildren<cChannelDelayWidget*>().size(); };
-    const int rows = container->GetGrid()->rowCount();
     const int pitch = 120 + container->GetGrid()->verticalSpacing();
-    const int shownRows = 300 / pitch + 1;
-    ASSERT_GT(rows, shownRows + 3);
-    EXPECT_EQ(made(), shownRows * 8) << "only the rows the area shows";
-    EXPECT_EQ(container->RowsToMake(), rows - shownRows);
-
-    // A row scrolled to before its turn is made and placed at once.
-    container->show();
-    QScrollBar* bar = container->GetScrollArea()->verticalScrollBar();
-    ASSERT_GE(bar->maximum(), (rows - 1) * pitch - 300) << "every row holds its place from the start";
-    bar->setValue((rows - 1) * pitch);
-    QList<cChannelDelayWidget*> panels = container->GetContent()->findChildren<cChannelDelayWidget*>();
-    const int last = int(container->GetChannels().size()) - 1;
-    auto lastPanel = std::find_if(panels.begin(), panels.end(), [&](cChannelDelayWidget* panel) {
-        return panel->GetChannel() == container->GetChannels().at(last);
-    });
-    ASSERT_NE(lastPanel, panels.end());
-    EXPECT_EQ((*lastPanel)->geometry().top(), (last / 8) * pitch);
-
-    // What the grid is told meanwhile reaches the rows made after it; the permission overlay stays on top.
-    container->DelayUnitsChanged(3);
-    for (int pass = 0; pass < rows && container->RowsToMake() > 0; ++pass)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(container->RowsToMake(), 0);
-    EXPECT_EQ(made(), container->GetChannels().size());
+    const QList<cChannelDelayWidget*>& every = container->GetDelayWidgets();
+    ASSERT_EQ(every.size(), container->GetChannels().size());
+    EXPECT_EQ(container->GetContent()->findChildren<cChannelDelayWidget*>().size(), every.size())
+        << "made with the grid, the rows out of view too";
     const QWidget* top = qobject_cast<QWidget*>(container->GetContent()->children().last());
     EXPECT_NE(qobject_cast<const cPermissionBlockingWidget*>(top), nullptr);
-    const QList<cChannelDelayWidget*>& every = container->GetDelayWidgets();
+
+    container->show();
+    QCoreApplication::processEvents();
     for (int k = 0; k < every.size(); ++k) {
         ASSERT_NE(every.at(k), nullptr) << k;
         EXPECT_EQ(every.at(k)->GetChannel(), container->GetChannels().at(k));
         EXPECT_EQ(every.at(k)->geometry().top(), (k / 8) * pitch) << k;
     }
-    EXPECT_TRUE(Text(every.at(20)).endsWith("S")) << Text(every.at(20)).toStdString();
 
-    // A configuration change while rows are still to make begins again with the new channels.
+    // What the grid is told reaches every panel; a rebuild keeps it.
+    container->DelayUnitsChanged(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Text(every.last()).endsWith("S")) << Text(every.last()).toStdString();
     container->ConfigurationChanged();
-    EXPECT_GT(container->RowsToMake(), 0);
-    container->ConfigurationChanged();
-    EXPECT_EQ(container->GetDelayWidgets().size(), container->GetChannels().size());
-    EXPECT_EQ(container->RowsToMake(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(container->GetDelayWidgets().size(), container->GetChannels().size());
+    EXPECT_TRUE(Text(container->GetDelayWidgets().last()).endsWith("S"));
 }
 
 TEST_F(ChannelDelayWidgetTest, EachListOfStripTypesHasItsDelayPermission)

@@ -326,9 +326,9 @@ TEST_F(StripLayoutTest, BlockSelectOffDeselectsAndEmptiesTheDragQueueOnModeZeroO
     EXPECT_EQ(Log().CountErrors("Must subclass cStripDragProducer to define block select functionality."), 1);
 }
 
-// A row's marks are made with its first strip, either side of the strips, and hidden again when
-// its last strip goes; a row that never holds a strip has none.
-TEST_F(StripLayoutTest, ARowMakesItsMeterLabelsWithItsFirstStrip)
+// A row's marks stand either side of its strips, hidden until its first strip and hidden again
+// when its last strip goes.
+TEST_F(StripLayoutTest, ARowShowsItsMeterLabelsWithItsFirstStrip)
 {
     auto layout = Layout(2);
     layout->resize(200, 211);
@@ -337,7 +337,7 @@ TEST_F(StripLayoutTest, ARowMakesItsMeterLabelsWithItsFirstStrip)
     ASSERT_EQ(layout->GetRows().size(), 2);
     cStripLayoutRow* row = layout->GetRows().first();
     cStripLayoutRow* empty = layout->GetRows().last();
-    EXPECT_EQ(row->GetLeftLabels(), nullptr);
+    ASSERT_NE(row->GetLeftLabels(), nullptr);
     EXPECT_FALSE(row->AreMeterLabelsShown());
 
     row->InsertStrip(0, Strip({CST_INPUT, 0}));
@@ -353,7 +353,8 @@ TEST_F(StripLayoutTest, ARowMakesItsMeterLabelsWithItsFirstStrip)
     EXPECT_LE(left->geometry().right(), strip->x()) << "left of the strips";
     EXPECT_GE(right->x(), strip->geometry().right());
     EXPECT_EQ(left->width(), 15);
-    EXPECT_EQ(empty->GetLeftLabels(), nullptr) << "nothing in it yet";
+    ASSERT_NE(empty->GetLeftLabels(), nullptr);
+    EXPECT_FALSE(empty->AreMeterLabelsShown()) << "nothing in it yet";
 
     delete row->TakeStripAt(0, false);
     EXPECT_FALSE(row->AreMeterLabelsShown());
@@ -372,7 +373,9 @@ TEST_F(StripLayoutTest, TheMeterLabelsMarkTheirLevelsOnTheMeterScale)
         EXPECT_EQ(labels.GetLabel(i)->y(), expected[i]) << labels.GetLabel(i)->GetText().toStdString();
     EXPECT_EQ(labels.GetLabel(1)->GetText(), QStringLiteral("0"));
     labels.resize(15, 40);
-    EXPECT_GE(labels.GetLabel(3)->y(), -10) << "a column shorter than a strip keeps its marks in view";
+    labels.UpdatePositions();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(labels.GetLabel(i)->y(), 40) << "a column shorter than a strip's frame has no meter to mark";
 }
 
 } // namespace

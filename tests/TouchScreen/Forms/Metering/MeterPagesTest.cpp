@@ -34,9 +34,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QEvent>
-#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QScrollBar>
 
 #include <memory>
@@ -136,25 +134,9 @@ protected:
     }
 };
 
-// Counts, for each widget, the times it is styled again after its first polish.
-class cRestyleCounter : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Polish)
-            mPolished.insert(watched);
-        else if (event->type() == QEvent::StyleChange && mPolished.contains(watched))
-            ++mRestyled[watched];
-        return false;
-    }
-    QSet<QObject*> mPolished;
-    QHash<QObject*, int> mRestyled;
-};
-
-// A page is made where the screen shows it: its strips are styled once, as each is made, not
-// again, the whole page over, when the tab pane takes it.
-TEST_F(MeterPagesTest, APageFirstShownIsStyledOnceWhereItIsMade)
+// A page is made on its tab's first selection, belongs to the screen as a child form and is shown
+// in the screen's pane.
+TEST_F(MeterPagesTest, APageFirstShownIsAChildFormOfTheScreenInItsPane)
 {
     auto* screen = new cParentMeteringForm(cControlData(mRecord), mForm);
     mForm->AddChildForm(screen);
@@ -162,29 +144,15 @@ TEST_F(MeterPagesTest, APageFirstShownIsStyledOnceWhereItIsMade)
     SettleAll();
     for (const auto page : {cParentMeteringForm::PAGE_INPUTS, cParentMeteringForm::PAGE_FX}) {
         SCOPED_TRACE(int(page));
-        cRestyleCounter counter;
-        QCoreApplication::instance()->installEventFilter(&counter);
-        if (page == cParentMeteringForm::PAGE_INPUTS) {
-            // The first page is made with the screen: a second screen makes it under the counter.
-            screen = new cParentMeteringForm(cControlData(mRecord), mForm);
-            mForm->AddChildForm(screen);
-            screen->show();
-        } else {
+        if (page != cParentMeteringForm::PAGE_INPUTS)
             screen->GetTabWidget()->RequestTabChange(screen->GetTab(page));
-        }
         SettleAll();
-        QCoreApplication::instance()->removeEventFilter(&counter);
         cFormBase* shown = screen->GetPage(page);
         ASSERT_NE(shown, nullptr);
-        ASSERT_TRUE(shown->isVisible());
-        const QList<cChannelStripWithMeters*> strips = shown->findChildren<cChannelStripWithMeters*>();
-        ASSERT_FALSE(strips.isEmpty());
-        // A few widgets that set their own sheet as they fill in are restyled; the page's strips,
-        // and the meters and texts inside them, are not.
-        int restyled = 0;
-        for (cChannelStripWithMeters* strip : strips)
-            restyled += counter.mRestyled.value(strip) > 0 ? 1 : 0;
-        EXPECT_EQ(restyled, 0) << "of " << strips.size() << " strips";
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(screen->ChildForms().contains(shown));
+        EXPECT_EQ(shown->parentWidget(), screen->GetTabWidget()->GetPane()->GetContentsParent());
+        EXPECT_EQ(screen->GetTab(page)->GetLinkedObject(), static_cast<cTabLinkedObject*>(shown));
     }
 }
 
@@ -367,7 +335,7 @@ TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
         {bar->maximum(), {6, 128, 5}},
         {0, {6, 128, 5}},
     };
-    EXPECT_EQ(layout->GetRows().last()->GetLeftLabels(), nullptr) << "a row still empty has no marks";
+    EXPECT_FALSE(layout->GetRows().last()->AreMeterLabelsShown()) << "a row still empty shows no marks";
     ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.mScroll);

@@ -394,7 +394,8 @@ TEST_F(FXFormTest, TheSendPanelShowsWhatTheUnitsSourceKindCanBeDrivenBy)
         Points().PerformTaskSetTargetToHaveSource(input, c.source);
         SettleAll();
         ASSERT_TRUE(mFXForm->GetSendPanel(2)->isVisible()) << c.what;
-        EXPECT_EQ(mFXForm->GetInsertControlForm(2), nullptr) << c.what << ": never shown, never made";
+        ASSERT_NE(mFXForm->GetInsertControlForm(2), nullptr) << c.what << ": made with the screen";
+        EXPECT_FALSE(mFXForm->GetInsertControlForm(2)->isVisible()) << c.what;
         EXPECT_TRUE(mFXForm->GetSendMeter(2)->isVisible()) << c.what;
         EXPECT_EQ(mFXForm->GetSendMeter(2)->pos(), c.meter) << c.what;
         EXPECT_EQ(mFXForm->GetSourceText(2)->isVisible(), c.directOutTexts) << c.what;
@@ -672,19 +673,19 @@ TEST_F(FXFormTest, ADualMonoInsertLinksOneInSwitchPerInput)
     Points().PerformTasks(unit->CreateDualMonoChannelInsertTasks(first, second, cChannel::INSERT_A));
     SettleAll();
     ASSERT_TRUE(unit->IsFXDualMonoInsert());
-    // Until the unit is shown it has no insert controls, and no In switches to link.
-    EXPECT_EQ(mFXForm->GetInsertControlForm(kUnit), nullptr);
-    EXPECT_TRUE(mFXForm->GetInsertInLinks(kUnit).isEmpty());
-    mFXForm->FXUnitSelected(kUnit, true);
-    SettleAll();
+    // Its In switches are linked to both inserts before the unit is ever shown.
     cFXInsertControlForm* insert = mFXForm->GetInsertControlForm(kUnit);
     ASSERT_NE(insert, nullptr);
+    EXPECT_FALSE(insert->isVisible());
     const QList<sParameterLinkingCommand>& links = mFXForm->GetInsertInLinks(kUnit);
     ASSERT_EQ(links.size(), 2);
     EXPECT_STREQ(links[0].mSourcePath, RackObjectPath("Insert 1, Input Channel 05 - Intermediate").c_str());
     EXPECT_STREQ(links[1].mSourcePath, RackObjectPath("Insert 1, Input Channel 06 - Intermediate").c_str());
     EXPECT_STREQ(links[0].mDestinationPath, insert->CreateInsertLinkingCommand("x").mDestinationPath);
     EXPECT_STREQ(links[1].mDestinationPath, insert->CreateInsertSecondLinkingCommand("x").mDestinationPath);
+    mFXForm->FXUnitSelected(kUnit, true);
+    SettleAll();
+    EXPECT_EQ(mFXForm->GetInsertControlForm(kUnit), insert) << "shown, not made again";
     EXPECT_TRUE(insert->isVisible());
     EXPECT_TRUE(insert->GetInSwitch(1)->isVisible()) << "both In switches of a dual-mono unit";
     EXPECT_TRUE(insert->GetSendMeterDriver(1)->IsLeftLinked()) << "its meters follow the inserts it was made for";

@@ -437,12 +437,10 @@ TEST_F(FXReturnEQTest, TheInsertControlsLinkTheirUnitsDryWetAndEQStateOnce)
     ASSERT_NE(table, nullptr);
     for (int row = 0; row < table->GetRowCount(); ++row)
         EXPECT_TRUE(table->IsRowBound(row)) << "row " << row;
-    EXPECT_EQ(table->GetChannel(), -1) << "no links before a unit";
 
     strip.SetFXUnit(&Unit(0), Channel(CST_INPUT, 0));
     SettleAll();
     EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 1"));
-    EXPECT_EQ(table->GetChannel(), 0);
 
     // The EQ state follows the return's EQ, whichever side bypasses it.
     const std::vector<UBYTE> bypass = RackParameter(kReturnEQ01, 0x1005);
@@ -463,11 +461,24 @@ TEST_F(FXReturnEQTest, TheInsertControlsLinkTheirUnitsDryWetAndEQStateOnce)
     }
     PostToObject(System().Rack().System(), *RackObject("FX Manager 01"), 0x1064, dry);
 
-    // The same unit again relinks nothing; another one moves the links.
+    // The same unit again relinks nothing; another one moves the links to its FX manager.
+    auto dryFrom = [&](const char* manager, UWORD gain) {
+        PostToObject(System().Rack().System(), *RackObject(manager), 0x1064, {UBYTE(gain >> 8), UBYTE(gain)});
+        SettleAll();
+        return strip.GetDryBox()->GetText().simplified();
+    };
     strip.SetFXUnit(&Unit(0), nullptr);
-    EXPECT_EQ(table->GetChannel(), 0);
+    SettleAll();
+    EXPECT_EQ(dryFrom("FX Manager 01", 0x8000), QStringLiteral("0.0 dB"));
+    ASSERT_NE(RackObject("FX Manager 03"), nullptr);
+    const std::vector<UBYTE> third = RackParameter("FX Manager 03", 0x1064);
     strip.SetFXUnit(&Unit(2), nullptr);
-    EXPECT_EQ(table->GetChannel(), 2);
+    SettleAll();
+    EXPECT_EQ(dryFrom("FX Manager 03", 0), QStringLiteral("-Inf dB"));
+    EXPECT_EQ(dryFrom("FX Manager 01", 0x8000), QStringLiteral("-Inf dB")) << "unit 1's manager let go";
+    PostToObject(System().Rack().System(), *RackObject("FX Manager 01"), 0x1064, dry);
+    PostToObject(System().Rack().System(), *RackObject("FX Manager 03"), 0x1064, third);
+    SettleAll();
     EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 3"));
     EXPECT_EQ(strip.GetChannel(), nullptr);
 
