@@ -11,6 +11,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,8 +20,6 @@ const eUserPermissions kOptionsPermission = eUserPermissions(33);
 
 using tGetter = bool (cPreferencesManagerClient::*)() const;
 using tSetter = void (cPreferencesManagerClient::*)(UBYTE);
-using tChange = void (cPreferencesManagerClient::*)(bool);
-using tShow = void (cSceneOptionsMenu::*)(bool);
 
 struct sOptionRow
 {
@@ -30,39 +29,34 @@ struct sOptionRow
     int mY;
     tGetter mGetter;
     tSetter mSetter;
-    tChange mChange;
-    tShow mShow;
 };
 
 const sOptionRow kRows[cSceneOptionsMenu::kSwitchCount] = {
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Scene Overwrite\nConfirmation"), "SceneOverwriteConfirmation", 15, 55,
-     &cPreferencesManagerClient::GetSceneStoreConifmration, &cPreferencesManagerClient::SetSceneStoreConifmration,
-     &cPreferencesManagerClient::SceneStoreConifmrationChange, &cSceneOptionsMenu::SceneStoreConifmrationChange},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Scene Recall\nConfirmation"), "SceneRecallConfirmation", 150, 55,
-     &cPreferencesManagerClient::GetSceneRecallConifmration, &cPreferencesManagerClient::SetSceneRecallConifmration,
-     &cPreferencesManagerClient::SceneRecallConifmrationChange, &cSceneOptionsMenu::SceneRecallConifmrationChange},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Display\nLast Recalled"), "DisplayLastRecalled", 305, 55,
-     &cPreferencesManagerClient::GetSceneDisplayLastRecalled, &cPreferencesManagerClient::SetSceneDisplayLastRecalled,
-     &cPreferencesManagerClient::SceneDisplayLastRecalledChange, &cSceneOptionsMenu::SceneDisplayLastRecalledChange},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Disable Surface\nControls"), "DisableSurfaceControls", 450, 55,
+    {QT_TRANSLATE_NOOP("cScenesForm", "Scene Overwrite\nConfirmation"), "SceneOverwriteConfirmation", 15, 55,
+     &cPreferencesManagerClient::GetSceneStoreConifmration, &cPreferencesManagerClient::SetSceneStoreConifmration},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Scene Recall\nConfirmation"), "SceneRecallConfirmation", 150, 55,
+     &cPreferencesManagerClient::GetSceneRecallConifmration, &cPreferencesManagerClient::SetSceneRecallConifmration},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Display\nLast Recalled"), "DisplayLastRecalled", 305, 55,
+     &cPreferencesManagerClient::GetSceneDisplayLastRecalled, &cPreferencesManagerClient::SetSceneDisplayLastRecalled},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Disable Surface\nControls"), "DisableSurfaceControls", 450, 55,
      &cPreferencesManagerClient::GetSceneDisableSurfaceControls,
-     &cPreferencesManagerClient::SetSceneDisableSurfaceControls,
-     &cPreferencesManagerClient::SceneDisableSurfaceControlsChange,
-     &cSceneOptionsMenu::SceneDisableSurfaceControlsChange},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Auto Store"), "AutoStore", 15, 147,
-     &cPreferencesManagerClient::GetSceneAutoUpdate, &cPreferencesManagerClient::SetSceneAutoUpdate,
-     &cPreferencesManagerClient::SceneAutoUpdateChange, &cSceneOptionsMenu::SceneAutoUpdateChange},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Track Embedded"), "TrackEmbedded", 150, 147,
+     &cPreferencesManagerClient::SetSceneDisableSurfaceControls},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Auto Store"), "AutoStore", 15, 147,
+     &cPreferencesManagerClient::GetSceneAutoUpdate, &cPreferencesManagerClient::SetSceneAutoUpdate},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Track Embedded"), "TrackEmbedded", 150, 147,
      &cPreferencesManagerClient::GetSceneMoveCurrentWithEmbedded,
-     &cPreferencesManagerClient::SetSceneMoveCurrentWithEmbedded,
-     &cPreferencesManagerClient::SceneMoveCurrentWithEmbeddedChange, &cSceneOptionsMenu::SceneMoveCurrentWithEmbedded},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Auto Increment"), "AutoIncrement", 305, 147,
-     &cPreferencesManagerClient::GetSceneAutoIncrement, &cPreferencesManagerClient::SetSceneAutoIncrement,
-     &cPreferencesManagerClient::SceneAutoIncrementChange, &cSceneOptionsMenu::SceneAutoIncrementChange},
-    {QT_TRANSLATE_NOOP("cSceneOptionsMenu", "Go On Touch"), "GoOnTouch", 450, 147,
-     &cPreferencesManagerClient::GetSceneGoOnTouch, &cPreferencesManagerClient::SetSceneGoOnTouch,
-     &cPreferencesManagerClient::SceneGoOnTouchChange, &cSceneOptionsMenu::SceneGoOnTouchChange},
+     &cPreferencesManagerClient::SetSceneMoveCurrentWithEmbedded},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Auto Increment"), "AutoIncrement", 305, 147,
+     &cPreferencesManagerClient::GetSceneAutoIncrement, &cPreferencesManagerClient::SetSceneAutoIncrement},
+    {QT_TRANSLATE_NOOP("cScenesForm", "Go On Touch"), "GoOnTouch", 450, 147,
+     &cPreferencesManagerClient::GetSceneGoOnTouch, &cPreferencesManagerClient::SetSceneGoOnTouch},
 };
+
+// The menu is the scene manager form's own: its texts are translated with the form's.
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("cScenesForm", text);
+}
 
 QSize Scaled(int width, int height)
 {
@@ -72,11 +66,11 @@ QSize Scaled(int width, int height)
 } // namespace
 
 cSceneOptionsMenu::cSceneOptionsMenu(cFormBase* form)
-    : cFormContextMenu(Scaled(600, 220), form, tr("Scene Options"), Qt::Vertical,
+    : cFormContextMenu(Scaled(600, 220), form, FormText("Scene Options"), Qt::Vertical,
                        QColor(0, 0, 255, 190).darker(200), false)
 {
     setObjectName(QStringLiteral("SceneOptionsMenu"));
-    SetMenuPanelTitle(tr("Scene Options"));
+    SetMenuPanelTitle(FormText("Scene Options"));
     mHelpTag = QStringLiteral("ScenesSetup");
     CreateSwitches();
     ConnectPreferences(cUIManagerHolder::Instance()->GetPreferencesManagerClient());
@@ -105,7 +99,7 @@ void cSceneOptionsMenu::CreateSwitches()
         button->setObjectName(QString::fromLatin1(row.mObjectName));
         button->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
         button->setFixedSize(Scaled(55, 30));
-        component->Init(tr(row.mLabel), labelStyle, button, 0, LABEL_ABOVE);
+        component->Init(FormText(row.mLabel), labelStyle, button, 0, LABEL_ABOVE);
         component->setGeometry(cQRVScreenScaling::GetScaledGeometry(row.mX, row.mY, 140, 80));
         mSwitches[size_t(index)] = button;
         mBlocks[size_t(index)] = new cPermissionBlockingWidget(button, form, kOptionsPermission, true);
@@ -121,48 +115,13 @@ void cSceneOptionsMenu::ConnectPreferences(cPreferencesManagerClient* preference
         cSwitchWidget* button = mSwitches[size_t(index)];
         button->SetState((preferences->*row.mGetter)() ? 1 : 0);
         connect(button, &cSwitchWidget::StateChangedSignal, preferences, row.mSetter);
-        connect(preferences, row.mChange, this, row.mShow);
     }
 }
 
-void cSceneOptionsMenu::SceneStoreConifmrationChange(bool State)
+void cSceneOptionsMenu::ShowState(eOption option, bool state)
 {
-    mSwitches[0]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneRecallConifmrationChange(bool State)
-{
-    mSwitches[1]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneDisplayLastRecalledChange(bool State)
-{
-    mSwitches[2]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneDisableSurfaceControlsChange(bool State)
-{
-    mSwitches[3]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneAutoUpdateChange(bool State)
-{
-    mSwitches[4]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneMoveCurrentWithEmbedded(bool State)
-{
-    mSwitches[5]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneAutoIncrementChange(bool State)
-{
-    mSwitches[6]->SetState(State ? 1 : 0);
-}
-
-void cSceneOptionsMenu::SceneGoOnTouchChange(bool State)
-{
-    mSwitches[7]->SetState(State ? 1 : 0);
+    if (cSwitchWidget* button = GetSwitch(option))
+        button->SetState(state ? 1 : 0);
 }
 
 #include "moc_SceneOptionsMenu.cpp"

@@ -10,31 +10,35 @@ class cSwitchWidget;
 
 // The scene manager's "Scene Options" set-up menu: eight switches, each a view of one scene
 // preference of the surface's preferences manager through the preferences client. A press sets
-// the preference; a change from anywhere else moves the switch, and the client sends no value it
-// already holds, so the two ways do not echo. Users without "Scene Edit" see them covered.
+// the preference; a change from anywhere else reaches the scene manager form, which moves the
+// switch, and the client sends no value it already holds, so the two ways do not echo. Users
+// without "Scene Edit" see them covered.
 class cSceneOptionsMenu : public cFormContextMenu
 {
     Q_OBJECT
 
 public:
-    static constexpr int kSwitchCount = 8;
+    // The switches in the order of the menu: the top row left to right, then the bottom row.
+    enum eOption
+    {
+        kSceneOverwriteConfirmation,
+        kSceneRecallConfirmation,
+        kDisplayLastRecalled,
+        kDisableSurfaceControls,
+        kAutoStore,
+        kTrackEmbedded,
+        kAutoIncrement,
+        kGoOnTouch,
+        kSwitchCount
+    };
 
     explicit cSceneOptionsMenu(cFormBase* form);
     ~cSceneOptionsMenu() override;
 
-    // In the order of the menu: the top row left to right, then the bottom row.
     cSwitchWidget* GetSwitch(int index) const;
     cPermissionBlockingWidget* GetBlock(int index) const;
-
-public Q_SLOTS:
-    void SceneStoreConifmrationChange(bool State);
-    void SceneRecallConifmrationChange(bool State);
-    void SceneDisplayLastRecalledChange(bool State);
-    void SceneAutoUpdateChange(bool State);
-    void SceneAutoIncrementChange(bool State);
-    void SceneMoveCurrentWithEmbedded(bool State);
-    void SceneGoOnTouchChange(bool State);
-    void SceneDisableSurfaceControlsChange(bool State);
+    // Sets the switch to the preference's state, 1 or 0.
+    void ShowState(eOption option, bool state);
 
 private:
     void CreateSwitches();

@@ -303,6 +303,7 @@ void cScenesForm::ConnectSignalSlots()
 {
     const Ui_cScenesForm& ui = *mUi;
     connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
+    ConnectOptionsMenu();
     const std::pair<cSwitchWidget*, void (cScenesForm::*)()> buttons[] = {
         {ui.mRecallButton, &cScenesForm::RecallButtonPressed},
         {ui.mUndoRecallButton, &cScenesForm::UndoRecallButtonPressed},

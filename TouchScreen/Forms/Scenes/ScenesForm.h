@@ -129,6 +129,16 @@ public Q_SLOTS:
     void EditCueListPressed();
     void EmbeddedPatchRecallFormState(bool Displaying);
 
+    // The scene preferences as the surface holds them, shown on the Scene Options menu.
+    void SceneStoreConifmrationChange(bool State);
+    void SceneRecallConifmrationChange(bool State);
+    void SceneDisplayLastRecalledChange(bool State);
+    void SceneAutoUpdateChange(bool State);
+    void SceneAutoIncrementChange(bool State);
+    void SceneMoveCurrentWithEmbedded(bool State);
+    void SceneGoOnTouchChange(bool State);
+    void SceneDisableSurfaceControlsChange(bool State);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -139,6 +149,8 @@ private:
     void CreatePermissionBlocks();
     void BindControls();
     void ConnectSignalSlots();
+    // Each scene preference's change to the slot that moves its switch on the options menu.
+    void ConnectOptionsMenu();
     void ShowAllScenes();
     void ShowCueList();
     void RebuildCueListPainters();
