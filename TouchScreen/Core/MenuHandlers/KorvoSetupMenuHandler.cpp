@@ -6,6 +6,7 @@
 cKorvoSetupMenuHandler::cKorvoSetupMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
+    CreateForm();
 }
 
 cKorvoSetupMenuHandler::~cKorvoSetupMenuHandler() = default;
