@@ -7,6 +7,9 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/Quad.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -29,7 +32,9 @@ bool HasInstancedDrawing(const QSurfaceFormat& format, bool instancedArrays, boo
            && (vertexArrays || version >= qMakePair(3, 0));
 }
 
-cSceneSafesScene::cSceneSafesScene(cSceneSafeNode::eNodeType type) : mNodeType(type)
+cSceneSafesScene::cSceneSafesScene(cSceneSafeNode::eNodeType type)
+    : mNodeType(type)
+    , mStateGetter(SetStateFunction(type))
 {
     for (int state = 0; state < kGridCellStates; ++state) {
         mPositionBuffers[state] = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
@@ -38,6 +43,21 @@ cSceneSafesScene::cSceneSafesScene(cSceneSafeNode::eNodeType type) : mNodeType(t
 }
 
 cSceneSafesScene::~cSceneSafesScene() = default;
+
+cSceneSafesScene::tStateGetter cSceneSafesScene::SetStateFunction(cSceneSafeNode::eNodeType type)
+{
+    switch (type) {
+    case cSceneSafeNode::GlobalSafe:
+        return &cSceneSafeNode::onGS;
+    case cSceneSafeNode::RecallFilter:
+        return &cSceneSafeNode::onRF;
+    case cSceneSafeNode::UpdateFilter:
+        return &cSceneSafeNode::onUF;
+    case cSceneSafeNode::RoleFilter:
+        return &cSceneSafeNode::onRoF;
+    }
+    return &cSceneSafeNode::onGS;
+}
 
 QString cSceneSafesScene::GetNodeTypeString(cSceneSafeNode::eNodeType type)
 {
@@ -107,6 +127,8 @@ bool cSceneSafesScene::HasRequiredFunctions() const
 bool cSceneSafesScene::initialise()
 {
     if (!HasRequiredFunctions()) {
+        // Traced, not fatal: a graphics driver without instanced drawing leaves this grid empty
+        // (its header indicators still toggle the cells) instead of ending the editor.
         DebugErrTrace(TRACE_HERE, "Could not obtain required OpenGL context version");
         return false;
     }
@@ -200,22 +222,44 @@ void cSceneSafesScene::synchronize(QQuickFramebufferObject* item)
 {
     const auto* grid = static_cast<const cSceneSafeItem*>(item);
     SetNodeType(grid->nodeType());
-    SynchronizeFrame(grid->source(), float(grid->zoom()), float(grid->width()), float(grid->height()));
+    SynchronizeModel(grid->model(), float(grid->zoom()), float(grid->width()), float(grid->height()));
 }
 
-void cSceneSafesScene::SynchronizeFrame(const cSafesGridSource* source, float zoom, float width, float height)
+void cSceneSafesScene::SynchronizeModel(const cSafesModel* model, float zoom, float width, float height)
 {
     mZoom = zoom;
     mWidth = width;
     mHeight = height;
     mFrame.Clear();
-    if (source != nullptr)
-        source->Collect(mNodeType, mFrame);
-    mFrame.columns = qMax(1, mFrame.columns);
-    mFrame.rows = qMax(1, mFrame.rows);
+    CollectCells(model, mStateGetter, mFrame);
     for (int state = 0; state < kGridCellStates; ++state) {
         mFrame.offsets[state].squeeze();
         mFrame.opacities[state].squeeze();
+    }
+}
+
+void cSceneSafesScene::CollectCells(const cSafesModel* model, tStateGetter state, sSafesGridFrame& frame)
+{
+    frame.columns = 1;
+    frame.rows = 1;
+    if (model == nullptr)
+        return;
+    // A grid of no rows or columns still divides by one: it draws nothing either way.
+    const auto* columns = qobject_cast<const cSceneSafeHeader*>(model->columns());
+    const auto* rows = qobject_cast<const cSceneSafeHeader*>(model->rows());
+    frame.columns = columns != nullptr ? qMax(1, int(columns->rowCount())) : 1;
+    frame.rows = rows != nullptr ? qMax(1, int(rows->rowCount())) : 1;
+    const CellModel cells = model->cells();
+    for (const cSceneSafeCell* cell : cells) {
+        // The all cell has no headers and no place in the grid.
+        if (cell == nullptr || cell->isAllNode() || !cell->rowVisible() || !cell->columnVisible())
+            continue;
+        const cSceneSafeHeader* column = cell->columnHeader();
+        const cSceneSafeHeader* row = cell->rowHeader();
+        if (column == nullptr || row == nullptr)
+            continue;
+        frame.Add(eGridCellState((cell->*state)()), column->animatedOffset(), row->animatedOffset(),
+                  column->opacity() * row->opacity());
     }
 }
 
@@ -224,6 +268,7 @@ void cSceneSafesScene::SetNodeType(cSceneSafeNode::eNodeType type)
     if (type == mNodeType)
         return;
     mNodeType = type;
+    mStateGetter = SetStateFunction(type);
     if (!mInitialised)
         return;
     for (int state = 0; state < kGridCellStates; ++state) {
