@@ -32,7 +32,6 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
-#include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
@@ -126,8 +125,7 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
-    mOptionsMenu = new cSceneOptionsMenu(this);
-    SetContextMenu(mOptionsMenu);
+    CreateOptionsMenu();
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
     mEmbeddedRecallPopup = new cEmbeddedPatchRecallForm(this);
     connect(mEmbeddedRecallPopup, &cEmbeddedPatchRecallForm::DisplayingState, this,
