@@ -198,8 +198,7 @@ cScenePlaylistForm::cScenePlaylistForm(cSceneManagerIntermediateClient* client, 
     if (mClient != nullptr) {
         connect(mClient, &cSceneManagerIntermediateClient::CueFileListChanged, this,
                 &cScenePlaylistForm::CueFileListChanged);
-        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this, &cScenePlaylistForm::CuelistChanged,
-                Qt::QueuedConnection);
+        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this, &cScenePlaylistForm::CuelistChanged);
     } else {
         DebugErrTrace(TRACE_HERE, "Cue list editor made without a scene client");
     }
