@@ -20,6 +20,9 @@
 namespace {
 
 constexpr eGridCellState kStates[kGridCellStates] = {eGridCellState::On, eGridCellState::Partial, eGridCellState::Off};
+// GL_PROGRAM_POINT_SIZE of desktop OpenGL 3.2 (GL_VERTEX_PROGRAM_POINT_SIZE before), which the
+// OpenGL ES headers do not name.
+constexpr GLenum kProgramPointSize = 0x8642;
 
 } // namespace
 
@@ -304,10 +307,7 @@ void cSceneSafesScene::update()
         const int positionBytes = int(sizeof(float)) * 3 * count;
         const int opacityBytes = int(sizeof(float)) * count;
         mPositionBuffers[state].bind();
-        if (mPositionBuffers[state].size() != positionBytes)
-            mPositionBuffers[state].allocate(vertices.constData(), positionBytes);
-        else if (count > 0)
-            mPositionBuffers[state].write(0, vertices.constData(), positionBytes);
+        mPositionBuffers[state].allocate(vertices.constData(), positionBytes);
         mOpacityBuffers[state].bind();
         if (mOpacityBuffers[state].size() != opacityBytes)
             mOpacityBuffers[state].allocate(opacityBytes);
@@ -333,6 +333,9 @@ void cSceneSafesScene::render()
         return;
     }
     functions->glEnable(GL_DEPTH_TEST);
+    // OpenGL ES always takes the point size from the program and has no switch for it.
+    if (!mContext->isOpenGLES())
+        functions->glEnable(kProgramPointSize);
     functions->glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
     functions->glClear(GL_COLOR_BUFFER_BIT);
 
