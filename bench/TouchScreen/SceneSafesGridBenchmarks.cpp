@@ -3,7 +3,6 @@
 // worked out), against copying as many float triples. Prints the ratio at the end.
 
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
@@ -78,10 +77,9 @@ void GridFrame(benchmark::State& state)
     cIOScreenCellSize::mIOScreenCellSize = 50;
     cFullGrid grid;
     QCoreApplication::sendPostedEvents();
-    cSafesModelGridSource source(&grid);
     cSceneSafesScene scene(cSceneSafeNode::GlobalSafe);
     for (auto _ : state) {
-        scene.SynchronizeFrame(&source, 1.0f, kColumns * 50.0f, kRows * 50.0f);
+        scene.SynchronizeModel(&grid, 1.0f, kColumns * 50.0f, kRows * 50.0f);
         scene.update();
     }
     state.counters["cells"] = double(scene.InstanceCount(eGridCellState::On) + scene.InstanceCount(eGridCellState::Partial)

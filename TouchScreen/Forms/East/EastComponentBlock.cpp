@@ -1100,9 +1100,11 @@ void cEastComponentBlock::ApplyCompressorType(bool typeChanged, bool relayout)
             LayoutCompPart1();
             SetFontColours(1);
             SetFontColours(2);
-        } else {
+        } else if (mBlock.BlockType == SRBT_COMP_PART2) {
             LayoutCompPart2();
             SetFontColours(2);
+        } else {
+            DebugErrTrace(TRACE_HERE, "Wrong Block Type! %d", int(mBlock.BlockType));
         }
     }
     if (typeChanged) {

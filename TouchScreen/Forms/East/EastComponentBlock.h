@@ -174,7 +174,9 @@ private:
     void FollowChannel(cChannel* channel, bool selected);
     void RebuildDrivers();
     // Runs the step once the system builder is done with the links queued before, looking again
-    // every 1 ms a bounded number of times; the GUI thread goes on meanwhile.
+    // every 1 ms. It looks by a timer rather than sleeping: the GUI thread never waits on the
+    // messaging side, and a builder held busy by a long recall would freeze the whole screen. After
+    // 2 s it goes ahead, traced, so a builder that never settles cannot leave the block unbuilt.
     void WhenBuilderIdle(std::function<void()> step, int rounds = 0);
     void ApplyFXProgram();
     void ApplyCompressorType(bool typeChanged, bool relayout);

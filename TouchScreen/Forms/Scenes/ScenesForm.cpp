@@ -32,7 +32,6 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
-#include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
@@ -126,8 +125,7 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
-    mOptionsMenu = new cSceneOptionsMenu(this);
-    SetContextMenu(mOptionsMenu);
+    CreateOptionsMenu();
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
     mEmbeddedRecallPopup = new cEmbeddedPatchRecallForm(this);
     connect(mEmbeddedRecallPopup, &cEmbeddedPatchRecallForm::DisplayingState, this,
@@ -303,6 +301,7 @@ void cScenesForm::ConnectSignalSlots()
 {
     const Ui_cScenesForm& ui = *mUi;
     connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
+    ConnectOptionsMenu();
     const std::pair<cSwitchWidget*, void (cScenesForm::*)()> buttons[] = {
         {ui.mRecallButton, &cScenesForm::RecallButtonPressed},
         {ui.mUndoRecallButton, &cScenesForm::UndoRecallButtonPressed},

@@ -21,8 +21,8 @@ class cRadioButtonContainer;
 class cRecallSceneSafesForm;
 class cSceneListWidgetPainter;
 class cSceneManagerIntermediateClient;
-class cSceneOptionsMenu;
 class cEmbeddedPatchRecallForm;
+class cFormContextMenu;
 class cSceneRecallCustomMIDIForm;
 class cSwitchWidget;
 class cUISceneCustomMIDI;
@@ -41,6 +41,19 @@ class cScenesForm : public cFormBase
 public:
     static constexpr UWORD kNoSceneSelected = 0xFFFE;
     static constexpr eUserPermissions kSceneEditPermission = eUserPermissions(33);
+    // The switches of the Scene Options menu: the top row left to right, then the bottom row.
+    enum eSceneOption
+    {
+        kSceneOverwriteConfirmation,
+        kSceneRecallConfirmation,
+        kDisplayLastRecalled,
+        kDisableSurfaceControls,
+        kAutoStore,
+        kTrackEmbedded,
+        kAutoIncrement,
+        kGoOnTouch,
+        kSceneOptionCount
+    };
     static constexpr eUserPermissions kSceneStorePermission = eUserPermissions(34);
     static constexpr eUserPermissions kSceneRecallPermission = eUserPermissions(35);
     static constexpr int kNameLength = 20;
@@ -74,7 +87,10 @@ public:
     // Shown while the rack and the surface copy a recall filter to other scenes; null otherwise.
     cPopupMessage* GetCopyFilterProgress() const { return mCopyFilterProgress; }
     eConfirmation GetConfirmationKind() const { return mConfirmationKind; }
-    cSceneOptionsMenu* GetOptionsMenu() const { return mOptionsMenu; }
+    // The "Scene Options" menu, the form's context menu, and its switches in menu order.
+    cFormContextMenu* GetOptionsMenu() const { return mOptionsMenu; }
+    cSwitchWidget* GetOptionSwitch(int index) const;
+    cPermissionBlockingWidget* GetOptionBlock(int index) const;
     cRecallSceneSafesForm* GetRecallSafesForm() const { return mRecallSafes; }
     // Null until Copy Filter is first pressed.
     cCopyFilterForm* GetCopyFilterForm() const { return mCopyFilter; }
@@ -129,6 +145,16 @@ public Q_SLOTS:
     void EditCueListPressed();
     void EmbeddedPatchRecallFormState(bool Displaying);
 
+    // The scene preferences as the surface holds them, shown on the Scene Options menu.
+    void SceneStoreConifmrationChange(bool State);
+    void SceneRecallConifmrationChange(bool State);
+    void SceneDisplayLastRecalledChange(bool State);
+    void SceneAutoUpdateChange(bool State);
+    void SceneAutoIncrementChange(bool State);
+    void SceneMoveCurrentWithEmbedded(bool State);
+    void SceneGoOnTouchChange(bool State);
+    void SceneDisableSurfaceControlsChange(bool State);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -139,6 +165,12 @@ private:
     void CreatePermissionBlocks();
     void BindControls();
     void ConnectSignalSlots();
+    // The Scene Options menu and its eight switches, each setting its scene preference
+    // (ScenesFormOptions.cpp).
+    void CreateOptionsMenu();
+    // Each scene preference's change to the slot that moves its switch on the options menu.
+    void ConnectOptionsMenu();
+    void ShowOptionState(int index, bool state);
     void ShowAllScenes();
     void ShowCueList();
     void RebuildCueListPainters();
@@ -181,7 +213,9 @@ private:
     eConfirmation mConfirmationKind = CONFIRM_NONE;
     UWORD mConfirmationSlot = kNoSceneSelected;
     bool mHoldingScreenChanges = false;
-    cSceneOptionsMenu* mOptionsMenu = nullptr;
+    cFormContextMenu* mOptionsMenu = nullptr;
+    std::array<cSwitchWidget*, kSceneOptionCount> mOptionSwitches{};
+    std::array<cPermissionBlockingWidget*, kSceneOptionCount> mOptionBlocks{};
     cRecallSceneSafesForm* mRecallSafes = nullptr;
     cCopyFilterForm* mCopyFilter = nullptr;
     cSceneRecallCustomMIDIForm* mCustomMIDIPopup = nullptr;

@@ -27,6 +27,8 @@
 #include "TouchScreen/Forms/Setup/KorvoSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 
+#include <functional>
+
 namespace {
 
 constexpr eScreenState kAudioSyncState = eScreenState(12);
@@ -57,9 +59,7 @@ cUINetworkSettingsManager* KorvoSettings()
 cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
     , mTabs(*this, QStringLiteral("KorvoSetup"), QStringLiteral("KorvoSetupForm"), tr("Korvo", "Page title"),
-            false,
-            [this](int section, int subTab) { return MakeForm(section, subTab); },
-            [this](int section, int subTab) { return ShowSharedFormSection(section, subTab); })
+            false, nullptr)
 {
     std::vector<cSetupPageTabs::sSubTab> muteGroups;
     // The labels are the plain numbers.
@@ -116,11 +116,26 @@ cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* paren
 
 cKorvoSetupForm::~cKorvoSetupForm() = default;
 
-cFormBase* cKorvoSetupForm::MakeForm(int section, int subTab)
+void cKorvoSetupForm::ShowSectionForm(int section, const std::function<cFormBase*(int subTab)>& make)
 {
-    const cControlData& data = *this;
-    switch (section) {
-    case SECTION_CONFIG:
+    const int subTab = mTabs.ActiveSubTab();
+    if (mTabs.ActiveSection() != section || subTab < 0)
+        return;
+    if (mTabs.GetHostedForm(section, subTab) == nullptr) {
+        cFormBase* form = make(subTab);
+        if (form == nullptr) {
+            DebugErrTrace(TRACE_HERE, "No form for tab %d of section %d", subTab, section);
+            return;
+        }
+        mTabs.AdoptForm(section, subTab, form);
+    }
+    mTabs.LoadAndActivate(section, subTab);
+}
+
+void cKorvoSetupForm::ShowConfigTab()
+{
+    ShowSectionForm(SECTION_CONFIG, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         switch (subTab) {
         case CONFIG_MIXER:
             return new cMixerConfigForm(data, nullptr);
@@ -135,8 +150,14 @@ cFormBase* cKorvoSetupForm::MakeForm(int section, int subTab)
         case CONFIG_RF_DEVICES:
             return new cExternalDeviceBrowserForm(data, nullptr);
         }
-        break;
-    case SECTION_AUDIO:
+        return nullptr;
+    });
+}
+
+void cKorvoSetupForm::ShowAudioTab()
+{
+    ShowSectionForm(SECTION_AUDIO, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         switch (subTab) {
         case AUDIO_IO_PORT:
             return new cOptionCardParentForm(false, data, nullptr);
@@ -147,20 +168,53 @@ cFormBase* cKorvoSetupForm::MakeForm(int section, int subTab)
         case AUDIO_AMM:
             return new cAMMForm(data, nullptr);
         }
-        break;
-    case SECTION_TALKBACK:
+        return nullptr;
+    });
+}
+
+void cKorvoSetupForm::ShowTalkbackTab()
+{
+    ShowSectionForm(SECTION_TALKBACK, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         if (subTab == TALKBACK_ASSIGN)
             return new cTalkbackAssignmentForm(data, true, nullptr);
         if (subTab == TALKBACK_SETTINGS)
             return new cTalkbackSourceSelectForm(data, nullptr);
-        break;
-    case SECTION_SIGGEN:
+        return nullptr;
+    });
+}
+
+void cKorvoSetupForm::ShowMuteGroupsTab()
+{
+    const int subTab = mTabs.ActiveSubTab();
+    if (mTabs.ActiveSection() != SECTION_MUTE_GROUPS || subTab < 0)
+        return;
+    auto* form = qobject_cast<cMuteGroupsForm*>(mTabs.GetHostedForm(SECTION_MUTE_GROUPS, 0));
+    if (form == nullptr) {
+        form = new cMuteGroupsForm(*this, nullptr);
+        for (int group = 0; group < kMuteGroups; ++group)
+            mTabs.AdoptForm(SECTION_MUTE_GROUPS, group, form);
+    }
+    mTabs.LoadAndActivate(SECTION_MUTE_GROUPS, subTab);
+    form->SetMuteGroupNumber(UBYTE(subTab));
+}
+
+void cKorvoSetupForm::ShowSigGenTab()
+{
+    ShowSectionForm(SECTION_SIGGEN, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         if (subTab == SIGGEN_ASSIGN)
             return new cSigGenAssignmentForm(data, nullptr);
         if (subTab == SIGGEN_SETTINGS)
             return new cKorvoSigGenSettingsForm(data, nullptr);
-        break;
-    case SECTION_CONTROLLERS:
+        return nullptr;
+    });
+}
+
+void cKorvoSetupForm::ShowIPControllerTab()
+{
+    ShowSectionForm(SECTION_CONTROLLERS, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         switch (subTab) {
         case CONTROLLERS_DEVICE_MANAGER:
             return new cIPCtlrSelectForm(true, data, nullptr);
@@ -171,25 +225,8 @@ cFormBase* cKorvoSetupForm::MakeForm(int section, int subTab)
         case CONTROLLERS_SIMULATOR:
             return new cIPCtlrSimulatorForm(true, data, nullptr);
         }
-        break;
-    }
-    return nullptr;
-}
-
-// One form serves the eight groups: each tab shows it set to its own group.
-bool cKorvoSetupForm::ShowSharedFormSection(int section, int subTab)
-{
-    if (section != SECTION_MUTE_GROUPS)
-        return false;
-    auto* form = qobject_cast<cMuteGroupsForm*>(mTabs.GetHostedForm(SECTION_MUTE_GROUPS, 0));
-    if (form == nullptr) {
-        form = new cMuteGroupsForm(*this, nullptr);
-        for (int group = 0; group < kMuteGroups; ++group)
-            mTabs.AdoptForm(SECTION_MUTE_GROUPS, group, form);
-    }
-    mTabs.LoadAndActivate(SECTION_MUTE_GROUPS, subTab);
-    form->SetMuteGroupNumber(UBYTE(subTab));
-    return true;
+        return nullptr;
+    });
 }
 
 void cKorvoSetupForm::SetScreenState(eScreenState state)
@@ -218,7 +255,37 @@ void cKorvoSetupForm::SelectedIPCtlrUnitChanged()
 
 void cKorvoSetupForm::TabChanged()
 {
-    mTabs.TabChanged();
+    const int section = mTabs.ActiveSection();
+    const int subTab = mTabs.ActiveSubTab();
+    if (section < 0 || subTab < 0)
+        return;
+    if (section == SECTION_MUTE_GROUPS) {
+        ShowMuteGroupsTab();
+        return;
+    }
+    if (cFormBase* form = mTabs.GetHostedForm(section, subTab)) {
+        UpdateActiveChildAndInform(form);
+        return;
+    }
+    switch (section) {
+    case SECTION_AUDIO:
+        ShowAudioTab();
+        break;
+    case SECTION_CONFIG:
+        ShowConfigTab();
+        break;
+    case SECTION_TALKBACK:
+        ShowTalkbackTab();
+        break;
+    case SECTION_SIGGEN:
+        ShowSigGenTab();
+        break;
+    case SECTION_CONTROLLERS:
+        ShowIPControllerTab();
+        break;
+    default:
+        break;
+    }
 }
 
 void cKorvoSetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

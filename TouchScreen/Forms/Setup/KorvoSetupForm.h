@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class cIPCtlrUIManager;
 
 // The Korvo set-up page: the rack's configuration, audio, talkback, mute groups, signal generator
@@ -44,9 +46,17 @@ public Q_SLOTS:
     void SelectedIPCtlrUnitChanged();
 
 private:
-    // The form of a sub tab, made with no parent.
-    cFormBase* MakeForm(int section, int subTab);
-    bool ShowSharedFormSection(int section, int subTab);
+    // One per section, for the section's sub tab on display: its form made (as the tab table
+    // says, with no parent) and added as a child form the first time, the tab linked to it, the
+    // form loaded onto the pane and made the page's active child. The one mute groups form serves
+    // the eight tabs, each setting it to its own group.
+    void ShowConfigTab();
+    void ShowAudioTab();
+    void ShowTalkbackTab();
+    void ShowMuteGroupsTab();
+    void ShowSigGenTab();
+    void ShowIPControllerTab();
+    void ShowSectionForm(int section, const std::function<cFormBase*(int subTab)>& make);
 
     cSetupPageTabs mTabs;
     QPointer<cIPCtlrUIManager> mIPCtlrUIManager;

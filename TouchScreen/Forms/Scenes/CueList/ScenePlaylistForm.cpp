@@ -198,8 +198,7 @@ cScenePlaylistForm::cScenePlaylistForm(cSceneManagerIntermediateClient* client, 
     if (mClient != nullptr) {
         connect(mClient, &cSceneManagerIntermediateClient::CueFileListChanged, this,
                 &cScenePlaylistForm::CueFileListChanged);
-        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this, &cScenePlaylistForm::CuelistChanged,
-                Qt::QueuedConnection);
+        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this, &cScenePlaylistForm::CuelistChanged);
     } else {
         DebugErrTrace(TRACE_HERE, "Cue list editor made without a scene client");
     }
@@ -323,8 +322,8 @@ void cScenePlaylistForm::ConnectSignalSlots()
     connect(mUi->mUpdatePlaylistButton, &cSwitchWidget::Released, this,
             &cScenePlaylistForm::UpdateCueListButtonPressed);
     if (mClient != nullptr) {
-        // CuelistChanged, connected at construction, rebuilds the list on every report: a second
-        // connection straight to the rebuild would make every painter twice per echo.
+        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this,
+                &cScenePlaylistForm::LoadCueListToLocal, Qt::QueuedConnection);
         LoadCueListToLocal();
         connect(mClient, &cSceneManagerIntermediateClient::LoadedCuelistDirtyChanged, this,
                 &cScenePlaylistForm::LoadedCuelistDirtyChanged, Qt::QueuedConnection);

@@ -32,19 +32,8 @@ struct sMemberColumn
     }
 };
 
-using cInputColumn = sMemberColumn<0>;
-using cFXReturnColumn = sMemberColumn<1>;
-using cGroupColumn = sMemberColumn<2>;
-using cStereoGroupColumn = sMemberColumn<3>;
-using cAuxColumn = sMemberColumn<4>;
-using cStereoAuxColumn = sMemberColumn<5>;
-using cFXSendColumn = sMemberColumn<6>;
-using cStereoFXSendColumn = sMemberColumn<7>;
-using cMainColumn = sMemberColumn<8>;
-using cMatrixColumn = sMemberColumn<9>;
-using cStereoMatrixColumn = sMemberColumn<10>;
-
-struct cDCARow
+// A DCA's row, named after the DCA; by number before the channel proxies exist.
+struct sDCARow
 {
     static cSceneSafeNode* Construct(tDCANodes* nodes, cChannelProxy* proxy)
     {
@@ -57,6 +46,44 @@ struct cDCARow
 };
 
 } // namespace DCASafes
+
+// The model's own classes for the grouping templates, one per kind of leaf.
+class cDCASafesModel::cInputColumn : public DCASafes::sMemberColumn<0>
+{
+};
+class cDCASafesModel::cFXReturnColumn : public DCASafes::sMemberColumn<1>
+{
+};
+class cDCASafesModel::cGroupColumn : public DCASafes::sMemberColumn<2>
+{
+};
+class cDCASafesModel::cStereoGroupColumn : public DCASafes::sMemberColumn<3>
+{
+};
+class cDCASafesModel::cAuxColumn : public DCASafes::sMemberColumn<4>
+{
+};
+class cDCASafesModel::cStereoAuxColumn : public DCASafes::sMemberColumn<5>
+{
+};
+class cDCASafesModel::cFXSendColumn : public DCASafes::sMemberColumn<6>
+{
+};
+class cDCASafesModel::cStereoFXSendColumn : public DCASafes::sMemberColumn<7>
+{
+};
+class cDCASafesModel::cMainColumn : public DCASafes::sMemberColumn<8>
+{
+};
+class cDCASafesModel::cMatrixColumn : public DCASafes::sMemberColumn<9>
+{
+};
+class cDCASafesModel::cStereoMatrixColumn : public DCASafes::sMemberColumn<10>
+{
+};
+class cDCASafesModel::cDCARow : public DCASafes::sDCARow
+{
+};
 
 // The group "Members": the strips' membership leaves by category, made whatever they hold.
 cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyManager* channelProxies)
@@ -117,7 +144,6 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager
 cSceneSafeRowHeader* cDCASafesModel::CreateRows(const cChannelProxyManager* channelProxies,
                                                 const cSurfaceHardwareDiscoveryBase&)
 {
-    using DCASafes::cDCARow;
     const QString prefix = QStringLiteral("DCAs");
     const NodeList blocks = channelProxies != nullptr
                                 ? ConstructRowGroups<cDCARow>(channelProxies->GetProxies(CST_DCA), prefix)

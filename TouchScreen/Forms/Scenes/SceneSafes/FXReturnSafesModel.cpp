@@ -78,20 +78,55 @@ struct sNumberedFXReturnRow
 
 } // namespace FXReturnSafes
 
+// The model's own classes for the grouping templates, one per kind of leaf.
+class cFXReturnSafesModel::cGroupColumn : public FXReturnSafes::sGroupColumn<3>
+{
+};
+class cFXReturnSafesModel::cStereoGroupColumn : public FXReturnSafes::sGroupColumn<4>
+{
+};
+class cFXReturnSafesModel::cAuxColumn : public FXReturnSafes::sBusColumn<6, 5, FXReturnSafes::kNoPan>
+{
+};
+class cFXReturnSafesModel::cStereoAuxColumn : public FXReturnSafes::sBusColumn<8, 7, 9>
+{
+};
+class cFXReturnSafesModel::cFXSendColumn : public FXReturnSafes::sBusColumn<11, 10, FXReturnSafes::kNoPan>
+{
+};
+class cFXReturnSafesModel::cStereoFXSendColumn : public FXReturnSafes::sBusColumn<13, 12, 14>
+{
+};
+class cFXReturnSafesModel::cMatrixColumn : public FXReturnSafes::sBusColumn<16, 15, FXReturnSafes::kNoPan>
+{
+};
+class cFXReturnSafesModel::cStereoMatrixColumn : public FXReturnSafes::sBusColumn<18, 17, 19>
+{
+};
+class cFXReturnSafesModel::cDCAColumn : public FXReturnSafes::sDCAColumn
+{
+};
+class cFXReturnSafesModel::cMuteGroupColumn : public FXReturnSafes::sMuteGroupColumn
+{
+};
+class cFXReturnSafesModel::cFXReturnRow : public FXReturnSafes::sFXReturnRow
+{
+};
+
 NodeList cFXReturnSafesModel::CreateRouting(const cChannelProxyManager* channelProxies)
 {
     using namespace FXReturnSafes;
     const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };
-    NodeList routing = ConstructColumnGroups<sGroupColumn<3>>(proxies(CST_MONO_GROUP), QStringLiteral("Grp"));
-    routing += ConstructColumnGroups<sGroupColumn<4>>(proxies(CST_STEREO_GROUP), QStringLiteral("St Grp"));
-    routing += ConstructColumnGroups<sBusColumn<6, 5, kNoPan>>(proxies(CST_MONO_AUX), QStringLiteral("Aux"));
-    routing += ConstructColumnGroups<sBusColumn<8, 7, 9>>(proxies(CST_STEREO_AUX), QStringLiteral("St Aux"));
-    routing += ConstructColumnGroups<sBusColumn<11, 10, kNoPan>>(proxies(CST_MONO_FX_SEND), QStringLiteral("FX"));
-    routing += ConstructColumnGroups<sBusColumn<13, 12, 14>>(proxies(CST_STEREO_FX_SEND), QStringLiteral("St FX"));
-    routing += ConstructColumnGroups<sBusColumn<16, 15, kNoPan>>(proxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
-    routing += ConstructColumnGroups<sBusColumn<18, 17, 19>>(proxies(CST_STEREO_MATRIX), QStringLiteral("St Mtx"));
+    NodeList routing = ConstructColumnGroups<cGroupColumn>(proxies(CST_MONO_GROUP), QStringLiteral("Grp"));
+    routing += ConstructColumnGroups<cStereoGroupColumn>(proxies(CST_STEREO_GROUP), QStringLiteral("St Grp"));
+    routing += ConstructColumnGroups<cAuxColumn>(proxies(CST_MONO_AUX), QStringLiteral("Aux"));
+    routing += ConstructColumnGroups<cStereoAuxColumn>(proxies(CST_STEREO_AUX), QStringLiteral("St Aux"));
+    routing += ConstructColumnGroups<cFXSendColumn>(proxies(CST_MONO_FX_SEND), QStringLiteral("FX"));
+    routing += ConstructColumnGroups<cStereoFXSendColumn>(proxies(CST_STEREO_FX_SEND), QStringLiteral("St FX"));
+    routing += ConstructColumnGroups<cMatrixColumn>(proxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
+    routing += ConstructColumnGroups<cStereoMatrixColumn>(proxies(CST_STEREO_MATRIX), QStringLiteral("St Mtx"));
     return routing;
 }
 
@@ -105,8 +140,8 @@ cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyMa
     };
 
     NodeList memberships =
-        ConstructColumnGroups<sDCAColumn>(SafesProxies(channelProxies, CST_DCA), QStringLiteral("DCAs"));
-    memberships += ConstructNumberedColumnGroups<sMuteGroupColumn>(kMuteGroups, QStringLiteral("Mute Grp"));
+        ConstructColumnGroups<cDCAColumn>(SafesProxies(channelProxies, CST_DCA), QStringLiteral("DCAs"));
+    memberships += ConstructNumberedColumnGroups<cMuteGroupColumn>(kMuteGroups, QStringLiteral("Mute Grp"));
 
     // "Mute" before "Level", whatever their types.
     NodeList top{leaf("Mute", 1), leaf("Level", 0)};
@@ -128,7 +163,7 @@ cSceneSafeRowHeader* cFXReturnSafesModel::CreateRows(const cChannelProxyManager*
     using namespace FXReturnSafes;
     const NodeList rows =
         channelProxies != nullptr
-            ? ConstructRowGroups<sFXReturnRow>(channelProxies->GetProxies(CST_FX_RETURN), QStringLiteral("FXRet"))
+            ? ConstructRowGroups<cFXReturnRow>(channelProxies->GetProxies(CST_FX_RETURN), QStringLiteral("FXRet"))
             : ConstructNumberedRowGroups<sNumberedFXReturnRow>(kFXReturns, QStringLiteral("FXRet"));
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), rows);
 }

@@ -71,6 +71,32 @@ constexpr unsigned kMonoRowColumns = 0x1B6;
 
 } // namespace FXSendSafes
 
+// The model's own classes for the grouping templates, one per kind of leaf.
+class cFXSendSafesModel::cInputColumn : public FXSendSafes::sSourceColumn<3, 2, 4>
+{
+};
+class cFXSendSafesModel::cFXRetColumn : public FXSendSafes::sSourceColumn<6, 5, 7>
+{
+};
+class cFXSendSafesModel::cGroupColumn : public FXSendSafes::sSourceColumn<9, 8, 10>
+{
+};
+class cFXSendSafesModel::cStereoGroupColumn : public FXSendSafes::sSourceColumn<12, 11, 13>
+{
+};
+class cFXSendSafesModel::cDCAColumn : public FXSendSafes::sDCAColumn
+{
+};
+class cFXSendSafesModel::cMuteGroupColumn : public FXSendSafes::sMuteGroupColumn
+{
+};
+class cFXSendSafesModel::cFXSendRow : public FXSendSafes::sFXSendRow<1>
+{
+};
+class cFXSendSafesModel::cStereoFXSendRow : public FXSendSafes::sFXSendRow<2>
+{
+};
+
 // The placeholder row has no cell; a mono FX send none of the sends' pans.
 template <> bool cSafesModelImpl<eFXSendSafeColumnType, eFXSendSafeRowType>::StaticExists(eFXSendSafeColumnType column,
                                                                                            eFXSendSafeRowType row)
@@ -95,13 +121,13 @@ cSceneSafeColumnHeader* cFXSendSafesModel::CreateColumns(const cChannelProxyMana
         return nodes.MakeColumnHeader(QString::fromLatin1(name), eFXSendSafeColumnType(type), 0);
     };
 
-    NodeList memberships = ConstructColumnGroups<sDCAColumn>(proxies(CST_DCA), QStringLiteral("DCAs"));
-    memberships += ConstructNumberedColumnGroups<sMuteGroupColumn>(kMuteGroups, QStringLiteral("Mute Grp"));
+    NodeList memberships = ConstructColumnGroups<cDCAColumn>(proxies(CST_DCA), QStringLiteral("DCAs"));
+    memberships += ConstructNumberedColumnGroups<cMuteGroupColumn>(kMuteGroups, QStringLiteral("Mute Grp"));
 
-    NodeList routing = ConstructColumnGroups<sSourceColumn<3, 2, 4>>(proxies(CST_INPUT), QStringLiteral("Inputs"));
-    routing += ConstructColumnGroups<sSourceColumn<6, 5, 7>>(proxies(CST_FX_RETURN), QStringLiteral("FXRet"));
-    routing += ConstructColumnGroups<sSourceColumn<9, 8, 10>>(proxies(CST_MONO_GROUP), QStringLiteral("Groups"));
-    routing += ConstructColumnGroups<sSourceColumn<12, 11, 13>>(proxies(CST_STEREO_GROUP), QStringLiteral("St Groups"));
+    NodeList routing = ConstructColumnGroups<cInputColumn>(proxies(CST_INPUT), QStringLiteral("Inputs"));
+    routing += ConstructColumnGroups<cFXRetColumn>(proxies(CST_FX_RETURN), QStringLiteral("FXRet"));
+    routing += ConstructColumnGroups<cGroupColumn>(proxies(CST_MONO_GROUP), QStringLiteral("Groups"));
+    routing += ConstructColumnGroups<cStereoGroupColumn>(proxies(CST_STEREO_GROUP), QStringLiteral("St Groups"));
 
     NodeList top{leaf("Level", 0), leaf("Mute", 1)};
     AppendGroupIfAny(top, routing, [&nodes](const NodeList& children) -> cSceneSafeNode* {
@@ -124,7 +150,7 @@ cSceneSafeRowHeader* cFXSendSafesModel::CreateRows(const cChannelProxyManager* c
     NodeList rows;
     if (mono.Count() == 0 && stereo.Count() == 0)
         rows.append(NodeManager().MakeRowHeader(QStringLiteral("No FX Sends"), eFXSendSafeRowType(0), 0));
-    rows += ConstructRowGroups<sFXSendRow<1>>(mono, QStringLiteral("FXSends"));
-    rows += ConstructRowGroups<sFXSendRow<2>>(stereo, QStringLiteral("StFXSends"));
+    rows += ConstructRowGroups<cFXSendRow>(mono, QStringLiteral("FXSends"));
+    rows += ConstructRowGroups<cStereoFXSendRow>(stereo, QStringLiteral("StFXSends"));
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), rows);
 }

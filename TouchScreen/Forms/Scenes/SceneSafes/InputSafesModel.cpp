@@ -70,17 +70,8 @@ struct sBusColumn
     }
 };
 
-using cGroupColumn = sGroupColumn<13>;
-using cStereoGroupColumn = sGroupColumn<14>;
-using cAuxColumn = sBusColumn<16, 15, kNoPan>;
-using cStereoAuxColumn = sBusColumn<18, 17, 19>;
-using cFXSendColumn = sBusColumn<21, 20, kNoPan>;
-using cStereoFXSendColumn = sBusColumn<23, 22, 24>;
-using cMatrixColumn = sBusColumn<26, 25, kNoPan>;
-using cStereoMatrixColumn = sBusColumn<28, 27, 29>;
-
 // A DCA's membership, named after the DCA; without the channel proxies the DCAs by number.
-struct cDCAColumn
+struct sDCAColumn
 {
     static cSceneSafeNode* Construct(tInputNodes* nodes, cChannelProxy* proxy)
     {
@@ -92,7 +83,7 @@ struct cDCAColumn
     }
 };
 
-struct cMuteGroupColumn
+struct sMuteGroupColumn
 {
     static cSceneSafeNode* Construct(tInputNodes* nodes, UBYTE number)
     {
@@ -102,7 +93,7 @@ struct cMuteGroupColumn
 
 // An input's row, in the row type of its block of twelve; without the channel proxies the
 // inputs by number.
-struct cInputRow
+struct sInputRow
 {
     static cSceneSafeNode* Construct(tInputNodes* nodes, cChannelProxy* proxy)
     {
@@ -125,6 +116,41 @@ bool AnyInputStereo(const cChannelProxyManager* channelProxies)
 }
 
 } // namespace InputSafes
+
+// The model's own classes for the grouping templates, one per kind of leaf.
+class cInputSafesModel::cGroupColumn : public InputSafes::sGroupColumn<13>
+{
+};
+class cInputSafesModel::cStereoGroupColumn : public InputSafes::sGroupColumn<14>
+{
+};
+class cInputSafesModel::cAuxColumn : public InputSafes::sBusColumn<16, 15, InputSafes::kNoPan>
+{
+};
+class cInputSafesModel::cStereoAuxColumn : public InputSafes::sBusColumn<18, 17, 19>
+{
+};
+class cInputSafesModel::cFXSendColumn : public InputSafes::sBusColumn<21, 20, InputSafes::kNoPan>
+{
+};
+class cInputSafesModel::cStereoFXSendColumn : public InputSafes::sBusColumn<23, 22, 24>
+{
+};
+class cInputSafesModel::cMatrixColumn : public InputSafes::sBusColumn<26, 25, InputSafes::kNoPan>
+{
+};
+class cInputSafesModel::cStereoMatrixColumn : public InputSafes::sBusColumn<28, 27, 29>
+{
+};
+class cInputSafesModel::cDCAColumn : public InputSafes::sDCAColumn
+{
+};
+class cInputSafesModel::cMuteGroupColumn : public InputSafes::sMuteGroupColumn
+{
+};
+class cInputSafesModel::cInputRow : public InputSafes::sInputRow
+{
+};
 
 // The sends to every bus, by kind in blocks of twelve; none without the channel proxies.
 NodeList cInputSafesModel::CreateRouting(const cChannelProxyManager* channelProxies)
@@ -194,7 +220,6 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
 cSceneSafeRowHeader* cInputSafesModel::CreateRows(const cChannelProxyManager* channelProxies,
                                                   const cSurfaceHardwareDiscoveryBase&)
 {
-    using InputSafes::cInputRow;
     const QString prefix = QStringLiteral("Inputs");
     const NodeList blocks = channelProxies != nullptr
                                 ? ConstructRowGroups<cInputRow>(channelProxies->GetProxies(CST_INPUT), prefix)

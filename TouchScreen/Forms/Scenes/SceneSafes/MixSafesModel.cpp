@@ -46,18 +46,7 @@ struct sRoutingColumn
     }
 };
 
-using cInputColumn = sRoutingColumn<11, 10, 12>;
-using cFXRetColumn = sRoutingColumn<14, 13, 15>;
-using cGroupColumn = sRoutingColumn<17, 16, 18>;
-using cStereoGroupColumn = sRoutingColumn<20, 19, 21>;
-using cAuxColumn = sRoutingColumn<23, 22, 24>;
-using cStereoAuxColumn = sRoutingColumn<26, 25, 27>;
-using cFXSendColumn = sRoutingColumn<29, 28, kNoPan>;
-using cStereoFXSendColumn = sRoutingColumn<31, 30, 32>;
-using cMatrixColumn = sRoutingColumn<34, 33, kNoPan>;
-using cStereoMatrixColumn = sRoutingColumn<36, 35, 37>;
-
-struct cDCAColumn
+struct sDCAColumn
 {
     static cSceneSafeNode* Construct(tNodes* nodes, cChannelProxy* proxy)
     {
@@ -65,7 +54,7 @@ struct cDCAColumn
     }
 };
 
-struct cMuteGroupColumn
+struct sMuteGroupColumn
 {
     static cSceneSafeNode* Construct(tNodes* nodes, UBYTE index)
     {
@@ -82,14 +71,6 @@ struct sBusRow
     }
 };
 
-using cGroupRow = sBusRow<1>;
-using cStereoGroupRow = sBusRow<2>;
-using cAuxRow = sBusRow<3>;
-using cStereoAuxRow = sBusRow<4>;
-using cMatrixRow = sBusRow<5>;
-using cStereoMatrixRow = sBusRow<6>;
-using cMainRow = sBusRow<7>;
-
 // Which of the row types 1 to 7 (bit row type - 1) have a cell of each column type: a send's
 // "Pan" only where the send's destination is stereo, the sends only between buses that have
 // them, "Main On" only on buses that feed the main, "Source Point" on auxes only.
@@ -104,6 +85,65 @@ constexpr UBYTE kExists[kColumnTypes] = {
 };
 
 } // namespace MixSafes
+
+// The model's own classes for the grouping templates, one per kind of leaf.
+class cMixSafesModel::cInputColumn : public MixSafes::sRoutingColumn<11, 10, 12>
+{
+};
+class cMixSafesModel::cFXRetColumn : public MixSafes::sRoutingColumn<14, 13, 15>
+{
+};
+class cMixSafesModel::cGroupColumn : public MixSafes::sRoutingColumn<17, 16, 18>
+{
+};
+class cMixSafesModel::cStereoGroupColumn : public MixSafes::sRoutingColumn<20, 19, 21>
+{
+};
+class cMixSafesModel::cAuxColumn : public MixSafes::sRoutingColumn<23, 22, 24>
+{
+};
+class cMixSafesModel::cStereoAuxColumn : public MixSafes::sRoutingColumn<26, 25, 27>
+{
+};
+class cMixSafesModel::cFXSendColumn : public MixSafes::sRoutingColumn<29, 28, MixSafes::kNoPan>
+{
+};
+class cMixSafesModel::cStereoFXSendColumn : public MixSafes::sRoutingColumn<31, 30, 32>
+{
+};
+class cMixSafesModel::cMatrixColumn : public MixSafes::sRoutingColumn<34, 33, MixSafes::kNoPan>
+{
+};
+class cMixSafesModel::cStereoMatrixColumn : public MixSafes::sRoutingColumn<36, 35, 37>
+{
+};
+class cMixSafesModel::cGroupRow : public MixSafes::sBusRow<1>
+{
+};
+class cMixSafesModel::cStereoGroupRow : public MixSafes::sBusRow<2>
+{
+};
+class cMixSafesModel::cAuxRow : public MixSafes::sBusRow<3>
+{
+};
+class cMixSafesModel::cStereoAuxRow : public MixSafes::sBusRow<4>
+{
+};
+class cMixSafesModel::cMatrixRow : public MixSafes::sBusRow<5>
+{
+};
+class cMixSafesModel::cStereoMatrixRow : public MixSafes::sBusRow<6>
+{
+};
+class cMixSafesModel::cMainRow : public MixSafes::sBusRow<7>
+{
+};
+class cMixSafesModel::cDCAColumn : public MixSafes::sDCAColumn
+{
+};
+class cMixSafesModel::cMuteGroupColumn : public MixSafes::sMuteGroupColumn
+{
+};
 
 template <> bool cSafesModelImpl<eMixSafeColumnType, eMixSafeRowType>::StaticExists(eMixSafeColumnType column,
                                                                                    eMixSafeRowType row)

@@ -24,17 +24,43 @@
 
 VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, public:
                            // An input's send columns to every bus, by kind; perhaps none.
-                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);)
-VANTOR_DECLARE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType)
+                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);
+                           // The T of the column and row groups, one per kind of leaf.
+                           class cGroupColumn; class cStereoGroupColumn; class cAuxColumn;
+                           class cStereoAuxColumn; class cFXSendColumn; class cStereoFXSendColumn;
+                           class cMatrixColumn; class cStereoMatrixColumn; class cDCAColumn;
+                           class cMuteGroupColumn; class cInputRow;)
+VANTOR_DECLARE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType, public:
+                           // The T of the column and row groups, one per kind of leaf.
+                           class cInputColumn; class cFXRetColumn; class cGroupColumn;
+                           class cStereoGroupColumn; class cAuxColumn; class cStereoAuxColumn;
+                           class cFXSendColumn; class cStereoFXSendColumn; class cMatrixColumn;
+                           class cStereoMatrixColumn; class cDCAColumn; class cMuteGroupColumn;
+                           class cGroupRow; class cStereoGroupRow; class cAuxRow; class cStereoAuxRow;
+                           class cMatrixRow; class cStereoMatrixRow; class cMainRow;)
 VANTOR_DECLARE_SAFES_MODEL(cFXUnitSafesModel, eFXUnitSafeColumnType, eFXUnitSafeRowType)
-VANTOR_DECLARE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType, public:
+                           // The T of the column and row groups, one per kind of leaf.
+                           class cInputColumn; class cFXRetColumn; class cGroupColumn;
+                           class cStereoGroupColumn; class cDCAColumn; class cMuteGroupColumn;
+                           class cFXSendRow; class cStereoFXSendRow;)
 VANTOR_DECLARE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, public:
                            // The FX return's send columns to every bus, by kind; perhaps none.
-                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);)
+                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);
+                           // The T of the column and row groups, one per kind of leaf.
+                           class cGroupColumn; class cStereoGroupColumn; class cAuxColumn;
+                           class cStereoAuxColumn; class cFXSendColumn; class cStereoFXSendColumn;
+                           class cMatrixColumn; class cStereoMatrixColumn; class cDCAColumn;
+                           class cMuteGroupColumn; class cFXReturnRow;)
 VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, public:
                            // The strips' membership columns by category, under "Members".
                            cSceneSafeColumnHeader* CreateDCAMembership(
-                               const cChannelProxyManager* channelProxies);)
+                               const cChannelProxyManager* channelProxies);
+                           // The T of the column and row groups, one per kind of leaf.
+                           class cInputColumn; class cFXReturnColumn; class cGroupColumn;
+                           class cStereoGroupColumn; class cAuxColumn; class cStereoAuxColumn;
+                           class cFXSendColumn; class cStereoFXSendColumn; class cMainColumn;
+                           class cMatrixColumn; class cStereoMatrixColumn; class cDCARow;)
 VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, public:
                            // "Members": every channel that can join a mute group, by category.
                            cSceneSafeNode* CreateDCAMembership(const cChannelProxyManager* channelProxies);)

@@ -128,7 +128,7 @@ const std::vector<sHandlerCase>& HandlerCases()
          "ScenesTabForm"},
         {"GangingFormHolder", [](cMenuHandlerParent* p) { return new cGangingMenuHandler(p); }, false, {790, 600},
          "GangingForm"},
-        {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, false,
+        {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, true,
          {790, 600}, "KorvoSetupForm"},
         {"SurfaceSetupFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceSetupMenuHandler(p); }, false,
          {790, 600}, "SurfaceSetupForm"},

@@ -1,5 +1,4 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
 #include "tests/TouchScreen/Forms/SceneSafes/SafesGridTestModel.h"
 #include "tests/support/AllocationCounter.h"
@@ -19,16 +18,15 @@ TEST(SceneSafesGridAllocationTest, AFrameWithAsManyCellsAllocatesNothing)
     cTestSafesModel model;
     ASSERT_TRUE(model.WaitForSettledHeaders());
     model.Cell(0, 0)->setOnGS(cSceneSafeNode::On);
-    cSafesModelGridSource source(&model);
     cSceneSafesScene scene(cSceneSafeNode::GlobalSafe);
-    scene.SynchronizeFrame(&source, 1.0f, 200.0f, 150.0f);
+    scene.SynchronizeModel(&model, 1.0f, 200.0f, 150.0f);
     scene.update();
 
     // Another cell On instead: as many cells per state.
     model.Cell(0, 0)->setOnGS(cSceneSafeNode::Off);
     model.Cell(1, 1)->setOnGS(cSceneSafeNode::On);
     cAllocationCounter::Start();
-    scene.SynchronizeFrame(&source, 1.0f, 200.0f, 150.0f);
+    scene.SynchronizeModel(&model, 1.0f, 200.0f, 150.0f);
     scene.update();
     cAllocationCounter::Stop();
     EXPECT_EQ(0, cAllocationCounter::Count());

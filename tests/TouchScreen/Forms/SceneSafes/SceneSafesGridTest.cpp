@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesGridResources.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
@@ -85,6 +84,7 @@ protected:
         mItem = new cSceneSafeItem(mWindow->contentItem());
         mItem->setPosition(kGridOrigin);
         mItem->setZoom(float(kZoom));
+        mItem->setNodeType(cSceneSafeNode::GlobalSafe);
         mWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow));
         ASSERT_EQ(mWindow->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
@@ -101,14 +101,13 @@ protected:
     {
         mModel = std::make_unique<cTestSafesModel>();
         ASSERT_TRUE(mModel->WaitForSettledHeaders());
-        mSource = std::make_unique<cSafesModelGridSource>(mModel.get());
         mItem->setSize(QSizeF(4 * kSide, 3 * kSide));
-        mItem->setSource(mSource.get());
+        mItem->setModel(mModel.get());
     }
 
     void TearDown() override
     {
-        mItem->setSource(nullptr);
+        mItem->setModel(nullptr);
     }
 
     static QImage Grab()
@@ -127,7 +126,6 @@ protected:
     static inline cSceneSafeItem* mItem = nullptr;
     static inline int mOldCellSize = 0;
     std::unique_ptr<cTestSafesModel> mModel;
-    std::unique_ptr<cSafesModelGridSource> mSource;
 };
 
 TEST_F(SceneSafesGridTest, DrawsEveryCellInItsStateAtItsPlace)
@@ -183,8 +181,8 @@ TEST_F(SceneSafesGridTest, CellsUnderAFoldedHeaderAreNeitherDrawnNorHit)
     EXPECT_EQ(cSceneSafeNode::Off, mModel->Cell(3, 1)->value(cSceneSafeNode::GlobalSafe));
 }
 
-// The view hands the item its tab's model; the item draws and toggles it as it does a source,
-// and the first node type it is given is announced, GlobalSafe too.
+// The view hands the item its tab's model, which it draws and toggles; a model given again is
+// no change, and the first node type it is given is announced, GlobalSafe too.
 TEST_F(SceneSafesGridTest, TakesTheTabsModelAndAnnouncesItsFirstNodeType)
 {
     cSceneSafeItem item;
@@ -197,9 +195,8 @@ TEST_F(SceneSafesGridTest, TakesTheTabsModelAndAnnouncesItsFirstNodeType)
     item.setModel(mModel.get());
     EXPECT_EQ(models.count(), 1);
     EXPECT_EQ(item.model(), mModel.get());
-    ASSERT_NE(item.source(), nullptr);
 
-    mItem->setSource(nullptr);
+    mItem->setModel(nullptr);
     mItem->setModel(mModel.get());
     mModel->Cell(2, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
     EXPECT_TRUE(Near(Grab().pixel(Centre(2, 1)), kBlue));
@@ -285,11 +282,10 @@ TEST_F(SceneSafesRendererTest, DrawsOneInstancePerCellOfEachStateAndNoneOfAnEmpt
     cTestSafesModel model;
     ASSERT_TRUE(model.WaitForSettledHeaders());
     model.Cell(0, 0)->setOn<cSceneSafeNode::UFOn>(cSceneSafeNode::On);
-    cSafesModelGridSource source(&model);
     cSceneSafesScene scene(cSceneSafeNode::UpdateFilter);
     scene.SetContext(&mContext);
     ASSERT_TRUE(scene.initialise());
-    scene.SynchronizeFrame(&source, 1.0f, 4 * kCellSize, 3 * kCellSize);
+    scene.SynchronizeModel(&model, 1.0f, 4 * kCellSize, 3 * kCellSize);
     scene.render();
     EXPECT_EQ(1, scene.InstanceCount(eGridCellState::On));
     EXPECT_EQ(0, scene.InstanceCount(eGridCellState::Partial));
@@ -314,45 +310,40 @@ protected:
 TEST_F(SceneSafesRendererTest, WithoutInstancedDrawingTracesAndStaysEmpty)
 {
     cTestSafesModel model;
-    cSafesModelGridSource source(&model);
     cRendererWithoutInstancing scene(cSceneSafeNode::GlobalSafe);
     scene.SetContext(&mContext);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(scene.initialise());
     const std::string traces = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, traces.find("Could not obtain required OpenGL context version")) << traces;
-    scene.SynchronizeFrame(&source, 1.0f, 4 * kCellSize, 3 * kCellSize);
+    scene.SynchronizeModel(&model, 1.0f, 4 * kCellSize, 3 * kCellSize);
     scene.render();
     EXPECT_EQ(qRgba(0, 0, 0, 0), mFramebuffer->toImage(false).pixel(kCellSize / 2, kCellSize / 2));
 }
 
-// The source follows every cell through one watcher: a burst of value and existence changes
-// asks for one repaint once the event loop turns, and a source gone is told of nothing.
-TEST(SceneSafesGridSourceTest, ABurstOfCellChangesAsksForOneRepaint)
+// The item repaints on the value of its own kind of every cell and on no other kind's; before it
+// has a kind it follows no cell.
+TEST(SceneSafeItemConnectionsTest, FollowsItsKindsValueOfEveryCell)
 {
     cTestSafesModel model;
-    auto source = std::make_unique<cSafesModelGridSource>(&model);
-    QSignalSpy repaints(source.get(), &cSafesGridSource::repaintNeeded);
-    QCoreApplication::sendPostedEvents();
-    repaints.clear();
-
-    for (int column = 0; column < 4; ++column)
-        model.Cell(column, 0)->setOn<cSceneSafeNode::RFOn>(cSceneSafeNode::On);
-    model.Cell(3, 2)->setExists(false);
-    EXPECT_EQ(0, repaints.count()) << "asked for at once, not per cell";
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(1, repaints.count());
-
-    // An unchanged value is no change.
-    model.Cell(0, 0)->setOn<cSceneSafeNode::RFOn>(cSceneSafeNode::On);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(1, repaints.count());
-
-    // A change posted for a source deleted before the loop turns goes with it.
-    model.Cell(0, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
-    source.reset();
-    model.Cell(1, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
-    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(model.WaitForSettledHeaders());
+    const auto repaintsOn = [](cSceneSafeCell* cell, auto signal, cSceneSafeItem& item) {
+        // Taking the connection away says whether there was one.
+        return QObject::disconnect(cell, signal, &item, &QQuickItem::update);
+    };
+    {
+        cSceneSafeItem item;
+        item.setModel(&model);
+        EXPECT_FALSE(repaintsOn(model.Cell(2, 1), &cSceneSafeNode::onGSChanged, item));
+    }
+    cSceneSafeItem item;
+    item.setModel(&model);
+    item.setNodeType(cSceneSafeNode::RecallFilter);
+    item.UpdateOnConnections();
+    for (cSceneSafeCell* cell : model.cells()) {
+        EXPECT_FALSE(repaintsOn(cell, &cSceneSafeNode::onGSChanged, item));
+        EXPECT_TRUE(repaintsOn(cell, &cSceneSafeNode::onRFChanged, item));
+    }
 }
 
 TEST(SceneSafesInstancingTest, NeedsInstancedArraysDivisorsAndVertexArrays)

@@ -9,7 +9,7 @@
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridFrame.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"

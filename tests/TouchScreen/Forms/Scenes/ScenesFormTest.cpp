@@ -24,7 +24,7 @@
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
-#include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
@@ -611,7 +611,7 @@ TEST_F(ScenesFormTest, EachScenePermissionCoversItsCommandsAndLockNeedsSceneEdit
     EXPECT_EQ(coveredBy(cScenesForm::kSceneStorePermission), 1);
     EXPECT_EQ(coveredBy(cScenesForm::kSceneRecallPermission), 2);
     // The form's ten, and the eight switches of its options menu.
-    EXPECT_EQ(coveredBy(cScenesForm::kSceneEditPermission), 10 + cSceneOptionsMenu::kSwitchCount);
+    EXPECT_EQ(coveredBy(cScenesForm::kSceneEditPermission), 10 + cScenesForm::kSceneOptionCount);
 
     SelectRow(12);
     cUIUserProfileManager::tPermissions permissions = AllPermissions();
@@ -674,7 +674,7 @@ TEST_F(ScenesFormTest, BadSelectionsAndReportsAreTracedAndSendNothing)
 TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithoutEcho)
 {
     cScenesForm* form = Make();
-    cSceneOptionsMenu* menu = form->GetOptionsMenu();
+    cFormContextMenu* menu = form->GetOptionsMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(form->GetContextMenu(), menu);
     EXPECT_EQ(menu->mHelpTag, QStringLiteral("ScenesSetup"));
@@ -684,7 +684,7 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
         QPoint mPosition;
         UWORD mParameter;
         bool mDefault;
-    } rows[cSceneOptionsMenu::kSwitchCount] = {
+    } rows[cScenesForm::kSceneOptionCount] = {
         {"Scene Overwrite\nConfirmation", {15, 55}, 0x1007, false},
         {"Scene Recall\nConfirmation", {150, 55}, 0x1008, false},
         {"Display\nLast Recalled", {305, 55}, 0x1009, false},
@@ -694,15 +694,15 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
         {"Auto Increment", {305, 147}, 0x100B, true},
         {"Go On Touch", {450, 147}, 0x100D, false},
     };
-    for (int index = 0; index < cSceneOptionsMenu::kSwitchCount; ++index) {
+    for (int index = 0; index < cScenesForm::kSceneOptionCount; ++index) {
         SCOPED_TRACE(rows[index].mLabel);
-        cSwitchWidget* button = menu->GetSwitch(index);
+        cSwitchWidget* button = form->GetOptionSwitch(index);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->size(), QSize(55, 30));
         EXPECT_EQ(button->Style(), QStringLiteral("LATCHING_GREY_GREEN"));
         EXPECT_EQ(button->parentWidget()->geometry(), QRect(rows[index].mPosition, QSize(140, 80)));
         EXPECT_EQ(button->GetIsOn(), rows[index].mDefault);
-        EXPECT_EQ(menu->GetBlock(index)->GetPermission(), cScenesForm::kSceneEditPermission);
+        EXPECT_EQ(form->GetOptionBlock(index)->GetPermission(), cScenesForm::kSceneEditPermission);
     }
 
     // A press sets the surface's preference; the surface's change moves the switch back, once.
@@ -710,7 +710,7 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
     ASSERT_NE(surfacePreferences, nullptr);
     cParameterProbe surfaceSide("Preferences Manager", 0x1008);
     ASSERT_TRUE(surfaceSide.Found());
-    cSwitchWidget* recall = menu->GetSwitch(1);
+    cSwitchWidget* recall = form->GetOptionSwitch(1);
     recall->SetState(1);
     SettleAll();
     EXPECT_TRUE(Preferences()->GetSceneRecallConifmration());
@@ -727,8 +727,8 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
     permissions[size_t(cScenesForm::kSceneEditPermission)] = false;
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
     SettleAll();
-    for (int index = 0; index < cSceneOptionsMenu::kSwitchCount; ++index)
-        EXPECT_TRUE(menu->GetBlock(index)->IsBlocking()) << index;
+    for (int index = 0; index < cScenesForm::kSceneOptionCount; ++index)
+        EXPECT_TRUE(form->GetOptionBlock(index)->IsBlocking()) << index;
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
     SettleAll();
 

@@ -19,7 +19,7 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
-#include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"

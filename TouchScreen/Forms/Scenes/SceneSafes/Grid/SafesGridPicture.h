@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridFrame.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
 #include <QImage>
 #include <QSize>

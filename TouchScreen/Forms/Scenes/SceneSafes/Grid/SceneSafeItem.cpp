@@ -2,9 +2,9 @@
 
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridPicture.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -13,6 +13,34 @@
 #include <QTouchEvent>
 
 #include <cmath>
+
+namespace {
+
+using tValueChanged = void (cSceneSafeNode::*)(cSceneSafeNode::eSceneSafeOn);
+
+tValueChanged ValueChangedSignal(cSceneSafeNode::eNodeType type)
+{
+    switch (type) {
+    case cSceneSafeNode::GlobalSafe:
+        return &cSceneSafeNode::onGSChanged;
+    case cSceneSafeNode::RecallFilter:
+        return &cSceneSafeNode::onRFChanged;
+    case cSceneSafeNode::UpdateFilter:
+        return &cSceneSafeNode::onUFChanged;
+    case cSceneSafeNode::RoleFilter:
+        return &cSceneSafeNode::onRoFChanged;
+    }
+    return nullptr;
+}
+
+bool IsShown(const cSceneSafeCell* cell)
+{
+    // The all cell has no headers and no place in the grid.
+    return cell != nullptr && !cell->isAllNode() && cell->columnHeader() != nullptr && cell->rowHeader() != nullptr
+           && cell->rowVisible() && cell->columnVisible();
+}
+
+} // namespace
 
 cSceneSafeItem::cSceneSafeItem(QQuickItem* parent) : QQuickFramebufferObject(parent)
 {
@@ -30,33 +58,52 @@ void cSceneSafeItem::setZoom(float zoom)
     Q_EMIT zoomChanged(mZoom);
 }
 
-void cSceneSafeItem::setSource(cSafesGridSource* source)
-{
-    if (source == mSource)
-        return;
-    disconnect(mRepaintConnection);
-    mSource = source;
-    if (source != nullptr)
-        mRepaintConnection = connect(source, &cSafesGridSource::repaintNeeded, this, &QQuickItem::update);
-    Q_EMIT sourceChanged(source);
-    update();
-}
-
-cSafesModel* cSceneSafeItem::model() const
-{
-    return mModelSource != nullptr ? mModelSource->model() : nullptr;
-}
-
 void cSceneSafeItem::setModel(cSafesModel* model)
 {
-    if (mModelSource != nullptr && model == mModelSource->model())
+    if (model == mModel)
         return;
-    if (mModelSource == nullptr)
-        mModelSource = new cSafesModelGridSource(nullptr, this);
-    mModelSource->setModel(model);
-    setSource(mModelSource);
+    if (mModel != nullptr)
+        disconnect(mModel, nullptr, this, nullptr);
+    mModel = model;
+    if (model != nullptr) {
+        for (cSceneSafeNode* root : {model->columns(), model->rows()})
+            if (auto* header = qobject_cast<cSceneSafeHeader*>(root))
+                connect(header, &cSceneSafeHeader::rowCountChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+        ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(model->columns()));
+        ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(model->rows()));
+        connect(model, &cSafesModel::cellsChanged, this, &cSceneSafeItem::UpdateOnConnections);
+    }
+    UpdateOnConnections();
     Q_EMIT modelChanged(model);
     update();
+}
+
+void cSceneSafeItem::ConnectHeaderTree(cSceneSafeHeader* header)
+{
+    if (header == nullptr)
+        return;
+    connect(header, &cSceneSafeHeader::updateGUI, this, &QQuickItem::update, Qt::UniqueConnection);
+    if (!header->hasChildren())
+        return;
+    for (cSceneSafeHeader* child : header->childHeaders())
+        ConnectHeaderTree(child);
+}
+
+void cSceneSafeItem::UpdateOnConnections()
+{
+    if (!mNodeTypeSet || mModel == nullptr)
+        return;
+    // A rebuild can bring headers the grid has not seen (a new channel's): their folds move cells
+    // too, so they are followed as the first ones were.
+    ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(mModel->columns()));
+    ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(mModel->rows()));
+    const tValueChanged changed = ValueChangedSignal(mNodeType);
+    if (changed == nullptr)
+        return;
+    const CellModel cells = mModel->cells();
+    for (cSceneSafeCell* cell : cells)
+        if (cell != nullptr)
+            connect(cell, changed, this, &QQuickItem::update, Qt::UniqueConnection);
 }
 
 void cSceneSafeItem::setNodeType(cSceneSafeNode::eNodeType type)
@@ -66,6 +113,7 @@ void cSceneSafeItem::setNodeType(cSceneSafeNode::eNodeType type)
         return;
     mNodeTypeSet = true;
     mNodeType = type;
+    UpdateOnConnections();
     Q_EMIT nodeTypeChanged();
     update();
 }
@@ -95,12 +143,22 @@ QSGNode* cSceneSafeItem::UpdateSoftwareNode(QSGNode* node)
         image->setOwnsTexture(true);
     }
     sSafesGridFrame frame;
-    if (mSource != nullptr)
-        mSource->Collect(mNodeType, frame);
+    cSceneSafesScene::CollectCells(mModel, cSceneSafesScene::SetStateFunction(mNodeType), frame);
     const double side = cIOScreenCellSize::mIOScreenCellSize * mZoom;
     image->setTexture(window()->createTextureFromImage(PaintSafesGrid(frame, mNodeType, side, size)));
     image->setRect(QRectF(0, 0, size.width(), size.height()));
     return image;
+}
+
+cSceneSafeCell* cSceneSafeItem::FindCell(const QPoint& place) const
+{
+    if (mModel == nullptr)
+        return nullptr;
+    const CellModel cells = mModel->cells();
+    for (cSceneSafeCell* cell : cells)
+        if (IsShown(cell) && cell->columnHeader()->offset() == place.x() && cell->rowHeader()->offset() == place.y())
+            return cell;
+    return nullptr;
 }
 
 QPoint cSceneSafeItem::MapPointToCoord(const QPointF& position) const
@@ -111,12 +169,32 @@ QPoint cSceneSafeItem::MapPointToCoord(const QPointF& position) const
     return QPoint(int(std::floor(position.x() / side)), int(std::floor(position.y() / side)));
 }
 
+void cSceneSafeItem::ToggleCell(cSceneSafeCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    switch (mNodeType) {
+    case cSceneSafeNode::GlobalSafe:
+        cell->toggleOn<cSceneSafeNode::GSOn>();
+        break;
+    case cSceneSafeNode::RecallFilter:
+        cell->toggleOn<cSceneSafeNode::RFOn>();
+        break;
+    case cSceneSafeNode::UpdateFilter:
+        cell->toggleOn<cSceneSafeNode::UFOn>();
+        break;
+    case cSceneSafeNode::RoleFilter:
+        cell->toggleOn<cSceneSafeNode::RoFOn>();
+        break;
+    }
+}
+
 void cSceneSafeItem::ToggleAt(const QPointF& position)
 {
-    if (mSource == nullptr)
-        return;
     const QPoint place = MapPointToCoord(position);
-    mSource->ToggleAt(place.x(), place.y(), mNodeType);
+    if (place.x() < 0 || place.y() < 0)
+        return;
+    ToggleCell(FindCell(place));
 }
 
 void cSceneSafeItem::mousePressEvent(QMouseEvent* event)

@@ -8,20 +8,19 @@
 #include <QPointer>
 #include <QQuickFramebufferObject>
 
-class cSafesGridSource;
-class cSafesModelGridSource;
+class cSceneSafeCell;
+class cSceneSafeHeader;
 
 // The cells of one safes tab, drawn into a framebuffer by instanced draws (see cSceneSafesScene)
 // and toggled by a tap: a left-button press and release at most 9 pixels apart (horizontal plus
 // vertical distance), or the end of a touch sequence, toggles the cell under it for the filter
-// kind the item shows. The view places, sizes and zooms it under the header trees. Under Qt
-// Quick's software renderer the same cells are painted into a picture instead.
+// kind the item shows. The view places, sizes and zooms it under the header trees. It repaints
+// on every change of the header trees and of its kind's value of any cell. Under Qt Quick's
+// software renderer the same cells are painted into a picture instead.
 class cSceneSafeItem : public QQuickFramebufferObject
 {
     Q_OBJECT
     Q_PROPERTY(float zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
-    Q_PROPERTY(cSafesGridSource* source READ source WRITE setSource NOTIFY sourceChanged)
-    // A tab's model, drawn through a source of the item's own; the full type, so QML can set it.
     Q_PROPERTY(cSafesModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(cSceneSafeNode::eNodeType nodeType READ nodeType WRITE setNodeType NOTIFY nodeTypeChanged)
 
@@ -32,21 +31,28 @@ public:
 
     float zoom() const { return float(mZoom); }
     void setZoom(float zoom);
-    cSafesGridSource* source() const { return mSource.data(); }
-    void setSource(cSafesGridSource* source);
-    cSafesModel* model() const;
+    cSafesModel* model() const { return mModel.data(); }
     void setModel(cSafesModel* model);
     cSceneSafeNode::eNodeType nodeType() const { return mNodeType; }
     void setNodeType(cSceneSafeNode::eNodeType type);
 
     Renderer* createRenderer() const override;
 
+    // The visible cell whose headers' target offsets are the column and row of the place; null
+    // when there is none.
+    cSceneSafeCell* FindCell(const QPoint& place) const;
     // The cell place, in whole cells, of a position in the item.
     QPoint MapPointToCoord(const QPointF& position) const;
+    // Toggles the cell's value of the item's kind; nothing for null.
+    void ToggleCell(cSceneSafeCell* cell);
+
+public Q_SLOTS:
+    // Follows the value of the item's kind of every cell the model holds now; more than once adds
+    // nothing for the cells it follows already.
+    void UpdateOnConnections();
 
 Q_SIGNALS:
     void zoomChanged(double zoom);
-    void sourceChanged(cSafesGridSource* source);
     void modelChanged(cSafesModel* model);
     void nodeTypeChanged();
 
@@ -57,13 +63,12 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    void ConnectHeaderTree(cSceneSafeHeader* header);
     void ToggleAt(const QPointF& position);
     QSGNode* UpdateSoftwareNode(QSGNode* node);
 
     double mZoom = 1.0;
-    QPointer<cSafesGridSource> mSource;
-    cSafesModelGridSource* mModelSource = nullptr;
-    QMetaObject::Connection mRepaintConnection;
+    QPointer<cSafesModel> mModel;
     cSceneSafeNode::eNodeType mNodeType = cSceneSafeNode::GlobalSafe;
     bool mNodeTypeSet = false;
     QPoint mPressPosition;

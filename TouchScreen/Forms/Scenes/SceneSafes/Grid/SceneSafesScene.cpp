@@ -7,6 +7,9 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/Quad.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -17,6 +20,9 @@
 namespace {
 
 constexpr eGridCellState kStates[kGridCellStates] = {eGridCellState::On, eGridCellState::Partial, eGridCellState::Off};
+// GL_PROGRAM_POINT_SIZE of desktop OpenGL 3.2 (GL_VERTEX_PROGRAM_POINT_SIZE before), which the
+// OpenGL ES headers do not name.
+constexpr GLenum kProgramPointSize = 0x8642;
 
 } // namespace
 
@@ -29,7 +35,9 @@ bool HasInstancedDrawing(const QSurfaceFormat& format, bool instancedArrays, boo
            && (vertexArrays || version >= qMakePair(3, 0));
 }
 
-cSceneSafesScene::cSceneSafesScene(cSceneSafeNode::eNodeType type) : mNodeType(type)
+cSceneSafesScene::cSceneSafesScene(cSceneSafeNode::eNodeType type)
+    : mNodeType(type)
+    , mStateGetter(SetStateFunction(type))
 {
     for (int state = 0; state < kGridCellStates; ++state) {
         mPositionBuffers[state] = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
@@ -38,6 +46,21 @@ cSceneSafesScene::cSceneSafesScene(cSceneSafeNode::eNodeType type) : mNodeType(t
 }
 
 cSceneSafesScene::~cSceneSafesScene() = default;
+
+cSceneSafesScene::tStateGetter cSceneSafesScene::SetStateFunction(cSceneSafeNode::eNodeType type)
+{
+    switch (type) {
+    case cSceneSafeNode::GlobalSafe:
+        return &cSceneSafeNode::onGS;
+    case cSceneSafeNode::RecallFilter:
+        return &cSceneSafeNode::onRF;
+    case cSceneSafeNode::UpdateFilter:
+        return &cSceneSafeNode::onUF;
+    case cSceneSafeNode::RoleFilter:
+        return &cSceneSafeNode::onRoF;
+    }
+    return &cSceneSafeNode::onGS;
+}
 
 QString cSceneSafesScene::GetNodeTypeString(cSceneSafeNode::eNodeType type)
 {
@@ -107,6 +130,8 @@ bool cSceneSafesScene::HasRequiredFunctions() const
 bool cSceneSafesScene::initialise()
 {
     if (!HasRequiredFunctions()) {
+        // Traced, not fatal: a graphics driver without instanced drawing leaves this grid empty
+        // (its header indicators still toggle the cells) instead of ending the editor.
         DebugErrTrace(TRACE_HERE, "Could not obtain required OpenGL context version");
         return false;
     }
@@ -200,22 +225,44 @@ void cSceneSafesScene::synchronize(QQuickFramebufferObject* item)
 {
     const auto* grid = static_cast<const cSceneSafeItem*>(item);
     SetNodeType(grid->nodeType());
-    SynchronizeFrame(grid->source(), float(grid->zoom()), float(grid->width()), float(grid->height()));
+    SynchronizeModel(grid->model(), float(grid->zoom()), float(grid->width()), float(grid->height()));
 }
 
-void cSceneSafesScene::SynchronizeFrame(const cSafesGridSource* source, float zoom, float width, float height)
+void cSceneSafesScene::SynchronizeModel(const cSafesModel* model, float zoom, float width, float height)
 {
     mZoom = zoom;
     mWidth = width;
     mHeight = height;
     mFrame.Clear();
-    if (source != nullptr)
-        source->Collect(mNodeType, mFrame);
-    mFrame.columns = qMax(1, mFrame.columns);
-    mFrame.rows = qMax(1, mFrame.rows);
+    CollectCells(model, mStateGetter, mFrame);
     for (int state = 0; state < kGridCellStates; ++state) {
         mFrame.offsets[state].squeeze();
         mFrame.opacities[state].squeeze();
+    }
+}
+
+void cSceneSafesScene::CollectCells(const cSafesModel* model, tStateGetter state, sSafesGridFrame& frame)
+{
+    frame.columns = 1;
+    frame.rows = 1;
+    if (model == nullptr)
+        return;
+    // A grid of no rows or columns still divides by one: it draws nothing either way.
+    const auto* columns = qobject_cast<const cSceneSafeHeader*>(model->columns());
+    const auto* rows = qobject_cast<const cSceneSafeHeader*>(model->rows());
+    frame.columns = columns != nullptr ? qMax(1, int(columns->rowCount())) : 1;
+    frame.rows = rows != nullptr ? qMax(1, int(rows->rowCount())) : 1;
+    const CellModel cells = model->cells();
+    for (const cSceneSafeCell* cell : cells) {
+        // The all cell has no headers and no place in the grid.
+        if (cell == nullptr || cell->isAllNode() || !cell->rowVisible() || !cell->columnVisible())
+            continue;
+        const cSceneSafeHeader* column = cell->columnHeader();
+        const cSceneSafeHeader* row = cell->rowHeader();
+        if (column == nullptr || row == nullptr)
+            continue;
+        frame.Add(eGridCellState((cell->*state)()), column->animatedOffset(), row->animatedOffset(),
+                  column->opacity() * row->opacity());
     }
 }
 
@@ -224,6 +271,7 @@ void cSceneSafesScene::SetNodeType(cSceneSafeNode::eNodeType type)
     if (type == mNodeType)
         return;
     mNodeType = type;
+    mStateGetter = SetStateFunction(type);
     if (!mInitialised)
         return;
     for (int state = 0; state < kGridCellStates; ++state) {
@@ -259,10 +307,7 @@ void cSceneSafesScene::update()
         const int positionBytes = int(sizeof(float)) * 3 * count;
         const int opacityBytes = int(sizeof(float)) * count;
         mPositionBuffers[state].bind();
-        if (mPositionBuffers[state].size() != positionBytes)
-            mPositionBuffers[state].allocate(vertices.constData(), positionBytes);
-        else if (count > 0)
-            mPositionBuffers[state].write(0, vertices.constData(), positionBytes);
+        mPositionBuffers[state].allocate(vertices.constData(), positionBytes);
         mOpacityBuffers[state].bind();
         if (mOpacityBuffers[state].size() != opacityBytes)
             mOpacityBuffers[state].allocate(opacityBytes);
@@ -288,6 +333,9 @@ void cSceneSafesScene::render()
         return;
     }
     functions->glEnable(GL_DEPTH_TEST);
+    // OpenGL ES always takes the point size from the program and has no switch for it.
+    if (!mContext->isOpenGLES())
+        functions->glEnable(kProgramPointSize);
     functions->glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
     functions->glClear(GL_COLOR_BUFFER_BIT);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridFrame.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
 #include <QByteArray>
@@ -14,14 +14,16 @@
 #include <memory>
 
 class cMaterial;
+class cSafesModel;
 class cQuad;
 class QOpenGLContext;
 class QOpenGLExtraFunctions;
 
 // The renderer of a safes grid: the repeating grid tile over the whole framebuffer, then every
 // visible cell as a textured square, one instanced draw per state (On, Partial, Off), whatever
-// the number of cells. Cell centres are worked out on this side from the places the item's
-// source gives at each synchronisation; nothing else of the grid is read.
+// the number of cells. Synchronisation is the only time it reads the item and its model: the
+// visible cells' states, their headers' animated offsets and fades; cell centres are worked out
+// on this side from them.
 class cSceneSafesScene : public QQuickFramebufferObject::Renderer
 {
 public:
@@ -34,15 +36,23 @@ public:
     bool initialise();
     bool IsInitialised() const { return mInitialised; }
 
+    using tStateGetter = cSceneSafeNode::eSceneSafeOn (cSceneSafeNode::*)() const;
+
     void synchronize(QQuickFramebufferObject* item) override;
-    // Takes a frame of cells without an item: the item's synchronisation ends here too.
-    void SynchronizeFrame(const cSafesGridSource* source, float zoom, float width, float height);
+    // Takes a model's cells without an item: the item's synchronisation ends here too.
+    void SynchronizeModel(const cSafesModel* model, float zoom, float width, float height);
+    // Sets the frame's size to the root headers' row counts and adds every visible cell of the
+    // model in the state the getter reads, at its headers' animated offsets, faded by the product
+    // of their opacities.
+    static void CollectCells(const cSafesModel* model, tStateGetter state, sSafesGridFrame& frame);
     void SetNodeType(cSceneSafeNode::eNodeType type);
     void update();
     void render() override;
 
     int InstanceCount(eGridCellState state) const { return mInstances[int(state)]; }
 
+    // The value getter of a node type: onGS, onRF, onUF or onRoF.
+    static tStateGetter SetStateFunction(cSceneSafeNode::eNodeType type);
     static QString GetNodeTypeString(cSceneSafeNode::eNodeType type);
     static QByteArray TextureUniformName(eGridCellState state);
     static QString SceneCellFragShader(eGridCellState state);
@@ -69,6 +79,8 @@ private:
     std::unique_ptr<cQuad> mCellQuads[kGridCellStates];
     QSharedPointer<cMaterial> mMaterials[kGridCellStates];
     cSceneSafeNode::eNodeType mNodeType;
+    tStateGetter mStateGetter;
+    // The grid's size (the columns and rows), and the offsets and opacities of each state's cells.
     sSafesGridFrame mFrame;
     QVector<float> mVertices[kGridCellStates];
     int mInstances[kGridCellStates] = {0, 0, 0};

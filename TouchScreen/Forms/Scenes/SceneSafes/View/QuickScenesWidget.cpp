@@ -3,8 +3,6 @@
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesGridResources.h"
@@ -43,9 +41,6 @@ void cQuickScenesWidget::RegisterQmlTypes()
         qmlRegisterType<cSceneSafeItem>(module, 1, 0, "SceneSafeItem");
         qmlRegisterType<cTreeInstantiator>(module, 1, 0, "TreeInstantiator");
         qmlRegisterType<cSceneCell>(module, 1, 0, "SceneCell");
-        qmlRegisterUncreatableType<cSafesGridSource>(module, 1, 0, "SafesGridSource",
-                                                     QStringLiteral("SafesGridSource is an abstract base"));
-        qmlRegisterType<cSafesModelGridSource>(module, 1, 0, "SafesModelGridSource");
         qmlRegisterType<cSceneSafesContentObject>(module, 1, 0, "SceneSafesContentObject");
         qmlRegisterUncreatableType<cSceneSafeNode>(module, 1, 0, "SceneSafeNode",
                                                    QStringLiteral("SceneSafeNode is an abstract base class"));

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridFrame.h"
 
 void sSafesGridFrame::Clear()
 {
@@ -17,5 +17,3 @@ void sSafesGridFrame::Add(eGridCellState state, float column, float row, float o
     offsets[index].append(row);
     opacities[index].append(opacity);
 }
-
-#include "moc_SafesGridSource.cpp"
