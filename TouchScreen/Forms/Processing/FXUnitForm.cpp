@@ -134,6 +134,10 @@ void cFXUnitForm::ShowCurrentPanel()
     UpdateActiveChildAndInform(panel);
 }
 
+// The panel is reset or made again only once the system builder has done with the links it still
+// holds for the old one. The builder can stay busy with a link to another unit's object that
+// never comes until the connection's clean-up, which runs on this thread, gives it up: sleeping
+// here would hang the window for good, so a 1 ms timer asks instead, up to a bound.
 void cFXUnitForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
 {
     if (FXUnit == nullptr)
