@@ -49,7 +49,10 @@ cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject* parent)
 
 cMultiChannelFXStripBackEnd::~cMultiChannelFXStripBackEnd()
 {
-    RemoveChannelGroups();
+    // The strip's drivers go with its item and take the links made to them down as they go:
+    // asking for their removal would only send the builder looking for drivers that are gone. What
+    // still waits for them in its queue is forgotten instead.
+    ForgetDriverLinks();
 }
 
 bool cMultiChannelFXStripBackEnd::IsFXChannel() const

@@ -39,7 +39,11 @@ cMultiChannelMonitorStripBackEnd::cMultiChannelMonitorStripBackEnd(QObject* pare
 
 cMultiChannelMonitorStripBackEnd::~cMultiChannelMonitorStripBackEnd()
 {
-    RemoveAssignments();
+    // The switches go with the strip, and each takes the links made to it down as it goes: asking
+    // for their removal would only send the builder looking for switches that are gone. What still
+    // waits for them in its queue is forgotten, so that no link is made to a gone switch, nor to a
+    // later strip's switch of the same name.
+    MultiChannelStripLinks::ForgetAll(mLinks);
     QList<cQtSignalSlotSwitchDriver*> drivers;
     drivers.swap(mDrivers);
     Q_EMIT driversChanged();
