@@ -169,6 +169,9 @@ void cMultiChannelFXStripBackEnd::setFxChannel(cChannel* channel)
     Q_EMIT fxUnitTypeChanged();
     Q_EMIT fxChannelChanged();
     UpdatePanVisibility();
+    // The re-targeted strip's links are made before the next change queues more; the wait is
+    // bounded, since a link to another unit's missing object can keep the builder busy for as
+    // long as that unit stays connected, and the window must not freeze meanwhile.
     MultiChannelStripLinks::WaitForTheSystemBuilder();
 }
 

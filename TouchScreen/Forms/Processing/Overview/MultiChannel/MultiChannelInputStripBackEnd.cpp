@@ -195,6 +195,9 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     SetPrempModelType();
     SetCompressorType();
     RefreshReceiver();
+    // The re-targeted strip's links are made before the next change queues more; the wait is
+    // bounded, since a link to another unit's missing object can keep the builder busy for as
+    // long as that unit stays connected, and the window must not freeze meanwhile.
     if (!mFirstChannel)
         MultiChannelStripLinks::WaitForTheSystemBuilder();
     mFirstChannel = false;
