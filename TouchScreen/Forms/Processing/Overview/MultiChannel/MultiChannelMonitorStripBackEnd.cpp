@@ -70,9 +70,9 @@ void cMultiChannelMonitorStripBackEnd::DeleteDrivers(QList<cQtSignalSlotSwitchDr
 
 void cMultiChannelMonitorStripBackEnd::Rebuild()
 {
-    // The old switches' links are taken away while their names and records are still known, so a
-    // new configuration leaves the rack no link to a switch that is gone.
-    RemoveAssignments();
+    // The old switches take their links down as they go. What still waits for them in the
+    // builder's queue is forgotten: the new switches have the same names.
+    MultiChannelStripLinks::ForgetAll(mLinks);
     mRelevantChannels.clear();
     if (const cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
         for (eChannelStripType type : cRoutingManager::GetRelevantChannelTypesDCA(sRoutingParams::PAFL))
