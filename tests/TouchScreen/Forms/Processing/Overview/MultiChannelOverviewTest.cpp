@@ -1713,6 +1713,8 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     cChannel* mix = backEnd->mixOutputChannel();
     ASSERT_NE(mix, nullptr);
     const QString index = QString::number(slot);
+    ASSERT_NE(backEnd->compGRMeterDriver(), nullptr);
+    EXPECT_EQ(backEnd->compGRMeterDriver()->GetDecayStep(), -32767) << "the reduction falls back at once";
 
     const std::vector<sParameterLinkingCommand>& meter = backEnd->GetLinks(B::GROUP_PREAMP_METER_LEFT);
     ASSERT_EQ(meter.size(), 1u);
