@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
 #include "TouchScreen/Forms/Processing/InputDelayForm.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -193,6 +194,23 @@ TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIT
     EXPECT_FALSE(form->IsWaitingForBuilder());
     for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
         EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+}
+
+// The holder's configuration reports reach the grids: the input grid at once, the mix grids
+// once the builder is idle.
+TEST_F(DelayFormsTest, TheHoldersConfigurationChangesRebuildTheGrids)
+{
+    cMixDelayForm* mix = MakeMixForm();
+    auto* input = new cInputDelayForm(*mForm, mForm);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    Q_EMIT holder->InputConfigurationChanged();
+    EXPECT_EQ(input->GetDelayForm()->RebuildCount(), 1);
+    EXPECT_EQ(mix->GetDelayForm(cMixDelayForm::GROUP_DELAYS)->RebuildCount(), 0);
+    Q_EMIT holder->MixerConfigurationChanged(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { SettleAll(); return !mix->IsWaitingForBuilder(); }, 5000));
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        EXPECT_EQ(mix->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+    EXPECT_EQ(input->GetDelayForm()->RebuildCount(), 1);
 }
 
 TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
