@@ -132,11 +132,19 @@ cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
     // send the builder looking for drivers that are gone by the time it gets there; what still
     // waits for them in its queue is forgotten instead, so that no link is made to a gone driver.
     ForgetDriverLinks();
-    cMessagesPollLocker lock;
-    mAMMMeterDriver.reset();
-    mAMMBypassedDriver.reset();
-    mAMMMuteDriver.reset();
-    mAMMOnDriver.reset();
+    // Each owned driver is announced gone as it is cleared, so that nothing bound to it reads it
+    // after it went.
+    const auto clear = [this](auto& driver, void (cMultiChannelInputStripBackEnd::*changed)()) {
+        {
+            cMessagesPollLocker lock;
+            driver.reset();
+        }
+        Q_EMIT(this->*changed)();
+    };
+    clear(mAMMMeterDriver, &cMultiChannelInputStripBackEnd::ammMeterDriverChanged);
+    clear(mAMMBypassedDriver, &cMultiChannelInputStripBackEnd::ammBypassedDriverChanged);
+    clear(mAMMMuteDriver, &cMultiChannelInputStripBackEnd::ammMuteDriverChanged);
+    clear(mAMMOnDriver, &cMultiChannelInputStripBackEnd::ammOnDriverChanged);
 }
 
 bool cMultiChannelInputStripBackEnd::HasInputChannel() const
