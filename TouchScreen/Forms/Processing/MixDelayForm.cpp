@@ -166,7 +166,9 @@ bool cMixDelayForm::IsWaitingForBuilder() const
 // A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
 // system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
 // thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
-// asks instead, up to a bound.
+// asks instead. It asks up to a bound: a unit that stays connected without the object keeps the
+// builder busy for as long as it stays, and the grids would show the old configuration all that
+// time.
 void cMixDelayForm::MixerConfigurationChanged()
 {
     mWaitSteps = 0;

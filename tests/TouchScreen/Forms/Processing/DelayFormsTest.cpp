@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
@@ -194,6 +195,27 @@ TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIT
     EXPECT_FALSE(form->IsWaitingForBuilder());
     for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
         EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+
+    // A builder that stays busy holds the grids back only up to the bound.
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    Log().Clear();
+    form->MixerConfigurationChanged();
+    // The event loop turns as the program's does: the test's own waits would slow every step.
+    QElapsedTimer waited;
+    waited.start();
+    while (form->IsWaitingForBuilder() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(form->IsWaitingForBuilder());
+    EXPECT_TRUE(Log().HasError("System builder still busy after 5000 ms: delays rebuilt"));
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 2) << tab;
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
 }
 
 // The holder's configuration reports reach the grids: the input grid at once, the mix grids
