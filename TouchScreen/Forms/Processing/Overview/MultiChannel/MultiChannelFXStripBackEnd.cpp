@@ -145,6 +145,8 @@ void cMultiChannelFXStripBackEnd::UpdateFXUnitType()
 
 void cMultiChannelFXStripBackEnd::EFXUnitTypeChanged(cFXUnit* FXUnit)
 {
+    // The changes come queued from the syscall thread: one still on its way from the unit the
+    // strip showed before it was re-targeted would put that unit's logo on this strip.
     if (FXUnit == nullptr || FXUnit != mFXUnit)
         return;
     mFXUnitType = int(FXUnit->GetSFXUnitType().mType);

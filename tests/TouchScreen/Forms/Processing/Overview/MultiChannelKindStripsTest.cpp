@@ -504,6 +504,19 @@ TEST_F(MultiChannelKindStripsTest, AnFXStripShowsItsUnitEQPanAndMeters)
     standalone.setFxChannel(Channel(CST_INPUT, 0));
     EXPECT_EQ(standalone.fxChannel(), nullptr);
     EXPECT_EQ(standalone.fxUnitType(), 0);
+
+    // A change still on its way from a unit the strip no longer shows leaves its logo alone.
+    standalone.setFxChannel(fxReturn);
+    const int own = standalone.fxUnitType();
+    cFXUnit* other = cUIManagerHolder::Instance()->GetFXRack()->GetFXUnit((fxReturn->GetFXUnitNumber() + 1) % 16);
+    ASSERT_NE(other, nullptr);
+    const eIFXDSPProgType otherBefore = other->GetIFXDSPProgType();
+    other->UpdateProgramType(own == chorus ? IFX_PROG_FLANGER : IFX_PROG_CHORUS);
+    ASSERT_NE(int(other->GetSFXUnitType().mType), own);
+    standalone.EFXUnitTypeChanged(other);
+    EXPECT_EQ(standalone.fxUnitType(), own);
+    other->UpdateProgramType(otherBefore);
+    SettleShell();
 }
 
 // A monitor strip keeps a row for every channel that can be routed to a monitor and shows those
