@@ -73,6 +73,9 @@ cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* 
 
 cMultiChannelMixOutputStripBackEnd::~cMultiChannelMixOutputStripBackEnd()
 {
+    // The strip's drivers go with its item and take the links made to them down as they go. What
+    // still waits for them in the builder's queue is forgotten, so that no link is made to a gone
+    // driver, nor to a later strip's driver of the same name.
     ForgetDriverLinks();
 }
 
