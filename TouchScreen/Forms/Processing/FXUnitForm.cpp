@@ -32,7 +32,6 @@ cFXUnitForm::cFXUnitForm(const cControlData& controlData, cTabWidget* tabWidget)
 {
     static_assert(cFXRack::kNumberOfFXUnits == 16, "one panel slot per FX unit");
     setObjectName(QStringLiteral("FXUnitForm"));
-    mHelpTag = QStringLiteral("FXUnit");
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
     setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 560).size());
 

@@ -138,6 +138,8 @@ TEST_F(FXUnitFormTest, AnFXSendAndReturnOfOneUnitShareOnePanelAndOtherChannelsCh
         EXPECT_EQ(mUnitForm->GetPanel(n), nullptr) << n;
     EXPECT_EQ(mUnitForm->size(), QSize(790, 560));
     EXPECT_EQ(mUnitForm->GetLibraryForm()->geometry(), QRect(10, 388, 130, 162));
+    // The tab adds no help page of its own: the processing screen's and the panel's are shown.
+    EXPECT_TRUE(mUnitForm->mHelpTag.isEmpty());
 
     cChannel* fxReturn = Channel(CST_FX_RETURN, 4);
     ASSERT_NE(fxReturn, nullptr);
