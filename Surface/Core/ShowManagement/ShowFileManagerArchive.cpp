@@ -154,7 +154,10 @@ void cShowFileManager::CompressNewShow()
             ? mServices.mUSBHotPlug->PresentDrive()
             : cUSBHotPlugFileManager::sDriveIdentity();
     const bool replace = mArchiveReplaces;
-    // Off the GUI thread: a full show is a thousand files, and the GUI must not wait for them.
+    // Packed off the GUI thread, which only starts the work here. A full show is a thousand
+    // files, and a USB drive is flushed after them: packed on the GUI thread, the window would
+    // stand still for all of it, and the storing popup's bar, whose last quarter is this packing,
+    // would not move until it jumped to the end.
     mCompression = std::thread([this, folder, output, drive, replace] { Compress(folder, output, drive, replace); });
 }
 

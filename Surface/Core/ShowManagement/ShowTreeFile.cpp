@@ -40,6 +40,8 @@ eShowVersionFileRead ReadShowVersionFile(const QString& path, const QDir& tree, 
         return SHOW_VERSION_FILE_UNREADABLE;
     bool isNumber = false;
     const int number = QTextStream(file.read(kMostBytes)).readLine().trimmed().toInt(&isNumber, 10);
+    // A number outside a byte is no version at all: its low eight bits could pass for one (266
+    // for 10), and a show of an unknown version would be recalled as a current one.
     if (isNumber && number >= 0 && number <= 0xFF)
         version = UBYTE(number);
     return SHOW_VERSION_FILE_READ;

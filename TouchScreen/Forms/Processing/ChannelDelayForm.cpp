@@ -12,11 +12,11 @@ cChannelDelayForm::cChannelDelayForm(QRect geometry, QList<eChannelStripType> st
     mHelpTag = QStringLiteral("Delay");
     setObjectName(QStringLiteral("ChannelDelayForm"));
     setGeometry(geometry);
-    const QRect panel = cQRVScreenScaling::GetScaledGeometry(7, 7, 0, 0);
-    const int inset7 = panel.x();
+    const int inset = cQRVScreenScaling::Truncated(7);
+    const int border = cQRVScreenScaling::Truncated(14);
     mBackground = new cStyledPanel(this);
     mBackground->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    mBackground->setGeometry(inset7, inset7, width() - 2 * inset7, height() - 2 * inset7);
+    mBackground->setGeometry(inset, inset, width() - border, height() - border);
     CreateChannelDelayWidgetContainer(stripTypes);
 }
 
@@ -24,9 +24,10 @@ void cChannelDelayForm::CreateChannelDelayWidgetContainer(QList<eChannelStripTyp
 {
     if (mContainer != nullptr)
         return;
-    const int inset = cQRVScreenScaling::GetScaledGeometry(17, 17, 0, 0).x();
+    const int inset = cQRVScreenScaling::Truncated(17);
+    const int border = cQRVScreenScaling::Truncated(34);
     const QSize widget = cQRVScreenScaling::GetScaledGeometry(0, 0, kWidgetWidth, kWidgetHeight).size();
-    mContainer = new cChannelDelayWidgetContainer(QRect(inset, inset, width() - 2 * inset, height() - 2 * inset),
+    mContainer = new cChannelDelayWidgetContainer(QRect(inset, inset, width() - border, height() - border),
                                                   stripTypes, widget, kColumns, *this, this);
 }
 

@@ -838,6 +838,12 @@ void cFXForm::ClosePEQPopup(int n)
         strip.mInsertForm->SetPEQSwitchState(0);
 }
 
+// The links of a new panel should follow those the builder still holds for the old one.
+// A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
+// system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
+// thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
+// asks instead. It asks up to a bound: a unit that stays connected without the object keeps the
+// builder busy for as long as it stays, and the old program's panel would be shown all that time.
 void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
 {
     if (FXUnit == nullptr || !IsUnitNumber(FXUnit->GetFXUnitNumber(), "IFXDSPProgTypeChanged"))
@@ -852,11 +858,6 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
     }
 }
 
-// The links of a new panel should follow those the builder still holds for the old one.
-// A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
-// system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
-// thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
-// asks instead, up to a bound.
 bool cFXForm::IsWaitingForBuilder() const
 {
     return mBuilderWait->isActive();

@@ -32,7 +32,6 @@ cFXUnitForm::cFXUnitForm(const cControlData& controlData, cTabWidget* tabWidget)
 {
     static_assert(cFXRack::kNumberOfFXUnits == 16, "one panel slot per FX unit");
     setObjectName(QStringLiteral("FXUnitForm"));
-    mHelpTag = QStringLiteral("FXUnit");
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
     setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 560).size());
 
@@ -134,6 +133,12 @@ void cFXUnitForm::ShowCurrentPanel()
     UpdateActiveChildAndInform(panel);
 }
 
+// The panel is reset or made again only once the system builder has done with the links it still
+// holds for the old one. The builder can stay busy with a link to another unit's object that
+// never comes until the connection's clean-up, which runs on this thread, gives it up: sleeping
+// here would hang the window for good, so a 1 ms timer asks instead. It asks up to a bound: a
+// unit that stays connected without the object keeps the builder busy for as long as it stays,
+// and the old program's panel would be shown all that time.
 void cFXUnitForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
 {
     if (FXUnit == nullptr)

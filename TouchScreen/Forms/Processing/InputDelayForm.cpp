@@ -23,8 +23,8 @@ cInputDelayForm::cInputDelayForm(const cControlData& controlData, QWidget* paren
     UpdateActiveChildAndInform(mDelayForm);
 
     // An input configuration change rebuilds at once: the inputs' delay objects do not move.
-    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::InputConfigurationChanged, mDelayForm,
-            &cChannelDelayForm::ConfigurationChanged);
+    connect(cUIManagerHolder::Instance(), SIGNAL(InputConfigurationChanged()), mDelayForm,
+            SLOT(ConfigurationChanged()));
     CreateSetupMenuPopup();
 }
 
@@ -37,8 +37,8 @@ void cInputDelayForm::CreateSetupMenuPopup()
     mUnitsForm = new cDelayUnitsForm(cDelayUnitsForm::DELAY_UNITS_INPUT, *this, mSetupMenu->mMenuPanel);
     mDelayForm->AddChildForm(mUnitsForm);
     mSetupMenu->SetMenuPanelTitle(tr("Delay Units"));
-    connect(mUnitsForm, &cDelayUnitsForm::DelayUnitsChanged, this, &cInputDelayForm::DelayUnitsChanged);
-    connect(mUnitsForm, &cDelayUnitsForm::TemperatureChanged, this, &cInputDelayForm::SetTemperature);
+    connect(mUnitsForm, SIGNAL(DelayUnitsChanged(UBYTE)), this, SLOT(DelayUnitsChanged(UBYTE)));
+    connect(mUnitsForm, SIGNAL(TemperatureChanged(float)), this, SLOT(SetTemperature(float)));
 }
 
 void cInputDelayForm::DelayUnitsChanged(UBYTE Index)

@@ -40,21 +40,22 @@ cMixDelayForm::cMixDelayForm(const cControlData& controlData, QWidget* parent)
     mHelpTag = QStringLiteral("Delay");
     setObjectName(QStringLiteral("MixDelayForm"));
     setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 560).size());
-    const int margin = cQRVScreenScaling::GetScaledGeometry(10, 0, 0, 0).x();
+    const int margin = cQRVScreenScaling::Truncated(10);
+    const int border = cQRVScreenScaling::Truncated(20);
     mTabWidget = new cTabWidget(this);
     mTabWidget->setObjectName(QStringLiteral("MixDelayTabWidget"));
-    mTabWidget->setGeometry(margin, margin, width() - 2 * margin, height() - 2 * margin);
+    mTabWidget->setGeometry(margin, margin, width() - border, height() - border);
     CreateFormsAndTabs();
     mTabWidget->ShowTabGroup(mGroup);
-    connect(mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cMixDelayForm::TabChanged);
+    connect(mTabWidget, SIGNAL(TabChanged(UBYTE)), this, SLOT(TabChanged()));
     CreateSetupMenuPopup();
 
     mBuilderWait = new QTimer(this);
     mBuilderWait->setInterval(1);
     connect(mBuilderWait, &QTimer::timeout, this, &cMixDelayForm::TryRebuild);
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
-    connect(managers, &cUIManagerHolder::MixerConfigurationChanged, this, &cMixDelayForm::MixerConfigurationChanged);
-    connect(managers, &cUIManagerHolder::ChannelChanged, this, &cMixDelayForm::ChangeChannel);
+    connect(managers, SIGNAL(MixerConfigurationChanged(bool)), this, SLOT(MixerConfigurationChanged()));
+    connect(managers, SIGNAL(ChannelChanged(cChannel*)), this, SLOT(ChangeChannel(cChannel*)));
     ChangeChannel(managers->GetCurrentlySelectedChannel());
 }
 
@@ -75,8 +76,8 @@ void cMixDelayForm::CreateFormsAndTabs()
         tr("Main Delays"),
         tr("%1 Delays", "%1:Channel type").arg(cProjectUIUtility::GetChannelTypeFullName(CST_MONO_MATRIX, false)),
     };
-    const int margin = cQRVScreenScaling::GetScaledGeometry(20, 60, 0, 0).x();
-    const int barAllowance = cQRVScreenScaling::GetScaledGeometry(20, 60, 0, 0).y();
+    const int margin = cQRVScreenScaling::Truncated(20);
+    const int barAllowance = cQRVScreenScaling::Truncated(60);
     mGroup = new cTabGroup();
     for (int tab = 0; tab < DELAY_TAB_COUNT; ++tab) {
         mForms[tab] = new cChannelDelayForm(QRect(0, 0, width() - margin, height() - barAllowance), rows[tab].mStripTypes,
@@ -87,7 +88,8 @@ void cMixDelayForm::CreateFormsAndTabs()
         mGroup->AddTab(mTabs[tab]);
     }
     mGroup->SetActiveTab(mTabs[GROUP_DELAYS]);
-    mTabWidget->Init(40, 0, cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle());
+    mTabWidget->Init(static_cast<unsigned short>(cQRVScreenScaling::Truncated(40)), 0,
+                     cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle());
     mTabWidget->AddTabGroup(mGroup);
     for (cTab* tab : mTabs)
         mTabWidget->LazyLoadTab(tab);
@@ -104,8 +106,8 @@ void cMixDelayForm::CreateSetupMenuPopup()
     for (cChannelDelayForm* form : mForms)
         form->AddChildForm(mUnitsForm);
     mSetupMenu->SetMenuPanelTitle(tr("Delay Units"));
-    connect(mUnitsForm, &cDelayUnitsForm::DelayUnitsChanged, this, &cMixDelayForm::DelayUnitsChanged);
-    connect(mUnitsForm, &cDelayUnitsForm::TemperatureChanged, this, &cMixDelayForm::SetTemperature);
+    connect(mUnitsForm, SIGNAL(DelayUnitsChanged(UBYTE)), this, SLOT(DelayUnitsChanged(UBYTE)));
+    connect(mUnitsForm, SIGNAL(TemperatureChanged(float)), this, SLOT(SetTemperature(float)));
 }
 
 void cMixDelayForm::ChangeChannel(cChannel* Channel)
@@ -164,7 +166,9 @@ bool cMixDelayForm::IsWaitingForBuilder() const
 // A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
 // system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
 // thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
-// asks instead, up to a bound.
+// asks instead. It asks up to a bound: a unit that stays connected without the object keeps the
+// builder busy for as long as it stays, and the grids would show the old configuration all that
+// time.
 void cMixDelayForm::MixerConfigurationChanged()
 {
     mWaitSteps = 0;

@@ -15,10 +15,12 @@
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
 #include "TouchScreen/Forms/Processing/InputDelayForm.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,6 +195,44 @@ TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIT
     EXPECT_FALSE(form->IsWaitingForBuilder());
     for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
         EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+
+    // A builder that stays busy holds the grids back only up to the bound.
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    Log().Clear();
+    form->MixerConfigurationChanged();
+    // The event loop turns as the program's does: the test's own waits would slow every step.
+    QElapsedTimer waited;
+    waited.start();
+    while (form->IsWaitingForBuilder() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(form->IsWaitingForBuilder());
+    EXPECT_TRUE(Log().HasError("System builder still busy after 5000 ms: delays rebuilt"));
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 2) << tab;
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
+}
+
+// The holder's configuration reports reach the grids: the input grid at once, the mix grids
+// once the builder is idle.
+TEST_F(DelayFormsTest, TheHoldersConfigurationChangesRebuildTheGrids)
+{
+    cMixDelayForm* mix = MakeMixForm();
+    auto* input = new cInputDelayForm(*mForm, mForm);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    Q_EMIT holder->InputConfigurationChanged();
+    EXPECT_EQ(input->GetDelayForm()->RebuildCount(), 1);
+    EXPECT_EQ(mix->GetDelayForm(cMixDelayForm::GROUP_DELAYS)->RebuildCount(), 0);
+    Q_EMIT holder->MixerConfigurationChanged(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { SettleAll(); return !mix->IsWaitingForBuilder(); }, 5000));
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        EXPECT_EQ(mix->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+    EXPECT_EQ(input->GetDelayForm()->RebuildCount(), 1);
 }
 
 TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)

@@ -49,6 +49,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
 
@@ -325,6 +326,26 @@ TEST_F(FXFormTest, AProgramChangeOfTheSameUnitTypeOnlyResetsTheFrontPanel)
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return !mFXForm->IsWaitingForBuilder(); }, 1000));
     EXPECT_EQ(mFXForm->GetFrontPanel(0), panel.data());
+
+    // A builder that stays busy holds the panel back only up to the bound.
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    Log().Clear();
+    Q_EMIT unit->IFXDSPProgTypeChanged(unit);
+    // The event loop turns as the program's does: the test's own waits would slow every step.
+    QElapsedTimer waited;
+    waited.start();
+    while (mFXForm->IsWaitingForBuilder() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(mFXForm->IsWaitingForBuilder());
+    EXPECT_TRUE(Log().HasError("System builder still busy after 2000 ms: FX front panels followed anyway"));
+    EXPECT_EQ(mFXForm->GetFrontPanel(0), panel.data());
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
 }
 
 TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFromTheLast)

@@ -35,6 +35,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -137,6 +138,8 @@ TEST_F(FXUnitFormTest, AnFXSendAndReturnOfOneUnitShareOnePanelAndOtherChannelsCh
         EXPECT_EQ(mUnitForm->GetPanel(n), nullptr) << n;
     EXPECT_EQ(mUnitForm->size(), QSize(790, 560));
     EXPECT_EQ(mUnitForm->GetLibraryForm()->geometry(), QRect(10, 388, 130, 162));
+    // The tab adds no help page of its own: the processing screen's and the panel's are shown.
+    EXPECT_TRUE(mUnitForm->mHelpTag.isEmpty());
 
     cChannel* fxReturn = Channel(CST_FX_RETURN, 4);
     ASSERT_NE(fxReturn, nullptr);
@@ -254,6 +257,32 @@ TEST_F(FXUnitFormTest, ATypeChangeWaitsForTheSystemBuilderWithoutHoldingTheGUITh
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(mUnitForm->GetPanel(0), nullptr);
     EXPECT_EQ(mUnitForm->GetPanel(0)->GetFXUnitType(), cFXGUIIdentity::GetSFXUnitType(program).mType);
+
+    // A builder that stays busy holds the old program's panel back only up to the bound.
+    QPointer<cFXControlUnitBase> held = mUnitForm->GetPanel(0);
+    const eIFXDSPProgType next = program == IFX_PROG_FLANGER ? IFX_PROG_HALL : IFX_PROG_FLANGER;
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    Log().Clear();
+    SetProgram(0, next);
+    QTest::qWait(100);
+    EXPECT_FALSE(held.isNull()) << "still waiting";
+    // The event loop turns as the program's does: the test's own waits would slow every step.
+    QElapsedTimer waited;
+    waited.start();
+    while (mUnitForm->IsWaitingForBuilder() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(mUnitForm->IsWaitingForBuilder());
+    EXPECT_TRUE(held.isNull()) << "followed once the bound is over";
+    ASSERT_NE(mUnitForm->GetPanel(0), nullptr);
+    EXPECT_EQ(mUnitForm->GetPanel(0)->GetFXUnitType(), cFXGUIIdentity::GetSFXUnitType(next).mType);
+    EXPECT_TRUE(Log().HasError("System builder still busy after 2000 ms: FX panels followed anyway"));
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
 }
 
 TEST_F(FXUnitFormTest, AnotherProcessingTabClosesTheLibraryPopup)

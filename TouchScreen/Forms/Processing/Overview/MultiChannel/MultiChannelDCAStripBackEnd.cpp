@@ -41,7 +41,10 @@ cMultiChannelDCAStripBackEnd::cMultiChannelDCAStripBackEnd(QObject* parent)
 
 cMultiChannelDCAStripBackEnd::~cMultiChannelDCAStripBackEnd()
 {
-    RemoveLink();
+    // The fader-to-zero switch goes with the strip and takes its link down as it goes; a link
+    // still waiting for it in the builder's queue is forgotten, so that none is made to a gone
+    // switch, nor to a later strip's switch of the same name.
+    MultiChannelStripLinks::ForgetAll(mLinks);
     mMembers->clear();
     mMemberIndexes.clear();
 }

@@ -49,7 +49,10 @@ cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject* parent)
 
 cMultiChannelFXStripBackEnd::~cMultiChannelFXStripBackEnd()
 {
-    RemoveChannelGroups();
+    // The strip's drivers go with its item and take the links made to them down as they go:
+    // asking for their removal would only send the builder looking for drivers that are gone. What
+    // still waits for them in its queue is forgotten instead.
+    ForgetDriverLinks();
 }
 
 bool cMultiChannelFXStripBackEnd::IsFXChannel() const
@@ -142,6 +145,8 @@ void cMultiChannelFXStripBackEnd::UpdateFXUnitType()
 
 void cMultiChannelFXStripBackEnd::EFXUnitTypeChanged(cFXUnit* FXUnit)
 {
+    // The changes come queued from the syscall thread: one still on its way from the unit the
+    // strip showed before it was re-targeted would put that unit's logo on this strip.
     if (FXUnit == nullptr || FXUnit != mFXUnit)
         return;
     mFXUnitType = int(FXUnit->GetSFXUnitType().mType);
@@ -166,6 +171,9 @@ void cMultiChannelFXStripBackEnd::setFxChannel(cChannel* channel)
     Q_EMIT fxUnitTypeChanged();
     Q_EMIT fxChannelChanged();
     UpdatePanVisibility();
+    // The re-targeted strip's links are made before the next change queues more; the wait is
+    // bounded, since a link to another unit's missing object can keep the builder busy for as
+    // long as that unit stays connected, and the window must not freeze meanwhile.
     MultiChannelStripLinks::WaitForTheSystemBuilder();
 }
 

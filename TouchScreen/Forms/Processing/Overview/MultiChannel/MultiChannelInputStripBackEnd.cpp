@@ -132,11 +132,19 @@ cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
     // send the builder looking for drivers that are gone by the time it gets there; what still
     // waits for them in its queue is forgotten instead, so that no link is made to a gone driver.
     ForgetDriverLinks();
-    cMessagesPollLocker lock;
-    mAMMMeterDriver.reset();
-    mAMMBypassedDriver.reset();
-    mAMMMuteDriver.reset();
-    mAMMOnDriver.reset();
+    // Each owned driver is announced gone as it is cleared, so that nothing bound to it reads it
+    // after it went.
+    const auto clear = [this](auto& driver, void (cMultiChannelInputStripBackEnd::*changed)()) {
+        {
+            cMessagesPollLocker lock;
+            driver.reset();
+        }
+        Q_EMIT(this->*changed)();
+    };
+    clear(mAMMMeterDriver, &cMultiChannelInputStripBackEnd::ammMeterDriverChanged);
+    clear(mAMMBypassedDriver, &cMultiChannelInputStripBackEnd::ammBypassedDriverChanged);
+    clear(mAMMMuteDriver, &cMultiChannelInputStripBackEnd::ammMuteDriverChanged);
+    clear(mAMMOnDriver, &cMultiChannelInputStripBackEnd::ammOnDriverChanged);
 }
 
 bool cMultiChannelInputStripBackEnd::HasInputChannel() const
@@ -195,6 +203,9 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     SetPrempModelType();
     SetCompressorType();
     RefreshReceiver();
+    // The re-targeted strip's links are made before the next change queues more; the wait is
+    // bounded, since a link to another unit's missing object can keep the builder busy for as
+    // long as that unit stays connected, and the window must not freeze meanwhile.
     if (!mFirstChannel)
         MultiChannelStripLinks::WaitForTheSystemBuilder();
     mFirstChannel = false;

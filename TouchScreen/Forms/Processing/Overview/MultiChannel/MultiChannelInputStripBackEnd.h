@@ -26,10 +26,10 @@ class cMultiChannelInputStripBackEnd : public cMultiChannelProcessingStripBackEn
                    setFiltersGraphDriverWrapper NOTIFY filtersGraphDriverWrapperChanged)
     Q_PROPERTY(bool hasPrempModelDSVType READ hasPrempModelDSVType NOTIFY hasPrempModelDSVTypeChanged)
     Q_PROPERTY(bool hasPrempModelSSVType READ hasPrempModelSSVType NOTIFY hasPrempModelSSVTypeChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* ammMeterDriver READ ammMeterDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammBypassedDriver READ ammBypassedDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammMuteDriver READ ammMuteDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammOnDriver READ ammOnDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* ammMeterDriver READ ammMeterDriver NOTIFY ammMeterDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammBypassedDriver READ ammBypassedDriver NOTIFY ammBypassedDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammMuteDriver READ ammMuteDriver NOTIFY ammMuteDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammOnDriver READ ammOnDriver NOTIFY ammOnDriverChanged)
     Q_PROPERTY(bool assignedToAMM READ assignedToAMM NOTIFY assignedToAMMChanged)
     Q_PROPERTY(int ammNumber READ ammNumber NOTIFY ammNumberChanged)
     Q_PROPERTY(ePanType panType READ panType NOTIFY panTypeChanged)
@@ -131,6 +131,11 @@ Q_SIGNALS:
     void filtersGraphDriverWrapperChanged();
     void hasPrempModelDSVTypeChanged();
     void hasPrempModelSSVTypeChanged();
+    // The owned drivers change only as the back end goes, each as it is cleared.
+    void ammMeterDriverChanged();
+    void ammBypassedDriverChanged();
+    void ammMuteDriverChanged();
+    void ammOnDriverChanged();
     void assignedToAMMChanged();
     void ammNumberChanged();
     void panTypeChanged();

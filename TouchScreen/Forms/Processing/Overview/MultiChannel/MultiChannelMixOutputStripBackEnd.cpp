@@ -73,6 +73,9 @@ cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* 
 
 cMultiChannelMixOutputStripBackEnd::~cMultiChannelMixOutputStripBackEnd()
 {
+    // The strip's drivers go with its item and take the links made to them down as they go. What
+    // still waits for them in the builder's queue is forgotten, so that no link is made to a gone
+    // driver, nor to a later strip's driver of the same name.
     ForgetDriverLinks();
 }
 
@@ -156,6 +159,9 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
     UpdateSourceFlags();
     SetCompressorType();
     RefreshReceiver();
+    // The re-targeted strip's links are made before the next change queues more; the wait is
+    // bounded, since a link to another unit's missing object can keep the builder busy for as
+    // long as that unit stays connected, and the window must not freeze meanwhile.
     MultiChannelStripLinks::WaitForTheSystemBuilder();
 }
 

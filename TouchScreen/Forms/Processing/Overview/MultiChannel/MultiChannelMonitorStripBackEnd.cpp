@@ -39,7 +39,11 @@ cMultiChannelMonitorStripBackEnd::cMultiChannelMonitorStripBackEnd(QObject* pare
 
 cMultiChannelMonitorStripBackEnd::~cMultiChannelMonitorStripBackEnd()
 {
-    RemoveAssignments();
+    // The switches go with the strip, and each takes the links made to it down as it goes: asking
+    // for their removal would only send the builder looking for switches that are gone. What still
+    // waits for them in its queue is forgotten, so that no link is made to a gone switch, nor to a
+    // later strip's switch of the same name.
+    MultiChannelStripLinks::ForgetAll(mLinks);
     QList<cQtSignalSlotSwitchDriver*> drivers;
     drivers.swap(mDrivers);
     Q_EMIT driversChanged();
@@ -66,9 +70,9 @@ void cMultiChannelMonitorStripBackEnd::DeleteDrivers(QList<cQtSignalSlotSwitchDr
 
 void cMultiChannelMonitorStripBackEnd::Rebuild()
 {
-    // The old switches' links are taken away while their names and records are still known, so a
-    // new configuration leaves the rack no link to a switch that is gone.
-    RemoveAssignments();
+    // The old switches take their links down as they go. What still waits for them in the
+    // builder's queue is forgotten: the new switches have the same names.
+    MultiChannelStripLinks::ForgetAll(mLinks);
     mRelevantChannels.clear();
     if (const cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
         for (eChannelStripType type : cRoutingManager::GetRelevantChannelTypesDCA(sRoutingParams::PAFL))

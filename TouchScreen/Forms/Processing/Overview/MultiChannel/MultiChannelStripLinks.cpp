@@ -102,6 +102,15 @@ void ForgetAllTo(const std::vector<QByteArray>& destinations)
         builder->ForgetLinksTo(destination.constData());
 }
 
+void ForgetAll(std::vector<sParameterLinkingCommand>& links)
+{
+    std::vector<QByteArray> destinations;
+    for (const sParameterLinkingCommand& command : links)
+        destinations.emplace_back(command.mDestinationPath);
+    ForgetAllTo(destinations);
+    links.clear();
+}
+
 void WaitForTheSystemBuilder()
 {
     cSystemBuilder* builder = gSystemBuilder.Load();

@@ -32,6 +32,8 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links);
 // names, makes and removes alike. What is made goes with the drivers; a remove left queued would
 // look for them in vain.
 void ForgetAllTo(const std::vector<QByteArray>& destinations);
+// The same for the drivers of the kept links, which are then forgotten too.
+void ForgetAll(std::vector<sParameterLinkingCommand>& links);
 
 // The longest a re-targeted strip waits for the system builder.
 constexpr int kBuilderWaitLimitMs = 2000;

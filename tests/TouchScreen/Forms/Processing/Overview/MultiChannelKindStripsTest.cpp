@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -316,6 +317,80 @@ TEST_F(MultiChannelKindStripsTest, ADCAStripLetsItsMembersGoAndTakesOnlyDCAs)
     driver.reset();
 }
 
+// A DCA or monitor strip taken down, with its links made or still queued, leaves the builder
+// nothing to look for and the rack with the links it had: its switches take theirs down as they
+// go. A later strip's switches of the same names are linked once.
+TEST_F(MultiChannelKindStripsTest, AKindStripTakenDownLeavesTheBuilderNothingToLookFor)
+{
+    SettleShell();
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    const auto setAsideAtStart = builder->GetLinksSetAside();
+    cChannel* dca = Channel(CST_DCA, 2);
+    cChannel* monitor = Channel(CST_MONO_WEDGE, 0);
+    ASSERT_NE(dca, nullptr);
+    ASSERT_NE(monitor, nullptr);
+    const cNetObject* levels = RackObject("DCA Levels and Mutes");
+    ASSERT_NE(levels, nullptr);
+    const UWORD faderToZero = UWORD(0x11B2 + dca->GetChannelNumber());
+    const std::pair<QByteArray, UWORD> membership = RoutingSwitch(Channel(CST_INPUT, 0), monitor);
+    ASSERT_NE(membership.second, 0);
+    const cNetObject* routing = RackObject(membership.first.constData());
+    ASSERT_NE(routing, nullptr) << membership.first.constData();
+    const SLONG levelsAtStart = levels->GetNumberOfInformListItems(faderToZero);
+    const SLONG routingAtStart = routing->GetNumberOfInformListItems(membership.second);
+
+    struct sStrips
+    {
+        std::unique_ptr<cQtSignalSlotSwitchDriver> mFaderToZero;
+        std::unique_ptr<cMultiChannelDCAStripBackEnd> mDCA;
+        std::unique_ptr<cMultiChannelMonitorStripBackEnd> mMonitor;
+    };
+    const auto make = [&] {
+        sStrips strips;
+        {
+            cMessagesPollLocker lock;
+            strips.mFaderToZero = std::make_unique<cQtSignalSlotSwitchDriver>();
+        }
+        strips.mDCA = std::make_unique<cMultiChannelDCAStripBackEnd>();
+        strips.mDCA->setStripIndex(11);
+        strips.mDCA->setDcaFaderToZeroDriver(strips.mFaderToZero.get());
+        strips.mDCA->setDcaChannel(dca);
+        strips.mMonitor = std::make_unique<cMultiChannelMonitorStripBackEnd>();
+        strips.mMonitor->setStripIndex(11);
+        strips.mMonitor->setMonitorChannel(monitor);
+        return strips;
+    };
+    for (const bool settled : {true, false}) {
+        sStrips strips = make();
+        if (settled) {
+            SettleShell();
+            EXPECT_EQ(levels->GetNumberOfInformListItems(faderToZero), levelsAtStart + 1);
+            EXPECT_EQ(routing->GetNumberOfInformListItems(membership.second), routingAtStart + 1);
+        }
+        {
+            cMessagesPollLocker lock;
+            strips.mDCA.reset();
+            strips.mMonitor.reset();
+            strips.mFaderToZero.reset();
+        }
+        SettleShell();
+        EXPECT_EQ(Log().CountErrors("Can't find"), 0) << settled;
+        EXPECT_FALSE(builder->IsBusy()) << settled;
+        EXPECT_EQ(builder->GetLinksSetAside(), setAsideAtStart) << settled;
+        EXPECT_EQ(levels->GetNumberOfInformListItems(faderToZero), levelsAtStart) << settled;
+        EXPECT_EQ(routing->GetNumberOfInformListItems(membership.second), routingAtStart) << settled;
+    }
+    sStrips later = make();
+    SettleShell();
+    EXPECT_EQ(levels->GetNumberOfInformListItems(faderToZero), levelsAtStart + 1);
+    EXPECT_EQ(routing->GetNumberOfInformListItems(membership.second), routingAtStart + 1);
+    cMessagesPollLocker lock;
+    later.mDCA.reset();
+    later.mMonitor.reset();
+    later.mFaderToZero.reset();
+}
+
 // An FX strip shows its unit's logo or "No FX\nAssigned", an FX return's EQ curve, and its pan and
 // meters linked one way from the surface.
 TEST_F(MultiChannelKindStripsTest, AnFXStripShowsItsUnitEQPanAndMeters)
@@ -429,6 +504,19 @@ TEST_F(MultiChannelKindStripsTest, AnFXStripShowsItsUnitEQPanAndMeters)
     standalone.setFxChannel(Channel(CST_INPUT, 0));
     EXPECT_EQ(standalone.fxChannel(), nullptr);
     EXPECT_EQ(standalone.fxUnitType(), 0);
+
+    // A change still on its way from a unit the strip no longer shows leaves its logo alone.
+    standalone.setFxChannel(fxReturn);
+    const int own = standalone.fxUnitType();
+    cFXUnit* other = cUIManagerHolder::Instance()->GetFXRack()->GetFXUnit((fxReturn->GetFXUnitNumber() + 1) % 16);
+    ASSERT_NE(other, nullptr);
+    const eIFXDSPProgType otherBefore = other->GetIFXDSPProgType();
+    other->UpdateProgramType(own == chorus ? IFX_PROG_FLANGER : IFX_PROG_CHORUS);
+    ASSERT_NE(int(other->GetSFXUnitType().mType), own);
+    standalone.EFXUnitTypeChanged(other);
+    EXPECT_EQ(standalone.fxUnitType(), own);
+    other->UpdateProgramType(otherBefore);
+    SettleShell();
 }
 
 // A monitor strip keeps a row for every channel that can be routed to a monitor and shows those

@@ -1178,8 +1178,21 @@ TEST_F(MultiChannelOverviewTest, AStripTakenDownLeavesTheBuilderNothingToLookFor
     backEnd->setInputChannel(first);
     SettleShell();
     EXPECT_EQ(attenuator->GetNumberOfInformListItems(0x1001), atStart + 1);
-    cMessagesPollLocker lock;
+    // Its own drivers are announced gone as each goes, so that no binding reads one after it.
+    using B = cMultiChannelInputStripBackEnd;
+    int gone = 0;
+    B* goingBackEnd = backEnd.get();
+    for (const auto& [changed, driver] : {std::make_pair(&B::ammBypassedDriverChanged, &B::ammBypassedDriver),
+                                          std::make_pair(&B::ammMuteDriverChanged, &B::ammMuteDriver),
+                                          std::make_pair(&B::ammOnDriverChanged, &B::ammOnDriver)})
+        QObject::connect(goingBackEnd, changed, [&gone, goingBackEnd, driver = driver] {
+            gone += (goingBackEnd->*driver)() == nullptr ? 1 : 0;
+        });
+    QObject::connect(goingBackEnd, &B::ammMeterDriverChanged,
+                     [&gone, goingBackEnd] { gone += goingBackEnd->ammMeterDriver() == nullptr ? 1 : 0; });
     backEnd.reset();
+    EXPECT_EQ(gone, 4);
+    cMessagesPollLocker lock;
     polarity.reset();
 }
 
@@ -1713,6 +1726,8 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     cChannel* mix = backEnd->mixOutputChannel();
     ASSERT_NE(mix, nullptr);
     const QString index = QString::number(slot);
+    ASSERT_NE(backEnd->compGRMeterDriver(), nullptr);
+    EXPECT_EQ(backEnd->compGRMeterDriver()->GetDecayStep(), -32767) << "the reduction falls back at once";
 
     const std::vector<sParameterLinkingCommand>& meter = backEnd->GetLinks(B::GROUP_PREAMP_METER_LEFT);
     ASSERT_EQ(meter.size(), 1u);

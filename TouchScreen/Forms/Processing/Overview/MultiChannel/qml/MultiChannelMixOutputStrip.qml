@@ -161,6 +161,8 @@ Item {
         }
         IndicatorBox {
             objectName: "mixPhantomPowerBox" + (strip.stripIndex + 1)
+            // The boxes are see-through: under the "SRC" box at its place, "+48V" would show
+            // through it and the two texts would run into each other.
             visible: strip.showPreamp && !strip.backEnd.hasSRCBypass
             x: preampBlock.boxMargin
             y: preampBlock.boxTop
@@ -339,6 +341,8 @@ Item {
                 min: -25 * 256
                 max: 0
                 inverted: true
+                // Minus infinity: the reduction falls back at once, as the compressor releases.
+                Component.onCompleted: driverAlias.decayStep = -32767
                 style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
             }
         }
