@@ -46,12 +46,6 @@ cMeteringDriver::~cMeteringDriver()
     mSources.reset();
 }
 
-void cMeteringDriver::NoteWordsChanged()
-{
-    if (mSources != nullptr)
-        mSources->NoteWordsChanged();
-}
-
 void cMeteringDriver::WriteFrame(const UBYTE* frame, int length)
 {
     if (!GetUSBManager().WriteFrame(frame, length))
