@@ -6,16 +6,15 @@
 cKorvoSetupMenuHandler::cKorvoSetupMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
+    CreateForm();
 }
 
 cKorvoSetupMenuHandler::~cKorvoSetupMenuHandler() = default;
 
 void cKorvoSetupMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cKorvoSetupForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cKorvoSetupForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cKorvoSetupMenuHandler::GetCurrentForm()

@@ -6,7 +6,7 @@
 
 class cKorvoSetupForm;
 
-// The rack set-up menu, built when it is first shown or sent a screen state.
+// The rack set-up menu, built with the handler.
 class cKorvoSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
