@@ -84,7 +84,7 @@ void cMeteringSources::BuildBlock(int block)
     int offset = 0;
     for (const sMeterValue& value : mLayouts[size_t(block)]) {
         mMessage.SetDataBufferSWORD(
-            cMeterLevelTodBConvertLookup::GetdBFromMeter(mDriver.GetMeterWord(value.mWord) >> value.mShift), offset);
+            gMeterTodBLookup->GetdBFromMeter(mDriver.GetMeterWord(value.mWord) >> value.mShift), offset);
         offset += 2;
     }
 }

@@ -35,7 +35,7 @@ std::vector<UBYTE> BlockReply(const std::vector<std::pair<int, ULONG>>& levels)
 
 TEST(MeterTodBTableTest, FollowsTheRacksFiguresAtItsEndsAndMiddle)
 {
-    using table = cMeterLevelTodBConvertLookup;
+    const cMeterLevelTodBConvertLookup table;
     const struct
     {
         ULONG mLevel;
@@ -43,11 +43,27 @@ TEST(MeterTodBTableTest, FollowsTheRacksFiguresAtItsEndsAndMiddle)
     } cases[] = {{0, -32767}, {1, -32767}, {2, -21551}, {13, -17602}, {0x4000, -1531},
                  {0x7FFC, 14},  {0x7FFF, 14},     {0x8000, 0},      {0xFFFFFFFF, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(table::GetdBFromMeter(c.mLevel), c.mdB) << c.mLevel;
+        EXPECT_EQ(table.GetdBFromMeter(c.mLevel), c.mdB) << c.mLevel;
     // Louder never reads quieter.
-    for (int entry = 1; entry < table::kNumberOfEntries; ++entry)
-        ASSERT_GE(table::GetEntry(entry), table::GetEntry(entry - 1)) << entry;
+    for (int entry = 1; entry < cMeterLevelTodBConvertLookup::kNumberOfEntries; ++entry)
+        ASSERT_GE(table.GetEntry(entry), table.GetEntry(entry - 1)) << entry;
 }
+
+// The audio core's meter table, installed for the life of a test as the audio core does.
+class cInstalledMeterTable
+{
+public:
+    cInstalledMeterTable()
+        : mPrevious(gMeterTodBLookup)
+    {
+        gMeterTodBLookup = &mTable;
+    }
+    ~cInstalledMeterTable() { gMeterTodBLookup = mPrevious; }
+
+private:
+    cMeterLevelTodBConvertLookup mTable;
+    cMeterLevelTodBConvertLookup* mPrevious;
+};
 
 class MeteringTest : public ::testing::Test
 {
@@ -68,6 +84,7 @@ protected:
         return mListener.Received();
     }
 
+    cInstalledMeterTable mMeterTable;
     cKVNetTestSystem mSystem;
     cRecordingUSBDevice mDevice;
     cUSBManager mUSB;
@@ -144,7 +161,7 @@ TEST_F(MeteringTest, AReadCyclePlacesEveryAreasWordsWhereTheyArePublished)
     EXPECT_EQ(sent[3].GetDataBufferSWORD(2 * (94 + 284 - 156)), 14);
     EXPECT_EQ(sent[3].GetDataBufferSWORD(2 * 93), -32767);
     // Dynamics block 12 is the third point of the second dynamics message, shifted by 8.
-    EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), cMeterLevelTodBConvertLookup::GetdBFromMeter(0x1000));
+    EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), gMeterTodBLookup->GetdBFromMeter(0x1000));
 }
 
 // A read that changes a meter reaches the next tick's block, and the blocks keep going out every
@@ -214,7 +231,7 @@ TEST_F(MeteringSourcesGlobalTest, RecordsOfEachVersionSetTheirMeterPoints)
         {{2, 1, 8}, {1, 8, 2}},        // version 2 keeps the third point
         {{3, 4, 9, 6}, {4, 9, 6}},
         {{4, 9, 9, 9}, {5, 15, 2}},    // unknown versions change nothing
-        {{0, 9, 9, 9}, {5, 15, 2}},
+        {{0, 9, 9, 9}, {9, 9, 2}},     // below version 3 the third point stays
         {{3, 9, 9}, {5, 15, 2}},       // too short for its version
         {{}, {5, 15, 2}},
     };
@@ -270,6 +287,7 @@ public:
 // still sends all six blocks on every tick of the registry.
 TEST(MeteringTickTest, ASilentRackFeedsItsRepeaterEveryTick)
 {
+    cInstalledMeterTable meterTable;
     cKVNetTestSystem system;
     cRecordingUSBDevice device;
     cUSBManager usb;
