@@ -48,6 +48,8 @@ private:
     void WriteFrame(const UBYTE* frame, int length);
     void WriteBankFreeze(UBYTE code);
     void WriteBlockRead(UBYTE processing, UBYTE selector, UBYTE half);
+    // The bytes of one reply the device gave, 0 when it gave none.
+    int ReadReply(UBYTE* bytes, int length);
     void ReadBlocks(int firstWord, int count);
     void ReadDSPMeters();
     void SetWord(int index, ULONG value) { mWords[size_t(index)].store(value, std::memory_order_relaxed); }

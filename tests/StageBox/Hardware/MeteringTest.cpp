@@ -189,17 +189,27 @@ TEST_F(MeteringTest, ANewReadingReachesTheNextBlockAfterQuietTicks)
     }
 }
 
-// Short replies from the device leave the words as they were.
-TEST_F(MeteringTest, ShortRepliesLeaveTheLastReadWords)
+// A short reply sets the meters whose bytes came; the rest keep the last read.
+TEST_F(MeteringTest, ShortRepliesSetWhatTheyCarryAndLeaveTheRest)
 {
     mUSB.SetDevice(&mDevice);
     mDevice.mDefaultAnswer.assign(cMeteringDriver::kDSPReplyLength, 0x11);
     mUSB.KickerTick();
     EXPECT_EQ(mDriver.GetMeterWord(0), 0x111111u);
+    // Ten bytes: the head and channel 0 of each block, the first two DSP words.
     mDevice.mDefaultAnswer.assign(10, 0x22);
     mUSB.KickerTick();
-    EXPECT_EQ(mDriver.GetMeterWord(0), 0x111111u);
-    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea), 0x11111111u);
+    for (int area : {cMeteringDriver::kInputArea, cMeteringDriver::kMixArea, cMeteringDriver::kDynamicsArea}) {
+        EXPECT_EQ(mDriver.GetMeterWord(area), 0x222222u) << area;
+        EXPECT_EQ(mDriver.GetMeterWord(area + 1), 0x111111u) << area;
+    }
+    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea + 1), 0x22222222u);
+    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea + 2), 0x11111111u);
+    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea + 32), 0x11111111u);
+    // A device that answers nothing changes nothing.
+    mDevice.mDefaultAnswer.clear();
+    mUSB.KickerTick();
+    EXPECT_EQ(mDriver.GetMeterWord(0), 0x222222u);
     EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kNumberOfWords), 0u);
 }
 
