@@ -7,7 +7,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 
-#include <QLatin1String>
 #include <QMetaType>
 
 #include <algorithm>
@@ -41,20 +40,6 @@ bool InChannelRange(UWORD method, UWORD first)
     return method >= first && method < first + cUIExternalDevice::kNumberOfChannels;
 }
 
-// Packs an audio source into one kept value: the type above the number.
-SLONG PackSource(const sAudioSource& source)
-{
-    return SLONG(ULONG(source.mSourceType) << 16 | source.mSourceNumber);
-}
-
-sAudioSource UnpackSource(SLONG value)
-{
-    sAudioSource source;
-    source.mSourceType = eAudioSourceType(ULONG(value) >> 16);
-    source.mSourceNumber = UWORD(ULONG(value) & 0xFFFF);
-    return source;
-}
-
 } // namespace
 
 cUIExternalDevice::cUIExternalDevice(const char* name, UBYTE deviceIndex)
@@ -70,8 +55,7 @@ cUIExternalDevice::cUIExternalDevice(const char* name, UBYTE deviceIndex)
     qRegisterMetaType<SLONG>("SLONG");
     qRegisterMetaType<sAudioSource>("sAudioSource");
     setObjectName(QString::fromLatin1(name));
-    connect(this, &cUIExternalDevice::ValuesWaiting, this, &cUIExternalDevice::ApplyWaitingValues,
-            Qt::QueuedConnection);
+    ConnectPrivateSignals();
     CreateLinks();
 }
 
@@ -117,18 +101,35 @@ void cUIExternalDevice::CreateLinks()
     }
 }
 
-int cUIExternalDevice::TextSlot(UWORD method)
+void cUIExternalDevice::ConnectPrivateSignals()
 {
-    switch (method) {
-    case kNodeName:
-        return 0;
-    case kModelName:
-        return 1;
-    case kDeviceName:
-        return 2;
-    default:
-        return InChannelRange(method, kChannelName) ? 3 + (method - kChannelName) : -1;
-    }
+    const auto queued = Qt::QueuedConnection;
+    connect(this, &cUIExternalDevice::PrivateNodeNameUpdated, this, &cUIExternalDevice::SetNodeName, queued);
+    connect(this, &cUIExternalDevice::PrivateDeviceCategoryUpdated, this, &cUIExternalDevice::SetDeviceCategory,
+            queued);
+    connect(this, &cUIExternalDevice::PrivateModelNameUpdated, this, &cUIExternalDevice::SetModelName, queued);
+    connect(this, &cUIExternalDevice::PrivateDeviceNameUpdated, this, &cUIExternalDevice::SetDeviceName, queued);
+    connect(this, &cUIExternalDevice::PrivateConnectedUpdated, this, &cUIExternalDevice::SetConnected, queued);
+    connect(this, &cUIExternalDevice::PrivateQuadversityModeUpdated, this, &cUIExternalDevice::SetQuadversityMode,
+            queued);
+    connect(this, &cUIExternalDevice::PrivateLocateUpdated, this, &cUIExternalDevice::SetLocateOn, queued);
+    connect(this, &cUIExternalDevice::PrivateAudioSourceUpdated, this, &cUIExternalDevice::SetAudioSource, queued);
+    connect(this, &cUIExternalDevice::PrivateChannelNameUpdated, this, &cUIExternalDevice::SetChannelName, queued);
+    connect(this, &cUIExternalDevice::PrivateChannelValidityUpdated, this, &cUIExternalDevice::SetChannelValidity,
+            queued);
+    connect(this, &cUIExternalDevice::PrivateBatteryBarsUpdated, this, &cUIExternalDevice::SetBatteryBars, queued);
+    connect(this, &cUIExternalDevice::PrivateBatteryTypeUpdated, this, &cUIExternalDevice::SetBatteryType, queued);
+    connect(this, &cUIExternalDevice::PrivateBatteryMinsUpdated, this, &cUIExternalDevice::SetBatteryMins, queued);
+    connect(this, &cUIExternalDevice::PrivatePowerSourceUpdated, this, &cUIExternalDevice::SetPowerSource, queued);
+    connect(this, &cUIExternalDevice::PrivateRFLevelUpdated, this, &cUIExternalDevice::SetRFLevel, queued);
+    connect(this, &cUIExternalDevice::PrivateRMSAudioLevelUpdated, this, &cUIExternalDevice::SetRMSAudioLevel,
+            queued);
+    connect(this, &cUIExternalDevice::PrivatePeakAudioLevelUpdated, this, &cUIExternalDevice::SetPeakAudioLevel,
+            queued);
+    connect(this, &cUIExternalDevice::PrivateGainUpdated, this, &cUIExternalDevice::SetGain, queued);
+    connect(this, &cUIExternalDevice::PrivateMuteUpdated, this, &cUIExternalDevice::SetMute, queued);
+    connect(this, &cUIExternalDevice::PrivateClipUpdated, this, &cUIExternalDevice::SetClip, queued);
+    connect(this, &cUIExternalDevice::PrivateFreqUpdated, this, &cUIExternalDevice::SetFreq, queued);
 }
 
 void cUIExternalDevice::EntrypointMessage(cKVNetMessage& message)
@@ -142,146 +143,81 @@ void cUIExternalDevice::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     }
-    if (TextSlot(method) >= 0) {
-        KeepText(method, message);
-        return;
+    // A locate posted here reaches the rack; the rack's own report goes back to no one.
+    if (DecodeReport(message) && method == kLocate)
+        InformOtherObjects(message);
+}
+
+bool cUIExternalDevice::DecodeReport(const cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    // Without a terminator inside the payload the text reads empty, as the message class gives it.
+    auto text = [&message] { return QString::fromLatin1(message.GetDataBufferString(0)); };
+    if (method == kNodeName) {
+        Q_EMIT PrivateNodeNameUpdated(text());
+        return true;
     }
+    if (method == kModelName) {
+        Q_EMIT PrivateModelNameUpdated(text());
+        return true;
+    }
+    if (method == kDeviceName) {
+        Q_EMIT PrivateDeviceNameUpdated(text());
+        return true;
+    }
+    if (InChannelRange(method, kChannelName)) {
+        Q_EMIT PrivateChannelNameUpdated(UBYTE(method - kChannelName), text());
+        return true;
+    }
+    // The payload comes from outside: a value is read only when all its bytes are there.
     if (InChannelRange(method, kAudioSource)) {
-        if (CheckParameterPayloadLength(*this, message, AUDIO_SOURCE_WIRE_LENGTH))
-            KeepValue(method, PackSource(ReadAudioSource(message, 0)));
-        return;
+        if (!CheckParameterPayloadLength(*this, message, AUDIO_SOURCE_WIRE_LENGTH))
+            return false;
+        Q_EMIT PrivateAudioSourceUpdated(UBYTE(method - kAudioSource), ReadAudioSource(message, 0));
+        return true;
     }
     UWORD width = 1;
     if (InChannelRange(method, kRFLevel) || InChannelRange(method, kBatteryMins))
         width = 2;
-    else if (InChannelRange(method, kRMSAudioLevel) || InChannelRange(method, kPeakAudioLevel) ||
-             InChannelRange(method, kFrequency))
+    else if (InChannelRange(method, kRMSAudioLevel) || InChannelRange(method, kPeakAudioLevel)
+             || InChannelRange(method, kFrequency))
         width = 4;
     if (!CheckParameterPayloadLength(*this, message, width))
-        return;
-    SLONG value = 0;
-    if (InChannelRange(method, kRFLevel))
-        value = message.GetDataBufferSWORD(0);
-    else if (InChannelRange(method, kBatteryMins))
-        value = message.GetDataBufferUWORD(0);
-    else if (width == 4)
-        value = message.GetDataBufferSLONG(0);
+        return false;
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    if (method == kDeviceCategory)
+        Q_EMIT PrivateDeviceCategoryUpdated(byte);
+    else if (method == kConnected)
+        Q_EMIT PrivateConnectedUpdated(UBYTEToBool(byte));
+    else if (method == kLocate)
+        Q_EMIT PrivateLocateUpdated(UBYTEToBool(byte));
+    else if (method == kQuadversityMode)
+        Q_EMIT PrivateQuadversityModeUpdated(byte);
+    else if (InChannelRange(method, kChannelValidity))
+        Q_EMIT PrivateChannelValidityUpdated(UBYTE(method - kChannelValidity), UBYTEToBool(byte));
+    else if (InChannelRange(method, kBatteryBars))
+        Q_EMIT PrivateBatteryBarsUpdated(UBYTE(method - kBatteryBars), byte);
+    else if (InChannelRange(method, kRFLevel))
+        Q_EMIT PrivateRFLevelUpdated(UBYTE(method - kRFLevel), message.GetDataBufferSWORD(0));
+    else if (InChannelRange(method, kRMSAudioLevel))
+        Q_EMIT PrivateRMSAudioLevelUpdated(UBYTE(method - kRMSAudioLevel), message.GetDataBufferSLONG(0));
+    else if (InChannelRange(method, kPeakAudioLevel))
+        Q_EMIT PrivatePeakAudioLevelUpdated(UBYTE(method - kPeakAudioLevel), message.GetDataBufferSLONG(0));
     else if (InChannelRange(method, kGain))
-        value = message.GetDataBufferSBYTE(0);
-    else if (method == kConnected || method == kLocate || InChannelRange(method, kChannelValidity))
-        value = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0;
-    else
-        value = message.GetDataBufferUBYTE(0);
-    KeepValue(method, value);
-    // A locate posted here reaches the rack; the rack's own report goes back to no one.
-    if (method == kLocate)
-        InformOtherObjects(message);
-}
-
-void cUIExternalDevice::KeepValue(UWORD method, SLONG value)
-{
-    bool first = false;
-    {
-        std::lock_guard<std::mutex> lock(mWaitingMutex);
-        const int index = method - PARAMETER_BASE;
-        mWaiting.mValue[index] = value;
-        mWaiting.mWaiting[index] = true;
-        first = !mWaiting.mAny;
-        mWaiting.mAny = true;
-    }
-    if (first)
-        Q_EMIT ValuesWaiting();
-}
-
-void cUIExternalDevice::KeepText(UWORD method, const cKVNetMessage& message)
-{
-    // Without a terminator inside the payload the text reads empty, as the message class gives it.
-    const char* text = message.GetDataBufferString(0);
-    bool first = false;
-    {
-        std::lock_guard<std::mutex> lock(mWaitingMutex);
-        const int index = method - PARAMETER_BASE;
-        std::array<char, kMaximumTextLength + 1>& field = mWaiting.mText[size_t(TextSlot(method))];
-        const size_t length = std::min(std::strlen(text), size_t(kMaximumTextLength));
-        std::memcpy(field.data(), text, length);
-        field[length] = '\0';
-        mWaiting.mWaiting[index] = true;
-        first = !mWaiting.mAny;
-        mWaiting.mAny = true;
-    }
-    if (first)
-        Q_EMIT ValuesWaiting();
-}
-
-void cUIExternalDevice::ApplyWaitingValues()
-{
-    {
-        std::lock_guard<std::mutex> lock(mWaitingMutex);
-        mApplying = mWaiting;
-        mWaiting.mWaiting.fill(false);
-        mWaiting.mAny = false;
-    }
-    for (int index = 0; index < kNumberOfParameters; ++index) {
-        if (!mApplying.mWaiting[size_t(index)])
-            continue;
-        const UWORD method = UWORD(PARAMETER_BASE + index);
-        const int slot = TextSlot(method);
-        Apply(method, mApplying.mValue[size_t(index)], slot >= 0 ? mApplying.mText[size_t(slot)].data() : nullptr);
-    }
-}
-
-void cUIExternalDevice::Apply(UWORD method, SLONG value, const char* text)
-{
-    // Texts become strings only when they changed, so an unchanged report allocates nothing.
-    auto changed = [text](const QString& stored) { return stored != QLatin1String(text); };
-    if (method == kNodeName) {
-        if (changed(mNodeName))
-            SetNodeName(QString::fromLatin1(text));
-    } else if (method == kModelName) {
-        if (changed(mModelName))
-            SetModelName(QString::fromLatin1(text));
-    } else if (method == kDeviceName) {
-        if (changed(mReceivedDeviceName))
-            SetDeviceName(QString::fromLatin1(text));
-    } else if (InChannelRange(method, kChannelName)) {
-        const UBYTE channel = UBYTE(method - kChannelName);
-        if (changed(mChannels[channel].mName))
-            SetChannelName(channel, QString::fromLatin1(text));
-    } else if (method == kDeviceCategory) {
-        SetDeviceCategory(UBYTE(value));
-    } else if (method == kConnected) {
-        SetConnected(value != 0);
-    } else if (method == kLocate) {
-        SetLocateOn(value != 0);
-    } else if (method == kQuadversityMode) {
-        SetQuadversityMode(UBYTE(value));
-    } else if (InChannelRange(method, kAudioSource)) {
-        SetAudioSource(UBYTE(method - kAudioSource), UnpackSource(value));
-    } else if (InChannelRange(method, kChannelValidity)) {
-        SetChannelValidity(UBYTE(method - kChannelValidity), value != 0);
-    } else if (InChannelRange(method, kBatteryBars)) {
-        SetBatteryBars(UBYTE(method - kBatteryBars), UBYTE(value));
-    } else if (InChannelRange(method, kRFLevel)) {
-        SetRFLevel(UBYTE(method - kRFLevel), SWORD(value));
-    } else if (InChannelRange(method, kRMSAudioLevel)) {
-        SetRMSAudioLevel(UBYTE(method - kRMSAudioLevel), value);
-    } else if (InChannelRange(method, kPeakAudioLevel)) {
-        SetPeakAudioLevel(UBYTE(method - kPeakAudioLevel), value);
-    } else if (InChannelRange(method, kGain)) {
-        SetGain(UBYTE(method - kGain), SBYTE(value));
-    } else if (InChannelRange(method, kMute)) {
-        SetMute(UBYTE(method - kMute), UBYTE(value));
-    } else if (InChannelRange(method, kClip)) {
-        SetClip(UBYTE(method - kClip), UBYTE(value));
-    } else if (InChannelRange(method, kFrequency)) {
-        SetFreq(UBYTE(method - kFrequency), ULONG(value));
-    } else if (InChannelRange(method, kBatteryType)) {
-        SetBatteryType(UBYTE(method - kBatteryType), UBYTE(value));
-    } else if (InChannelRange(method, kBatteryMins)) {
-        SetBatteryMins(UBYTE(method - kBatteryMins), UWORD(value));
-    } else if (InChannelRange(method, kPowerSource)) {
-        SetPowerSource(UBYTE(method - kPowerSource), UBYTE(value));
-    }
+        Q_EMIT PrivateGainUpdated(UBYTE(method - kGain), message.GetDataBufferSBYTE(0));
+    else if (InChannelRange(method, kMute))
+        Q_EMIT PrivateMuteUpdated(UBYTE(method - kMute), byte);
+    else if (InChannelRange(method, kClip))
+        Q_EMIT PrivateClipUpdated(UBYTE(method - kClip), byte);
+    else if (InChannelRange(method, kFrequency))
+        Q_EMIT PrivateFreqUpdated(UBYTE(method - kFrequency), message.GetDataBufferULONG(0));
+    else if (InChannelRange(method, kBatteryType))
+        Q_EMIT PrivateBatteryTypeUpdated(UBYTE(method - kBatteryType), byte);
+    else if (InChannelRange(method, kBatteryMins))
+        Q_EMIT PrivateBatteryMinsUpdated(UBYTE(method - kBatteryMins), message.GetDataBufferUWORD(0));
+    else if (InChannelRange(method, kPowerSource))
+        Q_EMIT PrivatePowerSourceUpdated(UBYTE(method - kPowerSource), byte);
+    return true;
 }
 
 QString cUIExternalDevice::CategoryText(UBYTE category)

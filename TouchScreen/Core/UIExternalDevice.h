@@ -8,15 +8,13 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 
 // The touch screen's mirror of one of the rack's "External Device %03d" objects (a wireless
 // receiver slot): every value the rack reports, kept on the GUI thread and announced by a signal
 // when it changes, and the three requests a user makes of a receiver (a gain step, mute, locate).
 //
-// Values arrive on the syscall thread. They are not handed over one queued call each: the newest
-// value of every parameter waits in a fixed table, and one queued call per burst takes them all
-// to the GUI thread, so a full report of a receiver costs no allocation per value.
+// Values arrive on the syscall thread, which decodes each and hands it to the GUI thread by a
+// queued private signal; only the slots there store values, so the class needs no lock.
 class cUIExternalDevice : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -70,8 +68,6 @@ public:
     static constexpr SLONG kNoAudioLevel = -90;
     static constexpr SBYTE kNoGain = -18;
     static constexpr ULONG kNoFrequency = 0xFFFFFFFF;
-    // Received texts are kept up to this many characters (the rack keeps at most 16).
-    static constexpr int kMaximumTextLength = 63;
 
     // The object name is the net object's and the QObject's; the links are queued at once.
     cUIExternalDevice(const char* name, UBYTE deviceIndex);
@@ -161,40 +157,40 @@ Q_SIGNALS:
     void MuteChanged(UBYTE Channel, UBYTE Mute);
     void ClipChanged(UBYTE Channel, UBYTE Clip);
     void FreqChanged(UBYTE Channel, ULONG Frequency);
-    // Internal: values wait for the GUI thread.
-    void ValuesWaiting();
 
-private Q_SLOTS:
-    // GUI thread: applies every value received since the last call, in parameter order.
-    void ApplyWaitingValues();
+    // Internal: a value decoded on the syscall thread, on its way to the slot that stores it.
+    void PrivateNodeNameUpdated(QString NodeName);
+    void PrivateDeviceCategoryUpdated(UBYTE Category);
+    void PrivateModelNameUpdated(QString ModelName);
+    void PrivateDeviceNameUpdated(QString DeviceName);
+    void PrivateConnectedUpdated(bool Connected);
+    void PrivateQuadversityModeUpdated(UBYTE Mode);
+    void PrivateLocateUpdated(bool On);
+    void PrivateAudioSourceUpdated(UBYTE Channel, sAudioSource Source);
+    void PrivateChannelNameUpdated(UBYTE Channel, QString Name);
+    void PrivateChannelValidityUpdated(UBYTE Channel, bool Valid);
+    void PrivateBatteryBarsUpdated(UBYTE Channel, UBYTE Bars);
+    void PrivateBatteryTypeUpdated(UBYTE Channel, UBYTE Type);
+    void PrivateBatteryMinsUpdated(UBYTE Channel, UWORD Minutes);
+    void PrivatePowerSourceUpdated(UBYTE Channel, UBYTE Source);
+    void PrivateRFLevelUpdated(UBYTE Channel, SWORD Level);
+    void PrivateRMSAudioLevelUpdated(UBYTE Channel, SLONG Level);
+    void PrivatePeakAudioLevelUpdated(UBYTE Channel, SLONG Level);
+    void PrivateGainUpdated(UBYTE Channel, SBYTE Gain);
+    void PrivateMuteUpdated(UBYTE Channel, UBYTE Mute);
+    void PrivateClipUpdated(UBYTE Channel, UBYTE Clip);
+    void PrivateFreqUpdated(UBYTE Channel, ULONG Frequency);
 
 private:
-    // The newest undelivered value of each parameter the rack reports. Texts are kept as
-    // bytes; a parameter's flag says a value waits.
-    struct sWaitingValues
-    {
-        std::array<bool, kNumberOfParameters> mWaiting{};
-        std::array<SLONG, kNumberOfParameters> mValue{};
-        // Node name, model name, device name, then the four channel names.
-        std::array<std::array<char, kMaximumTextLength + 1>, 7> mText{};
-        bool mAny = false;
-    };
-
+    void ConnectPrivateSignals();
     void CreateLinks();
-    // Syscall thread: keeps a decoded value for the GUI thread.
-    void KeepValue(UWORD method, SLONG value);
-    void KeepText(UWORD method, const cKVNetMessage& message);
-    void Apply(UWORD method, SLONG value, const char* text);
+    // Syscall thread: decodes a value the rack reports and emits its private signal; false for a
+    // payload too short for its value, which is dropped.
+    bool DecodeReport(const cKVNetMessage& message);
     // Posts a request of one byte to this object.
     void PostByte(UWORD method, UBYTE value);
-    static int TextSlot(UWORD method);
 
     const UBYTE mDeviceIndex;
-
-    std::mutex mWaitingMutex;
-    sWaitingValues mWaiting;
-    // The GUI thread's copy while it applies them.
-    sWaitingValues mApplying;
 
     // GUI thread.
     QString mNodeName;

@@ -4,6 +4,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/USBManager.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSources.h"
 #include "bench/support/BenchMain.h"
@@ -49,6 +50,9 @@ public:
 
 void BM_MeteringTick(benchmark::State& state)
 {
+    // The audio core's meter table, which every published value goes through.
+    cMeterLevelTodBConvertLookup meterTable;
+    gMeterTodBLookup = &meterTable;
     cKVNetTestSystem system;
     cBenchMeterDevice device;
     cUSBManager usb;
@@ -67,6 +71,7 @@ void BM_MeteringTick(benchmark::State& state)
         system.DeliverAll();
     }
     state.SetItemsProcessed(state.iterations());
+    gMeterTodBLookup = nullptr;
 }
 BENCHMARK(BM_MeteringTick)->Setup(LeaveBenchEnvironment)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 #include "QRVCommon/OptionCards/VelaOptionCardDriver.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/USBManager.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSources.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
@@ -107,6 +108,7 @@ struct sOptionCardFuzzUnit
         , mMetering("Fuzz Metering Sources", mUSB)
         , mGlobal(mStorage)
     {
+        gMeterTodBLookup = &mMeterTable;
         mUSB.SetDevice(&mDevice);
         mVela.CreateNetObjects(mStorage, 1);
         mMADI.CreateNetObjects(mStorage, 2);
@@ -119,8 +121,15 @@ struct sOptionCardFuzzUnit
                     mVelox.GetNetObject(), &mVelox.GetStatus(),       mMADIMk2.GetNetObject(),
                     &mRackVelox.GetStatus()};
     }
-    ~sOptionCardFuzzUnit() { mUSB.SetDevice(nullptr); }
+    ~sOptionCardFuzzUnit()
+    {
+        mUSB.SetDevice(nullptr);
+        gMeterTodBLookup = mPreviousMeterTable;
+    }
 
+    // The audio core's meter table, which the published meters go through.
+    cMeterLevelTodBConvertLookup mMeterTable;
+    cMeterLevelTodBConvertLookup* mPreviousMeterTable = gMeterTodBLookup;
     cOptionCardFuzzDevice mDevice;
     cUSBManager mUSB;
     cNonVolatileStorageManager mStorage;

@@ -6,11 +6,12 @@
 
 cSceneImportManagerClient::cSceneImportManagerClient(const QString& surfaceHostName, QObject* parent)
     : QObject(parent)
-    , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mSceneHeaders(kNumberOfScenes)
-    , mImportManager(surfaceHostName, kManagerName)
+    , cSeekObject(kObjectName, kNumberOfParameters, false, 0)
+    , mImportManagerPath((surfaceHostName + QLatin1String(kManagerName)).toLocal8Bit())
 {
-    SeekObject(mImportManager.Path());
+    mSceneHeaders.reserve(kNumberOfScenes);
+    for (int scene = 0; scene < kNumberOfScenes; ++scene)
+        mSceneHeaders.append(cSceneHeader());
     CreateAssignments();
 }
 
@@ -21,8 +22,9 @@ cSceneImportManagerClient::~cSceneImportManagerClient()
 
 void cSceneImportManagerClient::CreateAssignments()
 {
+    SeekObject(mImportManagerPath.constData());
     for (UWORD parameter = PARAMETER_BASE; parameter < PARAMETER_BASE + kNumberOfParameters; ++parameter)
-        CreateAssignmentsUtility(mImportManager.Path(), parameter, GetName(), parameter, false, 0, 0);
+        CreateAssignmentsUtility(mImportManagerPath.constData(), parameter, GetName(), parameter, false, 0, 0);
 }
 
 void cSceneImportManagerClient::LoadShow(const sShowKey& key)
@@ -43,11 +45,11 @@ void cSceneImportManagerClient::ImportScene(UWORD sourceScene, UWORD targetScene
 
 void cSceneImportManagerClient::SendToImportManager(cKVNetMessage& message)
 {
-    if (!mImportManager.Address(message, GetHandle())) {
-        DebugErrTrace(TRACE_HERE, "Scene import request 0x%X dropped: \"%s\" not found", unsigned(message.mMethod),
-                      mImportManager.Path());
+    if (!IsImportManagerFound())
         return;
-    }
+    message.mConnectionId = mImportManagerConnectionId.load(std::memory_order_relaxed);
+    message.mDestination = mImportManagerHandle.load(std::memory_order_relaxed);
+    message.mSource = GetHandle();
     SyscallSendMessage(message);
 }
 
@@ -56,42 +58,44 @@ std::optional<cSceneHeader> cSceneImportManagerClient::GetSceneHeader(UWORD scen
     if (scene >= kNumberOfScenes)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(mHeadersMutex);
-    return mSceneHeaders[scene];
+    return mSceneHeaders.at(scene);
 }
 
 std::vector<cSceneHeader> cSceneImportManagerClient::SceneHeaders() const
 {
     std::lock_guard<std::mutex> lock(mHeadersMutex);
-    return mSceneHeaders;
+    return std::vector<cSceneHeader>(mSceneHeaders.cbegin(), mSceneHeaders.cend());
 }
 
 void cSceneImportManagerClient::NewHeaderMessage(const cKVNetMessage& message)
 {
+    // The method comes from outside: only a header's may index the list.
     if (!IsHeaderMethod(message.mMethod)) {
         DebugErrTrace(TRACE_HERE, "Method 0x%X is no scene header", unsigned(message.mMethod));
         return;
     }
-    // Unpacked aside and stored whole, so that a reader never copies half a name. A short payload
-    // is refused by the header, which keeps its values. Only this thread writes the headers.
+    // A short payload is refused by the header, which keeps its values. Only this thread writes
+    // the headers.
     const int scene = message.mMethod - kFirstSceneHeader;
     cSceneHeader header = *GetSceneHeader(UWORD(scene));
     header.UnpackKVNetMessage(message);
     std::lock_guard<std::mutex> lock(mHeadersMutex);
-    mSceneHeaders[size_t(scene)] = header;
+    mSceneHeaders[scene] = header;
 }
 
 void cSceneImportManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
     if (message.mMethod == kLoadShowResult || message.mMethod == kImportSceneResult) {
+        // A result without its byte would be read past the payload.
         if (message.GetLength() < 1) {
             DebugErrTrace(TRACE_HERE, "Empty scene import result 0x%X refused", unsigned(message.mMethod));
             return;
         }
         const UBYTE result = message.GetDataBufferUBYTE(0);
         if (message.mMethod == kLoadShowResult)
-            Q_EMIT LoadShowResultReceived(result);
+            Q_EMIT LoadShowResultReceived(eLoadShowResult(result));
         else
-            Q_EMIT ImportSceneResultReceived(result);
+            Q_EMIT ImportSceneResultReceived(eImportSceneResult(result));
         return;
     }
     if (IsHeaderMethod(message.mMethod)) {
@@ -103,19 +107,11 @@ void cSceneImportManagerClient::EntrypointMessage(cKVNetMessage& message)
 
 void cSceneImportManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    if (mImportManager.Found(connectionId, handle))
-        CreateAssignments();
-    // A failed lookup asks for another on the next tick.
-    WakeForTicks();
-}
-
-// Its ticks only start a lookup again after a failed one; otherwise it rests.
-void cSceneImportManagerClient::ActionTick()
-{
-    if (mImportManager.TakeSeekAgain())
-        SeekObject(mImportManager.Path());
-    else
-        RestFromTicks();
+    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID || IsImportManagerFound())
+        return;
+    mImportManagerConnectionId.store(connectionId, std::memory_order_relaxed);
+    mImportManagerHandle.store(handle, std::memory_order_relaxed);
+    mImportManagerFound.store(true, std::memory_order_release);
 }
 
 #include "moc_SceneImportManagerClient.cpp"

@@ -3,25 +3,30 @@
 #include "KVNet/Core/SeekObject.h"
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/Shows/ShowKey.h"
-#include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <vector>
+
+// What the import manager answers a load and an import with, one byte each; passed on as sent.
+enum eLoadShowResult : UBYTE { LOAD_SHOW_LOADED = 0, LOAD_SHOW_DISK_ERROR = 1, LOAD_SHOW_INVALID_VERSION = 2 };
+enum eImportSceneResult : UBYTE { IMPORT_SCENE_IMPORTED = 0, IMPORT_SCENE_DISK_ERROR = 1, IMPORT_SCENE_LOCKED = 2 };
 
 // The touch screen's end of the surface's "Scene Import Manager": asks for a stored show to be
 // opened for import, keeps the headers of its 500 scenes for the scene import page, asks for
 // single scenes to be copied into the current show, and passes the two results on as signals.
 //
-// Requests made before the manager is found are dropped with a trace; a lookup that fails is
-// started again on the next tick. Nothing is ever sent to 0xFFFF. The result bytes are the
-// manager's, passed on as it sends them.
+// The manager is looked up once, at construction; requests made before it is found, or after a
+// lookup that did not find it, do nothing.
 //
-// Requests run on the GUI thread; messages, the lookup's answer and the tick on the syscall
-// thread, which writes the headers and emits both signals.
+// Requests run on the GUI thread; messages and the lookup's answer on the syscall thread, which
+// writes the headers and emits both signals.
 class cSceneImportManagerClient : public QObject, public cSeekObject
 {
     Q_OBJECT
@@ -48,18 +53,17 @@ public:
     // them while the GUI reads. Scene i's; none for a number above 499.
     std::optional<cSceneHeader> GetSceneHeader(UWORD scene) const;
     std::vector<cSceneHeader> SceneHeaders() const;
-    bool IsImportManagerFound() const { return mImportManager.IsFound(); }
+    bool IsImportManagerFound() const { return mImportManagerFound.load(std::memory_order_acquire); }
 
     // Unpacks a header message into the header its method names.
     void NewHeaderMessage(const cKVNetMessage& message);
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
-    void ActionTick() override;
 
 Q_SIGNALS:
-    void LoadShowResultReceived(UBYTE Result);
-    void ImportSceneResultReceived(UBYTE Result);
+    void LoadShowResultReceived(eLoadShowResult Result);
+    void ImportSceneResultReceived(eImportSceneResult Result);
 
 private:
     void CreateAssignments();
@@ -69,7 +73,13 @@ private:
         return method >= kFirstSceneHeader && method < kFirstSceneHeader + kNumberOfScenes;
     }
 
+    // The page copies the headers on the GUI thread while the syscall thread unpacks new ones:
+    // each is unpacked aside and stored whole under the lock, so that no copy is half of each.
     mutable std::mutex mHeadersMutex;
-    std::vector<cSceneHeader> mSceneHeaders;
-    cServiceAddress mImportManager;
+    QList<cSceneHeader> mSceneHeaders;
+    // Written once, by the lookup's answer on the syscall thread; the found flag last.
+    std::atomic<bool> mImportManagerFound{false};
+    std::atomic<UWORD> mImportManagerHandle{INVALID_HANDLE};
+    std::atomic<UWORD> mImportManagerConnectionId{INVALID_CONNECTION_ID};
+    const QByteArray mImportManagerPath;
 };

@@ -21,6 +21,7 @@
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
@@ -122,6 +123,8 @@ int RegisterValueTypes()
     qRegisterMetaType<cShowFileManager::eShowDeleteResult>("eShowDeleteResult");
     qRegisterMetaType<cShowFileManager::eShowReNameResult>("eShowReNameResult");
     qRegisterMetaType<cShowFileManager::eShowCopyResult>("eShowCopyResult");
+    qRegisterMetaType<eLoadShowResult>("eLoadShowResult");
+    qRegisterMetaType<eImportSceneResult>("eImportSceneResult");
     qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
     qRegisterMetaType<eQuickNameType>("eQuickNameType");
     qRegisterMetaType<eFaderCalibrationPoint>("eFaderCalibrationPoint");

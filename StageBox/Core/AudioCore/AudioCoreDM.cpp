@@ -26,7 +26,6 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
-#include "StageBox/Core/Hardware/MeteringSources.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
 #include "StageBox/Core/Hardware/MixFPGAHSLinkStatusDriver.h"
 #include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
@@ -291,7 +290,6 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
     mMeteringRepeater = std::make_unique<cMeteringRepeaterBase>("StageBox Metering Repeater", true,
                                                                 kMeteringRepeaterParameters);
     mMeteringRepeater->CreateAssignments("Metering Sources", 0, false);
-    mMeteringDriver->GetSources().SetSettlingReceiver(mMeteringRepeater.get());
     mIPCtlrManagerHolder = std::make_unique<cIPCtlrStageBoxManagerHolder>(
         "StageBox IP Ctlr Manager Holder", mStorage, mEffectiveRecallFilter, updateFilter);
 
@@ -383,8 +381,6 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
 {
     DestroyAll(mSourceSelectorControllers);
     mIPCtlrManagerHolder.reset();
-    if (mMeteringDriver != nullptr)
-        mMeteringDriver->GetSources().SetSettlingReceiver(nullptr);
     mMeteringRepeater.reset();
     mSceneSafeManager.reset();
     mPreAmpOptionManager.reset();

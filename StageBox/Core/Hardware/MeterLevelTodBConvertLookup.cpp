@@ -1,14 +1,11 @@
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 cMeterLevelTodBConvertLookup* gMeterTodBLookup = nullptr;
 
 namespace {
-
-using tMeterTable = std::array<SWORD, cMeterLevelTodBConvertLookup::kNumberOfEntries>;
 
 struct sQuarticRange
 {
@@ -35,12 +32,13 @@ SWORD StoredEntry(float value)
     return SWORD(uint16_t(uint32_t(int32_t(value))));
 }
 
-tMeterTable BuildMeterTable()
+} // namespace
+
+cMeterLevelTodBConvertLookup::cMeterLevelTodBConvertLookup()
 {
-    tMeterTable entries{};
     int entry = 0;
     for (SWORD value : kFirstEntries)
-        entries[size_t(entry++)] = value;
+        mEntries[size_t(entry++)] = value;
     for (const sQuarticRange& range : kQuarticRanges) {
         for (; entry <= range.mLast; ++entry) {
             const float x = float(entry) * (1.0f / 16384.0f);
@@ -48,39 +46,15 @@ tMeterTable BuildMeterTable()
             r = r * x + range.mC2;
             r = r * x + range.mC1;
             r = r * x + range.mC0;
-            entries[size_t(entry)] = StoredEntry(r);
+            mEntries[size_t(entry)] = StoredEntry(r);
         }
     }
-    for (; entry < cMeterLevelTodBConvertLookup::kNumberOfEntries - 1; ++entry) {
+    for (; entry < kNumberOfEntries - 1; ++entry) {
         const float x = float(entry) * (1.0f / 16384.0f);
         float r = x * 4465.51708984375f - 11887.314453125f;
         r = r * x + 13108.21484375f;
         r = r * x - 5671.6298828125f;
-        entries[size_t(entry)] = StoredEntry(r);
+        mEntries[size_t(entry)] = StoredEntry(r);
     }
-    entries[cMeterLevelTodBConvertLookup::kNumberOfEntries - 1] = 14;
-    return entries;
-}
-
-const tMeterTable& MeterTable()
-{
-    static const tMeterTable table = BuildMeterTable();
-    return table;
-}
-
-} // namespace
-
-cMeterLevelTodBConvertLookup::cMeterLevelTodBConvertLookup()
-{
-    MeterTable();
-}
-
-SWORD cMeterLevelTodBConvertLookup::GetdBFromMeter(ULONG level)
-{
-    return level > kFullScale ? SWORD(0) : MeterTable()[level >> 1];
-}
-
-SWORD cMeterLevelTodBConvertLookup::GetEntry(int index)
-{
-    return index >= 0 && index < kNumberOfEntries ? MeterTable()[size_t(index)] : SWORD(0);
+    mEntries[kNumberOfEntries - 1] = 14;
 }

@@ -2,10 +2,13 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <array>
+#include <cstddef>
+
 // The rack's meter table: the level in 1/256 dB of a 15-bit meter level (0x7FFF full scale), one
-// entry per pair of levels, built once from piecewise polynomials in single precision so that
-// every unit shows the same figures. Metering and the automatic mic mixer read meter words through
-// it; the table is read-only once built, so any thread may.
+// entry per pair of levels, built once by the constructor from piecewise polynomials in single
+// precision so that every unit shows the same figures. Metering and the automatic mic mixer read
+// meter words through the audio core's table; it is read-only once built, so any thread may.
 class cMeterLevelTodBConvertLookup
 {
 public:
@@ -14,13 +17,18 @@ public:
     // The answer for silence (levels 0 and 1).
     static constexpr SWORD kOff = -32767;
 
-    // Builds the table, if no lookup has yet.
     cMeterLevelTodBConvertLookup();
 
     // Levels above full scale give 0.
-    static SWORD GetdBFromMeter(ULONG level);
+    SWORD GetdBFromMeter(ULONG level) const { return level > kFullScale ? SWORD(0) : mEntries[level >> 1]; }
     // 0 for an index outside the table.
-    static SWORD GetEntry(int index);
+    SWORD GetEntry(int index) const
+    {
+        return index >= 0 && index < kNumberOfEntries ? mEntries[size_t(index)] : SWORD(0);
+    }
+
+private:
+    std::array<SWORD, kNumberOfEntries> mEntries;
 };
 
 // The process's meter lookup: the audio core creates it first and deletes it last; null while no

@@ -46,12 +46,6 @@ cMeteringDriver::~cMeteringDriver()
     mSources.reset();
 }
 
-void cMeteringDriver::NoteWordsChanged()
-{
-    if (mSources != nullptr)
-        mSources->NoteWordsChanged();
-}
-
 void cMeteringDriver::WriteFrame(const UBYTE* frame, int length)
 {
     if (!GetUSBManager().WriteFrame(frame, length))
@@ -72,15 +66,22 @@ void cMeteringDriver::WriteBlockRead(UBYTE processing, UBYTE selector, UBYTE hal
     WriteFrame(frame, kBlockReadFrameLength);
 }
 
-// A block's reply holds two bytes, then six per channel with the level in the last three. A
-// reply that comes up short is dropped and its block keeps the last read.
+// The replies are taken as far as the device gave them: a meter whose bytes did not all come
+// keeps its last reading. The walk holds the manager's lock while it runs the driver.
+int cMeteringDriver::ReadReply(UBYTE* bytes, int length)
+{
+    cUSBDevice* device = GetUSBManager().GetDevice();
+    const int read = device != nullptr ? device->Read(bytes, length) : 0;
+    return read > 0 ? read : 0;
+}
+
+// A block's reply holds two bytes, then six per channel with the level in the last three.
 void cMeteringDriver::ReadBlocks(int firstWord, int count)
 {
     UBYTE reply[kBlockReplyLength];
     for (int block = 0; block < count; ++block) {
-        if (!GetUSBManager().ReadAnswer(reply, kBlockReplyLength))
-            continue;
-        for (int channel = 0; channel < kWordsPerBlock; ++channel) {
+        const int read = ReadReply(reply, kBlockReplyLength);
+        for (int channel = 0; channel < kWordsPerBlock && 2 + 6 * (channel + 1) <= read; ++channel) {
             const UBYTE* group = reply + 2 + 6 * channel;
             SetWord(firstWord + block * kWordsPerBlock + channel,
                     ULONG(group[3]) << 16 | ULONG(group[4]) << 8 | ULONG(group[5]));
@@ -92,16 +93,17 @@ void cMeteringDriver::ReadBlocks(int firstWord, int count)
 void cMeteringDriver::ReadDSPMeters()
 {
     const UBYTE* reply = mDSPReply.data();
-    if (!GetUSBManager().ReadAnswer(mDSPReply.data(), kDSPReplyLength))
-        return;
+    const int read = ReadReply(mDSPReply.data(), kDSPReplyLength);
+    auto wordRead = [read](int word) { return 4 * (word + 1) <= read; };
     for (int section = 0; section < 10; ++section) {
-        const UBYTE* words = reply + section * 88 * 4;
+        const int sectionWord = section * 88;
+        const UBYTE* words = reply + sectionWord * 4;
         const int first = section < 2 ? 16 * section : 156 + 16 * (section - 2);
         const int second = section < 2 ? 32 + 62 * section : 284 + 20 * (section - 2);
         const int secondCount = section < 2 ? 62 : 20;
-        for (int n = 0; n < 16; ++n)
+        for (int n = 0; n < 16 && wordRead(sectionWord + n); ++n)
             SetWord(kDSPArea + first + n, LittleEndianWord(words + 4 * n));
-        for (int n = 0; n < secondCount; ++n)
+        for (int n = 0; n < secondCount && wordRead(sectionWord + 16 + n); ++n)
             SetWord(kDSPArea + second + n, LittleEndianWord(words + 4 * (16 + n)));
     }
 }

@@ -53,7 +53,7 @@ void cMeteringSourcesGlobal::SetStatus(const cKVNetMessage& message)
         return;
     }
     const UBYTE version = message.GetDataBufferUBYTE(0);
-    if (version == 0 || version > kRecordVersion) {
+    if (version > kRecordVersion) {
         DebugErrTrace(TRACE_HERE, "Metering sources global version mismatch");
         return;
     }

@@ -28,7 +28,7 @@ constexpr int kMeterEntryLength = 6;
 
 SWORD LevelFromMeter(ULONG word)
 {
-    const SWORD level = cMeterLevelTodBConvertLookup::GetdBFromMeter(word >> 6);
+    const SWORD level = gMeterTodBLookup->GetdBFromMeter(word >> 6);
     return level == cMeterLevelTodBConvertLookup::kOff ? kFloor : level;
 }
 

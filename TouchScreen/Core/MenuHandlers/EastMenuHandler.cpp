@@ -12,10 +12,8 @@ cEastMenuHandler::~cEastMenuHandler() = default;
 
 void cEastMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(112, 541), kHolderName);
-    mForm = new cEastComponentForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cEastComponentForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(112, 541), kHolderName));
 }
 
 cFormHolder* cEastMenuHandler::GetCurrentForm()

@@ -27,10 +27,8 @@ QSize cFXMenuHandler::CalculateFormSize()
 
 void cFXMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, CalculateFormSize(), kHolderName);
-    mForm = new cFXForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cFXForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, CalculateFormSize(), kHolderName));
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

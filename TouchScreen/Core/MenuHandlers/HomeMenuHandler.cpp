@@ -47,15 +47,13 @@ cHomeMenuHandler::~cHomeMenuHandler()
 
 void cHomeMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
     if (GetTouchScreenType() == TOUCH_SCREEN_PROCESSING) {
-        mForm = new cNoSelectionSplash(*this, holder);
+        mForm = new cNoSelectionSplash(*this, nullptr);
     } else {
-        mHomeScreen = new cHomeScreen(*this, holder);
+        mHomeScreen = new cHomeScreen(*this, nullptr);
         mForm = mHomeScreen;
     }
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cHomeScreen* cHomeMenuHandler::GetHomeScreen() const

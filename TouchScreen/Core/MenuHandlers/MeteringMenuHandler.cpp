@@ -12,10 +12,8 @@ cMeteringMenuHandler::~cMeteringMenuHandler() = default;
 
 void cMeteringMenuHandler::CreateMeteringForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cParentMeteringForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cParentMeteringForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cMeteringMenuHandler::GetCurrentForm()

@@ -6,19 +6,23 @@
 cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
+    CreateOutputsForm(true);
 }
 
 cOutputsMenuHandler::~cOutputsMenuHandler() = default;
 
-void cOutputsMenuHandler::CreateOutputsForm()
+void cOutputsMenuHandler::CreateOutputsForm(bool deferred)
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 768), kHolderName);
-    mForm = new cIOForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
-    // Built on the window's first ask, so the window is complete: the set-up, which tells it
-    // whether the matrix covers the screen, runs at once.
-    mForm->InitFullScreen();
+    mForm = new cIOForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
+    // The set-up tells the window whether the matrix covers the screen: built with the handler,
+    // it waits until the window has finished building.
+    if (!deferred) {
+        mForm->InitFullScreen();
+        return;
+    }
+    cIOForm* form = mForm.data();
+    QMetaObject::invokeMethod(form, [form] { form->InitFullScreen(); }, Qt::QueuedConnection);
 }
 
 cIOForm* cOutputsMenuHandler::GetIOForm() const
@@ -29,14 +33,14 @@ cIOForm* cOutputsMenuHandler::GetIOForm() const
 cFormHolder* cOutputsMenuHandler::GetCurrentForm()
 {
     if (GetCurrentHolder() == nullptr)
-        CreateOutputsForm();
+        CreateOutputsForm(false);
     return GetCurrentHolder();
 }
 
 void cOutputsMenuHandler::SetScreenState(eScreenState state)
 {
     if (GetCurrentHolder() == nullptr)
-        CreateOutputsForm();
+        CreateOutputsForm(false);
     mForm->SetScreenState(state);
 }
 

@@ -9,8 +9,7 @@
 class cIOForm;
 
 // The I/O menu: the patching matrix, shown at the centre or over the whole screen by its own
-// option, built when it is first shown or sent a screen state. The window keeps it over a show
-// recall.
+// option, built with the handler. The window keeps it over a show recall.
 class cOutputsMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
@@ -28,9 +27,9 @@ public:
     cIOForm* GetIOForm() const;
 
 private:
-    void CreateOutputsForm();
+    // Deferred, the full-screen set-up is queued to run once the window has finished building.
+    void CreateOutputsForm(bool deferred);
 
-    // Owned by the holder.
     // Owned by the holder, and gone with it.
     QPointer<cIOForm> mForm;
 };

@@ -6,16 +6,15 @@
 cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
+    CreateForm();
 }
 
 cProcessingMenuHandler::~cProcessingMenuHandler() = default;
 
 void cProcessingMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cProcessingForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cProcessingForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cProcessingMenuHandler::GetCurrentForm()

@@ -6,8 +6,7 @@
 
 class cProcessingForm;
 
-// The processing menu: the channel processing form, built when the menu is first shown or sent a
-// screen state. Asked again for its holder, it first has the form show its active tab, which that
+// The processing menu: the channel processing form, built with the handler. Asked again for its holder, it first has the form show its active tab, which that
 // form builds on first use.
 // Tab requests from the window reach the form only while it is visible.
 class cProcessingMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler, public cProcessingTabMenuHandler

@@ -6,16 +6,15 @@
 cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
+    CreateForm();
 }
 
 cRoutingMenuHandler::~cRoutingMenuHandler() = default;
 
 void cRoutingMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cRoutingForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cRoutingForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cRoutingMenuHandler::GetCurrentForm()

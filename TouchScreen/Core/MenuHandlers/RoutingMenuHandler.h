@@ -5,7 +5,7 @@
 
 class cRoutingForm;
 
-// The routing menu, built when it is first shown.
+// The routing menu, built with the handler.
 class cRoutingMenuHandler : public cMenuHandlerBase
 {
     Q_OBJECT

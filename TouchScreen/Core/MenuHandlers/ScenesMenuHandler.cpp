@@ -12,10 +12,8 @@ cScenesMenuHandler::~cScenesMenuHandler() = default;
 
 void cScenesMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cScenesTabForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cScenesTabForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cScenesMenuHandler::GetCurrentForm()

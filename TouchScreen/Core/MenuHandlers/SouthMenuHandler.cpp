@@ -12,10 +12,8 @@ cSouthMenuHandler::~cSouthMenuHandler() = default;
 
 void cSouthMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 163), kHolderName);
-    mForm = new cSouthForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cSouthForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 163), kHolderName));
 }
 
 cFormHolder* cSouthMenuHandler::GetCurrentForm()

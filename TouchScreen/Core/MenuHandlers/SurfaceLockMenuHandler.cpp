@@ -13,10 +13,8 @@ cSurfaceLockMenuHandler::~cSurfaceLockMenuHandler() = default;
 
 void cSurfaceLockMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 768), kHolderName);
-    mForm = new cSurfaceLockForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cSurfaceLockForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
 }
 
 cFormHolder* cSurfaceLockMenuHandler::GetCurrentForm()

@@ -6,16 +6,15 @@
 cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
+    CreateForm();
 }
 
 cSurfaceSetupMenuHandler::~cSurfaceSetupMenuHandler() = default;
 
 void cSurfaceSetupMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cSurfaceSetupForm(*this, holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cSurfaceSetupForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cSurfaceSetupMenuHandler::GetCurrentForm()

@@ -6,8 +6,8 @@
 
 class cSurfaceSetupForm;
 
-// The surface set-up menu, built when it is first shown or sent a screen state; it holds the
-// touch screen's brightness control, so connecting that control builds it too.
+// The surface set-up menu, built with the handler; it holds the touch screen's brightness
+// control.
 class cSurfaceSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT

@@ -8,16 +8,15 @@ cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, c
     : cMenuHandlerBase(parent)
     , mEventLogForm(eventLogForm)
 {
+    CreateForm();
 }
 
 cUtilitySetupMenuHandler::~cUtilitySetupMenuHandler() = default;
 
 void cUtilitySetupMenuHandler::CreateForm()
 {
-    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
-    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), holder);
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder);
+    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
 }
 
 cFormHolder* cUtilitySetupMenuHandler::GetCurrentForm()

@@ -6,8 +6,6 @@
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 
-#include <memory>
-
 cWestMenuHandler::cWestMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
@@ -17,12 +15,10 @@ cWestMenuHandler::~cWestMenuHandler() = default;
 
 void cWestMenuHandler::CreateForm()
 {
-    // Gone again with the function when the screen has no west form.
-    std::unique_ptr<cFormHolder> holder(MakeMenuFormHolder(*this, ScaledMenuSize(112, 541), kHolderName));
     switch (GetTouchScreenType()) {
     case TOUCH_SCREEN_PROCESSING:
     case TOUCH_SCREEN_UNIFIED: {
-        auto* strip = new cWestProcessingForm(*this, holder.get());
+        auto* strip = new cWestProcessingForm(*this, nullptr);
         strip->Init();
         mForm = strip;
         break;
@@ -32,14 +28,13 @@ void cWestMenuHandler::CreateForm()
         mForm = new cEastWestSettingsSceneList(false, false,
                                                cQRVScreenScaling::GetScaledGeometry(QRect(QPoint(0, 0), QPoint(111, 540))),
                                                QStringLiteral("WEST_MAIN"), "West Settings Form Scenes List", *this,
-                                               holder.get());
+                                               nullptr);
         break;
     default:
         DebugErrTrace(TRACE_HERE, "Unhandled Screen Mode");
         return;
     }
-    holder->SetForm(mForm);
-    SetCurrentHolder(holder.release());
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(112, 541), kHolderName));
 }
 
 cFormHolder* cWestMenuHandler::GetCurrentForm()

@@ -25,10 +25,6 @@ class cSwitchWidget;
 class cTextDisplay;
 class cUSBHotPlugFileManager;
 
-// What the import client's answers mean.
-enum eLoadShowResult : UBYTE { LOAD_SHOW_LOADED = 0, LOAD_SHOW_DISK_ERROR = 1, LOAD_SHOW_INVALID_VERSION = 2 };
-enum eImportSceneResult : UBYTE { IMPORT_SCENE_IMPORTED = 0, IMPORT_SCENE_DISK_ERROR = 1, IMPORT_SCENE_LOCKED = 2 };
-
 // The Scenes page's "Import" tab: the 500 local scenes on the left, the 500 slots of another show
 // chosen with "Select Show" (on a USB drive or the user area) on the right. Dragging a slot of
 // the other show onto a local row imports that scene into the row's slot through the scene

@@ -8,6 +8,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Processing/AutoMicMixer.h"
 
 #include <algorithm>
@@ -89,8 +90,11 @@ void DeliverEverything()
 struct cAutoMicMixerFuzzRack::sParts
 {
     explicit sParts(const QString& storagePath)
-        : mStorage(storagePath, 1 << 16, false, true)
+        : mPreviousMeterTable(gMeterTodBLookup)
+        , mStorage(storagePath, 1 << 16, false, true)
     {
+        // The audio core's meter table, which the meter readings go through.
+        gMeterTodBLookup = &mMeterTable;
         mPairs.mIsStereo[1] = 1;
         mAMM = std::make_unique<cFuzzedAutoMicMixer>(mStorage, mPairs, mInputProc, mUSBManager);
         DeliverEverything();
@@ -99,6 +103,7 @@ struct cAutoMicMixerFuzzRack::sParts
     {
         mAMM.reset();
         DeliverEverything();
+        gMeterTodBLookup = mPreviousMeterTable;
     }
 
     void RunCycle()
@@ -123,6 +128,8 @@ struct cAutoMicMixerFuzzRack::sParts
         DeliverEverything();
     }
 
+    cMeterLevelTodBConvertLookup mMeterTable;
+    cMeterLevelTodBConvertLookup* mPreviousMeterTable;
     cNonVolatileStorageManager mStorage;
     sIPStereoConfigurationData mPairs{};
     cFPGAInputProc mInputProc;

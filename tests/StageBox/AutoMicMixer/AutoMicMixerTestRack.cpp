@@ -31,7 +31,7 @@ ULONG cMeteredAutoMicMixer::MeterWordOf(SWORD level)
     if (level <= kFloor)
         return 0;
     ULONG meter = 0;
-    while (meter < cMeterLevelTodBConvertLookup::kFullScale && cMeterLevelTodBConvertLookup::GetdBFromMeter(meter) < level)
+    while (meter < cMeterLevelTodBConvertLookup::kFullScale && gMeterTodBLookup->GetdBFromMeter(meter) < level)
         ++meter;
     return meter << 6;
 }
@@ -68,13 +68,15 @@ bool cMeteredAutoMicMixer::ReadMeterReply(UBYTE (&reply)[kMeterReplyLength])
 }
 
 cAutoMicMixerTestRack::cAutoMicMixerTestRack(std::initializer_list<UBYTE> stereoPairs)
-    : mPreviousIdentity(gRKIdentification)
+    : mPreviousMeterTable(gMeterTodBLookup)
+    , mPreviousIdentity(gRKIdentification)
     , mInputMixer("Input Mixer", kInputMixerParameters)
     , mPAFLLeft("Send Source Select, PAFL 01 Left", 2)
     , mPAFLRight("Send Source Select, PAFL 01 Right", 2)
     , mListener("AMM Test Listener", cAutoMicMixer::kNumberOfParameters)
     , mRequester("AMM Test Requester", 1)
 {
+    gMeterTodBLookup = &mMeterTable;
     gRKIdentification = &mIdentity;
     SetStereoPairs(stereoPairs);
     Build();
@@ -89,6 +91,7 @@ cAutoMicMixerTestRack::~cAutoMicMixerTestRack()
     mSystem.DeliverAll();
     mStorage.reset();
     gRKIdentification = mPreviousIdentity;
+    gMeterTodBLookup = mPreviousMeterTable;
 }
 
 void cAutoMicMixerTestRack::Build()

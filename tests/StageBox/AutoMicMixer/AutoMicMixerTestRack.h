@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Processing/AutoMicMixer.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -41,8 +42,8 @@ private:
     int mNextReply = 0;
 };
 
-// What the automatic mic mixer stands on: messaging with a system builder, the rack identity
-// (one PAFL pair), a storage file that a rack restart opens again, the input processor, a USB
+// What the automatic mic mixer stands on: messaging with a system builder, the rack's meter
+// table, the rack identity (one PAFL pair), a storage file that a rack restart opens again, the input processor, a USB
 // manager, the "Input Mixer" and PAFL send source selects its links reach, and a listener.
 class cAutoMicMixerTestRack
 {
@@ -95,6 +96,8 @@ private:
     void Build();
 
     cKVNetTestSystem mSystem;
+    cMeterLevelTodBConvertLookup mMeterTable;
+    cMeterLevelTodBConvertLookup* mPreviousMeterTable;
     cRKIdentification mIdentity;
     cRKIdentification* mPreviousIdentity;
     cTemporaryStorageFile mFile;

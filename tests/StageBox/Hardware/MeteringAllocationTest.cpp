@@ -1,5 +1,6 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/USBManager.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSources.h"
 #include "tests/support/AllocationCounter.h"
@@ -56,6 +57,13 @@ public:
 // six informs to each.
 TEST(MeteringAllocationTest, AMeteringTickAllocatesNothing)
 {
+    // The audio core's meter table, which the published values go through.
+    struct sInstalledMeterTable
+    {
+        sInstalledMeterTable() { gMeterTodBLookup = &mTable; }
+        ~sInstalledMeterTable() { gMeterTodBLookup = nullptr; }
+        cMeterLevelTodBConvertLookup mTable;
+    } meterTable;
     cKVNetTestSystem system;
     cSteadyMeterDevice device;
     cUSBManager usb;

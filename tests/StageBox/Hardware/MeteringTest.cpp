@@ -35,7 +35,7 @@ std::vector<UBYTE> BlockReply(const std::vector<std::pair<int, ULONG>>& levels)
 
 TEST(MeterTodBTableTest, FollowsTheRacksFiguresAtItsEndsAndMiddle)
 {
-    using table = cMeterLevelTodBConvertLookup;
+    const cMeterLevelTodBConvertLookup table;
     const struct
     {
         ULONG mLevel;
@@ -43,11 +43,27 @@ TEST(MeterTodBTableTest, FollowsTheRacksFiguresAtItsEndsAndMiddle)
     } cases[] = {{0, -32767}, {1, -32767}, {2, -21551}, {13, -17602}, {0x4000, -1531},
                  {0x7FFC, 14},  {0x7FFF, 14},     {0x8000, 0},      {0xFFFFFFFF, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(table::GetdBFromMeter(c.mLevel), c.mdB) << c.mLevel;
+        EXPECT_EQ(table.GetdBFromMeter(c.mLevel), c.mdB) << c.mLevel;
     // Louder never reads quieter.
-    for (int entry = 1; entry < table::kNumberOfEntries; ++entry)
-        ASSERT_GE(table::GetEntry(entry), table::GetEntry(entry - 1)) << entry;
+    for (int entry = 1; entry < cMeterLevelTodBConvertLookup::kNumberOfEntries; ++entry)
+        ASSERT_GE(table.GetEntry(entry), table.GetEntry(entry - 1)) << entry;
 }
+
+// The audio core's meter table, installed for the life of a test as the audio core does.
+class cInstalledMeterTable
+{
+public:
+    cInstalledMeterTable()
+        : mPrevious(gMeterTodBLookup)
+    {
+        gMeterTodBLookup = &mTable;
+    }
+    ~cInstalledMeterTable() { gMeterTodBLookup = mPrevious; }
+
+private:
+    cMeterLevelTodBConvertLookup mTable;
+    cMeterLevelTodBConvertLookup* mPrevious;
+};
 
 class MeteringTest : public ::testing::Test
 {
@@ -68,6 +84,7 @@ protected:
         return mListener.Received();
     }
 
+    cInstalledMeterTable mMeterTable;
     cKVNetTestSystem mSystem;
     cRecordingUSBDevice mDevice;
     cUSBManager mUSB;
@@ -144,11 +161,11 @@ TEST_F(MeteringTest, AReadCyclePlacesEveryAreasWordsWhereTheyArePublished)
     EXPECT_EQ(sent[3].GetDataBufferSWORD(2 * (94 + 284 - 156)), 14);
     EXPECT_EQ(sent[3].GetDataBufferSWORD(2 * 93), -32767);
     // Dynamics block 12 is the third point of the second dynamics message, shifted by 8.
-    EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), cMeterLevelTodBConvertLookup::GetdBFromMeter(0x1000));
+    EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), gMeterTodBLookup->GetdBFromMeter(0x1000));
 }
 
-// The blocks of a quiet rack are built once; a read that changes a meter reaches the next tick's
-// block, and unchanged blocks keep going out every tick.
+// A read that changes a meter reaches the next tick's block, and the blocks keep going out every
+// tick whether their meters change or not.
 TEST_F(MeteringTest, ANewReadingReachesTheNextBlockAfterQuietTicks)
 {
     mUSB.SetDevice(&mDevice);
@@ -172,17 +189,27 @@ TEST_F(MeteringTest, ANewReadingReachesTheNextBlockAfterQuietTicks)
     }
 }
 
-// Short replies from the device leave the words as they were.
-TEST_F(MeteringTest, ShortRepliesLeaveTheLastReadWords)
+// A short reply sets the meters whose bytes came; the rest keep the last read.
+TEST_F(MeteringTest, ShortRepliesSetWhatTheyCarryAndLeaveTheRest)
 {
     mUSB.SetDevice(&mDevice);
     mDevice.mDefaultAnswer.assign(cMeteringDriver::kDSPReplyLength, 0x11);
     mUSB.KickerTick();
     EXPECT_EQ(mDriver.GetMeterWord(0), 0x111111u);
+    // Ten bytes: the head and channel 0 of each block, the first two DSP words.
     mDevice.mDefaultAnswer.assign(10, 0x22);
     mUSB.KickerTick();
-    EXPECT_EQ(mDriver.GetMeterWord(0), 0x111111u);
-    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea), 0x11111111u);
+    for (int area : {cMeteringDriver::kInputArea, cMeteringDriver::kMixArea, cMeteringDriver::kDynamicsArea}) {
+        EXPECT_EQ(mDriver.GetMeterWord(area), 0x222222u) << area;
+        EXPECT_EQ(mDriver.GetMeterWord(area + 1), 0x111111u) << area;
+    }
+    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea + 1), 0x22222222u);
+    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea + 2), 0x11111111u);
+    EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kDSPArea + 32), 0x11111111u);
+    // A device that answers nothing changes nothing.
+    mDevice.mDefaultAnswer.clear();
+    mUSB.KickerTick();
+    EXPECT_EQ(mDriver.GetMeterWord(0), 0x222222u);
     EXPECT_EQ(mDriver.GetMeterWord(cMeteringDriver::kNumberOfWords), 0u);
 }
 
@@ -214,7 +241,7 @@ TEST_F(MeteringSourcesGlobalTest, RecordsOfEachVersionSetTheirMeterPoints)
         {{2, 1, 8}, {1, 8, 2}},        // version 2 keeps the third point
         {{3, 4, 9, 6}, {4, 9, 6}},
         {{4, 9, 9, 9}, {5, 15, 2}},    // unknown versions change nothing
-        {{0, 9, 9, 9}, {5, 15, 2}},
+        {{0, 9, 9, 9}, {9, 9, 2}},     // below version 3 the third point stays
         {{3, 9, 9}, {5, 15, 2}},       // too short for its version
         {{}, {5, 15, 2}},
     };
@@ -247,121 +274,44 @@ TEST_F(MeteringSourcesGlobalTest, PointsAreKeptInStorageAndAnsweredInTheRecord)
 
 namespace {
 
-// The rack's repeater with one meter in view: input 67's first point.
-class cWatchedRepeater : public cMeteringRepeaterBase
+// The rack's repeater, counting the meter blocks it is sent.
+class cCountingRepeater : public cMeteringRepeaterBase
 {
 public:
-    cWatchedRepeater()
+    cCountingRepeater()
         : cMeteringRepeaterBase("StageBox Metering Repeater", true, kNumberOfParameters)
     {
     }
-    std::pair<SWORD, SWORD> Input67() const { return {mInputMeters[0][67].mLevel, mInputMeters[0][67].mPeak}; }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod >= 0x1000 && message.mMethod <= 0x1005)
+            ++mBlocks;
+        cMeteringRepeaterBase::EntrypointMessage(message);
+    }
+    int mBlocks = 0;
 };
-
-// The sources feeding the rack's repeater through the registry's own ticks, as the rack links
-// them, with or without the repeater's say in whether the sources rest.
-class cMeteringChain
-{
-public:
-    explicit cMeteringChain(bool settling)
-        : mDriver("Metering Sources", mUSB)
-    {
-        for (UWORD block = 0; block < 6; ++block)
-            AddListener(mSystem, mDriver.GetSources(), UWORD(0x1001 + block), mRepeater, UWORD(0x1000 + block), false);
-        if (settling)
-            mDriver.GetSources().SetSettlingReceiver(&mRepeater);
-        mUSB.SetDevice(&mDevice);
-        mDevice.mDefaultAnswer.assign(cMeteringDriver::kBlockReplyLength, 0);
-    }
-    ~cMeteringChain() { mDriver.GetSources().SetSettlingReceiver(nullptr); }
-
-    // One read of the device: input 67 loud (14 dB) or everything silent.
-    void Read(bool loud)
-    {
-        for (int block = 0; block < cMeteringDriver::kInputBlocks; ++block)
-            mDevice.mAnswers.push_back(block == 1 && loud ? BlockReply({{3, 0x1FFFC0}}) : BlockReply({}));
-        mUSB.KickerTick();
-    }
-
-    struct sCycle
-    {
-        std::pair<SWORD, SWORD> mMeter;
-        bool mSourcesResting;
-    };
-    void Run(int ticks)
-    {
-        for (int tick = 0; tick < ticks; ++tick) {
-            mSystem.Tick();
-            mCycles.push_back({mRepeater.Input67(), mDriver.GetSources().IsRestingFromTicks()});
-        }
-    }
-
-    cKVNetTestSystem mSystem;
-    cRecordingUSBDevice mDevice;
-    cUSBManager mUSB;
-    cMeteringDriver mDriver;
-    cWatchedRepeater mRepeater;
-    std::vector<sCycle> mCycles;
-};
-
-// Loud for three ticks, then silent long enough to hold and fall to off; loud again for two and
-// silent again until off.
-std::vector<cMeteringChain::sCycle> LoudThenSilent(bool settling)
-{
-    cMeteringChain chain(settling);
-    chain.Read(false);
-    chain.Run(5);
-    chain.Read(true);
-    chain.Run(3);
-    chain.Read(false);
-    chain.Run(150);
-    chain.Read(true);
-    chain.Run(2);
-    chain.Read(false);
-    chain.Run(130);
-    return chain.mCycles;
-}
 
 } // namespace
 
-// A silent rack stops sending its meters only once the repeater's meters have held and fallen
-// to off, and its next reading wakes it: every tick of the meter's rise, hold and fall is the same
-// as with blocks every tick.
-TEST(MeteringRestTest, SilentSourcesRestOnlyOnceTheRepeatersMetersHaveHeldAndFallen)
+// A silent rack whose repeater is its only reader, and whose meters have long fallen to off,
+// still sends all six blocks on every tick of the registry.
+TEST(MeteringTickTest, ASilentRackFeedsItsRepeaterEveryTick)
 {
-    const std::vector<cMeteringChain::sCycle> resting = LoudThenSilent(true);
-    const std::vector<cMeteringChain::sCycle> everyTick = LoudThenSilent(false);
-    ASSERT_EQ(resting.size(), everyTick.size());
-    for (size_t tick = 0; tick < resting.size(); ++tick) {
-        ASSERT_EQ(resting[tick].mMeter, everyTick[tick].mMeter) << "tick " << tick;
-        ASSERT_FALSE(everyTick[tick].mSourcesResting) << "tick " << tick;
+    cInstalledMeterTable meterTable;
+    cKVNetTestSystem system;
+    cRecordingUSBDevice device;
+    cUSBManager usb;
+    cMeteringDriver driver("Metering Sources", usb);
+    cCountingRepeater repeater;
+    for (UWORD block = 0; block < 6; ++block)
+        AddListener(system, driver.GetSources(), UWORD(0x1001 + block), repeater, UWORD(0x1000 + block), false);
+    usb.SetDevice(&device);
+    device.mDefaultAnswer.assign(cMeteringDriver::kBlockReplyLength, 0);
+    usb.KickerTick();
+    constexpr int kTicks = 200;
+    for (int tick = 0; tick < kTicks; ++tick) {
+        const int before = repeater.mBlocks;
+        system.Tick();
+        ASSERT_EQ(repeater.mBlocks - before, 6) << "tick " << tick;
     }
-    const std::pair<SWORD, SWORD> off{GAIN_OFF, GAIN_OFF};
-    EXPECT_TRUE(resting[4].mSourcesResting);
-    EXPECT_NE(resting[5].mMeter, off) << "the loud reading woke the sources";
-    EXPECT_EQ(resting[8 + 10].mMeter.second, resting[7].mMeter.second) << "the peak holds into the silence";
-    size_t firstOff = 8;
-    while (firstOff < resting.size() && resting[firstOff].mMeter != off)
-        ++firstOff;
-    ASSERT_LT(firstOff, size_t(158)) << "the meter fell to off while the silence lasted";
-    for (size_t tick = 5; tick < firstOff; ++tick)
-        EXPECT_FALSE(resting[tick].mSourcesResting) << "tick " << tick;
-    EXPECT_TRUE(resting[firstOff + 1].mSourcesResting);
-    EXPECT_NE(resting[158].mMeter, off);
-    EXPECT_TRUE(resting.back().mSourcesResting);
-}
-
-// A reader linked to the repeater wakes the sources and keeps them going while it is linked.
-TEST(MeteringRestTest, AReaderOfTheRepeaterWakesTheSourcesAndKeepsThemGoing)
-{
-    cMeteringChain chain(true);
-    chain.Read(false);
-    chain.Run(5);
-    ASSERT_TRUE(chain.mCycles.back().mSourcesResting);
-    cRecordingNetObject reader("Meter Reader", 8);
-    constexpr UWORD kInputPostPreamp0 = 0x1006;
-    AddListener(chain.mSystem, chain.mRepeater, kInputPostPreamp0, reader, 0x1000, false);
-    chain.Run(5);
-    EXPECT_EQ(reader.ReceivedWithMethod(0x1000).size(), 5u);
-    EXPECT_FALSE(chain.mCycles.back().mSourcesResting);
 }

@@ -168,21 +168,39 @@ TEST_F(UIExternalDeviceTest, RefusesChannelsAboveThreeAndShortValues)
     EXPECT_TRUE(mMirror->ChannelName(1).isEmpty());
 }
 
-TEST_F(UIExternalDeviceTest, TakesAReportBurstAndAnnouncesOnlyTheNewestChanges)
+// A burst of reports reaches the GUI thread value by value, in the order sent: every change is
+// announced, a locate switched on and off again included, and a long name is kept whole.
+TEST_F(UIExternalDeviceTest, AnnouncesEveryChangeOfABurstInOrder)
 {
     QSignalSpy rf(mMirror.get(), &cUIExternalDevice::RFLevelChanged);
     QSignalSpy source(mMirror.get(), &cUIExternalDevice::AudioSourceChanged);
-    for (SWORD level : {-80, -70, -60})
+    QSignalSpy locate(mMirror.get(), &cUIExternalDevice::LocateChanged);
+    QSignalSpy name(mMirror.get(), &cUIExternalDevice::ChannelNameChanged);
+    for (SWORD level : {-80, -70, -70, -60})
         PostToObject(mSystem, *mMirror, UWORD(cUIExternalDevice::kRFLevel + 3),
                      {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF)}, mRack.GetHandle());
     PostToObject(mSystem, *mMirror, UWORD(cUIExternalDevice::kAudioSource + 3), {1, 0, 12}, mRack.GetHandle());
+    PostToObject(mSystem, *mMirror, cUIExternalDevice::kLocate, {1}, mRack.GetHandle());
+    PostToObject(mSystem, *mMirror, cUIExternalDevice::kLocate, {0}, mRack.GetHandle());
+    const std::string longName(100, 'n');
+    std::vector<UBYTE> text(longName.begin(), longName.end());
+    text.push_back(0);
+    PostToObject(mSystem, *mMirror, UWORD(cUIExternalDevice::kChannelName + 2), text, mRack.GetHandle());
     QCoreApplication::processEvents();
-    ASSERT_EQ(rf.count(), 1);
+    ASSERT_EQ(rf.count(), 3);
+    EXPECT_EQ(rf.at(0).at(1).value<SWORD>(), -80);
+    EXPECT_EQ(rf.at(1).at(1).value<SWORD>(), -70);
+    EXPECT_EQ(rf.at(2).at(1).value<SWORD>(), -60);
     EXPECT_EQ(mMirror->RFLevel(3), -60);
     ASSERT_EQ(source.count(), 1);
     EXPECT_EQ(source.at(0).at(1).value<UBYTE>(), 3);
     EXPECT_EQ(mMirror->AudioSource(3).mSourceType, eAudioSourceType(1));
     EXPECT_EQ(mMirror->AudioSource(3).mSourceNumber, 12);
+    ASSERT_EQ(locate.count(), 2);
+    EXPECT_TRUE(locate.at(0).at(0).toBool());
+    EXPECT_FALSE(locate.at(1).at(0).toBool());
+    ASSERT_EQ(name.count(), 1);
+    EXPECT_EQ(mMirror->ChannelName(2), QString::fromStdString(longName));
 }
 
 TEST_F(UIExternalDeviceTest, TakesReportsOnTheSyscallThreadWhileThePanelsReadAndRequest)

@@ -20,6 +20,11 @@ using tImportClient = cSceneImportManagerClient;
 class cSceneImportManagerClientTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        qRegisterMetaType<eLoadShowResult>("eLoadShowResult");
+        qRegisterMetaType<eImportSceneResult>("eImportSceneResult");
+    }
     void MakeManager() { mManager = std::make_unique<cManagerStandIn>(tImportClient::kManagerName, tImportClient::kNumberOfParameters); }
     void MakeClient()
     {
@@ -48,27 +53,42 @@ protected:
     std::unique_ptr<tImportClient> mClient;
 };
 
-TEST_F(cSceneImportManagerClientTest, SendsNothingUntilTheManagerIsFoundThenLooksAgain)
+// Requests before the lookup has answered, or after it found nothing, send nothing and report
+// nothing; the lookup is not made again.
+TEST_F(cSceneImportManagerClientTest, SendsNothingUntilTheManagerIsFound)
 {
-    cRecordingEventLogger traces;
-    MakeClient();
-    ASSERT_FALSE(mClient->IsImportManagerFound());
-    mClient->ImportScene(3, 10);
-    mClient->LoadShow(sShowKey(QStringLiteral("Matinee"), SHOW_LOCATION_USER, 1, QString()));
-    EXPECT_EQ(traces.CountErrors("dropped"), 2);
-
-    MakeManager();
-    mSystem.Tick();
+    const sShowKey matinee(QStringLiteral("Matinee"), SHOW_LOCATION_USER, 1, QString());
+    {
+        cRecordingEventLogger traces;
+        mClient = std::make_unique<tImportClient>(QString());
+        mClient->ImportScene(3, 10);
+        mClient->LoadShow(matinee);
+        EXPECT_EQ(traces.ErrorCount(), 0);
+    }
     mSystem.DeliverAll();
+    ASSERT_FALSE(mClient->IsImportManagerFound()) << "nobody answered the lookup";
+    MakeManager();
+    mSystem.Tick(5);
+    mSystem.DeliverAll();
+    mClient->ImportScene(3, 10);
+    mSystem.DeliverAll();
+    EXPECT_FALSE(mClient->IsImportManagerFound());
+    EXPECT_TRUE(mManager->mReceived.empty());
+}
+
+TEST_F(cSceneImportManagerClientTest, SendsRequestsOnceTheManagerIsFound)
+{
+    MakeManager();
+    MakeClient();
     ASSERT_TRUE(mClient->IsImportManagerFound());
     EXPECT_TRUE(mManager->mReceived.empty());
-
     mClient->ImportScene(3, 10);
     mClient->LoadShow(sShowKey(QStringLiteral("Matinee"), SHOW_LOCATION_USER, 1, QString()));
     mSystem.DeliverAll();
     const auto import = mManager->ReceivedWithMethod(tImportClient::kRequestImportScene);
     ASSERT_EQ(import.size(), 1U);
     EXPECT_EQ(Payload(import[0]), (std::vector<UBYTE>{0x00, 0x03, 0x00, 0x0A}));
+    EXPECT_EQ(import[0].mSource, mClient->GetHandle());
     const auto load = mManager->ReceivedWithMethod(tImportClient::kRequestLoadShow);
     ASSERT_EQ(load.size(), 1U);
     sShowKey key;
@@ -94,9 +114,10 @@ TEST_F(cSceneImportManagerClientTest, HeadersAndResultsArriveOnTheirParameters)
     EXPECT_STREQ(mClient->GetSceneHeader(499)->GetName(), "Encore");
     EXPECT_FALSE(mClient->GetSceneHeader(500).has_value());
     ASSERT_EQ(loaded.count(), 1);
-    EXPECT_EQ(loaded[0][0].value<UBYTE>(), 2);
+    EXPECT_EQ(loaded[0][0].userType(), QMetaType::type("eLoadShowResult"));
+    EXPECT_EQ(*static_cast<const eLoadShowResult*>(loaded[0][0].constData()), LOAD_SHOW_INVALID_VERSION);
     ASSERT_EQ(imported.count(), 1);
-    EXPECT_EQ(imported[0][0].value<UBYTE>(), 1);
+    EXPECT_EQ(*static_cast<const eImportSceneResult*>(imported[0][0].constData()), IMPORT_SCENE_DISK_ERROR);
 }
 
 // The syscall thread unpacks headers while the import form copies them for its list: every copy

@@ -86,9 +86,13 @@ TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)
     EXPECT_EQ(Shown(FORM_POSITION_WEST), QLatin1String("WestFormHolder"));
     cFormHolder* west = mWindow->GetShownHolder(FORM_POSITION_WEST);
     EXPECT_NE(qobject_cast<cWestProcessingForm*>(west->GetForm()), nullptr) << "a unified west is the strip";
-    // What the screen does not show yet is not built yet; the rack set-up page is built with its menu.
-    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_METERING, MENU_FX, MENU_OUTPUTS, MENU_SCENES, MENU_GANGING,
-                                  MENU_SURFACE_SETUP, MENU_UTILITY_SETUP, MENU_ROUTING}) {
+    // The pages built with their handlers are there from the start; the others wait to be asked.
+    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_OUTPUTS, MENU_KORVO_SETUP, MENU_SURFACE_SETUP,
+                                  MENU_UTILITY_SETUP, MENU_ROUTING}) {
+        ASSERT_NE(mWindow->GetMenuHandler(kind), nullptr) << MenuHandlerName(kind);
+        EXPECT_NE(mWindow->GetMenuHandler(kind)->GetCurrentHolder(), nullptr) << MenuHandlerName(kind);
+    }
+    for (eMenuHandlerKind kind : {MENU_METERING, MENU_FX, MENU_SCENES, MENU_GANGING}) {
         ASSERT_NE(mWindow->GetMenuHandler(kind), nullptr) << MenuHandlerName(kind);
         EXPECT_EQ(mWindow->GetMenuHandler(kind)->GetCurrentHolder(), nullptr) << MenuHandlerName(kind);
     }
