@@ -398,19 +398,18 @@ void cAutoMicMixer::HandleParameter(cKVNetMessage& message)
 }
 
 // The stored scalars: an unchanged value is only passed on; a new one is written into the
-// syscall copy under the members mutex and handed to the USB side.
+// syscall copy under the members mutex and handed to the USB side. The side-chain frequencies
+// are always taken and the filter rewritten.
 bool cAutoMicMixer::HandleScalarParameter(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     const sCrossThreadMembers& members = mSyscallMembers;
     if (method == kHPFMethod || method == kLPFMethod) {
         tStoredValue<UWORD>& frequency = method == kHPFMethod ? mHPFFrequency : mLPFFrequency;
-        const UWORD value = message.GetDataBufferUWORD(0);
-        if (value != frequency.Get()) {
-            frequency.Set(value);
-            mChanged = true;
-            UpdateAndCalculateSCCoeffsOnSyscall();
-        }
+        // Every side-chain frequency is taken, an unchanged one too, and the filter rewritten.
+        frequency.Set(message.GetDataBufferUWORD(0));
+        mChanged = true;
+        UpdateAndCalculateSCCoeffsOnSyscall();
         InformOtherObjects(message);
         return true;
     }
@@ -465,6 +464,8 @@ bool cAutoMicMixer::HandleScalarParameter(cKVNetMessage& message)
     } else if (method == kChairThresholdMethod) {
         const int index = ChairThresholdIndexOf(message.GetDataBufferUWORD(0));
         const SWORD level = ChairThresholdLevel(index);
+        // The index addresses the ten-entry level table: one outside it would read past the
+        // table, so it is refused and not passed on.
         if (level == 0) {
             DebugErrTrace(TRACE_HERE, "AMM - chair threshold index %d outside 1 to %d", index,
                           kNumberOfChairThresholds);

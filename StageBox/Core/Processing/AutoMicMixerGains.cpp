@@ -201,8 +201,11 @@ void cAutoMicMixer::NOMCalcOnUSB(int amm)
             m.mSendGain[i] = m.mGateDepth;
         else if (m.mChair[i] != 0)
             m.mSendGain[i] = SWORD(attenuation);
-        else
+        else {
+            // A duck near off would take the sum below the SWORD and wrap it to a loud gain:
+            // it is held at off.
             m.mSendGain[i] = SWORD(std::max(attenuation + duck, int(kGainOff)));
+        }
     }
 }
 
@@ -281,6 +284,8 @@ void cAutoMicMixer::VintraCalcOnUSB(int amm)
         if (i < 0 || m.mActive[i] == 0)
             continue;
         SWORD level = kFloor;
+        // Level plus priority is held within the SWORD and above the floor, so a loud input
+        // with a high priority cannot wrap to a quiet one.
         if (mInputLevel[i] > kFloor && m.mPriority[i] > kFloor)
             level = SWORD(std::max(std::min(int(mInputLevel[i]) + m.mPriority[i], 32767), int(kFloor)));
         mInputLevel[i] = level;

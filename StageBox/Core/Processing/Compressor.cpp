@@ -203,6 +203,10 @@ cCompressor::sSettings cCompressor::GetSettings() const
     s.mPedaloDetector = mPedaloDetector.Get() != 0;
     s.mPedaloInGain = mPedaloInGain.Get();
     s.mPedaloRelease = mPedaloRelease.Get();
+    s.mEvenorR37 = mEvenorR37.Get();
+    s.mEvenorLimit = mEvenorLimit.Get();
+    s.mEvenorPeak = mEvenorPeak.Get();
+    s.mEvenorGain = mEvenorGain.Get();
     for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b)
         s.mBands[b] = GetSideChainBand(b);
     s.mSideChainBypass = mSideChainBypass.Get();
@@ -322,7 +326,6 @@ void cCompressor::LoadDefaultsByCurrentType()
 
 void cCompressor::Reset()
 {
-    mSafe = false;
     LoadDefaults();
 }
 
@@ -974,7 +977,11 @@ void cCompressor::ApplyRecord(sSettings s)
         InformOwnUBYTE(M_COMPRESSOR_PARALLEL, s.mParallel ? 1 : 0);
     }
 
-    // The record carries no Evenor settings: they stay as they are.
+    // The record carries no Evenor settings: they come back as 0.
+    s.mEvenorR37 = 0;
+    s.mEvenorLimit = 0;
+    s.mEvenorPeak = 0;
+    s.mEvenorGain = 0;
     const bool modelValuesEqual = s.mModel == held.mModel && s.mAttack == held.mAttack
         && s.mRelease == held.mRelease && s.mRatio == held.mRatio && s.mMakeup == held.mMakeup
         && s.mAttackState == held.mAttackState && s.mRecoveryState == held.mRecoveryState
@@ -983,7 +990,9 @@ void cCompressor::ApplyRecord(sSettings s)
         && s.mBriskAmpAttack == held.mBriskAmpAttack && s.mBriskAmpRelease == held.mBriskAmpRelease
         && s.mABState == held.mABState && s.mInGain == held.mInGain && s.mOutGain == held.mOutGain
         && s.mPedaloDetector == held.mPedaloDetector && s.mPedaloInGain == held.mPedaloInGain
-        && s.mPedaloRelease == held.mPedaloRelease;
+        && s.mPedaloRelease == held.mPedaloRelease && s.mEvenorR37 == held.mEvenorR37
+        && s.mEvenorLimit == held.mEvenorLimit && s.mEvenorPeak == held.mEvenorPeak
+        && s.mEvenorGain == held.mEvenorGain;
     if (modelValuesEqual) {
         InformMakeupRange();
     } else {
@@ -1007,6 +1016,10 @@ void cCompressor::ApplyRecord(sSettings s)
         mPedaloDetector.Set(s.mPedaloDetector ? 1 : 0);
         mPedaloInGain.Set(s.mPedaloInGain);
         mPedaloRelease.Set(s.mPedaloRelease);
+        mEvenorR37.Set(s.mEvenorR37);
+        mEvenorLimit.Set(s.mEvenorLimit);
+        mEvenorPeak.Set(s.mEvenorPeak);
+        mEvenorGain.Set(s.mEvenorGain);
         SendRatio();
         SetAutoAttackReleaseHoldAndDelay();
         SendInGain();

@@ -102,6 +102,10 @@ public:
         bool mPedaloDetector = false;
         GAIN mPedaloInGain = 0;
         UWORD mPedaloRelease = 0;
+        UWORD mEvenorR37 = 0;
+        UBYTE mEvenorLimit = 0;
+        UWORD mEvenorPeak = 0;
+        UWORD mEvenorGain = 0;
         sSideChainBand mBands[kNumberOfSideChainBands];
         UBYTE mSideChainBypass = 1;
     };

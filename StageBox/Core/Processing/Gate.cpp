@@ -150,10 +150,7 @@ void cGate::EntrypointMessage(cKVNetMessage& message)
     const UWORD word = oneByte ? 0 : message.GetDataBufferUWORD(0);
     switch (method) {
     case kTypeMethod:
-        if (byte > GT_DUCKER) {
-            DebugErrTrace(TRACE_HERE, "Unhandled Tpye: %d", int(byte));
-            return;
-        }
+        // An unknown type is kept; the driver traces it and leaves the depth words alone.
         mType.Set(byte);
         mDriver.ChangeDepth(byte, GetDepth());
         break;
@@ -202,17 +199,16 @@ void cGate::SetStatus(const cKVNetMessage& message)
         return;
     const int o = version == 1 ? 0 : 1;
     const UBYTE type = version == 1 ? UBYTE(GT_GATE) : message.GetDataBufferUBYTE(1);
-    if (type > GT_DUCKER) {
-        DebugErrTrace(TRACE_HERE, "Unhandled Tpye: %d", int(type));
-        return;
-    }
     const GAIN threshold = message.GetDataBufferSWORD(1 + o);
     const GAIN depth = message.GetDataBufferSWORD(3 + o);
     const UWORD hold = message.GetDataBufferUWORD(5 + o);
+    const ULONG holdSamples = message.GetDataBufferULONG(7 + o);
     const UWORD release = message.GetDataBufferUWORD(11 + o);
+    const ULONG releaseCoefficient = message.GetDataBufferULONG(13 + o);
     const UWORD attack = message.GetDataBufferUWORD(17 + o);
+    const ULONG attackCoefficient = message.GetDataBufferULONG(19 + o);
     const bool in = message.GetDataBufferUBYTE(23 + o) != 0;
-    // The coefficients in the record are recomputed from its times rather than trusted.
+    // The record's sample count and coefficients are kept and written as they are.
     if (threshold != GetThreshold()) {
         mThreshold.Set(threshold);
         mDriver.ChangeThreshold(threshold);
@@ -225,22 +221,22 @@ void cGate::SetStatus(const cKVNetMessage& message)
         InformOwnUBYTE(kTypeMethod, type);
         InformGain(kDepthMethod, depth);
     }
+    mHoldSamples.Set(holdSamples);
     if (hold != GetHold()) {
         mHold.Set(hold);
-        mHoldSamples.Set(ConvertHoldTimeToCoeff(hold));
-        mDriver.ChangeHold(mHoldSamples.Get());
+        mDriver.ChangeHold(holdSamples);
         InformOwnUWORD(kHoldMethod, hold);
     }
+    mReleaseCoefficient.Set(releaseCoefficient);
     if (release != GetRelease()) {
         mRelease.Set(release);
-        mReleaseCoefficient.Set(ConvertTimeToCoeff(release));
-        mDriver.ChangeRelease(mReleaseCoefficient.Get());
+        mDriver.ChangeRelease(releaseCoefficient);
         InformOwnUWORD(kReleaseMethod, release);
     }
+    mAttackCoefficient.Set(attackCoefficient);
     if (attack != GetAttack()) {
         mAttack.Set(attack);
-        mAttackCoefficient.Set(ConvertTimeToCoeff(attack));
-        mDriver.ChangeAttack(mAttackCoefficient.Get());
+        mDriver.ChangeAttack(attackCoefficient);
         InformOwnUWORD(kAttackMethod, attack);
     }
     if (in != GetIn()) {

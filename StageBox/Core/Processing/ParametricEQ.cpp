@@ -72,8 +72,21 @@ ULONG cParametricEQ::CoefficientToWord(double coefficient, ULONG scale)
     }
     scaled = std::clamp(scaled, -2147483648.0, 2147483647.0);
     const SLONG word = SLONG(scaled);
-    // A DSP word of unity is already full scale: the rounding offset would wrap it negative.
+    // Designed DSP words take the scaled value as it is; FPGA words get the rounding offset.
     return scale == kDSPScale ? ULONG(word) : ULONG(word) + 8u;
+}
+
+void cParametricEQ::DefaultCoefficientsToWords(const sBiquadCoefficients& c, ULONG scale, ULONG words[5])
+{
+    CoefficientsToWords(c, scale, words);
+    if (scale != kDSPScale)
+        return;
+    // The unit's own defaults round every word, DSP ones too; a DSP word is held at full scale
+    // so that the offset can never wrap a unity word negative.
+    for (int i = 0; i < 5; ++i) {
+        const SLONG word = SLONG(words[i]);
+        words[i] = word > SLONG(kDSPScale) - 8 && word <= SLONG(kDSPScale) ? kDSPScale : ULONG(word) + 8u;
+    }
 }
 
 void cParametricEQ::CoefficientsToWords(const sBiquadCoefficients& c, ULONG scale, ULONG words[5])
@@ -125,8 +138,8 @@ void cParametricEQ::DefaultBand(UBYTE band, sBand& value) const
         if (mLowPassMode) {
             value.mType = PEQ_LOW_PASS;
             value.mFrequency = 52014;
-            CoefficientsToWords(cBiquadFunctions::LPF(0.707106781187, 10000.0, mDivisor, mPeriod, mRate), mScale,
-                                value.mWords);
+            DefaultCoefficientsToWords(cBiquadFunctions::LPF(0.707106781187, 10000.0, mDivisor, mPeriod, mRate),
+                                       mScale, value.mWords);
             return;
         }
         static const sEqUnitDefaultBand kOneBand = {PEQ_HIGH_PASS, 21398, 100.0};
@@ -149,8 +162,8 @@ void cParametricEQ::DefaultBand(UBYTE band, sBand& value) const
     }
     value.mType = entry->mType;
     value.mFrequency = entry->mFrequency;
-    CoefficientsToWords(cBiquadFunctions::Bell(0.0, entry->mFlatAt, kEqUnitDefaultWidth, mDivisor, mPeriod), mScale,
-                        value.mWords);
+    DefaultCoefficientsToWords(cBiquadFunctions::Bell(0.0, entry->mFlatAt, kEqUnitDefaultWidth, mDivisor, mPeriod),
+                               mScale, value.mWords);
 }
 
 void cParametricEQ::LoadDefaults()

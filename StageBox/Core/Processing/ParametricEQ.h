@@ -52,11 +52,13 @@ public:
     UWORD StatusRecordLength() const { return UWORD(kBandBlockLength * mNumberOfBands + 2); }
     UWORD ParametricSetLength() const { return UWORD(kBandBlockLength * mNumberOfBands + 4); }
 
-    // A coefficient as the processor's word: trunc(c x scale), and on the FPGA (whose processor
-    // ignores the four lowest bits) 8 more so that the truncation rounds; a DSP's 0.23 word takes
-    // unity as it is.
+    // A designed coefficient as the processor's word: trunc(c x scale), and on the FPGA (whose
+    // processor ignores the four lowest bits) 8 more so that the truncation rounds; a DSP's 0.23
+    // word takes the scaled value as it is.
     static ULONG CoefficientToWord(double coefficient, ULONG scale);
     static void CoefficientsToWords(const sBiquadCoefficients& coefficients, ULONG scale, ULONG words[5]);
+    // The unit's defaults: trunc(c x scale) + 8 for every scale.
+    static void DefaultCoefficientsToWords(const sBiquadCoefficients& coefficients, ULONG scale, ULONG words[5]);
 
 protected:
     void SetStatus(const cKVNetMessage& message) override;

@@ -115,6 +115,10 @@ TEST_F(AutoMicMixerGains, ChairDucksTheOtherOpenInputs)
     mRack.RunUSBCycles(1);
     // Two open mics (3 dB), and the chair's duck of -10 dB on the other one.
     EXPECT_EQ(GainsOf(AMM(), {0, 1, 2}), std::vector<SWORD>({-770 - 2560, -10240, -770}));
+    // A duck at the bottom of the range holds the ducked input at off instead of wrapping loud.
+    mRack.PostUWORD(cAutoMicMixer::kChairOverrideGainMethod, 1);
+    mRack.RunUSBCycles(1);
+    EXPECT_EQ(GainsOf(AMM(), {0})[0], kGainOff);
 }
 
 TEST_F(AutoMicMixerGains, SoloGivesTheOthersTheFloor)
@@ -148,6 +152,13 @@ TEST_F(AutoMicMixerGains, GainSharingKeepsTheSumAtUnity)
     mRack.RunUSBCycles(1);
     const auto gains = GainsOf(AMM(), {0, 1});
     EXPECT_EQ(gains[1] - gains[0], 1536);
+
+    // A quiet input with a deep negative priority stays at the bottom instead of wrapping loud.
+    mRack.PostUWORD(cAutoMicMixer::kPriorityBase + 1, GainToUWORD(-20000));
+    Meters().SetLevel(0, 0, 0);
+    Meters().SetLevel(1, -20000, -20000);
+    mRack.RunUSBCycles(1);
+    EXPECT_EQ(GainsOf(AMM(), {0, 1}), std::vector<SWORD>({0, kFloor}));
 }
 
 TEST_F(AutoMicMixerGains, GainSharingWritesOnlyFallsBeyondTheHoldBand)

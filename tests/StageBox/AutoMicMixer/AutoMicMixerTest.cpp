@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace AutoMicMixer;
 
@@ -112,6 +113,19 @@ TEST(AutoMicMixer, SettingsSurviveARestart)
     EXPECT_EQ(rack.AMM().GetPAFLSourcePoint(), 7);
     EXPECT_EQ(rack.AMM().SyscallMembers().mSlotOfInput[9], 1);
     EXPECT_EQ(rack.AMM().SyscallMembers().mActivePerAMM[0], 2);
+}
+
+TEST(AutoMicMixer, AnUnchangedSideChainFrequencyStillRewritesTheFilter)
+{
+    cAutoMicMixerTestRack rack;
+    rack.PostUWORD(cAutoMicMixer::kHPFMethod, 20000);
+    const std::optional<ULONG> designed = rack.InputProc().GetLastConstantsWord(44);
+    ASSERT_TRUE(designed.has_value());
+    rack.InputProc().WriteConstantsMemoryAsULONG(44, 0x12345670);
+    rack.Listen({cAutoMicMixer::kHPFMethod});
+    rack.PostUWORD(cAutoMicMixer::kHPFMethod, 20000);
+    EXPECT_EQ(rack.InputProc().GetLastConstantsWord(44), designed);
+    EXPECT_EQ(rack.Heard(cAutoMicMixer::kHPFMethod).size(), 1u);
 }
 
 TEST(AutoMicMixer, PAFLSourcePointTakesOnlyTheFourPoints)

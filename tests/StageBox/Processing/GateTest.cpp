@@ -73,7 +73,7 @@ TEST_F(GateTest, TimeCodeZeroGivesUnityCoefficientAndNoHold)
     EXPECT_NEAR(double(Word(mAddresses.mHold) >> 4), 960.0, 2.0);
 }
 
-TEST_F(GateTest, RecordsApplyTheirChangesAndRecomputeCoefficients)
+TEST_F(GateTest, RecordsApplyTheirChangesAndWriteTheirCoefficientsAsTheyAre)
 {
     std::vector<UBYTE> record = mRack.Request(Unit(), M_ALL_GET_CURRENT_STORE).second;
     ASSERT_EQ(record.size(), 25u);
@@ -81,13 +81,22 @@ TEST_F(GateTest, RecordsApplyTheirChangesAndRecomputeCoefficients)
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, record);
     EXPECT_TRUE(mRack.InputProc().GetCoefficientWrites().empty());
 
-    // A forged attack coefficient is not written: the record's time decides.
+    // A changed time writes the record's coefficient, not one worked out again.
     std::vector<UBYTE> changed = record;
     changed[18] = 0x70;
-    changed[20] = changed[21] = changed[22] = changed[23] = 0x7F;
+    changed[20] = changed[21] = changed[22] = changed[23] = 0x12;
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, changed);
     EXPECT_EQ(Unit().GetAttack(), UWORD(0x7000 | changed[19]));
-    EXPECT_EQ(Word(mAddresses.mAttack), cGate::ConvertTimeToCoeff(Unit().GetAttack()) & ~0xFu);
+    EXPECT_EQ(Word(mAddresses.mAttack), 0x12121210u);
+
+    // An unchanged time writes nothing, but the record's hold count is kept all the same.
+    std::vector<UBYTE> countOnly = mRack.Request(Unit(), M_ALL_GET_CURRENT_STORE).second;
+    countOnly[8] = countOnly[9] = countOnly[10] = 0;
+    countOnly[11] = 77;
+    mRack.InputProc().ClearCoefficientWrites();
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, countOnly);
+    EXPECT_TRUE(mRack.InputProc().GetCoefficientWrites().empty());
+    EXPECT_EQ(mRack.Request(Unit(), M_ALL_GET_CURRENT_STORE).second, countOnly);
 
     // Version 1: no type byte, a gate.
     std::vector<UBYTE> version1(record.begin() + 1, record.end());
@@ -108,11 +117,13 @@ TEST_F(GateTest, RecordsApplyTheirChangesAndRecomputeCoefficients)
     EXPECT_TRUE(mRack.HasError("Mismatched version numbers: 3"));
 }
 
-TEST_F(GateTest, UnknownTypesAreRefused)
+TEST_F(GateTest, AnUnknownTypeIsKeptButLeavesTheDepthWordsAlone)
 {
+    mRack.InputProc().ClearCoefficientWrites();
     mRack.Post(Unit(), cGate::kTypeMethod, {2});
     EXPECT_TRUE(mRack.HasError("Unhandled Tpye: 2"));
-    EXPECT_EQ(Unit().GetType(), GT_GATE);
+    EXPECT_EQ(Unit().GetType(), 2);
+    EXPECT_TRUE(mRack.InputProc().GetCoefficientWrites().empty());
 }
 
 } // namespace

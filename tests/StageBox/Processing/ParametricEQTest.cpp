@@ -1,3 +1,4 @@
+#include "QRVCommon/BiquadFunctions.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
@@ -138,7 +139,7 @@ TEST_F(ParametricEQTest, OneBlocksOfOneAndTwoBandsStartBypassed)
     EXPECT_EQ(Unit().GetBand(1).mFrequency, 56622);
 }
 
-TEST_F(ParametricEQTest, TheDSPTakesUnityWithoutRoundingAndTheMailboxAddressLast)
+TEST_F(ParametricEQTest, DesignedDSPWordsTakeNoOffsetDefaultsDoAndTheMailboxAddressComesLast)
 {
     sParametricEQSetup setup;
     setup.mNumberOfBands = 4;
@@ -154,7 +155,12 @@ TEST_F(ParametricEQTest, TheDSPTakesUnityWithoutRoundingAndTheMailboxAddressLast
     EXPECT_EQ(cParametricEQ::CoefficientToWord(1.0, cParametricEQ::kFPGAScale), 0x10000008u);
     const std::vector<cDSPM5637x::sMemoryWrite>& writes = mRack.MonitorDSP(0).GetXMemWrites();
     ASSERT_EQ(writes.size(), 24u);
-    EXPECT_EQ(writes[4], (cDSPM5637x::sMemoryWrite{2821, 8388607u / 8}));
+    EXPECT_EQ(writes[4], (cDSPM5637x::sMemoryWrite{2821, 8388607u / 8 + 8})) << "a default word is rounded";
+    ULONG words[5];
+    cParametricEQ::DefaultCoefficientsToWords({1.0, -1.0, 0.5, 0.0, 0.0}, cParametricEQ::kDSPScale, words);
+    EXPECT_EQ(words[0], 0x7FFFFFu) << "unity stays full scale";
+    EXPECT_EQ(words[1], ULONG(-8388607 + 8));
+    EXPECT_EQ(words[2], 4194303u + 8);
     EXPECT_EQ(writes[5], (cDSPM5637x::sMemoryWrite{2816, 2644}));
     EXPECT_EQ(writes[23], (cDSPM5637x::sMemoryWrite{2816, 2644 + 15}));
 }
