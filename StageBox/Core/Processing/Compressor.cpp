@@ -977,11 +977,12 @@ void cCompressor::ApplyRecord(sSettings s)
         InformOwnUBYTE(M_COMPRESSOR_PARALLEL, s.mParallel ? 1 : 0);
     }
 
-    // The record carries no Evenor settings: they come back as 0.
-    s.mEvenorR37 = 0;
-    s.mEvenorLimit = 0;
-    s.mEvenorPeak = 0;
-    s.mEvenorGain = 0;
+    // The record carries no Evenor settings, so they stay as they are: bringing them back as 0
+    // would drop an Evenor's makeup to -40 dB on every recall and lose the person's settings.
+    s.mEvenorR37 = held.mEvenorR37;
+    s.mEvenorLimit = held.mEvenorLimit;
+    s.mEvenorPeak = held.mEvenorPeak;
+    s.mEvenorGain = held.mEvenorGain;
     const bool modelValuesEqual = s.mModel == held.mModel && s.mAttack == held.mAttack
         && s.mRelease == held.mRelease && s.mRatio == held.mRatio && s.mMakeup == held.mMakeup
         && s.mAttackState == held.mAttackState && s.mRecoveryState == held.mRecoveryState

@@ -497,18 +497,17 @@ TEST_F(CompressorRecordTest, ARecordIsNormalisedToItsModel)
     EXPECT_EQ(mRack.Errors(), 0);
 }
 
-TEST_F(CompressorRecordTest, AnUnchangedRecordInformsOnlyTheMakeupRangeAndEvenorComesBackAsZero)
+TEST_F(CompressorRecordTest, AnUnchangedRecordInformsOnlyTheMakeupRangeAndKeepsEvenor)
 {
     using C = cCompressor;
     Send(C::M_COMPRESSOR_TYPE, {COMPRESS_EVENOR});
     Send(C::M_COMPRESSOR_EVENOR_GAIN, UWORDBytes(40));
     Send(C::M_COMPRESSOR_EVENOR_PEAK, UWORDBytes(60));
-    // The first record normalises what the model does not use (its ratio) and, carrying no
-    // Evenor settings, brings them back as 0.
+    // The first record normalises what the model does not use (its ratio).
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, Record());
-    EXPECT_EQ(Unit().GetEvenorGain(), 0);
-    EXPECT_EQ(Unit().GetEvenorPeak(), 0);
     const std::vector<UBYTE> record = Record();
+    const ULONG makeup = Word(cCompressorDriver::CE_MAKEUP_A);
+    ASSERT_NE(makeup, GainWord(-5120));
     mRack.Request(Unit(), M_CURRENT_STORE_TRACKING_CHANGES, {1});
     ListenTo({C::M_COMPRESSOR_THRESHOLD, C::M_COMPRESSOR_TYPE, C::M_COMPRESSOR_MAKEUP_GAIN_RANGE,
               C::M_COMPRESSOR_MAKEUP_GAIN, C::M_COMPRESSOR_ENABLE, C::M_COMPRESSOR_SIDE_CHAIN_ALL_SET,
@@ -518,12 +517,14 @@ TEST_F(CompressorRecordTest, AnUnchangedRecordInformsOnlyTheMakeupRangeAndEvenor
     EXPECT_EQ(HeardMethods(), tMethods{C::M_COMPRESSOR_MAKEUP_GAIN_RANGE});
     EXPECT_EQ(mRack.Request(Unit(), M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).first, M_REPLY_OK);
 
-    // An Evenor value alone is enough for the same record to count as a change.
-    Send(C::M_COMPRESSOR_EVENOR_GAIN, UWORDBytes(40));
-    mRack.ClearHeard();
-    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, record);
-    EXPECT_EQ(Unit().GetEvenorGain(), 0);
-    EXPECT_EQ(mRack.Heard(C::M_COMPRESSOR_EVENOR_GAIN), std::vector<std::vector<UBYTE>>{UWORDBytes(0)});
+    // A recalled Evenor keeps its gain rather than dropping to -40 dB.
+    std::vector<UBYTE> other = record;
+    other[2] = 1;
+    other[8] = 0xF0;
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, other);
+    EXPECT_EQ(Unit().GetEvenorGain(), 40);
+    EXPECT_EQ(Unit().GetEvenorPeak(), 60);
+    EXPECT_EQ(Word(cCompressorDriver::CE_MAKEUP_A), makeup);
 }
 
 TEST_F(CompressorRecordTest, NewlyLinkedObjectsGetEveryValueInItsWireForm)
