@@ -18,6 +18,13 @@ public:
     virtual void UpdateSoftControlAssignmentHelpersToNewConfig() = 0;
     virtual void UpdateSoftControlAssignmentHelpersToNewInputConfig() = 0;
 
+    // A whole mixer configuration change, and a new input stereo configuration: every manager is
+    // told before and after the assignment helpers take the new configuration.
+    virtual void MixerConfigurationChanging() = 0;
+    virtual void InputConfigurationChanged() = 0;
+    // Switches the managers' links to controllers of their own on or off.
+    virtual void SetLocalDeviceLinking(bool on) = 0;
+
     // The controllers' part of the recall filter in force; their managers read it at a recall.
     virtual void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
     const sIPControllersSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }

@@ -143,7 +143,7 @@ bool cHeavyProfileEntry::Start()
     if (!alone)
         ++mOverlapCount;
     mThreadsInside.append(thread);
-    mThreadStartTimes[thread].append(QDateTime::currentMSecsSinceEpoch());
+    mThreadStartTimes[thread] = QDateTime::currentMSecsSinceEpoch();
     return alone;
 }
 
@@ -152,13 +152,12 @@ void cHeavyProfileEntry::End(long nowMs)
     QThread* thread = QThread::currentThread();
     std::lock_guard<std::mutex> locker(mMutex);
     auto found = mThreadStartTimes.find(thread);
-    if (found == mThreadStartTimes.end() || found->isEmpty()) {
+    if (found == mThreadStartTimes.end()) {
         DebugErrTrace(TRACE_HERE, "End called before start");
         return;
     }
-    const qint64 duration = nowMs - found->takeLast();
-    if (found->isEmpty())
-        mThreadStartTimes.erase(found);
+    const qint64 duration = nowMs - found.value();
+    mThreadStartTimes.erase(found);
     mMinimum = qMin(mMinimum, duration);
     mMaximum = qMax(mMaximum, duration);
     mTotal += duration;

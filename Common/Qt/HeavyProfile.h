@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QVector>
 #include <QtGlobal>
 
 #include <limits>
@@ -21,7 +20,7 @@ class cHeavyProfileEntry
 public:
     // Opens a call of the calling thread; false when another call was already inside.
     bool Start();
-    // Closes the calling thread's latest open call at the given time (ms since the epoch).
+    // Closes the calling thread's call at the given time (ms since the epoch).
     void End(long nowMs);
     void Print();
 
@@ -37,8 +36,8 @@ private:
     qint64 mOverlapCount = 0;
     qint64 mCallCount = 0;
     QHash<QThread*, qint64> mThreadCallCounts;
-    // One start time per open call, latest last, so a thread may nest calls of one section.
-    QHash<QThread*, QVector<qint64>> mThreadStartTimes;
+    // The start of each thread's current call; a second start of that thread overwrites it.
+    QHash<QThread*, qint64> mThreadStartTimes;
     QList<QThread*> mThreadsInside;
     qint64 mMinimum = std::numeric_limits<qint64>::max();
     qint64 mMaximum = 0;

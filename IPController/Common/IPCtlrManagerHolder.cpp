@@ -223,7 +223,7 @@ void cIPCtlrManagerHolder::SetRecallFilter(const sIPControllersSceneSafeRecallFi
 }
 
 // Every manager in slot order, the GPIO units' after the controllers'.
-void cIPCtlrManagerHolder::MixerConfigurationChange()
+void cIPCtlrManagerHolder::MixerConfigurationChanging()
 {
     for (const std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
         manager->MixerConfigurationChanging();
@@ -232,7 +232,7 @@ void cIPCtlrManagerHolder::MixerConfigurationChange()
         manager->MixerConfigurationChanged();
 }
 
-void cIPCtlrManagerHolder::InputConfigurationChange()
+void cIPCtlrManagerHolder::InputConfigurationChanged()
 {
     for (const std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
         manager->InputConfigurationChanging();

@@ -44,10 +44,10 @@ public:
     // Null, with a trace, for a type or index without a slot.
     cIPCtlrManagerBase* GetIPCtlrManager(ULONG type, ULONG index) const;
     void SendStatusUpdateForManager(ULONG type, ULONG index);
-    void SetLocalDeviceLinking(bool on);
+    void SetLocalDeviceLinking(bool on) override;
     // The two phases of a configuration change around the helpers' update.
-    void MixerConfigurationChange();
-    void InputConfigurationChange();
+    void MixerConfigurationChanging() override;
+    void InputConfigurationChanged() override;
 
     static UWORD StatusParameter(ULONG type, ULONG index) { return UWORD(PARAMETER_BASE + 16 * type + index); }
 

@@ -322,12 +322,10 @@ void cNetObject::AddObjectToInformList(cKVNetMessage* message)
     const UBYTE sync = message->GetDataBufferUBYTE(9);
 
     if (!IsOwnParameter(sourceMethod) || mInformLists == nullptr) {
-        // One line per refusal, so a peer's flood of them costs the log one line each.
-        DebugErrTrace(TRACE_HERE,
-                      "Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d; "
-                      "ConnectionId: %d, Handle: %d, DestinationMethod: %d, SourceMethod: %d",
-                      GetName(), int(sourceMethod) - PARAMETER_BASE, int(mNumberOfParameters), int(connectionId),
-                      int(handle), int(destinationMethod), int(sourceMethod));
+        DebugErrTrace(TRACE_HERE, "Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d",
+                      GetName(), int(sourceMethod) - PARAMETER_BASE, int(mNumberOfParameters));
+        DebugErrTrace(TRACE_HERE, "ConnectionId: %d, Handle: %d, DestinationMethod: %d, SourceMethod: %d",
+                      int(connectionId), int(handle), int(destinationMethod), int(sourceMethod));
         return;
     }
 
@@ -376,10 +374,10 @@ void cNetObject::RemoveObjectFromInformList(cKVNetMessage* message)
 
     if (!IsOwnParameter(sourceMethod) || mInformLists == nullptr) {
         DebugErrTrace(TRACE_HERE,
-                      "Remove Parameter out of range Object Name: \"%s\" Parameter: %d Adjusted: %d, mNumberOfParameters: %d; "
-                      "ConnectionId: %d, Handle: %d, Method: %d",
-                      GetName(), int(sourceMethod), int(sourceMethod) - PARAMETER_BASE, int(mNumberOfParameters),
-                      int(connectionId), int(handle), int(destinationMethod));
+                      "Remove Parameter out of range Object Name: \"%s\" Parameter: %d Adjusted: %d, mNumberOfParameters: %d",
+                      GetName(), int(sourceMethod), int(sourceMethod) - PARAMETER_BASE, int(mNumberOfParameters));
+        DebugErrTrace(TRACE_HERE, "ConnectionId: %d, Handle: %d, Method: %d", int(connectionId), int(handle),
+                      int(destinationMethod));
         return;
     }
 

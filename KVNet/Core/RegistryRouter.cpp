@@ -809,9 +809,6 @@ void cRegistryRouter::RegistryTick()
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     TakeWakeRequests();
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
-    // A tock would find nothing awake to call, and only wake the syscall thread once more.
-    if (mTockScanList.mAwake.load(std::memory_order_relaxed) == 0)
-        return;
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;
     mRegistryMessage.mDestination = 0;

@@ -18,7 +18,9 @@
 //
 // A link to an object of this unit that a few lookups in a row do not find is reported once and
 // set aside, so that the commands behind it go on; it is queued again as soon as an object of
-// that name is registered. A link to another unit's object waits at the head as before: its
+// that name is registered. Looked up again at the head for ever, a link whose object never comes
+// (a misspelt name, a unit built without it) would keep the syscall thread busy with lookups and
+// hold every later link, and the busy indication, with it. A link to another unit's object waits at the head as before: its
 // connection's arrival or loss decides it.
 class cSystemBuilder : public cSeekObject
 {

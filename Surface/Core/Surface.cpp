@@ -413,7 +413,7 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
         if (mCopyPasteResetManager != nullptr)
             mCopyPasteResetManager->NewMixerConfiguration();
         if (mIPCtlrHolder != nullptr)
-            mIPCtlrHolder->MixerConfigurationChange();
+            mIPCtlrHolder->MixerConfigurationChanging();
         // The mono meter follows the main mix mode; it is linked once the metering is.
         const bool metering = mBankSwitcherManager != nullptr;
         if (metering)
@@ -449,7 +449,7 @@ void cSurface::NewInputConfiguration()
     if (mMixAssignmentsCopyPasteResetManager != nullptr)
         mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration);
     if (mIPCtlrHolder != nullptr)
-        mIPCtlrHolder->InputConfigurationChange();
+        mIPCtlrHolder->InputConfigurationChanged();
     if (mShowFileManager != nullptr)
         mShowFileManager->NewInputConfiguration();
     else

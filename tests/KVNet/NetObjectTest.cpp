@@ -228,6 +228,11 @@ TEST_F(NetObjectTest, OutOfRangeAndShortLinkRequestsAreRefusedWithTraces)
     mSystem.DeliverAll();
     EXPECT_EQ(mSystem.Log().CountErrors("Add Parameter out of range Object Name: \"No Parameters\" Parameter: 0, mNumberOfParameters: 0"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Remove Parameter out of range Object Name: \"No Parameters\" Parameter: 4099 Adjusted: 3"), 1);
+    // Each refusal is followed by a line naming the link that was asked for.
+    const std::string handle = std::to_string(destination.GetHandle());
+    EXPECT_EQ(mSystem.Log().CountErrorsExactly("ConnectionId: 0, Handle: " + handle +
+                                               ", DestinationMethod: 4096, SourceMethod: 4096"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrorsExactly("ConnectionId: 0, Handle: " + handle + ", Method: 4096"), 1);
     EXPECT_EQ(destination.GetDeleteListCount(0, noParameters.GetHandle()), 0);
 
     // A request cut short (from another unit, say) is not read past its end.

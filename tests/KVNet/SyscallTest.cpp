@@ -64,7 +64,7 @@ TEST(ActionTickDriver, AtMostTwoTicksWaitAndNoneWhileTheQueueIsLong)
 }
 
 // A tick goes out on every step while ticks are on, whether or not the scanned objects rest: its
-// walk calls only the awake ones, and no tock follows it while no tock-scanned object is awake.
+// walk calls only the awake ones, and its tock follows it even when no object is tock-scanned.
 TEST(ActionTickDriver, TicksGoOutEveryStepAndReachOnlyTheAwake)
 {
     cKVNetTestSystem system(false);
@@ -79,7 +79,7 @@ TEST(ActionTickDriver, TicksGoOutEveryStepAndReachOnlyTheAwake)
     for (int step = 0; step < 3; ++step) {
         driver.TickMe();
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1) << "the tick goes out at rest too";
-        EXPECT_EQ(system.DeliverAll(), 1u) << "and no tock follows it";
+        EXPECT_EQ(system.DeliverAll(), 2u) << "the tick and its tock";
     }
     EXPECT_EQ(parent.mTickEvents.load(), 3);
     EXPECT_EQ(scanned.TickCount(), 1) << "a resting object is left out";

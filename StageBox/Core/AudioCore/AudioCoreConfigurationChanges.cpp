@@ -66,7 +66,7 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings& prev
     mChannelSelectorManager->NewMixerConfigurationPart2();
     mDynamicsManager->NewMixerConfiguration();
     if (mIPCtlrManagerHolder)
-        mIPCtlrManagerHolder->UpdateSoftControlAssignmentHelpersToNewConfig();
+        mIPCtlrManagerHolder->MixerConfigurationChanging();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewMixerConfiguration();
 }
@@ -184,7 +184,7 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData&
     }
     mDynamicsManager->NewInputStereoConfiguration();
     if (mIPCtlrManagerHolder)
-        mIPCtlrManagerHolder->UpdateSoftControlAssignmentHelpersToNewInputConfig();
+        mIPCtlrManagerHolder->InputConfigurationChanged();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewInputStereoConfiguration();
 }

@@ -329,7 +329,8 @@ private:
     static void LinkProcessingOrderingSelects(UBYTE input, UBYTE remove);
     static void LinkMixDattens(UBYTE typeNumber, const char* typeName);
     static void LinkPFLDelays(UBYTE pflOutput);
-    // Every delay unit mutes on a delay change as "Delay Settings" says for its kind.
+    // Every delay unit mutes on a delay change as "Delay Settings" says for its kind; without
+    // these links the setting would be stored and shown but no delay would ever follow it.
     void LinkInputDelayMutes();
     void LinkMixDelayMutes();
     void LinkPFLDelayMutes();

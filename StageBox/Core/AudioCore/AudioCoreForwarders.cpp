@@ -4,6 +4,7 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorManager.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
@@ -97,6 +98,8 @@ void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress)
 {
     mFollowPanSettings->SetSuppressEditorLocalDependencies(suppress);
     mChannelGanging->SetPreventGangLinking(suppress);
+    if (mIPCtlrManagerHolder)
+        mIPCtlrManagerHolder->SetLocalDeviceLinking(!suppress);
     mDCALevelsAndMutes->SetSuppressEditorLocalDependencies(suppress);
     mFXSendMixerDriver->SetSuppressEditorLocalDependencies(suppress);
 }

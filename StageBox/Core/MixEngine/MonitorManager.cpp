@@ -81,74 +81,36 @@ void cMonitorManager::EntrypointMessage(cKVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-// The choice is read whole before anything changes.
-bool cMonitorManager::ReadListenPoint(const cKVNetMessage& message, UBYTE paflBus, sListenPoint& choice) const
+// Any payload is taken as it came: what the driver cannot place it leaves alone, and bytes
+// missing from a short payload read as 0.
+cMonitorManager::sListenPoint cMonitorManager::ReadListenPoint(const cKVNetMessage& message, UBYTE paflBus) const
 {
-    if (message.GetLength() < 1) {
-        DebugErrTrace(TRACE_HERE, "Listen point of PAFL bus %d refused: empty payload", int(paflBus));
-        return false;
-    }
+    sListenPoint choice = mListenPoints[paflBus];
     const UBYTE point = message.GetDataBufferUBYTE(0);
-    if (point > MSP_DYN_EQ_BAND_4) {
-        DebugErrTrace(TRACE_HERE, "Listen point of PAFL bus %d refused: Unknown Monitor Select Type %d", int(paflBus),
-                      int(point));
-        return false;
-    }
-    const UWORD required = MonitorManagerPayloadLength(point);
-    if (message.GetLength() < required) {
-        DebugErrTrace(TRACE_HERE, "Listen point %d of PAFL bus %d refused: payload length %d, expected %d", int(point),
-                      int(paflBus), int(message.GetLength()), int(required));
-        return false;
-    }
-    choice = mListenPoints[paflBus];
     choice.mPoint = eMonitorSourcePoint(point);
     choice.mEffectUnit = 0;
     if (IsChannelMonitorSourcePoint(point)) {
-        const UBYTE type = message.GetDataBufferUBYTE(1);
-        if (type != ACT_INPUT_CHANNEL && type != ACT_MIX_CHANNEL) {
-            DebugErrTrace(TRACE_HERE, "Listen point of PAFL bus %d refused: channel type %d", int(paflBus), int(type));
-            return false;
-        }
-        const UBYTE channels = type == ACT_INPUT_CHANNEL ? kNumberOfInputChannels : kNumberOfMixChannels;
-        choice.mChannelType = eAudioChannelType(type);
+        choice.mChannelType = eAudioChannelType(message.GetDataBufferUBYTE(1));
         choice.mChannelA = message.GetDataBufferUBYTE(2);
         choice.mChannelB = message.GetDataBufferUBYTE(3);
-        if (choice.mChannelA >= channels || choice.mChannelB >= channels) {
-            DebugErrTrace(TRACE_HERE, "Listen point of PAFL bus %d refused: channels %d and %d of type %d", int(paflBus),
-                          int(choice.mChannelA), int(choice.mChannelB), int(type));
-            return false;
-        }
     } else if (IsDynamicsMonitorSourcePoint(point)) {
         choice.mChannelType = ACT_NO_CHANNEL;
         choice.mChannelA = message.GetDataBufferUBYTE(1);
         choice.mChannelB = message.GetDataBufferUBYTE(2);
-        if (choice.mChannelA >= kNumberOfDynamicsUnits || choice.mChannelB >= kNumberOfDynamicsUnits) {
-            DebugErrTrace(TRACE_HERE, "Listen point of PAFL bus %d refused: dynamics units %d and %d", int(paflBus),
-                          int(choice.mChannelA), int(choice.mChannelB));
-            return false;
-        }
     } else if (IsFXMonitorSourcePoint(point)) {
         choice.mChannelType = ACT_NO_CHANNEL;
         choice.mChannelA = kMonitorManagerFirstChannel;
         choice.mChannelB = kMonitorManagerFirstChannel;
         choice.mEffectUnit = message.GetDataBufferUBYTE(1);
-        if (choice.mEffectUnit >= kNumberOfFXUnits) {
-            DebugErrTrace(TRACE_HERE, "Listen point of PAFL bus %d refused: effects unit %d", int(paflBus),
-                          int(choice.mEffectUnit));
-            return false;
-        }
     }
-    return true;
+    return choice;
 }
 
 bool cMonitorManager::NewMonitorSourceMessage(const cKVNetMessage& message, UBYTE paflBus)
 {
     if (!IsBusValid(paflBus))
         return false;
-    sListenPoint choice{};
-    if (!ReadListenPoint(message, paflBus, choice))
-        return false;
-
+    const sListenPoint choice = ReadListenPoint(message, paflBus);
     const sListenPoint& old = mListenPoints[paflBus];
     if (mDriver != nullptr) {
         if (IsChannelMonitorSourcePoint(old.mPoint) || IsDynamicsMonitorSourcePoint(old.mPoint))

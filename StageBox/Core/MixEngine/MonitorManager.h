@@ -67,7 +67,7 @@ private:
     enum eListenPointState : UBYTE { LPS_IDLE = 0, LPS_COUNTING = 1, LPS_DUE = 2 };
 
     bool IsBusValid(UBYTE paflBus) const;
-    bool ReadListenPoint(const cKVNetMessage& message, UBYTE paflBus, sListenPoint& choice) const;
+    sListenPoint ReadListenPoint(const cKVNetMessage& message, UBYTE paflBus) const;
     void MutePAFLBuss(bool mute, UBYTE paflBus);
     void WriteListenPoint(UBYTE paflBus);
 

@@ -139,10 +139,10 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(arrived);
 
-    // Standard output keeps every refusal, each on one line; nothing was kept of them.
+    // Standard output keeps every refusal with the link it named; nothing was kept of them.
     EXPECT_EQ(Occurrences(printed, "Add Parameter out of range Object Name: \"Flood Target\""), 10000);
     EXPECT_EQ(Occurrences(printed, "Reg EntrypointMessage unknown method 0x7E7E"), 10000);
-    EXPECT_EQ(Occurrences(printed, "ERROR: ConnectionId:"), 0) << "a refusal's second line";
+    EXPECT_EQ(Occurrences(printed, ", Handle: 68, DestinationMethod: 4096, SourceMethod: 4103"), 10000) << "a refusal's second line";
     EXPECT_EQ(target.GetNumberOfInformListItems(PARAMETER_BASE), 0);
     EXPECT_EQ(Occurrences(printed, "Message Pools Full"), 0);
 
@@ -152,9 +152,10 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
     const QStringList lines = LogLines();
     for (int line = 0; line < 300; ++line)
         ASSERT_EQ(LinesContaining(lines, QString(" :: history %1 :: ").arg(line)), 1) << line;
-    const int floodLines = LinesContaining(lines, "Flood Target") + LinesContaining(lines, "unknown method 0x7E7E");
+    const int floodLines = LinesContaining(lines, "Flood Target") + LinesContaining(lines, "unknown method 0x7E7E")
+        + LinesContaining(lines, ", Handle: 68, DestinationMethod: 4096, SourceMethod: 4103");
     EXPECT_GE(floodLines, 2);
-    EXPECT_LE(floodLines, cTraceRateLimiter::kOutsideInputLines) << "the outside input's store, shared by both sites";
+    EXPECT_LE(floodLines, cTraceRateLimiter::kOutsideInputLines) << "the outside input's store, shared by all sites";
     // The rest are counted together, up to the last flush.
     int suppressed = 0;
     for (const QString& line : lines.filter("traces of outside input suppressed")) {
@@ -162,7 +163,7 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
         ParseEventLine(line, event);
         suppressed += QByteArray(event.mText).mid(7).split(' ').front().toInt();
     }
-    EXPECT_EQ(floodLines + suppressed, 20000);
+    EXPECT_EQ(floodLines + suppressed, 30000) << "two lines for each refused link, one for each unknown method";
 }
 
 // A find of an object of a unit the table does not know makes the unit try that unit, and each

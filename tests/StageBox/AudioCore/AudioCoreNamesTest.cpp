@@ -1,4 +1,6 @@
+#include "IPController/Common/IPCtlrManagerBase.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Core/MixEngine/FollowPanSettings.h"
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
@@ -171,6 +173,10 @@ TEST_F(AudioCoreNamesTest, TheEditorsSuppressionReachesTheRackModel)
         mCore->SetSuppressEditorLocalDependencies(suppress);
         EXPECT_EQ(mCore->mFollowPanSettings->SuppressEditorLocalDependencies(), suppress);
         EXPECT_EQ(mCore->mInputMixerDriver->GetInputMixer()->SuppressEditorLocalDependencies(), suppress);
+        const cIPCtlrStageBoxManagerHolder* holder = mCore->GetIPCtlrManagerHolder();
+        ASSERT_NE(holder, nullptr);
+        for (int place = 0; place < holder->GetNumberOfManagers(); ++place)
+            EXPECT_EQ(holder->GetManager(place)->IsLocalDeviceLinking(), !suppress) << "manager " << place;
     }
 }
 

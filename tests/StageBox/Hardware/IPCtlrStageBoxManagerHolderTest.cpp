@@ -114,9 +114,10 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HandsTheHelperTheRackIdentitysNewConfigu
     pairs.mIsStereo[5] = 1;
     identity.SetInputStereoConfiguration(pairs);
     EXPECT_EQ(holder.GetHelper().GetInputConfiguration().mIsStereo[5], 0);
-    holder.UpdateSoftControlAssignmentHelpersToNewInputConfig();
+    // What the audio core calls on a configuration change: every manager around the helper.
+    holder.InputConfigurationChanged();
     EXPECT_EQ(holder.GetHelper().GetInputConfiguration().mIsStereo[5], 1);
-    holder.UpdateSoftControlAssignmentHelpersToNewConfig();
+    holder.MixerConfigurationChanging();
     EXPECT_EQ(std::memcmp(&holder.GetHelper().GetMixerConfiguration(), &identity.GetMixerConfiguration(),
                           sizeof(sMixerConfigurationSettings)),
               0);

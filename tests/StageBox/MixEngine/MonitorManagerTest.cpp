@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,33 +183,42 @@ TEST_F(MonitorManagerTest, ANewLinkIsToldTheChoiceInItsMessageForm)
     EXPECT_EQ(PayloadOf(bus1[0]), (std::vector<UBYTE>{15, 15}));
 }
 
-TEST_F(MonitorManagerTest, ListenPointsThatCannotBePlacedAreRefusedAndMuteNothing)
+// The manager takes any choice as it came, mutes the bus's feeds and passes it on; what cannot be
+// placed the driver leaves alone when the write is due.
+TEST_F(MonitorManagerTest, ChoicesThatCannotBePlacedAreKeptAndPassedOnAndTheDriverWritesNothing)
 {
-    struct sMonitorManagerTestBadChoice
+    struct sMonitorManagerTestUnplaceable
     {
         std::vector<UBYTE> mPayload;
-        const char* mTrace;
+        const char* mDriverTrace;
     };
-    const sMonitorManagerTestBadChoice cases[] = {
-        {{}, "empty payload"},
-        {{MSP_PEQ, ACT_INPUT_CHANNEL, 9}, "payload length 3, expected 4"},
-        {{MSP_PT_1}, "payload length 1, expected 2"},
-        {{MSP_MBC_BAND_1, 3}, "payload length 2, expected 3"},
-        {{24}, "Unknown Monitor Select Type 24"},
-        {{MSP_PEQ, 1, 9, 9}, "channel type 1"},
-        {{MSP_PEQ, ACT_INPUT_CHANNEL, 128, 9}, "channels 128 and 9 of type 0"},
-        {{MSP_PEQ, ACT_MIX_CHANNEL, 3, 64}, "channels 3 and 64 of type 2"},
-        {{MSP_MBC_BAND_1, 64, 0}, "dynamics units 64 and 0"},
-        {{MSP_PT_1, 16}, "effects unit 16"},
+    const sMonitorManagerTestUnplaceable cases[] = {
+        {{24}, "Unknown Monitor Select Type"},
+        {{MSP_PEQ, 1, 9, 9}, nullptr},
+        {{MSP_PT_1, 16}, "Effects unit 16 out of range for listen"},
     };
     mRack.Watch(Manager(), kMonitorManagerTestBus0);
-    for (const sMonitorManagerTestBadChoice& bad : cases) {
-        const int before = mRack.Log().CountErrors(bad.mTrace);
-        Choose(kMonitorManagerTestBus0, bad.mPayload);
-        EXPECT_EQ(mRack.Log().CountErrors(bad.mTrace), before + 1) << bad.mTrace;
-        EXPECT_FALSE(Manager().IsListenPointPending(0)) << bad.mTrace;
+    for (const sMonitorManagerTestUnplaceable& choice : cases) {
+        const std::string name = testing::PrintToString(choice.mPayload);
+        mRack.ClearWatched();
+        const int traced = choice.mDriverTrace ? mRack.Log().CountErrors(choice.mDriverTrace) : 0;
+        Choose(kMonitorManagerTestBus0, choice.mPayload);
+        EXPECT_EQ(mRack.SentBy(Manager(), kMonitorManagerTestBus0), (tMonitorManagerTestPayloads{choice.mPayload})) << name;
+        EXPECT_EQ(Manager().GetListenPoint(0).mPoint, eMonitorSourcePoint(choice.mPayload[0])) << name;
+        EXPECT_EQ(InputFeed(), GAIN_OFF) << name;
+        EXPECT_EQ(SendFeed(), 0u) << name;
+        mRack.System().Tick(4);
+        EXPECT_FALSE(Manager().IsListenPointPending(0)) << name;
+        EXPECT_FALSE(mRack.FPGA().GetListenSource(0).has_value()) << name;
+        if (choice.mDriverTrace)
+            EXPECT_EQ(mRack.Log().CountErrors(choice.mDriverTrace), traced + 1) << name;
     }
-    EXPECT_TRUE(mRack.SentBy(Manager(), kMonitorManagerTestBus0).empty());
+    EXPECT_EQ(Manager().GetListenPoint(0).mEffectUnit, 16);
+
+    // An empty payload reads as no listen point: the normal feeds come back.
+    mRack.ClearWatched();
+    Choose(kMonitorManagerTestBus0, {});
+    EXPECT_EQ(mRack.SentBy(Manager(), kMonitorManagerTestBus0), (tMonitorManagerTestPayloads{{}}));
     EXPECT_EQ(Manager().GetListenPoint(0).mPoint, MSP_NONE);
     EXPECT_EQ(InputFeed(), 0);
     EXPECT_EQ(SendFeed(), kMonitorManagerTestFeedZerodBWord);
