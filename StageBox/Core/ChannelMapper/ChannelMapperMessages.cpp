@@ -237,12 +237,8 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
         } else if (method == kVirtualSoundCheckModeMethod) {
             if (!HasPayload(message, 1))
                 return;
-            const UBYTE mode = message.GetDataBufferUBYTE(0);
-            if (mode > VirtualSoundCheckOn) {
-                DebugErrTrace(TRACE_HERE, "Unknown virtual soundcheck mode %d", int(mode));
-                return;
-            }
-            SetVirtualSoundCheckMode(eVirtualSoundCheckMode(mode));
+            // Any byte is kept: a mode other than record or on routes as off.
+            SetVirtualSoundCheckMode(eVirtualSoundCheckMode(message.GetDataBufferUBYTE(0)));
             InformOtherObjects(message);
         } else if (method == kSurfaceHeadphonePAFLMethod) {
             SetSurfaceHeadphonePAFLNumber(message);

@@ -21,6 +21,7 @@ const sSequenceRow kSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS] = {
 
 namespace {
 
+constexpr ULONG kLastSilencedSourceType = 42;
 constexpr UWORD kFXInputSequenceRow = 17;
 constexpr UWORD kMonitorSequenceRow = 19;
 const UWORD kMonitorSequencePositions[9] = {16, 17, 18, 19, 24, 25, 26, 27, 28};
@@ -121,11 +122,14 @@ sCoefficient cChannelMapper::GetCoefficient(UWORD index) const
     return mCoefficients[index];
 }
 
+// The entries past the defined destinations (the index of a port no row names, and those after
+// it) may be written; the FPGA never reads them. Only an index past the map itself is refused,
+// since writing it would run off the end of the table.
 bool cChannelMapper::IsDestinationValid(UWORD index) const
 {
-    if (index < kNumberOfDefinedDestinations)
+    if (index < CHANNEL_MAP_SIZE)
         return true;
-    DebugErrTrace(TRACE_HERE, "Channel map index %d is no destination", int(index));
+    DebugErrTrace(TRACE_HERE, "Channel map index %d beyond the map", int(index));
     return false;
 }
 
@@ -259,8 +263,10 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
         point = Point(SERIAL_IO_PORT, 0, 4);
         break;
     default:
-        // 31, 32, 40 and anything unknown: silence.
-        g = 0;
+        // 31, 32, 40 and 42: silence. A kind beyond those keeps its number, so that a number
+        // the single muted element cannot take is traced as out of range.
+        if (ULONG(type) <= kLastSilencedSourceType)
+            g = 0;
         break;
     }
 
