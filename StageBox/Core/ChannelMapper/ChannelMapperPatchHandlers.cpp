@@ -24,6 +24,9 @@ bool IsInternalReturn(const sAudioSource& source)
 
 } // namespace
 
+// A source the router cannot carry is not stored: a stored patch would claim a route the
+// hardware does not have, and the patching screens would show a source nobody hears. The
+// sender is told the table as it stands instead.
 bool cChannelMapper::ReadPatchEntry(const cKVNetMessage& message, UWORD position, sAudioSource& source) const
 {
     source = ReadAudioSource(message, position);
