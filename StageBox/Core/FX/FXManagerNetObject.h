@@ -156,9 +156,8 @@ private:
     // Range forcing; true when the stored value changed.
     bool ForceParameterIntoRange(UBYTE slot);
     bool ForceGatedVerbTimes(UBYTE slot, eIFXDSPParamType type);
-    // The neighbours it moves are sent unless informNeighbours is false (a recall sends them all).
-    bool ForceCrossoverRatio(eIFXDSPParamType type, bool informNeighbours = true);
-    void KeepRecalledCrossoversApart(ULONG program);
+    // The neighbours it moves are sent to the links.
+    bool ForceCrossoverRatio(eIFXDSPParamType type);
     bool ForceNotesIntoTempo(UBYTE slot, eIFXDSPParamType type, eIFXDSPParamSubType subType);
     void SetStoredValueAndInform(UBYTE slot, UWORD value);
 
