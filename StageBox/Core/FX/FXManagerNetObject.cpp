@@ -51,12 +51,10 @@ constexpr GAIN kWetDryLaw[cFXManagerNetObject::kNumberOfWetDryPositions] = {
 const ULONG kProgramImage[cFXManagerDriver::kProgramCodeWords] = {};
 
 bool gCodeUpdateAccess[cFXManagerDriver::kNumberOfFXUnits] = {};
-
-// The units of the other core of the same group of four.
-UBYTE FirstPartner(UBYTE unit)
-{
-    return UBYTE((unit ^ 2) & ~1);
-}
+// The two units of the other core of the same group of four, per unit.
+UBYTE gFirstPartner[cFXManagerDriver::kNumberOfFXUnits] = {};
+UBYTE gSecondPartner[cFXManagerDriver::kNumberOfFXUnits] = {};
+bool gPartnersCalculated = false;
 
 template <typename T>
 T Load(const UBYTE* bytes)
@@ -142,6 +140,7 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
         mParameterPendingChange[slot] = false;
         mPendingValues[slot] = 0;
     }
+    CalculateScrubbingAccessLogic();
     AllocateStorage(storage);
     mBands.Reset();
     mLastGlobalTapMs = GetGlobalTapMs();
@@ -238,12 +237,24 @@ GAIN cFXManagerNetObject::WetDryLawGain(UBYTE position)
 
 // --- code-update access ----------------------------------------------------------------------
 
+void cFXManagerNetObject::CalculateScrubbingAccessLogic()
+{
+    if (gPartnersCalculated)
+        return;
+    for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
+        gFirstPartner[unit] = UBYTE((unit ^ 2) & ~1);
+        gSecondPartner[unit] = UBYTE(gFirstPartner[unit] + 1);
+    }
+    gPartnersCalculated = true;
+}
+
 bool cFXManagerNetObject::RequestScrubbingAccess(UBYTE unit)
 {
     if (unit >= cFXManagerDriver::kNumberOfFXUnits)
         return false;
-    const UBYTE partner = FirstPartner(unit);
-    if (!gCodeUpdateAccess[partner] && !gCodeUpdateAccess[partner + 1])
+    // Access may be asked before any unit exists (a driver alone): the tables are made then.
+    CalculateScrubbingAccessLogic();
+    if (!gCodeUpdateAccess[gFirstPartner[unit]] && !gCodeUpdateAccess[gSecondPartner[unit]])
         gCodeUpdateAccess[unit] = true;
     return gCodeUpdateAccess[unit];
 }

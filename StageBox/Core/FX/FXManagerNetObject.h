@@ -65,6 +65,8 @@ public:
     static GAIN WetDryLawGain(UBYTE position);
 
     // --- code-update access shared by all sixteen units ---
+    // Sets up the partner tables shared by all units; the first unit constructed does it.
+    static void CalculateScrubbingAccessLogic();
     static bool RequestScrubbingAccess(UBYTE unit);
     static void ReleaseScrubbingAccess(UBYTE unit);
     static bool HasScrubbingAccess(UBYTE unit);
