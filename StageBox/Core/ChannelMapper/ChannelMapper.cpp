@@ -191,8 +191,9 @@ void cChannelMapper::ConfigureAll()
     ConfigureInputInsertReturn1PatchBay();
     ConfigureInputInsertReturn2PatchBay();
     ConfigureStageBoxOutputPatchBay();
-    for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port)
-        ConfigureIOModuleOutputPatchBay(port);
+    ConfigureIOModule1OutputPatchBay();
+    ConfigureIOModule2OutputPatchBay();
+    ConfigureIOModule3OutputPatchBay();
     ConfigureVLXOutputPatchBay();
     ConfigureQSnake1OutputPatchBay();
     ConfigureQSnake2OutputPatchBay();

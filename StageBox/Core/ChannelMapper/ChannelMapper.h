@@ -117,6 +117,8 @@ public:
 
     // The first channel map index past the defined destinations: what an unknown port gives.
     static constexpr UWORD kNumberOfDefinedDestinations = 3633;
+    // The router's rows in order; a destination's channel map index is its place in this list.
+    static const RouterStructures::sSequenceRow mSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS];
 
     // portBStatusManagers: the expander status of the three I/O port slots; any may be null,
     // as may the audio core and the rack's expander status manager.
@@ -166,6 +168,9 @@ public:
     void ConfigureStageBoxOutputPatchBay();
     // port: 0 to 2 for I/O ports 1 to 3.
     void ConfigureIOModuleOutputPatchBay(UBYTE port);
+    void ConfigureIOModule1OutputPatchBay() { ConfigureIOModuleOutputPatchBay(0); }
+    void ConfigureIOModule2OutputPatchBay() { ConfigureIOModuleOutputPatchBay(1); }
+    void ConfigureIOModule3OutputPatchBay() { ConfigureIOModuleOutputPatchBay(2); }
     void ConfigureVLXOutputPatchBay();
     void ConfigureQSnake1OutputPatchBay();
     void ConfigureQSnake2OutputPatchBay();
@@ -302,11 +307,13 @@ private:
 
     // Messages.
     bool HasPayload(const cKVNetMessage& message, UWORD length) const;
+    // Tracking on or off; every scene dirty flag is cleared.
+    void SetTrackingChanges(const cKVNetMessage& message);
     // Tells the links a table after a patch message: the received message passed on when the
     // stored table equals it, else the stored table to every link, the sender too.
     void InformTableAfterPatch(const cKVNetMessage& received, UWORD method, const sAudioSource* table, UWORD count);
-    void AnnounceTable(UWORD method, const sAudioSource* table, UWORD count);
-    void WriteTable(UWORD offset, const sAudioSource* table, UWORD count);
+    void InformObjectsOfChannelPatch(UWORD method, const sAudioSource* table, UWORD count);
+    void FillInMessageData(UWORD offset, const sAudioSource* table, UWORD count);
     void AnnounceByte(UWORD method, UBYTE value);
     bool CanUpdateEvenIfInsertSend(const sAudioSource& stored, const sAudioSource& received) const;
     // Reads one entry of a patch table; false when the received source is refused (traced).
@@ -330,6 +337,26 @@ private:
     // destination the range decides may carry either of its two sources.
     bool mVirtualSoundCheckRangeUnrouted = false;
     bool InsertReturnPatch(const cKVNetMessage& message, bool insertB);
+    // One handler per patch table message, each applying the table it names.
+    bool LocalOutputPatch(const cKVNetMessage& message);
+    bool IPChannelInsertReturn1Patch(const cKVNetMessage& message);
+    bool IPChannelInsertReturn2Patch(const cKVNetMessage& message);
+    bool IOModule1OutputPatch(const cKVNetMessage& message);
+    bool IOModule2OutputPatch(const cKVNetMessage& message);
+    bool IOModule3OutputPatch(const cKVNetMessage& message);
+    bool QSnake1OutputPatch(const cKVNetMessage& message);
+    bool QSnake2OutputPatch(const cKVNetMessage& message);
+    bool AuvoOutputPatch(const cKVNetMessage& message);
+    bool MonoGroupExternalInputPatch(const cKVNetMessage& message);
+    bool StereoGroupExternalInputPatch(const cKVNetMessage& message);
+    bool MonoAuxExternalInputPatch(const cKVNetMessage& message);
+    bool StereoAuxExternalInputPatch(const cKVNetMessage& message);
+    bool MainExternalInputPatch(const cKVNetMessage& message);
+    bool MonoMatrixExternalInputPatch(const cKVNetMessage& message);
+    bool StereoMatrixExternalInputPatch(const cKVNetMessage& message);
+    bool DynamicsUnitPatch(const cKVNetMessage& message);
+    bool iMX6Patch(const cKVNetMessage& message);
+    bool QSnakeOutputPatch(const cKVNetMessage& message, UBYTE link);
     bool MixExternalInputPatch(const cKVNetMessage& message, eMixPatchKind kind);
     bool MixInsertReturnPatch(const cKVNetMessage& message, eMixPatchKind kind);
     bool RackPatch(const cKVNetMessage& message);

@@ -14,6 +14,14 @@ constexpr UWORD kVirtualSoundCheckPatchLength = 2 * NUMBER_OF_PATCH_INPUT_CHANNE
 
 } // namespace
 
+void cChannelMapper::SetTrackingChanges(const cKVNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    mTracking = message.GetDataBufferUBYTE(0) != 0;
+    mSceneDirty.Clear();
+}
+
 bool cChannelMapper::HasPayload(const cKVNetMessage& message, UWORD length) const
 {
     return CheckParameterPayloadLength(*this, message, length);
@@ -89,16 +97,16 @@ UWORD cChannelMapper::PatchTableMessageLength(UWORD method) const
     return UWORD(count * AUDIO_SOURCE_WIRE_LENGTH);
 }
 
-void cChannelMapper::WriteTable(UWORD offset, const sAudioSource* table, UWORD count)
+void cChannelMapper::FillInMessageData(UWORD offset, const sAudioSource* table, UWORD count)
 {
     for (UWORD n = 0; n < count; ++n)
         WriteAudioSource(mMessage, table[n], UWORD(offset + n * AUDIO_SOURCE_WIRE_LENGTH));
 }
 
-void cChannelMapper::AnnounceTable(UWORD method, const sAudioSource* table, UWORD count)
+void cChannelMapper::InformObjectsOfChannelPatch(UWORD method, const sAudioSource* table, UWORD count)
 {
     PrepareOwnParameterMessage(method, UWORD(count * AUDIO_SOURCE_WIRE_LENGTH));
-    WriteTable(0, table, count);
+    FillInMessageData(0, table, count);
     InformOtherObjects(mMessage);
 }
 
@@ -116,11 +124,11 @@ void cChannelMapper::InformTableAfterPatch(const cKVNetMessage& received, UWORD 
                                                                  : UWORD(count * AUDIO_SOURCE_WIRE_LENGTH);
     PrepareOwnParameterMessage(method, length);
     if (method == kVirtualSoundCheckPatchMethod) {
-        WriteTable(0, mVirtualInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
-        WriteTable(UWORD(NUMBER_OF_PATCH_INPUT_CHANNELS * AUDIO_SOURCE_WIRE_LENGTH), mVirtualSoundCheckOutputs,
+        FillInMessageData(0, mVirtualInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
+        FillInMessageData(UWORD(NUMBER_OF_PATCH_INPUT_CHANNELS * AUDIO_SOURCE_WIRE_LENGTH), mVirtualSoundCheckOutputs,
                    NUMBER_OF_PATCH_INPUT_CHANNELS);
     } else {
-        WriteTable(0, table, count);
+        FillInMessageData(0, table, count);
     }
     // Passed on as received when it is what is stored, so its sender is not told it again;
     // otherwise every link, the sender too, learns what is stored instead.
@@ -148,10 +156,7 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
         mSceneRecord->UpdateCurrentStore(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!HasPayload(message, 1))
-            return;
-        mTracking = message.GetDataBufferUBYTE(0) != 0;
-        mSceneDirty.Clear();
+        SetTrackingChanges(message);
         return;
     default:
         break;
@@ -175,27 +180,36 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
         VirtualSoundCheckOutputPatch(message, UWORD(NUMBER_OF_PATCH_INPUT_CHANNELS * AUDIO_SOURCE_WIRE_LENGTH));
         checkFX = false;
     } else if (method == kLocalOutputPatchMethod) {
-        RouterOutputPatch(message, 0, mLocalOutputs, mSceneDirty.mLocalOutputs, NUMBER_OF_PATCH_LOCAL_OUTPUTS,
-                          GetChannelMapIndex(STAGEBOX_IO_PORT), POLARITY_LOCAL_OUTPUTS);
-    } else if (method == kInsertAReturnPatchMethod || method == kInsertBReturnPatchMethod) {
-        InsertReturnPatch(message, method == kInsertBReturnPatchMethod);
-    } else if (method >= kIOPortOutputPatchBaseMethod && method < kIOPortOutputPatchBaseMethod + NUMBER_OF_PATCH_IO_PORTS) {
-        IOPortOutputPatch(message, UBYTE(method - kIOPortOutputPatchBaseMethod));
+        LocalOutputPatch(message);
+    } else if (method == kInsertAReturnPatchMethod) {
+        IPChannelInsertReturn1Patch(message);
+    } else if (method == kInsertBReturnPatchMethod) {
+        IPChannelInsertReturn2Patch(message);
+    } else if (method == kIOPortOutputPatchBaseMethod) {
+        IOModule1OutputPatch(message);
+    } else if (method == kIOPortOutputPatchBaseMethod + 1) {
+        IOModule2OutputPatch(message);
+    } else if (method == kIOPortOutputPatchBaseMethod + 2) {
+        IOModule3OutputPatch(message);
     } else if (method == kVLXOutputPatchMethod) {
         VLXOutputPatch(message);
-    } else if (method >= kQSnakeOutputPatchBaseMethod && method < kQSnakeOutputPatchBaseMethod + NUMBER_OF_PATCH_QSNAKE_LINKS) {
-        const UBYTE link = UBYTE(method - kQSnakeOutputPatchBaseMethod);
-        RouterOutputPatch(message, 0, mQSnakeOutputs[link], mSceneDirty.mQSnakeOutputs[link],
-                          NUMBER_OF_PATCH_QSNAKE_OUTPUTS,
-                          UWORD(GetChannelMapIndex(QSNAKE_PORT) + link * NUMBER_OF_PATCH_QSNAKE_OUTPUTS),
-                          UBYTE(POLARITY_QSNAKE_1_OUTPUTS + link));
+    } else if (method == kQSnakeOutputPatchBaseMethod) {
+        QSnake1OutputPatch(message);
+    } else if (method == kQSnakeOutputPatchBaseMethod + 1) {
+        QSnake2OutputPatch(message);
     } else if (method == kAuvoOutputPatchMethod) {
-        RouterOutputPatch(message, 0, mAuvoOutputs, mSceneDirty.mAuvoOutputs, NUMBER_OF_PATCH_AUVO_OUTPUTS,
-                          UWORD(GetChannelMapIndex(QSNAKE_PORT) + 148), POLARITY_NONE);
+        AuvoOutputPatch(message);
         checkFX = false;
     } else if (method >= kMixExternalInputPatchBaseMethod
                && method < kMixExternalInputPatchBaseMethod + NUMBER_OF_MIX_PATCH_KINDS) {
-        MixExternalInputPatch(message, eMixPatchKind(method - kMixExternalInputPatchBaseMethod));
+        using tHandler = bool (cChannelMapper::*)(const cKVNetMessage&);
+        static constexpr tHandler kExternalInputPatches[NUMBER_OF_MIX_PATCH_KINDS] = {
+            &cChannelMapper::MonoGroupExternalInputPatch,  &cChannelMapper::StereoGroupExternalInputPatch,
+            &cChannelMapper::MonoAuxExternalInputPatch,    &cChannelMapper::StereoAuxExternalInputPatch,
+            &cChannelMapper::MainExternalInputPatch,       &cChannelMapper::MonoMatrixExternalInputPatch,
+            &cChannelMapper::StereoMatrixExternalInputPatch,
+        };
+        (this->*kExternalInputPatches[method - kMixExternalInputPatchBaseMethod])(message);
     } else if (method >= kMixInsertReturnPatchBaseMethod
                && method < kMixInsertReturnPatchBaseMethod + NUMBER_OF_MIX_PATCH_KINDS) {
         MixInsertReturnPatch(message, eMixPatchKind(method - kMixInsertReturnPatchBaseMethod));
@@ -208,12 +222,10 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
         ExternalTalkToPAFLPatch(message);
         checkFX = false;
     } else if (method == kDynamicsUnitPatchMethod) {
-        RouterOutputPatch(message, 0, mDynamicsUnitInputs, mSceneDirty.mDynamicsUnitInputs,
-                          NUMBER_OF_PATCH_DYNAMICS_UNITS, GetChannelMapIndex(DYNAMICS_PROCESSOR_PORT), POLARITY_NONE);
+        DynamicsUnitPatch(message);
         checkFX = false;
     } else if (method == kiMX6PatchMethod) {
-        RouterOutputPatch(message, 0, miMX6Outputs, mSceneDirty.miMX6Outputs, NUMBER_OF_PATCH_IMX6_OUTPUTS,
-                          GetChannelMapIndex(SERIAL_IO_PORT), POLARITY_NONE);
+        iMX6Patch(message);
         checkFX = false;
     } else {
         checkFX = false;
@@ -237,12 +249,8 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
         } else if (method == kVirtualSoundCheckModeMethod) {
             if (!HasPayload(message, 1))
                 return;
-            const UBYTE mode = message.GetDataBufferUBYTE(0);
-            if (mode > VirtualSoundCheckOn) {
-                DebugErrTrace(TRACE_HERE, "Unknown virtual soundcheck mode %d", int(mode));
-                return;
-            }
-            SetVirtualSoundCheckMode(eVirtualSoundCheckMode(mode));
+            // Any byte is kept: a mode other than record or on routes as off.
+            SetVirtualSoundCheckMode(eVirtualSoundCheckMode(message.GetDataBufferUBYTE(0)));
             InformOtherObjects(message);
         } else if (method == kSurfaceHeadphonePAFLMethod) {
             SetSurfaceHeadphonePAFLNumber(message);
@@ -270,11 +278,11 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     const sAudioSource* table = TableOfMethod(sourceMethod, count);
     if (table != nullptr) {
         mMessage.SetLength(UWORD(count * AUDIO_SOURCE_WIRE_LENGTH));
-        WriteTable(0, table, count);
+        FillInMessageData(0, table, count);
     } else if (sourceMethod == kVirtualSoundCheckPatchMethod) {
         mMessage.SetLength(kVirtualSoundCheckPatchLength);
-        WriteTable(0, mVirtualInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
-        WriteTable(UWORD(NUMBER_OF_PATCH_INPUT_CHANNELS * AUDIO_SOURCE_WIRE_LENGTH), mVirtualSoundCheckOutputs,
+        FillInMessageData(0, mVirtualInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
+        FillInMessageData(UWORD(NUMBER_OF_PATCH_INPUT_CHANNELS * AUDIO_SOURCE_WIRE_LENGTH), mVirtualSoundCheckOutputs,
                    NUMBER_OF_PATCH_INPUT_CHANNELS);
     } else if (sourceMethod == kRangeStartMethod || sourceMethod == kRangeEndMethod) {
         mMessage.SetLength(2);

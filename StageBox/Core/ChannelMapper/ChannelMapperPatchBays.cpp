@@ -205,8 +205,9 @@ void cChannelMapper::ConfigureMixInsertReturnPatchBay()
     }
 }
 
-// Each effects unit has two inputs. A stereo FX send feeds them its two sides; any other
-// source, a mono FX send included, feeds each input as it is.
+// Each effects unit has two inputs, and unit k is paired with FX send k: the units of the mono
+// sends take an FX send on both inputs as it is, the units of the stereo sends take the next
+// mix on their right input, and the units past every send take no FX send at all.
 void cChannelMapper::ConfigureRackInputPatchBay()
 {
     const UWORD first = GetChannelMapIndex(FX_PORT);
@@ -214,9 +215,10 @@ void cChannelMapper::ConfigureRackInputPatchBay()
     const UBYTE allSends = UBYTE(monoSends + mMixerConfiguration.mNumberOfStereoFXSends);
     for (UWORD i = 0; i < NUMBER_OF_PATCH_FX_UNIT_INPUTS; ++i) {
         const sAudioSource& source = mFXUnitInputs[i];
-        if (source.mSourceType != SOURCE_FX_SEND || source.mSourceNumber < monoSends)
+        const UWORD unit = UWORD(i / 2);
+        if (source.mSourceType != SOURCE_FX_SEND || unit < monoSends)
             ConfigurePatchBay(source, UWORD(first + i), 0, false);
-        else if (source.mSourceNumber < allSends)
+        else if (unit < allSends)
             ConfigurePatchBay(source, UWORD(first + i), UBYTE(i % 2), false);
         else
             ConfigurePatchBay(sAudioSource(), UWORD(first + i), 0, false);

@@ -24,6 +24,9 @@ bool IsInternalReturn(const sAudioSource& source)
 
 } // namespace
 
+// A source the router cannot carry is not stored: a stored patch would claim a route the
+// hardware does not have, and the patching screens would show a source nobody hears. The
+// sender is told the table as it stands instead.
 bool cChannelMapper::ReadPatchEntry(const cKVNetMessage& message, UWORD position, sAudioSource& source) const
 {
     source = ReadAudioSource(message, position);
@@ -57,6 +60,108 @@ bool cChannelMapper::RouterOutputPatch(const cKVNetMessage& message, UWORD posit
         ConfigurePatchBay(source, UWORD(firstIndex + i), 0, OutputPolarity(polarityGroup, i));
     }
     return changed;
+}
+
+bool cChannelMapper::LocalOutputPatch(const cKVNetMessage& message)
+{
+    return RouterOutputPatch(message, 0, mLocalOutputs, mSceneDirty.mLocalOutputs, NUMBER_OF_PATCH_LOCAL_OUTPUTS,
+                             GetChannelMapIndex(STAGEBOX_IO_PORT), POLARITY_LOCAL_OUTPUTS);
+}
+
+bool cChannelMapper::IPChannelInsertReturn1Patch(const cKVNetMessage& message)
+{
+    return InsertReturnPatch(message, false);
+}
+
+bool cChannelMapper::IPChannelInsertReturn2Patch(const cKVNetMessage& message)
+{
+    return InsertReturnPatch(message, true);
+}
+
+bool cChannelMapper::IOModule1OutputPatch(const cKVNetMessage& message)
+{
+    return IOPortOutputPatch(message, 0);
+}
+
+bool cChannelMapper::IOModule2OutputPatch(const cKVNetMessage& message)
+{
+    return IOPortOutputPatch(message, 1);
+}
+
+bool cChannelMapper::IOModule3OutputPatch(const cKVNetMessage& message)
+{
+    return IOPortOutputPatch(message, 2);
+}
+
+bool cChannelMapper::QSnakeOutputPatch(const cKVNetMessage& message, UBYTE link)
+{
+    return RouterOutputPatch(message, 0, mQSnakeOutputs[link], mSceneDirty.mQSnakeOutputs[link],
+                             NUMBER_OF_PATCH_QSNAKE_OUTPUTS,
+                             UWORD(GetChannelMapIndex(QSNAKE_PORT) + link * NUMBER_OF_PATCH_QSNAKE_OUTPUTS),
+                             UBYTE(POLARITY_QSNAKE_1_OUTPUTS + link));
+}
+
+bool cChannelMapper::QSnake1OutputPatch(const cKVNetMessage& message)
+{
+    return QSnakeOutputPatch(message, 0);
+}
+
+bool cChannelMapper::QSnake2OutputPatch(const cKVNetMessage& message)
+{
+    return QSnakeOutputPatch(message, 1);
+}
+
+bool cChannelMapper::AuvoOutputPatch(const cKVNetMessage& message)
+{
+    return RouterOutputPatch(message, 0, mAuvoOutputs, mSceneDirty.mAuvoOutputs, NUMBER_OF_PATCH_AUVO_OUTPUTS,
+                             UWORD(GetChannelMapIndex(QSNAKE_PORT) + 148), POLARITY_NONE);
+}
+
+bool cChannelMapper::MonoGroupExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_MONO_GROUP);
+}
+
+bool cChannelMapper::StereoGroupExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_STEREO_GROUP);
+}
+
+bool cChannelMapper::MonoAuxExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_MONO_AUX);
+}
+
+bool cChannelMapper::StereoAuxExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_STEREO_AUX);
+}
+
+bool cChannelMapper::MainExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_MAIN);
+}
+
+bool cChannelMapper::MonoMatrixExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_MONO_MATRIX);
+}
+
+bool cChannelMapper::StereoMatrixExternalInputPatch(const cKVNetMessage& message)
+{
+    return MixExternalInputPatch(message, MIX_PATCH_STEREO_MATRIX);
+}
+
+bool cChannelMapper::DynamicsUnitPatch(const cKVNetMessage& message)
+{
+    return RouterOutputPatch(message, 0, mDynamicsUnitInputs, mSceneDirty.mDynamicsUnitInputs,
+                             NUMBER_OF_PATCH_DYNAMICS_UNITS, GetChannelMapIndex(DYNAMICS_PROCESSOR_PORT), POLARITY_NONE);
+}
+
+bool cChannelMapper::iMX6Patch(const cKVNetMessage& message)
+{
+    return RouterOutputPatch(message, 0, miMX6Outputs, mSceneDirty.miMX6Outputs, NUMBER_OF_PATCH_IMX6_OUTPUTS,
+                             GetChannelMapIndex(SERIAL_IO_PORT), POLARITY_NONE);
 }
 
 bool cChannelMapper::IOPortOutputPatch(const cKVNetMessage& message, UBYTE port)

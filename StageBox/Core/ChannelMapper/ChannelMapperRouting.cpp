@@ -6,7 +6,7 @@ using RouterStructures::sChannelMap;
 using RouterStructures::sCoefficient;
 using RouterStructures::sSequenceRow;
 
-const sSequenceRow kSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS] = {
+const sSequenceRow cChannelMapper::mSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS] = {
     {STAGEBOX_IO_PORT, 0x000, 34, 1},        {SERIAL_IO_PORT, 0x000, 4, 1},
     {INPUT_PROCESSOR_PORT, 0x000, 1024, 1},  {FPGA_MIXER_PORT, 0x000, 512, 1},
     {FPGA_MIXER_PORT, 0x200, 4, 4},          {FPGA_MIXER_PORT, 0x210, 32, 4},
@@ -21,6 +21,7 @@ const sSequenceRow kSequenceRAMDefinition[NUMBER_OF_SEQUENCE_ROWS] = {
 
 namespace {
 
+constexpr ULONG kLastSilencedSourceType = 42;
 constexpr UWORD kFXInputSequenceRow = 17;
 constexpr UWORD kMonitorSequenceRow = 19;
 const UWORD kMonitorSequencePositions[9] = {16, 17, 18, 19, 24, 25, 26, 27, 28};
@@ -47,13 +48,19 @@ sSourcePoint Point(UBYTE port, UWORD base, UWORD elements, UWORD coefficient = 0
     return point;
 }
 
+// A source range with its first element's coefficient.
+sSourcePoint Point(const sSourcePointRange& range, UWORD coefficient = 0)
+{
+    return Point(range.mPort, range.mFirstAddress, range.mCount, coefficient);
+}
+
 } // namespace
 
 void cChannelMapper::ComputeSequenceWords()
 {
     UWORD word = 0;
     for (UWORD row = 0; row < NUMBER_OF_SEQUENCE_ROWS; ++row) {
-        const sSequenceRow& definition = kSequenceRAMDefinition[row];
+        const sSequenceRow& definition = mSequenceRAMDefinition[row];
         for (UWORD p = 0; p < definition.mCount; ++p) {
             if (word >= CHANNEL_MAP_SIZE) {
                 DebugErrTrace(TRACE_HERE, "ChannelMap size exceeded!");
@@ -83,7 +90,7 @@ void cChannelMapper::InitialiseCoefficients()
 UWORD cChannelMapper::GetChannelMapIndex(UBYTE port) const
 {
     UWORD index = 0;
-    for (const sSequenceRow& row : kSequenceRAMDefinition) {
+    for (const sSequenceRow& row : mSequenceRAMDefinition) {
         if (row.mPort == port)
             return index;
         index = UWORD(index + row.mCount);
@@ -121,11 +128,14 @@ sCoefficient cChannelMapper::GetCoefficient(UWORD index) const
     return mCoefficients[index];
 }
 
+// The entries past the defined destinations (the index of a port no row names, and those after
+// it) may be written; the FPGA never reads them. Only an index past the map itself is refused,
+// since writing it would run off the end of the table.
 bool cChannelMapper::IsDestinationValid(UWORD index) const
 {
-    if (index < kNumberOfDefinedDestinations)
+    if (index < CHANNEL_MAP_SIZE)
         return true;
-    DebugErrTrace(TRACE_HERE, "Channel map index %d is no destination", int(index));
+    DebugErrTrace(TRACE_HERE, "Channel map index %d beyond the map", int(index));
     return false;
 }
 
@@ -135,7 +145,7 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
     ULONG g = ULONG(source.mSourceNumber) + offset;
     sSourcePoint point;
     const eAudioSourceType type = source.mSourceType;
-    auto busPoint = [&](UWORD base) {
+    auto busPoint = [&](const sSourcePointRange& range) {
         sAudioSource numbered = source;
         numbered.mSourceNumber = UWORD(g);
         if (g > 0xFFFF || !ValidateMixTypeAndNumber(numbered)) {
@@ -143,34 +153,37 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
             return sSourcePoint();
         }
         g = GetNumberOfMixChannel(numbered);
-        return Point(MIX_PROCESSOR_PORT, base, 64);
+        return Point(range);
     };
     switch (type) {
     case SOURCE_LOCAL_INPUT:
-        point = Point(STAGEBOX_IO_PORT, 0, 64, UWORD(2 + 2 * (g < 64 ? g : 0)));
+        point = Point(STAGEBOX_INPUTS, UWORD(2 + 2 * (g < 64 ? g : 0)));
         break;
     case SOURCE_VLX_INPUT:
-        point = Point(VLX_PORT, 0, 512);
+        point = Point(VLX_INPUTS);
         break;
     case SOURCE_IO_PORT_1_INPUT:
     case SOURCE_IO_PORT_2_INPUT:
     case SOURCE_IO_PORT_3_INPUT:
-        point = Point(UBYTE(IO_MODULE_1_PORT + (type - SOURCE_IO_PORT_1_INPUT)), 0, 128);
+        {
+        static constexpr sSourcePointRange kPorts[3] = {IO_MODULE_1_INPUTS, IO_MODULE_2_INPUTS, IO_MODULE_3_INPUTS};
+        point = Point(kPorts[type - SOURCE_IO_PORT_1_INPUT]);
+    }
         break;
     case SOURCE_QSNAKE_1_INPUT:
-        point = Point(QSNAKE_PORT, 0, 32, UWORD(130 + 2 * (g < 32 ? g : 0)));
+        point = Point(QSNAKE1_INPUTS, UWORD(130 + 2 * (g < 32 ? g : 0)));
         break;
     case SOURCE_QSNAKE_2_INPUT:
-        point = Point(QSNAKE_PORT, 64, 32, UWORD(194 + 2 * (g < 32 ? g : 0)));
+        point = Point(QSNAKE2_INPUTS, UWORD(194 + 2 * (g < 32 ? g : 0)));
         break;
     case SOURCE_DIRECT_OUT:
-        point = Point(INPUT_PROCESSOR_PORT, 0x700, 128);
+        point = Point(INPUT_PROCESSOR_DIRECT_OUTS);
         break;
     case SOURCE_INSERT_A_SEND:
-        point = Point(INPUT_PROCESSOR_PORT, 0x100, 128);
+        point = Point(INPUT_PROCESSOR_INSERT_SEND1);
         break;
     case SOURCE_INSERT_B_SEND:
-        point = Point(INPUT_PROCESSOR_PORT, 0x200, 128);
+        point = Point(INPUT_PROCESSOR_INSERT_SEND2);
         break;
     case SOURCE_RESERVED_10:
     case SOURCE_RESERVED_11:
@@ -184,13 +197,13 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
     case SOURCE_MAIN:
     case SOURCE_MONO_MATRIX:
     case SOURCE_STEREO_MATRIX:
-        point = busPoint(0x300);
+        point = busPoint(MIX_PROCESSOR_OUTPUTS);
         break;
     case SOURCE_PAFL:
         if (g <= 3)
             point = Point(MONITOR_DSP_PORT, UWORD(g <= 1 ? 2 : 8), 16);
         else
-            point = busPoint(0x300);
+            point = busPoint(MIX_PROCESSOR_OUTPUTS);
         break;
     case SOURCE_MUTED_CHANNEL:
         if (source.mSourceNumber != 0 && trace)
@@ -204,10 +217,10 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
     case SOURCE_MAIN_INSERT_SEND:
     case SOURCE_MONO_MATRIX_INSERT_SEND:
     case SOURCE_STEREO_MATRIX_INSERT_SEND:
-        point = busPoint(0x080);
+        point = busPoint(MIX_PROCESSOR_INSERT_SEND);
         break;
     case SOURCE_FX_RETURN:
-        point = Point(FX_PORT, 0, 132);
+        point = Point(FX_OUTPUTS);
         g = 8 * (g / 2) + 2 + g % 2;
         break;
     case SOURCE_FX_SEND: {
@@ -217,7 +230,7 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
             break;
         }
         g = ULONG(GetNumberOfMixChannel(send)) + offset;
-        point = Point(FPGA_MIXER_PORT, 0, 64);
+        point = Point(MIXER_OUTPUTS);
         break;
     }
     case SOURCE_MONO_WEDGE:
@@ -227,16 +240,16 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
         point = Point(MONITOR_DSP_PORT, 6, 16);
         break;
     case SOURCE_FPGA_SIGNAL_GENERATOR:
-        point = Point(FPGA_SIG_GEN_PORT, 0, 1);
+        point = Point(FPGA_SIG_GEN);
         break;
     case SOURCE_MIXER_OUTPUT:
-        point = Point(FPGA_MIXER_PORT, 0, 64);
+        point = Point(MIXER_OUTPUTS);
         break;
     case SOURCE_DELAY_UNIT_OUTPUT:
-        point = Point(DELAY_UNIT_PORT, 0, 256);
+        point = Point(DELAY_UNIT);
         break;
     case SOURCE_MONITOR_DSP:
-        point = Point(MONITOR_DSP_PORT, 0, 16);
+        point = Point(MONITOR_AUDIO_SOURCES);
         if (source.mSourceNumber == 9)
             g = 9;
         break;
@@ -253,14 +266,16 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
         break;
     }
     case SOURCE_DYNAMICS_UNIT:
-        point = Point(DYNAMICS_PROCESSOR_PORT, 0, 64);
+        point = Point(DYNAMICS_PROCESSOR_OUTPUTS);
         break;
     case SOURCE_IMX6:
-        point = Point(SERIAL_IO_PORT, 0, 4);
+        point = Point(SERIAL_IO_OUTPUTS);
         break;
     default:
-        // 31, 32, 40 and anything unknown: silence.
-        g = 0;
+        // 31, 32, 40 and 42: silence. A kind beyond those keeps its number, so that a number
+        // the single muted element cannot take is traced as out of range.
+        if (ULONG(type) <= kLastSilencedSourceType)
+            g = 0;
         break;
     }
 
@@ -380,11 +395,10 @@ void cChannelMapper::ConfigureFixedRouting()
 void cChannelMapper::ConfigureMixerInputs()
 {
     const UWORD mixer = GetChannelMapIndex(FPGA_MIXER_PORT);
-    const UWORD inputTaps[4] = {0x300, 0x400, 0x500, 0x600};
-    const UWORD mixTaps[4] = {0x100, 0x180, 0x200, 0x280};
     for (UWORD j = 0; j < 128; ++j)
         for (UWORD t = 0; t < 4; ++t)
-            SetFixedRoute(UWORD(mixer + 4 * j + t), INPUT_PROCESSOR_PORT, UWORD(inputTaps[t] + j));
+            SetFixedRoute(UWORD(mixer + 4 * j + t), INPUT_PROCESSOR_PORT,
+                          UWORD(INPUT_PROCESSOR_MIX_SOURCE_POINTS[t].mFirstAddress + j));
     const UWORD inputListen[4] = {0x080, 0x180, 0x280, 0x380};
     for (UWORD t = 0; t < 4; ++t)
         SetFixedRoute(UWORD(mixer + 512 + t), INPUT_PROCESSOR_PORT, inputListen[t]);
@@ -394,7 +408,8 @@ void cChannelMapper::ConfigureMixerInputs()
         SetFixedRoute(UWORD(mixer + 548 + t), FX_PORT, UWORD(128 + t));
     for (UWORD k = 0; k < 64; ++k)
         for (UWORD t = 0; t < 4; ++t)
-            SetFixedRoute(UWORD(mixer + 552 + 4 * k + t), MIX_PROCESSOR_PORT, UWORD(mixTaps[t] + k));
+            SetFixedRoute(UWORD(mixer + 552 + 4 * k + t), MIX_PROCESSOR_PORT,
+                          UWORD(MIX_PROCESSOR_MIX_SOURCE_POINTS[t].mFirstAddress + k));
     const UWORD listen[4] = {0x040, 0x0C0, 0x140, 0x1C0};
     for (UWORD t = 0; t < 4; ++t) {
         SetFixedRoute(UWORD(mixer + 808 + t), MIX_PROCESSOR_PORT, listen[t]);

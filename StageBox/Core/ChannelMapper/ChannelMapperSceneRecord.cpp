@@ -265,7 +265,7 @@ void cChannelMapperSceneRecord::WriteCurrentRecord()
     UWORD position = 1;
     for (const sBlock& block : kSceneBlocks) {
         if (block.mForm == FORM_SOURCES) {
-            mMapper.WriteTable(position, Sources(block), block.mCount);
+            mMapper.FillInMessageData(position, Sources(block), block.mCount);
         } else {
             for (UWORD n = 0; n < block.mCount; ++n)
                 out.SetDataBufferUBYTE(ByteValue(block, n), position + n);
@@ -410,7 +410,7 @@ void cChannelMapperSceneRecord::RecallBlock(const sBlock& block, const cKVNetMes
     default:
         break;
     }
-    mMapper.AnnounceTable(block.mMethod, Sources(block), block.mCount);
+    mMapper.InformObjectsOfChannelPatch(block.mMethod, Sources(block), block.mCount);
 }
 
 // Each table through the handler its patch message takes, so a recalled entry is checked,
@@ -556,7 +556,7 @@ void cChannelMapperSceneRecord::EnforceStereoRulesAndAnnounce(const sRecallChang
         rules.RouteMainInsertReturns();
 
     const auto announce = [&m](UWORD method, const sAudioSource* table, UWORD count) {
-        m.AnnounceTable(method, table, count);
+        m.InformObjectsOfChannelPatch(method, table, count);
     };
     if (changes.mInputPatch && !inputReset)
         announce(cChannelMapper::kInputPatchMethod, m.mInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);

@@ -260,25 +260,25 @@ void cChannelMapperStereoRules::TakeActionAfterInputStereoValidation(bool inputP
             m.ConfigureVLXOutputPatchBay();
         }
         if (inputPatchReset)
-            m.AnnounceTable(cChannelMapper::kInputPatchMethod, m.mInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
+            m.InformObjectsOfChannelPatch(cChannelMapper::kInputPatchMethod, m.mInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
         if (virtualPatchReset)
             InformObjectsOfVirtualSoundCheckPatch();
     }
     if (insertAReset) {
         m.ConfigureInputInsertReturn1PatchBay();
-        m.AnnounceTable(cChannelMapper::kInsertAReturnPatchMethod, m.mInsertAReturns, NUMBER_OF_PATCH_INPUT_CHANNELS);
+        m.InformObjectsOfChannelPatch(cChannelMapper::kInsertAReturnPatchMethod, m.mInsertAReturns, NUMBER_OF_PATCH_INPUT_CHANNELS);
     }
     if (insertBReset) {
         m.ConfigureInputInsertReturn2PatchBay();
-        m.AnnounceTable(cChannelMapper::kInsertBReturnPatchMethod, m.mInsertBReturns, NUMBER_OF_PATCH_INPUT_CHANNELS);
+        m.InformObjectsOfChannelPatch(cChannelMapper::kInsertBReturnPatchMethod, m.mInsertBReturns, NUMBER_OF_PATCH_INPUT_CHANNELS);
     }
     if (fxInputsChanged) {
         m.ConfigureRackInputPatchBay();
-        m.AnnounceTable(cChannelMapper::kFXUnitInputPatchMethod, m.mFXUnitInputs, NUMBER_OF_PATCH_FX_UNIT_INPUTS);
+        m.InformObjectsOfChannelPatch(cChannelMapper::kFXUnitInputPatchMethod, m.mFXUnitInputs, NUMBER_OF_PATCH_FX_UNIT_INPUTS);
     }
     if (dynamicsChanged) {
         m.ConfigureDynamicsInputs();
-        m.AnnounceTable(cChannelMapper::kDynamicsUnitPatchMethod, m.mDynamicsUnitInputs,
+        m.InformObjectsOfChannelPatch(cChannelMapper::kDynamicsUnitPatchMethod, m.mDynamicsUnitInputs,
                         NUMBER_OF_PATCH_DYNAMICS_UNITS);
     }
 }
@@ -288,15 +288,15 @@ void cChannelMapperStereoRules::TakeActionAfterMainsStereoValidation(bool mainEx
 {
     cChannelMapper& m = mMapper;
     if (mainExternalReset)
-        m.AnnounceTable(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MAIN),
+        m.InformObjectsOfChannelPatch(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MAIN),
                         m.mMixExternalInputs[MIX_PATCH_MAIN], kStereoRulesMainTableSize);
     if (mainInsertReset)
-        m.AnnounceTable(UWORD(cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MAIN),
+        m.InformObjectsOfChannelPatch(UWORD(cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MAIN),
                         m.mMixInsertReturns[MIX_PATCH_MAIN], kStereoRulesMainTableSize);
     if (fxInputsChanged)
-        m.AnnounceTable(cChannelMapper::kFXUnitInputPatchMethod, m.mFXUnitInputs, NUMBER_OF_PATCH_FX_UNIT_INPUTS);
+        m.InformObjectsOfChannelPatch(cChannelMapper::kFXUnitInputPatchMethod, m.mFXUnitInputs, NUMBER_OF_PATCH_FX_UNIT_INPUTS);
     if (dynamicsChanged)
-        m.AnnounceTable(cChannelMapper::kDynamicsUnitPatchMethod, m.mDynamicsUnitInputs,
+        m.InformObjectsOfChannelPatch(cChannelMapper::kDynamicsUnitPatchMethod, m.mDynamicsUnitInputs,
                         NUMBER_OF_PATCH_DYNAMICS_UNITS);
 }
 
@@ -305,8 +305,8 @@ void cChannelMapperStereoRules::InformObjectsOfVirtualSoundCheckPatch()
     cChannelMapper& m = mMapper;
     const UWORD half = UWORD(NUMBER_OF_PATCH_INPUT_CHANNELS * AUDIO_SOURCE_WIRE_LENGTH);
     m.PrepareOwnParameterMessage(cChannelMapper::kVirtualSoundCheckPatchMethod, UWORD(2 * half));
-    m.WriteTable(0, m.mVirtualInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
-    m.WriteTable(half, m.mVirtualSoundCheckOutputs, NUMBER_OF_PATCH_INPUT_CHANNELS);
+    m.FillInMessageData(0, m.mVirtualInputPatch, NUMBER_OF_PATCH_INPUT_CHANNELS);
+    m.FillInMessageData(half, m.mVirtualSoundCheckOutputs, NUMBER_OF_PATCH_INPUT_CHANNELS);
     m.InformOtherObjects(m.mMessage);
 }
 

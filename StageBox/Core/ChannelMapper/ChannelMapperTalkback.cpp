@@ -120,7 +120,9 @@ void cChannelMapper::SetTalkbackAssignState(UBYTE mixNumber, bool on)
 {
     if (!IsMixNumberValid(mixNumber))
         return;
-    // A stereo pair is assigned through its left side.
+    // A stereo pair is assigned through its left side. The side is asked of the configuration,
+    // not read from the parity of the mix number: an odd count of mono mixes before a pair puts
+    // its left side on an odd number, and parity would then assign the wrong pair or none.
     const bool stereo = mMixerConfiguration.IsMixChannelStereo(mixNumber);
     if (stereo && !mMixerConfiguration.IsMixChannelStereoLHS(mixNumber))
         return;
@@ -139,7 +141,9 @@ void cChannelMapper::SetSignalGeneratorAssignState(UBYTE mixNumber, bool on)
 {
     if (!IsMixNumberValid(mixNumber))
         return;
-    // A stereo pair is assigned through its left side.
+    // A stereo pair is assigned through its left side. The side is asked of the configuration,
+    // not read from the parity of the mix number: an odd count of mono mixes before a pair puts
+    // its left side on an odd number, and parity would then assign the wrong pair or none.
     const bool stereo = mMixerConfiguration.IsMixChannelStereo(mixNumber);
     if (stereo && !mMixerConfiguration.IsMixChannelStereoLHS(mixNumber))
         return;
@@ -270,7 +274,9 @@ sAudioSource cChannelMapper::ExternalInputSource(UBYTE mixNumber, UBYTE& offset)
     if (mSignalGeneratorAssigns[mixNumber])
         return kSignalGeneratorSignal;
     const sAudioSource source = GetExternalAudioSourceFromMixNumber(mixNumber);
-    // A main has an entry of its own per side; a stereo bus shares one entry.
+    // A main has an entry of its own per side; a stereo bus shares one entry. The right side
+    // is asked of the configuration, as in the assigns above, since a pair may start on an odd
+    // mix number.
     const bool rightOfBus = mMixerConfiguration.IsMixChannelStereo(mixNumber)
         && !mMixerConfiguration.IsMixChannelStereoLHS(mixNumber)
         && mMixerConfiguration.GetChannelStripTypeFromMixNumber(mixNumber) != CST_MAIN;

@@ -31,6 +31,7 @@ void cChannelMapper::SetTrimCoefficient(UWORD evenEntry, SWORD gain)
 
 void cChannelMapper::SetStageBoxInputGain(UBYTE input, SWORD gain)
 {
+    // The input comes from outside; one past the trims would write past the coefficient table.
     if (input >= kNumberOfLocalTrims) {
         DebugErrTrace(TRACE_HERE, "StageBox input %d has no trim", int(input));
         return;
@@ -53,6 +54,7 @@ cQSnakeStatusManager* cChannelMapper::StatusManagerOf(UBYTE location) const
 // without its second device carries all 32 inputs on the first one's slots.
 void cChannelMapper::SetQSnakeInputGain(UWORD input, SWORD gain, bool behindIOPort)
 {
+    // As for the rack's own inputs: an input past the trims would write past the coefficients.
     if (input >= (behindIOPort ? kNumberOfPortBTrims : kNumberOfQSnakeTrims)) {
         DebugErrTrace(TRACE_HERE, "QSnake input %d has no trim", int(input));
         return;

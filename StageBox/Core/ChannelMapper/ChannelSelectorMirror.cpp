@@ -286,6 +286,8 @@ void cChannelSelector::PAFLNumberChanged(const cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
     const UBYTE number = message.GetDataBufferUBYTE(0);
+    // The clear link goes to the DCA object's parameter of that PAFL bus; past the last bus the
+    // number would name an unrelated parameter of that object, so the old link stays.
     if (number >= kNumberOfPAFLBuses) {
         DebugErrTrace(TRACE_HERE, "PAFL number %d out of range", int(number));
         return;

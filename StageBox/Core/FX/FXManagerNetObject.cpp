@@ -51,12 +51,10 @@ constexpr GAIN kWetDryLaw[cFXManagerNetObject::kNumberOfWetDryPositions] = {
 const ULONG kProgramImage[cFXManagerDriver::kProgramCodeWords] = {};
 
 bool gCodeUpdateAccess[cFXManagerDriver::kNumberOfFXUnits] = {};
-
-// The units of the other core of the same group of four.
-UBYTE FirstPartner(UBYTE unit)
-{
-    return UBYTE((unit ^ 2) & ~1);
-}
+// The two units of the other core of the same group of four, per unit.
+UBYTE gFirstPartner[cFXManagerDriver::kNumberOfFXUnits] = {};
+UBYTE gSecondPartner[cFXManagerDriver::kNumberOfFXUnits] = {};
+bool gPartnersCalculated = false;
 
 template <typename T>
 T Load(const UBYTE* bytes)
@@ -142,6 +140,7 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
         mParameterPendingChange[slot] = false;
         mPendingValues[slot] = 0;
     }
+    CalculateScrubbingAccessLogic();
     AllocateStorage(storage);
     mBands.Reset();
     mLastGlobalTapMs = GetGlobalTapMs();
@@ -238,12 +237,24 @@ GAIN cFXManagerNetObject::WetDryLawGain(UBYTE position)
 
 // --- code-update access ----------------------------------------------------------------------
 
+void cFXManagerNetObject::CalculateScrubbingAccessLogic()
+{
+    if (gPartnersCalculated)
+        return;
+    for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
+        gFirstPartner[unit] = UBYTE((unit ^ 2) & ~1);
+        gSecondPartner[unit] = UBYTE(gFirstPartner[unit] + 1);
+    }
+    gPartnersCalculated = true;
+}
+
 bool cFXManagerNetObject::RequestScrubbingAccess(UBYTE unit)
 {
     if (unit >= cFXManagerDriver::kNumberOfFXUnits)
         return false;
-    const UBYTE partner = FirstPartner(unit);
-    if (!gCodeUpdateAccess[partner] && !gCodeUpdateAccess[partner + 1])
+    // Access may be asked before any unit exists (a driver alone): the tables are made then.
+    CalculateScrubbingAccessLogic();
+    if (!gCodeUpdateAccess[gFirstPartner[unit]] && !gCodeUpdateAccess[gSecondPartner[unit]])
         gCodeUpdateAccess[unit] = true;
     return gCodeUpdateAccess[unit];
 }
@@ -310,14 +321,22 @@ void cFXManagerNetObject::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     switch (method) {
-    case kWetDryPositionMethod:
+    case kWetDryPositionMethod: {
         if (!CheckParameterPayloadLength(*this, message, 2))
             return;
-        Store<UWORD>(mPosition, std::min<UWORD>(message.GetDataBufferUWORD(0), kLastPosition));
+        // A position past the wet/dry law would index beyond its table: it is held to the last
+        // one, and the corrected position goes back to the sender too.
+        const UWORD received = message.GetDataBufferUWORD(0);
+        Store<UWORD>(mPosition, std::min<UWORD>(received, kLastPosition));
         MarkChanged();
         RestoreWetDry();
+        if (received > kLastPosition) {
+            message.SetDataBufferUWORD(kLastPosition, 0);
+            message.mConnectionId = INVALID_CONNECTION_ID;
+        }
         InformOtherObjects(message);
         return;
+    }
     case kWetGainMethod:
     case kDryGainMethod:
         if (!CheckParameterPayloadLength(*this, message, 2))
@@ -410,7 +429,7 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
     UWORD position = kCentrePosition;
     if (version == 1)
         version = kFreshVersion;
-    else
+    else // A position past the wet/dry law would index beyond its table below.
         position = std::min<UWORD>(message.GetDataBufferUWORD(kRecordPosition), kLastPosition);
     for (UBYTE slot = 0; slot < kSlotsPerRecordBlock; ++slot) {
         const UWORD value = version >= 3 ? message.GetDataBufferUWORD(kRecordSecondValues + 2 * slot)
@@ -422,7 +441,6 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
         if (limited != GetStoredValue(slot))
             storeValue(slot, limited);
     }
-    KeepRecalledCrossoversApart(program);
     Store<UWORD>(mPosition, position);
     if (version < kRecordVersion) {
         Store<SWORD>(mDryGain, kWetDryLaw[position]);
@@ -618,7 +636,7 @@ bool cFXManagerNetObject::ForceGatedVerbTimes(UBYTE slot, eIFXDSPParamType type)
     return false;
 }
 
-bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type, bool informNeighbours)
+bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type)
 {
     const ULONG program = GetStoredProgramType();
     const int count = program == IFX_PROG_MULTIBC_FOUR ? 3 : 2;
@@ -672,29 +690,10 @@ bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type, bool inform
             changed = true;
         } else {
             mChangedFlags[slots[i]] = true;
-            if (informNeighbours)
-                InformOtherObjectsOfNewFXParameterSetting(slots[i]);
+            InformOtherObjectsOfNewFXParameterSetting(slots[i]);
         }
     }
     return changed;
-}
-
-void cFXManagerNetObject::KeepRecalledCrossoversApart(ULONG program)
-{
-    if (program != IFX_PROG_MULTIBC_FOUR && program != IFX_PROG_MULTIBC_THREE)
-        return;
-    // A record from elsewhere (a library, a show made by hand) may hold crossovers an edit would
-    // never leave, all three at 20 Hz at worst; the next edit of one would then drag the others
-    // along. Each is applied as if set in turn, lowest first, so a recall ends where edits do and
-    // a record of this unit comes back unchanged. The whole record is sent afterwards.
-    const int count = program == IFX_PROG_MULTIBC_FOUR ? 3 : 2;
-    for (int i = 0; i < count; ++i) {
-        const eIFXDSPParamType crossover = kFirstCrossover + eIFXDSPParamType(i);
-        if (!cFXProgramDefine::HasParameterIndex(program, crossover, 0))
-            continue;
-        if (ForceCrossoverRatio(crossover, false))
-            mChangedFlags[cFXProgramDefine::GetParameterIndex(program, crossover, 0)] = true;
-    }
 }
 
 bool cFXManagerNetObject::ForceNotesIntoTempo(UBYTE slot, eIFXDSPParamType type, eIFXDSPParamSubType subType)

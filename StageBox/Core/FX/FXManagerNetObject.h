@@ -65,6 +65,8 @@ public:
     static GAIN WetDryLawGain(UBYTE position);
 
     // --- code-update access shared by all sixteen units ---
+    // Sets up the partner tables shared by all units; the first unit constructed does it.
+    static void CalculateScrubbingAccessLogic();
     static bool RequestScrubbingAccess(UBYTE unit);
     static void ReleaseScrubbingAccess(UBYTE unit);
     static bool HasScrubbingAccess(UBYTE unit);
@@ -156,9 +158,8 @@ private:
     // Range forcing; true when the stored value changed.
     bool ForceParameterIntoRange(UBYTE slot);
     bool ForceGatedVerbTimes(UBYTE slot, eIFXDSPParamType type);
-    // The neighbours it moves are sent unless informNeighbours is false (a recall sends them all).
-    bool ForceCrossoverRatio(eIFXDSPParamType type, bool informNeighbours = true);
-    void KeepRecalledCrossoversApart(ULONG program);
+    // The neighbours it moves are sent to the links.
+    bool ForceCrossoverRatio(eIFXDSPParamType type);
     bool ForceNotesIntoTempo(UBYTE slot, eIFXDSPParamType type, eIFXDSPParamSubType subType);
     void SetStoredValueAndInform(UBYTE slot, UWORD value);
 

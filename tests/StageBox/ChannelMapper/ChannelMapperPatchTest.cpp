@@ -174,8 +174,34 @@ TEST_F(ChannelMapperPatchTest, FXUnitInputsDecideShortSendsReturnsAndInserts)
     EXPECT_EQ(mRack.Entry(FX_PORT, 0).mSourceAddress, 0x104);
     EXPECT_EQ(mRack.Entry(FX_PORT, 2).mSourceAddress, 7) << "a stereo send feeds the unit its two sides";
     EXPECT_EQ(mRack.Entry(FX_PORT, 3).mSourceAddress, 8);
-    EXPECT_EQ(mRack.Entry(FX_PORT, 14).mSourceAddress, 4);
-    EXPECT_EQ(mRack.Entry(FX_PORT, 15).mSourceAddress, 4) << "a mono send feeds both inputs";
+    EXPECT_EQ(mRack.Entry(FX_PORT, 14).mSourcePort, DEFAULT_SOURCE_PORT) << "unit 7 has no FX send of its own";
+    EXPECT_EQ(mRack.Entry(FX_PORT, 15).mSourcePort, DEFAULT_SOURCE_PORT);
+}
+
+// Unit k goes with FX send k (here one mono send, then one stereo send): the unit, not the send
+// patched to it, decides how its two inputs take an FX send.
+TEST_F(ChannelMapperPatchTest, FXUnitInputsTakeASendAsTheirUnitsSendWould)
+{
+    const std::vector<UBYTE> patch = cChannelMapperTestRack::Table(
+        32, kMuted,
+        {{0, {SOURCE_FX_SEND, 1}}, {1, {SOURCE_FX_SEND, 1}}, {2, {SOURCE_FX_SEND, 0}}, {3, {SOURCE_FX_SEND, 0}},
+         {4, {SOURCE_FX_SEND, 1}}, {5, {SOURCE_INSERT_A_SEND, 4}}});
+    mRack.Send(cChannelMapper::kFXUnitInputPatchMethod, patch);
+    const struct
+    {
+        UWORD mInput;
+        UBYTE mPort;
+        UWORD mAddress;
+    } cases[] = {
+        {0, FPGA_MIXER_PORT, 7}, {1, FPGA_MIXER_PORT, 7}, // a mono unit takes the stereo send's left side twice
+        {2, FPGA_MIXER_PORT, 4}, {3, FPGA_MIXER_PORT, 5}, // a stereo unit takes the mix after a mono send
+        {4, DEFAULT_SOURCE_PORT, 0},                     // unit 2 is past every send
+        {5, INPUT_PROCESSOR_PORT, 0x104},                // any other source is routed as it is
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mRack.Entry(FX_PORT, c.mInput).mSourcePort, c.mPort) << c.mInput;
+        EXPECT_EQ(mRack.Entry(FX_PORT, c.mInput).mSourceAddress, c.mAddress) << c.mInput;
+    }
 }
 
 // Peers send the bounds in the low byte of the word.
@@ -272,8 +298,13 @@ TEST_F(ChannelMapperPatchTest, VirtualSoundcheckSwitchesInputsAndRecordOutputs)
     mRack.Send(cChannelMapper::kVirtualSoundCheckPatchMethod, patch);
     EXPECT_EQ(mRack.Entry(VLX_PORT, 48 + 7).mSourcePort, DEFAULT_SOURCE_PORT);
 
+    // A mode the mapper does not know is kept and passed on, and routes as off.
+    mRack.Listen(cChannelMapper::kVirtualSoundCheckModeMethod);
     mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {3});
-    EXPECT_EQ(Mapper().GetVirtualSoundCheckMode(), VirtualSoundCheckRecord) << "an unknown mode is refused";
+    EXPECT_EQ(Mapper().GetVirtualSoundCheckMode(), eVirtualSoundCheckMode(3));
+    EXPECT_EQ(mRack.Heard(cChannelMapper::kVirtualSoundCheckModeMethod), (std::vector<std::vector<UBYTE>>{{3}}));
+    EXPECT_EQ(Stored(cChannelMapper::kVirtualSoundCheckModeMethod), (std::vector<UBYTE>{3}));
+    EXPECT_EQ(mRack.Entry(VLX_PORT, 48 + 6).mSourcePort, DEFAULT_SOURCE_PORT) << "it records nothing";
 }
 
 TEST_F(ChannelMapperPatchTest, NewLinksGetTheStoredValues)

@@ -29,11 +29,13 @@ TEST(ChannelMapperRouting, PortsStartWhereTheSequenceRowsPutThem)
 
     EXPECT_EQ(mapper.GetChannelMapIndex(FPGA_SIG_GEN_PORT), cChannelMapper::kNumberOfDefinedDestinations);
     EXPECT_EQ(rack.Log().CountErrors("ChannelMapperPort- 10, Not found!"), 1);
-    const sChannelMap before = mapper.GetChannelMapEntry(cChannelMapper::kNumberOfDefinedDestinations);
-    EXPECT_FALSE(rack.Mapper().ConfigurePatchBay({SOURCE_LOCAL_INPUT, 1}, cChannelMapper::kNumberOfDefinedDestinations,
-                                                 0, false))
-        << "an unknown port's index is no destination";
-    EXPECT_TRUE(mapper.GetChannelMapEntry(cChannelMapper::kNumberOfDefinedDestinations).SameRouteAs(before));
+    // The callers go on with that index: the spare entries take the route, the map's end does not.
+    EXPECT_TRUE(rack.Mapper().ConfigurePatchBay({SOURCE_LOCAL_INPUT, 1}, cChannelMapper::kNumberOfDefinedDestinations,
+                                                0, false));
+    EXPECT_EQ(mapper.GetChannelMapEntry(cChannelMapper::kNumberOfDefinedDestinations).mSourceAddress, 1);
+    EXPECT_TRUE(rack.Mapper().ConfigurePatchBay({SOURCE_LOCAL_INPUT, 2}, CHANNEL_MAP_SIZE - 1, 0, false));
+    EXPECT_FALSE(rack.Mapper().ConfigurePatchBay({SOURCE_LOCAL_INPUT, 2}, CHANNEL_MAP_SIZE, 0, false));
+    EXPECT_EQ(rack.Log().CountErrors("Channel map index 3730 beyond the map"), 1);
 }
 
 TEST(ChannelMapperRouting, SequenceWordsNameEveryDestinationAndStopAtTheLastRow)
@@ -106,7 +108,7 @@ TEST(ChannelMapperRouting, UnreachableSourcesSilenceTheEntryAndMutedNumbersAreTr
     cChannelMapper& mapper = rack.Mapper();
     const UWORD scratch = UWORD(mapper.GetChannelMapIndex(VLX_PORT) + 300);
     const sAudioSource refused[] = {{SOURCE_QSNAKE_1_INPUT, 32}, {SOURCE_LOCAL_INPUT, 64}, {SOURCE_RESERVED_11, 1},
-                                    {SOURCE_FX_RETURN, 34}, {SOURCE_VLX_INPUT, 0xFFFF}};
+                                    {SOURCE_FX_RETURN, 34}, {SOURCE_VLX_INPUT, 0xFFFF}, {eAudioSourceType(43), 1}};
     for (const sAudioSource& source : refused) {
         mapper.ConfigurePatchBay({SOURCE_DIRECT_OUT, 7}, scratch, 0, false);
         EXPECT_FALSE(mapper.IsRoutable(source, 0));
@@ -114,7 +116,10 @@ TEST(ChannelMapperRouting, UnreachableSourcesSilenceTheEntryAndMutedNumbersAreTr
         EXPECT_EQ(mapper.GetChannelMapEntry(scratch).mMute, 1) << int(source.mSourceType);
         EXPECT_EQ(mapper.GetChannelMapEntry(scratch).mSourcePort, DEFAULT_SOURCE_PORT) << int(source.mSourceType);
     }
-    EXPECT_EQ(rack.Log().CountErrors("Source number out of range"), 10);
+    EXPECT_EQ(rack.Log().CountErrors("Source number out of range"), 12);
+    // Kind 42 is silenced whatever its number; a kind beyond it only with number 0.
+    EXPECT_TRUE(mapper.IsRoutable({eAudioSourceType(42), 5}, 0));
+    EXPECT_TRUE(mapper.IsRoutable({eAudioSourceType(43), 0}, 0));
 
     mapper.ConfigurePatchBay({SOURCE_DIRECT_OUT, 7}, scratch, 0, false);
     EXPECT_TRUE(mapper.ConfigurePatchBay({SOURCE_MUTED_CHANNEL, 7}, scratch, 0, false));

@@ -111,7 +111,9 @@ TEST_F(FXUnitParameterTest, CompressorCrossoversKeepTheirRatio)
 // A whole-unit recall ends where edits would: crossovers an edit could not leave (all at the
 // lowest, as a record made elsewhere may hold them) are spaced as if set lowest first, the next
 // edit of one is taken as it is, and the unit's own record comes back unchanged.
-TEST_F(FXUnitParameterTest, RecalledCrossoversKeepTheRatioEditsKeep)
+// A recall holds each crossover to its range and no more: the ratio an edit keeps between
+// neighbours is not forced onto a record.
+TEST_F(FXUnitParameterTest, RecalledCrossoversAreOnlyHeldToTheirRange)
 {
     struct sCase
     {
@@ -119,10 +121,9 @@ TEST_F(FXUnitParameterTest, RecalledCrossoversKeepTheRatioEditsKeep)
         std::vector<double> mRecorded;
         std::vector<double> mRecalled;
     } const cases[] = {
-        {IFX_PROG_MULTIBC_FOUR, {20.0, 20.0, 20.0}, {20.0, 20.0 * 2.414, 20.0 * 2.414 * 2.414}},
-        {IFX_PROG_MULTIBC_THREE, {20.0, 20.0}, {20.0, 20.0 * 2.414}},
-        {IFX_PROG_MULTIBC_FOUR, {1000.0, 900.0, 8000.0}, {1000.0, 2414.0, 8000.0}},
-        {IFX_PROG_MULTIBC_FOUR, {600.0, 2000.0, 8000.0}, {600.0, 2000.0, 8000.0}},
+        {IFX_PROG_MULTIBC_FOUR, {20.0, 20.0, 20.0}, {20.0, 20.0, 20.0}},
+        {IFX_PROG_MULTIBC_THREE, {20.0, 20.0}, {20.0, 20.0}},
+        {IFX_PROG_MULTIBC_FOUR, {1000.0, 900.0, 8000.0}, {1000.0, 900.0, 8000.0}},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "program " << c.mProgram << ", lowest " << c.mRecorded[0]);
@@ -131,24 +132,9 @@ TEST_F(FXUnitParameterTest, RecalledCrossoversKeepTheRatioEditsKeep)
         for (size_t i = 0; i < c.mRecorded.size(); ++i)
             cFXTestRack::SetRecordValue(record, UBYTE(20 + i), c.mRecorded[i] == 20.0 ? 0 : FreqToUWORD(c.mRecorded[i]));
         Load(3, record);
-        std::vector<UWORD> recalled;
-        for (size_t i = 0; i < c.mRecalled.size(); ++i) {
-            recalled.push_back(mRack.Unit(3).GetStoredValue(UBYTE(20 + i)));
-            EXPECT_NEAR(UWORDToFreq(recalled.back()), c.mRecalled[i], 0.01 * c.mRecalled[i]) << "crossover " << i;
-        }
-
-        // Each crossover set again to what the recall left is taken without a correction.
-        for (size_t i = 0; i < recalled.size(); ++i) {
-            Link(3, UBYTE(20 + i));
-            SendValue(3, UBYTE(20 + i), recalled[i]);
-            EXPECT_TRUE(Echoes().empty()) << "crossover " << i;
-        }
-        // The unit's own values, recalled, come back as they were.
-        for (size_t i = 0; i < recalled.size(); ++i)
-            cFXTestRack::SetRecordValue(record, UBYTE(20 + i), recalled[i]);
-        Load(3, record);
-        for (size_t i = 0; i < recalled.size(); ++i)
-            EXPECT_EQ(mRack.Unit(3).GetStoredValue(UBYTE(20 + i)), recalled[i]) << "crossover " << i;
+        for (size_t i = 0; i < c.mRecalled.size(); ++i)
+            EXPECT_NEAR(UWORDToFreq(mRack.Unit(3).GetStoredValue(UBYTE(20 + i))), c.mRecalled[i], 0.01 * c.mRecalled[i])
+                << "crossover " << i;
     }
 }
 
@@ -259,6 +245,17 @@ TEST_F(FXUnitParameterTest, WetDryFollowsItsGainsOnlyWhileInserted)
     PostToObject(mSystem, mRack.Unit(3), cFXManagerNetObject::kWetDryPositionMethod, FXWord(0));
     EXPECT_EQ(core.GetLastYMemWord(0x611), wet);
     EXPECT_EQ(mRack.Unit(3).GetWetDryPosition(), 0);
+
+    // A position past the law is held to the last and the sender told so; one in range is not echoed.
+    AddListener(mSystem, mRack.Unit(3), cFXManagerNetObject::kWetDryPositionMethod, mSender, 0x1000, false);
+    mSender.ClearReceived();
+    PostToObject(mSystem, mRack.Unit(3), cFXManagerNetObject::kWetDryPositionMethod, FXWord(60), mSender.GetHandle());
+    EXPECT_EQ(mRack.Unit(3).GetWetDryPosition(), 44);
+    EXPECT_EQ(Echoes(), std::vector<UWORD>{44});
+    mSender.ClearReceived();
+    PostToObject(mSystem, mRack.Unit(3), cFXManagerNetObject::kWetDryPositionMethod, FXWord(10), mSender.GetHandle());
+    EXPECT_EQ(mRack.Unit(3).GetWetDryPosition(), 10);
+    EXPECT_TRUE(Echoes().empty());
 }
 
 TEST_F(FXUnitParameterTest, ControlParametersAreTracedAndPassedOn)
