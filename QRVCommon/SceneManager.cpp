@@ -92,6 +92,8 @@ void cSceneManager::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         if (message.mMethod == M_REPLY_FAIL) {
+            // A scene the remote refuses is dropped from the queue and the sync goes on: left
+            // queued, the manager would stay syncing for good and refuse every recall after it.
             if (mState == SMS_SYNCING && (mAwaitingPushAnswer || mSyncPull)) {
                 AbandonSyncEntry("refused by the remote");
                 return;

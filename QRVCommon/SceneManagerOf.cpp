@@ -404,6 +404,9 @@ void cSceneManagerOf<tScene>::SetPreviewModeStatus(const cKVNetMessage* message)
     LastSceneRecalled(0) = mSavedSceneNumber;
     mSavedSceneNumber = kSceneNone;
     InformLastSceneRecalled(LastSceneRecalled(0));
+    // Both sides read the byte alike (non-zero keeps what was previewed; zero, none or a lost
+    // owner brings back the state from before): the front end sends the same byte to the rack
+    // and the surface, and one side keeping while the other went back would split the console.
     const bool keep = message != nullptr && message->IsInPayload(1, 1) && message->GetDataBufferUBYTE(1) != 0;
     if (keep)
         AddAllObjectsToScene(kScenePreview);

@@ -3,8 +3,9 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBDriverBase.h"
 
-cUSBManager::cUSBManager(const char* devicePath)
+cUSBManager::cUSBManager(const char* devicePath, const char* versionText)
     : mDevicePath(devicePath != nullptr ? std::string(devicePath).substr(0, kMaximumDeviceNameLength) : "Dummy")
+    , mManagerVersionText(versionText != nullptr ? versionText : "")
 {
 }
 

@@ -34,8 +34,9 @@ public:
     static constexpr size_t kMaximumDeviceNameLength = 255;
     static constexpr const char* kNoDeviceVersion = "No Device";
 
-    // Named after its device file, at most 255 characters, or "Dummy" without one.
-    explicit cUSBManager(const char* devicePath = nullptr);
+    // Named after its device file, at most 255 characters, or "Dummy" without one. The version
+    // text is the transport's own; it is kept but not used.
+    explicit cUSBManager(const char* devicePath = nullptr, const char* versionText = nullptr);
     cUSBManager(const cUSBManager&) = delete;
     cUSBManager& operator=(const cUSBManager&) = delete;
 
@@ -69,6 +70,7 @@ public:
     const std::string& GetVersionText() const { return mVersionText; }
     void SetVersionText(const char* text) { mVersionText = text != nullptr ? text : ""; }
     const std::string& GetDevicePath() const { return mDevicePath; }
+    const std::string& GetManagerVersionText() const { return mManagerVersionText; }
 
     // Beyond 64 drivers, or for a driver already registered, nothing is added (traced).
     void AddDriver(cUSBDriverBase* driver, UBYTE orderKey, UBYTE kickPeriod);
@@ -94,6 +96,7 @@ private:
     };
 
     std::string mDevicePath;
+    std::string mManagerVersionText;
     std::string mVersionText = kNoDeviceVersion;
     cUSBDevice* mDevice = nullptr;
     bool mHardwareOffline = false;

@@ -97,6 +97,8 @@ void cPortBPlusMADIMk2Status::PackConfiguration(cKVNetMessage& message, int offs
             message.SetDataBufferUBYTE(BoolToUBYTE(config.mFlags[flag]), offset + 16 + 5 * link + flag);
         message.SetDataBufferUBYTE(config.mValue, offset + 16 + 5 * link + 4);
     }
+    if (message.GetLength() - offset != kConfigurationLength)
+        DebugErrTrace(TRACE_HERE, "Problem with message length");
 }
 
 void cPortBPlusMADIMk2Status::InformConfiguration()
@@ -108,6 +110,10 @@ void cPortBPlusMADIMk2Status::InformConfiguration()
 
 void cPortBPlusMADIMk2Status::ApplyRecord(const cKVNetMessage& record)
 {
+    // A longer record is read for its first 58 bytes; a shorter one never gets here, since its
+    // fields would be read beyond its end.
+    if (record.GetLength() != RecordLength())
+        DebugErrTrace(TRACE_HERE, "Problem with message length");
     mDriver.SetSyncSourceLinkNumber(record.GetDataBufferUBYTE(1));
     mStore->mSyncSourceLink = mDriver.GetSyncSourceLinkNumber();
     PrepareOwnParameterMessage(kSyncSourceMethod, 1);

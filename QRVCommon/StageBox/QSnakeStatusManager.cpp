@@ -209,8 +209,22 @@ UBYTE cQSnakeStatusManager::GetNumberOfIOCardsForUnitType(eQSnakeUnitType type)
 
 bool cQSnakeStatusManager::IsDeviceConnected(UBYTE deviceId) const
 {
-    mQuestions.push_back("IsDeviceConnected");
     return IsDeviceIdValid(deviceId) && mDevices[deviceId].mPresent;
+}
+
+eQSnakeUnitType cQSnakeStatusManager::GetQSnakeUnitType(eQSnakeDevice device) const
+{
+    return GetQSnakeUnitType(GetQSnakeDeviceIDFromDevice(device));
+}
+
+bool cQSnakeStatusManager::IsAnalogueInputCard(eQSnakeDevice device, UBYTE slot) const
+{
+    return IsAnalogueInputCard(GetQSnakeDeviceIDFromDevice(device), slot);
+}
+
+bool cQSnakeStatusManager::IsDigitalInputCard(eQSnakeDevice device, UBYTE slot) const
+{
+    return IsDigitalInputCard(GetQSnakeDeviceIDFromDevice(device), slot);
 }
 
 bool cQSnakeStatusManager::IsCardFitted(UBYTE deviceId, UBYTE slot) const
@@ -220,13 +234,11 @@ bool cQSnakeStatusManager::IsCardFitted(UBYTE deviceId, UBYTE slot) const
 
 bool cQSnakeStatusManager::IsAnalogueInputCard(UBYTE deviceId, UBYTE slot) const
 {
-    mQuestions.push_back("IsAnalogueInputCard");
     return IsDeviceIdValid(deviceId) && IsSlotValid(slot) && IsAnalogueInputType(mDevices[deviceId].mCardTypes[slot]);
 }
 
 bool cQSnakeStatusManager::IsDigitalInputCard(UBYTE deviceId, UBYTE slot) const
 {
-    mQuestions.push_back("IsDigitalInputCard");
     return IsDeviceIdValid(deviceId) && IsSlotValid(slot) && mDevices[deviceId].mCardTypes[slot] == 3;
 }
 
@@ -278,7 +290,6 @@ bool cQSnakeStatusManager::UnitOfSource(const sAudioSource& source, UBYTE& posit
 
 bool cQSnakeStatusManager::IsDeviceConnected(const sAudioSource& source) const
 {
-    mQuestions.push_back("IsDeviceConnected");
     UBYTE p = 0;
     UBYTE c = 0;
     if (!UnitOfSource(source, p, c))
@@ -294,31 +305,16 @@ bool cQSnakeStatusManager::IsDeviceConnected(const sAudioSource& source) const
 
 bool cQSnakeStatusManager::IsAnalogueInputCard(const sAudioSource& source) const
 {
-    mQuestions.push_back("IsAnalogueInputCard");
-    UBYTE p = 0;
-    UBYTE c = 0;
-    if (!UnitOfSource(source, p, c))
-        return false;
-    return DoesChannelHaveInputCardOfType(c, p, [this](UBYTE id, UBYTE slot) {
-        return IsDeviceIdValid(id) && IsSlotValid(slot) && IsAnalogueInputType(mDevices[id].mCardTypes[slot]);
-    });
+    return IsInputCardOfType(source, [this](UBYTE id, UBYTE slot) { return IsAnalogueInputCard(id, slot); });
 }
 
 bool cQSnakeStatusManager::IsDigitalInputCard(const sAudioSource& source) const
 {
-    mQuestions.push_back("IsDigitalInputCard");
-    UBYTE p = 0;
-    UBYTE c = 0;
-    if (!UnitOfSource(source, p, c))
-        return false;
-    return DoesChannelHaveInputCardOfType(c, p, [this](UBYTE id, UBYTE slot) {
-        return IsDeviceIdValid(id) && IsSlotValid(slot) && mDevices[id].mCardTypes[slot] == 3;
-    });
+    return IsInputCardOfType(source, [this](UBYTE id, UBYTE slot) { return IsDigitalInputCard(id, slot); });
 }
 
-bool cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source) const
+bool cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source)
 {
-    mQuestions.push_back("IsAudioSourcedFromQSnakeLocation");
     const UWORD n = source.mSourceNumber;
     switch (source.mSourceType) {
     case SOURCE_VLX_INPUT:

@@ -127,6 +127,8 @@ public:
     static UBYTE GetQSnakeDeviceIDFromDevice(eQSnakeDevice device);
     static eQSnakeUnitType GetQSnakeUnitTypeFromBoardId(UBYTE boardId);
     eQSnakeUnitType GetQSnakeUnitType(UBYTE deviceId) const;
+    // An unknown device is traced and position 0 answers.
+    eQSnakeUnitType GetQSnakeUnitType(eQSnakeDevice device) const;
     // 4, 2, 2 or 0; another value is traced and has none.
     static UBYTE GetNumberOfIOCardsForUnitType(eQSnakeUnitType type);
 
@@ -136,19 +138,27 @@ public:
     // Ids and slots beyond the last are traced and answered false.
     bool IsAnalogueInputCard(UBYTE deviceId, UBYTE slot) const;
     bool IsDigitalInputCard(UBYTE deviceId, UBYTE slot) const;
+    // An unknown device is traced and position 0 answers.
+    bool IsAnalogueInputCard(eQSnakeDevice device, UBYTE slot) const;
+    bool IsDigitalInputCard(eQSnakeDevice device, UBYTE slot) const;
 
     bool IsDeviceConnected(const sAudioSource& source) const;
     bool IsAnalogueInputCard(const sAudioSource& source) const;
     bool IsDigitalInputCard(const sAudioSource& source) const;
+    // Whether the card that feeds the source's channel passes the predicate, called with
+    // (position, slot); false for a source of no expander.
+    template <typename tPredicate>
+    bool IsInputCardOfType(const sAudioSource& source, tPredicate predicate) const
+    {
+        UBYTE position = 0;
+        UBYTE channel = 0;
+        return UnitOfSource(source, position, channel) && DoesChannelHaveInputCardOfType(channel, position, predicate);
+    }
     // Whether the source comes from an expander of that location (types 5 and 6 are the rack's
     // own link, 2 to 4 its port B slots, 1 the surface's links).
-    bool IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source) const;
+    static bool IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source);
     // Whether the source is the port through which the surface reaches the rack.
     static bool IsSurfaceAudioSource(const sAudioSource& source);
-
-    // Every question asked, as the name of the operation.
-    const std::vector<const char*>& GetQuestions() const { return mQuestions; }
-    void ClearQuestions() { mQuestions.clear(); }
 
     // The port through which the surface's link reaches the rack: 0 none, 1 the main link, 2 to 4
     // the rack's I/O ports 1 to 3.
@@ -173,5 +183,4 @@ private:
     cQSnakeStatusManagerParent* mParent = nullptr;
     eQSnakeLocation mLocation;
     sQSnakeDeviceStatus mDevices[kNumberOfDevices];
-    mutable std::vector<const char*> mQuestions;
 };

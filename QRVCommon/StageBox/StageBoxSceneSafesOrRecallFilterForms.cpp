@@ -812,7 +812,9 @@ bool ReadStageBoxSceneSafesOrRecallFilter(QIODevice& device, cStageBoxSceneSafes
         DebugErrTrace(TRACE_HERE, "Invalid StageBox Scene Safes Or Recall Filter Version: %d", int(version));
         return false;
     }
-    // A configuration that is not all there leaves the body's start unknown.
+    // A configuration that failed, whether cut short or of a wrong version (whose reader stops
+    // after the version byte), leaves the body's start unknown: reading on would take its bytes
+    // for safe flags and corrupt the filter, so the stream is refused and the flags kept.
     if (!ReadMixerConfigurationSettings(device, filter.mMixerConfiguration))
         return false;
 

@@ -4,7 +4,6 @@
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
@@ -78,7 +77,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mAudioCoreSRAMFilePath, kStorageSize,
                                                             clearStoredData, true);
 
-    mUSBManager = std::make_unique<cUSBManager>(kUSBDevicePath);
+    mUSBManager = std::make_unique<cUSBManager>(kUSBDevicePath, kUSBManagerVersion);
     if (settings.mOpenDevice)
         settings.mOpenDevice(*mUSBManager);
 
@@ -122,8 +121,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     }
 
     if (clearStoredData) {
-        if (cEventLogger* logger = cEventLogger::Instance())
-            logger->EventLoggerReportHistory("Removing Scenes");
+        DebugHistoryTrace(TRACE_HERE, "Removing Scenes");
         RecursivelyRemoveDirectory(settings.mStageBoxScenesDirectory);
     }
 
@@ -263,9 +261,7 @@ void cRKBox::DestroyTCPMIDIServerThread()
 {
     if (!mTCPMidiServerThread)
         return;
-    // A thread that did not stop (traced) is left running rather than deleted under its feet.
-    if (!mTCPMidiServerThread->Stop())
-        (void)mTCPMidiServerThread.release();
+    mTCPMidiServerThread->Stop();
     mTCPMidiServerThread.reset();
 }
 

@@ -974,6 +974,26 @@ TEST_F(SceneManagerSyncTest, ARemoteWhoseConnectionEndsIsReleasedMidCopy)
     EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
 }
 
+// A scene the remote refuses is dropped and the copy goes on: kept queued, the manager would stay
+// syncing for good and refuse every store and recall.
+TEST_F(SceneManagerSyncTest, AScenePushRefusedByTheRemoteIsDroppedAndTheCopyGoesOn)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    gRegistryRouter->DeliverQueuedMessages(200);
+    ASSERT_EQ(mManager->GetState(), cSceneManager::SMS_SYNCING);
+    cKVNetMessage refusal(0);
+    refusal.mConnectionId = LOCAL_CONNECTION_ID;
+    refusal.mDestination = mManager->GetHandle();
+    refusal.mSource = mRemote->GetHandle();
+    refusal.mMethod = M_REPLY_FAIL;
+    SyscallSendMessage(refusal);
+    mSystem.DeliverAll(10000000);
+    EXPECT_EQ(mSystem.Log().CountErrors("refused by the remote"), 1);
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
+}
+
 // A remote given up while its search is in flight (a unit that dies answers nothing): the next
 // remote's search still goes out, and its copy runs to the end.
 TEST_F(SceneManagerSyncTest, ARemoteReleasedBeforeItsSearchIsAnsweredLeavesTheNextBindingWhole)

@@ -46,6 +46,11 @@ eUnitType ReadRackUnitType()
     return Read(kRackKey, UNIT_TYPE_RAKO_A, UNIT_TYPE_UNKNOWN_RACK, kDefaultRack, "rack");
 }
 
+int ReadStoredRackUnitType()
+{
+    return QSettings().value(kRackKey, int(kDefaultRack)).toInt();
+}
+
 eUnitType ReadSurfaceUnitType()
 {
     return Read(kSurfaceKey, UNIT_TYPE_VARO_A, UNIT_TYPE_NIMO_C, kDefaultSurface, "surface");

@@ -17,6 +17,9 @@ constexpr eUnitType kDefaultSurface = UNIT_TYPE_VARO_A;
 
 // The rack types, RakoA to the unknown rack (1 to 8); anything else gives RakoC.
 eUnitType ReadRackUnitType();
+// The rack's stored number as it stands, RakoC (3) when none is stored and 0 for a text that is
+// no number: the rack's identity names any number that is no rack model as the unknown rack.
+int ReadStoredRackUnitType();
 // VaroA to NimoC (9 to 14); anything else gives VaroA.
 eUnitType ReadSurfaceUnitType();
 

@@ -67,7 +67,7 @@ cRKIdentification::cRKIdentification()
     : cRKBoxIdentificationBase(IdentityName().c_str(), kNumberOfParameters)
     , mMixerConfiguration{10, 0, 0, 0, 10, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1}
 {
-    mUnitType = SLONG(UnitTypeSettings::ReadRackUnitType());
+    mUnitType = SLONG(UnitTypeSettings::ReadStoredRackUnitType());
 }
 
 cRKIdentification::~cRKIdentification()

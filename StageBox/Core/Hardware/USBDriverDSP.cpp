@@ -55,6 +55,8 @@ void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE ring)
     }
     target.mEntries[target.mWriteIndex] = sDSPCommand{command, data};
     target.mWriteIndex = UWORD((target.mWriteIndex + 1) % kRingEntries);
+    // Nothing ever sends a ring without a device: kept there, the entries would fill it after
+    // 16383 writes, and every write after that would be refused and lost, image included.
     if (!GetUSBManager().IsDeviceOpen())
         DrainIntoImage(ring);
 }

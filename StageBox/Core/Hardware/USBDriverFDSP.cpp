@@ -70,6 +70,8 @@ void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, con
         DebugErrTrace(TRACE_HERE, "FDSP command buffer full, FPGAProcessor = %d", int(processor));
         return;
     }
+    // Nothing ever sends a buffer without a device: kept there, the entries would fill it, and
+    // every write after that would be refused and lost, image included.
     if (!GetUSBManager().IsDeviceOpen())
         DrainIntoImage(buffer);
 }

@@ -129,7 +129,8 @@ bool cSocketMIDISendReceiver::GetFinished()
     if (mFinished)
         return true;
     // A client that has left may not have been noticed yet by the event loop: a look at the
-    // socket that does not wait takes in its end, and whatever it sent before.
+    // socket that does not wait takes in its end, and whatever it sent before. Writing zero bytes
+    // to find out cannot tell, as such a write never fails, and the slot would stay taken.
     if (mSocket->state() == QAbstractSocket::ConnectedState)
         mSocket->waitForReadyRead(0);
     return mFinished || mSocket->state() != QAbstractSocket::ConnectedState;

@@ -33,7 +33,8 @@ struct sMIDIConnectionObjects
 //
 // The client is not trusted to read or to stop writing: a connection whose buffers pass their
 // bounds is closed, and nothing ever waits on the socket. TCP keep-alive finds a client that went
-// away without a word.
+// away without a word: otherwise four such clients would hold every slot and lock MIDI control
+// out until a restart.
 class cSocketMIDISendReceiver : public QObject
 {
     Q_OBJECT

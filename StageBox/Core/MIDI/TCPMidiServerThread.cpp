@@ -1,6 +1,5 @@
 #include "StageBox/Core/MIDI/TCPMidiServerThread.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/ThreadSanitizer.h"
 #include "StageBox/Core/MIDI/SocketMIDISendReceiver.h"
@@ -23,21 +22,16 @@ cTCPMidiServerThread::~cTCPMidiServerThread()
     Stop();
 }
 
-bool cTCPMidiServerThread::Stop()
+void cTCPMidiServerThread::Stop()
 {
     if (isRunning()) {
         mStopping = true;
         quit();
-        if (!wait(kStopTimeoutMs)) {
-            DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread did not stop within %lu ms: it is left running",
-                          kStopTimeoutMs);
-            return false;
-        }
+        wait();
         ThreadJoined(this);
         mStopping = false;
     }
     DeleteReleasedConnections();
-    return true;
 }
 
 void cTCPMidiServerThread::DeleteReleasedConnections()

@@ -59,12 +59,87 @@ public:
     void SetFXReturnChannelAllSafe(UBYTE leg, bool on);
     void SetDCAChannelAllSafe(UBYTE dca, bool on);
 
-    // One safe of one channel (and of its stereo partner), informing nobody.
-    void SetInputSafe(UBYTE input, bool sInputSceneSafeRecallFilter::*safe, bool on);
-    void SetMixSafe(UBYTE mix, bool sMixSceneSafeRecallFilter::*safe, bool on);
-    void SetFXSendSafe(UBYTE fxSend, bool sFXSendSceneSafeRecallFilter::*safe, bool on);
-    void SetFXReturnSafe(UBYTE leg, bool sInputSceneSafeRecallFilterBase::*safe, bool on);
-    void SetDCASafe(UBYTE dca, bool sDCASceneSafeRecallFilter::*safe, bool on);
+    // One safe of one channel, informing nobody: an input, a mix and an FX return set their
+    // stereo partner too; an FX send and a DCA have none.
+    void SetInputTrimSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mTrim, on); }
+    void SetInputStereoImageSceneSafe(UBYTE input, bool on)
+    {
+        SetInputSafe(input, &sInputSceneSafeRecallFilter::mStereoImage, on);
+    }
+    void SetInputPreampModelSceneSafe(UBYTE input, bool on)
+    {
+        SetInputSafe(input, &sInputSceneSafeRecallFilter::mPreampModel, on);
+    }
+    void SetInputHPFSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mFilters, on); }
+    void SetInputInsertSceneSafe(UBYTE input, bool on)
+    {
+        SetInputSafe(input, &sInputSceneSafeRecallFilter::mInsert, on);
+    }
+    void SetInputPEQSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mPEQ, on); }
+    void SetInputGateSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mGate, on); }
+    void SetInputCompSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mComp, on); }
+    void SetInputGainSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mGain, on); }
+    void SetInputMuteSceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mMute, on); }
+    void SetInputImageControlsSceneSafe(UBYTE input, bool on)
+    {
+        SetInputSafe(input, &sInputSceneSafeRecallFilter::mImageControls, on);
+    }
+    void SetInputDelaySceneSafe(UBYTE input, bool on) { SetInputSafe(input, &sInputSceneSafeRecallFilter::mDelay, on); }
+    void SetInputDirectOutSceneSafe(UBYTE input, bool on)
+    {
+        SetInputSafe(input, &sInputSceneSafeRecallFilter::mDirectOut, on);
+    }
+    void SetInputNameColourSceneSafe(UBYTE input, bool on)
+    {
+        SetInputSafe(input, &sInputSceneSafeRecallFilter::mNameColour, on);
+    }
+
+    void SetMixExternalInputTrimSafe(UBYTE mix, bool on)
+    {
+        SetMixSafe(mix, &sMixSceneSafeRecallFilter::mExternalInputTrim, on);
+    }
+    void SetMixInsertSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mInsert, on); }
+    void SetMixPEQSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mPEQ, on); }
+    void SetMixCompSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mComp, on); }
+    void SetMixGEQSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mGEQ, on); }
+    void SetMixGainSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mGain, on); }
+    void SetMixMuteSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mMute, on); }
+    void SetMixImageControlsSafe(UBYTE mix, bool on)
+    {
+        SetMixSafe(mix, &sMixSceneSafeRecallFilter::mImageControls, on);
+    }
+    void SetMixDelaySafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mDelay, on); }
+    void SetMixNameColourSafe(UBYTE mix, bool on) { SetMixSafe(mix, &sMixSceneSafeRecallFilter::mNameColour, on); }
+    void SetSendSourceSelectSafe(UBYTE mix, bool on)
+    {
+        SetMixSafe(mix, &sMixSceneSafeRecallFilter::mSendSourceSelect, on);
+    }
+
+    void SetFXSendGainSafe(UBYTE fxSend, bool on) { SetFXSendSafe(fxSend, &sFXSendSceneSafeRecallFilter::mGain, on); }
+    void SetFXSendMuteSafe(UBYTE fxSend, bool on) { SetFXSendSafe(fxSend, &sFXSendSceneSafeRecallFilter::mMute, on); }
+    void SetFXSendNameAndColourSafe(UBYTE fxSend, bool on)
+    {
+        SetFXSendSafe(fxSend, &sFXSendSceneSafeRecallFilter::mNameColour, on);
+    }
+    void SetFXSendSendSourceSelectSafe(UBYTE fxSend, bool on)
+    {
+        SetFXSendSafe(fxSend, &sFXSendSceneSafeRecallFilter::mSendSourceSelect, on);
+    }
+
+    void SetFXReturnGainSafe(UBYTE leg, bool on) { SetFXReturnSafe(leg, &sInputSceneSafeRecallFilterBase::mGain, on); }
+    void SetFXReturnMuteSafe(UBYTE leg, bool on) { SetFXReturnSafe(leg, &sInputSceneSafeRecallFilterBase::mMute, on); }
+    void SetFXReturnImageControlsSafe(UBYTE leg, bool on)
+    {
+        SetFXReturnSafe(leg, &sInputSceneSafeRecallFilterBase::mImageControls, on);
+    }
+    void SetFXReturnNameAndColourSafe(UBYTE leg, bool on)
+    {
+        SetFXReturnSafe(leg, &sInputSceneSafeRecallFilterBase::mNameColour, on);
+    }
+
+    void SetDCAGainSafe(UBYTE dca, bool on) { SetDCASafe(dca, &sDCASceneSafeRecallFilter::mGain, on); }
+    void SetDCAMuteSafe(UBYTE dca, bool on) { SetDCASafe(dca, &sDCASceneSafeRecallFilter::mMute, on); }
+    void SetDCANameAndColourSafe(UBYTE dca, bool on) { SetDCASafe(dca, &sDCASceneSafeRecallFilter::mNameColour, on); }
 
     // One preamp's safe by its index in the filter; informs the other part.
     void SetPreampSafe(UWORD preamp, bool on);
@@ -72,6 +147,12 @@ public:
     bool GetReportedInputAllSafe(UBYTE input) const { return input < 128 && mInputAllSafe[input]; }
 
 private:
+    // One safe of one channel (and of its stereo partner), informing nobody.
+    void SetInputSafe(UBYTE input, bool sInputSceneSafeRecallFilter::*safe, bool on);
+    void SetMixSafe(UBYTE mix, bool sMixSceneSafeRecallFilter::*safe, bool on);
+    void SetFXSendSafe(UBYTE fxSend, bool sFXSendSceneSafeRecallFilter::*safe, bool on);
+    void SetFXReturnSafe(UBYTE leg, bool sInputSceneSafeRecallFilterBase::*safe, bool on);
+    void SetDCASafe(UBYTE dca, bool sDCASceneSafeRecallFilter::*safe, bool on);
     void Persist();
     void SetStatus(const cKVNetMessage& message);
     void SendStatus(const cKVNetMessage& request);

@@ -166,4 +166,13 @@ TEST_F(PortBPlusMADIMk2Test, RecordsAreCheckedBeforeAnyFieldIsRead)
     EXPECT_EQ(Status().GetSyncSourceLink(), 3);
     EXPECT_EQ(Status().GetInputRouting(2), 3);
     EXPECT_EQ(LastReplyOf(RequestFromObject(mSystem, Status(), M_ALL_GET_CURRENT_STORE, {}, scenes)).second, record);
+    EXPECT_FALSE(mSystem.Log().HasError("Problem with message length"));
+
+    // A longer record is taken for its first 58 bytes, and said to be the wrong length.
+    std::vector<UBYTE> longer = record;
+    longer[1] = 5;
+    longer.push_back(0);
+    PostToObject(mSystem, Status(), M_ALL_SET_CURRENT_STORE, longer);
+    EXPECT_EQ(Status().GetSyncSourceLink(), 5);
+    EXPECT_EQ(mSystem.Log().CountErrors("Problem with message length"), 1);
 }

@@ -36,6 +36,11 @@ TEST(DSPCore, WritesAreRangeCheckedAndReadsAnswerZeroWithoutADevice)
     EXPECT_EQ(core.ReadULONGPMem(12), 0u);
     EXPECT_EQ(core.GetLastPMemWord(12), 0xABCDEFu) << "the write itself is kept";
     EXPECT_EQ(core.GetChip().GetNumberOfPendingEntries(0), 0) << "the editor drains every entry";
+    // More writes than a ring holds: none is refused, the last of them is what the core holds.
+    for (ULONG n = 0; n < 2 * cUSBDriverDSP::kRingEntries; ++n)
+        core.WriteULONGYMem(0x1000 + n % 0x100, n);
+    EXPECT_EQ(core.GetLastYMemWord(0x10FF), 2 * cUSBDriverDSP::kRingEntries - 1u);
+    EXPECT_EQ(system.Log().CountErrors("DSP command ring full"), 0);
 
     const ULONG table[] = {1, 2, 3};
     core.LoadYMemConst(table, 0xFFFE, 3);

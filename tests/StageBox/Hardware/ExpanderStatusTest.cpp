@@ -138,8 +138,19 @@ TEST(ExpanderStatus, SourcesMapToTheUnitThatCarriesThem)
     EXPECT_FALSE(status.IsDeviceConnected(3));
     EXPECT_FALSE(status.IsAnalogueInputCard(10, 0));
     EXPECT_EQ(system.Log().CountErrors("DeviceID out of range: 10 >= 10"), 1);
-    EXPECT_FALSE(status.IsAudioSourcedFromQSnakeLocation(QSNAKE_LOCATION_SURFACE, sAudioSource{SOURCE_VLX_INPUT, 11}));
-    EXPECT_TRUE(status.IsAudioSourcedFromQSnakeLocation(QSNAKE_LOCATION_SURFACE, sAudioSource{SOURCE_VLX_INPUT, 12}));
+    // A device beyond the last is named in the trace and position 0 answers for it.
+    EXPECT_TRUE(status.IsAnalogueInputCard(QSNAKE_DEVICE_UNKNOWN, 0));
+    EXPECT_FALSE(status.IsDigitalInputCard(QSNAKE_DEVICE_UNKNOWN, 0));
+    EXPECT_EQ(status.GetQSnakeUnitType(QSNAKE_DEVICE_UNKNOWN), status.GetQSnakeUnitType(UBYTE(0)));
+    EXPECT_EQ(system.Log().CountErrors("Unknown Device 10"), 3);
+    EXPECT_TRUE(status.IsInputCardOfType(twenty, [](UBYTE position, UBYTE slot) { return position == 1 && slot == 0; }))
+        << "channel 20 is carried by the cascaded unit's first card";
+    EXPECT_FALSE(status.IsInputCardOfType(sAudioSource{SOURCE_VLX_INPUT, 11}, [](UBYTE, UBYTE) { return true; }))
+        << "a source of no expander";
+    EXPECT_FALSE(cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(QSNAKE_LOCATION_SURFACE,
+                                                                        sAudioSource{SOURCE_VLX_INPUT, 11}));
+    EXPECT_TRUE(cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(QSNAKE_LOCATION_SURFACE,
+                                                                       sAudioSource{SOURCE_VLX_INPUT, 12}));
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(RKIdentificationTest, StartsWithTheRackDefaultsAndAnswersWhoItIs)
     EXPECT_EQ(reply.second, (std::vector<UBYTE>{1, 0, 1, 0}));
 }
 
-TEST_F(RKIdentificationTest, TheStoredUnitTypeNamesTheModelAndOneThatIsNoRackFallsBackToRakoC)
+TEST_F(RKIdentificationTest, TheStoredUnitTypeNamesTheModelAndAnyOtherNumberIsTheUnknownRack)
 {
     mIdentity.reset();
     // The stored values go to a settings folder of this test's own: written where every test
@@ -125,28 +125,33 @@ TEST_F(RKIdentificationTest, TheStoredUnitTypeNamesTheModelAndOneThatIsNoRackFal
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     const struct
     {
-        const char* mStored;
+        const char* mStored; // null: nothing stored
         const char* mAnswer;
-        bool mTraced;
+        const char* mUnknownTrace;
     } cases[] = {
-        {"8", "QRVUnknownStagebox V1.71 - Rev. 41944", false},
-        {"5", "QRVTeloBStagebox V1.71 - Rev. 41944", false},
-        {"zz", "QRVRakoCStagebox V1.71 - Rev. 41944", true},
-        {"9", "QRVRakoCStagebox V1.71 - Rev. 41944", true},
-        {"-1", "QRVRakoCStagebox V1.71 - Rev. 41944", true},
+        {nullptr, "QRVRakoCStagebox V1.71 - Rev. 41944", nullptr},
+        {"5", "QRVTeloBStagebox V1.71 - Rev. 41944", nullptr},
+        {"7", "QRVRakoZStagebox V1.71 - Rev. 41944", nullptr},
+        {"8", "QRVUnknownStagebox V1.71 - Rev. 41944", "Unknown UnitType: 8"},
+        {"9", "QRVUnknownStagebox V1.71 - Rev. 41944", "Unknown UnitType: 9"},
+        {"-1", "QRVUnknownStagebox V1.71 - Rev. 41944", "Unknown UnitType: -1"},
+        {"zz", "QRVUnknownStagebox V1.71 - Rev. 41944", "Unknown UnitType: 0"},
     };
     for (const auto& c : cases) {
+        const std::string stored = c.mStored != nullptr ? c.mStored : "(none)";
         cRecordingEventLogger logger;
-        QSettings().setValue("Setup/KorvoID", c.mStored);
+        if (c.mStored != nullptr)
+            QSettings().setValue("Setup/KorvoID", c.mStored);
         cRKIdentification identity;
         QSettings().remove("Setup/KorvoID");
         mSystem.DeliverAll();
         const auto reply =
             LastReplyOf(RequestFromObject(mSystem, identity, cRKIdentification::kGetBoxType, {}, *mSurface));
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.second.data())), c.mAnswer) << c.mStored;
-        const std::string message = std::string("Setting Setup/KorvoID holds '") + c.mStored
-                                    + "', not a rack model: RakoC (3) is used";
-        EXPECT_EQ(logger.CountErrors(message.c_str()), c.mTraced ? 1 : 0) << c.mStored;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.second.data())), c.mAnswer) << stored;
+        if (c.mUnknownTrace != nullptr)
+            EXPECT_EQ(logger.CountErrors(c.mUnknownTrace), 1) << stored;
+        else
+            EXPECT_EQ(logger.CountErrors("Unknown UnitType"), 0) << stored;
     }
 }
 

@@ -52,6 +52,8 @@ int SocketOption(qintptr descriptor, int level, int option)
 }
 
 constexpr int kServerWaitMs = 5000;
+// A stop that does not wait for the lock its caller holds ends well within this.
+constexpr qint64 kPromptStopMs = 5000;
 
 QByteArray Bytes(const tBytes& bytes)
 {
@@ -75,7 +77,7 @@ protected:
     ~TCPMidiServerTest() override
     {
         mClients.clear();
-        EXPECT_TRUE(mThread->Stop());
+        mThread->Stop();
         mThread.reset();
         mManager.reset();
         gRKIdentification = nullptr;
@@ -85,7 +87,7 @@ protected:
     void StartServer(const QHostAddress& address)
     {
         if (mThread) {
-            EXPECT_TRUE(mThread->Stop());
+            mThread->Stop();
         }
         mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort, address);
         mThread->start();
@@ -226,16 +228,16 @@ TEST_F(TCPMidiServerTest, StoppingUnderTheMessagesPollLockEndsCleanlyWithClients
     timer.start();
     {
         const cMessagesPollLocker lock;
-        EXPECT_TRUE(mThread->Stop());
+        mThread->Stop();
     }
-    EXPECT_LT(timer.elapsed(), qint64(cTCPMidiServerThread::kStopTimeoutMs));
+    EXPECT_LT(timer.elapsed(), kPromptStopMs);
     EXPECT_TRUE(Closed(sender));
     EXPECT_TRUE(Closed(other));
     mSystem.Tick(2);
     EXPECT_EQ(mManager->GetNumberOfInformListItems(cMIDIManager::kOffNodeMIDIParameter), 0)
         << "the connections' MIDI objects went with the server";
     EXPECT_EQ(gRegistryRouter->FindObjectByName("TCP MIDI Manager 00"), nullptr);
-    EXPECT_TRUE(mThread->Stop()) << "stopping again is harmless";
+    mThread->Stop(); // stopping again is harmless
 }
 
 // A client that arrives while the one about to stop the server holds the messages-poll lock
@@ -251,8 +253,8 @@ TEST_F(TCPMidiServerTest, AClientArrivingWhileTheStopperHoldsTheLockHoldsUpNeith
         // Long enough for the server thread to be inside the accept, waiting for the lock.
         QThread::msleep(200);
         timer.start();
-        EXPECT_TRUE(mThread->Stop());
-        EXPECT_LT(timer.elapsed(), qint64(cTCPMidiServerThread::kStopTimeoutMs));
+        mThread->Stop();
+        EXPECT_LT(timer.elapsed(), kPromptStopMs);
         EXPECT_TRUE(Closed(newcomer));
     }
     EXPECT_TRUE(Closed(linked));
@@ -272,7 +274,7 @@ TEST_F(TCPMidiServerTest, AServerKeptToTheLoopbackAnswersNoOtherAddress)
     EXPECT_TRUE(WaitForLinkedClients(1));
 
     // An address that does not parse listens nowhere rather than everywhere.
-    EXPECT_TRUE(mThread->Stop());
+    mThread->Stop();
     mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort,
                                                      QHostAddress(QStringLiteral("localhost")));
     mThread->start();

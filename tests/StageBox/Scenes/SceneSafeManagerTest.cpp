@@ -72,6 +72,43 @@ TEST_F(SceneSafeManagerTest, AllSafesOfAStereoInputReachTheRightSideOnlyFromTheL
     EXPECT_FALSE(Safes().mInput[3].mTrim);
 }
 
+TEST_F(SceneSafeManagerTest, ASingleSafeSetsThatFlagAloneWithItsPartnerAndInformsNobody)
+{
+    SetStereoPair(1); // inputs 2 and 3
+    Listen(cSceneSafeManager::kInputAllSafeParameter + 2);
+    mListener->ClearReceived();
+
+    mManager->SetInputHPFSceneSafe(2, true);
+    EXPECT_TRUE(Safes().mInput[2].mFilters);
+    EXPECT_TRUE(Safes().mInput[3].mFilters) << "the stereo partner";
+    EXPECT_FALSE(Safes().mInput[2].mPEQ);
+    mManager->SetInputNameColourSceneSafe(3, true);
+    EXPECT_TRUE(Safes().mInput[3].mNameColour);
+    EXPECT_FALSE(Safes().mInput[2].mNameColour) << "the right side sets itself only";
+
+    mManager->SetFXReturnImageControlsSafe(4, true);
+    EXPECT_TRUE(Safes().mFXReturn[4].mImageControls);
+    EXPECT_TRUE(Safes().mFXReturn[5].mImageControls);
+    mManager->SetFXReturnGainSafe(7, true);
+    EXPECT_TRUE(Safes().mFXReturn[7].mGain);
+    EXPECT_FALSE(Safes().mFXReturn[6].mGain);
+
+    mManager->SetFXSendSendSourceSelectSafe(3, true);
+    EXPECT_TRUE(Safes().mFXSend[3].mSendSourceSelect);
+    EXPECT_FALSE(Safes().mFXSend[4].mSendSourceSelect) << "an FX send has no partner";
+    mManager->SetSendSourceSelectSafe(0, true);
+    EXPECT_TRUE(Safes().mMix[0].mSendSourceSelect);
+    EXPECT_FALSE(Safes().mMix[0].mGain);
+    mManager->SetDCANameAndColourSafe(31, true);
+    EXPECT_TRUE(Safes().mDCA[31].mNameColour);
+    EXPECT_FALSE(Safes().mDCA[31].mMute);
+    mManager->SetDCAGainSafe(32, true); // beyond the last: nothing
+
+    mSystem.DeliverAll();
+    EXPECT_TRUE(mListener->Received().empty()) << "a single safe informs nobody";
+    EXPECT_FALSE(mManager->GetReportedInputAllSafe(2));
+}
+
 TEST_F(SceneSafeManagerTest, PreampSafesAreAddressedFromTheirOwnParameters)
 {
     struct sCase
