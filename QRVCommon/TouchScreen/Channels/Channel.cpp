@@ -196,14 +196,18 @@ bool cChannel::StereoFor(eChannelStripType type, const sMixerConfigurationSettin
 
 void cChannel::ListenToKey()
 {
-    if (cChannelNameSource* source = GetNameSource())
-        source->ListenToChanges(mKey, this);
+    if (cChannelNameSource* source = GetNameSource()) {
+        source->ListenToNameChanges(this, mKey);
+        source->ListenToColourChanged(this, mKey);
+    }
 }
 
 void cChannel::StopListeningToKey()
 {
-    if (cChannelNameSource* source = GetNameSource())
-        source->StopListeningToChanges(mKey, this);
+    if (cChannelNameSource* source = GetNameSource()) {
+        source->StopListeningToNameChanges(this, mKey);
+        source->StopListeningToColourChanged(this, mKey);
+    }
 }
 
 void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs,
@@ -291,7 +295,7 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
 
     FollowFXSendUnit();
 
-    CreatePart(mixer);
+    CreatePart();
     Q_EMIT partChanged(mPart);
     SetCurrentPreampProperties();
     if (IsValid())
@@ -485,7 +489,7 @@ void cChannel::CreateMixerName()
     std::snprintf(mMixerName, sizeof(mMixerName), "%s%s", RackPrefix(), object);
 }
 
-void cChannel::CreatePart(const sMixerConfigurationSettings& mixer)
+void cChannel::CreatePart()
 {
     mPart.clear();
     const QString left = QStringLiteral("L");
@@ -496,11 +500,15 @@ void cChannel::CreatePart(const sMixerConfigurationSettings& mixer)
             mPart = side;
         return;
     }
+    // The mains are labelled as the rack has them set up; without a rack nothing is known.
+    const sMixerConfigurationSettings* mixer = RackMixerConfiguration();
+    if (mixer == nullptr)
+        return;
     const int strip = mKey.mChannelStripTypeNumber;
-    const int mode = mixer.mMainMixMode;
+    const int mode = mixer->mMainMixMode;
     if (mode < 1 || mode > 5)
         return;
-    if (!mixer.mMainLRStereo) {
+    if (!mixer->mMainLRStereo) {
         static const char* const kLabels[6][6] = {
             {"", "", "", "", "", ""},
             {"L", "R", "R", "R", "R", "R"},
@@ -735,7 +743,7 @@ void cChannel::IsShortFXReturnChangedSlot(bool isFXReturnShort)
     Q_EMIT isHiddenFXChanged(isHiddenFX());
 }
 
-void cChannel::NameChanged(const sChannelStripKey& key, const QString& name)
+void cChannel::NameChanged(sChannelStripKey key, QString name)
 {
     if (key != mKey || mType == CT_MUTE_GROUP)
         return;
@@ -743,7 +751,7 @@ void cChannel::NameChanged(const sChannelStripKey& key, const QString& name)
     Q_EMIT NameChanged(name);
 }
 
-void cChannel::ColourChanged(const sChannelStripKey& key, eLCDBacklightColours colour)
+void cChannel::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
     if (key != mKey || mType == CT_MUTE_GROUP)
         return;

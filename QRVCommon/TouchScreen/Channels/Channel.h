@@ -2,10 +2,12 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/ColourChangeListener.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/MeterPoint.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelIntermediateNames.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPatchTask.h"
@@ -41,12 +43,17 @@ struct sChannelInsertTargetAndSourcePoints
 // rack can ever have (an input, one of the 64 mix buses, an FX-return leg, a DCA, a mute group, a
 // monitor or a MIDI strip), made once by the channel manager. Its type and number are fixed; from
 // them and the mixer and input configuration SyncState derives the strip it stands for, its
-// pairing, names, colour, labels and the rack objects its processing lives in. GUI thread, but for
-// the name and colour callbacks (see cChannelNameSource). The rack processing names and meter
+// pairing, names, colour, labels and the rack objects its processing lives in. It listens to the
+// name and colour of its strip. GUI thread, but for the name and colour callbacks (see
+// cChannelNameSource). The rack processing names and meter
 // points are defined in ChannelProcessingNames.cpp and ChannelMeterPoints.cpp, its patching in
 // ChannelPatching.cpp: as a parent of patch points it owns the targets and sources of the strip it
 // stands for, and keeps the two legs of a stereo strip patched alike.
-class cChannel : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
+class cChannel : public QObject,
+                 public cAudioReceivePointParent,
+                 public cAudioSendPointParent,
+                 public cNameChangeListener,
+                 public cColourChangeListener
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ GetName NOTIFY NameChanged)
@@ -62,24 +69,24 @@ class cChannel : public QObject, public cAudioReceivePointParent, public cAudioS
     Q_PROPERTY(bool hasFXUnitPEQ READ HasFXUnitPEQ NOTIFY hasFXUnitPEQChanged)
     Q_PROPERTY(bool hasLPF READ HasLPF NOTIFY hasLPFChanged)
     Q_PROPERTY(bool hasHPF READ HasHPF NOTIFY hasHPFChanged)
+    Q_PROPERTY(bool hasPreamp READ HasPreamp NOTIFY HasPreampChanged)
     Q_PROPERTY(bool isInput READ IsInput NOTIFY isInputChanged)
     Q_PROPERTY(bool isMixOutput READ IsMixOutput NOTIFY isMixOutputChanged)
     Q_PROPERTY(bool isDCA READ IsDCA NOTIFY isDCAChanged)
     Q_PROPERTY(bool isFX READ IsFX NOTIFY isFXChanged)
     Q_PROPERTY(bool isFXReturn READ IsFXReturn NOTIFY isFXReturnChanged)
     Q_PROPERTY(bool isMonitor READ IsMonitor NOTIFY isMonitorChanged)
+    Q_PROPERTY(bool hasInputAssigned READ HasInputAssigned NOTIFY HasInputAssignedChanged)
+    Q_PROPERTY(bool hasVirtualInputAssigned READ HasVirtualInputAssigned NOTIFY HasVirtualInputAssignedChanged)
     Q_PROPERTY(int channelNumber READ GetChannelNumber NOTIFY channelNumberChanged)
     Q_PROPERTY(bool isShortFXReturn READ IsShortFXReturn NOTIFY IsShortFXReturnChanged)
     Q_PROPERTY(bool isShortFXSend READ IsShortFXSend NOTIFY IsShortFXSendChanged)
     Q_PROPERTY(bool isVisible READ IsVisible NOTIFY IsVisibleChanged)
     Q_PROPERTY(bool isHiddenFX READ isHiddenFX NOTIFY isHiddenFXChanged)
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
-    Q_PROPERTY(bool hasInputAssigned READ HasInputAssigned NOTIFY HasInputAssignedChanged)
-    Q_PROPERTY(bool hasVirtualInputAssigned READ HasVirtualInputAssigned NOTIFY HasVirtualInputAssignedChanged)
-    Q_PROPERTY(bool isMuted READ IsMuted NOTIFY IsMutedChanged)
-    Q_PROPERTY(bool hasPreamp READ HasPreamp NOTIFY HasPreampChanged)
     Q_PROPERTY(bool virtualInputActive READ virtualInputActive WRITE setVirtualInputActive NOTIFY
                    virtualInputActiveChanged)
+    Q_PROPERTY(bool isMuted READ IsMuted NOTIFY IsMutedChanged)
 
 public:
     // The channel slot's own kind, fixed at construction.
@@ -176,7 +183,6 @@ public:
     QString GetChannelTypeName() const;
     QString GetChannelTypeShortName() const;
     QString GetReallyShortChannelTypeName() const;
-    Q_INVOKABLE QString getChannelTypeShortName() const { return GetChannelTypeShortName(); }
     QString GetPart() const { return mPart; }
     // The rack mixer object that carries the channel's mutes, with the rack's prefix.
     const char* GetMixerName() const { return mMixerName; }
@@ -191,6 +197,7 @@ public:
     Q_INVOKABLE QColor getQColorWithAlpha(int alpha) const;
     // For QML choosing a legible text colour on the channel's colour.
     Q_INVOKABLE double getContrastRatio(const QColor& lighterColour, const QColor& darkerColour) const;
+    Q_INVOKABLE QString getChannelTypeShortName() const { return GetChannelTypeShortName(); }
 
     // The parameters of the linked mixer object that carry the mute and the DCA mute.
     UWORD GetMuteParam() const;
@@ -208,8 +215,8 @@ public:
     bool isHiddenFX() const;
 
     // Called by the name source for the key the channel listens to.
-    void NameChanged(const sChannelStripKey& key, const QString& name);
-    void ColourChanged(const sChannelStripKey& key, eLCDBacklightColours colour);
+    void NameChanged(sChannelStripKey key, QString name) override;
+    void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override;
 
     // Processing the strip has (ChannelProcessingNames.cpp).
     bool HasPEQ() const;
@@ -327,14 +334,14 @@ public:
     void SetStereo(bool stereo, bool leftHand);
 
 public Q_SLOTS:
-    void IsMutedUpdated();
-    // Turns the rack's virtual soundcheck of the input on or off; other channels ignore it.
-    void setVirtualInputActive(bool active);
     void IsShortFXSendChangedSlot(bool isFXSendShort);
     void IsShortFXReturnChangedSlot(bool isFXReturnShort);
+    // Turns the rack's virtual soundcheck of the input on or off; other channels ignore it.
+    void setVirtualInputActive(bool active);
     // The socket proxies moved with the link topology: the socket feeding the channel may show
     // through another proxy.
     void TopologyChanged(eVeloxConnection topology);
+    void IsMutedUpdated();
 
 Q_SIGNALS:
     void ChannelNameChanged(QString NewName, cChannel* Channel);
@@ -354,15 +361,15 @@ Q_SIGNALS:
     void reallyShortNameChanged(QString);
     void IsValidChanged(bool);
     void HasInputAssignedChanged(bool);
-    void HasVirtualInputAssignedChanged(bool HasVirtualInputAssigned);
-    void HasPreampChanged();
-    void virtualInputActiveChanged();
     void IsShortFXReturnChanged(bool);
     void IsShortFXSendChanged(bool);
     void IsVisibleChanged(bool);
     void partChanged(QString);
     void isHiddenFXChanged(bool);
+    void HasPreampChanged();
     void ChannelStripKeyChanged();
+    void HasVirtualInputAssignedChanged(bool HasVirtualInputAssigned);
+    void virtualInputActiveChanged();
     void IsMutedChanged(bool);
     void hasGateChanged();
     void hasCompChanged();
@@ -386,7 +393,7 @@ private:
     void ListenToKey();
     void StopListeningToKey();
     void CreateMixerName();
-    void CreatePart(const sMixerConfigurationSettings& mixer);
+    void CreatePart();
     // Keeps the mute links on the mixer object and parameters of the current strip.
     void SyncMuteLinks(bool initial);
     void LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter, UBYTE remove);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/ColourChangeListener.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/NameChangeListener.h"
 
 #include <QColor>
 #include <QString>
 
-class cChannel;
-
 // Where the touch screen's channels read and change the names and display colours of their
-// strips: the name and colour client, which mirrors the rack's. The client tells each channel
-// that listens to a key through cChannel::NameChanged and cChannel::ColourChanged. Without a
-// source a channel keeps the name it was given and shows no colour.
+// strips: the name and colour client, which mirrors the rack's. The client tells each listener of
+// a key (a channel among them) through its NameChanged and ColourChanged. Without a source a
+// channel keeps the name it was given and shows no colour.
 class cChannelNameSource
 {
 public:
@@ -27,6 +27,8 @@ public:
     virtual void ResetName(const sChannelStripKey& key) = 0;
     virtual void SetColour(const sChannelStripKey& key, eLCDBacklightColours colour) = 0;
 
-    virtual void ListenToChanges(const sChannelStripKey& key, cChannel* channel) = 0;
-    virtual void StopListeningToChanges(const sChannelStripKey& key, cChannel* channel) = 0;
+    virtual void ListenToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) = 0;
+    virtual void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) = 0;
+    virtual void ListenToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key) = 0;
+    virtual void StopListeningToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key) = 0;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -119,24 +120,6 @@ std::atomic<cUINameColourManager::tDisplayColour> sDisplayColour{nullptr};
 
 } // namespace
 
-// Hands a channel the changes of the key it listens to.
-class cUINameColourManager::cChannelBridge : public cNameChangeListener, public cColourChangeListener
-{
-public:
-    explicit cChannelBridge(cChannel* channel)
-        : mChannel(channel)
-    {
-    }
-    void NameChanged(sChannelStripKey key, QString name) override { mChannel->NameChanged(key, name); }
-    void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override
-    {
-        mChannel->ColourChanged(key, colour);
-    }
-
-private:
-    cChannel* mChannel;
-};
-
 void cUINameColourManager::SetDisplayColourLookup(tDisplayColour lookup)
 {
     sDisplayColour = lookup;
@@ -146,26 +129,6 @@ QColor cUINameColourManager::DisplayColour(eLCDBacklightColours colour) const
 {
     const tDisplayColour lookup = sDisplayColour.load();
     return lookup != nullptr ? lookup(colour) : QColor();
-}
-
-void cUINameColourManager::ListenToChanges(const sChannelStripKey& key, cChannel* channel)
-{
-    if (channel == nullptr)
-        return;
-    std::unique_ptr<cChannelBridge>& bridge = mChannelBridges[channel];
-    if (bridge == nullptr)
-        bridge = std::make_unique<cChannelBridge>(channel);
-    ListenToNameChanges(bridge.get(), key);
-    ListenToColourChanged(bridge.get(), key);
-}
-
-void cUINameColourManager::StopListeningToChanges(const sChannelStripKey& key, cChannel* channel)
-{
-    const auto found = mChannelBridges.find(channel);
-    if (found == mChannelBridges.end())
-        return;
-    StopListeningToNameChanges(found->second.get(), key);
-    StopListeningToColourChanged(found->second.get(), key);
 }
 
 cUINameColourManager::sUINCMNameTask::sUINCMNameTask(const sChannelStripKey& key)

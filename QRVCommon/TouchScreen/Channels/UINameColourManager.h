@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/ColourChangeListener.h"
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
@@ -11,18 +12,8 @@
 #include <QString>
 
 #include <atomic>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <vector>
-
-// Told when the LCD colour of a strip it listens to changes.
-class cColourChangeListener
-{
-public:
-    virtual ~cColourChangeListener() = default;
-    virtual void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) = 0;
-};
 
 // The touch screen's copy of every strip's name and LCD colour, linked both ways to the rack's
 // name and colour managers (the surface's for the MIDI strips). A local change is applied and
@@ -113,13 +104,10 @@ public:
     void PerformColourTask(const sUINCMColourTask& task);
     void PerformColourTasks(const QList<sUINCMColourTask>& tasks);
 
-    void ListenToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key);
-    void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key);
-    void ListenToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key);
-    void StopListeningToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key);
-    // A channel hears its key's name and colour.
-    void ListenToChanges(const sChannelStripKey& key, cChannel* channel) override;
-    void StopListeningToChanges(const sChannelStripKey& key, cChannel* channel) override;
+    void ListenToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) override;
+    void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) override;
+    void ListenToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key) override;
+    void StopListeningToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key) override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
@@ -177,7 +165,4 @@ private:
     std::vector<std::vector<cColourChangeListener*>> mColourListeners;
     sSide mNames;
     sSide mColours;
-    // The listeners that bring a channel its key's changes, one per channel; main thread.
-    class cChannelBridge;
-    std::map<cChannel*, std::unique_ptr<cChannelBridge>> mChannelBridges;
 };

@@ -60,6 +60,7 @@ cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
+cUIManagerHolder::tIPCtlrUIManagersRelease sIPCtlrUIManagersRelease;
 cUIManagerHolder::tSurfaceHostNameLookup sSurfaceHostNameLookup;
 cUIManagerHolder::tSafesModelManagerMaker sSafesModelManagerMaker;
 cUIManagerHolder::tOptionCardManagerMaker sOptionCardManagerMaker;
@@ -161,7 +162,6 @@ cUIManagerHolder::~cUIManagerHolder()
         cMessagesPollLocker lock;
         mLibraryFormIntermediate.reset();
     }
-    cFXGUIIdentity::CleanUp();
 }
 
 void cUIManagerHolder::SetRowMaker(eStartUpRow row, tRowMaker maker)
@@ -223,6 +223,11 @@ void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
     sIPCtlrUISetupMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetIPCtlrUIManagersRelease(tIPCtlrUIManagersRelease release)
+{
+    sIPCtlrUIManagersRelease = std::move(release);
+}
+
 void cUIManagerHolder::SetRotaryImagesMaker(tRotaryImagesMaker maker)
 {
     sRotaryImagesMaker = std::move(maker);
@@ -263,13 +268,21 @@ void cUIManagerHolder::DropImageCaches()
     std::shared_ptr<cCompImages> comp;
     std::shared_ptr<cAMMImages> amm;
     std::shared_ptr<cDynamicsImages> dynamics;
-    std::lock_guard<std::mutex> lock(mImageCachesMutex);
-    rotary.swap(mRotaryImages);
-    fx.swap(mFXImages);
-    preamp.swap(mPreampModelImages);
-    comp.swap(mCompImages);
-    amm.swap(mAMMImages);
-    dynamics.swap(mDynamicsImages);
+    {
+        std::lock_guard<std::mutex> lock(mImageCachesMutex);
+        rotary.swap(mRotaryImages);
+        fx.swap(mFXImages);
+        preamp.swap(mPreampModelImages);
+        comp.swap(mCompImages);
+        amm.swap(mAMMImages);
+        dynamics.swap(mDynamicsImages);
+    }
+    rotary.reset();
+    fx.reset();
+    dynamics.reset();
+    comp.reset();
+    amm.reset();
+    preamp.reset();
 }
 
 void cUIManagerHolder::RecreateImageCaches()
@@ -404,6 +417,7 @@ void cUIManagerHolder::MakeClockAndNames()
     Row(2);
     // A clock handed in (by a test) stays the one that answers.
     if (mDateTimeClient.isNull()) {
+        // A net object: made under the messages-poll lock, as the syscall thread is already running.
         cMessagesPollLocker lock;
         mMadeDateTimeClient = std::make_unique<cDateTimeNTPClient>("Touch ScreenDate Time NTP Client", RackHostName(), false);
         mDateTimeClient = mMadeDateTimeClient.get();
@@ -667,6 +681,8 @@ void cUIManagerHolder::DeleteNetObjects()
         mCustomRotaryManager = nullptr;
     DeleteRow(START_UP_ROW_CUSTOM_ROTARY);
     DeleteRow(START_UP_ROW_SOFT_CONTROL);
+    if (mIPCtlrUISetup != nullptr && sIPCtlrUIManagersRelease)
+        sIPCtlrUIManagersRelease(*mIPCtlrUISetup);
     // The copy/paste/reset and listen clients their makers handed in go with their rows.
     if (GetRowObject(START_UP_ROW_COPY_PASTE_RESET) != nullptr)
         mCopyPasteResetManager = nullptr;
@@ -681,7 +697,8 @@ void cUIManagerHolder::DeleteNetObjects()
     mMadeOptionCardManager.reset();
     mKorvoCounter.reset();
     mSurfaceCounter.reset();
-    // The IP controller mirrors and their status managers, in that order.
+    // The expander status managers went with the sockets; the IP controller status managers
+    // follow, the rack's first.
     mIPCtlrUISetup.reset();
     DeleteRow(START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE);
     DeleteRow(START_UP_ROW_AUTO_MIC_MIXER);
@@ -717,6 +734,7 @@ void cUIManagerHolder::DeleteClock()
         sTearDownObserver(4);
     if (sConfigurationNames != nullptr)
         sConfigurationNames->CleanUp();
+    cFXGUIIdentity::CleanUp();
     if (mDateTimeSourceSet) {
         if (cBaseEventLogger* logger = cBaseEventLogger::BaseEventLoggerInstance())
             logger->SetDateTimeSource(nullptr);

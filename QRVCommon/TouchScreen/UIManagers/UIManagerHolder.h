@@ -343,6 +343,10 @@ public:
     // same way.
     using tIPCtlrUISetupMaker = std::function<std::shared_ptr<cIPCtlrUISetup>()>;
     static void SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker);
+    // The tear-down deletes the set-up's two mirrors well before its status managers: the set-up's
+    // library installs how, beside its maker.
+    using tIPCtlrUIManagersRelease = std::function<void(cIPCtlrUISetup&)>;
+    static void SetIPCtlrUIManagersRelease(tIPCtlrUIManagersRelease release);
     cIPCtlrUISetup* GetIPCtlrUISetup() const { return mIPCtlrUISetup.get(); }
     // Notifications: the one popup hub every screen listens to (made when the initial enquiry
     // completes, null before) and the unread flags of the notification indicator (made with the

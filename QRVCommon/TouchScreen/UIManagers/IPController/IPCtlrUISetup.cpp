@@ -37,13 +37,20 @@ cIPCtlrUISetup::cIPCtlrUISetup()
 cIPCtlrUISetup::~cIPCtlrUISetup()
 {
     cMessagesPollLocker lock;
-    mSurfaceStatus.reset();
+    DeleteUIManagers();
     mRackStatus.reset();
-    mRackManager.reset();
+    mSurfaceStatus.reset();
+}
+
+void cIPCtlrUISetup::DeleteUIManagers()
+{
+    cMessagesPollLocker lock;
     mSurfaceManager.reset();
+    mRackManager.reset();
 }
 
 void cIPCtlrUISetup::InstallInUIManagerHolder()
 {
     cUIManagerHolder::SetIPCtlrUISetupMaker([] { return std::make_shared<cIPCtlrUISetup>(); });
+    cUIManagerHolder::SetIPCtlrUIManagersRelease([](cIPCtlrUISetup& setup) { setup.DeleteUIManagers(); });
 }

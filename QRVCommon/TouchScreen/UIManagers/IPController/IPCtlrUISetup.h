@@ -14,7 +14,11 @@ class cIPCtlrUISetup
 {
 public:
     cIPCtlrUISetup();
+    // The status managers of the rack, then of the surface (and the mirrors, if still there).
     ~cIPCtlrUISetup();
+    // The tear-down takes the surface's mirror, then the rack's, well before the status managers;
+    // the caller holds the messages-poll lock, and the mirrors are not asked for again.
+    void DeleteUIManagers();
 
     // Has the UI manager holder make the one set-up when the initial enquiry completes.
     static void InstallInUIManagerHolder();

@@ -33,15 +33,27 @@ public:
     void SetName(const sChannelStripKey& key, const QString& name) override { mNames[Id(key)] = name; }
     void ResetName(const sChannelStripKey& key) override { mNames.remove(Id(key)); }
     void SetColour(const sChannelStripKey& key, eLCDBacklightColours colour) override { mColours[Id(key)] = colour; }
-    void ListenToChanges(const sChannelStripKey& key, cChannel* channel) override
+    void ListenToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) override
     {
-        mListening.insert(Id(key), channel);
+        mListening.insert(Id(key), listener);
     }
-    void StopListeningToChanges(const sChannelStripKey& key, cChannel* channel) override
+    void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) override
     {
-        mListening.remove(Id(key), channel);
+        mListening.remove(Id(key), listener);
     }
-    bool Listens(const sChannelStripKey& key, cChannel* channel) const { return mListening.contains(Id(key), channel); }
+    void ListenToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key) override
+    {
+        mColourListening.insert(Id(key), listener);
+    }
+    void StopListeningToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key) override
+    {
+        mColourListening.remove(Id(key), listener);
+    }
+    // To both the name and the colour of the key.
+    bool Listens(const sChannelStripKey& key, cChannel* channel) const
+    {
+        return mListening.contains(Id(key), channel) && mColourListening.contains(Id(key), channel);
+    }
 
     static int Id(const sChannelStripKey& key)
     {
@@ -50,7 +62,8 @@ public:
 
     QMap<int, QString> mNames;
     QMap<int, eLCDBacklightColours> mColours;
-    QMultiMap<int, cChannel*> mListening;
+    QMultiMap<int, cNameChangeListener*> mListening;
+    QMultiMap<int, cColourChangeListener*> mColourListening;
 };
 
 // The configuration held by the rack of this process's discovery, as the channels read it.

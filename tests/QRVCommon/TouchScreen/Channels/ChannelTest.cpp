@@ -1,6 +1,7 @@
 #include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,18 @@ TEST_F(cChannelTest, MuteGroupHasItsOwnNameAndColourAndIgnoresChanges)
     EXPECT_TRUE(mNames.mColours.isEmpty());
     EXPECT_FALSE(mNames.Listens({CST_DCA, 31}, group));
     EXPECT_EQ(group->GetMuteParam(), 0x1020 + 31);
+}
+
+TEST_F(cChannelTest, AChannelIsCastToEachOfItsBasesByName)
+{
+    cChannelManager& manager = Manager(TestMixer(4, 2, 4, 2), {});
+    cChannel* input = manager.GetAllInputChannels()[0];
+    EXPECT_EQ(input->qt_metacast("cChannel"), input);
+    EXPECT_EQ(input->qt_metacast("cAudioReceivePointParent"), static_cast<cAudioReceivePointParent*>(input));
+    EXPECT_EQ(input->qt_metacast("cAudioSendPointParent"), static_cast<cAudioSendPointParent*>(input));
+    EXPECT_EQ(input->qt_metacast("cNameChangeListener"), static_cast<cNameChangeListener*>(input));
+    EXPECT_EQ(input->qt_metacast("cColourChangeListener"), static_cast<cColourChangeListener*>(input));
+    EXPECT_TRUE(mNames.Listens({CST_INPUT, 0}, input)) << "to its strip's name and colour";
 }
 
 TEST_F(cChannelTest, FXUnitsFollowTheSendsAndReturnLegs)
@@ -163,6 +176,38 @@ TEST_F(cChannelTest, TypeNamesAndMainLabels)
     cChannel unused(sChannelStripKey{}, false);
     EXPECT_TRUE(unused.GetChannelTypeName().isNull());
     EXPECT_TRUE(mLog.HasError("Unhandled Channel Type in GetChannelTypeName 0"));
+}
+
+TEST_F(cChannelTest, MainsAreLabelledAsTheRacksMainMixModeHasThem)
+{
+    const struct
+    {
+        eMainMixMode mMode;
+        bool mStereo;
+        QStringList mParts;
+    } cases[] = {
+        {MAIN_MIX_MODE_LR, false, {"L", "R"}},
+        {MAIN_MIX_MODE_LR, true, {"L", "R"}},
+        {MAIN_MIX_MODE_LR_M, false, {"L", "R", "M"}},
+        {MAIN_MIX_MODE_LR_M, true, {"L", "R", "M"}},
+        {MAIN_MIX_MODE_LCR, false, {"L", "R", "C"}},
+        {MAIN_MIX_MODE_LCR, true, {"L", "R", "C"}},
+        {MAIN_MIX_MODE_5_1, false, {"L", "R", "C", "LFE", "sL", "sR"}},
+        {MAIN_MIX_MODE_5_1, true, {"L", "R", "C", "LFE", "sL", "sR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mMode) << " stereo " << c.mStereo);
+        sMixerConfigurationSettings mixer = TestMixer(4, 2, 4, 2);
+        mixer.mMainMixMode = c.mMode;
+        mixer.mMainLRStereo = c.mStereo;
+        cChannelManager& manager = Manager(mixer, {});
+        QStringList parts;
+        for (const cChannel* mix : manager.GetAllMixOutputChannels()) {
+            if (mix->IsMain())
+                parts << mix->GetPart();
+        }
+        EXPECT_EQ(parts, c.mParts);
+    }
 }
 
 TEST_F(cChannelTest, ProcessingObjectNames)

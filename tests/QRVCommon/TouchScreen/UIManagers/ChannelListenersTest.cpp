@@ -94,30 +94,44 @@ TEST_F(ChannelListenersTest, TheHolderIsOneNamedObjectStartingOutsideTheBanks)
         EXPECT_EQ(slot.load(), seen[0].load());
 }
 
-TEST_F(ChannelListenersTest, TheImageCachesAreMadeInOrderOnceTheHolderCanBeAskedFor)
+TEST_F(ChannelListenersTest, TheImageCachesAreMadeInOrderOnceTheHolderCanBeAskedForAndDroppedInTheirOwn)
 {
     cUIManagerHolder::DeleteInstance();
     std::vector<std::string> order;
+    std::vector<std::string> dropped;
     cUIManagerHolder* seenByMaker = nullptr;
     const auto recorder = [&order](const char* name) {
         return [&order, name] { order.emplace_back(name); };
+    };
+    // Each cache is empty, but its deleter still tells when the holder lets it go.
+    const auto dropper = [&dropped](const char* name) {
+        return [&dropped, name](const void*) { dropped.emplace_back(name); };
     };
     // A maker that asks for the holder gets the one being made instead of waiting on its lock.
     cUIManagerHolder::SetFXImagesMaker([&, fx = recorder("fx")] {
         fx();
         seenByMaker = cUIManagerHolder::Instance();
-        return std::shared_ptr<cFXImages>();
+        return std::shared_ptr<cFXImages>(nullptr, dropper("fx"));
     });
-    cUIManagerHolder::SetRotaryImagesMaker([rotary = recorder("rotary")] { rotary(); return std::shared_ptr<cRotaryImages>(); });
-    cUIManagerHolder::SetCompImagesMaker([comp = recorder("comp")] { comp(); return std::shared_ptr<cCompImages>(); });
-    cUIManagerHolder::SetAMMImagesMaker([amm = recorder("amm")] { amm(); return std::shared_ptr<cAMMImages>(); });
-    cUIManagerHolder::SetPreampModelImagesMaker([preamp = recorder("preamp model")] {
+    cUIManagerHolder::SetRotaryImagesMaker([&, rotary = recorder("rotary")] {
+        rotary();
+        return std::shared_ptr<cRotaryImages>(nullptr, dropper("rotary"));
+    });
+    cUIManagerHolder::SetCompImagesMaker([&, comp = recorder("comp")] {
+        comp();
+        return std::shared_ptr<cCompImages>(nullptr, dropper("comp"));
+    });
+    cUIManagerHolder::SetAMMImagesMaker([&, amm = recorder("amm")] {
+        amm();
+        return std::shared_ptr<cAMMImages>(nullptr, dropper("amm"));
+    });
+    cUIManagerHolder::SetPreampModelImagesMaker([&, preamp = recorder("preamp model")] {
         preamp();
-        return std::shared_ptr<cPreampModelImages>();
+        return std::shared_ptr<cPreampModelImages>(nullptr, dropper("preamp model"));
     });
-    cUIManagerHolder::SetDynamicsImagesMaker([dynamics = recorder("dynamics")] {
+    cUIManagerHolder::SetDynamicsImagesMaker([&, dynamics = recorder("dynamics")] {
         dynamics();
-        return std::shared_ptr<cDynamicsImages>();
+        return std::shared_ptr<cDynamicsImages>(nullptr, dropper("dynamics"));
     });
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     for (auto reset : {+[] { cUIManagerHolder::SetFXImagesMaker(nullptr); }, +[] { cUIManagerHolder::SetRotaryImagesMaker(nullptr); },
@@ -128,6 +142,9 @@ TEST_F(ChannelListenersTest, TheImageCachesAreMadeInOrderOnceTheHolderCanBeAsked
     EXPECT_EQ(seenByMaker, holder);
     EXPECT_EQ(order, (std::vector<std::string>{"fx", "rotary", "comp", "amm", "preamp model", "dynamics"}));
     EXPECT_NE(holder->GetRoutingManager(), nullptr);
+
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(dropped, (std::vector<std::string>{"rotary", "fx", "dynamics", "comp", "amm", "preamp model"}));
 }
 
 TEST_F(ChannelListenersTest, OnlyAltFAloneTogglesTheFrameRateOverlay)

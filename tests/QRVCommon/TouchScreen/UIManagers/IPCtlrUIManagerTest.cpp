@@ -2,6 +2,7 @@
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrStatusManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
@@ -395,6 +396,17 @@ TEST_F(cIPCtlrUISetupTest, TheHolderMakesBothSidesOnceTheInitialEnquiryCompletes
     EXPECT_STREQ(setup->GetStatusManager(false).GetName(), "IPCtlr Surface Status Manager");
     holder->InitialEnquiryComplete();
     EXPECT_EQ(holder->GetIPCtlrUISetup(), setup);
+
+    // The tear-down takes both mirrors long before the status managers.
+    const auto registered = [](const char* name) {
+        cMessagesPollLocker lock;
+        return gRegistryRouter->FindObjectByName(name) != nullptr;
+    };
+    setup->DeleteUIManagers();
+    EXPECT_FALSE(registered("IPCtlr UI Surface Manager"));
+    EXPECT_FALSE(registered("IPCtlr UI StageBox Manager"));
+    EXPECT_TRUE(registered("IPCtlr StageBox Status Manager"));
+    EXPECT_TRUE(registered("IPCtlr Surface Status Manager"));
     cUIManagerHolder::SetIPCtlrUISetupMaker(nullptr);
     mSystem.DeliverAll(1000);
 }

@@ -228,15 +228,24 @@ TEST_F(NameColourClientTest, AChannelReadsItsNameFromTheClientAndHearsItsChanges
 {
     cChannel::SetNameSource(mClient.get());
     cChannel channel(Key(CST_MONO_AUX, 1), cChannel::CT_MIX, false, true, QStringLiteral("own"));
-    mClient->ListenToChanges(Key(CST_MONO_AUX, 1), &channel);
+    mClient->ListenToNameChanges(&channel, Key(CST_MONO_AUX, 1));
+    mClient->ListenToColourChanged(&channel, Key(CST_MONO_AUX, 1));
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
     QSignalSpy names(&channel, &cChannel::ChannelNameChanged);
+    QSignalSpy colours(&channel, &cChannel::ChannelColourChanged);
     mClient->SetName(Key(CST_MONO_AUX, 1), "Wedges");
+    mClient->SetColour(Key(CST_MONO_AUX, 1), LCD_BACKLIGHT_RED);
     EXPECT_EQ(channel.GetName(), "Wedges");
     ASSERT_EQ(names.count(), 1);
     EXPECT_EQ(names.at(0).at(0).toString(), "Wedges");
-    mClient->StopListeningToChanges(Key(CST_MONO_AUX, 1), &channel);
+    EXPECT_EQ(colours.count(), 1);
+    EXPECT_EQ(channel.GetColour(), LCD_BACKLIGHT_RED);
+    mClient->StopListeningToNameChanges(&channel, Key(CST_MONO_AUX, 1));
+    mClient->StopListeningToColourChanged(&channel, Key(CST_MONO_AUX, 1));
     mClient->SetName(Key(CST_MONO_AUX, 1), "Sides");
+    mClient->SetColour(Key(CST_MONO_AUX, 1), LCD_BACKLIGHT_BLUE);
     EXPECT_EQ(names.count(), 1);
+    EXPECT_EQ(colours.count(), 1);
     cChannel::SetNameSource(nullptr);
 }
 

@@ -45,11 +45,21 @@ class cScriptedIdentity : public cNetObject
 {
 public:
     // failing: the one question it answers with a failure, every time.
-    explicit cScriptedIdentity(const char* unitType, UWORD failing = 0)
+    explicit cScriptedIdentity(const char* unitType, UWORD failing = 0, UBYTE bootStatus = 0)
         : cNetObject("Surface Identification", 7, false, false)
         , mUnitType(unitType)
         , mFailing(failing)
+        , mBootStatus(bootStatus)
     {
+    }
+
+    // What a linked discovery object hears when the surface's application state changes.
+    void ReportApplicationState(UBYTE state)
+    {
+        PrepareOwnParameterMessage(PARAMETER_BASE + 2, 2);
+        mMessage.SetDataBufferUBYTE(state, 0);
+        mMessage.SetDataBufferUBYTE(0, 1);
+        InformOtherObjects(mMessage);
     }
 
     int mFailures = 0;
@@ -67,7 +77,11 @@ public:
             ReplyFail(message);
             return;
         }
-        const std::string text = method == 0x100 ? mUnitType : method == 0x102 ? std::string(18, 'v') : "x";
+        // Each board answers with its own question's number, so their order shows.
+        const std::string text = method == 0x100   ? mUnitType
+                                 : method == 0x102 ? std::string(18, 'v')
+                                 : method >= 0x107 ? "board " + std::to_string(method)
+                                                   : "x";
         UWORD length = UWORD(text.size() + 1);
         if (method == 0x103)
             length = 16;
@@ -79,13 +93,14 @@ public:
         for (UWORD i = 0; i < length; ++i)
             mMessage.SetDataBufferUBYTE(i < text.size() ? UBYTE(text[i]) : 0, i);
         if (method == 0x101)
-            mMessage.SetDataBufferUBYTE(0, 0);
+            mMessage.SetDataBufferUBYTE(mBootStatus, 0);
         ReplyOK(message);
     }
 
 private:
     std::string mUnitType;
     UWORD mFailing;
+    UBYTE mBootStatus;
 };
 
 TEST(SurfaceDiscoveryTest, TheSurfacesFirmwareMustBeThisVersion)
@@ -114,6 +129,32 @@ TEST(SurfaceDiscoveryTest, TheSurfacesFirmwareMustBeThisVersion)
         ASSERT_FALSE(application.mReports.empty()) << c.mUnitType;
         EXPECT_EQ(application.mReports.front(), c.mReport) << c.mUnitType;
         EXPECT_EQ(discovery.GetState(), cSurfaceDiscoveryObject::STATE_FINISHED) << c.mUnitType;
+    }
+}
+
+TEST(SurfaceDiscoveryTest, ASurfaceWithAHardwareFailureIsCompleteButNotLinked)
+{
+    const std::string surface = std::string(GetUnitTypeIdentityText(UNIT_TYPE_VARO_B)) + " V1.71";
+    for (UBYTE bootStatus : {UBYTE(0), UBYTE(5)}) {
+        cKVNetTestSystem system;
+        cScriptedIdentity identity(surface.c_str(), 0, bootStatus);
+        cRecordingApplication application;
+        cSurfaceDiscoveryObject discovery("Surface Discovery Object", "", &application, 50);
+        system.DeliverAll();
+        system.Tick(3);
+        ASSERT_FALSE(application.mReports.empty()) << int(bootStatus);
+        EXPECT_EQ(application.mReports.front(), "complete") << int(bootStatus);
+        EXPECT_EQ(discovery.GetBootStatus(), eHardwareFailure(bootStatus));
+        for (int board = 0; board < 5; ++board)
+            EXPECT_EQ(discovery.GetBoardVersion(board), "board " + std::to_string(0x107 + board)) << board;
+
+        application.mReports.clear();
+        identity.ReportApplicationState(SAS_LOST_COMMS);
+        system.DeliverAll();
+        if (bootStatus == 0)
+            EXPECT_EQ(application.mReports, std::vector<std::string>({"state 6 0"}));
+        else
+            EXPECT_TRUE(application.mReports.empty()) << "no link to the identity, so no state reports";
     }
 }
 
