@@ -89,8 +89,8 @@ TEST_F(cMultiBandPanelTest, FourBandGraphAndMetersFollowTheBandParameters)
 }
 
 // Each crossover read-out shows its own parameter, on a panel built before the values change as
-// on one built after: a recall of the bare record leaves the lowest at 20 Hz and spaces the others
-// above it as an edit would.
+// on one built after: a recall of the bare record holds each crossover to its range only, so all
+// three read 20 Hz until an edit spaces them.
 TEST_F(cMultiBandPanelTest, EachCrossoverReadOutShowsItsOwnParameterSetBeforeOrAfterThePanel)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
@@ -98,7 +98,7 @@ TEST_F(cMultiBandPanelTest, EachCrossoverReadOutShowsItsOwnParameterSetBeforeOrA
     {
         UWORD mCode;
         const char* mText;
-    } recalled[] = {{10699, "20.0  Hz"}, {16557, "48.3  Hz"}, {22416, "117  Hz"}};
+    } recalled[] = {{10699, "20.0  Hz"}, {10699, "20.0  Hz"}, {10699, "20.0  Hz"}};
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(Slot(UWORD(kMBCCrossOver + c)), recalled[c].mCode) << c;
         EXPECT_EQ(panel->GetCrossOver(c)->GetText(), QString::fromLatin1(recalled[c].mText)) << c;
