@@ -579,12 +579,18 @@ void cApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeD
 {
     if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
         mRKBox->GetAudioCore()->QSnakeDeviceStatusChanging(location, device, type);
+    if (mSurface && location >= QSNAKE_LOCATION_SURFACE)
+        mSurface->QSnakeDeviceStatusChanging(location, device, type);
 }
 
 void cApplication::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
 {
     if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
         mRKBox->GetAudioCore()->QSnakeDeviceStatusChanged(location, device, type);
+    // The surface hears every location: its strips and channel selector follow the rack's
+    // expanders too.
+    if (mSurface)
+        mSurface->QSnakeDeviceStatusChanged(location, device, type);
 }
 
 bool cApplication::IsTrustedRequester(UWORD connectionId) const
