@@ -40,8 +40,10 @@ cRemoteConnectionServicesAdapter::sSceneManagers SceneManagers()
     if (cApplication* application = cApplication::Get()) {
         if (cRKBox* rack = application->GetRKBox())
             managers.mRack = rack->GetSceneManager();
-        if (cSurface* surface = application->GetSurfaceModel())
+        if (cSurface* surface = application->GetSurfaceModel()) {
             managers.mSurface = surface->GetSceneManager();
+            managers.mSurfaceIntermediate = surface->GetSceneFrontEnd();
+        }
     }
     return managers;
 }
