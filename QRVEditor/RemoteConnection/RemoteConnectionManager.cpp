@@ -30,6 +30,8 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::ReportsWaiting, this, &cRemoteConnectionManager::DeliverReports,
             Qt::QueuedConnection);
+    connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
+            &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     SetupStateMachine();
 }
 

@@ -295,6 +295,9 @@ private Q_SLOTS:
     void Connecting_SyncingMixerConfigStateEntered();
     void Connecting_SyncingInputConfigStateEntered();
     void Connecting_LogInUserStateEntered();
+    // The busy client was told the linked busy state (its ManualEnterBusy), or a re-check is due:
+    // the busy step ends once nothing is busy any more.
+    void SystemBusyStatusClientSyncd();
 
 private:
     // The state machine and its states.
@@ -317,7 +320,6 @@ private:
                       QState* checkingPassword, QState* syncingBusy, QState* syncingScenes, QState* syncingMixer,
                       QState* syncingInput, QState* linking, QState* logInUser);
 
-    void SyncSystemBusyWhenIdle();
     void ParameterLinksFinished();
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
@@ -377,6 +379,13 @@ private:
     UWORD mSelectedUser = 0;
     cRemoteConnectionServices* mServices = nullptr;
     bool mUserProfilesRead = false;
+    // The busy step: the busy client's report connected, its links made (the builder idle), a
+    // report that came before that, a re-check waiting, and the step done.
+    QMetaObject::Connection mBusyReportConnection;
+    bool mBusyLinksIdle = false;
+    bool mBusyReportWaiting = false;
+    bool mBusyRecheckScheduled = false;
+    bool mBusySynced = false;
     int mStepTimeoutMs = kStepTimeoutMs;
     // The linking step's check for progress.
     ULONG mLinksMadeAtLastTick = 0;

@@ -279,6 +279,27 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     EXPECT_EQ(mServices.mLoggedInUsers, (std::vector<UWORD>{9, 0})) << "the administrator once disconnected";
 }
 
+// With a busy client, the busy step looks at the busy state only once the client has been told
+// it through the new links, then again every 100 ms while something is busy; a second report
+// does not end the step twice.
+TEST_F(RemoteConnectionStateMachine, TheBusyStepWaitsForTheBusyClientsReport)
+{
+    cFakeBusyReporter reporter;
+    mServices.mBusyReporter = &reporter;
+    mServices.mBusyPolls = 2;
+    ConnectRackAlone("SyncingSystemBusy");
+    mSystem.RunUntil([] { return false; }, 300);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("SyncingSystemBusy")) << "nothing reported yet";
+    EXPECT_EQ(mServices.mBusyPolls, 2) << "not looked at before the report";
+    Q_EMIT reporter.ManualEnterBusy();
+    Q_EMIT reporter.ManualEnterBusy();
+    ASSERT_TRUE(RunUntilState("Connected"));
+    EXPECT_EQ(mServices.mBusyPolls, -1) << "busy twice, then free";
+    EXPECT_TRUE(mServices.mEnteredBusy);
+    EXPECT_EQ(std::count(mEntered.begin(), mEntered.end(), "SyncingScenes"), 1);
+    mServices.mBusyReporter = nullptr;
+}
+
 // Once the units have answered, a step waits for the live system as long as it takes: past the
 // limit of the steps that find the units it is still waiting, and only a cancel ends it, with no
 // reason.

@@ -26,6 +26,14 @@
 
 using M = cRemoteConnectionManager;
 
+// Stands in for the user interface's busy client: says when the linked busy state has arrived.
+class cFakeBusyReporter : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void ManualEnterBusy();
+};
+
 // A live system that answers every step at once, as a test sets it up.
 class cFakeServices : public cRemoteConnectionServices
 {
@@ -86,6 +94,7 @@ public:
     void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
     bool IsSystemBusy(bool) const override { return mBusyPolls-- > 0; }
     void EnterSystemBusy() override { mEnteredBusy = true; }
+    QObject* SystemBusyReporter() const override { return mBusyReporter; }
     void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix, bool) override
     {
         mScenesRemaining = surfacePrefix.empty() ? 500 : 1000;
@@ -158,6 +167,7 @@ public:
     std::string mBusyPrefix;
     mutable int mBusyPolls = 0;
     bool mEnteredBusy = false;
+    QObject* mBusyReporter = nullptr;
     mutable int mScenesRemaining = 0;
     int mFirstScenesRemaining = 0;
     std::string mSceneRackPrefix;
