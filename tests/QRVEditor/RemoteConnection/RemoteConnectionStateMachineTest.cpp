@@ -221,6 +221,7 @@ TEST_F(RemoteConnectionStateMachine, ADifferentLiveSetupIsAdoptedOnlyWithPermiss
     mSystem.RunUntil([] { return false; }, 50);
     EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("ApplicationRestarting"));
     EXPECT_EQ(mManager.GetConnectionState(), M::CONNECTION_STATE_CONNECTING);
+    mServices.mDeleteSucceeds = false; // a show left behind does not stop the connection
     Q_EMIT mManager.ApplicationRestartedSignal();
     ASSERT_TRUE(RunUntilState("RecreateStageBoxDiscoveryNetObject"));
     EXPECT_EQ(mServices.mShowsDeleted, 1);

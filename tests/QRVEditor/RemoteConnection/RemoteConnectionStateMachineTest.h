@@ -76,7 +76,8 @@ public:
     void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override
     {
         ++mShowsDeleted;
-        QTimer::singleShot(0, &manager, [&manager] { manager.ShowDeletedSlot(true); });
+        const bool ok = mDeleteSucceeds;
+        QTimer::singleShot(0, &manager, [&manager, ok] { manager.ShowDeletedSlot(ok); });
     }
     void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override
     {
@@ -159,6 +160,7 @@ public:
     int mSetupsWritten = 0;
     int mShowsStored = 0;
     int mShowsDeleted = 0;
+    bool mDeleteSucceeds = true;
     std::string mProfilePrefix;
     bool mOnlyAdmin = true;
     UWORD mUserWithPassword = 0xFFFF;
