@@ -70,8 +70,6 @@ public:
     static constexpr int kBuilderIdlePollMs = 5;
     // How long the clean-up waits for a busy builder before it goes on without it.
     static constexpr int kCleanupBuilderBusyRetries = 150;
-    // The limit of each step that finds the live units.
-    static constexpr int kStepTimeoutMs = 60000;
     static constexpr int kLinkTickMs = 200;
     static constexpr int kLinkStallTicks = 175;
     static constexpr int kSceneTickMs = 25;
@@ -104,8 +102,6 @@ public:
     // The objects the steps after the units' answer work through (not owned; null: those steps
     // wait for an answer that never comes, until the user cancels).
     void SetServices(cRemoteConnectionServices* services) { mServices = services; }
-    // The limit of the steps that find the live units.
-    void SetStepTimeout(int milliseconds) { mStepTimeoutMs = milliseconds; }
 
     // The user steps, for the QML interface.
     void SetSelectedUser(UWORD user);
@@ -333,13 +329,6 @@ private:
                        void (cRemoteConnectionManager::*complete)());
     void SurfaceAnswered();
     bool IsAddressOfThisComputer(const std::string& host) const;
-    void StartStepTimeout(const QString& step);
-    void StopStepTimeout();
-    // What the user is told when the live system did not answer that step.
-    static QString NoAnswerReason(const QString& step);
-    // A live unit went away while the units were still being found: the attempt fails naming the
-    // step it did not answer, unless a reason is known already.
-    void NameUnansweredDiscoveryStep();
 
     // Losing the units and cleaning up.
     void CleanupWhenBuilderIdle(int retriesLeft);
@@ -349,8 +338,6 @@ private:
     void GiveUpLinksOfLostUnits();
 
     QStateMachine* mStateMachine = nullptr;
-    // The parent of the steps that find the units, active until both have answered.
-    QState* mConnectingToUnit = nullptr;
     cSurfaceDiscoveryObject* mSurfaceDiscoveryObject = nullptr;
     cStageBoxDiscoveryObject* mStageBoxDiscoveryObject = nullptr;
     std::string mUnitName;
@@ -367,7 +354,6 @@ private:
     ULONG mNumberOfLinksRequested = 0;
     ULONG mNumberOfLinksMade = 0;
     QTimer* mSceneSyncTimer = nullptr;
-    QTimer* mStepTimer = nullptr;
     int mStageBoxHostRetries = kRackHostRetries;
     QTcpSocket* mPingSocket = nullptr;
     // Also read by the system builder's question on the syscall thread.
@@ -386,7 +372,6 @@ private:
     bool mBusyReportWaiting = false;
     bool mBusyRecheckScheduled = false;
     bool mBusySynced = false;
-    int mStepTimeoutMs = kStepTimeoutMs;
     // The linking step's check for progress.
     ULONG mLinksMadeAtLastTick = 0;
     int mTicksWithoutProgress = 0;

@@ -301,13 +301,11 @@ TEST_F(RemoteConnectionStateMachine, TheBusyStepWaitsForTheBusyClientsReport)
     mServices.mBusyReporter = nullptr;
 }
 
-// Once the units have answered, a step waits for the live system as long as it takes: past the
-// limit of the steps that find the units it is still waiting, and only a cancel ends it, with no
-// reason.
+// Once the units have answered, a step waits for the live system as long as it takes, and only
+// a cancel ends it, with no reason.
 TEST_F(RemoteConnectionStateMachine, AStepAfterTheUnitsAnswerWaitsUntilItIsAnsweredOrCancelled)
 {
     mServices.mAnswerOptionCards = false;
-    mManager.SetStepTimeout(300);
     ConnectRackAlone("GettingOptionCards");
     EXPECT_FALSE(RunUntilState("Unconnected", 900));
     EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("GettingOptionCards"));
@@ -332,46 +330,7 @@ TEST_F(RemoteConnectionStateMachine, OnlyTheLiveUnitsOwnHostEndsTheAttempt)
     ASSERT_TRUE(RunUntilState("Unconnected"));
     EXPECT_EQ(mManager.GetStageBoxHost(), "");
     EXPECT_EQ(mManager.GetUnitName(), "");
-    // Gone before it answered: the user is told which step.
-    EXPECT_EQ(mManager.GetConnectionFailureReason(),
-              QLatin1String("The live system did not answer in ConnectoToStageBoxOnly"));
-}
-
-TEST_F(RemoteConnectionStateMachine, AUnitThatNeverAnswersItsDiscoveryEndsAfterTheStepLimit)
-{
-    struct sCase
-    {
-        M::eConnectionType type;
-        const char* step;
-    };
-    mManager.SetStepTimeout(300);
-    for (const sCase& test : {sCase{M::CT_STAGEBOX_ONLY, "ConnectoToStageBoxOnly"},
-                              sCase{M::CT_SURFACE_AND_STAGEBOX, "ConnectToSurfaceAndStageBox"},
-                              sCase{M::CT_UNKNOWN, "ConnnectToUnknown"},
-                              // The surface answered but never names its rack: its 50 retries
-                              // would take 10 s.
-                              sCase{M::CT_SURFACE_AND_STAGEBOX, "ConnectToStageBox"}}) {
-        SCOPED_TRACE(test.step);
-        mManager.ConnectToUnit("Unit", "10.0.0.9", false, test.type);
-        if (test.type == M::CT_UNKNOWN) {
-            ASSERT_TRUE(RunUntilState("ConnectToHost"));
-            // The ping's answer: something accepts connections at the typed address.
-            Q_EMIT mManager.UnknownConnectionSignal();
-        } else if (std::strcmp(test.step, "ConnectToStageBox") == 0) {
-            ASSERT_TRUE(RunUntilState("ConnectToSurfaceAndStageBox"));
-            AnswerAsLiveUnit(M::kRemoteSurfaceDiscoveryName, "Front Of House");
-            mManager.SurfaceInitialEnquiryComplete();
-        }
-        ASSERT_TRUE(RunUntilState(test.step));
-        QElapsedTimer elapsed;
-        elapsed.start();
-        ASSERT_TRUE(RunUntilState("Unconnected"));
-        EXPECT_GE(elapsed.elapsed(), 250);
-        EXPECT_EQ(mManager.GetConnectionFailureReason(),
-                  QString::fromLatin1("The live system did not answer in %1").arg(QLatin1String(test.step)));
-        EXPECT_EQ(gRegistryRouter.Load()->FindObjectByName(M::kRemoteSurfaceDiscoveryName), nullptr);
-        EXPECT_EQ(gRegistryRouter.Load()->FindObjectByName(M::kRemoteStageBoxDiscoveryName), nullptr);
-    }
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString()) << "a lost unit leaves no reason of its own";
 }
 
 // The rack is lost, and no end of a connection gives up the links its mixer configuration's step
