@@ -125,8 +125,12 @@ protected:
     UBYTE mSelectedChannel = 0;
     bool mSelectedChannelIsStereo = false;
     UBYTE mPAFLNumber = 0;
+    // The two meters that light the PAFL peak: monitor meters, or mix meters of the array the
+    // mixes' first value fills when mPAFLPeakFromMixMeters is set. An index beyond its array
+    // lights nothing.
     UBYTE mPAFLLeftMonitorMeter = 0;
     UBYTE mPAFLRightMonitorMeter = 1;
+    bool mPAFLPeakFromMixMeters = false;
 
     // The stored meters, for a subclass's block handlers.
     enum eInputArray { IA_PREAMP, IA_DIGITAL_ATTENUATION, IA_GATE_PEQ, IA_COMPRESSOR, IA_DELAY, IA_GATE_SIDECHAIN,

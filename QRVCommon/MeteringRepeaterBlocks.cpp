@@ -321,7 +321,12 @@ void cMeteringRepeaterBase::ProcessSelectedChannelMetering()
         b = IsOver(mFXMeters[5][mSelectedChannel]) || IsOver(mFXMeters[6][mSelectedChannel]);
 
     const auto monitorOver = [this](UBYTE meter) { return meter < kMonitorMeters && IsOver(mMonitorMeters[meter]); };
-    const bool flags[6] = {a, b, c, monitorOver(mPAFLLeftMonitorMeter), monitorOver(mPAFLRightMonitorMeter),
+    const auto paflOver = [this, &monitorOver](UBYTE meter) {
+        if (mPAFLPeakFromMixMeters)
+            return meter < kMixes && IsOver(mMixMeters[0][meter]);
+        return monitorOver(meter);
+    };
+    const bool flags[6] = {a, b, c, paflOver(mPAFLLeftMonitorMeter), paflOver(mPAFLRightMonitorMeter),
                            monitorOver(kPAFLIndicatorMonitorMeter)};
     for (int flag = 0; flag < 6; ++flag) {
         mIndicators[kFirstSelectedIndicatorParam - kFirstInputPeakIndicatorParam + flag] = flags[flag];

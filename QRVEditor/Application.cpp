@@ -98,6 +98,9 @@ const char* const kMainQmlSource = "qrc:///qml/main.qml";
 // How long after the main view has loaded the slow forms' QML is read ahead.
 constexpr int kFormQmlReadAheadDelayMs = 1000;
 
+// Offline the rack and surface of this process are the only units: listening on every address
+// would let any machine on the network send messages into them (and end the pass), so the servers
+// listen on loopback until the editor mirrors a live system.
 const char* const kOfflineListenAddress = "127.0.0.1";
 const char* const kLiveListenAddress = "0.0.0.0";
 
@@ -552,9 +555,11 @@ void cApplication::NewInputConfiguration()
 {
     // The pairing held, heard again (a connection's sync sends it, and so does a recall of a show
     // paired alike), rebuilds nothing: the strips, and every form linked to them, stay as they
-    // are. Only a show recall waiting for the rack's report hears of it. But a recall that changed
-    // the mixer configuration took the surface's strips down until this report, and the touch
-    // screen's models left their rebuild to it: they are rebuilt, or the surface keeps no strip.
+    // are (rebuilt, they would leave an open form unlinked from the strip it shows, and a sync
+    // sends the pairing again). Only a show recall waiting for the rack's report hears of it. But
+    // a recall that changed the mixer configuration took the surface's strips down until this
+    // report, and the touch screen's models left their rebuild to it: they are rebuilt, or the
+    // surface keeps no strip.
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack != nullptr) {
         const sInputConfigurationSettings pairs = rack->GetInputConfiguration();
@@ -579,12 +584,18 @@ void cApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeD
 {
     if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
         mRKBox->GetAudioCore()->QSnakeDeviceStatusChanging(location, device, type);
+    if (mSurface && location >= QSNAKE_LOCATION_SURFACE)
+        mSurface->QSnakeDeviceStatusChanging(location, device, type);
 }
 
 void cApplication::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
 {
     if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
         mRKBox->GetAudioCore()->QSnakeDeviceStatusChanged(location, device, type);
+    // The surface hears every location: its strips and channel selector follow the rack's
+    // expanders too.
+    if (mSurface)
+        mSurface->QSnakeDeviceStatusChanged(location, device, type);
 }
 
 bool cApplication::IsTrustedRequester(UWORD connectionId) const
@@ -616,6 +627,9 @@ void cApplication::StageboxConnectionCancelRequested(UWORD requesterConnectionId
 
 bool cApplication::SetTargetSurfaceHostName(const char* hostName)
 {
+    // Refused rather than cut: the name comes from outside, and a name cut to its first
+    // characters, or one holding what no host name can, would aim the next pass at another unit
+    // or at none.
     const size_t length = hostName != nullptr ? std::strlen(hostName) : 0;
     if (length == 0 || length > size_t(kHostNameLength)) {
         DebugErrTrace(TRACE_HERE, "Surface host name refused: %d characters, not 1 to %d", int(length),

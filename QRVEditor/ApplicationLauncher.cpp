@@ -357,7 +357,11 @@ void cApplicationLauncher::SetMainWindowGeometry()
         mMainWindow->setWindowState(mMainWindow->windowState()
                                     & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
         mMainWindow->setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
-        mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
+        // Without a place of its own the window opens full screen at once.
+        if (!restored)
+            mMainWindow->showFullScreen();
+        else
+            mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
     }
     mMainWindow->setMinimumSize(800, 600);
 }

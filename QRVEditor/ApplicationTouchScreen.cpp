@@ -237,6 +237,9 @@ void cApplication::ApplyRepaintGate()
 
 void cApplication::setTouchscreenSettings(bool Windowed, float Size)
 {
+    // The size is a fraction of the screen that every scaled length is multiplied by: a NaN
+    // would make each of them int(NaN), and a value beyond 0 to 1 a window larger than the
+    // screen or none, stored for every later start.
     if (std::isnan(Size) || Size < 0.0f || Size > 1.0f) {
         DebugErrTrace(TRACE_HERE, "Touch screen size %f is outside 0 to 1", double(Size));
         return;

@@ -45,10 +45,6 @@ cEditorMeteringRepeater::~cEditorMeteringRepeater()
 void cEditorMeteringRepeater::LoadDefaults()
 {
     cTouchScreenMeteringRepeater::LoadDefaults();
-    for (sMeterRecord& record : mFirstRecords)
-        record = sMeterRecord();
-    for (sMeterRecord& record : mSecondRecords)
-        record = sMeterRecord();
 }
 
 void cEditorMeteringRepeater::EntrypointMessage(cKVNetMessage& message)
@@ -78,9 +74,9 @@ void cEditorMeteringRepeater::NewMixerConfiguration()
 void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
 {
     if (mPAFLNumber <= 1) {
-        mPAFLPeakSource = mFirstRecords;
-        mPAFLLeftIndex = UBYTE(16 * mPAFLNumber);
-        mPAFLRightIndex = UBYTE(16 * mPAFLNumber + 1);
+        mPAFLPeakFromMixMeters = false;
+        mPAFLLeftMonitorMeter = UBYTE(16 * mPAFLNumber);
+        mPAFLRightMonitorMeter = UBYTE(16 * mPAFLNumber + 1);
         return;
     }
     sMixerConfigurationSettings configuration = {};
@@ -90,28 +86,11 @@ void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
         if (discovery != nullptr)
             configuration = discovery->GetMixerConfiguration();
     }
-    mPAFLPeakSource = mSecondRecords;
-    mPAFLLeftIndex = SecondTablePAFLIndex(mPAFLNumber, configuration);
-    mPAFLRightIndex = UBYTE(mPAFLLeftIndex + 1);
-    if (mPAFLRightIndex >= kSecondRecordCount || mPAFLLeftIndex >= kSecondRecordCount)
+    mPAFLPeakFromMixMeters = true;
+    mPAFLLeftMonitorMeter = SecondTablePAFLIndex(mPAFLNumber, configuration);
+    mPAFLRightMonitorMeter = UBYTE(mPAFLLeftMonitorMeter + 1);
+    if (mPAFLRightMonitorMeter >= kSecondRecordCount || mPAFLLeftMonitorMeter >= kSecondRecordCount)
         DebugErrTrace(TRACE_HERE, "PAFL %d meters at %d and %d lie beyond the %d records: no PAFL peak is shown",
-                      int(mPAFLNumber), int(mPAFLLeftIndex), int(mPAFLRightIndex), kSecondRecordCount);
-}
-
-bool cEditorMeteringRepeater::IsPeak(UBYTE index) const
-{
-    const int count = mPAFLPeakSource == mFirstRecords ? kFirstRecordCount : kSecondRecordCount;
-    if (index >= count)
-        return false;
-    return mPAFLPeakSource[index].mPeak > kPAFLPeakThreshold;
-}
-
-bool cEditorMeteringRepeater::IsPAFLPeakLeft() const
-{
-    return IsPeak(mPAFLLeftIndex);
-}
-
-bool cEditorMeteringRepeater::IsPAFLPeakRight() const
-{
-    return IsPeak(mPAFLRightIndex);
+                      int(mPAFLNumber), int(mPAFLLeftMonitorMeter), int(mPAFLRightMonitorMeter),
+                      kSecondRecordCount);
 }

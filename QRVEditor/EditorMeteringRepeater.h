@@ -8,7 +8,8 @@ struct sMixerConfigurationSettings;
 
 // "Metering Repeater" of the editor's touch screen: keeps the meters' ballistics (attack step,
 // decay step, peak hold count) in the surface's battery-backed storage, framed by sentinels, and
-// picks the two meter records that drive the PAFL peak indication for the current PAFL number.
+// picks the two meters of the repeater that drive the PAFL peak indication for the current PAFL
+// number: monitor meters for PAFL 0 and 1, mix meters above.
 // The selected channel's meters are the touch screen repeater's.
 class cEditorMeteringRepeater : public cTouchScreenMeteringRepeater
 {
@@ -21,18 +22,8 @@ public:
     static constexpr UWORD kDefaultAttackStep = 0x2800;
     static constexpr UWORD kDefaultDecayStep = 0xFE80;
     static constexpr UWORD kDefaultPeakHoldCount = 25;
-    static constexpr int kFirstRecordCount = 32;
-    static constexpr int kSecondRecordCount = 64;
-    // A record's peak above -3 dB (in 1/256 dB) lights the PAFL peak.
-    static constexpr SWORD kPAFLPeakThreshold = -768;
-
-    // One meter: level, peak and hold counter.
-    struct sMeterRecord
-    {
-        SWORD mLevel = 0;
-        SWORD mPeak = 0;
-        UWORD mHoldCounter = 0;
-    };
+    static constexpr int kFirstRecordCount = kMonitorMeters;
+    static constexpr int kSecondRecordCount = kMixes;
 
     cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager& storage);
     ~cEditorMeteringRepeater() override;
@@ -51,27 +42,16 @@ public:
     UWORD GetDecayStep() const { return *mDecayStep; }
     UWORD GetPeakHoldCount() const { return *mPeakHoldCount; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
-    // Which array drives the PAFL peak (0 the first, 1 the second) and the two record indexes.
-    int GetPAFLPeakArray() const { return mPAFLPeakSource == mFirstRecords ? 0 : 1; }
-    UBYTE GetPAFLLeftIndex() const { return mPAFLLeftIndex; }
-    UBYTE GetPAFLRightIndex() const { return mPAFLRightIndex; }
-    // Whether the PAFL peak shows on the left and right; an index beyond its array shows none.
-    bool IsPAFLPeakLeft() const;
-    bool IsPAFLPeakRight() const;
-    sMeterRecord* GetFirstRecords() { return mFirstRecords; }
-    sMeterRecord* GetSecondRecords() { return mSecondRecords; }
+    // Which array drives the PAFL peak (0 the monitor meters, 1 the mix meters) and the two
+    // indexes in it.
+    int GetPAFLPeakArray() const { return mPAFLPeakFromMixMeters ? 1 : 0; }
+    UBYTE GetPAFLLeftIndex() const { return mPAFLLeftMonitorMeter; }
+    UBYTE GetPAFLRightIndex() const { return mPAFLRightMonitorMeter; }
 
 private:
-    bool IsPeak(UBYTE index) const;
-
     UWORD* mLeadingSentinelBlock;
     UWORD* mAttackStep;
     UWORD* mDecayStep;
     UWORD* mPeakHoldCount;
     UWORD* mTrailingSentinelBlock;
-    sMeterRecord mFirstRecords[kFirstRecordCount];
-    sMeterRecord mSecondRecords[kSecondRecordCount];
-    sMeterRecord* mPAFLPeakSource = mFirstRecords;
-    UBYTE mPAFLLeftIndex = 0;
-    UBYTE mPAFLRightIndex = 1;
 };

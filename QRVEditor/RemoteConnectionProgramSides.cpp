@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
@@ -39,8 +40,10 @@ cRemoteConnectionServicesAdapter::sSceneManagers SceneManagers()
     if (cApplication* application = cApplication::Get()) {
         if (cRKBox* rack = application->GetRKBox())
             managers.mRack = rack->GetSceneManager();
-        if (cSurface* surface = application->GetSurfaceModel())
+        if (cSurface* surface = application->GetSurfaceModel()) {
             managers.mSurface = surface->GetSceneManager();
+            managers.mSurfaceIntermediate = surface->GetSceneFrontEnd();
+        }
     }
     return managers;
 }
@@ -48,8 +51,9 @@ cRemoteConnectionServicesAdapter::sSceneManagers SceneManagers()
 void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
 {
     const cOfflineSystemManager offline;
-    rack = eUnitType(offline.mKorvoUnitType);
-    surface = eUnitType(offline.mSurfaceUnitType);
+    // The models the running rack and surface took, which the page's stored value may not be.
+    rack = UnitTypeSettings::ReadRackUnitType();
+    surface = UnitTypeSettings::ReadSurfaceUnitType();
     cardIds = offline.GetIOPortCardIdents();
 }
 

@@ -13,6 +13,7 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 
 #include <QFile>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -274,10 +275,13 @@ bool cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard
 
 void cOfflineSystemManager::LoadUnitTypes()
 {
-    mKorvoUnitType = int(UnitTypeSettings::ReadRackUnitType());
+    // The models as stored, not as the rack and surface would take them: a model no row offers
+    // (or a text, read as 0) selects no row, so the page does not show a choice nobody made.
+    const QSettings settings;
+    mKorvoUnitType = settings.value(UnitTypeSettings::kRackKey, int(UnitTypeSettings::kDefaultRack)).toInt();
     mCurrentKorvoType = FindTypeRow(*mKorvoTypes, mKorvoUnitType);
     Q_EMIT currentKorvoTypeChanged(mCurrentKorvoType);
-    mSurfaceUnitType = int(UnitTypeSettings::ReadSurfaceUnitType());
+    mSurfaceUnitType = settings.value(UnitTypeSettings::kSurfaceKey, int(UnitTypeSettings::kDefaultSurface)).toInt();
     mCurrentSurfaceType = FindTypeRow(*mSurfaceTypes, mSurfaceUnitType);
     Q_EMIT currentSurfaceTypeChanged(mCurrentSurfaceType);
 }

@@ -8,18 +8,9 @@
 #include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
 #include "QRVEditor/RemoteConnection/RemoteLinkRequest.h"
 
-namespace {
-
-// The identification object's value is the record followed by one flag byte.
-constexpr UWORD kFlagLength = 1;
-
-} // namespace
-
-cConfigurationRemoteConnection::cConfigurationRemoteConnection(const char* name, UWORD configurationParameter,
-                                                               UWORD messageLength)
+cConfigurationRemoteConnection::cConfigurationRemoteConnection(const char* name, UWORD configurationParameter)
     : cNetObject(name, 1, false, false)
     , mConfigurationParameter(configurationParameter)
-    , mMessageLength(messageLength)
 {
 }
 
@@ -70,10 +61,7 @@ void cConfigurationRemoteConnection::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (!message.IsInPayload(0, mMessageLength + kFlagLength)) {
-        DebugErrTrace(TRACE_HERE, "%s: %d-byte configuration refused", GetName(), int(message.GetLength()));
-        return;
-    }
+    // Only that a value came counts; its content is the identification object's to read.
     ConfigurationReceived();
 }
 
@@ -86,8 +74,7 @@ void cConfigurationRemoteConnection::ConfigurationReceived()
 }
 
 cMixerConfigurationRemoteConnection::cMixerConfigurationRemoteConnection()
-    : cConfigurationRemoteConnection(kObjectName, kConfigurationParameter,
-                                     sMixerConfigurationSettings::GetKVNetMessageLength())
+    : cConfigurationRemoteConnection(kObjectName, kConfigurationParameter)
 {
     connect(this, &cMixerConfigurationRemoteConnection::MixerConfigurationChanged, this,
             &cMixerConfigurationRemoteConnection::MixerConfigurationChangedSlot, Qt::QueuedConnection);
@@ -108,8 +95,7 @@ void cMixerConfigurationRemoteConnection::MixerConfigurationChangedSlot()
 }
 
 cInputConfigurationRemoteConnection::cInputConfigurationRemoteConnection()
-    : cConfigurationRemoteConnection(kObjectName, kConfigurationParameter,
-                                     sInputConfigurationSettings::GetKVNetMessageLength())
+    : cConfigurationRemoteConnection(kObjectName, kConfigurationParameter)
 {
     connect(this, &cInputConfigurationRemoteConnection::InputConfigurationChanged, this,
             &cInputConfigurationRemoteConnection::InputConfigurationChangedSlot, Qt::QueuedConnection);

@@ -42,7 +42,7 @@ public:
 protected:
     // configurationParameter: the parameter of "RK Box Identification" kept in step;
     // messageLength: the length of the value it carries.
-    cConfigurationRemoteConnection(const char* name, UWORD configurationParameter, UWORD messageLength);
+    cConfigurationRemoteConnection(const char* name, UWORD configurationParameter);
 
     // The step a value from the local object takes.
     void ConfigurationReceived();
@@ -53,7 +53,6 @@ protected:
 
 private:
     const UWORD mConfigurationParameter;
-    const UWORD mMessageLength;
     std::string mRemoteHost;
     bool mLocalIsMaster = false;
     std::atomic<bool> mInitialSyncDone{false};

@@ -163,12 +163,26 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
         mShowRecallActivationManager->SetEditorMode(true, prefix.c_str(), mLocalIsMaster);
     } else
         DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
+    mBusyLinksIdle = false;
+    mBusyReportWaiting = false;
+    mBusyRecheckScheduled = false;
+    mBusySynced = false;
+    QObject::disconnect(mBusyReportConnection);
+    QObject* reporter = mServices != nullptr ? mServices->SystemBusyReporter() : nullptr;
+    if (reporter != nullptr)
+        mBusyReportConnection = connect(reporter, SIGNAL(ManualEnterBusy()), this, SLOT(SystemBusyStatusClientSyncd()),
+                                        Qt::QueuedConnection);
     if (mServices != nullptr)
         mServices->LinkSystemBusy(prefix);
-    WhenBuilderIdle([this] {
+    const bool waitForReport = reporter != nullptr;
+    WhenBuilderIdle([this, waitForReport] {
         if (mLocalIsMaster)
             AskLiveSystemForTheRecall(mShowRecallActivationManager);
-        SyncSystemBusyWhenIdle();
+        mBusyLinksIdle = true;
+        // Without a busy client nothing would ever report the linked state: the checks start at
+        // once.
+        if (!waitForReport || mBusyReportWaiting)
+            SystemBusyStatusClientSyncd();
     });
 }
 
@@ -193,16 +207,29 @@ void cRemoteConnectionManager::QueueSystemBusyLinks(const std::string& rackPrefi
     builder->AddLinkCommandToList(command, true);
 }
 
-void cRemoteConnectionManager::SyncSystemBusyWhenIdle()
+void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
 {
-    // Looked at again every 100 ms from the event loop, rather than by sleeping.
+    if (mBusySynced || GetCurrentStateName() != QLatin1String("SyncingSystemBusy"))
+        return;
+    // A report while the links are still being made is looked at once they are.
+    if (!mBusyLinksIdle) {
+        mBusyReportWaiting = true;
+        return;
+    }
+    // Looked at again every 100 ms from the event loop, rather than by sleeping; a report in
+    // between waits for that look.
+    if (mBusyRecheckScheduled)
+        return;
     if (mServices == nullptr || mServices->IsSystemBusy(mLocalIsMaster)) {
+        mBusyRecheckScheduled = true;
         AfterDelay(kBusyPollMs, [this] {
-            if (GetCurrentStateName() == QLatin1String("SyncingSystemBusy"))
-                SyncSystemBusyWhenIdle();
+            mBusyRecheckScheduled = false;
+            Q_EMIT ReleaseThreadForSystemBusyStatus();
         });
         return;
     }
+    mBusySynced = true;
+    QObject::disconnect(mBusyReportConnection);
     mServices->EnterSystemBusy();
     Q_EMIT SystemBusySyncCompleteSignal();
 }

@@ -28,13 +28,11 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
     if (hostName.empty())
         return;
     if (hostName == mSurfaceHost) {
-        NameUnansweredDiscoveryStep();
         NoteLostUnit(hostName);
         mSurfaceHost.clear();
         mUnitName.clear();
         Q_EMIT SurfaceLostCommsSignal();
     } else if (hostName == mStageBoxHost) {
-        NameUnansweredDiscoveryStep();
         NoteLostUnit(hostName);
         mStageBoxHost.clear();
         mUnitName.clear();
@@ -47,10 +45,7 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     if (hostName.empty())
         return;
     cNetworkConnection* network = cNetworkConnection::Instance();
-    // A unit found at the address whose connection ends before it has answered (the network
-    // closes a connection that never completes HELLO) did not answer the step.
     if (hostName == mSurfaceHost) {
-        NameUnansweredDiscoveryStep();
         NoteLostUnit(hostName);
         mSurfaceHost.clear();
         mUnitName.clear();
@@ -58,7 +53,6 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
         if (!IsConnectedTo(network, mStageBoxHost))
             Q_EMIT AllDisconnected();
     } else if (hostName == mStageBoxHost) {
-        NameUnansweredDiscoveryStep();
         NoteLostUnit(hostName);
         mStageBoxHost.clear();
         mUnitName.clear();
@@ -102,7 +96,6 @@ eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminated
 void cRemoteConnectionManager::CleanupStateEntered()
 {
     mCleanupUnderWay = true;
-    StopStepTimeout();
     CleanupWhenBuilderIdle(kCleanupBuilderBusyRetries);
 }
 
@@ -149,7 +142,6 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     }
     mSceneSyncTimer->stop();
     mConnectionTimer->stop();
-    StopStepTimeout();
     if (mServices != nullptr)
         mServices->UnbindSceneManagers();
     DeleteNetObjects();

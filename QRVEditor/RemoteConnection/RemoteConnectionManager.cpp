@@ -21,15 +21,15 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent)
     , mConnectionTimer(new QTimer(this))
     , mSceneSyncTimer(new QTimer(this))
-    , mStepTimer(new QTimer(this))
 {
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<std::string>("std::string");
-    mStepTimer->setSingleShot(true);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::ReportsWaiting, this, &cRemoteConnectionManager::DeliverReports,
             Qt::QueuedConnection);
+    connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
+            &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     SetupStateMachine();
 }
 
@@ -132,37 +132,6 @@ void cRemoteConnectionManager::WhenBuilderIdle(std::function<void()> action)
     AfterDelay(kBuilderIdlePollMs, [this, action = std::move(action)]() mutable { WhenBuilderIdle(std::move(action)); });
 }
 
-void cRemoteConnectionManager::StartStepTimeout(const QString& step)
-{
-    const unsigned attempt = mAttempt.load();
-    const QString reason = NoAnswerReason(step);
-    mStepTimer->disconnect();
-    connect(mStepTimer, &QTimer::timeout, this, [this, attempt, reason] {
-        if (attempt != mAttempt.load() || mConnectionState != CONNECTION_STATE_CONNECTING)
-            return;
-        SetConnectionFailureReason(reason);
-        Q_EMIT ConnectionAttemptFailedSignal();
-    });
-    mStepTimer->start(mStepTimeoutMs);
-}
-
-void cRemoteConnectionManager::StopStepTimeout()
-{
-    mStepTimer->stop();
-}
-
-QString cRemoteConnectionManager::NoAnswerReason(const QString& step)
-{
-    return QStringLiteral("The live system did not answer in %1").arg(step);
-}
-
-void cRemoteConnectionManager::NameUnansweredDiscoveryStep()
-{
-    if (mConnectingToUnit == nullptr || !mConnectingToUnit->active() || !mConnectionFailureReason.isEmpty())
-        return;
-    SetConnectionFailureReason(NoAnswerReason(GetCurrentStateName()));
-}
-
 void cRemoteConnectionManager::UnconnectedStateEntered()
 {
     CreateLocalBusyAssignments(0);
@@ -184,7 +153,6 @@ void cRemoteConnectionManager::UnconnectedStateEntered()
 
 void cRemoteConnectionManager::ConnectedStateEntered()
 {
-    StopStepTimeout();
     SetConnectionState(CONNECTION_STATE_CONNECTED);
     Q_EMIT ConnectedStateEnteredSignal();
 }

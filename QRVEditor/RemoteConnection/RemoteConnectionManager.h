@@ -70,8 +70,6 @@ public:
     static constexpr int kBuilderIdlePollMs = 5;
     // How long the clean-up waits for a busy builder before it goes on without it.
     static constexpr int kCleanupBuilderBusyRetries = 150;
-    // The limit of each step that finds the live units.
-    static constexpr int kStepTimeoutMs = 60000;
     static constexpr int kLinkTickMs = 200;
     static constexpr int kLinkStallTicks = 175;
     static constexpr int kSceneTickMs = 25;
@@ -104,8 +102,6 @@ public:
     // The objects the steps after the units' answer work through (not owned; null: those steps
     // wait for an answer that never comes, until the user cancels).
     void SetServices(cRemoteConnectionServices* services) { mServices = services; }
-    // The limit of the steps that find the live units.
-    void SetStepTimeout(int milliseconds) { mStepTimeoutMs = milliseconds; }
 
     // The user steps, for the QML interface.
     void SetSelectedUser(UWORD user);
@@ -295,6 +291,9 @@ private Q_SLOTS:
     void Connecting_SyncingMixerConfigStateEntered();
     void Connecting_SyncingInputConfigStateEntered();
     void Connecting_LogInUserStateEntered();
+    // The busy client was told the linked busy state (its ManualEnterBusy), or a re-check is due:
+    // the busy step ends once nothing is busy any more.
+    void SystemBusyStatusClientSyncd();
 
 private:
     // The state machine and its states.
@@ -317,7 +316,6 @@ private:
                       QState* checkingPassword, QState* syncingBusy, QState* syncingScenes, QState* syncingMixer,
                       QState* syncingInput, QState* linking, QState* logInUser);
 
-    void SyncSystemBusyWhenIdle();
     void ParameterLinksFinished();
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
@@ -331,13 +329,6 @@ private:
                        void (cRemoteConnectionManager::*complete)());
     void SurfaceAnswered();
     bool IsAddressOfThisComputer(const std::string& host) const;
-    void StartStepTimeout(const QString& step);
-    void StopStepTimeout();
-    // What the user is told when the live system did not answer that step.
-    static QString NoAnswerReason(const QString& step);
-    // A live unit went away while the units were still being found: the attempt fails naming the
-    // step it did not answer, unless a reason is known already.
-    void NameUnansweredDiscoveryStep();
 
     // Losing the units and cleaning up.
     void CleanupWhenBuilderIdle(int retriesLeft);
@@ -347,8 +338,6 @@ private:
     void GiveUpLinksOfLostUnits();
 
     QStateMachine* mStateMachine = nullptr;
-    // The parent of the steps that find the units, active until both have answered.
-    QState* mConnectingToUnit = nullptr;
     cSurfaceDiscoveryObject* mSurfaceDiscoveryObject = nullptr;
     cStageBoxDiscoveryObject* mStageBoxDiscoveryObject = nullptr;
     std::string mUnitName;
@@ -365,7 +354,6 @@ private:
     ULONG mNumberOfLinksRequested = 0;
     ULONG mNumberOfLinksMade = 0;
     QTimer* mSceneSyncTimer = nullptr;
-    QTimer* mStepTimer = nullptr;
     int mStageBoxHostRetries = kRackHostRetries;
     QTcpSocket* mPingSocket = nullptr;
     // Also read by the system builder's question on the syscall thread.
@@ -377,7 +365,13 @@ private:
     UWORD mSelectedUser = 0;
     cRemoteConnectionServices* mServices = nullptr;
     bool mUserProfilesRead = false;
-    int mStepTimeoutMs = kStepTimeoutMs;
+    // The busy step: the busy client's report connected, its links made (the builder idle), a
+    // report that came before that, a re-check waiting, and the step done.
+    QMetaObject::Connection mBusyReportConnection;
+    bool mBusyLinksIdle = false;
+    bool mBusyReportWaiting = false;
+    bool mBusyRecheckScheduled = false;
+    bool mBusySynced = false;
     // The linking step's check for progress.
     ULONG mLinksMadeAtLastTick = 0;
     int mTicksWithoutProgress = 0;

@@ -99,6 +99,8 @@ void cRemoteConnectionManager::ShowStoredSlot(bool ok)
 {
     if (GetCurrentStateName() != QLatin1String("StoringShow"))
         return;
+    // The restart rewrites the settings: without the stored show the editor's own settings
+    // would be lost, so a failed store ends the attempt before it.
     if (!ok) {
         FailAttempt(QStringLiteral("Failed to store the show \"Vantor Reconf\""));
         return;
@@ -126,6 +128,8 @@ void cRemoteConnectionManager::ShowRecalledSlot(bool ok)
 {
     if (GetCurrentStateName() != QLatin1String("RecallingShow"))
         return;
+    // Without the recall the editor holds the new pass's blank settings, which the connection
+    // would then push to the live system or report as synchronised.
     if (!ok) {
         FailAttempt(QStringLiteral("Failed to recall the show \"Vantor Reconf\""));
         return;
@@ -137,10 +141,8 @@ void cRemoteConnectionManager::ShowDeletedSlot(bool ok)
 {
     if (GetCurrentStateName() != QLatin1String("DeletingShow"))
         return;
-    if (!ok) {
-        FailAttempt(QStringLiteral("Failed to delete the show \"Vantor Reconf\""));
-        return;
-    }
+    if (!ok)
+        DebugErrTrace(TRACE_HERE, "The show \"Vantor Reconf\" was not deleted");
     Q_EMIT ShowDeletedSignal();
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class QObject;
 class cRemoteConnectionManager;
 
 // What the connection's later steps need of the objects that read the live system's option
@@ -53,6 +54,9 @@ public:
     // show recall under way there. And entering the busy state.
     virtual bool IsSystemBusy(bool localIsMaster) const = 0;
     virtual void EnterSystemBusy() = 0;
+    // The user interface's busy client, whose ManualEnterBusy() tells that the linked busy state
+    // has arrived; null when nothing tells it (the checks then start once the links are made).
+    virtual QObject* SystemBusyReporter() const { return nullptr; }
 
     // Binds the local scene managers to the live ones (an empty surface prefix for a rack alone),
     // which queues every scene for synchronisation; the count still to synchronise.

@@ -11,6 +11,7 @@
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kRackSceneManagerName = "StageBox Scene Manager";
 constexpr const char* kSurfaceSceneManagerName = "Surface Scene Manager";
+constexpr const char* kSceneManagerIntermediateName = "Scene Manager Intermediate";
 
 // The configuration-dependent links of one connection, as the configuration synchronisation
 // makes them again after a live change.
@@ -208,6 +210,10 @@ void cRemoteConnectionServicesAdapter::BindSceneManagers(const std::string& surf
     mSurfaceScenesBound = !surfacePrefix.empty() && managers.mSurface != nullptr;
     if (mSurfaceScenesBound)
         managers.mSurface->SetRemoteSceneManager((surfacePrefix + kSurfaceSceneManagerName).c_str(), localIsMaster);
+    mIntermediateBound = !surfacePrefix.empty() && managers.mSurfaceIntermediate != nullptr;
+    if (mIntermediateBound)
+        managers.mSurfaceIntermediate->SetRemoteSceneManagerIntermediate(
+            (surfacePrefix + kSceneManagerIntermediateName).c_str(), localIsMaster);
     mScenesBound = managers.mRack != nullptr;
     if (mScenesBound)
         managers.mRack->SetRemoteSceneManager((rackPrefix + kRackSceneManagerName).c_str(), localIsMaster);
@@ -229,7 +235,7 @@ int cRemoteConnectionServicesAdapter::ScenesRemainingToSync() const
 
 void cRemoteConnectionServicesAdapter::UnbindSceneManagers()
 {
-    if (!mScenesBound && !mSurfaceScenesBound)
+    if (!mScenesBound && !mSurfaceScenesBound && !mIntermediateBound)
         return;
     const sSceneManagers managers = BoundSceneManagers();
     cMessagesPollLocker lock;
@@ -237,8 +243,11 @@ void cRemoteConnectionServicesAdapter::UnbindSceneManagers()
         managers.mRack->SetRemoteSceneManager(nullptr, false);
     if (mSurfaceScenesBound && managers.mSurface != nullptr)
         managers.mSurface->SetRemoteSceneManager(nullptr, false);
+    if (mIntermediateBound && managers.mSurfaceIntermediate != nullptr)
+        managers.mSurfaceIntermediate->SetRemoteSceneManagerIntermediate(nullptr, false);
     mScenesBound = false;
     mSurfaceScenesBound = false;
+    mIntermediateBound = false;
 }
 
 void cRemoteConnectionServicesAdapter::SyncMixerConfiguration(cRemoteConnectionManager& manager,

@@ -15,6 +15,7 @@ class cRemoteOptionCardManager;
 class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
+class cSceneManagerIntermediate;
 class cShowManagerClient;
 class cUIUserProfileManager;
 
@@ -27,12 +28,14 @@ class cUIUserProfileManager;
 class cRemoteConnectionServicesAdapter : public cRemoteConnectionServices
 {
 public:
-    // The local scene managers bound to the live ones: the rack's, and the surface's for a
-    // connection to a surface and its rack.
+    // The local scene managers bound to the live ones: the rack's, and the surface's and its
+    // scene front end (whose cue files follow the live surface's) for a connection to a surface
+    // and its rack.
     struct sSceneManagers
     {
         cSceneManager* mRack = nullptr;
         cSceneManager* mSurface = nullptr;
+        cSceneManagerIntermediate* mSurfaceIntermediate = nullptr;
     };
 
     // What the program's current pass supplies; each is asked at the step that needs it, so no
@@ -138,5 +141,6 @@ private:
     std::unique_ptr<cReconfigurationShow> mReconfigurationShow;
     std::optional<ULONG> mKeptAdministratorPassword;
     bool mScenesBound = false;
+    bool mIntermediateBound = false;
     bool mSurfaceScenesBound = false;
 };

@@ -38,7 +38,6 @@ void cRemoteConnectionManager::SetupStateMachine()
     QState* cleanup = AddState("Cleanup", root);
 
     QState* connectingToUnit = AddState("ConnectingToUnit", connecting);
-    mConnectingToUnit = connectingToUnit;
     QState* connectToHost = AddState("ConnectToHost", connectingToUnit);
     QState* stageBoxOnly = AddState("ConnectoToStageBoxOnly", connectingToUnit);
     QState* surfaceAndStageBox = AddState("ConnectToSurfaceAndStageBox", connectingToUnit);
@@ -156,14 +155,9 @@ void cRemoteConnectionManager::SetupStateMachine()
     for (QState* ok : {stageBoxOnlyOk, surfaceAndStageBoxOk})
         connect(ok, &QState::entered, this, &M::UnitConnectedSignal);
 
-    // The steps that find the units have limits of their own (the ping's, the discovery objects'
-    // attempts, the rack host's retries), but an address that accepts a connection and then never
-    // answers, or answers with bytes that are no answer, meets none of them. The steps after the
-    // units' answer wait for the live system or the user as long as it takes: they end with their
-    // signal, a lost unit or a cancel; the linking step has a progress check of its own.
-    for (QState* step : {connectToHost, stageBoxOnly, surfaceAndStageBox, unknown, unknownTimeout, stageBoxAfterSurface})
-        connect(step, &QState::entered, this, [this, step] { StartStepTimeout(step->objectName()); });
-    connect(connectingToUnit, &QState::exited, this, &M::StopStepTimeout);
+    // Only the steps that find the units have limits (the ping's, the discovery objects' attempts,
+    // the rack host's retries) and the linking step its progress check; every other step waits
+    // for the live system or the user: it ends with its signal, a lost unit or a cancel.
     ConnectSteps(gettingOptionCards, checkingSetup, storingShow, restarting, restarted, recallingShow, deletingShow,
                  recreateSurface, recreateStageBox, gettingProfiles, selectingUser, checkingPassword, syncingBusy,
                  syncingScenes, syncingMixer, syncingInput, linking, logInUser);

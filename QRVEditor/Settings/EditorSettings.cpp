@@ -84,6 +84,8 @@ QList<UBYTE> ReadOptionCardIdents(const char* key, int count)
     if (value.isValid() && texts.size() != count)
         DebugErrTrace(TRACE_HERE, "Setting %s holds %d option cards, not %d", key, int(texts.size()), count);
     for (int port = 0; port < count; ++port) {
+        // A list shorter than the ports (a hand-edited file) reads 0 for the ports it lacks
+        // rather than past its end; an entry that is no ident reads 0, as a failed conversion.
         if (port >= texts.size()) {
             idents << 0;
             continue;

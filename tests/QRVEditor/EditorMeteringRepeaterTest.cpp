@@ -142,17 +142,12 @@ TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
     EXPECT_EQ(repeater.GetPAFLPeakArray(), 0);
     EXPECT_EQ(repeater.GetPAFLLeftIndex(), 16);
     EXPECT_EQ(repeater.GetPAFLRightIndex(), 17);
-    repeater.GetFirstRecords()[17].mPeak = -700;
-    repeater.GetFirstRecords()[16].mPeak = -800;
-    EXPECT_FALSE(repeater.IsPAFLPeakLeft());
-    EXPECT_TRUE(repeater.IsPAFLPeakRight());
 
     // Without a rack the configuration is empty: only the PAFL pairs count. An index beyond the
-    // 64 records shows no peak instead of reading past them.
+    // 64 records is traced.
     repeater.SetPAFLNumber(40);
     EXPECT_EQ(repeater.GetPAFLPeakArray(), 1);
     EXPECT_EQ(repeater.GetPAFLLeftIndex(), 80);
-    EXPECT_FALSE(repeater.IsPAFLPeakLeft());
     EXPECT_EQ(system.Log().CountErrors("lie beyond the 64 records"), 1);
 
     message.SetLength(0);
@@ -160,6 +155,69 @@ TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
     system.DeliverAll();
     EXPECT_EQ(system.Log().CountErrors("PAFL number sent without its byte"), 1);
     EXPECT_EQ(repeater.GetPAFLNumber(), 40);
+}
+
+// A metering cycle with one meter over -3 dB in the monitor block or the mix block, and the
+// rest at the floor; the last block makes the repeater publish its selected-channel flags.
+void SendCycleWithOneMeterOver(cKVNetTestSystem& system, const cEditorMeteringRepeater& repeater, UWORD block,
+                               int valueIndex)
+{
+    const int length = cEditorMeteringRepeater::kBlockLengths[block - cEditorMeteringRepeater::kInputBlock1];
+    std::vector<UBYTE> bytes(length, 0);
+    for (int value = 0; value + 1 < length; value += 2) {
+        bytes[value] = 0x80;
+        bytes[value + 1] = 0x01;
+    }
+    bytes[2 * valueIndex] = 0xFD;
+    bytes[2 * valueIndex + 1] = 0x80; // -640, above -768
+    PostToObject(system, repeater, block, bytes);
+    PostToObject(system, repeater, cEditorMeteringRepeater::kDynamicsBlock2,
+                 std::vector<UBYTE>(cEditorMeteringRepeater::kBlockLengths[5], 0));
+}
+
+// The PAFL peak flags follow the meters the PAFL number picks: monitor meters 16 and 17 for
+// PAFL 1, and for PAFL 2 without a rack mix meters 4 and 5 (the mixes' first value).
+TEST(EditorMeteringRepeaterTest, ThePAFLPeakLightsFromThePickedMeters)
+{
+    cKVNetTestSystem system;
+    cTemporaryStorageFile file;
+    auto storage = Storage(file);
+    cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
+    cRecordingNetObject watcher("PAFL Peak Watcher", 2);
+    constexpr UWORD kLeftFlag = cEditorMeteringRepeater::kFirstSelectedIndicatorParam + 3;
+    constexpr UWORD kRightFlag = cEditorMeteringRepeater::kFirstSelectedIndicatorParam + 4;
+    AddListener(system, repeater, kLeftFlag, watcher, PARAMETER_BASE, false);
+    AddListener(system, repeater, kRightFlag, watcher, PARAMETER_BASE + 1, false);
+    const auto lastFlag = [&watcher](UWORD method) {
+        const auto received = watcher.ReceivedWithMethod(method);
+        return !received.empty() && received.back().GetDataBufferUBYTE(0) != 0;
+    };
+
+    const struct
+    {
+        UBYTE mPAFLNumber;
+        UWORD mBlock;
+        int mValueIndex;
+        bool mLeft;
+        bool mRight;
+    } cases[] = {
+        {1, cEditorMeteringRepeater::kMonitorRTAFXBlock, 17, false, true},
+        {1, cEditorMeteringRepeater::kMonitorRTAFXBlock, 16, true, false},
+        {1, cEditorMeteringRepeater::kMonitorRTAFXBlock, 0, false, false},
+        {0, cEditorMeteringRepeater::kMonitorRTAFXBlock, 0, true, false},
+        {2, cEditorMeteringRepeater::kMixBlock, 9 * 5, false, true},
+        {2, cEditorMeteringRepeater::kMixBlock, 9 * 4, true, false},
+        {2, cEditorMeteringRepeater::kMixBlock, 9 * 4 + 1, false, false},
+    };
+    for (const auto& c : cases) {
+        repeater.SetPAFLNumber(c.mPAFLNumber);
+        // Clears what an earlier case left: every meter back to the floor at once.
+        repeater.LoadDefaults();
+        SendCycleWithOneMeterOver(system, repeater, c.mBlock, c.mValueIndex);
+        EXPECT_EQ(lastFlag(PARAMETER_BASE), c.mLeft) << "PAFL " << int(c.mPAFLNumber) << ", value " << c.mValueIndex;
+        EXPECT_EQ(lastFlag(PARAMETER_BASE + 1), c.mRight)
+            << "PAFL " << int(c.mPAFLNumber) << ", value " << c.mValueIndex;
+    }
 }
 
 } // namespace

@@ -77,19 +77,37 @@ TEST_F(OfflineSystemManagerTest, MalformedSettingsReadAsTheirDefaultsWithATrace)
              "KorvoOptionCards=3, zz, 123\nSurfaceOptionCards=4\n");
     cRecordingEventLogger logger;
     cOfflineSystemManager manager;
-    EXPECT_EQ(manager.mKorvoUnitType, 3);
+    EXPECT_EQ(manager.mKorvoUnitType, 0) << "a text is no model";
+    EXPECT_EQ(manager.currentKorvoType(), -1);
     EXPECT_EQ(manager.mSurfaceUnitType, 10);
     EXPECT_EQ(OptionCardRows(manager), QList<int>({1, -1, -1, 2, -1}));
     EXPECT_TRUE(manager.showInitialSetup());
-    EXPECT_TRUE(logger.HasError("Setup/KorvoID holds 'abc'"));
+    EXPECT_FALSE(logger.HasError("Setup/KorvoID")) << "the page selects no row, and says nothing";
     EXPECT_TRUE(logger.HasError("option card 'zz' of port 2"));
     EXPECT_TRUE(logger.HasError("option card '123' of port 3"));
     EXPECT_TRUE(logger.HasError("Setup/SurfaceOptionCards holds 1 option cards, not 2"));
     EXPECT_TRUE(logger.HasError("Setup/ShowInitialSetup holds 'perhaps'"));
-    // Every page, the rack and the surface read the models: a refused one is said once a run.
-    cOfflineSystemManager again;
-    EXPECT_EQ(again.mKorvoUnitType, 3);
-    EXPECT_EQ(logger.CountErrors("Setup/KorvoID holds 'abc'"), 1);
+}
+
+// A stored model that no row offers selects no row, whichever side of the offered ones it lies.
+TEST_F(OfflineSystemManagerTest, AModelNoRowOffersSelectsNoRow)
+{
+    const struct
+    {
+        const char* mIni;
+        bool mKorvoRowSelected;
+        bool mSurfaceRowSelected;
+    } cases[] = {
+        {"[Setup]\nKorvoID=0\nConsoleID=20\n", false, false},
+        {"[Setup]\nKorvoID=9\nConsoleID=8\n", false, false},
+        {"[Setup]\nKorvoID=3\nConsoleID=9\n", true, true},
+    };
+    for (const auto& c : cases) {
+        WriteIni(c.mIni);
+        cOfflineSystemManager manager;
+        EXPECT_EQ(manager.currentKorvoType() >= 0, c.mKorvoRowSelected) << c.mIni;
+        EXPECT_EQ(manager.currentSurfaceType() >= 0, c.mSurfaceRowSelected) << c.mIni;
+    }
 }
 
 TEST_F(OfflineSystemManagerTest, ASetupIsStoredAndRestartsEveryTime)

@@ -167,7 +167,9 @@ Pane {
                          && (page.customRowSelected ? page.customAddress !== "" : connection.anySelected)
                 onClicked: pushButton.checked ? pushQuestion.open() : page.connectPulling()
             }
-            // Every step of an attempt can be cancelled, not only those that ask a question.
+            // Every step of an attempt can be cancelled, not only those that ask a question: the
+            // steps after the units answer wait for the live system without a limit, and a live
+            // system that stops answering would otherwise hold the page here until the program ends.
             Button {
                 objectName: "cancelButton"
                 text: "Cancel"

@@ -99,24 +99,23 @@ TEST(ConfigurationRemoteConnection, TheFirstValueSynchronisesAndEachLaterOneReli
     EXPECT_EQ(links.mPasses, (std::vector<std::string>{"remove input", "create input"}));
 }
 
-TEST(ConfigurationRemoteConnection, AValueCutShortIsRefused)
+// Whatever its content, a report counts: the first as the initial one, each later as a change.
+TEST(ConfigurationRemoteConnection, AnyValueCountsWhateverItHolds)
 {
     cKVNetTestSystem system;
     cMixerConfigurationRemoteConnection mixer;
-    cInputConfigurationRemoteConnection input;
     sSignalCounts counts;
     Count(mixer, counts, &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
           &cMixerConfigurationRemoteConnection::MixerConfigurationChanged);
-    Count(input, counts, &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
-          &cInputConfigurationRemoteConnection::InputConfigurationChanged);
     std::vector<UBYTE> mixerValue = MixerConfigurationValue(2);
     mixerValue.pop_back();
     PostToObject(system, mixer, cConfigurationRemoteConnection::kListeningParameter, mixerValue);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counts.mInitial, 1);
+    EXPECT_TRUE(mixer.IsInitialSyncDone());
     PostToObject(system, mixer, cConfigurationRemoteConnection::kListeningParameter, {});
-    PostToObject(system, input, cConfigurationRemoteConnection::kListeningParameter, MixerConfigurationValue(2));
-    EXPECT_EQ(counts.mInitial, 0);
-    EXPECT_FALSE(mixer.IsInitialSyncDone());
-    EXPECT_EQ(system.Log().CountErrors("configuration refused"), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counts.mChanged, 1);
 }
 
 // The listening link first, then the synchronising link, whose direction follows the master.

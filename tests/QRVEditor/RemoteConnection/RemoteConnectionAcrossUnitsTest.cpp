@@ -118,40 +118,27 @@ TEST_F(RemoteConnectionAcrossUnits, ASurfaceThatNamesNoRackFailsAfterItsRetries)
 }
 
 // Something at the typed address that accepts connections and never answers as a unit: the
-// editor gives up within its limit and says which step went unanswered. With the program's step
-// limit, the network closes the connection that never completes HELLO first; with a shorter one,
-// the step limit itself ends the wait.
-TEST_F(RemoteConnectionAcrossUnits, AnAddressThatAcceptsButNeverAnswersIsGivenUpNamingTheStep)
+// network closes the connection that never completes HELLO, and the attempt ends without going
+// past the search for the unit and without a reason of its own.
+TEST_F(RemoteConnectionAcrossUnits, AnAddressThatAcceptsButNeverAnswersIsGivenUp)
 {
     SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
-    struct sCase
-    {
-        const char* listener;
-        const char* stepLimitMs;
-        int givenUpWithinMs;
-    };
-    for (const sCase& test : {sCase{"silent", nullptr, 4000 + KVNET_HELLO_DEADLINE_MS + 4000},
-                              sCase{"babbling", nullptr, 4000 + KVNET_HELLO_DEADLINE_MS + 4000},
-                              sCase{"babbling", "1500", 4000 + 1500 + 4000}}) {
-        SCOPED_TRACE(std::string(test.listener) + (test.stepLimitMs != nullptr ? " with a short step limit" : ""));
-        QElapsedTimer sinceStart;
-        sinceStart.start();
-        cNamespaceProcess* editor
-            = StartRackAndEditor(test.listener, "2", "--listener",
-                                 test.stepLimitMs != nullptr ? QStringList{test.stepLimitMs} : QStringList());
+    for (const char* listener : {"silent", "babbling"}) {
+        SCOPED_TRACE(listener);
+        cNamespaceProcess* editor = StartRackAndEditor(listener, "2", "--listener");
         ASSERT_NE(editor, nullptr);
         int line = 0;
         for (const char* state : {"STATE ConnectToHost", "STATE ConnnectToUnknown"}) {
             line = editor->WaitForLine(state, 10000, line);
             ASSERT_GE(line, 0) << state << Transcript(*editor);
         }
-        const int reason = editor->WaitForLine("REASON ", test.givenUpWithinMs, line);
-        ASSERT_GE(reason, 0) << Transcript(*editor);
-        EXPECT_EQ(editor->Lines()[reason].toStdString(), "REASON The live system did not answer in ConnnectToUnknown");
-        EXPECT_GE(editor->WaitForLine("STATE Unconnected", 10000, reason), 0) << Transcript(*editor);
-        EXPECT_LT(sinceStart.elapsed(), cRemoteConnectionManager::kStepTimeoutMs) << "within the program's step limit";
-        // Only the one reason, and no step past the search for the unit.
-        EXPECT_EQ(editor->Lines().filter(QStringLiteral("REASON ")).size(), 1) << Transcript(*editor);
+        const int unconnected =
+            editor->WaitForLine("STATE Unconnected", 4000 + KVNET_HELLO_DEADLINE_MS + 4000, line);
+        ASSERT_GE(unconnected, 0) << Transcript(*editor);
+        for (int reason = line; reason < unconnected; ++reason)
+            EXPECT_FALSE(editor->Lines()[reason].startsWith(QStringLiteral("REASON ")) &&
+                         editor->Lines()[reason] != QStringLiteral("REASON "))
+                << Transcript(*editor);
         EXPECT_LT(editor->WaitForLine("STATE ConnectToStageBox", 0), 0) << Transcript(*editor);
         editor->Kill();
         mRack->Kill();

@@ -221,6 +221,7 @@ TEST_F(RemoteConnectionStateMachine, ADifferentLiveSetupIsAdoptedOnlyWithPermiss
     mSystem.RunUntil([] { return false; }, 50);
     EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("ApplicationRestarting"));
     EXPECT_EQ(mManager.GetConnectionState(), M::CONNECTION_STATE_CONNECTING);
+    mServices.mDeleteSucceeds = false; // a show left behind does not stop the connection
     Q_EMIT mManager.ApplicationRestartedSignal();
     ASSERT_TRUE(RunUntilState("RecreateStageBoxDiscoveryNetObject"));
     EXPECT_EQ(mServices.mShowsDeleted, 1);
@@ -279,13 +280,32 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     EXPECT_EQ(mServices.mLoggedInUsers, (std::vector<UWORD>{9, 0})) << "the administrator once disconnected";
 }
 
-// Once the units have answered, a step waits for the live system as long as it takes: past the
-// limit of the steps that find the units it is still waiting, and only a cancel ends it, with no
-// reason.
+// With a busy client, the busy step looks at the busy state only once the client has been told
+// it through the new links, then again every 100 ms while something is busy; a second report
+// does not end the step twice.
+TEST_F(RemoteConnectionStateMachine, TheBusyStepWaitsForTheBusyClientsReport)
+{
+    cFakeBusyReporter reporter;
+    mServices.mBusyReporter = &reporter;
+    mServices.mBusyPolls = 2;
+    ConnectRackAlone("SyncingSystemBusy");
+    mSystem.RunUntil([] { return false; }, 300);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("SyncingSystemBusy")) << "nothing reported yet";
+    EXPECT_EQ(mServices.mBusyPolls, 2) << "not looked at before the report";
+    Q_EMIT reporter.ManualEnterBusy();
+    Q_EMIT reporter.ManualEnterBusy();
+    ASSERT_TRUE(RunUntilState("Connected"));
+    EXPECT_EQ(mServices.mBusyPolls, -1) << "busy twice, then free";
+    EXPECT_TRUE(mServices.mEnteredBusy);
+    EXPECT_EQ(std::count(mEntered.begin(), mEntered.end(), "SyncingScenes"), 1);
+    mServices.mBusyReporter = nullptr;
+}
+
+// Once the units have answered, a step waits for the live system as long as it takes, and only
+// a cancel ends it, with no reason.
 TEST_F(RemoteConnectionStateMachine, AStepAfterTheUnitsAnswerWaitsUntilItIsAnsweredOrCancelled)
 {
     mServices.mAnswerOptionCards = false;
-    mManager.SetStepTimeout(300);
     ConnectRackAlone("GettingOptionCards");
     EXPECT_FALSE(RunUntilState("Unconnected", 900));
     EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("GettingOptionCards"));
@@ -310,46 +330,7 @@ TEST_F(RemoteConnectionStateMachine, OnlyTheLiveUnitsOwnHostEndsTheAttempt)
     ASSERT_TRUE(RunUntilState("Unconnected"));
     EXPECT_EQ(mManager.GetStageBoxHost(), "");
     EXPECT_EQ(mManager.GetUnitName(), "");
-    // Gone before it answered: the user is told which step.
-    EXPECT_EQ(mManager.GetConnectionFailureReason(),
-              QLatin1String("The live system did not answer in ConnectoToStageBoxOnly"));
-}
-
-TEST_F(RemoteConnectionStateMachine, AUnitThatNeverAnswersItsDiscoveryEndsAfterTheStepLimit)
-{
-    struct sCase
-    {
-        M::eConnectionType type;
-        const char* step;
-    };
-    mManager.SetStepTimeout(300);
-    for (const sCase& test : {sCase{M::CT_STAGEBOX_ONLY, "ConnectoToStageBoxOnly"},
-                              sCase{M::CT_SURFACE_AND_STAGEBOX, "ConnectToSurfaceAndStageBox"},
-                              sCase{M::CT_UNKNOWN, "ConnnectToUnknown"},
-                              // The surface answered but never names its rack: its 50 retries
-                              // would take 10 s.
-                              sCase{M::CT_SURFACE_AND_STAGEBOX, "ConnectToStageBox"}}) {
-        SCOPED_TRACE(test.step);
-        mManager.ConnectToUnit("Unit", "10.0.0.9", false, test.type);
-        if (test.type == M::CT_UNKNOWN) {
-            ASSERT_TRUE(RunUntilState("ConnectToHost"));
-            // The ping's answer: something accepts connections at the typed address.
-            Q_EMIT mManager.UnknownConnectionSignal();
-        } else if (std::strcmp(test.step, "ConnectToStageBox") == 0) {
-            ASSERT_TRUE(RunUntilState("ConnectToSurfaceAndStageBox"));
-            AnswerAsLiveUnit(M::kRemoteSurfaceDiscoveryName, "Front Of House");
-            mManager.SurfaceInitialEnquiryComplete();
-        }
-        ASSERT_TRUE(RunUntilState(test.step));
-        QElapsedTimer elapsed;
-        elapsed.start();
-        ASSERT_TRUE(RunUntilState("Unconnected"));
-        EXPECT_GE(elapsed.elapsed(), 250);
-        EXPECT_EQ(mManager.GetConnectionFailureReason(),
-                  QString::fromLatin1("The live system did not answer in %1").arg(QLatin1String(test.step)));
-        EXPECT_EQ(gRegistryRouter.Load()->FindObjectByName(M::kRemoteSurfaceDiscoveryName), nullptr);
-        EXPECT_EQ(gRegistryRouter.Load()->FindObjectByName(M::kRemoteStageBoxDiscoveryName), nullptr);
-    }
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString()) << "a lost unit leaves no reason of its own";
 }
 
 // The rack is lost, and no end of a connection gives up the links its mixer configuration's step

@@ -26,6 +26,14 @@
 
 using M = cRemoteConnectionManager;
 
+// Stands in for the user interface's busy client: says when the linked busy state has arrived.
+class cFakeBusyReporter : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void ManualEnterBusy();
+};
+
 // A live system that answers every step at once, as a test sets it up.
 class cFakeServices : public cRemoteConnectionServices
 {
@@ -68,7 +76,8 @@ public:
     void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override
     {
         ++mShowsDeleted;
-        QTimer::singleShot(0, &manager, [&manager] { manager.ShowDeletedSlot(true); });
+        const bool ok = mDeleteSucceeds;
+        QTimer::singleShot(0, &manager, [&manager, ok] { manager.ShowDeletedSlot(ok); });
     }
     void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override
     {
@@ -86,6 +95,7 @@ public:
     void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
     bool IsSystemBusy(bool) const override { return mBusyPolls-- > 0; }
     void EnterSystemBusy() override { mEnteredBusy = true; }
+    QObject* SystemBusyReporter() const override { return mBusyReporter; }
     void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix, bool) override
     {
         mScenesRemaining = surfacePrefix.empty() ? 500 : 1000;
@@ -150,6 +160,7 @@ public:
     int mSetupsWritten = 0;
     int mShowsStored = 0;
     int mShowsDeleted = 0;
+    bool mDeleteSucceeds = true;
     std::string mProfilePrefix;
     bool mOnlyAdmin = true;
     UWORD mUserWithPassword = 0xFFFF;
@@ -158,6 +169,7 @@ public:
     std::string mBusyPrefix;
     mutable int mBusyPolls = 0;
     bool mEnteredBusy = false;
+    QObject* mBusyReporter = nullptr;
     mutable int mScenesRemaining = 0;
     int mFirstScenesRemaining = 0;
     std::string mSceneRackPrefix;

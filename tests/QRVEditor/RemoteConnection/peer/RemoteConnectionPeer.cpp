@@ -11,10 +11,9 @@
 //                                  surface names its rack "127.0.0.1"
 //   --surface <unit name>          a surface alone, which names no rack and answers finders of
 //                                  surfaces ("QRV Surface Find")
-//   --editor <address> <type> [<step limit ms>]
-//                                  the editor's connection manager, connecting to that address
+//   --editor <address> <type>      the editor's connection manager, connecting to that address
 //                                  with that connection type (0 rack alone, 1 surface and rack,
-//                                  2 a typed address), with the program's step limit or that one
+//                                  2 a typed address)
 //   --listener silent|babbling     no unit at all: it accepts connections on the KVNet port and
 //                                  says nothing, or babbles text that is no KVNet
 //
@@ -118,7 +117,7 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> [--scenes <scenes>] | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type> [<step limit ms>]\n       | --listener silent|babbling\n");
+    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> [--scenes <scenes>] | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type>\n       | --listener silent|babbling\n");
     return 2;
 }
 
@@ -201,7 +200,7 @@ int main(int argc, char** argv)
     std::vector<std::pair<UWORD, cStageBoxScene>> scenes;
     if (withScenes && !ReadScenes(arguments[4], scenes))
         return Usage();
-    const bool editorRole = (arguments.size() == 4 || arguments.size() == 5) && arguments[1] == "--editor";
+    const bool editorRole = arguments.size() == 4 && arguments[1] == "--editor";
     if (arguments.size() == 3 && arguments[1] == "--listener" && (arguments[2] == "silent" || arguments[2] == "babbling")) {
         cSpeechlessListener listener(arguments[2] == "babbling");
         if (!listener.IsListening())
@@ -215,17 +214,12 @@ int main(int argc, char** argv)
     const int type = editorRole ? arguments[3].toInt(&isNumber) : 0;
     if (editorRole && (!isNumber || type < 0 || type > 2))
         return Usage();
-    const int stepLimitMs = editorRole && arguments.size() == 5 ? arguments[4].toInt(&isNumber) : 0;
-    if (editorRole && arguments.size() == 5 && (!isNumber || stepLimitMs <= 0))
-        return Usage();
 
     std::unique_ptr<cRemoteConnectionManager> manager;
     sMessagingRunTimeSettings settings =
         Settings(rackRole ? arguments[2] : QString::fromLatin1(cRemoteConnectionManager::kEditorUnitName), surfaceAlone);
     if (editorRole) {
         manager = std::make_unique<cRemoteConnectionManager>();
-        if (stepLimitMs > 0)
-            manager->SetStepTimeout(stepLimitMs);
         PrintConnectionStates(*manager);
         cRemoteConnectionManager* delegate = manager.get();
         settings.mMakeSystemBuilder = [delegate] { return new cSystemBuilderOrvex(SYSTEM_BUSY_DEVICE_EDITOR, delegate); };
