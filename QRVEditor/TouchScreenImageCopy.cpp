@@ -3,6 +3,7 @@
 #include "QRVEditor/Application.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QPainter>
@@ -46,11 +47,17 @@ void cTouchScreenImageCopy::GrabTouchScreen()
     const QSizeF copy = CopySize();
     mPixmap = dialog->grab().scaled(int(copy.width()), int(copy.height()), Qt::IgnoreAspectRatio,
                                     Qt::SmoothTransformation);
+    // Read after the grab: painting for it may itself ask for repaints.
+    mGrabbedAtRequest = cDrawingUtility::RequestCount();
+    mUnchangedLooks = 0;
     ++mGrabCount;
 }
 
 void cTouchScreenImageCopy::UpdateImage()
 {
+    if (mGrabCount > 0 && cDrawingUtility::RequestCount() == mGrabbedAtRequest
+        && ++mUnchangedLooks < kLooksPerFreshGrab)
+        return;
     GrabTouchScreen();
     update();
 }

@@ -29,7 +29,12 @@ public Q_SLOTS:
 private:
     QSizeF CopySize() const;
 
+    static constexpr int kLooksPerFreshGrab = 10;
+
     QPixmap mPixmap;
     QTimer mTimer;
     int mGrabCount = 0;
+    // The repaint request count at the last grab, and the looks since that found it unchanged.
+    unsigned mGrabbedAtRequest = 0;
+    int mUnchangedLooks = 0;
 };

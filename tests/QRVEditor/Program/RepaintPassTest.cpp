@@ -124,9 +124,9 @@ TEST_F(RepaintPassTest, TheEmbeddedTouchScreenShowsEachChangeAtOnce)
     EXPECT_EQ(result, 0);
 }
 
-// The thumbnail grabs the touch screen at every look, once a second, so that a change painted
-// without a repaint request shows at the next look too.
-TEST_F(RepaintPassTest, TheThumbnailGrabsTheTouchScreenAtEveryLook)
+// The thumbnail looks once a second but grabs the touch screen again only when a widget asked for
+// a repaint since its last grab, and, for widgets that repaint without asking, every tenth look.
+TEST_F(RepaintPassTest, TheThumbnailGrabsOnlyWhatChanged)
 {
     const int result = Run({
         [&] {
@@ -141,7 +141,17 @@ TEST_F(RepaintPassTest, TheThumbnailGrabsTheTouchScreenAtEveryLook)
             ASSERT_GE(first, 1);
             copy->UpdateImage();
             copy->UpdateImage();
-            EXPECT_EQ(copy->GrabCount(), first + 2) << "nothing asked for a repaint, and it grabs still";
+            EXPECT_EQ(copy->GrabCount(), first) << "nothing changed";
+
+            cSwitchWidget* key = application->GetUserInterfaceDialog()->findChild<cSwitchWidget*>();
+            ASSERT_NE(key, nullptr);
+            cDrawingUtility::Update(key);
+            copy->UpdateImage();
+            EXPECT_EQ(copy->GrabCount(), first + 1) << "a widget asked for a repaint";
+
+            for (int look = 0; look < 10; ++look)
+                copy->UpdateImage();
+            EXPECT_EQ(copy->GrabCount(), first + 2) << "a fresh grab every tenth look";
             CloseMainWindow();
         },
     });
