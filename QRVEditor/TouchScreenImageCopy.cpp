@@ -55,6 +55,8 @@ void cTouchScreenImageCopy::GrabTouchScreen()
 
 void cTouchScreenImageCopy::UpdateImage()
 {
+    // A grab of the whole touch screen at every look kept the editor busy at rest: a look grabs
+    // only after a repaint request, and every tenth look for widgets that paint without one.
     if (mGrabCount > 0 && cDrawingUtility::RequestCount() == mGrabbedAtRequest
         && ++mUnchangedLooks < kLooksPerFreshGrab)
         return;
