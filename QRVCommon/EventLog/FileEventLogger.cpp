@@ -243,6 +243,7 @@ void cFileEventLogger::CopyEventLogsSlot()
         Flush();
     QString errorText;
     const bool copied = CopyDirectoryRecursively(mLogDirectory.absolutePath(), mExportDirectory.absolutePath(), errorText);
+    // Dumps are deleted only once they were copied: after a failed copy they are the only record.
     if (copied)
         DeleteDumpFiles();
     else
@@ -280,6 +281,7 @@ void cFileEventLogger::ArchiveEventLogsSlot(QString EventLogTempFilePath)
         cArchiveManager::ArchiveDirectory(exportParent.absolutePath(), EventLogTempFilePath, COMPRESSION_GZIP, nullptr);
     if (exportParent.exists() && !exportParent.removeRecursively())
         DebugErrTrace(TRACE_HERE, "Failed to remove export directory");
+    // A failed packing is no archive, even when a file is left at the path.
     Q_EMIT EventLogsArchived(archived && QFileInfo::exists(EventLogTempFilePath));
 }
 
