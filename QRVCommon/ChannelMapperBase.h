@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 
 // The seven kinds of bus with an external input and an insert return, in table order.
@@ -119,6 +120,8 @@ protected:
     UBYTE* mVirtualSoundCheckRangeEnd = nullptr;
     eVirtualSoundCheckMode* mVirtualSoundCheckMode = nullptr;
     sMixerConfigurationSettings mMixerConfiguration = {};
+    // The mapper's current input configuration.
+    sIPStereoConfigurationData mInputStereoConfiguration = {};
 
 private:
     bool HasVirtualSoundCheckState() const;
