@@ -68,7 +68,7 @@ public:
     bool VirtualOutputActive(UBYTE output) const;
     // The input patch entry of the input channel the output's feed names; muted when the feed
     // names no input channel.
-    sAudioSource VirtualOutputSource(UBYTE output) const;
+    const sAudioSource& VirtualOutputSource(UBYTE output) const;
 
     static eAudioSourceType TranslateChannelStripTypeToAudioSourceType(eChannelStripType type);
 
