@@ -190,14 +190,15 @@ bool cChannelMapperBase::VirtualOutputActive(UBYTE output) const
         && *mVirtualSoundCheckMode == VirtualSoundCheckRecord;
 }
 
-sAudioSource cChannelMapperBase::VirtualOutputSource(UBYTE output) const
+const sAudioSource& cChannelMapperBase::VirtualOutputSource(UBYTE output) const
 {
+    static const sAudioSource unassigned;
     if (output >= NUMBER_OF_PATCH_INPUT_CHANNELS || !HasVirtualSoundCheckState())
-        return sAudioSource();
+        return unassigned;
     // A feed beyond the input channels names nothing to record: the output stays silent.
     const UWORD input = mVirtualSoundCheckOutputs[output].mSourceNumber;
     if (input >= NUMBER_OF_PATCH_INPUT_CHANNELS)
-        return sAudioSource();
+        return unassigned;
     return mInputPatch[input];
 }
 

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 
 // The seven kinds of bus with an external input and an insert return, in table order.
@@ -67,7 +68,7 @@ public:
     bool VirtualOutputActive(UBYTE output) const;
     // The input patch entry of the input channel the output's feed names; muted when the feed
     // names no input channel.
-    sAudioSource VirtualOutputSource(UBYTE output) const;
+    const sAudioSource& VirtualOutputSource(UBYTE output) const;
 
     static eAudioSourceType TranslateChannelStripTypeToAudioSourceType(eChannelStripType type);
 
@@ -119,6 +120,8 @@ protected:
     UBYTE* mVirtualSoundCheckRangeEnd = nullptr;
     eVirtualSoundCheckMode* mVirtualSoundCheckMode = nullptr;
     sMixerConfigurationSettings mMixerConfiguration = {};
+    // The mapper's current input configuration.
+    sIPStereoConfigurationData mInputStereoConfiguration = {};
 
 private:
     bool HasVirtualSoundCheckState() const;

@@ -152,18 +152,10 @@ UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
     return type != nullptr ? type->mMax : 0;
 }
 
-cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
+eIFXDSPParamFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
 {
     const sIFXDSPParameterType* type = DelayType(program, left);
-    if (type == nullptr)
-        return TAP_FORMAT_MILLISECONDS;
-    // The program table shows step-coded milliseconds as milliseconds, plain ones as raw values.
-    switch (type->mFormat) {
-    case IFX_FORMAT_LINEAR_OFFSET_MS: return TAP_FORMAT_OFFSET_STEPS;
-    case IFX_FORMAT_DELAY_TIME:
-    case IFX_FORMAT_TIME: return TAP_FORMAT_TIME;
-    default: return TAP_FORMAT_MILLISECONDS;
-    }
+    return type != nullptr ? type->mFormat : IFX_FORMAT_RAW;
 }
 
 UWORD cFXTapUtility::GetTapDelayLinkedParameterMin(ULONG program)

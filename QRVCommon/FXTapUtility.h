@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/FXProgramDefine.h"
 
 // Tempo and note arithmetic of the delays that follow a tap tempo, at 48 kHz, and which
 // parameters of an effects unit carry a tap delay's times and switches. Effects units are
@@ -40,18 +41,11 @@ public:
     static UWORD GetTapDelayLinkedParameter(ULONG program, UBYTE unit);
     static UWORD GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit);
     static UWORD GetTapDelayBPMModeParameter(ULONG program, UBYTE unit);
-    // How a tap delay's value codes a time: plain milliseconds, 16 offset steps per millisecond
-    // from 0x8000, or the 16-bit time coding.
-    enum eTapDelayFormat : UWORD {
-        TAP_FORMAT_MILLISECONDS = 1,
-        TAP_FORMAT_OFFSET_STEPS = 6,
-        TAP_FORMAT_TIME = 13,
-    };
-    // The delay type's range and coding; 0, 0 and plain milliseconds for a program without tap
+    // The delay type's range and value format; 0, 0 and IFX_FORMAT_RAW for a program without tap
     // delays.
     static UWORD GetTapDelayParameterMin(ULONG program, bool left);
     static UWORD GetTapDelayParameterMax(ULONG program, bool left);
-    static eTapDelayFormat GetTapDelayParameterFormat(ULONG program, bool left);
+    static eIFXDSPParamFormat GetTapDelayParameterFormat(ULONG program, bool left);
     static UWORD GetTapDelayLinkedParameterMin(ULONG program);
     static UWORD GetTapDelayLinkedParameterMax(ULONG program);
     // Whether a switch value is away from its type's minimum; false for a program without it.

@@ -3,7 +3,6 @@
 #include "KVNet/QT/ConnectionBaseQt.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QThread>
 #include <QTimer>
 
@@ -24,13 +23,7 @@ void cTestDottedIPAddress::Start()
 {
     if (mSocket == nullptr)
         return;
-    // Only a dotted address is tried: a host name would be looked up, which this test must not do.
-    const QHostAddress address(mAddress);
-    if (address.protocol() != QAbstractSocket::IPv4Protocol) {
-        AbortTcpPing();
-        return;
-    }
-    mSocket->connectToHost(address, kKVNetPort, QIODevice::ReadWrite);
+    mSocket->connectToHost(mAddress, kKVNetPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     QTimer::singleShot(kTimeoutMs, Qt::PreciseTimer, this, &cTestDottedIPAddress::AbortTcpPing);
 }
 

@@ -11,6 +11,8 @@
 
 void SyncFS()
 {
+    // A real flush: a show or library told stored on a USB drive must still be whole when the
+    // drive is pulled straight after, and an editor stopped by a power cut keeps what it wrote.
     ::sync();
 }
 

@@ -64,10 +64,6 @@ cGPIOUnitManager::~cGPIOUnitManager()
 
 void cGPIOUnitManager::LoadFromNonVolatileStorage(cNonVolatileStorageManager& storage)
 {
-    // Earlier versions kept a remote controller's block (two sentinels, the layer count, the
-    // default mix type and number, the brightness) ahead of the GPIO settings. It stays reserved,
-    // so stored GPIO settings, and every block stored after them, are found where they were.
-    storage.AllocateBBSRAM(kEarlierRemoteControllerBlockSize);
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mSwitchArea = storage.AllocateBBSRAM(kStoredAreaSize);
     mLEDArea = storage.AllocateBBSRAM(kStoredAreaSize);
@@ -150,6 +146,9 @@ void cGPIOUnitManager::BuildControl(UBYTE slot)
 
 void cGPIOUnitManager::ActionTick()
 {
+    // The connect cycle to the unit takes the tick while it runs.
+    if (ActionTickBase())
+        return;
     if (!mPending) {
         // Nothing to rebuild: the manager rests until a control is marked.
         RestFromTicks();
@@ -238,10 +237,11 @@ void cGPIOUnitManager::UnitObjectPath(char (&path)[kPathSize], const char* forma
     char name[64];
     std::snprintf(name, sizeof(name), format, port);
     // In this process (no host name) the unit's objects go by their names alone.
-    if (mTargetHostName.empty())
+    const char* host = GetTargetHostName();
+    if (host == nullptr || host[0] == '\0')
         std::snprintf(path, sizeof(path), "%s", name);
     else
-        std::snprintf(path, sizeof(path), "%s/%s", mTargetHostName.c_str(), name);
+        std::snprintf(path, sizeof(path), "%s/%s", host, name);
 }
 
 void cGPIOUnitManager::CreateAssignments(UBYTE remove)

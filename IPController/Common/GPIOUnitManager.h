@@ -35,8 +35,6 @@ public:
     static constexpr UWORD kStartSentinel = 0xAA43;
     static constexpr UWORD kEndSentinel = 0x13CB;
     static constexpr size_t kStoredAreaSize = kNumberOfPorts * cSoftSetting::kSlotSize;
-    // Start sentinel, layer count, default mix type and number, brightness, end sentinel.
-    static constexpr size_t kEarlierRemoteControllerBlockSize = sizeof(UWORD) + 3 + sizeof(UWORD) + sizeof(UWORD);
     static constexpr UBYTE kStatusVersion = 1;
 
     enum eParameters : UWORD {
@@ -72,11 +70,9 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Links the unit's switch objects to this manager's switch states and its LED colours to the
-    // unit's LED objects (remove 0), or removes those links (255).
+    // unit's LED objects (remove 0), or removes those links (255). The unit's objects are reached
+    // on the connection's target host; with no host they are looked for in this process.
     void CreateAssignments(UBYTE remove) override;
-    // The host the unit's objects are reached on; their paths start with it and "/". Until the
-    // connection to the unit names it, the unit's objects are looked for in this process.
-    void SetTargetHostName(const char* hostName) { mTargetHostName = hostName; }
     // Informs LED output n's colour to the unit; n above 7 is ignored.
     void SetLEDState(UWORD output, eRGBLEDColours colour) override;
 
@@ -147,7 +143,6 @@ private:
     const cSoftSettingFactoryBase* mSettingFactory;
     const sGPIOControllerSceneSafeRecallFilter& mRecallFilter;
     const sGPIOControllerSceneSafeRecallFilter& mUpdateFilter;
-    std::string mTargetHostName;
     tSettings mSettings;
     const cUnusedSoftSetting mSpareSetting;
     std::array<std::unique_ptr<cSoftControl>, kNumberOfSlots> mControls;

@@ -4,6 +4,7 @@
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/MeteringUtility.h"
 
@@ -190,16 +191,17 @@ void cTapTempoSoftControl::SwitchStateChangedAction(bool pressed)
     const bool toGlobal = mGlobal || mLockedToGlobal;
     int minimum = cFXTapUtility::GetGlobalMsMin();
     int maximum = cFXTapUtility::GetGlobalMsMax();
-    cFXTapUtility::eTapDelayFormat format = cFXTapUtility::TAP_FORMAT_MILLISECONDS;
+    // Other formats hold plain milliseconds.
+    eIFXDSPParamFormat format = IFX_FORMAT_RAW;
     if (!toGlobal) {
         const bool left = IsLeftSideParam();
         minimum = cFXTapUtility::GetTapDelayParameterMin(mProgramType, left);
         maximum = cFXTapUtility::GetTapDelayParameterMax(mProgramType, left);
         format = cFXTapUtility::GetTapDelayParameterFormat(mProgramType, left);
-        if (format == cFXTapUtility::TAP_FORMAT_OFFSET_STEPS) {
+        if (format == IFX_FORMAT_LINEAR_OFFSET_MS) {
             minimum = (minimum - 0x8000) / 16;
             maximum = (maximum - 0x8000) / 16;
-        } else if (format == cFXTapUtility::TAP_FORMAT_TIME) {
+        } else if (format == IFX_FORMAT_DELAY_TIME) {
             minimum = int(UWORDToTime(UWORD(minimum)) * 1000.0);
             maximum = int(UWORDToTime(UWORD(maximum)) * 1000.0);
         }
@@ -211,9 +213,9 @@ void cTapTempoSoftControl::SwitchStateChangedAction(bool pressed)
         return;
 
     UWORD value = UWORD(milliseconds);
-    if (format == cFXTapUtility::TAP_FORMAT_OFFSET_STEPS)
+    if (format == IFX_FORMAT_LINEAR_OFFSET_MS)
         value = UWORD((milliseconds * 16) ^ 0x8000);
-    else if (format == cFXTapUtility::TAP_FORMAT_TIME)
+    else if (format == IFX_FORMAT_DELAY_TIME)
         value = TimeToUWORD(milliseconds / 1000.0);
 
     if (toGlobal)

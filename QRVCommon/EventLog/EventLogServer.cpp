@@ -64,10 +64,7 @@ void cEventLogServer::EntrypointMessage(cKVNetMessage& message)
             logger->CopyEventLogs();
         return;
     case kGetArchiveParameter:
-        if (!IsValidAddress(message.mConnectionId, message.mSource)) {
-            DebugErrTrace(TRACE_HERE, "Invalid reply destination for event log archive");
-            return;
-        }
+        // An invalid reply address is reported once the archive is made, as the newest request.
         {
             std::lock_guard<std::mutex> lock(mArchiveMutex);
             mArchiveConnectionId = message.mConnectionId;

@@ -116,7 +116,7 @@ void cFileEventLogger::ReadLogFiles()
     OpenCurrentFileForWriting();
 }
 
-bool cFileEventLogger::OpenCurrentFileForWriting()
+bool cFileEventLogger::OpenCurrentFileForWriting(bool afterRotation)
 {
     if (!mFile)
         return false;
@@ -130,9 +130,15 @@ bool cFileEventLogger::OpenCurrentFileForWriting()
     }
     // Unbuffered: a flush writes its lines in a few large writes of its own buffer.
     if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Unbuffered)) {
-        if (WriteFailed(mFile->errorString()))
-            DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
-                          qPrintable(mFile->fileName()));
+        // Said once until a write works again: the trace is itself an event, and a trace at every
+        // flush of a file that cannot be opened would feed the log without end.
+        if (WriteFailed(mFile->errorString())) {
+            if (afterRotation)
+                DebugErrTrace(TRACE_HERE, "Failed to open log file");
+            else
+                DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
+                              qPrintable(mFile->fileName()));
+        }
         return false;
     }
     mFile->seek(mFile->size());
@@ -181,7 +187,7 @@ bool cFileEventLogger::Flush()
         batchStart = mWrittenCount;
         if (check && Rotate()) {
             rotated = true;
-            if (!OpenCurrentFileForWriting()) {
+            if (!OpenCurrentFileForWriting(true)) {
                 written = false;
                 break;
             }
@@ -243,6 +249,7 @@ void cFileEventLogger::CopyEventLogsSlot()
         Flush();
     QString errorText;
     const bool copied = CopyDirectoryRecursively(mLogDirectory.absolutePath(), mExportDirectory.absolutePath(), errorText);
+    // Dumps are deleted only once they were copied: after a failed copy they are the only record.
     if (copied)
         DeleteDumpFiles();
     else
@@ -280,6 +287,7 @@ void cFileEventLogger::ArchiveEventLogsSlot(QString EventLogTempFilePath)
         cArchiveManager::ArchiveDirectory(exportParent.absolutePath(), EventLogTempFilePath, COMPRESSION_GZIP, nullptr);
     if (exportParent.exists() && !exportParent.removeRecursively())
         DebugErrTrace(TRACE_HERE, "Failed to remove export directory");
+    // A failed packing is no archive, even when a file is left at the path.
     Q_EMIT EventLogsArchived(archived && QFileInfo::exists(EventLogTempFilePath));
 }
 

@@ -58,7 +58,8 @@ private:
     QString RotateFile(short depth, short limit);
     QString LevelPath(short depth) const;
     void ReadLogFiles();
-    bool OpenCurrentFileForWriting();
+    // Traces the bare "Failed to open log file" after a rotation, the error and name otherwise.
+    bool OpenCurrentFileForWriting(bool afterRotation = false);
     // False when the file could not be written; the events not written stay to be.
     bool Flush();
     // Writes the lines gathered so far and empties the buffer; false when the write failed.

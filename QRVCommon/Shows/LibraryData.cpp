@@ -34,7 +34,7 @@ eLibraryType LegacyType(const QString& keyword, bool& known)
         }
     }
     known = false;
-    return LIBRARY_TYPE_INVALID;
+    return LIBRARY_INVALID_TYPE;
 }
 
 } // namespace
@@ -281,14 +281,15 @@ void cLibraryData::ConvertLegacyV1Library(QTextStream& stream)
     bool fits = ReadLibraryLine(stream, line);
     int slot = 0;
     // A block ends at its first empty line; the last line of the file is never data.
-    while (fits && !stream.atEnd() && !line.isEmpty()) {
+    // Reading stops, traced, once the last slot is filled, whatever line follows.
+    while (fits && !stream.atEnd() && !line.isEmpty() && slot < mData.size()) {
+        Changed();
+        mData[slot++] = ParseLibraryDataLine(line);
+        fits = ReadLibraryLine(stream, line);
         if (slot >= mData.size()) {
             DebugErrTrace(TRACE_HERE, "Invalid Conversion");
             return;
         }
-        Changed();
-        mData[slot++] = ParseLibraryDataLine(line);
-        fits = ReadLibraryLine(stream, line);
     }
 }
 

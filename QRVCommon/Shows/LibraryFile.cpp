@@ -54,7 +54,7 @@ void ReadLibrariesWhile(QTextStream& stream, eLibraryLocation location, bool leg
     while (!stream.atEnd()) {
         if (!ReadLibraryLine(stream, line) || line != QLatin1String(kLibraryLabel))
             continue;
-        auto library = std::make_unique<cLibraryData>(QStringLiteral("NoNameSetYet"), location, LIBRARY_TYPE_INVALID);
+        auto library = std::make_unique<cLibraryData>(QStringLiteral("NoNameSetYet"), location, LIBRARY_INVALID_TYPE);
         if (legacy)
             library->ConvertLegacyV1Library(stream);
         else
@@ -123,7 +123,7 @@ bool HasWriterLayout(const QByteArray& text)
         QByteArray alias;
         if (!next(alias) || !next(line) || !IsWrittenName(line) || !next(line) || !IsHexNumber(line, number))
             return false;
-        if (number == LIBRARY_TYPE_INVALID || number > LIBRARY_TYPE_TESSA)
+        if (number == LIBRARY_INVALID_TYPE || number > LIBRARY_TYPE_TESSA)
             return false;
         const auto type = eLibraryType(number);
         if (alias != "[" + sLibraryKey::GetTypeAlias(type, false).toLocal8Bit() + "]")

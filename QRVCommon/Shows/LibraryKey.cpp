@@ -5,7 +5,7 @@
 bool sLibraryKey::IsValid() const
 {
     return !(mName == QLatin1String(kInvalidName) && mLocation == LIBRARY_LOCATION_INVALID &&
-             mType == LIBRARY_TYPE_INVALID);
+             mType == LIBRARY_INVALID_TYPE);
 }
 
 QString sLibraryKey::LocationDescription(eLibraryLocation location)
@@ -30,7 +30,7 @@ QString sLibraryKey::Description() const
 QString sLibraryKey::GetTypeAlias(eLibraryType type, bool shortForm)
 {
     switch (type) {
-    case LIBRARY_TYPE_INVALID:
+    case LIBRARY_INVALID_TYPE:
         return QStringLiteral("Invalid");
     case LIBRARY_TYPE_GATE:
         return QStringLiteral("Gate");
@@ -67,7 +67,7 @@ bool sLibraryKey::CaseInsensitiveLibraryCompare(const sLibraryKey& first, const 
 QList<eLibraryObject> sLibraryKey::GetLibraryObjects(eLibraryType type)
 {
     switch (type) {
-    case LIBRARY_TYPE_INVALID:
+    case LIBRARY_INVALID_TYPE:
         return {};
     case LIBRARY_TYPE_GATE:
         return {LIBRARY_OBJECT_GATE, LIBRARY_OBJECT_GATE_SIDECHAIN};

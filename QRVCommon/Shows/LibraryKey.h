@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(eLibraryLocation)
 
 // The kind of settings a library holds. Stored as a 32-bit value.
 enum eLibraryType : int {
-    LIBRARY_TYPE_INVALID = 0,
+    LIBRARY_INVALID_TYPE = 0,
     LIBRARY_TYPE_GATE = 1,
     LIBRARY_TYPE_COMP = 2,
     LIBRARY_TYPE_PEQ = 3,
@@ -98,5 +98,5 @@ struct sLibraryKey
 
     QString mName = QString::fromLatin1(kInvalidName);
     eLibraryLocation mLocation = LIBRARY_LOCATION_INVALID;
-    eLibraryType mType = LIBRARY_TYPE_INVALID;
+    eLibraryType mType = LIBRARY_INVALID_TYPE;
 };

@@ -152,6 +152,29 @@ TEST_F(GPIOUnitManagerTest, FreshStorageGivesUnusedSettingsAndSettingsSurviveARe
     EXPECT_EQ(mRack.Received("GPIO Test Screen", 0x1000), (tPayloads{Packed(kRecallScene4)}));
 }
 
+// Named a host, the manager runs the unit's connect cycle on its ticks, and holds its rebuilds
+// while the cycle takes them.
+TEST_F(GPIOUnitManagerTest, AHostNameStartsTheConnectCycleOnTheTicks)
+{
+    cRecordingNetObject& screen = mRack.Object("GPIO Test Screen");
+    AddListener(mRack.mSystem, Manager(), cIPCtlrManagerBase::CONNECTION_STATE, screen, 0x1000, false);
+    mRack.Tick();
+    EXPECT_TRUE(Manager().IsRestingFromTicks()) << "no host, nothing to do";
+    screen.ClearReceived();
+
+    Manager().SetTargetHostName("Remgo-4");
+    EXPECT_STREQ(Manager().GetTargetHostName(), "Remgo-4");
+    Post(M::P_SWITCH_SETTING + 1, Packed(kMuteInput3));
+    mRack.Tick(cIPCtlrManagerBase::kConnectCountdown);
+    EXPECT_FALSE(Manager().IsRestingFromTicks());
+    EXPECT_TRUE(Manager().IsPending()) << "the cycle takes the ticks";
+    EXPECT_TRUE(mRack.Received("GPIO Test Screen", 0x1000).empty());
+    mRack.Tick();
+    const tPayloads states = mRack.Received("GPIO Test Screen", 0x1000);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), (std::vector<UBYTE>{UBYTE(IP_CONNECTING)}));
+}
+
 // The surface's units name their controls after the surface and read the surface's functions.
 TEST_F(GPIOUnitManagerTest, ASurfaceUnitNamesItsControlsAfterTheSurface)
 {

@@ -127,10 +127,12 @@ TEST(FXTablesTest, TapDelaysFindTheirUnitsParameters)
 
     EXPECT_EQ(cFXTapUtility::GetTapDelayParameterMin(IFX_PROG_TWO_TAP_DELAY, true), 32848);
     EXPECT_EQ(cFXTapUtility::GetTapDelayParameterMax(IFX_PROG_BEAT_DELAY, false), 2700);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_HALL, true), cFXTapUtility::TAP_FORMAT_MILLISECONDS);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_TWO_TAP_DELAY, true),
-              cFXTapUtility::TAP_FORMAT_OFFSET_STEPS);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_STEREO_DELAY, false), cFXTapUtility::TAP_FORMAT_TIME);
+    // The delay type's own format, whatever coding it has.
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_HALL, true), IFX_FORMAT_RAW);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_TWO_TAP_DELAY, true), IFX_FORMAT_LINEAR_OFFSET_MS);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_STEREO_DELAY, false), IFX_FORMAT_DELAY_TIME);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_BUCKET_BRIGADE, true), IFX_FORMAT_DELAY_FOUR_DIGITS);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_BEAT_DELAY, false), IFX_FORMAT_DELAY_MS);
     EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(IFX_PROG_TWO_TAP_DELAY, 32784));
     EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(IFX_PROG_TWO_TAP_DELAY, 32768));
     EXPECT_FALSE(cFXTapUtility::IsTapDelayInBPMMode(IFX_PROG_STEREO_DELAY, 32784));

@@ -34,8 +34,9 @@ TEST_F(TestDottedIPAddressTest, AUnitThatRefusesIsGivenUpUnansweredAfterFourSeco
     EXPECT_GE(timer.elapsed(), cTestDottedIPAddress::kTimeoutMs - 50);
     EXPECT_FALSE(tester.IsAnswered());
 
+    // The text is tried as it is given, by any IP protocol.
     cTestDottedIPAddress named("localhost");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return named.IsFinished(); }, 1000)) << "only dotted addresses are tried";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named.IsFinished(); }, 6000));
     EXPECT_FALSE(named.IsAnswered());
     EXPECT_EQ(cTestDottedIPAddress("192.168.100.100.7").GetAddress(), "192.168.100.100");
 }

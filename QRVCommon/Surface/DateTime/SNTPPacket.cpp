@@ -39,12 +39,13 @@ qint64 TransmitTimeMs(const UBYTE* reply)
 
 const char* RejectReason(const UBYTE* reply, int length, quint64 nonce)
 {
+    // The socket takes datagrams from anyone on the network: only a server's answer that echoes
+    // the last request's nonce may move the clock. The stratum is not looked at, so a rack whose
+    // clock is not synchronised is still heard and its unset year found.
     if (reply == nullptr || length < kLength)
         return "shorter than an SNTP packet";
     if ((reply[0] & 0x07) != kServerMode)
         return "not a server's reply";
-    if (reply[1] == 0)
-        return "stratum 0";
     if (ReadBigEndian64(reply + kOriginStamp) != nonce)
         return "not the answer to the last request";
     return nullptr;

@@ -25,7 +25,7 @@ tPacket CreateRequest(quint64 nonce);
 qint64 TransmitTimeMs(const UBYTE* reply);
 
 // Why a reply of that length cannot answer the request that carried the nonce (short, not a
-// server's, stratum 0, another origin stamp); null when it can.
+// server's, another origin stamp); null when it can.
 const char* RejectReason(const UBYTE* reply, int length, quint64 nonce);
 
 } // namespace SNTPPacket

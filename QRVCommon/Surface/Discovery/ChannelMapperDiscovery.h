@@ -94,7 +94,6 @@ protected:
     void CopyInputStereoConfiguration();
 
     const cStageBoxDiscoveryObjectBase* mRackDiscovery;
-    sIPStereoConfigurationData mInputStereoConfiguration;
     eVeloxConnection mFarEnd = VELOX_CONNECTION_NONE;
 
 private:

@@ -409,7 +409,6 @@ private:
     mutable std::recursive_mutex mMapMutex;
     mutable std::recursive_mutex mCoefficientMutex;
 
-    sIPStereoConfigurationData mInputStereoConfiguration;
     std::unique_ptr<cOutputPolarity> mOutputPolarity;
     bool mOffline = false;
 

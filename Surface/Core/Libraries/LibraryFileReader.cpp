@@ -19,7 +19,7 @@ constexpr int kTypeCounts = LIBRARY_TYPE_TESSA + 2;
 
 int CountIndex(eLibraryType type)
 {
-    return type >= LIBRARY_TYPE_INVALID && type <= LIBRARY_TYPE_TESSA ? int(type) : kTypeCounts - 1;
+    return type >= LIBRARY_INVALID_TYPE && type <= LIBRARY_TYPE_TESSA ? int(type) : kTypeCounts - 1;
 }
 
 sLibraryFileRead Refused(UBYTE version, const QString& why)

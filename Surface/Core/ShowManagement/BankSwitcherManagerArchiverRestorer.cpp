@@ -4,7 +4,7 @@
 
 cBankSwitcherManagerArchiverRestorer::cBankSwitcherManagerArchiverRestorer()
     : cRecordArchiverRestorer(kObjectName, kTargetName,
-                              {"cBankSwitcherManagerArchiverRestorer", kDirectory, kFile, kRecordLength, true, true})
+                              {"cBankSwitcherManagerArchiverRestorer", kDirectory, kFile, kRecordLength, true})
 {
 }
 

@@ -3,6 +3,6 @@
 cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(const std::string& rackPrefix)
     : cRecordArchiverRestorer(kObjectName, rackPrefix + kTargetName,
                               {"cExternalDeviceManagerArchiverRestorer", kDirectory, kFile, kMaximumRecordLength,
-                               false, true})
+                               false})
 {
 }

@@ -17,4 +17,7 @@ public:
     static constexpr int kMaximumRecordLength = 2048;
 
     explicit cExternalDeviceManagerArchiverRestorer(const std::string& rackPrefix);
+
+protected:
+    const char* UnreadableFileTrace() const override { return "Unable to open file"; }
 };

@@ -83,9 +83,8 @@ QByteArray RecordLine(const UBYTE* bytes, int count)
 QByteArray ParseRecordLine(const QString& line)
 {
     QStringList parts = line.split(QLatin1Char(','));
-    // The empty text after the last ",".
-    if (parts.last().trimmed().isEmpty())
-        parts.removeLast();
+    // The text after the last "," (empty in a line as written) ends no byte.
+    parts.removeLast();
     QByteArray record;
     record.reserve(parts.size());
     for (const QString& part : parts)

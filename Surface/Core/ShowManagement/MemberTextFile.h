@@ -66,5 +66,6 @@ inline const char* FlagText(bool on)
 // The record line: each byte in decimal followed by ",".
 QByteArray RecordLine(const UBYTE* bytes, int count);
 // The bytes of a record line: each part between commas as a decimal number, low 8 bits, 0 when
-// it is no number. A last number without its "," is kept.
+// it is no number. Every number ends with its ","; what follows the last "," is not part of the
+// record.
 QByteArray ParseRecordLine(const QString& line);

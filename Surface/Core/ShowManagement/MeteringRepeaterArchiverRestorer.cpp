@@ -35,7 +35,9 @@ void cMeteringRepeaterArchiverRestorer::WriteRecord(QTextStream& out, const QByt
 bool cMeteringRepeaterArchiverRestorer::SetStatus(cMemberLineReader& reader)
 {
     const QStringList parts = reader.ReadLine().split(QLatin1Char(','));
-    if (reader.IsSpoiled() || parts.size() > 5 || reader.HasMoreLines())
+    // Parts after the fourth are not read; a file with lines after the record is refused like
+    // every record member's.
+    if (reader.IsSpoiled() || reader.HasMoreLines())
         return false;
     if (parts.size() < 4) {
         DebugErrTrace(TRACE_HERE, "Datalist is missing Data - number of items = %d", int(parts.size()));

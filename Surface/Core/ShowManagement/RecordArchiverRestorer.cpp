@@ -60,8 +60,9 @@ void cRecordArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         if (message.mMethod == M_REPLY_FAIL) {
+            // The show is stored without this member's file; a recall leaves the target as it is.
             DebugErrTrace(TRACE_HERE, "Archive Failure");
-            EndArchive(mForm.mRefusalFailsArchive);
+            EndArchive(false);
             return;
         }
     }

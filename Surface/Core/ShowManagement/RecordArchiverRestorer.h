@@ -31,8 +31,6 @@ public:
         // The longest record the target gives.
         int mLongestRecord;
         bool mPartial;
-        // Whether the target's refusal to give its record fails the show's archive.
-        bool mRefusalFailsArchive = false;
     };
 
     // Seeks the target at once: a rack object by the rack's prefix and its name, a surface

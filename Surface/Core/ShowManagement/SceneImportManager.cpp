@@ -36,9 +36,7 @@ cSceneImportManager::~cSceneImportManager()
     mStopLoading = true;
     JoinLoader();
     Unregister();
-    // The unpacked show (some 10 MB) is nobody's once the worker has stopped; left, it would stay
-    // until the next start.
-    RemoveTempSceneImportDir();
+    // The unpacked show stays until the next load or the next start, which empty the folder.
 }
 
 void cSceneImportManager::JoinLoader()

@@ -331,6 +331,9 @@ void cShowFileManager::RestoreComplete()
     EndRecall(failed ? RECALL_FAILED : RECALL_COMPLETE);
 }
 
+// A recall is not told done before the rack holds the show's current settings: ended earlier,
+// the screens would read the old values, and a rack that could not recall them would be reported
+// as a recall that worked.
 bool cShowFileManager::RackRecallEnded(bool& failed)
 {
     if (!mAwaitingRackRecall)

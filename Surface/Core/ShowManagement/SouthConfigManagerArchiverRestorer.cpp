@@ -4,7 +4,7 @@ cSouthConfigManagerArchiverRestorer::cSouthConfigManagerArchiverRestorer(const c
     : cRecordArchiverRestorer(
           name, screen == SOUTH_PROCESSING_SCREEN ? kProcessingTarget : kSettingsTarget,
           {"cSouthConfigManagerArchiverRestorer", kDirectory,
-           screen == SOUTH_PROCESSING_SCREEN ? kProcessingFile : kSettingsFile, kMaximumRecordLength, true, true})
+           screen == SOUTH_PROCESSING_SCREEN ? kProcessingFile : kSettingsFile, kMaximumRecordLength, true})
     , mScreen(screen)
 {
 }

@@ -68,7 +68,7 @@ bool ManagerReadHolds(const QByteArray& text, const LibraryFile::tLibraries& rec
     std::vector<const cLibraryData*> unique;
     for (const auto& record : records) {
         const int type = record->GetKey().mType;
-        ++counts[type >= LIBRARY_TYPE_INVALID && type <= LIBRARY_TYPE_TESSA ? type : -1];
+        ++counts[type >= LIBRARY_INVALID_TYPE && type <= LIBRARY_TYPE_TESSA ? type : -1];
         if (!keys.contains({record->GetKey().mName, type})) {
             keys.insert({record->GetKey().mName, type});
             unique.push_back(record.get());

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -31,6 +32,7 @@ public:
     }
     void ArchiveEventLogsSlot(QString path) override
     {
+        ++mArchivesMade;
         const QByteArray archive = Archive();
         const bool made = !archive.isNull();
         if (made) {
@@ -52,6 +54,8 @@ public:
         std::lock_guard<std::mutex> lock(mArchiveMutex);
         return mArchive;
     }
+
+    std::atomic<int> mArchivesMade{0};
 
 private:
     mutable std::mutex mArchiveMutex;
@@ -240,6 +244,21 @@ TEST_F(EventLogServerTest, WithoutAnArchiveTheRequesterIsToldSoOnce)
         Until([] { return true; });
     EXPECT_EQ(Received(cEventLogServer::kNoArchiveParameter).size(), 1u);
     EXPECT_TRUE(Received(cEventLogServer::kArchiveChunkParameter).empty());
+}
+
+// A request without a reply address is still archived; the address is refused when the archive
+// is ready, and the temporary archive is removed.
+TEST_F(EventLogServerTest, ARequestWithoutAReplyAddressIsArchivedAndThenRefused)
+{
+    mLogger->SetArchive(TarOfSize(4000));
+    PostToObject(mSystem, *mServer, cEventLogServer::kGetArchiveParameter, {}, 0xFFFF);
+    ASSERT_TRUE(Until([&] { return mLogger->mArchivesMade.load() == 1; }));
+    // The logger's answer comes back queued.
+    mSystem.RunUntil([] { return false; }, 500);
+    EXPECT_EQ(mLogger->mArchivesMade.load(), 1);
+    EXPECT_FALSE(QFile::exists(mFolder.path() + "/EventLogs.tar.gz"));
+    EXPECT_TRUE(Received(cEventLogServer::kArchiveChunkParameter).empty());
+    EXPECT_TRUE(Received(cEventLogServer::kNoArchiveParameter).empty());
 }
 
 TEST_F(EventLogServerTest, RemovingTheLogsTellsEveryClient)

@@ -46,8 +46,8 @@ cLibraryData Vox()
 TEST(LibraryKeyTest, IdentityValidityAndOrder)
 {
     EXPECT_FALSE(sLibraryKey().IsValid());
-    EXPECT_TRUE(sLibraryKey(QStringLiteral("InvalidLibrary"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_INVALID).IsValid());
-    EXPECT_TRUE(sLibraryKey(QStringLiteral("Other"), LIBRARY_LOCATION_INVALID, LIBRARY_TYPE_INVALID).IsValid());
+    EXPECT_TRUE(sLibraryKey(QStringLiteral("InvalidLibrary"), LIBRARY_LOCATION_USER, LIBRARY_INVALID_TYPE).IsValid());
+    EXPECT_TRUE(sLibraryKey(QStringLiteral("Other"), LIBRARY_LOCATION_INVALID, LIBRARY_INVALID_TYPE).IsValid());
 
     const sLibraryKey upper(QStringLiteral("Vox"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE);
     const sLibraryKey lower(QStringLiteral("vox"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE);
@@ -72,7 +72,7 @@ TEST(LibraryKeyTest, TypesObjectsAndSlots)
     {
         eLibraryType mType;
         int mSlots;
-    } kSlotCounts[] = {{LIBRARY_TYPE_INVALID, 0}, {LIBRARY_TYPE_GATE, 2},  {LIBRARY_TYPE_COMP, 1},
+    } kSlotCounts[] = {{LIBRARY_INVALID_TYPE, 0}, {LIBRARY_TYPE_GATE, 2},  {LIBRARY_TYPE_COMP, 1},
                        {LIBRARY_TYPE_INPUT, 11},  {LIBRARY_TYPE_MIX, 6},   {LIBRARY_TYPE_TESSA, 1},
                        {eLibraryType(40), 0}};
     for (const auto& entry : kSlotCounts)
@@ -196,7 +196,7 @@ TEST(LibraryDataTest, LegacyRecords)
 {
     cRecordingEventLogger log;
     const auto read = [](QByteArray text) {
-        cLibraryData library(QStringLiteral("NoNameSetYet"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_INVALID);
+        cLibraryData library(QStringLiteral("NoNameSetYet"), LIBRARY_LOCATION_USER, LIBRARY_INVALID_TYPE);
         QTextStream stream(&text, QIODevice::ReadOnly);
         library.ConvertLegacyV1Library(stream);
         return library;
@@ -207,10 +207,14 @@ TEST(LibraryDataTest, LegacyRecords)
     // The last line of the file is never data.
     EXPECT_EQ(read("Mix\nMix\n5,\n6,").GetAllLibraryData()[0], QList<UBYTE>({5}));
     EXPECT_TRUE(read("Mix\nMix\n5,\n6,").GetAllLibraryData()[1].isEmpty());
-    EXPECT_EQ(read("X\nGate\n1,\n\n").GetKey().mType, LIBRARY_TYPE_INVALID);
+    EXPECT_EQ(read("X\nGate\n1,\n\n").GetKey().mType, LIBRARY_INVALID_TYPE);
     EXPECT_TRUE(log.HasError("LIBRARY_INVALID_TYPE detected, parsing libraries has failed. For: Gate"));
     log.Clear();
     EXPECT_EQ(read("C\nCOMP\n1,\n2,\n\n").GetAllLibraryData()[0], QList<UBYTE>({1}));
+    EXPECT_TRUE(log.HasError("Invalid Conversion"));
+    // Filling the last slot ends the record with the trace, even at its empty line.
+    log.Clear();
+    EXPECT_EQ(read("C\nCOMP\n7,\n\n").GetAllLibraryData()[0], QList<UBYTE>({7}));
     EXPECT_TRUE(log.HasError("Invalid Conversion"));
 }
 

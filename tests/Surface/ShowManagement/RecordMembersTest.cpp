@@ -31,7 +31,8 @@ TEST_F(OptionMembersTest, ARecordFileSendsItsBytesOrNothingWhenItIsNotOfItsForm)
     } cases[] = {
         {"as written", "1\n1,2,\n", true, QByteArray("\1\2", 2)},
         {"empty record", "1\n\n", true, QByteArray()},
-        {"no last comma keeps the last number", "1\n1,3", true, QByteArray("\1\3", 2)},
+        {"a number without its comma is not sent", "1\n1,3", true, QByteArray("\1", 1)},
+        {"a lone number without its comma", "1\n7", true, QByteArray()},
         {"low eight bits, no number is 0", "1\n258,x,\n", true, QByteArray("\2\0", 2)},
         {"spaces and a missing line end", "1\n 1 , 4 ,", true, QByteArray("\1\4", 2)},
         {"another version", "2\n1,2,\n", false, QByteArray()},
@@ -193,12 +194,19 @@ TEST_F(OptionMembersTest, TheMeteringRepeatersBallisticsAreWholeWordsAndAShowWit
     EXPECT_EQ(mRepeater->GetHold(), 40);
     EXPECT_EQ(mRepeater->GetAttack(), UWORDToGain(100));
 
+    // Parts after the fourth are not read.
+    WriteTreeFile("MeteringRepeater/MeteringRepeater.dat", "1\n1,110,200,30,7,8,\n");
+    member.Restore(Tree(), 10);
+    mShows.Settle();
+    EXPECT_EQ(mRepeater->GetHold(), 30);
+    EXPECT_EQ(mRepeater->GetAttack(), UWORDToGain(110));
+
     // Two commas give three parts, too few: nothing changes.
     WriteTreeFile("MeteringRepeater/MeteringRepeater.dat", "1\n1,100,50\n");
     member.Restore(Tree(), 10);
     mShows.Settle();
     EXPECT_TRUE(Traced("Datalist is missing Data - number of items = 3"));
-    EXPECT_EQ(mRepeater->GetHold(), 40);
+    EXPECT_EQ(mRepeater->GetHold(), 30);
 
     // No folder at all: the defaults.
     QDir(TreeFile("MeteringRepeater")).removeRecursively();

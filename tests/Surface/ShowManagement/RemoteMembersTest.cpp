@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -88,6 +89,28 @@ TEST_F(RemoteMembersTest, EveryMemberBringsItsTargetBackAndAPartialRecallOnlyThe
     EXPECT_EQ(StoredShowFile(show, "ExternalDeviceManager/ExternalDeviceManager.dat"), "1\n" + record + "\n");
     EXPECT_EQ(StoredShowFile(show, "RoleManager/StageBoxRoleManagerData.dat"), "1\n1,1,7,\n");
     EXPECT_EQ(StoredShowFile(show, "RoleManager/SurfaceRoleManagerData.dat"), "1\n1,1,\n");
+}
+
+// A refused device record leaves the show without the file and the store going on; a file that
+// cannot be opened is traced in the member's words.
+TEST_F(RemoteMembersTest, TheExternalDevicesRefusalStoresNoFileAndAnUnopenableFileIsTraced)
+{
+    cStoreTargetStandIn devices(Rack("External Device Manager").c_str(), DeviceRecord(0));
+    cExternalDeviceManagerArchiverRestorer member(mShows.mRackDiscovery->GetUnitPrefix());
+    mShows.mSystem.DeliverAll();
+    ASSERT_TRUE(member.IsTargetFound());
+    devices.mAnswer = cStoreTargetStandIn::ANSWER_FAIL;
+    member.Archive(Tree());
+    mShows.mSystem.DeliverAll();
+    EXPECT_TRUE(member.GetArchiveComplete());
+    EXPECT_FALSE(member.GetArchiveFailed());
+    EXPECT_FALSE(QFile::exists(TreeFile("ExternalDeviceManager/ExternalDeviceManager.dat")));
+
+    ASSERT_TRUE(QDir().mkpath(TreeFile("ExternalDeviceManager/ExternalDeviceManager.dat")));
+    member.Restore(Tree(), 10);
+    mShows.mSystem.DeliverAll();
+    EXPECT_TRUE(mShows.mSystem.Log().HasError("Unable to open file"));
+    EXPECT_EQ(devices.mSets, 0);
 }
 
 TEST_F(RemoteMembersTest, AHolderWithoutTargetsGivesTwoAndFiftySixEmptyLines)

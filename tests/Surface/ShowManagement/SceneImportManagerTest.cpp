@@ -172,8 +172,9 @@ TEST_F(SceneImportManagerTest, ALoadAskedForDuringALoadIsLoadedAfterIt)
     EXPECT_EQ(mClient.ReceivedWithMethod(cImport::P_FIRST_HEADER).size(), 1u);
 }
 
-// The unpacked show goes with the manager, whether a load had ended or was still under way.
-TEST_F(SceneImportManagerTest, TheImportFolderGoesWithTheManager)
+// The unpacked show stays after the manager, whether a load had ended or was still under way,
+// and goes when the next manager starts.
+TEST_F(SceneImportManagerTest, TheImportFolderGoesAtTheNextStart)
 {
     for (const bool midLoad : {false, true}) {
         SCOPED_TRACE(midLoad ? "mid-load" : "loaded");
@@ -187,10 +188,12 @@ TEST_F(SceneImportManagerTest, TheImportFolderGoesWithTheManager)
             ASSERT_TRUE(QFile::exists(ImportedScenes() + "StageBoxScene001.tar.gz"));
         }
         mImport.reset();
-        EXPECT_FALSE(QDir(mShows.Folder("Import")).exists());
+        if (!midLoad)
+            EXPECT_TRUE(QFile::exists(ImportedScenes() + "StageBoxScene001.tar.gz"));
         mShows.mSystem.DeliverAll();
         mImport = std::make_unique<cImport>(mShows.mFrontEnd.get(), mShows.Locations(), nullptr,
                                             mShows.Folder("Import/"));
+        EXPECT_FALSE(QFile::exists(ImportedScenes() + "StageBoxScene001.tar.gz"));
     }
 }
 

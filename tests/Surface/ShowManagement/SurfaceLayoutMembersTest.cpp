@@ -120,8 +120,8 @@ TEST_F(SurfaceLayoutMembersTest, ARecordFileIsReadWithinItsFormAndTheFreezeIsRes
         longLine += "1,";
     const sCase cases[] = {
         {"1\n3,1,2,\n", {3, 1, 2}, false},
-        // The last number without its "," is kept.
-        {"1\n3,1,2", {3, 1, 2}, false},
+        // What follows the last "," is not part of the record.
+        {"1\n3,1,2", {3, 1}, false},
         {"1\n3,,x,300,\n", {3, 0, 0, 44}, false},
         {"2\n3,1,2,\n", {}, true},
         {"one\n3,1,2,\n", {}, true},
@@ -169,11 +169,12 @@ TEST_F(SurfaceLayoutMembersTest, AnArchiveTakesOnlyItsTargetsAnswerToItsRequest)
     EXPECT_FALSE(member.GetArchiveComplete());
     EXPECT_FALSE(QFile::exists(file));
 
+    // A refusal stores the show without the file.
     south.mAnswer = cStoreTargetStandIn::ANSWER_FAIL;
     member.Archive(Tree());
     mShows.mSystem.DeliverAll();
     EXPECT_TRUE(member.GetArchiveComplete());
-    EXPECT_TRUE(member.GetArchiveFailed());
+    EXPECT_FALSE(member.GetArchiveFailed());
     EXPECT_TRUE(mShows.mSystem.Log().HasError("Archive Failure"));
     EXPECT_FALSE(QFile::exists(file));
 

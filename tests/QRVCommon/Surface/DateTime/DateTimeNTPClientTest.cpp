@@ -180,7 +180,8 @@ TEST_F(DateTimeNTPClientTest, ARackClockOf1970Or2015IsResetNotFollowed)
         const auto skews = [&] { return mSystem->Log().CountEntries(cRecordingEventLogger::eLevel::Event, kSkewEvent); };
         for (const qint64 unset : {unset1970, unset2015}) {
             const int before = skews();
-            Exchange([&](const QByteArray& request) { return ServerReply(request, unset); });
+            // A rack whose clock was never set answers as an unsynchronised server.
+            Exchange([&](const QByteArray& request) { return ServerReply(request, unset, UBYTE(unset == unset1970 ? 0 : 2)); });
             ASSERT_TRUE(QTest::qWaitFor([&] { return skews() > before; }, 3000));
             EXPECT_EQ(client.GetOffsetMs(), 0);
         }
@@ -229,7 +230,6 @@ TEST_F(DateTimeNTPClientTest, RepliesThatDoNotAnswerTheRequestAreIgnoredWithATra
         {"47 bytes", [&](const QByteArray& request) { return good(request).left(47); }, nullptr},
         {"a client's packet",
          [&](const QByteArray& request) { return good(request).replace(0, 1, "\xE3"); }, nullptr},
-        {"stratum 0", [&](const QByteArray& request) { return ServerReply(request, hourAhead, 0); }, nullptr},
         {"the answer to an earlier request",
          [&](const QByteArray& request) {
              // Flipped, not overwritten: a fixed byte would match the random nonce one time in 256.

@@ -61,7 +61,7 @@ TEST(SNTPPacketTest, OnlyAServersAnswerToTheLastRequestIsBelieved)
         {"one byte short", 0, 0x24, 47, "shorter than an SNTP packet"},
         {"a client's packet", 0, 0xE3, 48, "not a server's reply"},
         {"a broadcast", 0, 0x25, 48, "not a server's reply"},
-        {"stratum 0", 1, 0, 48, "stratum 0"},
+        {"an unsynchronised server, stratum 0", 1, 0, 48, nullptr},
         {"another request's origin", 31, 0xEE, 48, "not the answer to the last request"},
     };
     for (const sCase& test : cases) {
