@@ -317,14 +317,41 @@ int WaitingHeaderCells(const QQuickItem* item)
     return waiting;
 }
 
+// The tabs not shown at first load their matrices in the engine's incubation turns, which go on
+// whether the screen is seen or not: whether every tab has its matrix yet.
+bool EveryTabsMatrixLoaded(const QQuickItem* item)
+{
+    if (item->objectName().startsWith(QLatin1String("IOMatrixLoader"))
+        && item->property("item").value<QObject*>() == nullptr)
+        return false;
+    for (const QQuickItem* child : item->childItems())
+        if (!EveryTabsMatrixLoaded(child))
+            return false;
+    return true;
+}
+
+// Turns the event loop until every tab has its matrix: a matrix loaded later queues its header
+// cells then, after any count taken before.
+bool TurnUntilEveryTabsMatrixLoaded(const QQuickItem* screen)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!EveryTabsMatrixLoaded(screen)) {
+        if (timer.hasExpired(60000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
 // The header cells of hidden tabs are made in later turns of the event loop while the screen is
-// seen: it turns until every matrix of the screen has made them. A turn comes once a frame, and
-// the sanitised tree draws its frames slowly: about a second here, nearer ten there.
+// seen: it turns until every tab has its matrix and every matrix has made them. A turn comes once
+// a frame, and the sanitised tree draws its frames slowly: about a second here, nearer ten there.
 bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
 {
     QElapsedTimer timer;
     timer.start();
-    while (WaitingHeaderCells(screen) > 0) {
+    while (!EveryTabsMatrixLoaded(screen) || WaitingHeaderCells(screen) > 0) {
         if (timer.hasExpired(60000))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -396,13 +423,15 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     ASSERT_NE(form, nullptr);
     QQuickItem* screen = Screen(form);
     ASSERT_NE(screen, nullptr);
-    const QList<cQuickMatrix*> matrices = MatricesOf(screen);
+    QList<cQuickMatrix*> matrices = MatricesOf(screen);
     ASSERT_FALSE(matrices.isEmpty());
     for (cQuickMatrix* matrix : matrices)
         for (const auto& [location, header] : matrix->GetColumnHeaders())
             if (header->Active())
                 EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << "a shown tab's cells at once";
     ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    // With the matrices of the tabs loaded since.
+    matrices = MatricesOf(screen);
     int hidden = 0;
     for (cQuickMatrix* matrix : matrices) {
         for (const auto& [location, header] : matrix->GetColumnHeaders()) {
@@ -461,6 +490,8 @@ TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
     PressScreenKey(TFT_STATE_ROUTING);
     SettleShell();
     ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
+    // The count is taken once no tab's matrix is still to load and queue its cells.
+    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     const int waiting = WaitingHeaderCells(screen);
     ASSERT_GT(waiting, 0) << "cells still wait as the screen is left";
     QElapsedTimer timer;
@@ -484,17 +515,22 @@ TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
     ASSERT_NE(screen, nullptr);
     const QList<cQuickMatrix*> matrices = MatricesOf(screen);
     ASSERT_FALSE(matrices.isEmpty());
-    cQuickMatrix* matrix = matrices.first();
 
+    // The turns since the screen was shown may have made the first matrix's cells already (how
+    // many a turn makes goes by the clock): the tab is any matrix's that still waits.
     cPatchingMatrixColumnHeaderRegion* columns = nullptr;
-    for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
-        cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
-        if (header->Active() || header->GetWaitingCellCount() < 2)
-            continue;
-        EXPECT_LT(header->HeaderCellCount(), header->GetSocketCount()) << "not all made yet";
-        matrix->socketLocationTabActivated(tab, true);
-        columns = header;
-        break;
+    for (cQuickMatrix* matrix : matrices) {
+        for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
+            cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
+            if (header->Active() || header->GetWaitingCellCount() < 2)
+                continue;
+            EXPECT_LT(header->HeaderCellCount(), header->GetSocketCount()) << "not all made yet";
+            matrix->socketLocationTabActivated(tab, true);
+            columns = header;
+            break;
+        }
+        if (columns != nullptr)
+            break;
     }
     ASSERT_NE(columns, nullptr) << "a hidden socket tab still waits for cells";
     EXPECT_EQ(columns->GetWaitingCellCount(), 0);
@@ -511,15 +547,19 @@ TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
     }
 
     cPatchingMatrixRowHeaderRegion* rows = nullptr;
-    for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
-        cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
-        // The rack FX header has a cell per unit, not per row.
-        if (header->Active() || header->GetWaitingCellCount() < 2
-            || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
-            continue;
-        matrix->channelTypeTabActivated(tab, true);
-        rows = header;
-        break;
+    for (cQuickMatrix* matrix : matrices) {
+        for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
+            cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
+            // The rack FX header has a cell per unit, not per row.
+            if (header->Active() || header->GetWaitingCellCount() < 2
+                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
+                continue;
+            matrix->channelTypeTabActivated(tab, true);
+            rows = header;
+            break;
+        }
+        if (rows != nullptr)
+            break;
     }
     ASSERT_NE(rows, nullptr) << "a hidden grouping tab still waits for cells";
     EXPECT_EQ(rows->GetWaitingCellCount(), 0);
