@@ -369,3 +369,5 @@ TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)
 }
 
 } // namespace
+
+#include "moc_RemoteConnectionStateMachineTest.cpp"
