@@ -357,11 +357,9 @@ void cApplicationLauncher::SetMainWindowGeometry()
         mMainWindow->setWindowState(mMainWindow->windowState()
                                     & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
         mMainWindow->setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
-        // Without a place of its own the window opens full screen at once.
-        if (!restored)
-            mMainWindow->showFullScreen();
-        else
-            mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
+        // Full screen, but shown only once both sides have answered their enquiry: shown now, a
+        // first start would put an empty window on the screen before its content is built.
+        mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
     }
     mMainWindow->setMinimumSize(800, 600);
 }

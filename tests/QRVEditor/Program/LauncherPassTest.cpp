@@ -228,7 +228,6 @@ TEST_F(LauncherPassTest, TheMainWindowOpensFullScreenFirstAndKeepsItsPlace)
     {
         cApplicationLauncher launcher;
         EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
-        EXPECT_TRUE(launcher.GetMainWindow()->isVisible()) << "a first start shows the window at once";
         EXPECT_EQ(launcher.GetMainWindow()->minimumSize(), QSize(800, 600));
         launcher.GetMainWindow()->setWindowState(Qt::WindowNoState);
         launcher.GetMainWindow()->setGeometry(40, 50, 900, 640);
