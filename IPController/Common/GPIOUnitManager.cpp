@@ -64,6 +64,10 @@ cGPIOUnitManager::~cGPIOUnitManager()
 
 void cGPIOUnitManager::LoadFromNonVolatileStorage(cNonVolatileStorageManager& storage)
 {
+    // Earlier versions kept a remote controller's block (two sentinels, the layer count, the
+    // default mix type and number, the brightness) ahead of the GPIO settings. It stays reserved,
+    // so stored GPIO settings, and every block stored after them, are found where they were.
+    storage.AllocateBBSRAM(kEarlierRemoteControllerBlockSize);
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mSwitchArea = storage.AllocateBBSRAM(kStoredAreaSize);
     mLEDArea = storage.AllocateBBSRAM(kStoredAreaSize);

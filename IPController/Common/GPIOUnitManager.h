@@ -35,6 +35,8 @@ public:
     static constexpr UWORD kStartSentinel = 0xAA43;
     static constexpr UWORD kEndSentinel = 0x13CB;
     static constexpr size_t kStoredAreaSize = kNumberOfPorts * cSoftSetting::kSlotSize;
+    // Start sentinel, layer count, default mix type and number, brightness, end sentinel.
+    static constexpr size_t kEarlierRemoteControllerBlockSize = sizeof(UWORD) + 3 + sizeof(UWORD) + sizeof(UWORD);
     static constexpr UBYTE kStatusVersion = 1;
 
     enum eParameters : UWORD {
