@@ -52,10 +52,9 @@ const cIPCtlrManagerBase::sTransition cIPCtlrManagerBase::kFSM[NUMBER_OF_STATES]
     /* STATE_GETTING_NETWORK_SETTINGS */ {{STATE_CONNECTED, ACTION_STORE_NETWORK_SETTINGS_AND_CREATE_ASSIGNMENTS},
                                           {STATE_GETTING_NETWORK_SETTINGS, ACTION_NETWORK_SETTINGS_REFUSED}},
     /* STATE_CONNECTED */ {{STATE_CONNECTED, ACTION_ERROR}, {STATE_CONNECTED, ACTION_ERROR}},
-    // A refused upload gives the image up and marks the slot, instead of waiting for good in the
-    // updating state with the image open.
+    // A refused upload keeps the slot updating until it is re-initialised, which closes the image.
     /* STATE_UPDATING_FIRMWARE */ {{STATE_UPDATING_FIRMWARE, ACTION_SEND_FIRMWARE_DATA},
-                                   {STATE_FINDING_UNIT, ACTION_FIRMWARE_REFUSED}},
+                                   {STATE_CONNECTED, ACTION_ERROR}},
 };
 
 void cIPCtlrManagerBase::sNetworkSettings::Pack(cKVNetMessage& message, int offset) const
@@ -596,9 +595,6 @@ void cIPCtlrManagerBase::RunAction(eActionType action, const cKVNetMessage& repl
     }
     case ACTION_SEND_FIRMWARE_DATA:
         SendFirmwareData();
-        return;
-    case ACTION_FIRMWARE_REFUSED:
-        AbortFirmwareUpdate("The IP Controller refused its firmware update");
         return;
     default:
         DebugErrTrace(TRACE_HERE, "Unhandled eActionType - , %d", int(action));

@@ -259,8 +259,7 @@ void cIPCtlrSoftCCSettingManager::ConfigureFromSetting(UBYTE remove)
         break;
     case CCF_SCENE_SELECT:
         mSelectedScene = UWORD(mSetting.GetMinimum() / kSceneStep);
-        if (!removing)
-            SendRange(mSetting.GetMinimum(), mSetting.GetMaximum(), mSetting.GetUseAudioTaper());
+        SendRange(mSetting.GetMinimum(), mSetting.GetMaximum(), mSetting.GetUseAudioTaper());
         if (mHelpers != nullptr)
             Link(SELECTED_SCENE, GetName(), kSceneManagerParameter, mHelpers->GetSceneManagerName().c_str(), remove,
                  false, false);
@@ -274,10 +273,9 @@ void cIPCtlrSoftCCSettingManager::ConfigureFromSetting(UBYTE remove)
             return;
     }
 
-    // Taking a setting away leaves the range to the next one.
-    if (!removing && mSetting.GetUseAudioLevel())
+    if (mSetting.GetUseAudioLevel())
         SendRange(0, 255, false);
-    else if (!removing)
+    else
         SendRange(mSetting.GetMinimum(), mSetting.GetMaximum(), mSetting.GetUseAudioTaper());
     const UWORD destinationParameter = function == CCF_SOURCE_SELECTOR_LEVEL    ? UWORD(SOURCE_SELECTOR_OUTPUT)
                                        : function == CCF_SOURCE_SELECTOR_SOURCE ? UWORD(NUMBER_OF_SOURCES)

@@ -13,6 +13,8 @@
 
 namespace {
 
+// Taps are timed on the steady clock: a wall-clock step (a time set by hand or by the network)
+// between two taps would give a wrong or negative interval.
 std::int64_t SteadyMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

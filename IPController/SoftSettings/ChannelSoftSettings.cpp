@@ -68,8 +68,12 @@ void cChannelBasedSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cChannelBasedSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mKey = ReadMessageKey(reader);
     return reader.Complete();
 }
@@ -121,9 +125,15 @@ bool cLevelSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     if (!cChannelBasedSoftSetting::UnpackPart(reader))
         return false;
+    if (reader.Stopped())
+        return true;
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mMinimum = reader.Word();
     mMaximum = reader.Word();
     return reader.Complete();
@@ -174,9 +184,15 @@ bool cSendLevelSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     if (!cLevelSoftSetting::UnpackPart(reader))
         return false;
+    if (reader.Stopped())
+        return true;
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mDestination = ReadMessageKey(reader);
     return reader.Complete();
 }
@@ -226,9 +242,15 @@ bool cPAFLSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     if (!cChannelBasedSoftSetting::UnpackPart(reader))
         return false;
+    if (reader.Stopped())
+        return true;
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, 1, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, 1, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mPAFLNumber = reader.Byte();
     mFollowSurface = version >= 2 ? reader.Flag() : false;
     return reader.Complete();
@@ -303,9 +325,15 @@ bool cPAFLComboSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     if (!cChannelBasedSoftSetting::UnpackPart(reader))
         return false;
+    if (reader.Stopped())
+        return true;
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, 1, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, 1, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mCombination = ePAFLComboType(reader.Byte());
     mPAFLNumber = reader.Byte();
     mFollowSurface = version >= 2 ? reader.Flag() : false;

@@ -22,7 +22,11 @@ void cUnusedSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cUnusedSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    return reader.Complete() && AcceptVersion(version, kVersion, kVersion);
+    if (!reader.Complete())
+        return false;
+    if (!AcceptVersion(version, kVersion, kVersion))
+        reader.Stop();
+    return true;
 }
 
 void cUnusedSoftSetting::ReadPart(cSettingImageReader&)
@@ -58,8 +62,12 @@ void cSpillsSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cSpillsSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     CheckFunction(SF_DCA_SPILL_ACTIVE);
     return true;
 }
@@ -87,7 +95,11 @@ void cIPCtlrLCDViewSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cIPCtlrLCDViewSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    return reader.Complete() && AcceptVersion(version, kVersion, kVersion);
+    if (!reader.Complete())
+        return false;
+    if (!AcceptVersion(version, kVersion, kVersion))
+        reader.Stop();
+    return true;
 }
 
 cIPCtlrLayerSoftSetting::cIPCtlrLayerSoftSetting(eRGBLEDColours colour, UBYTE layer)
@@ -116,8 +128,12 @@ void cIPCtlrLayerSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cIPCtlrLayerSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mLayer = reader.Byte();
     return reader.Complete();
 }
@@ -161,8 +177,12 @@ void cPAFLClearSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cPAFLClearSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, 1, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, 1, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mPAFLNumber = reader.Byte();
     mFollowSurface = version >= 2 ? reader.Flag() : false;
     CheckFunction(SF_PAFL_CLEAR);
@@ -213,8 +233,12 @@ void cTapTempoSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cTapTempoSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mGlobal = reader.Flag();
     mFXUnit = reader.Byte();
     mLeftSide = reader.Flag();
@@ -271,8 +295,12 @@ void cAMMSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cAMMSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mMode = eAMMSoftSettingMode(reader.Byte());
     mAMM = eAMMNumber(reader.Byte());
     mChannel = reader.Byte();
@@ -376,7 +404,8 @@ bool cCustomMIDISoftSetting::UnpackPart(cSettingMessageReader& reader)
         return false;
     if (version != kVersion) {
         DebugErrTrace(TRACE_HERE, "Invalid Version: %d", int(version));
-        return false;
+        reader.Stop();
+        return true;
     }
     ReadMIDIStrings(reader, mPress, mRelease);
     CheckFunction(SF_CUSTOM_MIDI);

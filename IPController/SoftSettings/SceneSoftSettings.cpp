@@ -31,8 +31,12 @@ void cSceneRecallSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cSceneRecallSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mScene = reader.Word();
     CheckFunction(SF_SCENE_RECALL);
     return reader.Complete();
@@ -75,8 +79,12 @@ void cSceneGoSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cSceneGoSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, kVersion, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, kVersion, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     mAutoIncrement = reader.AnyFlag();
     CheckFunction(SF_SCENE_GO);
     return reader.Complete();
@@ -119,8 +127,12 @@ void cSceneControlSoftSetting::PackPart(cSettingMessageWriter& writer) const
 bool cSceneControlSoftSetting::UnpackPart(cSettingMessageReader& reader)
 {
     const UBYTE version = reader.Byte();
-    if (!reader.Complete() || !AcceptVersion(version, 1, kVersion))
+    if (!reader.Complete())
         return false;
+    if (!AcceptVersion(version, 1, kVersion)) {
+        reader.Stop();
+        return true;
+    }
     const UBYTE mode = reader.Byte();
     if (version == 1) {
         if (mode == 0) {

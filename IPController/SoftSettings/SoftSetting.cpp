@@ -22,9 +22,17 @@ void cSoftSetting::PackMessage(cKVNetMessage& message, UWORD& offset) const
     PackPart(writer);
 }
 
-bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& offset)
+bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& offset, bool* stopped)
 {
     cSettingMessageReader reader(message, offset);
+    const bool read = UnpackBase(reader);
+    if (stopped != nullptr)
+        *stopped = reader.Stopped();
+    return read;
+}
+
+bool cSoftSetting::UnpackBase(cSettingMessageReader& reader)
+{
     const UBYTE function = reader.Byte();
     const UBYTE version = reader.Byte();
     if (!reader.Complete())
@@ -32,7 +40,8 @@ bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& offset)
     mFunction = eSoftFunction(function);
     if (version != kBaseVersion) {
         DebugErrTrace(TRACE_HERE, "Version number mismatch, Version  = %d", int(version));
-        return false;
+        reader.Stop();
+        return true;
     }
     const UBYTE colour = reader.Byte();
     if (!reader.Complete())

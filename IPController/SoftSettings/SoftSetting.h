@@ -45,8 +45,10 @@ public:
     void SetLengthAndPackMessage(cKVNetMessage& message) const;
     // Writes the message form at the offset and advances it.
     void PackMessage(cKVNetMessage& message, UWORD& offset) const;
-    // Reads the message form at the offset and advances it; false when refused.
-    bool UnpackMessage(const cKVNetMessage& message, UWORD& offset);
+    // Reads the message form at the offset and advances it; false when refused. A version it does
+    // not read is reported and ends the reading there (stopped set when given): the fields after
+    // it keep their values.
+    bool UnpackMessage(const cKVNetMessage& message, UWORD& offset, bool* stopped = nullptr);
     // Clears length bytes from the offset, then writes the stored form there.
     void WriteToBBSRAM(UBYTE* image, UWORD& offset, size_t length) const;
     // Reads the stored form within length bytes of the image; false when refused.
@@ -68,6 +70,7 @@ protected:
     // The kind's parts after the base part.
     virtual void PackPart(cSettingMessageWriter& writer) const = 0;
     virtual bool UnpackPart(cSettingMessageReader& reader) = 0;
+    bool UnpackBase(cSettingMessageReader& reader);
     virtual void WritePart(cSettingImageWriter& writer) const = 0;
     virtual void ReadPart(cSettingImageReader& reader) = 0;
 

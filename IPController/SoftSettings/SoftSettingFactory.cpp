@@ -59,11 +59,25 @@ std::unique_ptr<cSoftSetting> cSoftSettingFactoryBase::CreateBlankSoftSetting(eS
 std::unique_ptr<cSoftSetting> cSoftSettingFactoryBase::FromKVNetMessage(const cKVNetMessage& message) const
 {
     UWORD offset = 0;
-    return FromKVNetMessage(message, offset);
+    bool stopped = false;
+    std::unique_ptr<cSoftSetting> setting = Read(message, offset, stopped);
+    return setting;
 }
 
 std::unique_ptr<cSoftSetting> cSoftSettingFactoryBase::FromKVNetMessage(const cKVNetMessage& message,
                                                                         UWORD& offset) const
+{
+    bool stopped = false;
+    std::unique_ptr<cSoftSetting> setting = Read(message, offset, stopped);
+    // A setting whose reading stopped at a version leaves the offset inside it: the settings after
+    // it would be read from the wrong place, so the record it is in is refused instead.
+    if (stopped)
+        return nullptr;
+    return setting;
+}
+
+std::unique_ptr<cSoftSetting> cSoftSettingFactoryBase::Read(const cKVNetMessage& message, UWORD& offset,
+                                                            bool& stopped) const
 {
     if (!message.IsInPayload(offset, 1)) {
         DebugErrTrace(TRACE_HERE, "No soft setting in a message of %d bytes at offset %d", int(message.GetLength()),
@@ -72,7 +86,7 @@ std::unique_ptr<cSoftSetting> cSoftSettingFactoryBase::FromKVNetMessage(const cK
     }
     std::unique_ptr<cSoftSetting> setting =
         CreateBlankSoftSetting(eSoftFunction(message.GetDataBufferUBYTE(offset)));
-    if (!setting->UnpackMessage(message, offset))
+    if (!setting->UnpackMessage(message, offset, &stopped))
         return nullptr;
     return setting;
 }

@@ -19,13 +19,18 @@ public:
     // carrying that code, colour 0.
     virtual std::unique_ptr<cSoftSetting> CreateBlankSoftSetting(eSoftFunction function) const;
 
-    // Reads the setting at payload offset 0; null when the message is refused.
+    // Reads the setting at payload offset 0; null when the message is refused. A version the
+    // reader does not know leaves the fields after it blank, and the setting is kept.
     std::unique_ptr<cSoftSetting> FromKVNetMessage(const cKVNetMessage& message) const;
-    // The same at a running offset, left just after the setting.
+    // The same at a running offset, left just after the setting; a setting whose reading stopped
+    // at a version is refused here.
     std::unique_ptr<cSoftSetting> FromKVNetMessage(const cKVNetMessage& message, UWORD& offset) const;
     // Reads a stored slot of cSoftSetting::kSlotSize bytes; an image it cannot read gives an
     // unused setting.
     std::unique_ptr<cSoftSetting> FromBBSRAM(const UBYTE* slot) const;
+
+private:
+    std::unique_ptr<cSoftSetting> Read(const cKVNetMessage& message, UWORD& offset, bool& stopped) const;
 };
 
 // The surface's soft keys: every function but the remote controllers' layer and LCD view keys.

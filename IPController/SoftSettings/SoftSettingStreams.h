@@ -27,6 +27,10 @@ public:
     bool Bytes(UBYTE* bytes, int count);
     // True while every read found its bytes; otherwise reports the short form once.
     bool Complete();
+    // A version this setting does not read ends the reading: the fields after it keep their
+    // values and the offset stays where the reading stopped.
+    void Stop() { mStopped = true; }
+    bool Stopped() const { return mStopped; }
 
 private:
     bool Take(int count);
@@ -35,6 +39,7 @@ private:
     UWORD& mOffset;
     bool mShort = false;
     bool mReported = false;
+    bool mStopped = false;
 };
 
 class cSettingMessageWriter

@@ -303,7 +303,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         mSceneFrontEnd->RoleProfileChanged();
     }
     mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
-                                                                  mEffectiveRecallFilter, mUpdateFilters);
+                                                                  mEffectiveRecallFilter, mUpdateFilters, this);
     CreateLibraryFileManager();
     mExpanders->CreateOptionCardObjects(*mStorage);
 }

@@ -365,7 +365,7 @@ TEST_F(GPIOUnitManagerTest, ARecordThatDoesNotReadIsRefusedWhole)
         EXPECT_EQ(CurrentRecord(), Record(tSettingList(16, &kUnused)));
         EXPECT_FALSE(Manager().IsPending());
     }
-    Post(M::P_SWITCH_SETTING + 3, {2, 9});
+    Post(M::P_SWITCH_SETTING + 3, {2});
     EXPECT_TRUE(mRack.mSystem.Log().HasError("switch 3 setting refused"));
     EXPECT_TRUE(mRack.Received("GPIO Test Screen", M::P_SWITCH_SETTING + 3).empty());
 }

@@ -252,9 +252,9 @@ TEST_F(IPCtlrManagerBaseTest, UpdatesAnOlderUnitWithTheImageInBlocksOf512)
     EXPECT_FALSE(mSlot->GetErrorState());
 }
 
-// A unit that refuses the header or a block: the image is given up and the slot is marked, so
-// that it does not sit in the updating state for good.
-TEST_F(IPCtlrManagerBaseTest, ARefusedUploadMarksTheSlotUntilANewHostName)
+// A unit that refuses the header or a block: the slot stays updating and asks nothing more until
+// it is re-initialised, here by a new host name.
+TEST_F(IPCtlrManagerBaseTest, ARefusedUploadStaysUpdatingUntilANewHostName)
 {
     const struct
     {
@@ -275,16 +275,17 @@ TEST_F(IPCtlrManagerBaseTest, ARefusedUploadMarksTheSlotUntilANewHostName)
         mUnit.mFailAfter = c.mAnsweredFirst;
         Connect();
         EXPECT_EQ(mUnit.RequestsWithMethod(cBase::FIRMWARE_DATA).size(), c.mBlocksSent) << c.mMethod;
-        EXPECT_TRUE(mSlot->GetErrorState()) << c.mMethod;
-        EXPECT_EQ(mSlot->GetIPConnectionState(), IP_NOT_CONNECTED) << c.mMethod;
-        EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::ExplicitError, "firmware"), 1)
-            << c.mMethod;
+        EXPECT_EQ(mSlot->GetState(), cBase::STATE_CONNECTED) << c.mMethod;
+        EXPECT_EQ(mSlot->GetIPConnectionState(), IP_UPDATING_FIRMWARE) << c.mMethod;
+        EXPECT_FALSE(mSlot->GetErrorState()) << c.mMethod;
+        EXPECT_GE(mSystem.Log().CountErrors("ACTION_ERROR"), 1) << c.mMethod;
 
         const size_t requests = mUnit.mRequests.size();
         mSystem.Tick(2 * (cBase::kConnectCountdown + 1));
         EXPECT_EQ(mUnit.mRequests.size(), requests) << c.mMethod;
         mSlot->SetTargetHostName("Remta-9");
-        EXPECT_FALSE(mSlot->GetErrorState()) << c.mMethod;
+        EXPECT_EQ(mSlot->GetIPConnectionState(), IP_NOT_CONNECTED) << c.mMethod;
+        EXPECT_EQ(mSlot->GetState(), cBase::STATE_FINDING_UNIT) << c.mMethod;
     }
 }
 

@@ -29,21 +29,24 @@ std::vector<UBYTE> Range(UWORD minimum, UWORD maximum, bool taper)
 } // namespace
 
 // What a setting sends the unit as its range, and whether the console parameter is linked to the
-// controller's echo: levels and pans are, "Gain" is neither linked nor given a range.
+// controller's echo: levels and pans are, "Gain" is neither linked nor given a range. The setting
+// taken away sends its own range before the new one's.
 TEST_F(IPCtlrManagerTest, AControllerTakesTheRangeAndLinkOfItsSetting)
 {
     auto remvo = Make(IP_CONTROLLER_REMVO, "Surface Remvo Manager 01", mStorage);
     const sIPCtlrManagerModel& model = remvo->GetModel();
+    // Taking the old setting away sends its range first.
+    const std::vector<UBYTE> kOld = Range(0, 0xFFFF, false);
     const struct
     {
         cIPCtlrContinuousControllerSetting mSetting;
         tPayloads mRanges;
         SLONG mEchoLinks;
     } cases[] = {
-        {{CCF_INPUT_LEVEL, kThirdInput, {}, 0x1000, 0x8A00, true, 0, false}, {Range(0x1000, 0x8A00, true)}, 1},
-        {{CCF_INPUT_LEVEL, kThirdInput, {}, 0x1000, 0x8A00, true, 0, true}, {Range(0, 255, false)}, 1},
-        {{CCF_PAN, kThirdInput, {}, 0, 74, false, 0, false}, {Range(0, 74, false)}, 1},
-        {{CCF_GAIN, kThirdInput, {}, 0x8500, 0xBC00, false, 0, false}, {}, 0},
+        {{CCF_INPUT_LEVEL, kThirdInput, {}, 0x1000, 0x8A00, true, 0, false}, {kOld, Range(0x1000, 0x8A00, true)}, 1},
+        {{CCF_INPUT_LEVEL, kThirdInput, {}, 0x1000, 0x8A00, true, 0, true}, {kOld, Range(0, 255, false)}, 1},
+        {{CCF_PAN, kThirdInput, {}, 0, 74, false, 0, false}, {kOld, Range(0, 74, false)}, 1},
+        {{CCF_GAIN, kThirdInput, {}, 0x8500, 0xBC00, false, 0, false}, {kOld}, 0},
         // A channel the configuration lacks: nothing at all.
         {{CCF_INPUT_LEVEL, {CST_MONO_AUX, 40}, {}, 0x1000, 0x8A00, true, 0, false}, {}, 0},
     };
@@ -63,6 +66,12 @@ TEST_F(IPCtlrManagerTest, AControllerTakesTheRangeAndLinkOfItsSetting)
     Watch(*remvo, {value0});
     mFixture.Set("Input Mixer", mFixture.mHelpers->GetGainParameter(kThirdInput), {0x70, 0x00});
     EXPECT_EQ(Informed(value0), tPayloads{Word(0x7000)});
+
+    // A new setting: the old one's range goes out as it is taken away, then the new one's.
+    const UWORD range0 = model.mControllerRangeBase;
+    mWatcher.ClearReceived();
+    SetController(*remvo, 0, {CCF_PAN, kThirdInput, {}, 0, 74, false, 0, false});
+    EXPECT_EQ(Informed(range0), (tPayloads{Range(0x1000, 0x8A00, true), Range(0, 74, false)}));
 }
 
 // A scene chosen while the switch is held goes to the scene manager on release; a new setting

@@ -238,16 +238,40 @@ TEST_F(cSoftSettingTest, OlderVersionsReadWithTheirOwnLayout)
     EXPECT_TRUE(mSystem.Log().HasError("Invalid Version 1 Scene control mode: 7."));
 }
 
-// A version a reader does not know refuses the whole setting, and so the record it is in: its
-// reader does not go on from the wrong offset.
-TEST_F(cSoftSettingTest, AnUnknownVersionOrAShortFormRefusesTheSetting)
+// A version a reader does not know is reported and ends the reading: the setting keeps the blank
+// values of the fields after it. In a record the setting is refused, since the settings after it
+// would be read from the wrong place. A form cut short is refused.
+TEST_F(cSoftSettingTest, AnUnknownVersionLeavesBlankFieldsAndAShortFormIsRefused)
 {
+    const struct
+    {
+        tBytes mBytes;
+        eSoftFunction mFunction;
+        eRGBLEDColours mColour;
+    } kept[] = {
+        {{2, 2, 1, 1, 1, 3}, SF_MUTE, RGB_LED_GREEN},       // base version 2: the colour stays blank
+        {{2, 1, 1, 2, 1, 3}, SF_MUTE, eRGBLEDColours(1)},   // channel part version 2
+        {{5, 1, 3, 1, 4, 1, 3, 2, 0}, eSoftFunction(5), eRGBLEDColours(3)}, // PAFL version 3
+        {{14, 1, 1, 2, 0, 0}, eSoftFunction(14), eRGBLEDColours(1)},        // custom MIDI version 2
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(testing::PrintToString(c.mBytes));
+        const std::unique_ptr<cSoftSetting> setting = mFactory.FromKVNetMessage(MessageOf(c.mBytes));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->GetFunction(), c.mFunction);
+        EXPECT_EQ(setting->GetColour(), c.mColour);
+        UWORD offset = 0;
+        EXPECT_EQ(mFactory.FromKVNetMessage(MessageOf(c.mBytes), offset), nullptr);
+    }
+    EXPECT_TRUE(mSystem.Log().HasError("Version number mismatch, Version  = 2"));
+    EXPECT_TRUE(mSystem.Log().HasError("Invalid Version: 2"));
+    const auto channel = mFactory.FromKVNetMessage(MessageOf({2, 1, 1, 2, 1, 3}));
+    EXPECT_EQ(dynamic_cast<const cChannelBasedSoftSetting&>(*channel).GetChannelStripKey(),
+              dynamic_cast<const cChannelBasedSoftSetting&>(*mFactory.CreateBlankSoftSetting(SF_MUTE))
+                  .GetChannelStripKey());
+
     const tBytes refused[] = {
-        {2, 2, 1, 1, 1, 3},          // base version 2
-        {2, 1, 1, 2, 1, 3},          // channel part version 2
-        {5, 1, 3, 1, 4, 1, 3, 2, 0}, // PAFL version 3
         {7, 1, 2, 1, 1, 3, 1, 0x12}, // level cut short
-        {14, 1, 1, 2, 0, 0},         // custom MIDI version 2
         {13},                        // the function alone
         {},
     };
@@ -255,14 +279,6 @@ TEST_F(cSoftSettingTest, AnUnknownVersionOrAShortFormRefusesTheSetting)
         SCOPED_TRACE(testing::PrintToString(bytes));
         EXPECT_EQ(mFactory.FromKVNetMessage(MessageOf(bytes)), nullptr);
     }
-    EXPECT_TRUE(mSystem.Log().HasError("Version number mismatch, Version  = 2"));
-    EXPECT_TRUE(mSystem.Log().HasError("Invalid Version: 2"));
-
-    // The reader of a refused base part leaves the blank colour.
-    std::unique_ptr<cSoftSetting> blank = mFactory.CreateBlankSoftSetting(SF_MUTE);
-    UWORD offset = 0;
-    EXPECT_FALSE(blank->UnpackMessage(MessageOf({2, 2, 7, 1, 1, 3}), offset));
-    EXPECT_EQ(blank->GetColour(), RGB_LED_GREEN);
 }
 
 // Custom MIDI strings longer than 15 bytes leave both strings empty, from the constructor and

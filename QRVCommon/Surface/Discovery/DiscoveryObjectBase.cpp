@@ -153,8 +153,10 @@ void cDiscoveryObjectBase::StoreVersionString(const cKVNetMessage& message)
 
 void cDiscoveryObjectBase::StoreUnitName(const cKVNetMessage& message)
 {
+    // A short answer gives the characters it holds.
     std::memset(mUnitName, 0, sizeof(mUnitName));
-    message.GetDataBufferBytes(reinterpret_cast<UBYTE*>(mUnitName), 16, 0);
+    const int length = message.GetLength() < 16 ? message.GetLength() : 16;
+    message.GetDataBufferBytes(reinterpret_cast<UBYTE*>(mUnitName), length, 0);
 }
 
 void cDiscoveryObjectBase::SetUnitName(const char* name)
@@ -190,7 +192,9 @@ void cDiscoveryObjectBase::SetNetworkSettings(bool dhcp, const char* address, co
 
 void cDiscoveryObjectBase::StoreBootStatus(const cKVNetMessage& message)
 {
-    mBootStatus = eHardwareFailure(message.GetDataBufferUBYTE(0));
+    // An empty answer is no report that the hardware is okay: the status stays as it was.
+    if (message.IsInPayload(0, 1))
+        mBootStatus = eHardwareFailure(message.GetDataBufferUBYTE(0));
 }
 
 void cDiscoveryObjectBase::StoreMIDIChannelNumber(const cKVNetMessage& message)

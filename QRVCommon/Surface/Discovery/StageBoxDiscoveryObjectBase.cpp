@@ -155,37 +155,6 @@ void cStageBoxDiscoveryObjectBase::RunAction(UBYTE action, const cKVNetMessage* 
     }
 }
 
-bool cStageBoxDiscoveryObjectBase::IsAnswerOfCurrentQuestion(const cKVNetMessage& message) const
-{
-    switch (mState) {
-    case STATE_FINDING_IDENTITY:
-        if (message.GetLength() >= 2)
-            return true;
-        DebugErrTrace(TRACE_HERE, "Find answer refused: %d bytes", int(message.GetLength()));
-        return false;
-    case STATE_UNIT_TYPE_ASKED:
-        return IsUnitTypeAnswer(message);
-    case STATE_VERSION_ASKED:
-        return HasLength(message, 18, "Version answer");
-    case STATE_UNIT_NAME_ASKED:
-        return HasLength(message, 16, "Unit name answer");
-    case STATE_NETWORK_ASKED:
-        return HasLength(message, sNetworkSettings::kMessageLength, "Network settings answer");
-    case STATE_DSP_VERSION_ASKED:
-        if (message.GetLength() >= 1 && message.GetLength() <= kDSPVersionLongest)
-            return true;
-        DebugErrTrace(TRACE_HERE, "DSP version answer refused: %d bytes", int(message.GetLength()));
-        return false;
-    case STATE_JUMPERS_ASKED:
-        return HasLength(message, kNumberOfJumpers, "Jumper answer");
-    case STATE_BOOT_STATUS_ASKED:
-        return HasLength(message, 1, "Boot status answer");
-    default:
-        // Answers in the other states are the machine's own errors.
-        return true;
-    }
-}
-
 bool cStageBoxDiscoveryObjectBase::CheckFirmwareVersion() const
 {
     return IsRackUnitType(mUnitType) && mMajorVersion == 1 && mMinorVersion == 7
@@ -345,7 +314,9 @@ void cStageBoxDiscoveryObjectBase::FindJumperSettings()
 
 void cStageBoxDiscoveryObjectBase::StoreJumperSettings(const cKVNetMessage& message)
 {
-    message.GetDataBufferBytes(mJumpers, kNumberOfJumpers, 0);
+    // A short answer sets the jumpers it holds; the others keep their values.
+    for (int j = 0; j < kNumberOfJumpers && message.IsInPayload(j, 1); ++j)
+        mJumpers[j] = message.GetDataBufferUBYTE(j);
 }
 
 void cStageBoxDiscoveryObjectBase::SendSyncFSMessage()
@@ -423,8 +394,9 @@ void cStageBoxDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     if (method == M_REPLY_OK) {
-        if (IsAnswerOfCurrentQuestion(message))
-            ProcessEvent(EVENT_ANSWER, &message);
+        // Every answer moves the enquiry on, whatever its length: nothing asks again, so a refused
+        // answer would stall it for good. The stores read only what the answer holds.
+        ProcessEvent(EVENT_ANSWER, &message);
         return;
     }
     if (method == M_REPLY_FAIL) {

@@ -105,8 +105,6 @@ protected:
 
 private:
     void RunAction(UBYTE action, const cKVNetMessage* message);
-    // Whether an answer in the current state has the form of the question's answer.
-    bool IsAnswerOfCurrentQuestion(const cKVNetMessage& message) const;
     void InformAssign(UWORD method, bool on);
     void SendToIdentityWith(UWORD method, const cKVNetMessage& payload);
     void QueueLink(const char* rackObject, UWORD rackParameter, UWORD ownParameter, bool bidirect);

@@ -130,7 +130,8 @@ cRotaryWithDeltaDriver::~cRotaryWithDeltaDriver()
 
 SWORD cRotaryWithDeltaDriver::ReadControllerDelta()
 {
-    mLastDelta = mRotary.IsEnabled() ? mRotary.TakeDetents() : SBYTE(0);
+    // A disabled rotary still reports its movement; only its value stays put.
+    mLastDelta = mRotary.TakeDetents();
     return mLastDelta;
 }
 

@@ -21,6 +21,8 @@ constexpr SWORD kSingleSegmentCeiling = -768;
 constexpr SWORD kFullSizeGRThresholds[6] = {256, 768, 1280, 2048, 4096, 5120};
 constexpr SWORD kNimoGRThresholds[4] = {256, 768, 1536, 3072};
 
+// Capped rather than wrapped: a level above +110 dB would otherwise come out negative and show a
+// dark meter for the hottest signal.
 SWORD Offset(SWORD value)
 {
     const int shifted = int(value) + kMeterOffset;

@@ -60,13 +60,14 @@ const char* RackHostName()
 
 cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonVolatileStorageManager& storage,
                                                          const cSurfaceSceneSafesOrRecallFilter& recallFilter,
-                                                         const cSurfaceSceneSafesOrRecallFilter& sceneManagerFilter)
+                                                         const cSurfaceSceneSafesOrRecallFilter& sceneManagerFilter,
+                                                         const cSurfaceRoleSource* roles)
     : cIPCtlrManagerHolder(name)
 {
     mHelper = std::make_unique<cSoftControlAssignmentHelpers>(
         "Surface IP Controller Soft Assignement Helper", RackHostName(), "Metering Repeater", "Surface MIDI Manager",
         "Surface Scene Manager", RackMixerConfiguration(), RackInputConfiguration());
-    mSoftControlFactory = std::make_unique<cSurfaceIPCtlrSoftControlFactory>();
+    mSoftControlFactory = std::make_unique<cSurfaceIPCtlrSoftControlFactory>(roles);
     mSoftSettingFactory = std::make_unique<cIPCtlrSurfaceSoftSettingFactory>();
     char managerName[64];
     for (const sControllerKind& kind : kSurfaceControllerKinds) {

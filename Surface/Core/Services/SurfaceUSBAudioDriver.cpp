@@ -510,6 +510,7 @@ cSurfaceUSBAudioDriver::eNameEntry cSurfaceUSBAudioDriver::ReadNameEntry(const U
                       int(kNameReplyLength));
         return NAME_REFUSED;
     }
+    // A stray reply (a late answer to a list already finished) would append to that finished list.
     if (progress != LIST_READING) {
         DebugErrTrace(TRACE_HERE, "USB audio %s name reply while that list is not being read", kind);
         return NAME_REFUSED;

@@ -151,6 +151,7 @@ void cUSBAudioSurfaceNetObject::AutoSetNextTrack()
 
 void cUSBAudioSurfaceNetObject::PlaybackFolderSet(UBYTE folder)
 {
+    // There are two lists: a folder of 2 or more would index past them later, so it reads as 0.
     mCurrentFolder = folder < 2 ? folder : 0;
     if (!mCurrentName.empty())
         mDriver.SetPlaybackFile(mCurrentName.c_str());
@@ -219,6 +220,7 @@ void cUSBAudioSurfaceNetObject::AddFileToList(const char* name, const char* disp
 
 void cUSBAudioSurfaceNetObject::SelectTrack(UBYTE folder, UWORD index)
 {
+    // The folder indexes the two lists: a larger one would read past them.
     if (folder > USB_AUDIO_RECORD_FOLDER) {
         DebugErrTrace(TRACE_HERE, "%d is not a valid playback folder.", int(folder));
         return;

@@ -81,31 +81,25 @@ TEST_F(RackDiscoveryTest, TheRacksTypeAndFirmwareDecideWhetherTheEnquiryGoesOn)
     }
 }
 
-// Any unit may answer: an answer that is not as long as its question's answer is refused and the
-// enquiry waits where it is; the store of the next right answer goes on.
-TEST_F(RackDiscoveryTest, AnAnswerOfTheWrongLengthIsRefusedAndTheStateStays)
+// Nothing asks a question again, so an answer of another length still moves the enquiry on: the
+// stores take what it holds, and an empty boot status is no report that the hardware is okay.
+TEST_F(RackDiscoveryTest, AnAnswerOfAnotherLengthMovesTheEnquiryOn)
 {
     cScriptedRackIdentity identity;
     identity.mAnswers[0x103] = std::vector<UBYTE>(15, 'x');
+    identity.mAnswers[0x105] = std::vector<UBYTE>(10, 1);
+    identity.mAnswers[0x112] = {1};
+    identity.mAnswers[0x101] = {};
+    const ULONG linksBefore = gSystemBuilder.Load()->GetLinksRequested();
     cStageBoxDiscoveryObject& discovery = Connect();
-    EXPECT_EQ(discovery.GetState(), cStageBoxDiscoveryObjectBase::STATE_UNIT_NAME_ASKED);
-    EXPECT_STREQ(discovery.GetUnitName(), "");
-    EXPECT_GE(mSystem.Log().CountErrors("Unit name answer refused"), 1);
-
-    identity.mAnswers.erase(0x105);
-    cRecordingNetObject stranger("Stranger", 1);
-    std::vector<UBYTE> name(16, 0);
-    name[0] = 'R';
-    cKVNetMessage answer(16);
-    answer.SetDataBufferBytes(name.data(), 16, 0);
-    answer.mConnectionId = LOCAL_CONNECTION_ID;
-    answer.mDestination = discovery.GetHandle();
-    answer.mSource = identity.GetHandle();
-    answer.mMethod = M_REPLY_OK;
-    SyscallSendMessage(answer);
-    mSystem.DeliverAll();
-    EXPECT_STREQ(discovery.GetUnitName(), "R");
-    EXPECT_EQ(discovery.GetState(), cStageBoxDiscoveryObjectBase::STATE_NETWORK_ASKED);
+    EXPECT_EQ(discovery.GetState(), cStageBoxDiscoveryObjectBase::STATE_FINISHED);
+    EXPECT_STREQ(discovery.GetUnitName(), "xxxxxxxxxxxxxxx");
+    EXPECT_STREQ(discovery.GetNetworkSettings().mIPAddress, "192.168.1.70");
+    EXPECT_TRUE(discovery.GetJumperValue(0));
+    EXPECT_FALSE(discovery.GetJumperValue(2));
+    EXPECT_NE(discovery.GetBootStatus(), HARDWARE_OKAY);
+    EXPECT_EQ(mApplication.mReports, tReports{"complete"});
+    EXPECT_EQ(gSystemBuilder.Load()->GetLinksRequested(), linksBefore);
 }
 
 TEST_F(RackDiscoveryTest, ARackThatFailedToBootCompletesTheEnquiryWithoutLinks)

@@ -99,22 +99,18 @@ TEST_F(SoftControlClientTest, IndexesPastTheLastKeyAndUnreadableSettingsAreRefus
     EXPECT_EQ(mRack.System().Log().CountErrors("Soft switch index 26 greater than total number of soft switches 26"), 2);
     EXPECT_EQ(mRack.System().Log().CountErrors("Soft LED index 26 greater than total number of soft switches 26"), 1);
 
-    // From a peer: a setting of an unknown version and a short one change nothing and go no
-    // further.
+    // From a peer: a short setting changes nothing and goes no further.
     QSignalSpy lit(mClient.get(), &tSoftClient::LEDSettingChanged);
     cKVNetMessage message;
     red->SetLengthAndPackMessage(message);
     std::vector<UBYTE> bytes = PayloadOf(message);
-    bytes[1] = 7;
-    PostToObject(mRack.System(), *mClient, tSoftClient::P_LED_SETTING + 3, bytes);
-    bytes[1] = cSoftSetting::kBaseVersion;
     bytes.resize(2);
     PostToObject(mRack.System(), *mClient, tSoftClient::P_LED_SETTING + 3, bytes);
     Deliver();
     EXPECT_EQ(lit.count(), 0);
     EXPECT_EQ(mClient->GetSoftLEDSetting(3)->GetColour(), RGB_LED_OFF);
     EXPECT_TRUE(mSent.Received().empty());
-    EXPECT_EQ(mRack.System().Log().CountErrors("Soft LED setting 3 refused"), 2);
+    EXPECT_EQ(mRack.System().Log().CountErrors("Soft LED setting 3 refused"), 1);
 
     // A readable one is stored, told and passed on.
     bytes = PayloadOf(message);

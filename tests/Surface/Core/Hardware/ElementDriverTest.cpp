@@ -174,6 +174,7 @@ TEST(ElementDriverTest, MeterLevelsLightTheirSegments)
     const sMeterCase cases[] = {
         {false, -32768, -32768, 0, 0}, {false, -1535, -32768, 21, 0}, {false, -1536, -32768, 20, 0},
         {false, -4608, -4608, 14, 14}, {false, -4607, -4000, 15, 16},   {false, 0, -767, 21, 0},
+        {false, 32000, -32768, 21, 0}, // the hottest level keeps the meter full
         {true, -32768, -32768, 0, 0},  {true, -1535, -32768, 9, 0},   {true, -3000, -768, 8, 9},
     };
     for (const sMeterCase& test : cases) {

@@ -104,6 +104,22 @@ TEST_F(RotaryTest, DetentsTurnedWhileDisabledAreDropped)
     EXPECT_EQ(Value("Control Surface PEQ LM Gain Rotary"), 0x7100 + RotaryStep(0x1E00));
 }
 
+// A disabled soft rotary still reports its turns (the screen asks for them) and clears them as
+// read; only its value stays put until it is enabled.
+TEST_F(RotaryTest, ADisabledDeltaRotaryReportsItsTurnsButKeepsItsValue)
+{
+    cRotaryWithDeltaDriver rotary("Disabled Soft Rotary", 0, 0xFFFF, mRotaries, 3, false);
+    const UWORD start = rotary.ReadControllerValue();
+    mRotaries.AddRotaryDetents(3, 2);
+    EXPECT_EQ(rotary.ReadControllerDelta(), 2);
+    EXPECT_EQ(rotary.ReadControllerValue(), start);
+    EXPECT_EQ(rotary.ReadControllerDelta(), 0);
+    rotary.SetEnabled(true);
+    mRotaries.AddRotaryDetents(3, 1);
+    EXPECT_EQ(rotary.ReadControllerDelta(), 1);
+    EXPECT_EQ(rotary.ReadControllerValue(), UWORD(start + 256));
+}
+
 // The rotaries rest between turns: detents arriving wake the controller that reads the encoder,
 // and the turn still moves its value on the next tick. A channel rotary's children rest until
 // theirs is selected.

@@ -2,12 +2,15 @@
 #include "IPController/Common/IPCtlrLayerData.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "IPController/SoftControls/ControlSoftControls.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
+#include "IPController/SoftSettings/SceneSoftSettings.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -144,4 +147,34 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, ALayerSwitchRebuildsOnlyTheKeysThatDiffer
     mSystem.Tick();
     EXPECT_FALSE(remta->AreControlsDirty());
     EXPECT_EQ(remta->GetSoftSwitch(2)->GetSetting().GetFunction(), SF_SEL);
+}
+
+namespace {
+
+class cRoleThree : public cSurfaceRoleSource
+{
+public:
+    UBYTE GetCurrentRoleID() const override { return 3; }
+};
+
+} // namespace
+
+// The controllers' scene keys recall in the surface's current role, not always in role 0.
+TEST_F(IPCtlrSurfaceManagerHolderTest, SceneKeysRecallInTheSurfacesRole)
+{
+    cRoleThree role;
+    cIPCtlrSurfaceManagerHolder holder(cIPCtlrSurfaceManagerHolder::kName, mStorage, mRecallFilter, mSceneFilter,
+                                       &role);
+    mSystem.DeliverAll();
+    const auto* remta = dynamic_cast<const cIPCtlrSurfaceManager*>(holder.GetManager(0));
+    ASSERT_NE(remta, nullptr);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    const cSceneRecallSoftSetting scene(RGB_LED_GREEN, 5);
+    cKVNetMessage packed;
+    scene.SetLengthAndPackMessage(packed);
+    PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + 2), PayloadOf(packed));
+    mSystem.Tick();
+    const auto* control = dynamic_cast<const cSceneRecallSoftControl*>(remta->GetSoftSwitch(2));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GetRole(), 3);
 }
