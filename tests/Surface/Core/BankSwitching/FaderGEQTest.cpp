@@ -161,6 +161,7 @@ TEST(FaderGEQTest, EveryModelSpreadsTheBandsByItsTable)
     EXPECT_EQ(cFaderGEQLayout(UNIT_TYPE_NIMO_A, BANK_LEFT).GetMasterStrip(), 11);
     EXPECT_EQ(cFaderGEQLayout::GainOfPosition(0), 29696);
     EXPECT_EQ(cFaderGEQLayout::PositionOfGain(0), 0) << "below -12 dB";
+    EXPECT_EQ(cFaderGEQLayout::PositionOfGain(65535), 255) << "above +12 dB, not wrapped";
 }
 
 } // namespace
