@@ -62,8 +62,7 @@ void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cKVNetMessage& message)
         CustomTaskRequestMessage(message);
         return;
     default:
-        if (!IsOwnParameter(message.mMethod))
-            cNetObject::EntrypointMessage(message);
+        cNetObject::EntrypointMessage(message);
         return;
     }
 }

@@ -141,8 +141,7 @@ void cPreferencesManager::LoadFromShowFile(QTextStream& stream)
 void cPreferencesManager::EntrypointMessage(cKVNetMessage& message)
 {
     if (!IsPreference(message.mMethod)) {
-        if (!IsOwnParameter(message.mMethod))
-            cNetObject::EntrypointMessage(message);
+        cNetObject::EntrypointMessage(message);
         return;
     }
     if (!CheckParameterPayloadLength(*this, message, 1))

@@ -253,12 +253,20 @@ void cBankSwitcher::SetCurrentLayer(UBYTE layer, bool spill)
 
 void cBankSwitcher::CurrentLayerChanged(UBYTE layer)
 {
-    SetCurrentLayer(layer);
+    CurrentLayerChanged(layer, IsSpillShown());
 }
 
+// Unlike SetCurrentLayer, the surface is refreshed and the layer sent even with the GEQ on the
+// faders.
 void cBankSwitcher::CurrentLayerChanged(UBYTE layer, bool spill)
 {
-    SetCurrentLayer(layer, spill);
+    if (layer >= mNumberOfLayers) {
+        DebugErrTrace(TRACE_HERE, "%s - layer %d refused", cNetObject::GetName(), int(layer));
+        return;
+    }
+    (spill ? mSpillLayer : mCurrentLayer) = layer;
+    UpdateSurfaceToNewLayer();
+    SendLayer();
 }
 
 void cBankSwitcher::SendLayer()

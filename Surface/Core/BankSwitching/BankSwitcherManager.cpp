@@ -453,6 +453,24 @@ void cBankSwitcherManager::LinkMixPAFLToMix(bool on)
     CopyPAFLLinksToBanks();
 }
 
+void cBankSwitcherManager::UpdateBankSwitcherLinkPAFLToSel()
+{
+    for (std::unique_ptr<cBankSwitcher>& bank : mBankSwitchers)
+        bank->SetPAFLToSel(GetLinkPAFLToSel());
+}
+
+void cBankSwitcherManager::UpdateBankSwitcherLinkInputPAFLToMix()
+{
+    for (std::unique_ptr<cBankSwitcher>& bank : mBankSwitchers)
+        bank->SetInputPAFLToMix(GetLinkInputPAFLToMix());
+}
+
+void cBankSwitcherManager::UpdateBankSwitcherLinkMixPAFLToMix()
+{
+    for (std::unique_ptr<cBankSwitcher>& bank : mBankSwitchers)
+        bank->SetMixPAFLToMix(GetLinkMixPAFLToMix());
+}
+
 void cBankSwitcherManager::ShowNotificationMessage(eNotification code)
 {
     PrepareOwnParameterMessage(P_SHOW_NOTIFICATION, 2);

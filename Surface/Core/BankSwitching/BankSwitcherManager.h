@@ -173,6 +173,9 @@ public:
     void LinkPAFLToSel(bool on);
     void LinkInputPAFLToMix(bool on);
     void LinkMixPAFLToMix(bool on);
+    void UpdateBankSwitcherLinkPAFLToSel();
+    void UpdateBankSwitcherLinkInputPAFLToMix();
+    void UpdateBankSwitcherLinkMixPAFLToMix();
     void PAFLNumberChanged();
     void ShowNotificationMessage(eNotification code);
     void HideNotificationMessage();

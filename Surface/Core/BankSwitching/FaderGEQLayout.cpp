@@ -97,6 +97,8 @@ UWORD cFaderGEQLayout::GainOfPosition(UWORD position)
     return UWORD(float(position) * 24.094118f + 29696.0f);
 }
 
+// Clamped rather than cut to eight bits: a band above +12 dB would otherwise wrap to a low fader
+// position.
 UBYTE cFaderGEQLayout::PositionOfGain(UWORD gain)
 {
     const float position = (float(gain) - 29696.0f) / 24.094118f;

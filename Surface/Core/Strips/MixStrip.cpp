@@ -387,7 +387,9 @@ void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE ind
     if (function == ROTARY_FUNCTION_SENDS || function == ROTARY_FUNCTION_PAN)
         ShowRotaryFunction(nullptr);
     if (mCurrentMixChannelType == CST_UNUSED || mCurrentMixChannelType > CST_STEREO_IEM) {
-        DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
+        // A group reports such a type only when it connects a position.
+        if (GetType() != CST_MONO_GROUP && GetType() != CST_STEREO_GROUP)
+            DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
         return;
     }
     for (cChannelListener* listener : mListeners)

@@ -215,6 +215,11 @@ bool cStripGroupChannel::IsMainPan()
     }
 }
 
+bool cStripGroupChannel::IsAuxPan() const
+{
+    return mCurrentMixChannelType == CST_STEREO_AUX || mCurrentMixChannelType == CST_STEREO_FX_SEND;
+}
+
 bool cStripGroupChannel::GetPanValue(UWORD& pan) const
 {
     const eChannelStripType type = mCurrentMixChannelType;
@@ -223,7 +228,7 @@ bool cStripGroupChannel::GetPanValue(UWORD& pan) const
         pan = mMainPan;
         return true;
     }
-    if ((type == CST_STEREO_AUX || type == CST_STEREO_FX_SEND) && index < NUMBER_OF_MIX_NUMBERS) {
+    if (IsAuxPan() && index < NUMBER_OF_MIX_NUMBERS) {
         pan = mAuxSendPan[index];
         return true;
     }
@@ -241,7 +246,7 @@ void cStripGroupChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
     if (IsMainPan()) {
         SetImageControl1(value);
         SetOutputBalance(value);
-    } else if (type == CST_STEREO_AUX || type == CST_STEREO_FX_SEND) {
+    } else if (IsAuxPan()) {
         if (!SetAuxPan(value, mCurrentMixChannelIndex))
             return;
     } else if (type == CST_STEREO_MATRIX) {

@@ -33,6 +33,7 @@ public:
     void TogglePre() override;
     void UpdateMainOn() override;
     bool IsMainPan() override;
+    bool IsAuxPan() const;
     bool SetMatrixPan(UWORD pan, UBYTE matrix) override;
     bool GetPanValue(UWORD& pan) const override;
 

@@ -40,6 +40,8 @@ cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& con
     mRackChannel2 = config.mChannelStripTypeNumber;
     mStereo = rackDiscovery != nullptr && mRackChannel < NUMBER_OF_INPUT_CHANNELS &&
               rackDiscovery->GetInputConfiguration().mIsStereo[mRackChannel / 2] != 0;
+    // Read now, not left false: the mirror reports only changes, so a strip rebuilt while the
+    // channel plays its virtual soundcheck input would link its gain rotary to the preamp.
     if (mChannelMapperDiscovery != nullptr)
         mVirtualSoundCheckActive = mChannelMapperDiscovery->VirtualInputActive(mRackChannel);
     SetDSPChannelString();

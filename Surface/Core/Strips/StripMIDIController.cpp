@@ -417,8 +417,10 @@ void cStripMIDIController::EntrypointMessage(cKVNetMessage& message)
 void cStripMIDIController::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                            UWORD sourceMethod)
 {
+    // The key-pressed parameters (each key's state + 1) have no value to give a new link.
+    const bool keyPressed = sourceMethod >= P_KEY_STATE && (sourceMethod - P_KEY_STATE) % 2 != 0;
     if (sourceMethod < P_MESSAGE || !IsOwnParameter(sourceMethod) ||
-        (sourceMethod >= P_MATCHED && sourceMethod < P_FADER_RAW)) {
+        (sourceMethod >= P_MATCHED && sourceMethod < P_FADER_RAW) || keyPressed) {
         cChannelStripControl::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
@@ -438,8 +440,7 @@ void cStripMIDIController::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         mMessage.SetDataBufferUWORD(value, 0);
     } else {
         mMessage.SetLength(1);
-        const bool state = (sourceMethod - P_KEY_STATE) % 2 == 0 && mKeyStates[(sourceMethod - P_KEY_STATE) / 2];
-        mMessage.SetDataBufferUBYTE(state ? 1 : 0, 0);
+        mMessage.SetDataBufferUBYTE(mKeyStates[(sourceMethod - P_KEY_STATE) / 2] ? 1 : 0, 0);
     }
     AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);

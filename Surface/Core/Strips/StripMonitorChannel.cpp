@@ -34,6 +34,7 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, const sStripConfig&
     if (GetType() != CST_MONO_WEDGE && !iem) {
         DebugErrTrace(TRACE_HERE, "Invalid mChannelStripType");
         LinkFromLocal(STRIP_METERING_REPEATER, 0, P_METER_MONO_LEFT, false, 0, 0);
+        LinkFromLocal(STRIP_METERING_REPEATER, 0, P_PEAK_LEFT, false, 0, 0);
         return;
     }
     LinkFromRack("Monitor Mixer", iem ? 0x1002 : 0x1000, P_MAIN_LEVEL, true);
@@ -41,10 +42,10 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, const sStripConfig&
     LinkFromRack("Monitor Channel Name Colour Manager", iem ? 0x1003 : 0x1002, P_COLOUR, false);
     LinkFromRack("Monitor Channel Name Colour Manager", iem ? 0x1001 : 0x1000, P_NAME, false);
     LinkFromLocal(STRIP_METERING_REPEATER, iem ? 0x16C6 : 0x16C8, P_METER_MONO_LEFT, false, 0, 0);
-    LinkFromLocal(STRIP_METERING_REPEATER, iem ? 0x1D99 : 0x1D9B, P_PEAK_LEFT, false, 0, 1);
+    LinkFromLocal(STRIP_METERING_REPEATER, iem ? 0x1D99 : 0x1D9B, P_PEAK_LEFT, false, 0, 0);
     if (iem) {
         LinkFromLocal(STRIP_METERING_REPEATER, 0x16C7, P_METER_RIGHT, false, 0, 0);
-        LinkFromLocal(STRIP_METERING_REPEATER, 0x1D9A, P_PEAK_RIGHT, false, 0, 1);
+        LinkFromLocal(STRIP_METERING_REPEATER, 0x1D9A, P_PEAK_RIGHT, false, 0, 0);
     }
 }
 

@@ -209,6 +209,10 @@ TEST(CopyPasteResetKeysTest, TheKeyPressedFirstOwnsTheSurfaceUntilReleased)
     model.Post(keys, 0x1005, {0});
     model.Post(keys, 0x101A, {GATE_TARGET, CST_INPUT, 0});
     EXPECT_EQ(model.Heard(client, 0x1002).size(), 1u);
+
+    // A message on a parameter it only sends is reported, not dropped.
+    model.Post(keys, 0x1010, {1});
+    EXPECT_EQ(model.System().Log().CountErrors("Unknown Method: 4112"), 1);
 }
 
 } // namespace

@@ -65,6 +65,10 @@ TEST_F(SettingsFilesTest, PreferencesAreWrittenAtFirstStartAndOnEveryChange)
     QByteArray expected = kDefaultPreferences;
     expected.replace("true\ntrue\nfalse\nfalse\nfalse\n", "true\ntrue\nfalse\nfalse\ntrue\n");
     EXPECT_EQ(Read("Preferences/Preferences.dat"), expected);
+
+    // The control-blocked parameter is only sent: a message on it is reported, not dropped.
+    PostToObject(mSystem, preferences, 0x1014, {1}, sender.GetHandle());
+    EXPECT_EQ(mSystem.Log().CountErrors("Unknown Method: 4116"), 1);
 }
 
 TEST_F(SettingsFilesTest, AnInvalidPreferencesVersionIsReplacedByTheDefaults)

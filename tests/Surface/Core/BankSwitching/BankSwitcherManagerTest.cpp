@@ -114,6 +114,24 @@ TEST(BankSwitcherManagerTest, ThePAFLBusChoosesTheMainMetersAndListens)
     EXPECT_EQ(repeater.GetNumberOfInformListItems(0x1DBC), 3);
 }
 
+// A bank that lost the stored PAFL-to-Sel setting gets it back on request and its PAFL key selects
+// the strip again.
+TEST(BankSwitcherManagerTest, ThePAFLToSelSettingIsCopiedToTheBanksAgain)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    M& manager = model.Manager();
+    B& left = model.Bank(BANK_LEFT);
+    manager.LinkPAFLToSel(true);
+    left.SetPAFLToSel(false);
+    model.Post(left, B::P_PAFL + 3, {1});
+    ASSERT_NE(manager.GetSelectedChannel(), left.GetShownStrip(3));
+    model.Post(left, B::P_PAFL + 3, {0});
+
+    manager.UpdateBankSwitcherLinkPAFLToSel();
+    model.Post(left, B::P_PAFL + 3, {1});
+    EXPECT_EQ(manager.GetSelectedChannel(), left.GetShownStrip(3));
+}
+
 // Home ends a spill, selects the default mix and no channel, and puts every bank on layer 0; a
 // DCA's Mix key in spill mode spills instead of selecting the mix, and is switched off.
 TEST(BankSwitcherManagerTest, HomeEndsASpillAndReturnsToLayerZero)

@@ -112,6 +112,30 @@ TEST(FaderGEQTest, ANewUserWithoutTheGEQPermissionEndsIt)
     EXPECT_FALSE(model.Bank(BANK_LEFT).IsGEQOnFaders());
 }
 
+// A layer change reported from outside shows the layer and sends it even with the GEQ on the
+// faders; the bank's own layer change waits for the GEQ to end.
+TEST(FaderGEQTest, ALayerChangeFromOutsideRefreshesEvenWithTheGEQOnTheFaders)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    model.Manager().SelectChannel(model.Strip(CST_MONO_GROUP, 1));
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    ASSERT_TRUE(left.IsGEQOnFaders());
+    cRecordingNetObject& client = model.Listen(left, {B::P_LAYER});
+
+    left.SetCurrentLayer(1);
+    model.Deliver();
+    EXPECT_TRUE(model.Heard(client, B::P_LAYER).empty());
+    EXPECT_EQ(left.GetShownStrip(0), model.Channels().GetUnusedStrip());
+
+    left.CurrentLayerChanged(2);
+    model.Deliver();
+    EXPECT_EQ(model.LastHeard(client, B::P_LAYER), std::vector<UBYTE>{2});
+    const sStripConfig shown = left.GetAssignment(2, 0);
+    ASSERT_NE(shown.mChannelStripType, CST_NONE);
+    EXPECT_EQ(left.GetShownStrip(0), model.Strip(shown.mChannelStripType, shown.mChannelStripTypeNumber));
+}
+
 // The models' band tables, including a bank that shows no band on a page.
 TEST(FaderGEQTest, EveryModelSpreadsTheBandsByItsTable)
 {
@@ -137,6 +161,7 @@ TEST(FaderGEQTest, EveryModelSpreadsTheBandsByItsTable)
     EXPECT_EQ(cFaderGEQLayout(UNIT_TYPE_NIMO_A, BANK_LEFT).GetMasterStrip(), 11);
     EXPECT_EQ(cFaderGEQLayout::GainOfPosition(0), 29696);
     EXPECT_EQ(cFaderGEQLayout::PositionOfGain(0), 0) << "below -12 dB";
+    EXPECT_EQ(cFaderGEQLayout::PositionOfGain(65535), 255) << "above +12 dB, not wrapped";
 }
 
 } // namespace

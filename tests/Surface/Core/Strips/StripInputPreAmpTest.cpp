@@ -85,6 +85,22 @@ TEST_F(StripInputPreAmpTest, TrimOnTheSurfaceMovesTheRotaryToTheDigitalTrim)
     EXPECT_EQ(mBank.Value("lower", 0), LOWER_DISPLAY_TRIM);
 }
 
+// A strip built while its channel plays the virtual soundcheck input starts on the digital trim.
+TEST_F(StripInputPreAmpTest, AStripBuiltDuringAVirtualSoundcheckStartsOnTheTrim)
+{
+    PatchInputs({{0, Source(SOURCE_LOCAL_INPUT, 0)}});
+    Patch(0x1001, 128, {{0, Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 0)}});
+    PostToObject(mSystem, mMirror, 0x1002, {0, 1});
+    PostToObject(mSystem, mMirror, 0x1003, {0, 64});
+    PostToObject(mSystem, mMirror, 0x1084, {2});
+    PostToObject(mSystem, mMirror, 0x1004, {1});
+    ASSERT_TRUE(mMirror.VirtualInputActive(0));
+    Build(0);
+    EXPECT_EQ(Links("StageBox Analogue Input, Number 01", 0x1001), 0);
+    EXPECT_EQ(Links("Digital Attenuator Input Channel 01", 0x1000), 1);
+    EXPECT_EQ(mBank.Value("gain range", 0), STRIP_TRIM_UPPER);
+}
+
 // A source on the rack's second I/O port is the surface's own socket while the surface's link sits
 // in that port, and the port's expander card otherwise; an unpatched channel has no preamp.
 TEST_F(StripInputPreAmpTest, TheSurfaceLinkPortDecidesWhoseSocketASourceIs)

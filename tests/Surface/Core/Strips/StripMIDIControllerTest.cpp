@@ -96,6 +96,14 @@ TEST_F(StripMIDIControllerTest, ALocalKeySendsItsStateAndOneOwnedByTheFarEndEver
     mSystem.DeliverAll();
     EXPECT_EQ(Sent(), (std::vector<tBytes>{{0x91, 0x03, 127}, {0x91, 0x03, 127}}));
     EXPECT_EQ(mBank.Value("mute", 0), 0) << "the indicator waits for the far end";
+
+    // A synchronised link is told a key's state; a key-pressed parameter has none to tell.
+    cRecordingNetObject joined("MIDI Strip Joined Client", 0x60);
+    AddListener(mSystem, *mStrip, 0x1056, joined, 0x1056, true);
+    AddListener(mSystem, *mStrip, 0x1057, joined, 0x1057, true);
+    EXPECT_EQ(joined.ReceivedWithMethod(0x1056).size(), 1u);
+    EXPECT_TRUE(joined.ReceivedWithMethod(0x1057).empty());
+    EXPECT_EQ(mSystem.Log().CountErrors("UpdateNewObject needs overloading"), 1);
 }
 
 TEST_F(StripMIDIControllerTest, MatchedMIDIMovesTheControlsButNotAFaderJustMoved)

@@ -186,6 +186,16 @@ TEST_F(StripMixChannelTest, AGroupsFaderAndOnKeyFollowTheSelection)
     mListener.ToggleOn();
     Deliver();
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0x3A00 + 64 * 12 + 2)), 0);
+
+    // An unknown selected type is reported by a group only when a position connects; an aux
+    // reports it on selection too.
+    group->SelectMixChannel(CST_UNUSED, 0, 0);
+    EXPECT_EQ(mSystem.Log().CountErrors("Unknown mCurrentMixChannelType"), 0);
+    group->Connect(&mListener);
+    EXPECT_EQ(mSystem.Log().CountErrors("Unknown mCurrentMixChannelType"), 1);
+    auto aux = Aux(CST_MONO_AUX, 0);
+    aux->SelectMixChannel(CST_UNUSED, 0, 0);
+    EXPECT_EQ(mSystem.Log().CountErrors("Unknown mCurrentMixChannelType"), 2);
 }
 
 // The gain rotary reaches the preamp of the mix's external input, or the mix's own trim; a

@@ -219,6 +219,32 @@ TEST_F(StripOutputChannelTest, AnFXReturnsOnLampShowsItsMainAssignmentWhateverTh
     }
 }
 
+// A monitor's meters follow the metering repeater one way without taking its current value; a
+// monitor of another type links its meters to the repeater's first parameter.
+TEST_F(StripOutputChannelTest, AMonitorsMetersFollowTheRepeaterWithoutSyncing)
+{
+    // The stand-in sends a word: the peak flag is its first byte.
+    const UWORD peak = 0x0100;
+    SetRack("Metering Repeater", 0x1D99, peak);
+    SetRack("Metering Repeater", 0x1D9A, peak);
+    cStripMonitorChannel iem("Surface Strip, Mix Channel Stereo IEM 01", Config(CST_STEREO_IEM, 0), &mSettings,
+                             &mRackDiscovery, &mMirror);
+    Deliver();
+    EXPECT_EQ(Links("Metering Repeater", 0x1D99), 1);
+    EXPECT_EQ(Links("Metering Repeater", 0x1D9A), 1);
+    EXPECT_FALSE(iem.IsPeaking()) << "no value is taken when linked";
+    SetRack("Metering Repeater", 0x1D9A, 0);
+    SetRack("Metering Repeater", 0x1D9A, peak);
+    EXPECT_TRUE(iem.IsPeaking());
+
+    cStripMonitorChannel odd("Surface Strip, Mix Channel Monitor", Config(CST_INPUT, 0), &mSettings,
+                             &mRackDiscovery, &mMirror);
+    Deliver();
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid mChannelStripType"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Add Parameter out of range Object Name: \"Metering Repeater\" Parameter: -4096"), 2)
+        << "meter and peak meter";
+}
+
 // A monitor names the output it feeds; it and the unused strip refuse their keys and send nothing.
 TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
 {
