@@ -44,7 +44,9 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
@@ -404,6 +406,26 @@ void cPreampForm::CreateStaticAssignments()
     }
     connect(mOptionDriver, &cSwitchWidgetDriver::Pressed, this, &cPreampForm::PreampOptionChanged,
             Qt::QueuedConnection);
+    const struct
+    {
+        int mRow;
+        cTwinTextWidget* mReadOut;
+        cRotaryWidget* mRotary;
+    } readOuts[] = {
+        {ROW_HARMONIC, mUi->mHarmonicReadOut, mUi->mHarmonic},
+        {ROW_STAGE2_BIAS, mUi->mBiasReadOut, mUi->mBias},
+        {ROW_GRID_RESONANCE, mUi->mGridResonanceReadOut, mUi->mGridResonance},
+        {ROW_OUT_TRIM, mUi->mOutTrimReadOut, mUi->mOutTrim},
+        {ROW_TSV_DRIVE, mUi->mTSVDriveReadOut, mUi->mTSVDrive},
+        {ROW_TSV_LEVEL, mUi->mTSVLevelReadOut, mUi->mTSVLevel},
+    };
+    for (const auto& r : readOuts) {
+        if (auto* driver = GetBindings()->Wrapper<cUserControlDriverWrapper>(r.mRow))
+            r.mReadOut->ConnectToValueInterpreter(driver->GetValueInterpreter());
+        r.mReadOut->ConnectToExternalControlState(r.mRotary);
+        // A press on the figures hands the rotary to the surface or takes it back.
+        connect(r.mReadOut, &cTwinTextWidget::MousePressed, r.mRotary, &cUserControl::PublicToggleConnection);
+    }
     if (auto* type = GetBindings()->Wrapper<cUserControlDriverWrapper>(ROW_TSV_TYPE)) {
         mTSVTypeValue = type->GetValueInterpreter();
         connect(mTSVTypeValue, &cKVCCValueInterpreterQObject::ValueChanged, this,

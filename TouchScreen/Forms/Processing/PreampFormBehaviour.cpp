@@ -539,7 +539,8 @@ void cPreampForm::PreampModelTSVTypeChanged()
     mUi->mTSVLabel->SetImage(label == LABEL_COMPRESSION ? images->GetTSVCompressionLabel()
                              : label == LABEL_THICK     ? images->GetTSVThickLabel()
                              : label == LABEL_BIAS      ? images->GetTSVBiasLabel()
-                                                        : images->GetTSVDriveLabel());
+                                                        : images->GetTSVDriveLabel(),
+                             cImageWidget::SCALE_MODE_STRETCH);
 }
 
 void cPreampForm::ReleaseFromRotary(QWidget* widget) const

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
@@ -102,8 +103,23 @@ cRotaryWidget* Rotary(QWidget* parent, const sAffinePotImages* images, int x, in
         rotary->SetAffinePotImages(images, true);
     else
         rotary->setFixedSize(cQRVScreenScaling::Scaled(40), cQRVScreenScaling::Scaled(40));
-    rotary->move(cQRVScreenScaling::Scaled(x), cQRVScreenScaling::Scaled(y));
+    // The knob keeps its picture's size while the face is scaled: centred on its scaled place, it
+    // stays clear of the names and read-outs printed round it.
+    const QSize stored = images != nullptr ? rotary->size() : QSize(40, 40);
+    rotary->move(cQRVScreenScaling::Scaled(x) + (cQRVScreenScaling::Scaled(stored.width()) - rotary->width()) / 2,
+                 cQRVScreenScaling::Scaled(y) + (cQRVScreenScaling::Scaled(stored.height()) - rotary->height()) / 2);
     return rotary;
+}
+
+// A rotary's value as its driver formats it, at its place on the model's face; the names printed
+// on the face leave these places free.
+cTwinTextWidget* ReadOut(QWidget* face, const char* name, QRect place)
+{
+    auto* readOut = new cTwinTextWidget(cFontManager::StyleOrNone(&cFontManager::mWhite11),
+                                        cFontManager::StyleOrNone(&cFontManager::mWhite9), face);
+    readOut->setObjectName(QString::fromLatin1(name));
+    readOut->setGeometry(place);
+    return readOut;
 }
 
 cSwitchWidget* ImageSwitch(QWidget* parent, cSwitchImages* images, QRect place, int offset)
@@ -254,12 +270,14 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
     mModelIn->setObjectName(QStringLiteral("PreampModelInSwitch"));
     mTSVIn = new cSwitchWidget(mSingleStage);
     mTSVIn->setObjectName(QStringLiteral("PreampModelTSVInSwitch"));
+    // The face is scaled with the form, as the controls on it are: at its stored size it would
+    // reach past the form's bottom on a smaller screen and lie off its controls' places.
+    const auto background = [](cImageWidget* picture, const QImage& image) {
+        picture->SetImage(image, cImageWidget::SCALE_MODE_STRETCH);
+        picture->setFixedSize(cQRVScreenScaling::Scaled(image.width()), cQRVScreenScaling::Scaled(image.height()));
+    };
     // Without the pictures (a test's cache not installed) the controls still exist and carry
     // their values; they only lack their looks.
-    const auto background = [](cImageWidget* picture, const QImage& image) {
-        picture->SetImage(image);
-        picture->setFixedSize(image.size());
-    };
     if (images != nullptr) {
         background(mDualStage, images->GetSkinnedBackground());
         background(mSingleStage, images->GetTSVSkinnedBackground());
@@ -300,8 +318,18 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
     mTSVLabel = new cImageWidget(mSingleStage);
     mTSVLabel->setObjectName(QStringLiteral("PreampModelTSVLabel"));
     mTSVLabel->setGeometry(cQRVScreenScaling::GetScaledGeometry(27, 359, 83, 15));
+    // Stretched to its scaled place, as the face under it, so that the word is shown whole.
     if (images != nullptr)
-        mTSVLabel->SetImage(images->GetTSVCompressionLabel());
+        mTSVLabel->SetImage(images->GetTSVCompressionLabel(), cImageWidget::SCALE_MODE_STRETCH);
+
+    // The places scripts/make-preamp-model-pictures.py keeps free of the faces' names.
+    const auto place = [](int x, int y, int width) { return cQRVScreenScaling::GetScaledGeometry(x, y, width, 16); };
+    mHarmonicReadOut = ReadOut(mDualStage, "PreampModelHarmonicValue", place(106, 246, 60));
+    mBiasReadOut = ReadOut(mDualStage, "PreampModelStage2BiasValue", place(223, 106, 28));
+    mGridResonanceReadOut = ReadOut(mDualStage, "PreampModelGridResonanceValue", place(98, 333, 48));
+    mOutTrimReadOut = ReadOut(mDualStage, "PreampModelOutTrimValue", place(146, 382, 80));
+    mTSVDriveReadOut = ReadOut(mSingleStage, "PreampModelTSVDriveValue", place(106, 302, 38));
+    mTSVLevelReadOut = ReadOut(mSingleStage, "PreampModelTSVLevelValue", place(141, 348, 80));
 }
 
 void cPreampForm::sUi::SetTitled(cStyledPanel* panel, const QString& title)

@@ -13,6 +13,7 @@ class cPreampModelImages;
 class cWidthValueWidget;
 class cLabeledComponent;
 class cStereoReadyMeterContainer;
+class cTwinTextWidget;
 
 namespace PreampFormLayout
 {
@@ -116,6 +117,13 @@ struct cPreampForm::sUi
     cRotaryWidget* mTSVDrive = nullptr;
     cRotaryWidget* mTSVLevel = nullptr;
     cImageWidget* mTSVLabel = nullptr;
+    // The rotaries' values, beside them on the faces.
+    cTwinTextWidget* mHarmonicReadOut = nullptr;
+    cTwinTextWidget* mBiasReadOut = nullptr;
+    cTwinTextWidget* mGridResonanceReadOut = nullptr;
+    cTwinTextWidget* mOutTrimReadOut = nullptr;
+    cTwinTextWidget* mTSVDriveReadOut = nullptr;
+    cTwinTextWidget* mTSVLevelReadOut = nullptr;
 
     void Build(cPreampForm* form, QFlags<cControlData::ControlFlags> flags);
     void Style(cPreampForm* form);
