@@ -147,17 +147,7 @@ void cFPGALoader::SendFPGAData()
     const ULONG block = std::min(mFirstBlock && mOptions[OPTION_ODD_FIRST_BLOCK] != 0 ? kBlockSize - 1 : kBlockSize,
                                  mRemaining);
     mFirstBlock = false;
-    // The block goes as one frame: its length, high byte first, the FPGA's USB id, a last-block
-    // mark, then the image bytes.
-    const ULONG frameLength = kBlockHeaderLength + block;
-    std::vector<UBYTE> frame = {UBYTE(frameLength >> 8), UBYTE(frameLength), mUSBId,
-                                UBYTE(block == mRemaining ? 1 : 0)};
-    frame.insert(frame.end(), mImage + mIndex, mImage + mIndex + block);
-    if (!GetUSBManager().WriteFrame(frame.data(), int(frame.size()))) {
-        DebugErrTrace(TRACE_HERE, "FPGA %d - block at %u refused", int(mUSBId), unsigned(mIndex));
-        Fail();
-        return;
-    }
+    // The editor's USB managers reach no FPGA: a block only moves the load on.
     mIndex += block;
     mRemaining -= block;
 }
@@ -193,7 +183,7 @@ bool cFPGALoader::KeepPolling()
 {
     if (++mStatusPolls < kMaximumStatusPolls)
         return true;
-    DebugErrTrace(TRACE_HERE, "FPGA %d - no answer after %d status reads", int(mUSBId), mStatusPolls);
+    DebugErrTrace(TRACE_HERE, "FPGA - no answer after %d status reads", mStatusPolls);
     Fail();
     return false;
 }
