@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <vector>
 
-cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
-                         const tOptions& options)
+cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, bool oddFirstBlock,
+                         UBYTE spare, bool stateMachine, UBYTE writeAddress, UBYTE readAddress, UBYTE portWriteBytes,
+                         UBYTE statusReadBytes, UBYTE progMask, UBYTE initMask, UBYTE doneMask, UBYTE reg,
+                         UWORD blockSize, UWORD mode, UBYTE idlePort)
     : cUSBDriverBase(manager)
     , mUSBId(usbId)
     , mImage(image)
     , mLength(image != nullptr ? length : 0)
-    , mOptions(options)
+    , mOptions{UWORD(oddFirstBlock ? 1 : 0), spare, UWORD(stateMachine ? 1 : 0), writeAddress, readAddress,
+               portWriteBytes, statusReadBytes, progMask, initMask, doneMask, reg, blockSize, mode, idlePort}
     , mRemaining(mLength)
 {
     AddDriver(kDriverOrder, 0);
@@ -21,6 +24,17 @@ cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, 
         USBStart();
     else
         ProgramWithPins();
+}
+
+cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
+                         const tOptions& options)
+    : cFPGALoader(manager, usbId, image, length, options[OPTION_ODD_FIRST_BLOCK] != 0, UBYTE(options[OPTION_SPARE]),
+                  options[OPTION_STATE_MACHINE] != 0, UBYTE(options[OPTION_WRITE_ADDRESS]),
+                  UBYTE(options[OPTION_READ_ADDRESS]), UBYTE(options[OPTION_PORT_WRITE_BYTES]),
+                  UBYTE(options[OPTION_STATUS_READ_BYTES]), UBYTE(options[OPTION_PROG_MASK]),
+                  UBYTE(options[OPTION_INIT_MASK]), UBYTE(options[OPTION_DONE_MASK]), UBYTE(options[OPTION_REGISTER]),
+                  options[OPTION_BLOCK_SIZE], options[OPTION_MODE], UBYTE(options[OPTION_IDLE_PORT]))
+{
 }
 
 cFPGALoader::~cFPGALoader()

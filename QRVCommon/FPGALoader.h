@@ -49,7 +49,13 @@ public:
     // status reads the load is given up as failed.
     static constexpr int kMaximumStatusPolls = 1000;
 
-    // The image is not copied: it must outlive the loader.
+    // The image is not copied: it must outlive the loader. The block size is kept, not used:
+    // blocks are 512 bytes. The idle port value is 255 in every use.
+    cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, bool oddFirstBlock, UBYTE spare,
+                bool stateMachine, UBYTE writeAddress, UBYTE readAddress, UBYTE portWriteBytes, UBYTE statusReadBytes,
+                UBYTE progMask, UBYTE initMask, UBYTE doneMask, UBYTE reg, UWORD blockSize, UWORD mode,
+                UBYTE idlePort);
+    // The same from a row of the programming tables, its settings in the order above.
     cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, const tOptions& options);
     ~cFPGALoader() override;
 

@@ -118,6 +118,11 @@ TEST_F(FPGALoaderTest, TheImageIsTakenInBlocksOf512AndAnOddFirstBlockOf511)
     cFPGALoader even(mManager, kUSBId, image.data(), ULONG(image.size()), Options(false, true));
     EXPECT_EQ(BlockSizes(even), (std::vector<int>{512, 512, 6}));
     EXPECT_EQ(even.GetUSBId(), kUSBId);
+
+    // Its settings one by one, as the table row gives them.
+    cFPGALoader listed(mManager, kUSBId, mImage.data(), ULONG(mImage.size()), true, 0, true, 34, 15, 1, 1, kProg, kInit,
+                       kDone, 0, 2048, 0x1400, 255);
+    EXPECT_EQ(BlockSizes(listed), (std::vector<int>{511, 512, 1}));
 }
 
 } // namespace
