@@ -143,15 +143,26 @@ void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection 
         clockSource->NewVeloxId(UBYTE(current));
 }
 
+// A board whose manager reports a failure sets the surface's failure code. The surface is still
+// built whole: stopped half-way, its later steps would have no managers to build on. The
+// editor's managers open no device, so none fails.
+void cSurface::NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure)
+{
+    if (manager.GetDeviceFailure() && mHardwareFailure == HARDWARE_OKAY)
+        mHardwareFailure = failure;
+}
+
 void cSurface::CreateBoards(const sSurfaceSettings& settings)
 {
     // No board device is opened: every manager runs without one.
-    mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing");
+    mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing", "Version 2.6");
+    NoteBoardFailure(*mProcessingUSB, HARDWARE_FAILED_SURFACE_PROCESSING_BOARD);
     mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(*mProcessingUSB);
     const eUnitType type = mHardwareDiscovery->GetUnitType();
     mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
     mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
-    mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio");
+    mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio", "Version 3.0");
+    NoteBoardFailure(*mDigitalAudioUSB, HARDWARE_FAILED_SURFACE_AUDIO_BOARD);
     mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
     mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioUSB->GetVersionText().c_str());
     const bool middle = type == UNIT_TYPE_VARO_B || type == UNIT_TYPE_VARO_C;
@@ -159,7 +170,12 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
     for (int bank = 0; bank < 3; ++bank) {
         if ((bank == BANK_MIDDLE && !middle) || (bank == BANK_RIGHT && !right))
             continue;
-        mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath);
+        const bool knownType = type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C;
+        if (bank == BANK_RIGHT && !knownType)
+            DebugErrTrace(TRACE_HERE, "Invalid Unit Type");
+        const char* expected = bank == BANK_RIGHT && !knownType ? "" : kMotorBoards[bank].mVersion;
+        mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath, expected);
+        NoteBoardFailure(*mMotorUSB[bank], eHardwareFailure(HARDWARE_FAILED_LEFT_MOTOR_FADERS + bank));
         const char* version = mMotorUSB[bank]->GetVersionText().c_str();
         if (bank == BANK_LEFT)
             mIdentification->SetMotorFaderLeftVersion(version);

@@ -204,6 +204,8 @@ public:
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
+    // The first board whose manager reported a failure; okay when none did.
+    eHardwareFailure GetHardwareFailure() const { return mHardwareFailure; }
     cSwitchLEDUSBDriver* GetSwitchLEDUSBDriver() const { return mSwitchLEDDriver.get(); }
     cRotaryUSBDriver* GetRotaryUSBDriver() const { return mRotaryDriver.get(); }
     const std::vector<std::unique_ptr<cDisplayADriver>>& GetDisplayDrivers() const { return mDisplays; }
@@ -240,6 +242,7 @@ public:
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
+    void NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure);
     // The expander links of the surface and of its ports 4 and 5, with their inputs and outputs.
     void CreateExpanderLinks();
     // The screens' push rotaries and their keys' lights.
@@ -260,6 +263,7 @@ private:
     void CreateLibraryFileManager();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    eHardwareFailure mHardwareFailure = HARDWARE_OKAY;
     std::unique_ptr<cUSBManager> mProcessingUSB;
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     std::unique_ptr<cSurfaceIdentification> mIdentification;

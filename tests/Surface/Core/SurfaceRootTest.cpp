@@ -1,10 +1,12 @@
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/USBManager.h"
 #include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
+#include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
@@ -95,6 +97,11 @@ TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
         SCOPED_TRACE(int(test.mType));
         cSurfaceModel model(test.mType);
         EXPECT_EQ(model.Surface().GetMotorFaderUSBDrivers().size(), test.mMotorFaders);
+        // Each board's manager is given the firmware version the surface expects of it; without
+        // devices, none fails.
+        for (const auto& faders : model.Surface().GetMotorFaderUSBDrivers())
+            EXPECT_EQ(faders->GetUSBManager().GetManagerVersionText(), "Version 2.1");
+        EXPECT_EQ(model.Surface().GetHardwareFailure(), HARDWARE_OKAY);
         std::vector<UBYTE> addresses;
         for (const auto& display : model.Surface().GetDisplayDrivers())
             addresses.push_back(display->GetUSBAddress());
