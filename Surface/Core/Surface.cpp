@@ -134,6 +134,7 @@ void cSurface::CreateExpanderLinks()
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
 {
+    const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
     if (mChannelMapperDiscovery)
         mChannelMapperDiscovery->FarEndVeloxIdChanging(previous);
     cQSnakeStatusManager::VeloxConnection = UBYTE(current);
@@ -249,7 +250,10 @@ cSurface::~cSurface()
         mChannelMapperDiscovery->SetChannelSelector(nullptr);
     mChannelSelectorLite.reset();
     mPreAmpOptionDiscovery.reset();
-    mChannelMapperDiscovery.reset();
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
+        mChannelMapperDiscovery.reset();
+    }
     mBankSwitcherManager.reset();
     mCopyPasteResetSwitchInterpreter.reset();
     mMixAssignmentsCopyPasteResetManager.reset();
@@ -356,9 +360,12 @@ void cSurface::CreateStripModel()
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(*rack, mSwitchLEDDriver.get(), displays,
                                                                   *mHardwareDiscovery, surfaceStatus, rackStatus,
                                                                   surfacePortStatus, rackPortStatus.data(), *mStorage);
-    mChannelMapperDiscovery =
-        std::make_unique<cVexaChannelMapperDiscovery>(rack, surfaceStatus, rackStatus, surfacePortStatus,
-                                                      rackPortStatus.data(), mBankSwitcherManager.get());
+    auto mirror = std::make_unique<cVexaChannelMapperDiscovery>(rack, surfaceStatus, rackStatus, surfacePortStatus,
+                                                                rackPortStatus.data(), mBankSwitcherManager.get());
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
+        mChannelMapperDiscovery = std::move(mirror);
+    }
     mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,9 @@ private:
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     eHardwareFailure mHardwareFailure = HARDWARE_OKAY;
+    // Held while the channel mapper's mirror is stored or taken away and while a change of the
+    // high-capacity link's far end is applied to it, which the link's driver reports.
+    std::recursive_mutex mSurfaceMutex;
     std::unique_ptr<cUSBManager> mProcessingUSB;
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     std::unique_ptr<cSurfaceIdentification> mIdentification;
