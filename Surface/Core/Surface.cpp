@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "KVNet/QT/FindMe.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -67,6 +68,8 @@ const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
 // The digital audio board's pin that is low from the start of the surface's construction until
 // its end, and again from the start of its teardown.
 constexpr UBYTE kDigitalAudioReadyPin = 21;
+// The ticks between two set-ups of the displays.
+constexpr UBYTE kDisplayReinitialiseTicks = 50;
 
 struct sBoardDevice
 {
@@ -205,6 +208,26 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
         std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
 }
 
+void cSurface::TickEvent()
+{
+    for (cUSBManager* manager : {mProcessingUSB.get(), mMotorUSB[BANK_LEFT].get(), mMotorUSB[BANK_MIDDLE].get(),
+                                 mMotorUSB[BANK_RIGHT].get(), mDigitalAudioUSB.get()}) {
+        if (manager != nullptr)
+            manager->KickerTick();
+    }
+    if (++mDisplayTicks < kDisplayReinitialiseTicks)
+        return;
+    mDisplayTicks = 0;
+    for (const auto& display : mDisplays)
+        display->InitaliseDisplay();
+}
+
+void cSurface::CreateFindMe()
+{
+    mFindMe = std::make_unique<cFindMe>(QStringLiteral("QRV Surface Find"),
+                                        QString::fromLatin1(mIdentification->GetUnitName()));
+}
+
 std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
 {
     std::vector<cMotorFaderUSBDriver*> drivers;
@@ -234,6 +257,7 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 cSurface::~cSurface()
 {
     mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
+    mFindMe.reset();
     mIPCtlrHolder.reset();
     mSceneImportManager.reset();
     mShowFileManager.reset();

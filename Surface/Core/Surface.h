@@ -38,6 +38,7 @@ class cSurfaceAudio;
 class cSurfaceExpanders;
 class cSurfaceServices;
 class cUSBManager;
+class cFindMe;
 class cChannelSelectorLite;
 class cCopyPasteResetManager;
 class cCopyPasteResetSwitchInterpreter;
@@ -155,6 +156,15 @@ public:
     static UWORD GetMonoMeterPeakParamPoint(const sMixerConfigurationSettings& mixer);
     // The two links of the selector and the bank switcher manager.
     void CreateBankSwitcherAssignments();
+    // For a host that drives the surface hardware; this program's application calls none.
+    // Kicks each board's manager (processing, left, middle, right, digital audio); every 50th
+    // call sets the displays up again.
+    void TickEvent();
+    // Answers finders of surfaces with the identity's unit name.
+    void CreateFindMe();
+    // The two screen rotary-to-LED links again.
+    void CreateAssignments();
+    void SpawnTouchScreen() {}
     void ShowRecalling();
     // The surface application is connected: makes the "Show File Manager" over the show folders
     // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
@@ -204,6 +214,7 @@ public:
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cFindMe* GetFindMe() const { return mFindMe.get(); }
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
     // The first board whose manager reported a failure; okay when none did.
     eHardwareFailure GetHardwareFailure() const { return mHardwareFailure; }
@@ -265,6 +276,8 @@ private:
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     eHardwareFailure mHardwareFailure = HARDWARE_OKAY;
+    UBYTE mDisplayTicks = 0;
+    std::unique_ptr<cFindMe> mFindMe;
     // Held while the channel mapper's mirror is stored or taken away and while a change of the
     // high-capacity link's far end is applied to it, which the link's driver reports.
     std::recursive_mutex mSurfaceMutex;

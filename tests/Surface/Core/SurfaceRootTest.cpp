@@ -1,5 +1,6 @@
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/QT/FindMe.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Audio/SurfaceExpanders.h"
@@ -259,3 +260,16 @@ TEST(SurfaceRootTest, TheStorageHoldsEveryBlockAndReadsALargerFile)
 }
 
 } // namespace
+
+// A host that drives the surface hardware makes its finder: it answers surface finders only.
+TEST(SurfaceRootTest, TheFinderAnswersSurfaceFinders)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    EXPECT_EQ(model.Surface().GetFindMe(), nullptr);
+    model.Surface().CreateFindMe();
+    ASSERT_NE(model.Surface().GetFindMe(), nullptr);
+    EXPECT_TRUE(model.Surface().GetFindMe()->IsRequest("QRV Surface Find"));
+    EXPECT_FALSE(model.Surface().GetFindMe()->IsRequest("QRV StageBox Find"));
+    for (int tick = 0; tick < 100; ++tick)
+        model.Surface().TickEvent();
+}
