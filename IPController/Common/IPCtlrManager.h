@@ -149,6 +149,7 @@ public:
     sChannelStripKey GetDefaultMixChannel() const;
     bool AreSettingsChanged() const { return mSettingsChanged; }
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
+    bool IsRecallSafe() const { return mRecallSafe; }
 
     // The assignment object the screens and layers ask whether a channel exists.
     void SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers);

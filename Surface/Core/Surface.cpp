@@ -660,10 +660,10 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
-    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
-        mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
+    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
+        mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mAudio)
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
@@ -672,6 +672,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (mSoftControlManager != nullptr)
         for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
             mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
+    // Each remote controller safe in the scene safes keeps its settings over a recall.
+    if (mIPCtlrHolder != nullptr)
+        mIPCtlrHolder->SetRecallFilter(mEffectiveRecallFilter.mIPControllers);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

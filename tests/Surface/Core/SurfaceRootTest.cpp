@@ -1,3 +1,4 @@
+#include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/QT/FindMe.h"
@@ -272,4 +273,21 @@ TEST(SurfaceRootTest, TheFinderAnswersSurfaceFinders)
     EXPECT_FALSE(model.Surface().GetFindMe()->IsRequest("QRV StageBox Find"));
     for (int tick = 0; tick < 100; ++tick)
         model.Surface().TickEvent();
+}
+
+// The remote controllers safe in the combined recall filter keep their settings over a recall.
+TEST(SurfaceRootTest, TheRecallFilterReachesTheRemoteControllers)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mIPControllers.mController[1] = true;
+    model.Surface().SetRecallFiltersAndRoleID(filter, 0);
+    const cIPCtlrSurfaceManagerHolder* holder = model.Surface().GetIPCtlrSurfaceManagerHolder();
+    ASSERT_NE(holder, nullptr);
+    const auto* first = dynamic_cast<const cIPCtlrManager*>(holder->GetManager(0));
+    const auto* second = dynamic_cast<const cIPCtlrManager*>(holder->GetManager(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->IsRecallSafe());
+    EXPECT_TRUE(second->IsRecallSafe());
 }
