@@ -327,7 +327,6 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mUserIdentification->Init();
     TakeConfigurationCopies();
     mExpanders->CreateRackAssignments(prefix.c_str());
-    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     CreateStripModel();
     if (mChannelMapperDiscovery != nullptr)
         FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mServices->GetVeloxDriver().GetFarEndId());
@@ -342,13 +341,10 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     CreateCopyPasteReset();
     CreateSettingsFiles();
     mSceneFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, prefix.c_str(), *this);
-    if (mRoleManager->GetCurrentRoleID() != 0) {
-        mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
-        mSceneFrontEnd->RoleProfileChanged();
-    }
+    mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
+    mSceneFrontEnd->RoleProfileChanged();
     mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
                                                                   mEffectiveRecallFilter, mUpdateFilters, this);
-    CreateLibraryFileManager();
     mExpanders->CreateOptionCardObjects(*mStorage);
 }
 
@@ -393,11 +389,11 @@ void cSurface::CreateStripModel()
     mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
+    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
         cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
         mPreAmpOptionDiscovery.get(), rack, surfaceStatus, surfacePortStatus, &mExpanders->GetPortBManager());
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
-    mBankSwitcherManager->CreateGEQAssignments();
 }
 
 void cSurface::CreateCopyPasteReset()
@@ -421,6 +417,7 @@ void cSurface::CreateSettingsFiles()
 {
     mCustomMeteringManager = std::make_unique<cCustomMeteringManager>(mDataDirectory + "/CustomMetering");
     mPreferencesManager = std::make_unique<cPreferencesManager>(mDataDirectory + "/Preferences");
+    CreateLibraryFileManager();
     mQuickNameManager = std::make_unique<cQuickNameManager>(mDataDirectory + "/QuickName");
     mSouthProcessingConfigManager = std::make_unique<cSouthConfigManager>(
         cSouthConfigManager::kProcessingName, cSouthConfigManager::SOUTH_PROCESSING_SCREEN, mDataDirectory);
