@@ -95,6 +95,10 @@ sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& config
 
 } // namespace
 
+// Every driver and manager that keeps settings takes its block of the memory file as it is made,
+// so the order below is the file's layout: the surface's memory files written by earlier
+// versions of the editor hold their blocks in this order, and a manager made earlier or later
+// would find another's block and start from its defaults, losing what the person had set.
 cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mLibraryFiles)
 {
     cSurfaceUserAccess::SetInstance(this);
