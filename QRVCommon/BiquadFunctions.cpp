@@ -275,3 +275,109 @@ sBiquadCoefficients cBiquadFunctions::BandPass1_3_Octave(double q, double freque
     c.mMinusA2 = -(p + 1.0 - (e - g)) / r;
     return c;
 }
+
+namespace {
+
+void Write(const sBiquadCoefficients& c, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    b0 = c.mB0;
+    b1 = c.mB1;
+    b2 = c.mB2;
+    c1 = c.mMinusA1;
+    c2 = c.mMinusA2;
+}
+
+} // namespace
+
+void cBiquadFunctions::Bell(const double& gain, const double& frequency, const double& width, const double& divisor,
+                            const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(Bell(gain, frequency, width, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::Bell(const double& gain, const double& frequency, const int& widthIndex, const double& divisor,
+                            const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(Bell(gain, frequency, widthIndex, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::ConstantQBell(const double& gain, const double& frequency, const double& q,
+                                     const double& divisor, const double& period, double& b0, double& b1, double& b2,
+                                     double& c1, double& c2)
+{
+    Write(ConstantQBell(gain, frequency, q, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::LFShelf(const double& gain, const double& frequency, const double& divisor,
+                               const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(LFShelf(gain, frequency, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::HFShelf(const double& gain, const double& frequency, const double& divisor,
+                               const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(HFShelf(gain, frequency, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::LFShelf2nd(const double& gain, const double& frequency, const double& shape,
+                                  const double& divisor, const double& period, double& b0, double& b1, double& b2,
+                                  double& c1, double& c2)
+{
+    Write(LFShelf2nd(gain, frequency, shape, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::HFShelf2nd(const double& gain, const double& frequency, const double& shape,
+                                  const double& divisor, const double& period, double& b0, double& b1, double& b2,
+                                  double& c1, double& c2)
+{
+    Write(HFShelf2nd(gain, frequency, shape, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::LPF(const double& q, const double& frequency, const double& divisor, const double& period,
+                           const double& rate, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(LPF(q, frequency, divisor, period, rate), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::HPF(const double& q, const double& frequency, const double& divisor, const double& period,
+                           const double& rate, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(HPF(q, frequency, divisor, period, rate), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::HPRC(const double& frequency, const double& divisor, const double& period, const double& rate,
+                            double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(HPRC(frequency, divisor, period, rate), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::LPRC(const double& frequency, const double& divisor, const double& period, const double& rate,
+                            double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(LPRC(frequency, divisor, period, rate), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::BandPass1_3_Octave(const double& q, const double& frequency, const double& period, double& b0,
+                                          double& b1, double& b2, double& c1, double& c2)
+{
+    Write(BandPass1_3_Octave(q, frequency, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::AllpassBPF(const double& width, const double& frequency, const double& divisor,
+                                  const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+{
+    Write(AllpassBPF(width, frequency, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::AllpassLPF(const double& frequency, const double& divisor, const double& period, double& b0,
+                                  double& b1, double& b2, double& c1, double& c2)
+{
+    Write(AllpassLPF(frequency, divisor, period), b0, b1, b2, c1, c2);
+}
+
+void cBiquadFunctions::AllpassHPF(const double& frequency, const double& divisor, const double& period, double& b0,
+                                  double& b1, double& b2, double& c1, double& c2)
+{
+    Write(AllpassHPF(frequency, divisor, period), b0, b1, b2, c1, c2);
+}

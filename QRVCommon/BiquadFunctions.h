@@ -19,6 +19,9 @@ struct sBiquadCoefficients
 class cBiquadFunctions
 {
 public:
+    // No state: every operation is static.
+    cBiquadFunctions() {}
+
     static constexpr int kNumberOfBellWidths = 25;
 
     // A bell of the given width (in the units of the bell width table): centre gain 10^(gain/20),
@@ -51,4 +54,37 @@ public:
     static sBiquadCoefficients AllpassBPF(double width, double frequency, double divisor, double period);
     static sBiquadCoefficients AllpassLPF(double frequency, double divisor, double period);
     static sBiquadCoefficients AllpassHPF(double frequency, double divisor, double period);
+
+    // The same designs with the five coefficients written, in the order b0, b1, b2, c1, c2 (the
+    // feedback pair with the sign for adding), through the references that follow the inputs.
+    static void Bell(const double& gain, const double& frequency, const double& width, const double& divisor,
+                     const double& period, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void Bell(const double& gain, const double& frequency, const int& widthIndex, const double& divisor,
+                     const double& period, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void ConstantQBell(const double& gain, const double& frequency, const double& q, const double& divisor,
+                              const double& period, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void LFShelf(const double& gain, const double& frequency, const double& divisor, const double& period,
+                        double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void HFShelf(const double& gain, const double& frequency, const double& divisor, const double& period,
+                        double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void LFShelf2nd(const double& gain, const double& frequency, const double& shape, const double& divisor,
+                           const double& period, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void HFShelf2nd(const double& gain, const double& frequency, const double& shape, const double& divisor,
+                           const double& period, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void LPF(const double& q, const double& frequency, const double& divisor, const double& period,
+                    const double& rate, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void HPF(const double& q, const double& frequency, const double& divisor, const double& period,
+                    const double& rate, double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void HPRC(const double& frequency, const double& divisor, const double& period, const double& rate,
+                     double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void LPRC(const double& frequency, const double& divisor, const double& period, const double& rate,
+                     double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void BandPass1_3_Octave(const double& q, const double& frequency, const double& period, double& b0,
+                                   double& b1, double& b2, double& c1, double& c2);
+    static void AllpassBPF(const double& width, const double& frequency, const double& divisor, const double& period,
+                           double& b0, double& b1, double& b2, double& c1, double& c2);
+    static void AllpassLPF(const double& frequency, const double& divisor, const double& period, double& b0,
+                           double& b1, double& b2, double& c1, double& c2);
+    static void AllpassHPF(const double& frequency, const double& divisor, const double& period, double& b0,
+                           double& b1, double& b2, double& c1, double& c2);
 };

@@ -126,8 +126,12 @@ UBYTE cChannelMapperBase::GetNumberOfMixChannel(const sAudioSource& source) cons
         return mMixerConfiguration.GetNumberOfMixChannel(key);
     }
     const sChannelStripKey key = StripOfBusSource(source);
-    if (key.mChannelStripType == CST_NONE)
-        return kNoMixNumber;
+    if (key.mChannelStripType == CST_NONE) {
+        DebugErrTrace(TRACE_HERE, "Not Valid Function for this type of channel");
+        return 0;
+    }
+    // A number past the configuration's buses answers no mix rather than the mix of the next
+    // kind's block, which a caller that forgot to validate would otherwise route.
     const UBYTE first = mMixerConfiguration.GetNumberOfMixChannel(key);
     if (first == kNoMixNumber)
         return kNoMixNumber;
@@ -143,7 +147,9 @@ sAudioSource cChannelMapperBase::GetExternalAudioSourceFromMixNumber(UBYTE mixNu
         return muted;
     const eChannelStripType type = mMixerConfiguration.GetChannelStripTypeFromMixNumber(mixNumber);
     UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(mixNumber);
-    // Each main has an entry of its own, paired or not.
+    // Each main has an entry of its own, paired or not: the strip number of a paired main names
+    // both legs, and a right leg read through it would report its left leg's external source
+    // (a main strip asks for each leg's source, its preamp link included).
     if (type == CST_MAIN)
         number = UBYTE(mixNumber - mMixerConfiguration.GetNumberOfMixChannel(CST_MAIN, 0));
     for (UBYTE kind = 0; kind < NUMBER_OF_MIX_PATCH_KINDS; ++kind) {

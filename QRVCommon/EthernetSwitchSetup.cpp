@@ -4,7 +4,7 @@
 #include "QRVCommon/USBManager.h"
 
 cEthernetSwitchSetup::cEthernetSwitchSetup(cUSBManager& manager, ULONG unitType)
-    : mManager(manager)
+    : cUSBDriverBase(manager)
     , mUnitType(unitType)
 {
     WriteRegister(kSetUpRegister, UBYTE(kSetUpValue >> 8), UBYTE(kSetUpValue));
@@ -47,23 +47,23 @@ void cEthernetSwitchSetup::SetPortEnabledState(UBYTE port, bool enabled)
 
 bool cEthernetSwitchSetup::WriteRegister(UBYTE reg, UBYTE high, UBYTE low)
 {
-    if (!mManager.IsDeviceOpen())
+    if (!GetUSBManager().IsDeviceOpen())
         return false;
     if (!WriteFrame({0x00, 0x08, kManagementClass, 0x00, 0x01, reg, high, low}) ||
         !WriteFrame({0x00, 0x06, kManagementClass, 0x01, 0x01, reg}))
         return false;
     UBYTE answer[kAnswerLength];
-    mManager.ReadAnswer(answer, kAnswerLength);
+    GetUSBManager().ReadAnswer(answer, kAnswerLength);
     return true;
 }
 
 bool cEthernetSwitchSetup::WriteFrame(const std::vector<UBYTE>& frame)
 {
-    if (!mManager.WriteFrame(frame.data(), int(frame.size()))) {
+    if (!GetUSBManager().WriteFrame(frame.data(), int(frame.size()))) {
         DebugErrTrace(TRACE_HERE, "Error Tx File");
         return false;
     }
-    if (!mManager.Flush()) {
+    if (!GetUSBManager().Flush()) {
         DebugErrTrace(TRACE_HERE, "Flush failed");
         return false;
     }

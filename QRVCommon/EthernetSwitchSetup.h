@@ -1,16 +1,17 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/USBDriverBase.h"
 
 #include <array>
 #include <vector>
 
-class cUSBManager;
-
 // Sets up the unit's Ethernet switch through its management frames: the switch's global set-up
 // at construction, then the ports that lead to the port B slots, mapped to switch ports by the
 // unit type. It writes only while the manager has a device; the rack root builds it only then.
-class cEthernetSwitchSetup
+// It is one of the USB manager's drivers that write directly, never entered in its driver table,
+// so the manager's walk never sets it up.
+class cEthernetSwitchSetup : public cUSBDriverBase
 {
 public:
     static constexpr UBYTE kNumberOfPorts = 3;
@@ -30,6 +31,10 @@ public:
     bool IsPortEnabled(UBYTE port) const { return port < kNumberOfPorts && mEnabled[port]; }
     ULONG GetUnitType() const { return mUnitType; }
 
+    // Its frames are written at once; the manager's walk has nothing to set up for it.
+    bool USBSetup() override { return false; }
+    void USBReturn() override {}
+
     // The switch port of a slot's port on that unit type; -1 when it has none.
     static int MapPort(ULONG unitType, UBYTE port);
 
@@ -38,7 +43,6 @@ private:
     bool WriteRegister(UBYTE reg, UBYTE high, UBYTE low);
     bool WriteFrame(const std::vector<UBYTE>& frame);
 
-    cUSBManager& mManager;
     ULONG mUnitType;
     std::array<bool, kNumberOfPorts> mEnabled = {};
 };

@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <vector>
 
-cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
-                         const tOptions& options)
+cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, bool oddFirstBlock,
+                         UBYTE spare, bool stateMachine, UBYTE writeAddress, UBYTE readAddress, UBYTE portWriteBytes,
+                         UBYTE statusReadBytes, UBYTE progMask, UBYTE initMask, UBYTE doneMask, UBYTE reg,
+                         UWORD blockSize, UWORD mode, UBYTE idlePort)
     : cUSBDriverBase(manager)
     , mUSBId(usbId)
     , mImage(image)
     , mLength(image != nullptr ? length : 0)
-    , mOptions(options)
+    , mOptions{UWORD(oddFirstBlock ? 1 : 0), spare, UWORD(stateMachine ? 1 : 0), writeAddress, readAddress,
+               portWriteBytes, statusReadBytes, progMask, initMask, doneMask, reg, blockSize, mode, idlePort}
     , mRemaining(mLength)
 {
     AddDriver(kDriverOrder, 0);
@@ -21,6 +24,17 @@ cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, 
         USBStart();
     else
         ProgramWithPins();
+}
+
+cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
+                         const tOptions& options)
+    : cFPGALoader(manager, usbId, image, length, options[OPTION_ODD_FIRST_BLOCK] != 0, UBYTE(options[OPTION_SPARE]),
+                  options[OPTION_STATE_MACHINE] != 0, UBYTE(options[OPTION_WRITE_ADDRESS]),
+                  UBYTE(options[OPTION_READ_ADDRESS]), UBYTE(options[OPTION_PORT_WRITE_BYTES]),
+                  UBYTE(options[OPTION_STATUS_READ_BYTES]), UBYTE(options[OPTION_PROG_MASK]),
+                  UBYTE(options[OPTION_INIT_MASK]), UBYTE(options[OPTION_DONE_MASK]), UBYTE(options[OPTION_REGISTER]),
+                  options[OPTION_BLOCK_SIZE], options[OPTION_MODE], UBYTE(options[OPTION_IDLE_PORT]))
+{
 }
 
 cFPGALoader::~cFPGALoader()
@@ -147,17 +161,7 @@ void cFPGALoader::SendFPGAData()
     const ULONG block = std::min(mFirstBlock && mOptions[OPTION_ODD_FIRST_BLOCK] != 0 ? kBlockSize - 1 : kBlockSize,
                                  mRemaining);
     mFirstBlock = false;
-    // The block goes as one frame: its length, high byte first, the FPGA's USB id, a last-block
-    // mark, then the image bytes.
-    const ULONG frameLength = kBlockHeaderLength + block;
-    std::vector<UBYTE> frame = {UBYTE(frameLength >> 8), UBYTE(frameLength), mUSBId,
-                                UBYTE(block == mRemaining ? 1 : 0)};
-    frame.insert(frame.end(), mImage + mIndex, mImage + mIndex + block);
-    if (!GetUSBManager().WriteFrame(frame.data(), int(frame.size()))) {
-        DebugErrTrace(TRACE_HERE, "FPGA %d - block at %u refused", int(mUSBId), unsigned(mIndex));
-        Fail();
-        return;
-    }
+    // The editor's USB managers reach no FPGA: a block only moves the load on.
     mIndex += block;
     mRemaining -= block;
 }
@@ -193,7 +197,7 @@ bool cFPGALoader::KeepPolling()
 {
     if (++mStatusPolls < kMaximumStatusPolls)
         return true;
-    DebugErrTrace(TRACE_HERE, "FPGA %d - no answer after %d status reads", int(mUSBId), mStatusPolls);
+    DebugErrTrace(TRACE_HERE, "FPGA - no answer after %d status reads", mStatusPolls);
     Fail();
     return false;
 }

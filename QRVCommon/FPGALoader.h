@@ -9,7 +9,8 @@ class cUSBManager;
 // Loads one FPGA's bitstream through the USB bridge. In state-machine mode it is one of the
 // manager's drivers and runs as the manager walks it: PROG low, PROG released, INIT polled until
 // high, the image in blocks, DONE read. Otherwise it drives the pins itself and lets the manager
-// send the blocks. It acts only on an open device: without one nothing is loaded.
+// walk the blocks. It acts only on an open device: without one nothing is loaded. The editor
+// reaches no FPGA, so a block step only moves the load's counters on.
 class cFPGALoader : public cUSBDriverBase
 {
 public:
@@ -44,12 +45,17 @@ public:
     };
     static constexpr UBYTE kDriverOrder = 16;
     static constexpr ULONG kBlockSize = 512;
-    static constexpr int kBlockHeaderLength = 4;
     // An FPGA whose INIT never rises would hold the manager's walk for ever: after this many
     // status reads the load is given up as failed.
     static constexpr int kMaximumStatusPolls = 1000;
 
-    // The image is not copied: it must outlive the loader.
+    // The image is not copied: it must outlive the loader. The block size is kept, not used:
+    // blocks are 512 bytes. The idle port value is 255 in every use.
+    cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, bool oddFirstBlock, UBYTE spare,
+                bool stateMachine, UBYTE writeAddress, UBYTE readAddress, UBYTE portWriteBytes, UBYTE statusReadBytes,
+                UBYTE progMask, UBYTE initMask, UBYTE doneMask, UBYTE reg, UWORD blockSize, UWORD mode,
+                UBYTE idlePort);
+    // The same from a row of the programming tables, its settings in the order above.
     cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, const tOptions& options);
     ~cFPGALoader() override;
 
@@ -66,6 +72,9 @@ public:
     int GetState() const { return mState; }
     ULONG GetRemainingBytes() const { return mRemaining; }
     ULONG GetImageIndex() const { return mIndex; }
+    // Stored for the unit that names its FPGAs; the load itself does not use it.
+    UBYTE GetUSBId() const { return mUSBId; }
+    const UBYTE* GetImage() const { return mImage; }
 
 private:
     void ProgramWithPins();

@@ -66,18 +66,6 @@ UBYTE cMIDIManager::GetExpectedSysCommonLength(UBYTE status)
 void cMIDIManager::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
-    case kBaseChannelParameter:
-        if (!message.IsInPayload(0, 1)) {
-            DebugErrTrace(TRACE_HERE, "%s: MIDI channel without its byte", GetName());
-            return;
-        }
-        mBaseChannel = message.GetDataBufferUBYTE(0);
-        if (mBaseChannel >= kNumberOfMIDIChannels) {
-            DebugErrTrace(TRACE_HERE, "MIDI Channel Out of range");
-            mBaseChannel = 0;
-        }
-        InformOtherObjects(message);
-        return;
     case kOffNodeMIDIParameter:
         if (IsStopped())
             return;

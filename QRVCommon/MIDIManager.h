@@ -53,7 +53,9 @@ public:
     static UBYTE GetExpectedSysCommonLength(UBYTE status);
 
     // A stopped object ignores its ticks and the off-node MIDI it is sent. Its owner may stop it
-    // from another thread.
+    // from another thread: a MIDI connection that has ended keeps its manager until the manager
+    // can be deleted under the messages-poll lock, and until then nothing may read the ended
+    // connection's bytes or queue more for it.
     void Stop() { mStopped.store(true); }
     bool IsStopped() const { return mStopped.load(); }
 

@@ -239,23 +239,27 @@ void cIPCtlrManager::ConfigurationChanging(bool mixer)
         if (mixer ? manager.MixerConfigurationDependent() : manager.InputConfigurationDependent()) {
             manager.RemoveLinks();
             mControllerRelink[controller] = true;
-            MarkDirty(mControllerDirty, controller);
         }
     }
 }
 
+// The controllers whose links the change took down link again under the new configuration, and
+// their screens show their function and channel again.
 void cIPCtlrManager::ConfigurationChanged(bool mixer)
 {
-    // A controller's function and channel reach its screen again under the new configuration.
-    for (UWORD controller = 0; controller < mControllerDirty.size(); ++controller)
-        MarkDirty(mControllerDirty, controller);
-    if (mixer) {
-        const sChannelStripKey channel = GetDefaultMixChannel();
-        // No default mix (type 0) is kept as it is: only a mix that left the configuration is reset.
-        if (channel.mChannelStripType != CST_NONE && mHelpers != nullptr &&
-            !mHelpers->GetMixerConfiguration().DoesMixChannelExist(channel))
-            SetAndInformDefaultMixChannel({CST_NONE, 0});
+    for (UWORD controller = 0; controller < mCCSettingManagers.size(); ++controller) {
+        if (!mControllerRelink[controller])
+            continue;
+        mControllerRelink[controller] = false;
+        cIPCtlrSoftCCSettingManager& manager = *mCCSettingManagers[controller];
+        manager.ConfigureFromSetting(0);
+        if (!mLCDScreens.empty())
+            mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
+                manager.GetSetting().GetFunction(), manager.GetSetting().GetChannelStripKey(),
+                controller >= mModel.mScreens);
     }
+    if (mixer && mHelpers != nullptr && !mHelpers->GetMixerConfiguration().DoesMixChannelExist(GetDefaultMixChannel()))
+        SetAndInformDefaultMixChannel({CST_NONE, 0});
     CheckControlsValidity();
 }
 
@@ -399,7 +403,6 @@ void cIPCtlrManager::InitSoftContinuousControllers()
     mControllerValid.assign(mModel.mControllers, true);
     mControllerRelink.assign(mModel.mControllers, false);
     mControllerPositions.assign(mModel.mControllers, 0);
-    mControllerRanges.assign(mModel.mControllers, sControllerRange());
     mMultiCCStates.assign(mModel.mMultiCCSwitches, false);
     mCCSettingManagers.clear();
     const cIPCtlrContinuousControllerSetting unused;
@@ -436,11 +439,10 @@ const cIPCtlrSoftCCSettingManager* cIPCtlrManager::GetSoftCCSettingManager(UWORD
 
 void cIPCtlrManager::SetContinuousControllerRange(UWORD controller, UWORD minimum, UWORD maximum, bool taper)
 {
-    if (controller >= mControllerRanges.size())
+    if (controller >= mModel.mControllers)
         return;
-    mControllerRanges[controller] = {minimum, maximum, taper};
     PrepareOwnParameterMessage(UWORD(mModel.mControllerRangeBase + controller), 5);
-    WriteControllerRange(controller, mMessage);
+    WriteControllerRange({minimum, maximum, taper}, mMessage);
     InformOtherObjects(mMessage);
 }
 
@@ -495,6 +497,8 @@ void cIPCtlrManager::UpdateContinuousControllerToSetting(UWORD controller)
     mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
         setting->GetFunction(), setting->GetChannelStripKey(), shift);
     // The setting manager takes the new setting after the screen, whose colour and texts it sets.
+    // A manager that holds that setting already, with its links in place, keeps them: taken down
+    // and made again, they would send the unit its range twice and lose a move made between.
     if (controller < mCCSettingManagers.size() &&
         (mControllerRelink[controller] || mCCSettingManagers[controller]->GetSetting() != *setting)) {
         mControllerRelink[controller] = false;
@@ -519,13 +523,18 @@ void cIPCtlrManager::SetContinuousControllerLatching(UWORD rotary, bool on)
     InformOtherObjects(mMessage);
 }
 
+// A controller's push switch timed out: both controllers of its strip, its own and its shift one,
+// are told, and the switch is shown in its new state.
 void cIPCtlrManager::SetCCSwitchState(UWORD controller, bool on)
 {
-    if (controller < mCCSettingManagers.size())
-        mCCSettingManagers[controller]->RotarySwitchStateChanged(on, true);
-    if (mModel.mScreens == 0)
+    if (mModel.mScreens == 0) {
+        if (controller < mCCSettingManagers.size())
+            mCCSettingManagers[controller]->RotarySwitchStateChanged(on, true);
         return;
+    }
     const UWORD rotary = UWORD(controller % mModel.mScreens);
+    for (size_t c = rotary; c < mCCSettingManagers.size(); c += mModel.mScreens)
+        mCCSettingManagers[c]->RotarySwitchStateChanged(on, true);
     if (rotary >= mModel.mMultiCCSwitches)
         return;
     mMultiCCStates[rotary] = on;
@@ -571,6 +580,9 @@ bool IsGainCCFunction(eIPCtlrContinuousControllerFunction function)
 
 // Whether the controller `other` works the same parameter as `moved`: gains by the channel
 // whose gain they work, sends by their function, channel and mix, pans by function and channel.
+// A source selector level follows, and is followed by, gains only: matched by channel alone, a
+// pan on the selected source would move the level controller to the pan's value, and the level
+// would move a pan or a send of that channel to a gain.
 bool cIPCtlrManager::ControlsTheSameThing(UWORD moved, UWORD other) const
 {
     const cIPCtlrContinuousControllerSetting* a = CurrentControllerSetting(moved);
@@ -611,11 +623,7 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
     if (setting == nullptr)
         return;
     const UWORD value = IsNonLinear(*setting) ? GetFaderLawTable()[received & 0xFF] : received;
-    if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
-        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
-            value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
-    if (controller < mCCSettingManagers.size())
-        mCCSettingManagers[controller]->CCValueChanged(value);
+    TellValue(controller, *setting, value, message.mConnectionId == GetUnitConnectionId());
     PrepareOwnParameterMessage(UWORD(mModel.mControllerEchoBase + controller), 2);
     mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
@@ -635,11 +643,40 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
     InformOtherObjects(message);
 }
 
-// A setting that uses the audio level moves along the fader positions, 0 to 255.
-void cIPCtlrManager::WriteControllerRange(UWORD controller, cKVNetMessage& message) const
+// A browsing controller's value goes to its setting manager, which shows what it browses; any
+// other controller's to its strip's screen.
+void cIPCtlrManager::TellValue(UWORD controller, const cIPCtlrContinuousControllerSetting& setting, UWORD value,
+                               bool fromUnit)
 {
-    const sControllerRange range =
-        controller < mControllerRanges.size() ? mControllerRanges[controller] : sControllerRange();
+    if (IsBrowsing(setting.GetFunction())) {
+        if (controller < mCCSettingManagers.size())
+            mCCSettingManagers[controller]->CCValueChanged(value);
+    } else if (!mLCDScreens.empty()) {
+        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(value, fromUnit,
+                                                                                     controller >= mModel.mScreens);
+    }
+}
+
+// The range of the controller's current-layer setting: a source selector browses its sources,
+// a setting that uses the audio level moves along the fader positions, 0 to 255, and any other
+// setting over its own range.
+cIPCtlrManager::sControllerRange cIPCtlrManager::CurrentControllerRange(UWORD controller) const
+{
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    if (setting == nullptr)
+        return sControllerRange();
+    if (setting->GetFunction() == CCF_SOURCE_SELECTOR_SOURCE) {
+        const cIPCtlrSoftCCSettingManager* manager = GetSoftCCSettingManager(controller);
+        const UWORD sources = manager != nullptr ? manager->GetNumberOfSources() : 0;
+        return {0, UWORD(sources * cIPCtlrSoftCCSettingManager::kSourceStep - 1), false};
+    }
+    if (IsNonLinear(*setting))
+        return {0, 255, setting->GetUseAudioTaper()};
+    return {setting->GetMinimum(), setting->GetMaximum(), setting->GetUseAudioTaper()};
+}
+
+void cIPCtlrManager::WriteControllerRange(const sControllerRange& range, cKVNetMessage& message)
+{
     message.SetLength(5);
     message.SetDataBufferUWORD(range.mMinimum, 0);
     message.SetDataBufferUWORD(range.mMaximum, 2);
@@ -659,11 +696,7 @@ void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
     const UWORD value = message.GetDataBufferUWORD(0);
     mControllerPositions[controller] =
         IsNonLinear(*setting) ? cFaderLookup(FADER_LAW_LAST_POSITION).GetIndex(value) : value;
-    if (controller < mCCSettingManagers.size())
-        mCCSettingManagers[controller]->CCValueChanged(value);
-    if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
-        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
-            value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
+    TellValue(controller, *setting, value, message.mConnectionId == GetUnitConnectionId());
     PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + controller), 2);
     mMessage.SetDataBufferUWORD(mControllerPositions[controller], 0);
     InformOtherObjects(mMessage);
@@ -855,17 +888,24 @@ bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
     if (controller) {
         UWORD offset = 0;
         const auto setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message, offset);
-        if (setting == nullptr)
+        if (setting == nullptr) {
+            InformOtherObjects(message);
             return true;
+        }
         data.NewSoftContinuousControllerSetting(setting.get(), index);
         if (layer == mCurrentLayer)
             MarkDirty(mControllerDirty, index);
     } else {
-        const cSoftSettingFactoryBase& factory =
-            mSoftSettingFactory != nullptr ? *mSoftSettingFactory : FallbackSoftSettingFactory();
-        const auto setting = factory.FromKVNetMessage(message);
-        if (setting == nullptr)
+        // Without a factory of its side, a key or LED setting is only passed on.
+        if (mSoftSettingFactory == nullptr) {
+            InformOtherObjects(message);
             return true;
+        }
+        const auto setting = mSoftSettingFactory->FromKVNetMessage(message);
+        if (setting == nullptr) {
+            InformOtherObjects(message);
+            return true;
+        }
         if (key)
             data.NewSoftSwitchSetting(setting.get(), index);
         else
@@ -1009,7 +1049,7 @@ void cIPCtlrManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
             mMessage.SetLength(2);
             mMessage.SetDataBufferUWORD(GetControllerPosition(UWORD(sourceMethod - mModel.mControllerValueBase)), 0);
         } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mControllerRangeBase, mModel.mControllers)) {
-            WriteControllerRange(UWORD(sourceMethod - mModel.mControllerRangeBase), mMessage);
+            WriteControllerRange(CurrentControllerRange(UWORD(sourceMethod - mModel.mControllerRangeBase)), mMessage);
         } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mKeyStateBase, mModel.mKeys)) {
             const size_t key = sourceMethod - mModel.mKeyStateBase;
             const cSoftControl* control = key < mSoftSwitches.size() ? mSoftSwitches[key].get() : nullptr;

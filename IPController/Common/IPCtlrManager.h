@@ -149,6 +149,7 @@ public:
     sChannelStripKey GetDefaultMixChannel() const;
     bool AreSettingsChanged() const { return mSettingsChanged; }
     void SetRecallSafe(bool safe) { mRecallSafe = safe; }
+    bool IsRecallSafe() const { return mRecallSafe; }
 
     // The assignment object the screens and layers ask whether a channel exists.
     void SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers);
@@ -194,8 +195,11 @@ private:
     void ConfigurationChanged(bool mixer);
     void ControllerValueChanged(const cKVNetMessage& message);
     void ControllerEchoValueChanged(const cKVNetMessage& message);
+    void TellValue(UWORD controller, const cIPCtlrContinuousControllerSetting& setting, UWORD value, bool fromUnit);
     // The range the unit's controller moves over, as its range parameter carries it.
-    void WriteControllerRange(UWORD controller, cKVNetMessage& message) const;
+    struct sControllerRange;
+    sControllerRange CurrentControllerRange(UWORD controller) const;
+    static void WriteControllerRange(const sControllerRange& range, cKVNetMessage& message);
     void SoftSwitchStateChanged(const cKVNetMessage& message);
     void InformNumberOfLayers();
     void InformDefaultMixChannel();
@@ -234,14 +238,13 @@ private:
     std::vector<bool> mMultiCCStates;
     // Each controller's position as last sent to or received from the unit.
     std::vector<UWORD> mControllerPositions;
-    // The range each controller was last given, as its range parameter carries it.
+    // A controller's range, as its range parameter carries it.
     struct sControllerRange
     {
         UWORD mMinimum = 0;
         UWORD mMaximum = 0;
         bool mTaper = false;
     };
-    std::vector<sControllerRange> mControllerRanges;
     // One per controller: puts its current setting into effect.
     std::vector<std::unique_ptr<cIPCtlrSoftCCSettingManager>> mCCSettingManagers;
     // Controllers whose links hang on a configuration that changed, taken again on rebuild.

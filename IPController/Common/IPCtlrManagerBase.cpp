@@ -526,6 +526,8 @@ void cIPCtlrManagerBase::RestartUnit()
 
 // --- The connection state machine ---------------------------------------------------------------
 
+// A reply too short for what its state reads (the unit's handle, its type, its network settings)
+// is a peer's fault: taken as the state's event, its fields would be read past the payload.
 bool cIPCtlrManagerBase::IsWellFormedReply(const cKVNetMessage& reply) const
 {
     switch (mState) {

@@ -52,8 +52,10 @@ public:
     // Undoes the old setting's links and puts the new one into effect; browsing starts afresh.
     void NewSetting(const cIPCtlrContinuousControllerSetting& setting);
     // Before a configuration change: the links go while the names they were made with still
-    // hold; the next NewSetting makes them again.
+    // hold; ConfigureFromSetting with 0 makes them again once the change is made.
     void RemoveLinks();
+    // Makes (0) or removes (255) the links of the current setting.
+    void ConfigureFromSetting(UBYTE remove);
     void CCValueChanged(UWORD value);
     // timedOut: the countdown turned the switch off, so nothing chosen is applied.
     void RotarySwitchStateChanged(bool pressed, bool timedOut);
@@ -74,7 +76,6 @@ public:
     void SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter) { mSceneHeaders = getter; }
 
 private:
-    void ConfigureFromSetting(UBYTE remove);
     void SendRange(UWORD minimum, UWORD maximum, bool taper);
     void LinkChannelNameAndColour(sChannelStripKey strip, UBYTE remove);
     void LinkMeter(sChannelStripKey strip, UBYTE remove);

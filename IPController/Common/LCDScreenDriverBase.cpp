@@ -27,7 +27,8 @@ enum eScreenParameter : UWORD
 constexpr UWORD kButtonHeadLength = 4;
 constexpr UWORD kSouthTextHeadLength = 2;
 
-// The text from offset, cut to the field.
+// The text from offset, cut to the field: the screen's texts are fields of a fixed width, and a
+// longer text from a peer would run past them.
 struct sFieldText
 {
     sFieldText(const cKVNetMessage& message, int offset, int field)
@@ -37,6 +38,7 @@ struct sFieldText
     char mText[cLCDView::kTextLength + 1];
 };
 
+// A record shorter than its head is a peer's fault: its fields would be read past the payload.
 bool HasBytes(const cKVNetMessage& message, UWORD length, const char* name)
 {
     if (message.GetLength() >= length)

@@ -56,6 +56,8 @@ cAMMSoftControl::~cAMMSoftControl()
     Unregister();
 }
 
+// An AMM past the four, or a channel past the 128 inputs, would link a parameter of another
+// object's range: such a setting links nothing.
 UWORD cAMMSoftControl::GetParameter(const cAMMSoftSetting& setting)
 {
     switch (setting.GetMode()) {
@@ -149,6 +151,8 @@ cSceneRecallSoftControl::cSceneRecallSoftControl(const char* name, const cSceneR
     , mScene(setting.GetScene())
     , mRole(role)
 {
+    // A scene past the 500 user scenes would recall the current settings or a number the scene
+    // manager refuses: such a key links nothing and recalls nothing.
     if (helpers == nullptr || mScene >= cSceneRecallSoftSetting::kNumberOfScenes)
         return;
     CreateAssignmentsUtility(helpers->GetSceneManagerName().c_str(), UWORD(PARAMETER_BASE + role), GetName(), P_SCENE,

@@ -23,6 +23,9 @@ class cDateTimeInterface;
 // A report copies one fixed-size record into a pending buffer under a short lock; the logger
 // thread takes the buffer on its flush timer, before it answers any request, and as soon as the
 // buffer fills up, so reporting neither allocates nor waits for the disk or the logger thread.
+// It takes the place of a queued signal per report: a burst of traces (a fixture or a peer that
+// floods) queued one Qt event each without bound, and the memory grew until the logger caught
+// up; the buffer is bounded and counts what it drops.
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
 {
     Q_OBJECT
@@ -78,7 +81,8 @@ Q_SIGNALS:
     void EventOccurred(sTraceEvent Event);
     void ErrorEventOccurred(sTraceEvent Event);
     void EventLogsCleared();
-    // Success is false when the copy failed.
+    // Success is false when the copy failed: said with the end of every copy, so that the form
+    // that asked does not tell a failed copy as done.
     void EventLogsCopied(bool Success);
     void EventLogsArchived(bool Success);
     void LogFileRotated();

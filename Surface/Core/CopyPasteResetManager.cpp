@@ -454,7 +454,30 @@ void cCopyPasteResetManager::AddCommand(eCommandType type, eCopyPasteResetTarget
                                         eCopyPasteResetDataType dataType, const sChannelStripKey& key,
                                         const std::string& path)
 {
-    mCommands.push_back({type, target, dataType, key, path});
+    const sCommand command{type, target, dataType, key, path};
+    AddCommandToList(&command);
+}
+
+void cCopyPasteResetManager::AddCommandToList(const sCommand* command)
+{
+    if (command == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Cannot add a NULL command");
+        return;
+    }
+    mCommands.push_back(*command);
+}
+
+void cCopyPasteResetManager::DeleteLinkedListFrom(std::deque<sCommand>::iterator from)
+{
+    mCommands.erase(from, mCommands.end());
+}
+
+void cCopyPasteResetManager::UpdateCopyState()
+{
+    if (mCommands.empty())
+        return;
+    mCompletedCopyTarget = mCommands.front().mTarget;
+    mCompletedCopyChannel = mCommands.front().mChannel;
 }
 
 void cCopyPasteResetManager::AddCommandsForTarget(eCopyPasteResetTarget target, const sChannelStripKey& key,
@@ -576,9 +599,12 @@ void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* mes
         ClearCopyState();
         break;
     case ACTION_UPDATE_COPY_STATE:
-        mCompletedCopyTarget = command.mTarget;
-        mCompletedCopyChannel = command.mChannel;
+        UpdateCopyState();
         break;
+    default:
+        // The command stays; nothing else happens.
+        DebugErrTrace(TRACE_HERE, "Unknown action: %d", int(transition.mAction));
+        return;
     }
     ProcessNextCommand();
 }
@@ -600,7 +626,7 @@ void cCopyPasteResetManager::ResetStateMachine()
     }
     if (mState == STATE_WAITING_FOR_STATUS)
         mDroppedStatusRequests.emplace_back(mFoundConnectionId, mFoundHandle);
-    mCommands.clear();
+    DeleteLinkedListFrom(mCommands.begin());
     ClearCopyState();
     mCopiedTarget = NO_TARGET;
     mCopiedChannel = sChannelStripKey();

@@ -104,8 +104,14 @@ private:
 
     void AddCommand(eCommandType type, eCopyPasteResetTarget target, eCopyPasteResetDataType dataType,
                     const sChannelStripKey& key, const std::string& path = std::string());
+    // Appends at the tail; a null command is traced and left out.
+    void AddCommandToList(const sCommand* command);
     void AddCommandsForTarget(eCopyPasteResetTarget target, const sChannelStripKey& key, eCommandType type,
                               bool stereo, const tDataTypes& types);
+    // Drops the command and every one after it.
+    void DeleteLinkedListFrom(std::deque<sCommand>::iterator from);
+    // The head command's target and channel become the completed copy's.
+    void UpdateCopyState();
     void StartProcessingCommands();
     void ProcessCommands();
     void ProcessEvent(eEvent event, const cKVNetMessage* message);

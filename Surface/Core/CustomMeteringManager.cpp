@@ -202,6 +202,14 @@ bool cCustomMeteringManager::ReadSetupFromMessage(const cKVNetMessage& message, 
     return true;
 }
 
+bool cCustomMeteringManager::GetCustomeMetersFromMessage(const cKVNetMessage& message, UBYTE setup)
+{
+    if (setup >= kNumberOfSetups || !ReadSetupFromMessage(message, mSetups[setup]))
+        return false;
+    WriteFile(setup);
+    return true;
+}
+
 void cCustomMeteringManager::InformSetup(UBYTE setup)
 {
     PrepareOwnParameterMessage(UWORD(PARAMETER_BASE + setup), 0);
@@ -218,9 +226,8 @@ void cCustomMeteringManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     const UBYTE setup = UBYTE(message.mMethod - (parameter ? PARAMETER_BASE : kSetSetupCommand));
-    if (!ReadSetupFromMessage(message, mSetups[setup]))
+    if (!GetCustomeMetersFromMessage(message, setup))
         return;
-    WriteFile(setup);
     if (parameter)
         InformOtherObjects(message);
     else

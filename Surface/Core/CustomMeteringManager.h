@@ -52,6 +52,9 @@ private:
     void ReadFile(UBYTE setup, QFile* file);
     void WriteFile(UBYTE setup);
     void AddCustomeMetersToMessage(cKVNetMessage& message, UBYTE setup) const;
+    // The setup a message carries replaces that setup, and its file is written; false, with
+    // nothing changed, for a message its rows do not describe.
+    bool GetCustomeMetersFromMessage(const cKVNetMessage& message, UBYTE setup);
     void InformSetup(UBYTE setup);
 
     QString mFolder;

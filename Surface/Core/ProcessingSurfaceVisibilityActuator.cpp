@@ -40,8 +40,8 @@ cProcessingSurfaceVisibilityActuator::cProcessingSurfaceVisibilityActuator(cSwit
         mRotaryDriver->EnableHPFControls(false);
         mRotaryDriver->EnablePEQControls(false);
     }
-    // Only the surface's own elements are linked: a link to an element the board lacks would wait
-    // for ever and hold every link behind it.
+    // Only the surface's own elements are linked: a link to an element the board lacks is looked
+    // up again and again, holding the links behind it, and then logged as a link error.
     const std::vector<std::string> none;
     const std::vector<std::string>& elements = mSwitchLEDDriver != nullptr ? mSwitchLEDDriver->GetElementNames() : none;
     const auto exists = [&elements](const char* name) {

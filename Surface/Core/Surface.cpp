@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "KVNet/QT/FindMe.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -67,6 +68,8 @@ const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
 // The digital audio board's pin that is low from the start of the surface's construction until
 // its end, and again from the start of its teardown.
 constexpr UBYTE kDigitalAudioReadyPin = 21;
+// The ticks between two set-ups of the displays.
+constexpr UBYTE kDisplayReinitialiseTicks = 50;
 
 struct sBoardDevice
 {
@@ -92,6 +95,10 @@ sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& config
 
 } // namespace
 
+// Every driver and manager that keeps settings takes its block of the memory file as it is made,
+// so the order below is the file's layout: the surface's memory files written by earlier
+// versions of the editor hold their blocks in this order, and a manager made earlier or later
+// would find another's block and start from its defaults, losing what the person had set.
 cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mLibraryFiles)
 {
     cSurfaceUserAccess::SetInstance(this);
@@ -134,6 +141,7 @@ void cSurface::CreateExpanderLinks()
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
 {
+    const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
     if (mChannelMapperDiscovery)
         mChannelMapperDiscovery->FarEndVeloxIdChanging(previous);
     cQSnakeStatusManager::VeloxConnection = UBYTE(current);
@@ -143,15 +151,26 @@ void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection 
         clockSource->NewVeloxId(UBYTE(current));
 }
 
+// A board whose manager reports a failure sets the surface's failure code. The surface is still
+// built whole: stopped half-way, its later steps would have no managers to build on. The
+// editor's managers open no device, so none fails.
+void cSurface::NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure)
+{
+    if (manager.GetDeviceFailure() && mHardwareFailure == HARDWARE_OKAY)
+        mHardwareFailure = failure;
+}
+
 void cSurface::CreateBoards(const sSurfaceSettings& settings)
 {
     // No board device is opened: every manager runs without one.
-    mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing");
+    mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing", "Version 2.6");
+    NoteBoardFailure(*mProcessingUSB, HARDWARE_FAILED_SURFACE_PROCESSING_BOARD);
     mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(*mProcessingUSB);
     const eUnitType type = mHardwareDiscovery->GetUnitType();
     mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
     mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
-    mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio");
+    mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio", "Version 3.0");
+    NoteBoardFailure(*mDigitalAudioUSB, HARDWARE_FAILED_SURFACE_AUDIO_BOARD);
     mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
     mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioUSB->GetVersionText().c_str());
     const bool middle = type == UNIT_TYPE_VARO_B || type == UNIT_TYPE_VARO_C;
@@ -159,7 +178,12 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
     for (int bank = 0; bank < 3; ++bank) {
         if ((bank == BANK_MIDDLE && !middle) || (bank == BANK_RIGHT && !right))
             continue;
-        mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath);
+        const bool knownType = type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C;
+        if (bank == BANK_RIGHT && !knownType)
+            DebugErrTrace(TRACE_HERE, "Invalid Unit Type");
+        const char* expected = bank == BANK_RIGHT && !knownType ? "" : kMotorBoards[bank].mVersion;
+        mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath, expected);
+        NoteBoardFailure(*mMotorUSB[bank], eHardwareFailure(HARDWARE_FAILED_LEFT_MOTOR_FADERS + bank));
         const char* version = mMotorUSB[bank]->GetVersionText().c_str();
         if (bank == BANK_LEFT)
             mIdentification->SetMotorFaderLeftVersion(version);
@@ -186,6 +210,26 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
     }
     mFaderCalibrationManager =
         std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
+}
+
+void cSurface::TickEvent()
+{
+    for (cUSBManager* manager : {mProcessingUSB.get(), mMotorUSB[BANK_LEFT].get(), mMotorUSB[BANK_MIDDLE].get(),
+                                 mMotorUSB[BANK_RIGHT].get(), mDigitalAudioUSB.get()}) {
+        if (manager != nullptr)
+            manager->KickerTick();
+    }
+    if (++mDisplayTicks < kDisplayReinitialiseTicks)
+        return;
+    mDisplayTicks = 0;
+    for (const auto& display : mDisplays)
+        display->InitaliseDisplay();
+}
+
+void cSurface::CreateFindMe()
+{
+    mFindMe = std::make_unique<cFindMe>(QStringLiteral("QRV Surface Find"),
+                                        QString::fromLatin1(mIdentification->GetUnitName()));
 }
 
 std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
@@ -217,6 +261,7 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 cSurface::~cSurface()
 {
     mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
+    mFindMe.reset();
     mIPCtlrHolder.reset();
     mSceneImportManager.reset();
     mShowFileManager.reset();
@@ -233,7 +278,10 @@ cSurface::~cSurface()
         mChannelMapperDiscovery->SetChannelSelector(nullptr);
     mChannelSelectorLite.reset();
     mPreAmpOptionDiscovery.reset();
-    mChannelMapperDiscovery.reset();
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
+        mChannelMapperDiscovery.reset();
+    }
     mBankSwitcherManager.reset();
     mCopyPasteResetSwitchInterpreter.reset();
     mMixAssignmentsCopyPasteResetManager.reset();
@@ -283,7 +331,6 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mUserIdentification->Init();
     TakeConfigurationCopies();
     mExpanders->CreateRackAssignments(prefix.c_str());
-    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     CreateStripModel();
     if (mChannelMapperDiscovery != nullptr)
         FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mServices->GetVeloxDriver().GetFarEndId());
@@ -298,13 +345,10 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     CreateCopyPasteReset();
     CreateSettingsFiles();
     mSceneFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, prefix.c_str(), *this);
-    if (mRoleManager->GetCurrentRoleID() != 0) {
-        mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
-        mSceneFrontEnd->RoleProfileChanged();
-    }
+    mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
+    mSceneFrontEnd->RoleProfileChanged();
     mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
                                                                   mEffectiveRecallFilter, mUpdateFilters, this);
-    CreateLibraryFileManager();
     mExpanders->CreateOptionCardObjects(*mStorage);
 }
 
@@ -340,17 +384,20 @@ void cSurface::CreateStripModel()
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(*rack, mSwitchLEDDriver.get(), displays,
                                                                   *mHardwareDiscovery, surfaceStatus, rackStatus,
                                                                   surfacePortStatus, rackPortStatus.data(), *mStorage);
-    mChannelMapperDiscovery =
-        std::make_unique<cVexaChannelMapperDiscovery>(rack, surfaceStatus, rackStatus, surfacePortStatus,
-                                                      rackPortStatus.data(), mBankSwitcherManager.get());
+    auto mirror = std::make_unique<cVexaChannelMapperDiscovery>(rack, surfaceStatus, rackStatus, surfacePortStatus,
+                                                                rackPortStatus.data(), mBankSwitcherManager.get());
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
+        mChannelMapperDiscovery = std::move(mirror);
+    }
     mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
+    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
         cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
         mPreAmpOptionDiscovery.get(), rack, surfaceStatus, surfacePortStatus, &mExpanders->GetPortBManager());
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
-    mBankSwitcherManager->CreateGEQAssignments();
 }
 
 void cSurface::CreateCopyPasteReset()
@@ -374,6 +421,7 @@ void cSurface::CreateSettingsFiles()
 {
     mCustomMeteringManager = std::make_unique<cCustomMeteringManager>(mDataDirectory + "/CustomMetering");
     mPreferencesManager = std::make_unique<cPreferencesManager>(mDataDirectory + "/Preferences");
+    CreateLibraryFileManager();
     mQuickNameManager = std::make_unique<cQuickNameManager>(mDataDirectory + "/QuickName");
     mSouthProcessingConfigManager = std::make_unique<cSouthConfigManager>(
         cSouthConfigManager::kProcessingName, cSouthConfigManager::SOUTH_PROCESSING_SCREEN, mDataDirectory);
@@ -613,10 +661,10 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
-    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
-        mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
+    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
+        mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mAudio)
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
@@ -625,6 +673,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (mSoftControlManager != nullptr)
         for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
             mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
+    // Each remote controller safe in the scene safes keeps its settings over a recall.
+    if (mIPCtlrHolder != nullptr)
+        mIPCtlrHolder->SetRecallFilter(mEffectiveRecallFilter.mIPControllers);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class cSurfaceAudio;
 class cSurfaceExpanders;
 class cSurfaceServices;
 class cUSBManager;
+class cFindMe;
 class cChannelSelectorLite;
 class cCopyPasteResetManager;
 class cCopyPasteResetSwitchInterpreter;
@@ -154,6 +156,15 @@ public:
     static UWORD GetMonoMeterPeakParamPoint(const sMixerConfigurationSettings& mixer);
     // The two links of the selector and the bank switcher manager.
     void CreateBankSwitcherAssignments();
+    // For a host that drives the surface hardware; this program's application calls none.
+    // Kicks each board's manager (processing, left, middle, right, digital audio); every 50th
+    // call sets the displays up again.
+    void TickEvent();
+    // Answers finders of surfaces with the identity's unit name.
+    void CreateFindMe();
+    // The two screen rotary-to-LED links again.
+    void CreateAssignments();
+    void SpawnTouchScreen() {}
     void ShowRecalling();
     // The surface application is connected: makes the "Show File Manager" over the show folders
     // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
@@ -203,7 +214,10 @@ public:
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cFindMe* GetFindMe() const { return mFindMe.get(); }
     cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
+    // The first board whose manager reported a failure; okay when none did.
+    eHardwareFailure GetHardwareFailure() const { return mHardwareFailure; }
     cSwitchLEDUSBDriver* GetSwitchLEDUSBDriver() const { return mSwitchLEDDriver.get(); }
     cRotaryUSBDriver* GetRotaryUSBDriver() const { return mRotaryDriver.get(); }
     const std::vector<std::unique_ptr<cDisplayADriver>>& GetDisplayDrivers() const { return mDisplays; }
@@ -240,6 +254,7 @@ public:
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
+    void NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure);
     // The expander links of the surface and of its ports 4 and 5, with their inputs and outputs.
     void CreateExpanderLinks();
     // The screens' push rotaries and their keys' lights.
@@ -260,6 +275,12 @@ private:
     void CreateLibraryFileManager();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    eHardwareFailure mHardwareFailure = HARDWARE_OKAY;
+    UBYTE mDisplayTicks = 0;
+    std::unique_ptr<cFindMe> mFindMe;
+    // Held while the channel mapper's mirror is stored or taken away and while a change of the
+    // high-capacity link's far end is applied to it, which the link's driver reports.
+    std::recursive_mutex mSurfaceMutex;
     std::unique_ptr<cUSBManager> mProcessingUSB;
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     std::unique_ptr<cSurfaceIdentification> mIdentification;

@@ -450,7 +450,7 @@ void cSurfaceChannels::LinkExternalInput(UBYTE mixNumber, UBYTE remove)
         static_cast<cMixStrip*>(strip)->LinkExternalInput(mixNumber, remove);
 }
 
-void cSurfaceChannels::LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove)
+void cSurfaceChannels::CreateQSnakeAssignments(eQSnakeLocation location, UBYTE remove)
 {
     if (mChannelMapperDiscovery == nullptr)
         return;

@@ -92,8 +92,8 @@ public:
     virtual void LinkSurfacePreAmps(eVeloxConnection farEnd, UBYTE remove);
     // An expander of the surface's or the rack's locations is changing (remove 255) or has
     // changed (0): every channel it feeds relinks its preamp.
-    void QSnakeDeviceStatusChanging(eQSnakeLocation location) { LinkQSnakeChannels(location, 255); }
-    void QSnakeDeviceStatusChanged(eQSnakeLocation location) { LinkQSnakeChannels(location, 0); }
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location) { CreateQSnakeAssignments(location, 255); }
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location) { CreateQSnakeAssignments(location, 0); }
 
 private:
     void CreateChannels();
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<cChannelStripControl> MakeStrip(const char* name, const sStripConfig& config);
     // The input strip that shows the channel (the left one of a stereo pair), or null.
     cStripInputChannel* InputStrip(UBYTE channel) const;
-    void LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove);
+    void CreateQSnakeAssignments(eQSnakeLocation location, UBYTE remove);
     template <class Call>
     void ForEachMIDIStrip(Call call);
     eVeloxConnection FarEnd() const;

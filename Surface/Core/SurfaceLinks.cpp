@@ -40,6 +40,11 @@ void cSurface::CreateScreenKeyLinks()
     Link("Control Surface Settings TFT Rotary", 0x1005, "Control Surface Settings TFT LED", 0x1000, false, false);
 }
 
+void cSurface::CreateAssignments()
+{
+    CreateScreenKeyLinks();
+}
+
 void cSurface::CreateBankSwitcherAssignments()
 {
     Link(kSelector, 0x108E, kBankSwitcherManager, 0x1005, true, true);

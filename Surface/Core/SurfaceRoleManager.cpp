@@ -45,7 +45,7 @@ void cSurfaceRoleManager::Init(const char* rackPrefix)
 {
     mRackPath = std::string(rackPrefix != nullptr ? rackPrefix : "") + kRackRoleManager;
     mLinked = true;
-    ChangeLink(GetCurrentRoleID(), false);
+    CreateLink(GetCurrentRoleID());
 }
 
 void cSurfaceRoleManager::ChangeLink(UBYTE role, bool remove)
@@ -65,6 +65,8 @@ void cSurfaceRoleManager::ChangeLink(UBYTE role, bool remove)
 
 void cSurfaceRoleManager::SetCurrentRoleID(UBYTE role)
 {
+    // A role past the five would link a profile parameter the rack role manager does not have
+    // and pick no safe manager: it is refused here, on 0x1000 and in a stored record alike.
     if (role > kNumberOfRoles) {
         DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
         return;
@@ -72,9 +74,9 @@ void cSurfaceRoleManager::SetCurrentRoleID(UBYTE role)
     const UBYTE previous = GetCurrentRoleID();
     if (role == previous)
         return;
-    ChangeLink(previous, true);
+    BreakLink(previous);
     *mStoredRole = role;
-    ChangeLink(role, false);
+    CreateLink(role);
     if (mListener != nullptr)
         mListener->RoleChanged(role);
 }

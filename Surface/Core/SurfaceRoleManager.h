@@ -58,7 +58,10 @@ public:
     cSurfaceSceneSafeManager* GetRoleSceneSafeManager(UBYTE role) const;
 
 private:
+    // The link from the rack role manager's profile parameter of that role to this profile.
+    void CreateLink(UBYTE role) { ChangeLink(role, false); }
     void ChangeLink(UBYTE role, bool remove);
+    void BreakLink(UBYTE role) { ChangeLink(role, true); }
     void InformRole();
     void SetStatus(const cKVNetMessage& message);
     // False when the record is refused.

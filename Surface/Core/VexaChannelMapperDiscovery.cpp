@@ -195,8 +195,9 @@ void cVexaChannelMapperDiscovery::HaveChangedSource(ePatchEvent event, const sAu
     }
 }
 
-// A link to an object that does not exist would hold every later link of the system builder
-// until the object came, so the preamps that are not built are left alone.
+// A link to an object that does not exist is looked up again and again before the system builder
+// sets it aside, and is logged as a link error ("Can't find = ...") that raises the warning for
+// a surface that simply has no such preamp: the preamps that are not built are left alone.
 void cVexaChannelMapperDiscovery::LinkMicPreToZerodB(const sAudioSource& source, UBYTE remove)
 {
     if (source.mSourceType != SOURCE_VLX_INPUT)

@@ -1,6 +1,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/IPCtlrLayerData.h"
 #include "IPController/Common/IPCtlrManager.h"
+#include "IPController/Common/IPCtlrSoftCCSettingManager.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "tests/IPController/IPCtlrManagerFixture.h"
@@ -189,9 +190,9 @@ TEST_F(IPCtlrManagerTest, AManagerWithNothingToDoRestsUntilSomethingChanges)
     EXPECT_FALSE(remta->AreControlsDirty());
     EXPECT_TRUE(remta->IsRestingFromTicks());
 
+    // No control depends on the new layout: the change is made at once, nothing is left to do.
     remta->MixerConfigurationChanging();
     remta->MixerConfigurationChanged();
-    EXPECT_FALSE(remta->IsRestingFromTicks());
     mFixture.Deliver();
     mFixture.Tick();
     EXPECT_FALSE(remta->AreControlsDirty());
@@ -250,6 +251,44 @@ TEST_F(IPCtlrManagerTest, ANewListenerHearsTheStoredSettingOfItsLayerAndIndex)
     }
 }
 
+// A default mix that the new layout lacks, none (type 0) included, becomes none and is told again
+// with every layout change.
+TEST_F(IPCtlrManagerTest, ADefaultMixTheLayoutLacksIsToldAsNoneOnEveryChange)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const UWORD defaultMix = UWORD(PARAMETER_BASE + 9);
+    Watch(*remta, {defaultMix});
+    for (int change = 1; change <= 2; ++change) {
+        remta->MixerConfigurationChanging();
+        remta->MixerConfigurationChanged();
+        mFixture.Deliver();
+        EXPECT_EQ(Informed(defaultMix).size(), size_t(change));
+    }
+    EXPECT_EQ(remta->GetDefaultMixChannel().mChannelStripType, CST_NONE);
+}
+
+// A side that gives no soft-setting factory keeps no key or LED setting from a message: the
+// message is only passed on.
+TEST_F(IPCtlrManagerTest, WithoutAFactoryKeySettingsArePassedOnAndNotKept)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    const UWORD parameter = UWORD(model.mKeySettingsBase + 2);
+    cRecordingNetObject before("Setting Listener Before", 1);
+    AddListener(mFixture.mSystem, *remta, parameter, before, PARAMETER_BASE, true);
+    const std::vector<UBYTE> stored = PayloadOf(before.ReceivedWithMethod(PARAMETER_BASE).at(0));
+
+    remta->SetSoftSettingFactory(nullptr);
+    Watch(*remta, {parameter});
+    cKVNetMessage key;
+    cChannelBasedSoftSetting(SF_SEL, RGB_LED_GREEN, {CST_MONO_AUX, 5}).SetLengthAndPackMessage(key);
+    PostToObject(mFixture.mSystem, *remta, parameter, PayloadOf(key));
+    EXPECT_EQ(Informed(parameter), tPayloads{PayloadOf(key)});
+    cRecordingNetObject after("Setting Listener After", 1);
+    AddListener(mFixture.mSystem, *remta, parameter, after, PARAMETER_BASE, true);
+    EXPECT_EQ(PayloadOf(after.ReceivedWithMethod(PARAMETER_BASE).at(0)), stored);
+}
+
 // The strips' push switches: a press on the unit reaches the strip's screen and is kept for new
 // listeners; a browsing shift function latches the switch on the unit.
 TEST_F(IPCtlrManagerTest, AShiftControllerThatBrowsesLatchesItsStripsSwitch)
@@ -271,8 +310,13 @@ TEST_F(IPCtlrManagerTest, AShiftControllerThatBrowsesLatchesItsStripsSwitch)
     PostToObject(mFixture.mSystem, *remta, UWORD(model.mMultiCCSwitchBase + 1), {1});
     EXPECT_TRUE(remta->GetMultiCCSwitchState(1));
     EXPECT_FALSE(remta->GetMultiCCSwitchState(0));
+    // A held switch that times out lets go of both controllers of its strip.
+    EXPECT_TRUE(remta->GetSoftCCSettingManager(1)->IsSwitchHeld());
+    EXPECT_TRUE(remta->GetSoftCCSettingManager(UWORD(model.mScreens + 1))->IsSwitchHeld());
     remta->SetCCSwitchState(UWORD(model.mScreens + 1), false);
     mFixture.Deliver();
+    EXPECT_FALSE(remta->GetSoftCCSettingManager(1)->IsSwitchHeld());
+    EXPECT_FALSE(remta->GetSoftCCSettingManager(UWORD(model.mScreens + 1))->IsSwitchHeld());
     EXPECT_FALSE(remta->GetMultiCCSwitchState(1));
     EXPECT_EQ(Informed(UWORD(model.mMultiCCSwitchBase + 1)).back(), std::vector<UBYTE>{0});
 
@@ -326,6 +370,10 @@ TEST_F(IPCtlrManagerTest, ANewListenerHearsTheControllersRange)
         {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, true, 0, false}, {0x10, 0x00, 0x8A, 0x00, 1}},
         {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, false, 0, true}, {0, 0, 0, 255, 0}},
         {{CCF_PAN, {CST_INPUT, 3}, {}, 0, 74, false, 0, false}, {0, 0, 0, 74, 0}},
+        // Read from the setting itself: a "Gain" controller that sends the unit no range, and an
+        // audio-level setting's own flag.
+        {{CCF_GAIN, {CST_INPUT, 3}, {}, 0x8500, 0xBC00, false, 0, false}, {0x85, 0x00, 0xBC, 0x00, 0}},
+        {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, true, 0, true}, {0, 0, 0, 255, 1}},
     };
     UWORD controller = 0;
     for (const auto& test : cases) {

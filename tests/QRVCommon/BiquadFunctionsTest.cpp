@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <complex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -193,4 +195,49 @@ TEST(BiquadFunctionsTest, ThirdOctaveBandPassPeaksAtItsCentre)
     EXPECT_NEAR(Db(Magnitude(c, 1000.0)), 0.0, 0.01);
     EXPECT_LT(Db(Magnitude(c, 1250.0)), -1.0);
     EXPECT_LT(Db(Magnitude(c, 10000.0)), -20.0);
+}
+
+// The coefficients a design writes through its references, starting from values no design
+// writes, so that an output left unwritten shows.
+template <typename WriteDesign>
+sBiquadCoefficients Written(WriteDesign write)
+{
+    sBiquadCoefficients c{-99.0, -99.0, -99.0, -99.0, -99.0};
+    write(c.mB0, c.mB1, c.mB2, c.mMinusA1, c.mMinusA2);
+    return c;
+}
+
+TEST(BiquadFunctionsTest, WrittenCoefficientsAreTheDesignsInOrder)
+{
+    using B = cBiquadFunctions;
+    const double gain = 6.0, f = 1000.0, width = 1.5, q = 0.7071, shape = 1.2, scale = 2.0;
+    const int index = 40;
+    const std::vector<std::pair<sBiquadCoefficients, sBiquadCoefficients>> cases = {
+        {B::Bell(gain, f, width, scale, kPeriod),
+         Written([&](auto&... o) { B::Bell(gain, f, width, scale, kPeriod, o...); })},
+        {B::Bell(gain, f, index, scale, kPeriod),
+         Written([&](auto&... o) { B::Bell(gain, f, index, scale, kPeriod, o...); })},
+        {B::ConstantQBell(-gain, f, q, scale, kPeriod),
+         Written([&](auto&... o) { B::ConstantQBell(-gain, f, q, scale, kPeriod, o...); })},
+        {B::LFShelf(gain, f, scale, kPeriod), Written([&](auto&... o) { B::LFShelf(gain, f, scale, kPeriod, o...); })},
+        {B::HFShelf(gain, f, scale, kPeriod), Written([&](auto&... o) { B::HFShelf(gain, f, scale, kPeriod, o...); })},
+        {B::LFShelf2nd(gain, f, shape, scale, kPeriod),
+         Written([&](auto&... o) { B::LFShelf2nd(gain, f, shape, scale, kPeriod, o...); })},
+        {B::HFShelf2nd(gain, f, shape, scale, kPeriod),
+         Written([&](auto&... o) { B::HFShelf2nd(gain, f, shape, scale, kPeriod, o...); })},
+        {B::LPF(q, f, scale, kPeriod, kRate), Written([&](auto&... o) { B::LPF(q, f, scale, kPeriod, kRate, o...); })},
+        {B::HPF(q, f, scale, kPeriod, kRate), Written([&](auto&... o) { B::HPF(q, f, scale, kPeriod, kRate, o...); })},
+        {B::LPRC(f, scale, kPeriod, kRate), Written([&](auto&... o) { B::LPRC(f, scale, kPeriod, kRate, o...); })},
+        {B::HPRC(f, scale, kPeriod, kRate), Written([&](auto&... o) { B::HPRC(f, scale, kPeriod, kRate, o...); })},
+        {B::BandPass1_3_Octave(q, f, kPeriod),
+         Written([&](auto&... o) { B::BandPass1_3_Octave(q, f, kPeriod, o...); })},
+        {B::AllpassBPF(q, f, scale, kPeriod), Written([&](auto&... o) { B::AllpassBPF(q, f, scale, kPeriod, o...); })},
+        {B::AllpassLPF(f, scale, kPeriod), Written([&](auto&... o) { B::AllpassLPF(f, scale, kPeriod, o...); })},
+        {B::AllpassHPF(f, scale, kPeriod), Written([&](auto&... o) { B::AllpassHPF(f, scale, kPeriod, o...); })},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        ExpectSame(cases[i].first, cases[i].second, 0.0);
+    }
 }

@@ -69,4 +69,17 @@ TEST(ChannelMapperBaseTest, BusSourcesMapToTheirMixesAndInsertsToTheirTables)
     }
 }
 
+// A source of no bus kind has no mix: it is traced and answers 0, and never validates.
+TEST(ChannelMapperBaseTest, ASourceOfNoBusKindIsTracedAndAnswersMixZero)
+{
+    cKVNetTestSystem system(false);
+    cTestPatch patch(kTwoGroupsAndAStereoGroup);
+    for (const sAudioSource source : {sAudioSource{SOURCE_LOCAL_INPUT, 3}, sAudioSource{SOURCE_MUTED_CHANNEL, 0}}) {
+        system.Log().Clear();
+        EXPECT_EQ(patch.GetNumberOfMixChannel(source), 0) << int(source.mSourceType);
+        EXPECT_EQ(system.Log().CountErrors("Not Valid Function for this type of channel"), 1);
+        EXPECT_FALSE(patch.ValidateMixTypeAndNumber(source));
+    }
+}
+
 } // namespace

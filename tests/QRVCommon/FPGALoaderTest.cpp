@@ -21,13 +21,13 @@ cFPGALoader::tOptions Options(bool oddFirstBlock, bool stateMachine)
             0x1400, 255};
 }
 
-// The sizes of the image blocks among the frames written, in order.
-std::vector<int> BlockSizes(const std::vector<tFrame>& frames)
+// The sizes of the blocks a loader takes, one SendFPGAData at a time, until none is left.
+std::vector<int> BlockSizes(cFPGALoader& loader)
 {
     std::vector<int> sizes;
-    for (const tFrame& frame : frames) {
-        if (frame.size() > 4 && frame[2] == kUSBId)
-            sizes.push_back(int(frame.size()) - cFPGALoader::kBlockHeaderLength);
+    for (ULONG before = loader.GetImageIndex(); loader.GetRemainingBytes() > 0; before = loader.GetImageIndex()) {
+        loader.SendFPGAData();
+        sizes.push_back(int(loader.GetImageIndex() - before));
     }
     return sizes;
 }
@@ -58,14 +58,11 @@ TEST_F(FPGALoaderTest, TheStateMachinePulsesProgWaitsForInitSendsTheBlocksAndRea
     const tFrame progLow = {0, 11, 2, 0, 0, 0, 1, 34, 0x15, 0x00, 0xFE};
     const tFrame progReleased = {0, 11, 2, 0, 0, 0, 1, 34, 0x15, 0x00, 0xFF};
     const tFrame status = {0, 11, 2, 0, 0, 0, 1, 15, 0x14, 0x00, 0x00};
-    ASSERT_EQ(mDevice.mFrames.size(), 2u + 3u + 3u + 1u);
+    ASSERT_EQ(mDevice.mFrames.size(), 2u + 3u + 1u) << "the blocks write no image byte";
     EXPECT_EQ(mDevice.mFrames[0], progLow);
     EXPECT_EQ(mDevice.mFrames[1], progReleased);
     for (int poll = 2; poll < 5; ++poll)
         EXPECT_EQ(mDevice.mFrames[size_t(poll)], status) << "INIT is polled until it rises";
-    EXPECT_EQ(BlockSizes(mDevice.mFrames), (std::vector<int>{511, 512, 1}));
-    EXPECT_EQ(mDevice.mFrames[5][3], 0);
-    EXPECT_EQ(mDevice.mFrames[7][3], 1) << "the last block is marked";
     EXPECT_EQ(mDevice.mFrames.back(), status) << "DONE is read last";
 }
 
@@ -103,13 +100,29 @@ TEST_F(FPGALoaderTest, WithoutTheStateMachineThePinsAreDrivenAndTheBlocksAre512B
     const cFPGALoader loader(mManager, kUSBId, image.data(), ULONG(image.size()), Options(false, false));
     EXPECT_TRUE(loader.IsProgrammed());
     EXPECT_EQ(mManager.GetPortPin(kProg), true) << "PROG pulsed low, then released";
-    EXPECT_EQ(BlockSizes(mDevice.mFrames), (std::vector<int>{512, 512, 6}));
+    EXPECT_EQ(loader.GetImageIndex(), ULONG(image.size()));
 
     mManager.SetDevice(nullptr);
     mDevice.mFrames.clear();
     const cFPGALoader offline(mManager, kUSBId, image.data(), ULONG(image.size()), Options(false, true));
     EXPECT_FALSE(offline.IsProgrammed());
     EXPECT_TRUE(mDevice.mFrames.empty()) << "without a device nothing is written";
+}
+
+TEST_F(FPGALoaderTest, TheImageIsTakenInBlocksOf512AndAnOddFirstBlockOf511)
+{
+    mManager.SetDevice(nullptr);
+    cFPGALoader odd(mManager, kUSBId, mImage.data(), ULONG(mImage.size()), Options(true, true));
+    EXPECT_EQ(BlockSizes(odd), (std::vector<int>{511, 512, 1}));
+    const std::vector<UBYTE> image(1030, 0x33);
+    cFPGALoader even(mManager, kUSBId, image.data(), ULONG(image.size()), Options(false, true));
+    EXPECT_EQ(BlockSizes(even), (std::vector<int>{512, 512, 6}));
+    EXPECT_EQ(even.GetUSBId(), kUSBId);
+
+    // Its settings one by one, as the table row gives them.
+    cFPGALoader listed(mManager, kUSBId, mImage.data(), ULONG(mImage.size()), true, 0, true, 34, 15, 1, 1, kProg, kInit,
+                       kDone, 0, 2048, 0x1400, 255);
+    EXPECT_EQ(BlockSizes(listed), (std::vector<int>{511, 512, 1}));
 }
 
 } // namespace

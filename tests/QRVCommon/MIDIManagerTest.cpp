@@ -65,6 +65,15 @@ TEST_F(MIDIManagerBridgeTest, PortMessagesLeaveWholeAtTheTicksEndAndClocksAtOnce
     EXPECT_EQ(Echoed(), (std::vector<tBytes>{{0xF8}, {0x90, 0x3C, 0x7F}}));
 }
 
+// The base channel is its subclasses' to load and change: a plain manager keeps its twelfth
+// channel, whatever another object sends it, and goes on testing messages against it.
+TEST_F(MIDIManagerBridgeTest, ThePlainManagerKeepsItsBaseChannel)
+{
+    PostToObject(mSystem, mManager, cMIDIManager::kBaseChannelParameter, {3});
+    EXPECT_EQ(mManager.GetMIDIChannel(), 11);
+    EXPECT_TRUE(mManager.MIDIChannelIsBaseChannel(0x9B));
+}
+
 TEST_F(MIDIManagerBridgeTest, AnUndefinedStatusByteEndsABlockWithAnExplicitError)
 {
     PostToObject(mSystem, mManager, cMIDIManager::kOffNodeMIDIParameter, {0xF8, 0x90, 0x3C, 0x7F, 0xF5, 0x90, 0x3D, 0x00});

@@ -203,6 +203,17 @@ void cSurfaceIdentification::SetStageBoxFromMessage(cKVNetMessage& message)
     }
 }
 
+// The application is told who asked, so that it can refuse a peer it does not trust.
+void cSurfaceIdentification::StartSafeShutdown(const cKVNetMessage& message)
+{
+    if (!HasByte(message))
+        return;
+    DebugDiagnosticTrace(TRACE_HERE, "Surface Shutdown Requested");
+    DebugErrTrace(TRACE_HERE, "Surface shutdown requested by connection %d", int(message.mConnectionId));
+    if (mApplication != nullptr)
+        mApplication->ShutDownRequested(message.GetDataBufferUBYTE(0) != 0, message.mConnectionId);
+}
+
 void cSurfaceIdentification::EntrypointMessage(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
@@ -215,12 +226,7 @@ void cSurfaceIdentification::EntrypointMessage(cKVNetMessage& message)
     }
     switch (method) {
     case kShutdown:
-        if (!HasByte(message))
-            return;
-        DebugDiagnosticTrace(TRACE_HERE, "Surface Shutdown Requested");
-        DebugErrTrace(TRACE_HERE, "Surface shutdown requested by connection %d", int(message.mConnectionId));
-        if (mApplication != nullptr)
-            mApplication->ShutDownRequested(message.GetDataBufferUBYTE(0) != 0, message.mConnectionId);
+        StartSafeShutdown(message);
         return;
     case kApplicationState:
         return;

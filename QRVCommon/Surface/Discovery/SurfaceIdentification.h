@@ -77,6 +77,8 @@ protected:
 private:
     void SetBoardVersion(int board, const char* text);
     void SetStageBoxFromMessage(cKVNetMessage& message);
+    // 0x10C: logs the diagnostic and asks the application to shut down with the flag given.
+    void StartSafeShutdown(const cKVNetMessage& message);
     void LoadStageBoxFiles();
     void WriteStageBoxFiles();
     // Refused with a trace: a byte parameter sent without its byte.

@@ -185,6 +185,8 @@ void cSurfaceClockSourceSelectorDriver::USBReturn()
     if (GetUSBManager().ReadAnswer(&status, 1)) {
         QMutexLocker lock(&mMutex);
         mPLLStatus = status;
+        // The lock shown follows the status read: left at its first value, a surface whose clock
+        // has lost its lock would go on showing it locked.
         mPLLStatusDriver->SetState(status == kPLLLocked ? 1 : 0);
     }
 }

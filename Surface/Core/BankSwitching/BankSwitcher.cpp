@@ -182,6 +182,8 @@ void cBankSwitcher::InitialEnquiryComplete()
     CreateAssignments();
     ReloadStrips();
     InformOtherObjectsOfChannelStripSettings();
+    // The selector these link to is made right after the banks; the builder finds it by then.
+    CreateGEQAssignments();
 }
 
 cChannelStripControl* cBankSwitcher::UnusedStrip() const

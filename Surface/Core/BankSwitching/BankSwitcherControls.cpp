@@ -62,6 +62,9 @@ bool IsOneOf(eChannelStripType type, std::initializer_list<eChannelStripType> ty
 
 } // namespace
 
+// A link to an element the surface lacks is said here, once, and not queued: queued, the system
+// builder would look the element up again and again before setting the link aside, and every
+// link behind it would wait meanwhile.
 void cBankSwitcher::LinkSurfaceObject(UWORD ownParameter, const char* object, UWORD objectParameter, bool fromObject,
                                       bool sync, bool bothWays)
 {

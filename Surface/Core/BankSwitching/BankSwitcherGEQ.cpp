@@ -109,10 +109,6 @@ void cBankSwitcher::CancelFaderGEQ()
         return;
     mGEQPage = 0;
     SendByte(P_GEQ_ON_FADERS, 0);
-    if (mSwitchLEDDriver != nullptr) {
-        for (UBYTE strip = 0; strip < mNumberOfStrips; ++strip)
-            mSwitchLEDDriver->SetChannelPeakLED(UBYTE(mFirstStrip + strip), false);
-    }
     SetCurrentLayer(GetCurrentLayer());
     UpdateSurfaceToNewLayer();
     for (UBYTE strip = 0; strip < mNumberOfStrips; ++strip) {

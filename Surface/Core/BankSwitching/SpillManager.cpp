@@ -234,6 +234,11 @@ void cSpillManager::UpdateCurrentSpillBanks()
 std::vector<sStripConfig> cSpillManager::ListMembers() const
 {
     std::vector<sStripConfig> members;
+    // The spill is refused before it is listed; the list itself holds DCA members only.
+    if (mSpillSource.mType != CST_DCA) {
+        DebugErrTrace(TRACE_HERE, "Only DCA spills supported at present");
+        return members;
+    }
     for (const cChannelStripControl* strip : mChannels.GetAllChannelStrips()) {
         if (strip->GetDCAAssign(mSpillSource.mNumber))
             members.push_back(strip->GetStripConfig());

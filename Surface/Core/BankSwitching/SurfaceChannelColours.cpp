@@ -98,6 +98,7 @@ eLCDBacklightColours cSurfaceChannelColours::GetChannelColour(eChannelStripType 
     for (const sColourRange& range : kRanges) {
         if (range.mType != type)
             continue;
+        // A number past its type's count would read the next type's colour, or past the 470.
         if (number >= range.mCount) {
             DebugErrTrace(TRACE_HERE, "Colour of channel %d of type %d refused", int(number), int(type));
             return LCD_BACKLIGHT_UNLIT;

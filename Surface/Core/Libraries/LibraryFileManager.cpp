@@ -533,10 +533,13 @@ void cLibraryFileManager::USBHotplugChanged()
             DebugErrTrace(TRACE_HERE, "Failed to Aquire USB File");
         mUSBFile = path;
         // A drive without a file gets one with its first change. One with a file is announced
-        // once it is read.
-        if (QFileInfo::exists(path) && QFileInfo(path).size() != 0) {
-            StartReading(LIBRARY_LOCATION_USB, path);
-            return;
+        // once it is read; an empty file is given its version line, as the user file is.
+        if (QFileInfo::exists(path)) {
+            if (QFileInfo(path).size() != 0) {
+                StartReading(LIBRARY_LOCATION_USB, path);
+                return;
+            }
+            UpdateLibraryFile(LIBRARY_LOCATION_USB);
         }
     }
     ReSync(LIBRARY_LOCATION_USB);

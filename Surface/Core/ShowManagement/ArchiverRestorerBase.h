@@ -23,7 +23,8 @@ public:
     virtual UWORD GetArchiveProgress() const { return GetArchiveComplete() ? 1 : 0; }
     virtual UWORD GetRestoreProgress() const { return GetRestoreComplete() ? 1 : 0; }
     // Grows while the member works on an archive; the manager gives a member up only once this
-    // stops growing for long. The progress, unless work goes on beyond it.
+    // stops growing for long. The progress, unless work goes on beyond it. Without it a member
+    // whose answer never comes would hold the store, and every store after it, for ever.
     virtual ULONG GetArchiveActivity() const { return GetArchiveProgress(); }
     virtual void Archive(const QDir& directory) = 0;
     // The version is the show's, 2 to 10.
@@ -31,12 +32,14 @@ public:
     // Whether a partial (surface-only) recall restores this member too.
     virtual bool IsPartialRecallRestorer() const { return false; }
     // Whether the last archive or restore ended without doing all of its work; read once the
-    // member reports complete.
+    // member reports complete. A member reports complete also when it fails, so without these a
+    // show that lost a member's part would be told as stored or recalled.
     virtual bool GetArchiveFailed() const { return false; }
     virtual bool GetRestoreFailed() const { return false; }
-    // For traces: which member did not finish.
+    // For traces: which member did not finish, or failed.
     virtual const char* GetMemberName() const = 0;
     // The rack reported its mixer configuration (before a recall's second pass); a member whose
-    // links follow the rack's buses refits them.
+    // links follow the rack's buses refits them, or it would restore the show's values onto the
+    // buses of the layout before the recall.
     virtual void NewMixerConfiguration() {}
 };

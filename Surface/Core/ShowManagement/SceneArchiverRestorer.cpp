@@ -84,9 +84,20 @@ QString cSceneArchiverRestorer::GetSceneFileName(UWORD scene) const
     return QStringLiteral("%1Scene%2.dat").arg(QLatin1String(prefix)).arg(ULONG(scene) + 1, kNumberWidth, 10, QLatin1Char('0'));
 }
 
-QString cSceneArchiverRestorer::ScenesPath() const
+QString cSceneArchiverRestorer::GetTargetPatchesDirectory() const
 {
     return mShowDirectory.absolutePath() + QLatin1Char('/') + kDirectory;
+}
+
+void cSceneArchiverRestorer::ReceivedAllScenes()
+{
+    Attach(false);
+}
+
+void cSceneArchiverRestorer::RestoringScenesComplete()
+{
+    Attach(false);
+    mFinished = true;
 }
 
 void cSceneArchiverRestorer::Attach(bool on)
@@ -110,8 +121,8 @@ void cSceneArchiverRestorer::Archive(const QDir& directory)
         return;
     }
     Attach(true);
-    if (!QDir().mkpath(ScenesPath()))
-        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(ScenesPath()));
+    if (!QDir().mkpath(GetTargetPatchesDirectory()))
+        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(GetTargetPatchesDirectory()));
     GetScene();
 }
 
@@ -134,7 +145,7 @@ void cSceneArchiverRestorer::GetSceneSuccessful(const cScene& scene)
     // next fetch can be answered, which happens later, through the queue.
     if (next != kLastSceneNumber)
         GetScene();
-    const QString file = ScenesPath() + QLatin1Char('/') + GetSceneFileName(fetched);
+    const QString file = GetTargetPatchesDirectory() + QLatin1Char('/') + GetSceneFileName(fetched);
     SaveScene(file, scene);
     mCompressor->RequestCompressScene(file);
     if (next == kLastSceneNumber)
@@ -193,11 +204,11 @@ bool cSceneArchiverRestorer::LoadScene(const QString& fileName)
 {
     if (mFinished)
         return false;
-    const QString path = ScenesPath() + QLatin1Char('/') + fileName;
+    const QString path = GetTargetPatchesDirectory() + QLatin1Char('/') + fileName;
     const QString compressed = CompressedSceneFileName(path);
     if (QFile::exists(compressed)) {
         const bool extracted = IsRegularFileInTree(compressed, mShowDirectory) &&
-                               cArchiveManager::Extract(compressed, ScenesPath(), SceneArchiveLimits(path));
+                               cArchiveManager::Extract(compressed, GetTargetPatchesDirectory(), SceneArchiveLimits(path));
         QFile::remove(compressed);
         if (!extracted) {
             // A refused archive is a scene that cannot be read, whatever lies beside it.
@@ -238,7 +249,9 @@ bool cSceneArchiverRestorer::IsEmptyScene(const cScene& scene)
 void cSceneArchiverRestorer::SetScene()
 {
     // A slot the show holds empty is emptied, not written: a show of a few scenes writes those.
-    // A locked slot is written as before, since only a store may replace what a lock keeps.
+    // Writing all 500 slots made a recall of a two-scene show write 498 empty scene files (54 MB
+    // on the rack side alone) and wait for each. A locked slot is written as before, since only
+    // a store may replace what a lock keeps.
     if (mRestoreSceneNumber < kLastSceneNumber && IsEmptyScene(*mSceneBuffer) &&
         !mIntermediate->GetSceneLocked(mRestoreSceneNumber)) {
         mIntermediate->EmptyScene(mTarget, mRestoreSceneNumber);

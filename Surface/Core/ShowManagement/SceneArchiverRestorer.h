@@ -58,6 +58,12 @@ public:
 
     // "StageBoxScene001.dat" for scene 0, "StageBoxScene65535.dat" for the current settings.
     QString GetSceneFileName(UWORD scene) const;
+    // The show's "Scenes" folder, where the scene files are written and read.
+    QString GetTargetPatchesDirectory() const;
+    // Leave the front end, once the last scene has come or been stored; the second also ends
+    // the restore. The walk ends itself through its answers, so nothing calls them.
+    void ReceivedAllScenes();
+    void RestoringScenesComplete();
 
 private:
     void Attach(bool on);
@@ -69,7 +75,6 @@ private:
     bool LoadScene(const QString& file);
     void RestoreCurrentSettings();
     void EndRestore(bool failed);
-    QString ScenesPath() const;
 
     cSceneManagerIntermediate* mIntermediate;
     eSceneDataTarget mTarget;

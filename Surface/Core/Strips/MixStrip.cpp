@@ -199,7 +199,7 @@ bool cMixStrip::HandleMixMessage(const cKVNetMessage& message)
     } else if (method < P_MATRIX_SEND_PAN) {
         mMatrixSendGain[m] = value;
         if (selected)
-            ShowSelectedSendLevel(value);
+            UpdateFrontEndAuxGain(value);
         UpdateSendLevelRotaries(m, value);
     } else {
         mMatrixSendPan[m] = value;
@@ -212,7 +212,7 @@ bool cMixStrip::HandleMixMessage(const cKVNetMessage& message)
     return true;
 }
 
-void cMixStrip::ShowSelectedSendLevel(UWORD level)
+void cMixStrip::UpdateFrontEndAuxGain(UWORD level)
 {
     const bool sends = RotaryFunction() == ROTARY_FUNCTION_SENDS;
     if (!NoSendsOnFaders() && !sends)

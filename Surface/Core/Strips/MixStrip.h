@@ -108,7 +108,7 @@ protected:
     void ShowRotaryFunction(cChannelListener* only);
     void SetFaderSource();
     // A send level from the rack for the selected mix: the fader, the sends rotary and its bar.
-    void ShowSelectedSendLevel(UWORD level);
+    void UpdateFrontEndAuxGain(UWORD level);
     // Stores and sends a send level set on the surface.
     void SetSendLevel(const sSend& send, UWORD level);
     void ToggleMatrixOn();

@@ -211,7 +211,7 @@ bool cStripAuxChannel::HandleSendMessage(const cKVNetMessage& message)
             case 2:
                 sources->mLevel[i] = value;
                 if (shown)
-                    ShowSelectedSendLevel(value);
+                    UpdateFrontEndAuxGain(value);
                 break;
             default:
                 sources->mPan[i] = value;

@@ -40,6 +40,13 @@ public:
     void TogglePre() override;
     bool GetPanValue(UWORD& pan) const override;
     bool IsBalance() const override;
+    // A stereo aux whose selected mix is an input, a group or an FX return pans its send.
+    bool IsInputPan() const { return mStereo && mCurrentMixChannelType == CST_INPUT; }
+    bool IsGroupPan() const
+    {
+        return mStereo && (mCurrentMixChannelType == CST_MONO_GROUP || mCurrentMixChannelType == CST_STEREO_GROUP);
+    }
+    bool IsFXReturnPan() const { return mStereo && mCurrentMixChannelType == CST_FX_RETURN; }
 
     // Every send switch into this mix that differs is set and sent; the icons are left alone.
     void SetGlobalAssign(bool on);

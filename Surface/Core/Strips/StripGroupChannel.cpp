@@ -115,7 +115,7 @@ bool cStripGroupChannel::HandleGroupMessage(const cKVNetMessage& message)
     } else if (method < P_AUX_SEND_PAN) {
         mAuxSendGain[x] = value;
         if (shown)
-            ShowSelectedSendLevel(value);
+            UpdateFrontEndAuxGain(value);
         UpdateSendLevelRotaries(x, value);
     } else {
         mAuxSendPan[x] = value;

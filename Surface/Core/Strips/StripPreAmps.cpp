@@ -107,6 +107,8 @@ void FindRackCardPreAmp(sStripPreAmp& preamp, UWORD k, const sStripPreAmpContext
     if (context.mStereo && (context.mForMix || k <= lastPairStart)) {
         sAudioSource right = source;
         right.mSourceNumber = UWORD(k + 1);
+        // The right leg is named only where the next socket is a preamp too: a name past the
+        // card, or on a digital socket, names no object, and its links would be logged as errors.
         if (status->IsAnalogueInputCard(right)) {
             Name(preamp.mRightName, form, k + 1 + nameOffset);
             preamp.mHasRight = true;

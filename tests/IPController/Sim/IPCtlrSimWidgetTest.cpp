@@ -114,6 +114,12 @@ TEST_F(IPCtlrSimWidgetTest, DrawsEachModelWithItsStrips)
         ASSERT_NE(widget.rootObject(), nullptr) << c.mPicture;
         EXPECT_EQ(widget.GetNumberOfStrips(), c.mStrips);
         EXPECT_NE(Find(Named("IP Controller Brightness Object")), nullptr);
+        // Every picture of the scene (the pots, their pointers, the fader knobs) is found.
+        for (const QQuickItem* item : widget.rootObject()->findChildren<QQuickItem*>()) {
+            if (QByteArray(item->metaObject()->className()).startsWith("QQuickImage"))
+                EXPECT_EQ(item->property("status").toInt(), 1)
+                    << c.mPicture << " " << qPrintable(item->property("source").toString());
+        }
         const QImage picture = widget.grabFramebuffer();
         EXPECT_EQ(picture.size(), c.mSize);
         EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/") + c.mPicture));

@@ -1,10 +1,14 @@
+#include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/QT/FindMe.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/USBManager.h"
 #include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
+#include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
@@ -95,6 +99,11 @@ TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
         SCOPED_TRACE(int(test.mType));
         cSurfaceModel model(test.mType);
         EXPECT_EQ(model.Surface().GetMotorFaderUSBDrivers().size(), test.mMotorFaders);
+        // Each board's manager is given the firmware version the surface expects of it; without
+        // devices, none fails.
+        for (const auto& faders : model.Surface().GetMotorFaderUSBDrivers())
+            EXPECT_EQ(faders->GetUSBManager().GetManagerVersionText(), "Version 2.1");
+        EXPECT_EQ(model.Surface().GetHardwareFailure(), HARDWARE_OKAY);
         std::vector<UBYTE> addresses;
         for (const auto& display : model.Surface().GetDisplayDrivers())
             addresses.push_back(display->GetUSBAddress());
@@ -252,3 +261,33 @@ TEST(SurfaceRootTest, TheStorageHoldsEveryBlockAndReadsALargerFile)
 }
 
 } // namespace
+
+// A host that drives the surface hardware makes its finder: it answers surface finders only.
+TEST(SurfaceRootTest, TheFinderAnswersSurfaceFinders)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    EXPECT_EQ(model.Surface().GetFindMe(), nullptr);
+    model.Surface().CreateFindMe();
+    ASSERT_NE(model.Surface().GetFindMe(), nullptr);
+    EXPECT_TRUE(model.Surface().GetFindMe()->IsRequest("QRV Surface Find"));
+    EXPECT_FALSE(model.Surface().GetFindMe()->IsRequest("QRV StageBox Find"));
+    for (int tick = 0; tick < 100; ++tick)
+        model.Surface().TickEvent();
+}
+
+// The remote controllers safe in the combined recall filter keep their settings over a recall.
+TEST(SurfaceRootTest, TheRecallFilterReachesTheRemoteControllers)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mIPControllers.mController[1] = true;
+    model.Surface().SetRecallFiltersAndRoleID(filter, 0);
+    const cIPCtlrSurfaceManagerHolder* holder = model.Surface().GetIPCtlrSurfaceManagerHolder();
+    ASSERT_NE(holder, nullptr);
+    const auto* first = dynamic_cast<const cIPCtlrManager*>(holder->GetManager(0));
+    const auto* second = dynamic_cast<const cIPCtlrManager*>(holder->GetManager(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->IsRecallSafe());
+    EXPECT_TRUE(second->IsRecallSafe());
+}

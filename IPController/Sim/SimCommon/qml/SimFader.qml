@@ -22,19 +22,13 @@ Item {
         color: "grey"
         font.pixelSize: 8 * _screenScalingFactor
     }
-    Rectangle {
+    Image {
         id: knob
         width: parent.width
         height: fader.knobHeight
         y: (parent.height - height) * (1 - fader.value)
-        radius: width * 0.1
-        border.color: Qt.rgba(17 / 255, 17 / 255, 17 / 255, 1)
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(90 / 255, 93 / 255, 96 / 255, 1) }
-            GradientStop { position: 0.5; color: Qt.rgba(43 / 255, 45 / 255, 47 / 255, 1) }
-            GradientStop { position: 1.0; color: Qt.rgba(74 / 255, 77 / 255, 80 / 255, 1) }
-        }
-        Rectangle { anchors.centerIn: parent; width: parent.width * 0.8; height: 2; color: "white" }
+        source: "qrc:/Fader_knob.svg"
+        sourceSize: Qt.size(width, height)
     }
     MouseArea {
         anchors.fill: parent

@@ -8,24 +8,18 @@ Item {
     readonly property bool connected: backend ? backend.displayAsConnected : false
     readonly property double value: backend ? backend.value : 0
 
-    // The pot drawn in place: its ring lit while the screen's external controller works it.
-    Rectangle {
+    // The pot, its ring lit while the screen's external controller works it, and its pointer
+    // turned to the value.
+    Image {
         anchors.fill: parent
-        radius: width / 2
-        color: Qt.rgba(50 / 255, 52 / 255, 55 / 255, 1)
-        border.width: width * 0.08
-        border.color: rotary.connected ? _tftActiveColour : Qt.rgba(90 / 255, 92 / 255, 95 / 255, 1)
+        source: rotary.connected ? "images/RemtaPotOn.png" : "images/RemtaPotOff.png"
+        smooth: true
     }
-    Item {
+    Image {
         anchors.fill: parent
+        source: "images/RemtaPotDial.png"
         rotation: -135 + 270 * rotary.value
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.12
-            width: parent.width * 0.06
-            height: parent.height * 0.38
-            color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
-        }
+        smooth: true
     }
     MouseArea {
         anchors.fill: parent

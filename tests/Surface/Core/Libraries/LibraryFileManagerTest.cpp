@@ -391,6 +391,22 @@ TEST_F(LibraryFileManagerTest, ADriveTakenOutWhileItsListIsAnnouncedAnnouncesNoM
 
 // A drive told present whose folder has gone (pulled out before the next poll) is never made
 // again on the local disk: neither when its list is read nor when a library is added to it.
+// A drive's empty file is written with its version line, as an empty user file is at start; a
+// drive without one gets none until its first change.
+TEST_F(LibraryFileManagerTest, ADrivesEmptyFileIsGivenItsVersionLine)
+{
+    mLibraries.Build();
+    cLibraryFixture::WriteFile(mLibraries.DriveFile(), QByteArray());
+    mLibraries.SetDrive(true);
+    EXPECT_EQ(mLibraries.ReceivedMethods(), std::vector<UWORD>{M::P_USB_CLEARED});
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.DriveFile()), cLibraryFixture::FileText({}));
+
+    mLibraries.SetDrive(false);
+    QFile::remove(mLibraries.DriveFile());
+    mLibraries.SetDrive(true);
+    EXPECT_FALSE(QFileInfo::exists(mLibraries.DriveFile()));
+}
+
 TEST_F(LibraryFileManagerTest, ADriveThatHasGoneIsNeverMadeAgain)
 {
     mLibraries.Build();
