@@ -1,5 +1,6 @@
 #include "QRVEditor/Application.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/ReplaceFile.h"
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/DebugTrace.h"
@@ -57,6 +58,7 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
@@ -84,6 +86,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <initializer_list>
 
 QMutex cApplication::SingletonMutex;
 QObject* cApplication::Application = nullptr;
@@ -422,7 +425,7 @@ void cApplication::StopApplication()
         mUserInterfaceDialog = nullptr;
     }
     if (mTouchScreenWindow != nullptr) {
-        EditorSettings::Write(kWindowedTouchscreenGeometryKey, mTouchScreenWindow->saveGeometry());
+        StoreTouchScreenWindowPlace();
         DeleteQmlOwner(mTouchScreenWindow);
         mTouchScreenWindow = nullptr;
         mLeftPanelView = nullptr;
@@ -443,6 +446,29 @@ void cApplication::StopApplication()
         cEventLogAggregator::DropWaiting();
     }
     DeliverDeferredDeletes();
+}
+
+void cApplication::StoreTouchScreenWindowPlace()
+{
+    if (mTouchScreenWindow != nullptr)
+        EditorSettings::Write(kWindowedTouchscreenGeometryKey, mTouchScreenWindow->saveGeometry());
+}
+
+// In the order the teardown stops them, without the deletions: deleting the session's forms,
+// views and models took most of a close after a long session, for memory the system takes back
+// at once.
+void cApplication::StopForExit()
+{
+    StoreTouchScreenWindowPlace();
+    DeleteActionTickDriver();
+    QuitSyscallAndWait();
+    if (mSurface && mSurface->GetShowFileManager() != nullptr)
+        mSurface->GetShowFileManager()->FinishFileWork();
+    for (cNonVolatileStorageManager* storage :
+         {mRKBox ? mRKBox->GetStorage() : nullptr, mSurface ? mSurface->GetStorage() : nullptr}) {
+        if (storage != nullptr)
+            storage->Sync();
+    }
 }
 
 // The window's QML trees go by deferred deletion. Delivered now, while the models they show

@@ -76,6 +76,11 @@ public:
     void StartApplication(QWidget* mainWindow, cRemoteConnectionManager* manager);
     // The windows and views go; the launcher calls it after the event loop.
     void StopApplication();
+    // For a process that ends after this pass without its teardown (the program's last pass):
+    // the touch screen's window place is stored, the ticks and the syscall thread stop, a show
+    // file being packed is finished and both sides' battery-backed memories are synced. Nothing
+    // is deleted: the process's end takes back the views, the sides and their memory at once.
+    void StopForExit();
     // Both sides answered: the UI managers, the main QML, the main window shown.
     void InitialEnquiryComplete();
 
@@ -220,6 +225,7 @@ private:
     static void DeleteQmlOwner(QObject* owner);
     // Deletes at once what the window's teardown asked to go later.
     static void DeliverDeferredDeletes();
+    void StoreTouchScreenWindowPlace();
     // Lets repaint requests through while the person can see the touch screen: in its own
     // window, or embedded and raised. Lowered, it is painted whole again when raised or grabbed.
     void ApplyRepaintGate();

@@ -197,6 +197,22 @@ void cApplicationLauncher::Finish()
     mEventLoggerController.reset();
 }
 
+void cApplicationLauncher::FinishForExit()
+{
+    QElapsedTimer phase;
+    phase.start();
+    mPassUp = false;
+    mApplicationRunning = false;
+    SyscallSetStartTicks(false);
+    if (cApplication* application = cApplication::Get())
+        application->StopForExit();
+    SaveMainWindowGeometry();
+    // Last, so that what the stops reported is in the file.
+    mEventLoggerController.reset();
+    qDebug() << "Stopped the threads and stored the settings, the memories and the log in:" << phase.elapsed()
+             << "ms";
+}
+
 void cApplicationLauncher::StartPass(bool first)
 {
     mRestartApplication = false;

@@ -65,6 +65,13 @@ QString Persistent(const char* name)
     return Locations().mPersistentDataDirectory + name;
 }
 
+// Made on first use, removed at the process's end or when asked.
+cProcessTemporaryFolder& ProcessTemporaryFolder()
+{
+    static cProcessTemporaryFolder folder;
+    return folder;
+}
+
 } // namespace
 
 void cFileLocations::SetRootDirectory(const QString& folder)
@@ -86,10 +93,13 @@ QString cFileLocations::FactoryDataDirectory()
 QString cFileLocations::USBSaveDirectory() { return QStringLiteral("Kelvane-Orvex") + QDir::separator(); }
 QString cFileLocations::TempDirectory()
 {
-    static const cProcessTemporaryFolder folder;
-    const QString path = folder.Path();
+    const QString path = ProcessTemporaryFolder().Path();
     // Without a system temporary folder the trees stay in the program's own data folder.
     return path.isEmpty() ? Folder(DataDirectory(), "Tmp") : path + QDir::separator();
+}
+void cFileLocations::RemoveTempDirectory()
+{
+    ProcessTemporaryFolder().Remove();
 }
 QString cFileLocations::TempShowDirectory() { return Folder(TempDirectory(), "TempShow"); }
 QString cFileLocations::TempSceneImportDirectory() { return Folder(TempDirectory(), "SceneImport"); }

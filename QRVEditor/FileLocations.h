@@ -51,6 +51,9 @@ public:
     // assembled in and unpacked into, so that a read-only data folder still stores and recalls.
     // The data folder's "Tmp" when the system's temporary folder takes none.
     static QString TempDirectory();
+    // Removes that folder now, for a process that ends without running its static destructors
+    // (the program's quick end); it is not made again.
+    static void RemoveTempDirectory();
     static QString TempShowDirectory();
     static QString TempSceneImportDirectory();
     static QString SceneImportShowDirectory();

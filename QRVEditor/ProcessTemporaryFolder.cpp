@@ -46,12 +46,19 @@ cProcessTemporaryFolder::cProcessTemporaryFolder(const QString& parent)
 
 cProcessTemporaryFolder::~cProcessTemporaryFolder()
 {
-    if (QCoreApplication::applicationPid() != mOwner)
+    Remove();
+}
+
+void cProcessTemporaryFolder::Remove()
+{
+    if (mRemoved || QCoreApplication::applicationPid() != mOwner)
         return;
+    mRemoved = true;
     if (mFolder.isValid())
         mFolder.remove();
     if (mOwnerFile >= 0)
         ::close(mOwnerFile);
+    mOwnerFile = -1;
 }
 
 QString cProcessTemporaryFolder::Path() const

@@ -24,6 +24,9 @@ public:
 
     // Empty when it could not be made.
     QString Path() const;
+    // Removes the folder and lets its owner file go now, as the end of the process that made it
+    // does; once only.
+    void Remove();
 
     // Removes the folders of this program in parent, owned by this user, whose maker has gone.
     // A folder with no owner file (one being made this moment, or made by a program that kept
@@ -41,4 +44,5 @@ private:
     QTemporaryDir mFolder;
     qint64 mOwner;
     int mOwnerFile = -1;
+    bool mRemoved = false;
 };

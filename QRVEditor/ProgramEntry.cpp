@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/Graphics/RenderPath.h"
 #include "QRVEditor/InitialSystemSetupDialog.h"
@@ -49,6 +50,7 @@
 #include <QtQml>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 
@@ -97,6 +99,33 @@ bool RunInitialSystemSetup()
     const int result = dialog->result();
     delete content;
     return result != 0;
+}
+
+// The program's end after its last pass: once the launcher has stopped the threads and written
+// what is kept, the system takes back the memory, the windows and the connections of the
+// process. Deleting them first held a close after a long session for most of a second. A
+// sanitised build keeps the whole teardown, so that what the program frees is still checked.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kEndsWithoutTeardown = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kEndsWithoutTeardown = false;
+#else
+constexpr bool kEndsWithoutTeardown = true;
+#endif
+#else
+constexpr bool kEndsWithoutTeardown = true;
+#endif
+
+// What the teardown would still have done that outlives the process: the temporary folder goes,
+// the single-instance marker goes with its segment and its semaphore (the system keeps both past
+// the process), and what was printed is written out.
+[[noreturn]] void EndProcess(int result, std::unique_ptr<QSharedMemory>& marker)
+{
+    cFileLocations::RemoveTempDirectory();
+    marker.reset();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
 
 } // namespace
@@ -183,12 +212,13 @@ int RunProgram(int argc, char** argv)
 {
     qInitResources_AESResources();
     qInitResources_EditorQml();
-    QSharedMemory marker(QString::fromLatin1(kSingleInstanceKey));
+    // Held by pointer: the quick end takes it down before the process ends, its semaphore with it.
+    auto marker = std::make_unique<QSharedMemory>(QString::fromLatin1(kSingleInstanceKey));
     // A segment left by an instance that crashed goes away when its last user detaches.
-    if (marker.attach(QSharedMemory::ReadOnly))
-        marker.detach();
-    if (marker.attach(QSharedMemory::ReadOnly) || !marker.create(1, QSharedMemory::ReadWrite))
-        return RefuseSecondInstance(argc, argv, marker);
+    if (marker->attach(QSharedMemory::ReadOnly))
+        marker->detach();
+    if (marker->attach(QSharedMemory::ReadOnly) || !marker->create(1, QSharedMemory::ReadWrite))
+        return RefuseSecondInstance(argc, argv, *marker);
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
 
     int result = 0;
@@ -210,7 +240,13 @@ int RunProgram(int argc, char** argv)
             if (!showSetup || RunInitialSystemSetup()) {
                 auto launcher = std::make_unique<cApplicationLauncher>(nullptr);
                 launcher->SetEventLoggerController(logger.release());
-                result = launcher->exec(&application);
+                launcher->Begin();
+                result = launcher->RunPasses();
+                if (kEndsWithoutTeardown) {
+                    launcher->FinishForExit();
+                    EndProcess(result, marker);
+                }
+                launcher->Finish();
             }
         }
         QElapsedTimer phase;
@@ -219,7 +255,7 @@ int RunProgram(int argc, char** argv)
         Clearup();
         qDebug() << "Stopped the graphics, the fonts and the QML engine in:" << phase.elapsed() << "ms";
     }
-    if (marker.isAttached())
-        marker.detach();
+    if (marker->isAttached())
+        marker->detach();
     return result;
 }

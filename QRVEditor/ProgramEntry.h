@@ -16,8 +16,10 @@ constexpr const char* kProgramVersion = "V1.71";
 
 // The editor's whole run: refuses a second instance, starts the event logger, names the
 // settings store, creates the graphics globals, asks for the offline system while the settings
-// want it, and hands the process to the launcher; then frees it all in a fixed order. Returns 0
-// for a refused second instance or a rejected setup, otherwise the launcher's result.
+// want it, and hands the process to the launcher. After the last pass the process ends with the
+// launcher's result as soon as the launcher has written and synced what is kept, without freeing
+// the rest (a sanitised build frees it all in a fixed order and returns). Returns 0 for a refused
+// second instance or a rejected setup, otherwise the launcher's result.
 int RunProgram(int argc, char** argv);
 
 // "Orvex Vantor" and the version without its "V": the settings store's application name.

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSettings>
 
@@ -16,11 +17,16 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     connect(this, &QQuickItem::visibleChanged, this, &cTouchScreenImageCopy::VisibleChanged);
     connect(&mTimer, &QTimer::timeout, this, &cTouchScreenImageCopy::UpdateImage);
     mTimer.start(1000);
+    mStoredState = QSettings().value(kTouchScreenStateKey).toString();
     cApplication* application = cApplication::Get();
     if (application != nullptr && application->windowedTouchScreen())
         setState(QStringLiteral("small"));
     else
-        setState(QSettings().value(kTouchScreenStateKey, QStringLiteral("small")).toString());
+        setState(mStoredState.isEmpty() ? QStringLiteral("small") : mStoredState);
+    // Stored when the window closes as well as when the item goes: the program's last pass ends
+    // without deleting its views.
+    if (QCoreApplication* program = QCoreApplication::instance())
+        connect(program, &QCoreApplication::aboutToQuit, this, &cTouchScreenImageCopy::StoreState);
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
     setPerformanceHint(QQuickPaintedItem::FastFBOResizing, true);
     setOpaquePainting(true);
@@ -28,7 +34,14 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
 
 cTouchScreenImageCopy::~cTouchScreenImageCopy()
 {
-    EditorSettings::Write(kTouchScreenStateKey, state());
+    StoreState();
+}
+
+void cTouchScreenImageCopy::StoreState()
+{
+    const QString current = state();
+    if (current != mStoredState && EditorSettings::Write(kTouchScreenStateKey, current))
+        mStoredState = current;
 }
 
 QSizeF cTouchScreenImageCopy::CopySize() const

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QQuickPaintedItem>
+#include <QString>
 #include <QTimer>
 
 // "TouchScreenImageCopy": the main QML's thumbnail of the touch screen, a copy of the dialog
@@ -28,11 +29,15 @@ public Q_SLOTS:
 
 private:
     QSizeF CopySize() const;
+    // Writes the state unless the settings hold it already.
+    void StoreState();
 
     static constexpr int kLooksPerFreshGrab = 10;
 
     QPixmap mPixmap;
     QTimer mTimer;
+    // The state as the settings hold it: as read at the start, then as last written.
+    QString mStoredState;
     int mGrabCount = 0;
     // The repaint request count at the last grab, and the looks since that found it unchanged.
     unsigned mGrabbedAtRequest = 0;

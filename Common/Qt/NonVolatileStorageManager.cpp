@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/mman.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -103,6 +106,18 @@ cNonVolatileStorageManager::~cNonVolatileStorageManager()
                       qPrintable(mFile.errorString()), qPrintable(mFile.fileName()));
     }
     mFile.close();
+}
+
+bool cNonVolatileStorageManager::Sync()
+{
+    if (mStartAddress == nullptr || mReadOnly)
+        return true;
+    if (::msync(mStartAddress, static_cast<size_t>(mSizeOfSRAM), MS_SYNC) != 0) {
+        DebugErrTrace(TRACE_HERE, "Failed to sync NonVolatileStorage %s: %s", qPrintable(mFile.fileName()),
+                      std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 UBYTE* cNonVolatileStorageManager::AllocateBBSRAM(size_t size)

@@ -47,6 +47,11 @@ public:
     bool SetNextFreeAddress(UBYTE* address);
     // Whether changes stay in memory only: the file could not be written.
     bool IsReadOnly() const { return mReadOnly; }
+    // Puts the blocks changed in the mapped file on the disk and returns once they are there. The
+    // system writes them back by itself, after the process has ended too; a program that ends
+    // without its teardown syncs them so that a power cut after the close cannot take them.
+    // False, traced, when the sync fails; true with nothing to sync (no mapping, read-only).
+    bool Sync();
 
 private:
     struct sMemoryBlock

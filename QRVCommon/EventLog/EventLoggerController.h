@@ -17,7 +17,7 @@ public:
     // Runs the given logger, which it publishes and then owns through its thread.
     explicit cEventLoggerController(cBaseEventLogger* logger);
     // Withdraws the logger (later traces only print), ends the thread and with it the logger,
-    // which flushes and closes its file first.
+    // which flushes, syncs and closes its file first.
     ~cEventLoggerController() override;
 
     // Creates the controller of the application's logger (defined by the application too) and

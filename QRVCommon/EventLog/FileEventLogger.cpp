@@ -9,7 +9,12 @@
 #include <QThread>
 #include <QTimerEvent>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 // A rotation check after every tenth event written keeps a file within one flush of its limit.
@@ -299,14 +304,29 @@ void cFileEventLogger::ReleaseFile()
         StopFlushTimer();
         ReportAllSuppressedTraces(*this);
         TakePendingEvents();
-        if (IsDirty()) {
+        const bool dirty = IsDirty();
+        if (dirty)
             Flush();
+        SyncCurrentFile();
+        if (dirty)
             Rotate();
-        }
     }
     if (mFile && mFile->isOpen())
         mFile->close();
     mReleased.store(true);
+}
+
+// The program's last pass ends without its teardown: what the log holds at the close is on the
+// disk, not only in the system's cache, before the process ends.
+void cFileEventLogger::SyncCurrentFile()
+{
+    const QByteArray path = QFile::encodeName(mLogFileInfo.absoluteFilePath());
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return;
+    if (::fdatasync(file) != 0 && errno != EINVAL)
+        DebugErrTrace(TRACE_HERE, "Failed to sync log file %s: %s", path.constData(), std::strerror(errno));
+    ::close(file);
 }
 
 void cFileEventLogger::PublicReleaseFiles()

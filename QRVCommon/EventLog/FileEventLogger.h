@@ -14,10 +14,11 @@
 class QFile;
 
 // The program's event log on disk: one line per event in the current log file, flushed once a
-// second; past 25000 bytes the file is rotated into numbered old files (".1" newest, ".10"
-// oldest, the eleventh dropped). At start the two newest files are read back as the historic
-// list. On request it removes every log, copies the logs into the export directory, or packs
-// the export directory's parent into a gzip-compressed archive.
+// second and synced to the disk when the file is let go (at the logger's end); past 25000 bytes
+// the file is rotated into numbered old files (".1" newest, ".10" oldest, the eleventh dropped).
+// At start the two newest files are read back as the historic list. On request it removes every
+// log, copies the logs into the export directory, or packs the export directory's parent into a
+// gzip-compressed archive.
 class cFileEventLogger : public cBaseEventLogger
 {
     Q_OBJECT
@@ -71,6 +72,8 @@ private:
     // Ends a failure, saying so.
     void WriteSucceeded();
     void DeleteDumpFiles();
+    // Syncs the current log file to the disk; a file not there yet is no error.
+    void SyncCurrentFile();
 
     QDir mLogDirectory;
     QString mLogFileName;

@@ -17,6 +17,8 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -47,6 +49,10 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(eUnitType surfaceType, QObject* parent)
     UpdateRotaryFunctionTextList();
     BuildBanks();
     LoadSelectedBank();
+    // Stored when the window closes as well as when the back end goes: the program's last pass
+    // ends without deleting its views.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &cSurfaceQmlBackEnd::SaveSelectedBank);
     BuildSoftKeys();
     NameAndLinkSurfaceDrivers();
     FollowTheSelection();
@@ -132,13 +138,20 @@ void cSurfaceQmlBackEnd::LoadSelectedBank()
 {
     const int index = EditorSettings::ReadInt(kSelectedBankIndexKey, -1);
     mSelectedBankVisible = EditorSettings::ReadBool(kSelectedBankVisibleKey, false);
+    mStoredBankIndex = index;
+    mStoredBankVisible = mSelectedBankVisible;
     setSelectedBank(index >= 0 && index < mBanks->size() ? mBanks->at(index) : nullptr);
 }
 
-void cSurfaceQmlBackEnd::SaveSelectedBank() const
+void cSurfaceQmlBackEnd::SaveSelectedBank()
 {
     const int index = mSelectedBank != nullptr ? mBanks->indexOf(mSelectedBank) : -1;
-    EditorSettings::Write({{kSelectedBankIndexKey, index}, {kSelectedBankVisibleKey, mSelectedBankVisible}});
+    if (index == mStoredBankIndex && mSelectedBankVisible == mStoredBankVisible)
+        return;
+    if (!EditorSettings::Write({{kSelectedBankIndexKey, index}, {kSelectedBankVisibleKey, mSelectedBankVisible}}))
+        return;
+    mStoredBankIndex = index;
+    mStoredBankVisible = mSelectedBankVisible;
 }
 
 void cSurfaceQmlBackEnd::setSelectedBank(cSurfaceQmlBank* bank)

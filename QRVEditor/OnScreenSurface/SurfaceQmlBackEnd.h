@@ -111,7 +111,8 @@ private:
     void BuildSoftKeys();
     void NameAndLinkSurfaceDrivers();
     void LoadSelectedBank();
-    void SaveSelectedBank() const;
+    // Writes the selection unless the settings hold it already.
+    void SaveSelectedBank();
     void MoveSelection(bool forward);
     // The window's "Sel:" and "Mix:" follow the UI's selected channel, mix and spill.
     void FollowTheSelection();
@@ -126,6 +127,9 @@ private:
     cSurfaceHardwareDiscoveryBase mHardware;
     cSurfaceQmlBank* mSelectedBank = nullptr;
     bool mSelectedBankVisible = false;
+    // The selection as the settings hold it: as read at the start, then as last written.
+    int mStoredBankIndex = -1;
+    bool mStoredBankVisible = false;
     QQmlObjectListModel<cSurfaceQmlBank>* mBanks;
     QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>* mSoftKeySwitches;
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* mSoftKeyLEDs;

@@ -1,6 +1,6 @@
 // The window closed as a person closes it, through the window manager's close (the
-// WM_DELETE_WINDOW message a window's close button sends), to the program's process ended after
-// its whole teardown. The program runs offline, in a network namespace of its own, on a virtual
+// WM_DELETE_WINDOW message a window's close button sends), to the program's process ended once
+// what it keeps is written. The program runs offline, in a network namespace of its own, on a virtual
 // display, with a fresh home. Five closes each, the median and the worst against 0.5 s:
 //
 //   BM_CloseOnHome              closed on Home, once its first frames have been drawn

@@ -71,14 +71,19 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
 
 cShowFileManager::~cShowFileManager()
 {
-    StopUnpacking();
-    JoinCompression();
-    JoinTreeRemoval();
+    FinishFileWork();
     Unregister();
     mMixConfiguration.reset();
     mInputConfiguration.reset();
     mMembers.mMainSet.clear();
     mMembers.mRemainingSet.clear();
+}
+
+void cShowFileManager::FinishFileWork()
+{
+    StopUnpacking();
+    JoinCompression();
+    JoinTreeRemoval();
 }
 
 // Lists

@@ -160,6 +160,10 @@ public:
 
     cShowFileManager(const sShowFileLocations& locations, const sShowFileManagerServices& services);
     ~cShowFileManager() override;
+    // What the manager's end waits for, for a program that ends without deleting it (once the
+    // syscall thread has stopped): the show file being packed is finished and placed, the removal
+    // of a temporary tree ends, and an unpacking is stopped.
+    void FinishFileWork();
 
     static UBYTE CurrentShowVersion() { return kCurrentShowVersion; }
     static bool IsValidShowVersion(UBYTE version) { return version >= 2 && version <= 10; }

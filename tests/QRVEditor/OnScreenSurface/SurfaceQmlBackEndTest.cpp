@@ -10,8 +10,10 @@
 #include "tests/QRVEditor/OnScreenSurface/RecordingLinkCommands.h"
 #include "tests/support/KVNetTestSystem.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -107,6 +109,22 @@ TEST_F(SurfaceQmlBackEndTest, TheBankSelectionIsReadAtStartAndWrittenAtTheEnd)
         EXPECT_EQ(QSettings().value("SelectedBankIndex").toInt(), 1);
         EXPECT_EQ(QSettings().value("SelectedBankVisible").toBool(), !c.mSavedVisible);
     }
+}
+
+// The program's last pass ends without deleting the back end: the end of the event loop stores
+// the selection already, and the back end's own end then has nothing left to write.
+TEST_F(SurfaceQmlBackEndTest, TheBankSelectionIsWrittenWhenTheEventLoopEnds)
+{
+    QSettings().setValue("SelectedBankIndex", -1);
+    QSettings().setValue("SelectedBankVisible", false);
+    auto backEnd = Make(UNIT_TYPE_VARO_C);
+    backEnd->setSelectedBank(backEnd->bankList()->at(2));
+    backEnd->setSelectedBankVisible(true);
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(QSettings().value("SelectedBankIndex").toInt(), 2);
+    EXPECT_TRUE(QSettings().value("SelectedBankVisible").toBool());
+    Delete(backEnd);
 }
 
 TEST_F(SurfaceQmlBackEndTest, TheScenePanelFollowsTheLastRecalledPreferenceAndTheRotaryDriverIsLetGoFirst)

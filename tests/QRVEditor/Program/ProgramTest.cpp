@@ -25,7 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -75,7 +79,7 @@ protected:
         return program;
     }
 
-    // Ends the program as a terminal's Ctrl+C or a session's end would: a full teardown.
+    // Ends the program as a session's end would.
     static int Terminate(cNamespaceProcess& program)
     {
         ::kill(pid_t(program.Process().processId()), SIGTERM);
@@ -462,6 +466,132 @@ TEST_F(ProgramTest, AReadOnlyDataFolderRunsOnWhatWasStoredAndWritesNothing)
     EXPECT_EQ(told.size(), QSet<QString>(told.begin(), told.end()).size()) << "each file is told once:\n" << told.join('\n').toStdString();
     EXPECT_EQ(Terminate(*program), 0);
     EXPECT_EQ(FilesBelow(data), stored) << "nothing below the read-only folder changes";
+}
+
+// The program's main window, titled with the program's name and version, as the X server has
+// it; 0 when it has none.
+xcb_window_t MainWindowOf(cNamespaceProcess& program)
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.Process().processId()),
+                             "--name", "^Orvex Vantor [0-9.]+$"});
+    search.waitForFinished(5000);
+    return xcb_window_t(QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed().toULong());
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// Closes the window as a window manager does when its close button is pressed: the
+// WM_DELETE_WINDOW message of the window's protocols.
+bool SendWindowClose(xcb_window_t window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool sent = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom(connection, "WM_PROTOCOLS");
+        message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_generic_error_t* error = xcb_request_check(
+            connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                               reinterpret_cast<const char*>(&message)));
+        sent = error == nullptr;
+        free(error);
+    }
+    xcb_disconnect(connection);
+    return sent;
+}
+
+// The lines of the event log and its rotated files, oldest first.
+QStringList EventLogLines(const QString& folder, bool* endsWhole)
+{
+    QByteArray events;
+    *endsWhole = true;
+    QStringList files = QDir(folder).entryList({"VantorEventLog.log.*"}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.section('.', -1).toInt() > b.section('.', -1).toInt();
+    });
+    files.append("VantorEventLog.log");
+    for (const QString& name : files) {
+        QFile file(folder + name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        *endsWhole = *endsWhole && (text.isEmpty() || text.endsWith('\n'));
+        events += text;
+    }
+    return QString::fromUtf8(events).split('\n', Qt::SkipEmptyParts);
+}
+
+// Ctrl+C and the window's close end the program without its teardown, once what it keeps is
+// written and synced. Closed at once after its window shows, the settings file reads whole with
+// the window's place and what the views keep at the close (the bank selection, stored as a bank
+// the surface has not, goes back as none), and the event log holds every start's events, each
+// line whole.
+TEST_F(ProgramTest, WhatTheProgramKeepsIsWholeAfterItsClose)
+{
+    const QRegularExpression eventLine(
+        R"(^\w{3} \w{3} \d{1,2} \d{4} \d\d:\d\d:\d\d\.\d{3} :: .+ :: \d+ :: -?\d+$)");
+    const QString logs = Home() + kPersistent + "EventLogs/";
+    const struct
+    {
+        const char* mHow;
+        bool mWindowClose;
+    } closes[] = {{"Ctrl+C", false}, {"the window's close", true}};
+    int starts = 0;
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.mHow);
+        SeedSettings("[General]\nSelectedBankIndex=7\nSelectedBankVisible=true\n[Setup]\nShowInitialSetup=false\n");
+        auto program = Start();
+        ASSERT_GE(program->WaitForLine("Window mapped in:", 60000), 0) << ProgramTail(*program).toStdString();
+        ++starts;
+        if (close.mWindowClose) {
+            xcb_window_t window = 0;
+            for (int attempt = 0; attempt < 20 && window == 0; ++attempt) {
+                program->Lines();
+                QThread::msleep(100);
+                window = MainWindowOf(*program);
+            }
+            ASSERT_NE(window, xcb_window_t(0));
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            GrabScreen().save(QStringLiteral(PICTURES_DIR "/editor-window-before-close.png"));
+            ASSERT_TRUE(SendWindowClose(window));
+        } else {
+            ::kill(pid_t(program->Process().processId()), SIGINT);
+        }
+        ASSERT_TRUE(program->Process().waitForFinished(20000));
+        EXPECT_EQ(program->Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->Process().exitCode(), 0);
+        EXPECT_GE(program->WaitForLine("Stopped the threads", 0), 0) << ProgramTail(*program).toStdString();
+
+        QSettings settings(Home() + kSettingsFile, QSettings::IniFormat);
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+        QWidget placed;
+        EXPECT_TRUE(placed.restoreGeometry(settings.value("MainWindowGeometry").toByteArray()));
+        EXPECT_EQ(settings.value("SelectedBankIndex").toInt(), -1);
+        EXPECT_TRUE(settings.value("SelectedBankVisible").toBool());
+        EXPECT_EQ(settings.value("Setup/ShowInitialSetup").toString(), "false");
+
+        bool endsWhole = false;
+        const QStringList lines = EventLogLines(logs, &endsWhole);
+        EXPECT_TRUE(endsWhole);
+        EXPECT_EQ(lines.filter("Application Started - V1.71 - Rev. 41944").size(), starts);
+        for (const QString& line : lines)
+            EXPECT_TRUE(eventLine.match(line).hasMatch()) << line.toStdString();
+        EXPECT_TRUE(TemporaryFolders(mFolder.path() + "/tmp").isEmpty());
+        EXPECT_TRUE(QDir(mFolder.path() + "/tmp").entryList({"qipc_*"}, QDir::Files).isEmpty())
+            << "the single-instance marker is gone";
+    }
 }
 
 TEST_F(ProgramTest, LeavingTheInitialSetupOtherThanWithOKEndsTheProgram)
