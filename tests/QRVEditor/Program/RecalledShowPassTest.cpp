@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
@@ -20,13 +21,14 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 // A show stored and recalled from Utility's show manager as a person works it, and what the
-// window shows of the recall afterwards.
+// window shows of the recall afterwards: the selection, and the last show after a restart.
 
 namespace {
 
@@ -122,6 +124,23 @@ void StoreAndRecall(const QString& name)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !busy->GetSystemBusy(); }, 20000));
 }
 
+// An item of Home's system overview, once Home is shown.
+QQuickItem* HomeItem(const QString& name)
+{
+    ShownTouchScreen()->SetTFTState(TFT_STATE_HOME);
+    QQuickItem* found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            for (QQuickWidget* view : ShownTouchScreen()->findChildren<QQuickWidget*>()) {
+                QQuickItem* item = view->isVisible() ? FindItem(view->rootObject(), name) : nullptr;
+                found = item != nullptr ? item : found;
+            }
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
 } // namespace
 
 // Strip 1 selected from its Sel key while the show manager is open, and a show recalled that
@@ -156,4 +175,30 @@ TEST_F(RecalledShowPassTest, NoSelKeyStaysLitForAChannelTheRecallLeftUnselected)
         EXPECT_TRUE(QTest::qWaitFor([&] { return selected() && lit(); }, 5000)) << "one press selects strip 1";
     }});
     EXPECT_EQ(result, 0);
+}
+
+// The last show recalled is the rack's to keep across a restart, and Home names it again after
+// one.
+TEST_F(RecalledShowPassTest, HomeNamesTheLastShowRecalledAfterARestart)
+{
+    const int result = Run({
+        [&] {
+            StoreAndRecall(QStringLiteral("Kept Gig"));
+            QQuickItem* lastShow = HomeItem(QStringLiteral("LastShow"));
+            ASSERT_NE(lastShow, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lastShow->property("text").toString() == "Kept Gig"; }, 5000));
+            cApplicationLauncher::RequestApplicationRestart();
+            CloseMainWindow();
+        },
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            QQuickItem* lastShow = HomeItem(QStringLiteral("LastShow"));
+            ASSERT_NE(lastShow, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lastShow->property("text").toString() == "Kept Gig"; }, 5000))
+                << lastShow->property("text").toString().toStdString();
+            SavePicture(mLauncher->GetMainWindow(), "home-last-show-after-restart");
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 2);
 }
