@@ -243,6 +243,10 @@ void cBankSwitcherManager::NewMixerConfiguration(bool showRecalling)
 void cBankSwitcherManager::ShowRecalling()
 {
     mSurfaceChannels->ShowRecalling();
+    // A recall that keeps the layout keeps the strips, but every screen lets go of its selection
+    // for it, as one that changes the layout does here: a channel kept selected would leave its
+    // Sel key lit under "Sel: -", and the next press would only put it out.
+    ClearChannelSelect();
 }
 
 // --- Selection -------------------------------------------------------------------------------

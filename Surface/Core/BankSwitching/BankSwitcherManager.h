@@ -102,6 +102,7 @@ public:
     void NewInputConfiguration();
     void NewMixerConfiguration(bool showRecalling);
     void AssignDefaultMixChannel();
+    // A show recall that keeps the mixer layout: no channel stays selected.
     void ShowRecalling();
 
     // --- Selection ----------------------------------------------------------------------------

@@ -17,7 +17,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -214,6 +217,8 @@ void cShowFileManager::CreateAssignments()
 {
     if (gSystemBuilder == nullptr) {
         DebugErrTrace(TRACE_HERE, "No system builder: the show file manager stays unlinked");
+        // No rack will name its last show: a sync is answered with what is known here.
+        mRackLastShowKnown = true;
         return;
     }
     const std::string rack = mServices.mRackDiscovery->GetUnitPrefix();
@@ -276,6 +281,7 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
         return;
     case P_RACK_LAST_SHOW_RECALLED:
         TakeLastShowRecalled(message, 0, false);
+        RackLastShowRecalledKnown();
         return;
     case P_USB_CHANGED:
         USBHotplugChanged();
@@ -375,11 +381,39 @@ void cShowFileManager::Sync(const cKVNetMessage& request)
             SyscallSendMessage(mMessage);
         }
     }
-    AddressMessageTo(request.mConnectionId, request.mSource, P_LAST_SHOW_RECALLED);
+    // The touch screen finds this manager and syncs before the rack has answered the link that
+    // brings its stored name, at every start of the editor: answered at once, it would be told no
+    // show was recalled, and Home would say so until the next recall.
+    if (!mRackLastShowKnown) {
+        const std::pair<UWORD, UWORD> requester(request.mConnectionId, request.mSource);
+        if (std::find(mSyncsAwaitingLastShow.begin(), mSyncsAwaitingLastShow.end(), requester) ==
+            mSyncsAwaitingLastShow.end())
+            mSyncsAwaitingLastShow.push_back(requester);
+        return;
+    }
+    SendLastShowRecalledTo(request.mConnectionId, request.mSource);
+}
+
+void cShowFileManager::SendLastShowRecalledTo(UWORD connectionId, UWORD handle)
+{
+    AddressMessageTo(connectionId, handle, P_LAST_SHOW_RECALLED);
     mMessage.SetLength(kLastShowMessageLength);
     mMessage.SetDataBufferUBYTE(RECALL_COMPLETE, 0);
     PutShowName(mMessage, mLastShowRecalled);
     SyscallSendMessage(mMessage);
+}
+
+void cShowFileManager::RackLastShowRecalledKnown()
+{
+    mRackLastShowKnown = true;
+    const std::vector<std::pair<UWORD, UWORD>> waiting = std::move(mSyncsAwaitingLastShow);
+    mSyncsAwaitingLastShow.clear();
+    // A recall under way ends with its own name to the linked objects; a last show told now
+    // would read as that recall's end.
+    if (IsRecalling())
+        return;
+    for (const std::pair<UWORD, UWORD>& requester : waiting)
+        SendLastShowRecalledTo(requester.first, requester.second);
 }
 
 UBYTE cShowFileManager::DeleteShow(const cKVNetMessage& request)

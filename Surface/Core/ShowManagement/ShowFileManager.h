@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class cGainTrackingArchiverRestorer;
@@ -242,6 +243,10 @@ private:
     void InformLastShowRecalled(UBYTE result);
     void InformShowRecalled(UBYTE result, const QString& showName);
     void TakeLastShowRecalled(const cKVNetMessage& message, int offset, bool inform);
+    void SendLastShowRecalledTo(UWORD connectionId, UWORD handle);
+    // The rack has named the show it keeps as recalled last: the syncs that came before are
+    // answered with it.
+    void RackLastShowRecalledKnown();
     bool IsBusy() const { return mArchiving || mCompressing || mRestoreProgressReporting; }
 
     // Storing (ShowFileManagerArchive.cpp).
@@ -306,6 +311,10 @@ private:
     std::vector<std::unique_ptr<cShow>> mUSBShows;
     std::vector<std::unique_ptr<cShow>> mInternalShows;
     QString mLastShowRecalled;
+    // Until the rack's answer to the link made at the start, the last show is not known yet, and
+    // the syncs asked meanwhile (connection id, handle) wait for it.
+    bool mRackLastShowKnown = false;
+    std::vector<std::pair<UWORD, UWORD>> mSyncsAwaitingLastShow;
 
     // Storing.
     sShowKey mArchiveKey;

@@ -141,6 +141,36 @@ TEST_F(ShowFileManagerTest, SyncSendsEveryKeyThenTheLastShowRecalled)
     EXPECT_STREQ(received[3].GetDataBufferString(1), "Last");
 }
 
+// Linked to the rack, the manager learns the last show from the rack's answer to the link; a
+// client that syncs before it is answered with that name once it is in, and only once.
+TEST(ShowFileManagerLinkedTest, ASyncBeforeTheRackNamesItsLastShowIsAnsweredWithItsName)
+{
+    cShowFixture shows(64, true);
+    shows.MakeFile(shows.UserShows() + "A.tar.gz");
+    shows.Build();
+    shows.Settle();
+    shows.mClient.ClearReceived();
+    shows.Command(cManager::CMD_SYNC, std::vector<UBYTE>{});
+    shows.Command(cManager::CMD_SYNC, std::vector<UBYTE>{});
+    EXPECT_EQ(shows.KeysReceived(cManager::P_SHOW_ADDED), (std::vector<QString>{"A", "A"}));
+    EXPECT_TRUE(shows.Received(cManager::P_LAST_SHOW_RECALLED).empty()) << "told before the rack has said";
+
+    PostToObject(shows.mSystem, *shows.mManager, cManager::P_RACK_LAST_SHOW_RECALLED, {'G', 'i', 'g', 0},
+                 INVALID_HANDLE);
+    shows.Settle();
+    std::vector<cKVNetMessage> told = shows.Received(cManager::P_LAST_SHOW_RECALLED);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].GetDataBufferUBYTE(0), cManager::RECALL_COMPLETE);
+    EXPECT_STREQ(told[0].GetDataBufferString(1), "Gig");
+
+    // From then on a sync is answered at once.
+    shows.mClient.ClearReceived();
+    shows.Command(cManager::CMD_SYNC, std::vector<UBYTE>{});
+    told = shows.Received(cManager::P_LAST_SHOW_RECALLED);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_STREQ(told[0].GetDataBufferString(1), "Gig");
+}
+
 TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
 {
     mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
