@@ -105,27 +105,35 @@ QString NoFXSendText(int unit, int mono, int stereo)
 {
     const int sends = mono + stereo;
     if (sends <= 0)
-        return Translated("This mixer has no FX sends. Use the unit as an insert (Processing, Ins A or Ins B), or add "
-                          "FX sends in Setup, Mixer Config.");
+        return Translated(QT_TRANSLATE_NOOP("cFXForm", "This mixer has no FX sends. Use the unit as an insert "
+                                                       "(Processing, Ins A or Ins B), or add FX sends in Setup, Mixer "
+                                                       "Config."));
     QString units;
     if (sends == 1)
-        units = Translated("FX 1");
+        units = Translated(QT_TRANSLATE_NOOP("cFXForm", "FX 1"));
     else if (sends == 2)
-        units = Translated("FX 1 and FX 2");
+        units = Translated(QT_TRANSLATE_NOOP("cFXForm", "FX 1 and FX 2"));
     else
-        units = Translated("FX 1 to FX %1").arg(sends);
+        units = Translated(QT_TRANSLATE_NOOP("cFXForm", "FX 1 to FX %1")).arg(sends);
     QString kinds;
     if (stereo == 0)
-        kinds = mono == 1 ? Translated("1 mono FX send") : Translated("%1 mono FX sends").arg(mono);
+        kinds = mono == 1 ? Translated(QT_TRANSLATE_NOOP("cFXForm", "1 mono FX send"))
+                          : Translated(QT_TRANSLATE_NOOP("cFXForm", "%1 mono FX sends")).arg(mono);
     else if (mono == 0)
-        kinds = stereo == 1 ? Translated("1 stereo FX send") : Translated("%1 stereo FX sends").arg(stereo);
+        kinds = stereo == 1 ? Translated(QT_TRANSLATE_NOOP("cFXForm", "1 stereo FX send"))
+                            : Translated(QT_TRANSLATE_NOOP("cFXForm", "%1 stereo FX sends")).arg(stereo);
     else
-        kinds = Translated("%1 mono and %2 stereo FX sends").arg(mono).arg(stereo);
-    return Translated("FX %1 has no FX send of its own: this mixer's %2 feed %3 only. Feed this unit from a group, "
-                      "aux, main or matrix on its Back Panel, use it as an insert (Processing, Ins A or Ins B), or "
-                      "add FX sends in Setup, Mixer Config.")
-        .arg(unit + 1)
-        .arg(kinds, units);
+        kinds = Translated(QT_TRANSLATE_NOOP("cFXForm", "%1 mono and %2 stereo FX sends")).arg(mono).arg(stereo);
+    const char* text =
+        sends == 1 ? QT_TRANSLATE_NOOP("cFXForm", "FX %1 has no FX send of its own: this mixer's %2 feeds %3 only. "
+                                                  "Feed this unit from a group, aux, main or matrix on its Back Panel, "
+                                                  "use it as an insert (Processing, Ins A or Ins B), or add FX sends "
+                                                  "in Setup, Mixer Config.")
+                   : QT_TRANSLATE_NOOP("cFXForm", "FX %1 has no FX send of its own: this mixer's %2 feed %3 only. "
+                                                  "Feed this unit from a group, aux, main or matrix on its Back Panel, "
+                                                  "use it as an insert (Processing, Ins A or Ins B), or add FX sends "
+                                                  "in Setup, Mixer Config.");
+    return Translated(text).arg(unit + 1).arg(kinds, units);
 }
 
 // Target types whose channel the return panel can drive: an input channel, an FX return, the mix
