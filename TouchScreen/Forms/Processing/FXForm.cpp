@@ -4,6 +4,9 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/FXTapUtility.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
@@ -51,6 +54,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -77,6 +81,60 @@ constexpr int kSourceUnassigned = 20;
 constexpr int kSourceDirectOutput = 7;
 constexpr int kSourceFXOutput = 28;
 constexpr int kSourceFXSend = 29;
+
+// The FX sends of the rack's mixer configuration: mono and stereo; none without a rack.
+std::pair<int, int> RackFXSends()
+{
+    cDiscovery* discovery = cDiscovery::Instance();
+    const cStageBoxDiscoveryObject* rack = discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    if (rack == nullptr)
+        return {0, 0};
+    const sMixerConfigurationSettings& mixer = rack->GetMixerConfiguration();
+    return {int(mixer.mNumberOfMonoFXSends), int(mixer.mNumberOfStereoFXSends)};
+}
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("cFXForm", text);
+}
+
+// Why a unit fed from its own FX send hears nothing, and what the person can do. Unit f has a send
+// bus only when f is below the mixer's FX sends, which go to the first units in order: a mixer
+// with some sends is told which units they feed, not that it has none.
+QString NoFXSendText(int unit, int mono, int stereo)
+{
+    const int sends = mono + stereo;
+    if (sends <= 0)
+        return Translated(QT_TRANSLATE_NOOP("cFXForm", "This mixer has no FX sends. Use the unit as an insert "
+                                                       "(Processing, Ins A or Ins B), or add FX sends in Setup, Mixer "
+                                                       "Config."));
+    QString units;
+    if (sends == 1)
+        units = Translated(QT_TRANSLATE_NOOP("cFXForm", "FX 1"));
+    else if (sends == 2)
+        units = Translated(QT_TRANSLATE_NOOP("cFXForm", "FX 1 and FX 2"));
+    else
+        units = Translated(QT_TRANSLATE_NOOP("cFXForm", "FX 1 to FX %1")).arg(sends);
+    QString kinds;
+    if (stereo == 0)
+        kinds = mono == 1 ? Translated(QT_TRANSLATE_NOOP("cFXForm", "1 mono FX send"))
+                          : Translated(QT_TRANSLATE_NOOP("cFXForm", "%1 mono FX sends")).arg(mono);
+    else if (mono == 0)
+        kinds = stereo == 1 ? Translated(QT_TRANSLATE_NOOP("cFXForm", "1 stereo FX send"))
+                            : Translated(QT_TRANSLATE_NOOP("cFXForm", "%1 stereo FX sends")).arg(stereo);
+    else
+        kinds = Translated(QT_TRANSLATE_NOOP("cFXForm", "%1 mono and %2 stereo FX sends")).arg(mono).arg(stereo);
+    const char* text =
+        sends == 1 ? QT_TRANSLATE_NOOP("cFXForm", "FX %1 has no FX send of its own: this mixer's %2 feeds %3 only. "
+                                                  "Feed this unit from a group, aux, main or matrix on its Back Panel, "
+                                                  "use it as an insert (Processing, Ins A or Ins B), or add FX sends "
+                                                  "in Setup, Mixer Config.")
+                   : QT_TRANSLATE_NOOP("cFXForm", "FX %1 has no FX send of its own: this mixer's %2 feed %3 only. "
+                                                  "Feed this unit from a group, aux, main or matrix on its Back Panel, "
+                                                  "use it as an insert (Processing, Ins A or Ins B), or add FX sends "
+                                                  "in Setup, Mixer Config.");
+    return Translated(text).arg(unit + 1).arg(kinds, units);
+}
 
 // Target types whose channel the return panel can drive: an input channel, an FX return, the mix
 // channel inputs.
@@ -357,10 +415,7 @@ void cFXForm::InitBottomPanels()
     mLibraryForm = new cFXLibraryForm(QString::fromLatin1(kPanelOwnerName), 130, 162, *this, this);
     AddChildForm(mLibraryForm);
     const cFontManager* fonts = cFontManager::Instance();
-    mNoFXSendsNote = new cTextDisplay(
-        tr("This mixer has no FX sends. Use the unit as an insert (Processing, Ins A or Ins B), or add FX sends "
-           "in Setup, Mixer Config."),
-        fonts != nullptr ? fonts->mWhite14 : Font(0), this);
+    mNoFXSendsNote = new cTextDisplay(NoFXSendText(0, 0, 0), fonts != nullptr ? fonts->mWhite14 : Font(0), this);
     mNoFXSendsNote->setObjectName(QStringLiteral("NoFXSendsNote"));
     mNoFXSendsNote->SetAlignment(Qt::AlignCenter);
     mNoFXSendsNote->SetTextWrapMode(Qt::TextWordWrap);
@@ -700,7 +755,12 @@ void cFXForm::ResetBottomPanels()
     const int sourceType = source != nullptr ? int(source->GetSourceType()) : kSourceUnassigned;
     // A unit fed from an FX send the mixer's configuration lacks shows "Bus Unavailable": say why
     // and what the person can do instead.
-    mNoFXSendsNote->setVisible(sourceType == kSourceFXSend && !cFXUnit::IsSourceAvailable(source));
+    const bool noFXSend = sourceType == kSourceFXSend && !cFXUnit::IsSourceAvailable(source);
+    if (noFXSend) {
+        const std::pair<int, int> sends = RackFXSends();
+        mNoFXSendsNote->SetText(NoFXSendText(int(mSelectedUnit), sends.first, sends.second));
+    }
+    mNoFXSendsNote->setVisible(noFXSend);
     if (unit->IsExpandedIO()) {
         showFour(false);
         HideInsertForm(mSelectedUnit);

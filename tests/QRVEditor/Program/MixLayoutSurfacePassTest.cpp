@@ -4,24 +4,17 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
-#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
-#include "QRVQtGUIComponents/FormHolder.h"
-#include "QRVQtGUIComponents/TabBar.h"
-#include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
-#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
-#include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
-#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/QRVEditor/Program/MixerConfigSteps.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -97,40 +90,6 @@ QString FirstStripOffItsChannel()
         }
     }
     return QString();
-}
-
-// Mono FX sends from "Config", "Mixer Config", as a person applies them; the system is idle again
-// when it returns.
-void ApplyMonoFXSends(int sends)
-{
-    using eKorvo = cKorvoSetupForm;
-    Window()->SetTFTState(TFT_STATE_KORVO_SETUP);
-    cKorvoSetupForm* korvo = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            cFormHolder* centre = Window()->GetShownHolder(FORM_POSITION_CENTRE);
-            korvo = centre != nullptr ? qobject_cast<cKorvoSetupForm*>(centre->GetForm()) : nullptr;
-            return korvo != nullptr;
-        },
-        5000));
-    Touch(korvo->Tabs().GetMetaTabWidget()->GetTabBar()->GetStyledTab(korvo->Tabs().GetMetaTab(eKorvo::SECTION_CONFIG)));
-    Touch(korvo->Tabs().GetSubTabWidget()->GetTabBar()->GetStyledTab(
-        korvo->Tabs().GetSubTab(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER)));
-    QCoreApplication::processEvents();
-    auto* mixer = qobject_cast<cMixerConfigForm*>(korvo->Tabs().GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
-    ASSERT_NE(mixer, nullptr);
-    // Mono buses come in pairs: the control counts pairs.
-    mixer->CountDriver(cMixerConfigForm::FX_MONO)->PostContinuousControllerValue(UWORD(sends / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mixer->ApplyButton()->isEnabled(); }, 10000));
-    Touch(mixer->ApplyButton());
-    ASSERT_TRUE(mixer->ConfirmationPopup()->IsDisplaying());
-    mixer->ConfirmationPopup()->ReportPositiveAction();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mixer->TaskState() == cMixerConfigForm::TASK_IDLE; },
-                                cMixerConfigForm::kStepTimeoutMs * 3 + 1000));
-    ASSERT_EQ(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration().mNumberOfMonoFXSends,
-              sends);
-    const cSystemBusyStatusClient* busy = cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !busy->GetSystemBusy(); }, 20000));
 }
 
 // The surface is up once its first strip shows Input 1 and every strip shows its channel.

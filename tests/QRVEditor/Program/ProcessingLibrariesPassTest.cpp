@@ -22,6 +22,7 @@
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/QRVEditor/Program/MixerConfigSteps.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
@@ -336,9 +337,9 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
 
 // Every mode key, every tab it brings up, its setup menu from the Setup key, Home and every status
 // line it lists, the Setup Surface key's long press, and, on the processing screen, every block's
-// library popup from the Lib key: a person's normal steps report no error, also in a pass after
-// the first (the program starts one whenever it goes live or offline), which must find the UI
-// model as whole as the first did.
+// library popup from the Lib key, FX sends added and taken away: a person's normal steps report no
+// error, also in a pass after the first (the program starts one whenever it goes live or offline),
+// which must find the UI model as whole as the first did.
 TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithoutAnError)
 {
     const int result = Run({
@@ -376,6 +377,18 @@ TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithou
                 ClickKey(QStringLiteral("screenKeySetup"));
                 EXPECT_EQ(ErrorsSince(before), "") << tabs << " tabs";
             }
+            // FX sends added, taken away again with every screen built, and added back: each
+            // change of the mix layout is quiet, on the screens rebuilt for it as well.
+            for (const int sends : {2, 0, 2, 0}) {
+                SCOPED_TRACE(sends);
+                const size_t before = mLog.EntryCount();
+                ApplyMonoFXSends(sends);
+                QTest::qWait(300);
+                ClickKey(QStringLiteral("modeKeyFX"));
+                ClickKey(QStringLiteral("modeKeyProcessing"));
+                EXPECT_EQ(ErrorsSince(before), "");
+            }
+
             const size_t home = mLog.EntryCount();
             Window().ShowHomeScreen();
             QTest::qWait(200);

@@ -5,7 +5,9 @@
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/MixDelayForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/TouchScreen/Forms/Processing/ProcessingWindowSteps.h"
@@ -55,6 +57,32 @@ TEST_F(MixerConfigurationsInWindowTest, AStereoAuxHasItsDelayTabOnTheAuxPage)
         EXPECT_EQ(active->GetLabel(), QStringLiteral("Aux Delays"));
         EXPECT_EQ(delays->GetSelectedMixChannel(), Channel(other.first, other.second));
     }
+}
+
+// The FX screen on the suite's mixer of two mono and one stereo FX sends: the units past them are
+// told which units the sends feed; the unit of the stereo send shows its send and no note.
+TEST_F(MixerConfigurationsInWindowTest, AnFXUnitPastTheSendsNamesTheUnitsTheyFeed)
+{
+    Window().SetTFTState(TFT_STATE_FX);
+    SettleShell();
+    auto* fx = ShownForm<cFXForm>();
+    ASSERT_NE(fx, nullptr);
+    cTextDisplay* note = fx->GetNoFXSendsNote();
+    for (const int unit : {3, 15}) {
+        SCOPED_TRACE(unit);
+        QTest::mouseClick(fx->GetUnitButton(unit), Qt::LeftButton, Qt::NoModifier, fx->GetUnitButton(unit)->rect().center());
+        SettleShell();
+        ASSERT_EQ(fx->SelectedUnit(), unit);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->GetText().startsWith(QStringLiteral("FX %1 has no FX send of its own: this mixer's 2 mono and "
+                                                              "1 stereo FX sends feed FX 1 to FX 3 only.")
+                                                   .arg(unit + 1)))
+            << note->GetText().toStdString();
+    }
+    SavePicture(&Window(), "window-fx-unit-past-the-mixed-fx-sends");
+    QTest::mouseClick(fx->GetUnitButton(2), Qt::LeftButton, Qt::NoModifier, fx->GetUnitButton(2)->rect().center());
+    SettleShell();
+    EXPECT_FALSE(note->isVisible());
 }
 
 } // namespace

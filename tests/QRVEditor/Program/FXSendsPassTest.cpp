@@ -1,0 +1,82 @@
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
+#include "tests/QRVEditor/Program/MixerConfigSteps.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The FX screen of the running editor as the mixer's FX sends come and go.
+class FXSendsPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+
+protected:
+    static cUserInterfaceDialog* Window() { return cApplication::Get()->GetUserInterfaceDialog(); }
+
+    // The FX screen, from the FX mode key's state, with that unit's button touched.
+    static cFXForm* ShowUnit(int unit)
+    {
+        Window()->SetTFTState(TFT_STATE_FX);
+        cFXForm* form = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                cFormHolder* centre = Window()->GetShownHolder(FORM_POSITION_CENTRE);
+                form = centre != nullptr ? qobject_cast<cFXForm*>(centre->GetForm()) : nullptr;
+                return form != nullptr && form->isVisible();
+            },
+            5000);
+        if (form != nullptr) {
+            Touch(form->GetUnitButton(unit));
+            QTest::qWait(200);
+        }
+        return form;
+    }
+};
+
+// With two mono FX sends, a unit past them is told it has no send of its own and which units the
+// sends feed, not that the mixer has none; a unit with its send shows its strip and no note; and a
+// mixer without sends is told so.
+TEST_F(FXSendsPassTest, AUnitPastTheFXSendsNamesTheUnitsTheyFeed)
+{
+    const int result = Run({[&] {
+        ApplyMonoFXSends(2);
+        cFXForm* form = ShowUnit(3);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->SelectedUnit(), 3);
+        cTextDisplay* note = form->GetNoFXSendsNote();
+        ASSERT_TRUE(note->isVisible());
+        const QString text = note->GetText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("FX 4 has no FX send of its own: this mixer's 2 mono FX sends feed "
+                                                   "FX 1 and FX 2 only.")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("has no FX sends"))) << text.toStdString();
+        SavePicture(Window(), "pass-fx-unit-past-the-fx-sends");
+
+        Touch(form->GetUnitButton(1));
+        QTest::qWait(200);
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("SendPanel[1]"))->isVisible());
+
+        ApplyMonoFXSends(0);
+        form = ShowUnit(3);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->GetText().startsWith(QStringLiteral("This mixer has no FX sends."))) << note->GetText().toStdString();
+        SavePicture(Window(), "pass-fx-unit-without-fx-sends");
+        CloseMainWindow();
+    }});
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
