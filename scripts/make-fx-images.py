@@ -731,8 +731,18 @@ def shade(colour, factor):
     return tuple(max(0, min(255, int(c * factor))) for c in colour[:3]) + (colour[3],)
 
 
+# The empty rack slot's pictures name it as the unit type table does, its button's label by the
+# first word alone, which the label's width takes whole.
+UNIT_WORDS = {"FXImages/Null/": ("EMPTY RACK", "EMPTY")}
+
+
 def unit_word(folder):
-    return folder.rstrip("/").split("/")[-1]
+    return UNIT_WORDS.get(folder, (folder.rstrip("/").split("/")[-1],))[0]
+
+
+def label_word(folder):
+    words = UNIT_WORDS.get(folder)
+    return words[1] if words is not None else unit_word(folder)[:8]
 
 
 def is_lit(name):
@@ -857,7 +867,7 @@ def draw(shape, folder, name):
     if shape == "label":
         c = Canvas(width, height, shade(colour, 1.0 if lit else 0.45))
         c.frame(0, 0, width, height, BLACK)
-        c.centred_text(word[:8], BLACK if lit else WHITE, 2, 14)
+        c.centred_text(label_word(folder), BLACK if lit else WHITE, 2, 14)
         return c
     if shape == "number":
         c = Canvas(width, height, (235, 235, 235, 255) if lit else (150, 150, 150, 255))
@@ -867,7 +877,7 @@ def draw(shape, folder, name):
         c = Canvas(width, height, DARK)
         c.rect(0, 0, height, height, colour)
         c.frame(0, 0, width, height, colour, 2)
-        c.centred_text(word[:9], WHITE, 2)
+        c.centred_text(word if folder in UNIT_WORDS else word[:9], WHITE, 2)
         return c
     if shape in ("switch", "gvswitch", "labelswitch"):
         # A label switch carries its state's text: plain, its brightness alone tells the states apart.
