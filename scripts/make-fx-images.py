@@ -599,6 +599,10 @@ def front_plates(folder, name, width, height):
 # the name's place, and one round the column of patching controls and their labels, in the
 # mix-return picture (_Rear) and in the insert one (_02).
 REAR_NAME_PLATE = (18, 82, 194, 112)
+# The sockets' centres: two under the name at the left, two under Apply and Cancel at the right.
+REAR_SOCKET_Y = 205
+REAR_INPUT_SOCKETS = (62, 152)
+REAR_OUTPUT_SOCKETS = (640, 730)
 REAR_LABEL_PLATES = [(215, 50, 391, 222)]
 REAR_INSERT_LABEL_PLATES = [(409, 36, 581, 227)]
 # Each rear whose name is dark, with whether its labels are dark too.
@@ -856,10 +860,13 @@ def draw(shape, folder, name):
             c.rect(x0, y0, x1, y1, fill)
             c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         if shape == "rear":
-            # The patch sockets' row.
-            for i in range(8):
-                c.disc(120 + i * 80, 190, 22, DARK)
-                c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
+            # The unit's two input and two output sockets, in the corners below the name and the
+            # Apply and Cancel buttons that the back panel leaves free of its controls.
+            for title, xs in (("INPUTS", REAR_INPUT_SOCKETS), ("OUTPUTS", REAR_OUTPUT_SOCKETS)):
+                c.text((xs[0] + xs[1]) // 2 - (len(title) * 8 - 2) // 2, REAR_SOCKET_Y - 38, title, WHITE, 2)
+                for x in xs:
+                    c.disc(x, REAR_SOCKET_Y, 22, DARK)
+                    c.disc(x, REAR_SOCKET_Y, 10, (150, 150, 150, 255))
             for x0, y0, x1, y1 in rear_plates(stem):
                 c.rect(x0, y0, x1, y1, LIGHT_PLATE)
                 c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)

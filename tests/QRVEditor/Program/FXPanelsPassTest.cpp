@@ -218,4 +218,61 @@ TEST_F(FXPanelsPassTest, AnEmptyUnitsPanelsNameItAsTheEmptyRack)
     EXPECT_EQ(result, 0);
 }
 
+// Every effect's back panel, fed from its return and as an insert on a mono channel with Dual
+// Mono on: no control of the panel stands on a socket or any other drawing of the picture.
+TEST_F(FXPanelsPassTest, NoBackPanelControlCoversTheBackPanelsDrawing)
+{
+    const int result = Run({
+        [&] {
+            cFXForm* form = ShowFXScreen();
+            ASSERT_NE(form, nullptr);
+            form->BackPanelButton();
+            QTest::qWait(300);
+            QWidget* back = form->GetBackPanel(0);
+            ASSERT_NE(back, nullptr);
+            auto* patching = back->findChild<cListSelectionWidget*>(QStringLiteral("PatchingTypeList"));
+            auto* insertType = back->findChild<cListSelectionWidget*>(QStringLiteral("InsertFXChannelTypeList"));
+            auto* dualMono = back->findChild<cSwitchWidget*>(QStringLiteral("DualMonoButton"));
+            ASSERT_TRUE(patching != nullptr && insertType != nullptr && dualMono != nullptr);
+            const double f = double(back->height()) / 272.0;
+            std::map<int, bool> seen;
+            for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
+                const eFXUnitType type = cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mType;
+                if (seen[type])
+                    continue;
+                seen[type] = true;
+                ASSERT_NE(Load(form, eIFXDSPProgType(program)), nullptr) << program;
+                for (int patchingType : {2, 1}) {
+                    patching->SetCurrentIndex(patchingType);
+                    if (patchingType == 1) {
+                        insertType->SetCurrentIndex(0);
+                        dualMono->SetState(1);
+                    }
+                    QTest::qWait(100);
+                    if (program == IFX_PROG_ECHO && patchingType == 1)
+                        Picture(&Window(), QStringLiteral("fx-echo-back-panel-dual-mono.png"));
+                    EXPECT_EQ(dualMono->isVisible(), patchingType == 1) << program;
+                    const QImage picture = Background(back);
+                    for (QWidget* control : back->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                        if (!control->isVisible() || control->geometry() == back->rect() ||
+                            control->objectName() == QStringLiteral("OutputsOverlay"))
+                            continue;
+                        // Inside the frames a plate draws round a text, below the title band.
+                        QRect place = control->geometry().adjusted(int(4 * f), int(4 * f), -int(4 * f), -int(4 * f));
+                        place.setTop(std::max(place.top(), int(38 * f)));
+                        EXPECT_LE(Spread(picture, place), 24)
+                            << "program " << program << ", " << (patchingType == 1 ? "insert" : "return") << ": "
+                            << control->objectName().toStdString() << " covers a drawing";
+                    }
+                }
+                dualMono->SetState(0);
+                patching->SetCurrentIndex(2);
+            }
+            form->FrontPanelButton();
+            Load(form, IFX_PROG_EMPTY_RACK);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
 } // namespace
