@@ -229,9 +229,10 @@ FOLDERS = {
         ("VocalShiftFXUnitButton_OFF.png", "label"),
         ("VocalShiftFXUnitButton_ON.png", "label"),
         ("VocalShiftFXUnitBackground.png", "front"),
-        ("Encoder_Off.png", "potM"),
-        ("Encoder_On.png", "potonM"),
-        ("Encoder_Pointer.png", "pointerM"),
+        # The semitone and cent knobs carry their values on their faces.
+        ("Encoder_Off.png", "facepotM"),
+        ("Encoder_On.png", "facepotonM"),
+        ("Encoder_Pointer.png", "facetickM"),
         ("Small_Encoder_Off.png", "potS"),
         ("Small_Encoder_On.png", "potonS"),
         ("Small_Encoder_Pointer.png", "pointerS"),
@@ -287,7 +288,8 @@ FOLDERS = {
         ("Listen_On.png", "wordswitch:LISTEN"),
         ("Red_Rotary_Off.png", "potM"),
         ("Red_Rotary_On.png", "potonM"),
-        ("Pointer.png", "pointerM"),
+        # The left knobs carry their values on their faces: a tick at the rim, clear of the text.
+        ("Pointer.png", "tickM"),
         ("Green_Rotary_Off.png", "potM"),
         ("Green_Rotary_On.png", "potonM"),
         ("Black_Rotary_Off.png", "potM"),
@@ -548,8 +550,12 @@ TEXT_PLATES = {
         (DARK_PLATE, [(278, 56, 233, 20)]), (DARK_PLATE, [(46, 177, 205, 29)])],
     "FXImages/VocalShift/VocalShiftFXUnitBackground.png": [
         (LIGHT_PLATE, [(539, 21, 134, 28), (539, 43, 134, 23)])],
+    # Each channel's delay, cents and level read-outs lie across the front's rule: dark strips
+    # under their white texts.
     "FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png": [
-        (LIGHT_PLATE, [(338, 206, 115, 24), (338, 227, 115, 23)])],
+        (LIGHT_PLATE, [(338, 206, 115, 24), (338, 227, 115, 23)]),
+        (DARK_PLATE, [(32, 224, 64, 24), (129, 224, 44, 24), (191, 224, 76, 24)]),
+        (DARK_PLATE, [(483, 224, 64, 24), (579, 224, 44, 24), (641, 224, 76, 24)])],
     "FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png": [
         (DARK_PLATE, [(54, 210, 135, 23), (54, 240, 135, 24)])],
     # Only the name is dark; the library under it is white.
@@ -758,6 +764,8 @@ def is_lit(name):
 WHITE = (255, 255, 255, 255)
 BLACK = (0, 0, 0, 255)
 DARK = (28, 28, 32, 255)
+FACE = (232, 232, 226, 255)
+TICK = (230, 90, 40, 255)
 
 
 # The panel's own title strip, which no name may cover.
@@ -815,7 +823,8 @@ def draw(shape, folder, name):
     colour = unit_colour(folder)
     word = unit_word(folder)
     stem = name.rsplit(".", 1)[0].split("/")[-1]
-    if shape[:-1] in ("pot", "poton", "potdisabled", "pointer", "grating"):
+    if shape[:-1] in ("pot", "poton", "facepot", "facepoton", "potdisabled", "pointer", "tick", "facetick",
+                      "grating"):
         side = POT_SIDES[shape[-1]]
         c = Canvas(side, side)
         kind = shape[:-1]
@@ -823,15 +832,26 @@ def draw(shape, folder, name):
         if kind == "pointer":
             # Upright at no turn: the rotary turns it by the set's start angle and steps.
             c.line(r, r, r, 3, WHITE, max(2, side // 14))
+        elif kind == "tick":
+            # The same, on the ring alone: a knob's value text stands on its face. Orange, so that
+            # a white read-out beside the knob reads where the ring passes under it too.
+            c.line(r, side / 6, r, 2, TICK, max(2, side // 14))
+        elif kind == "facetick":
+            # Dark across the ring and the light face's rim, short of the value text in its middle.
+            c.line(r, side / 9 + 2, r, 1, DARK, max(2, side // 14))
         elif kind == "grating":
             c.disc(r, 3 + side // 20, side / 14, WHITE)
         elif kind == "potdisabled":
             c.disc(r, r, r - 1, (90, 90, 90, 160))
         else:
-            if kind == "poton":
+            if kind in ("poton", "facepoton"):
                 c.disc(r, r, r, (255, 200, 60, 255))
             c.disc(r, r, r - 2, shade(colour, 0.8))
-            c.disc(r, r, r - side / 6, DARK)
+            # A light face, wide for a knob's own grey value text, or a dark one.
+            if kind.startswith("face"):
+                c.disc(r, r, r - side / 9, FACE)
+            else:
+                c.disc(r, r, r - side / 6, DARK)
         return c
     word_on_switch = None
     if shape.startswith("wordswitch:"):

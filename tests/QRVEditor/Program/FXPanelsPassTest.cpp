@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnitType.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -16,19 +17,24 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextWidget.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,7 +62,7 @@ protected:
             QTest::qWait(300);
         }
         cFXForm* shown = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 for (cFXForm* form : Window().findChildren<cFXForm*>())
                     if (form->isVisible())
@@ -94,7 +100,7 @@ protected:
     {
         const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
         SendToRack(UWORD(0x1002 + slot), QByteArray(bytes, 2));
-        QTest::qWaitFor([&] { return StoredOnRack(slot) == value; }, 2000);
+        (void)QTest::qWaitFor([&] { return StoredOnRack(slot) == value; }, 2000);
         QTest::qWait(60);
     }
 
@@ -113,7 +119,7 @@ protected:
         SendToRack(cFXManagerNetObject::kStatusRecordMethod, record);
         const eFXUnitType type = cFXGUIIdentity::GetSFXUnitType(program).mType;
         cFXControlUnitBase* panel = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 panel = qobject_cast<cFXControlUnitBase*>(form->GetFrontPanel(0));
                 return panel != nullptr && panel->GetFXUnitType() == type && !form->IsWaitingForBuilder() &&
@@ -269,6 +275,132 @@ TEST_F(FXPanelsPassTest, NoBackPanelControlCoversTheBackPanelsDrawing)
                 patching->SetCurrentIndex(2);
             }
             form->FrontPanelButton();
+            Load(form, IFX_PROG_EMPTY_RACK);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Every effect's front panel: each value read-out that lies on the picture (on a knob or beside
+// its control) shows its value whole, standing out from everything under it, follows its
+// parameter from the rack, and follows its control back to the rack.
+TEST_F(FXPanelsPassTest, EveryReadOutOnAFrontShowsItsValueLegiblyAndFollowsItsControlBothWays)
+{
+    const int result = Run({
+        [&] {
+            cFXForm* form = ShowFXScreen();
+            ASSERT_NE(form, nullptr);
+            int readOutsSeen = 0;
+            for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
+                cFXControlUnitBase* panel = Load(form, eIFXDSPProgType(program));
+                ASSERT_NE(panel, nullptr) << program;
+                // The read-outs: the text pair of each knob that carries its value, and each
+                // twin text.
+                struct sReadOut
+                {
+                    QWidget* mWidget;
+                    std::vector<cTextDisplay*> mTexts;
+                };
+                std::vector<sReadOut> readOuts;
+                for (QWidget* widget : panel->findChildren<QWidget*>()) {
+                    if (!widget->isVisible() ||
+                        (qobject_cast<cRotaryValueWidget*>(widget) == nullptr &&
+                         qobject_cast<cTwinTextWidget*>(widget) == nullptr))
+                        continue;
+                    sReadOut readOut{widget, {}};
+                    for (cTextDisplay* text : widget->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+                        readOut.mTexts.push_back(text);
+                    // A knob whose value the panel shows in a read-out of its own carries none.
+                    if (!readOut.mTexts.empty() && !readOut.mTexts.front()->GetText().isEmpty())
+                        readOuts.push_back(readOut);
+                }
+                if (readOuts.empty())
+                    continue;
+                const QString name = QString::fromLatin1(cFXProgramDefine::GetProgramName(ULONG(program)));
+                const auto legible = [&](const sReadOut& readOut, const char* when) {
+                    const QRect inside = readOut.mWidget->rect();
+                    for (cTextDisplay* text : readOut.mTexts) {
+                        if (text->GetText().isEmpty())
+                            continue;
+                        const std::string what = name.toStdString() + ", " + when + ", \"" +
+                                                 text->GetText().toStdString() + "\"";
+                        EXPECT_EQ(text->ShownText(), text->GetText()) << what << ": whole";
+                        EXPECT_TRUE(inside.contains(text->geometry())) << what << ": inside its read-out";
+                    }
+                    // The ground the texts stand on, without them.
+                    for (cTextDisplay* text : readOut.mTexts)
+                        text->hide();
+                    const QImage ground = panel->grab().toImage();
+                    for (cTextDisplay* text : readOut.mTexts)
+                        text->show();
+                    for (cTextDisplay* text : readOut.mTexts) {
+                        if (text->GetText().isEmpty())
+                            continue;
+                        const std::string what = name.toStdString() + ", " + when + ", \"" +
+                                                 text->GetText().toStdString() + "\"";
+                        const QRect place(text->mapTo(panel, QPoint(0, 0)), text->size());
+                        const QColor ink = text->FontStyle().mColour != nullptr ? *text->FontStyle().mColour : QColor();
+                        EXPECT_GE(WorstContrast(ground, place, ink), 3.0) << what << ": stands out from all under it";
+                    }
+                };
+                // Which parameter each read-out follows: the one whose lowest and highest values,
+                // set on the rack, give it two texts.
+                std::map<QWidget*, cUserControlDriverWrapper*> follows;
+                for (cUserControlDriverWrapper* driver : panel->findChildren<cUserControlDriverWrapper*>()) {
+                    const int found = SlotOf(driver);
+                    if (found < 0)
+                        continue;
+                    const UWORD slot = UWORD(found);
+                    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(ULONG(program), slot);
+                    SetOnRack(slot, type.mMin);
+                    std::vector<QString> low;
+                    for (const sReadOut& readOut : readOuts)
+                        low.push_back(readOut.mTexts.front()->GetText());
+                    SetOnRack(slot, type.mMax);
+                    for (size_t n = 0; n < readOuts.size(); ++n)
+                        if (readOuts[n].mTexts.front()->GetText() != low[n] && follows.count(readOuts[n].mWidget) == 0)
+                            follows[readOuts[n].mWidget] = driver;
+                    SetOnRack(slot, type.mMin);
+                }
+                for (const sReadOut& readOut : readOuts) {
+                    ++readOutsSeen;
+                    const std::string what = name.toStdString() + ", " +
+                                             readOut.mTexts.front()->GetText().toStdString();
+                    ASSERT_EQ(follows.count(readOut.mWidget), 1u) << what << ": follows no parameter";
+                    cUserControlDriverWrapper* driver = follows[readOut.mWidget];
+                    const UWORD slot = UWORD(SlotOf(driver));
+                    const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(ULONG(program), slot);
+                    const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(type.mFormat);
+                    cUserControl* control = driver->GetValueInterpreter()->GetControl();
+                    ASSERT_NE(control, nullptr) << what;
+                    // From the rack: each end of the range, in the read-out as the format writes it.
+                    for (const UWORD value : {type.mMin, type.mMax}) {
+                        SetOnRack(slot, value);
+                        if (driver->GetControllerType() != cUserControl::NON_LINEAR)
+                            EXPECT_EQ(readOut.mTexts.front()->GetText(), format->interpretValue(value)) << what;
+                        legible(readOut, value == type.mMin ? "lowest" : "highest");
+                    }
+                    // From the control: turned through its range, the read-out goes with it and
+                    // stays clear of the knob's pointer; at its lowest, so does the rack's value.
+                    const QString atHighest = readOut.mTexts.front()->GetText();
+                    for (const float position : {0.75f, 0.5f, 0.25f}) {
+                        control->SetCurrentPos(position);
+                        QTest::qWait(100);
+                        legible(readOut, "turned part way");
+                    }
+                    control->SetCurrentPos(0.0f);
+                    (void)QTest::qWaitFor([&] { return StoredOnRack(slot) != type.mMax; }, 2000);
+                    QTest::qWait(100);
+                    EXPECT_LT(StoredOnRack(slot), type.mMax) << what << ": the rack follows the control";
+                    EXPECT_NE(readOut.mTexts.front()->GetText(), atHighest) << what << ": the read-out follows the control";
+                    if (driver->GetControllerType() != cUserControl::NON_LINEAR)
+                        EXPECT_EQ(readOut.mTexts.front()->GetText(), format->interpretValue(StoredOnRack(slot))) << what;
+                    legible(readOut, "turned down");
+                }
+                const QString file = QStringLiteral("fx-read-outs-%1.png").arg(name.toLower().remove(QLatin1Char(' ')));
+                Picture(&Window(), file);
+            }
+            EXPECT_GT(readOutsSeen, 0);
             Load(form, IFX_PROG_EMPTY_RACK);
         },
     });
