@@ -229,9 +229,10 @@ FOLDERS = {
         ("VocalShiftFXUnitButton_OFF.png", "label"),
         ("VocalShiftFXUnitButton_ON.png", "label"),
         ("VocalShiftFXUnitBackground.png", "front"),
-        ("Encoder_Off.png", "potM"),
-        ("Encoder_On.png", "potonM"),
-        ("Encoder_Pointer.png", "pointerM"),
+        # The semitone and cent knobs carry their values on their faces.
+        ("Encoder_Off.png", "facepotM"),
+        ("Encoder_On.png", "facepotonM"),
+        ("Encoder_Pointer.png", "facetickM"),
         ("Small_Encoder_Off.png", "potS"),
         ("Small_Encoder_On.png", "potonS"),
         ("Small_Encoder_Pointer.png", "pointerS"),
@@ -287,7 +288,8 @@ FOLDERS = {
         ("Listen_On.png", "wordswitch:LISTEN"),
         ("Red_Rotary_Off.png", "potM"),
         ("Red_Rotary_On.png", "potonM"),
-        ("Pointer.png", "pointerM"),
+        # The left knobs carry their values on their faces: a tick at the rim, clear of the text.
+        ("Pointer.png", "tickM"),
         ("Green_Rotary_Off.png", "potM"),
         ("Green_Rotary_On.png", "potonM"),
         ("Black_Rotary_Off.png", "potM"),
@@ -548,8 +550,12 @@ TEXT_PLATES = {
         (DARK_PLATE, [(278, 56, 233, 20)]), (DARK_PLATE, [(46, 177, 205, 29)])],
     "FXImages/VocalShift/VocalShiftFXUnitBackground.png": [
         (LIGHT_PLATE, [(539, 21, 134, 28), (539, 43, 134, 23)])],
+    # Each channel's delay, cents and level read-outs lie across the front's rule: dark strips
+    # under their white texts.
     "FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png": [
-        (LIGHT_PLATE, [(338, 206, 115, 24), (338, 227, 115, 23)])],
+        (LIGHT_PLATE, [(338, 206, 115, 24), (338, 227, 115, 23)]),
+        (DARK_PLATE, [(32, 224, 64, 24), (129, 224, 44, 24), (191, 224, 76, 24)]),
+        (DARK_PLATE, [(483, 224, 64, 24), (579, 224, 44, 24), (641, 224, 76, 24)])],
     "FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png": [
         (DARK_PLATE, [(54, 210, 135, 23), (54, 240, 135, 24)])],
     # Only the name is dark; the library under it is white.
@@ -599,6 +605,10 @@ def front_plates(folder, name, width, height):
 # the name's place, and one round the column of patching controls and their labels, in the
 # mix-return picture (_Rear) and in the insert one (_02).
 REAR_NAME_PLATE = (18, 82, 194, 112)
+# The sockets' centres: two under the name at the left, two under Apply and Cancel at the right.
+REAR_SOCKET_Y = 205
+REAR_INPUT_SOCKETS = (62, 152)
+REAR_OUTPUT_SOCKETS = (640, 730)
 REAR_LABEL_PLATES = [(215, 50, 391, 222)]
 REAR_INSERT_LABEL_PLATES = [(409, 36, 581, 227)]
 # Each rear whose name is dark, with whether its labels are dark too.
@@ -731,8 +741,18 @@ def shade(colour, factor):
     return tuple(max(0, min(255, int(c * factor))) for c in colour[:3]) + (colour[3],)
 
 
+# The empty rack slot's pictures name it as the unit type table does, its button's label by the
+# first word alone, which the label's width takes whole.
+UNIT_WORDS = {"FXImages/Null/": ("EMPTY RACK", "EMPTY")}
+
+
 def unit_word(folder):
-    return folder.rstrip("/").split("/")[-1]
+    return UNIT_WORDS.get(folder, (folder.rstrip("/").split("/")[-1],))[0]
+
+
+def label_word(folder):
+    words = UNIT_WORDS.get(folder)
+    return words[1] if words is not None else unit_word(folder)[:8]
 
 
 def is_lit(name):
@@ -744,6 +764,8 @@ def is_lit(name):
 WHITE = (255, 255, 255, 255)
 BLACK = (0, 0, 0, 255)
 DARK = (28, 28, 32, 255)
+FACE = (232, 232, 226, 255)
+TICK = (230, 90, 40, 255)
 
 
 # The panel's own title strip, which no name may cover.
@@ -801,7 +823,8 @@ def draw(shape, folder, name):
     colour = unit_colour(folder)
     word = unit_word(folder)
     stem = name.rsplit(".", 1)[0].split("/")[-1]
-    if shape[:-1] in ("pot", "poton", "potdisabled", "pointer", "grating"):
+    if shape[:-1] in ("pot", "poton", "facepot", "facepoton", "potdisabled", "pointer", "tick", "facetick",
+                      "grating"):
         side = POT_SIDES[shape[-1]]
         c = Canvas(side, side)
         kind = shape[:-1]
@@ -809,15 +832,26 @@ def draw(shape, folder, name):
         if kind == "pointer":
             # Upright at no turn: the rotary turns it by the set's start angle and steps.
             c.line(r, r, r, 3, WHITE, max(2, side // 14))
+        elif kind == "tick":
+            # The same, on the ring alone: a knob's value text stands on its face. Orange, so that
+            # a white read-out beside the knob reads where the ring passes under it too.
+            c.line(r, side / 6, r, 2, TICK, max(2, side // 14))
+        elif kind == "facetick":
+            # Dark across the ring and the light face's rim, short of the value text in its middle.
+            c.line(r, side / 9 + 2, r, 1, DARK, max(2, side // 14))
         elif kind == "grating":
             c.disc(r, 3 + side // 20, side / 14, WHITE)
         elif kind == "potdisabled":
             c.disc(r, r, r - 1, (90, 90, 90, 160))
         else:
-            if kind == "poton":
+            if kind in ("poton", "facepoton"):
                 c.disc(r, r, r, (255, 200, 60, 255))
             c.disc(r, r, r - 2, shade(colour, 0.8))
-            c.disc(r, r, r - side / 6, DARK)
+            # A light face, wide for a knob's own grey value text, or a dark one.
+            if kind.startswith("face"):
+                c.disc(r, r, r - side / 9, FACE)
+            else:
+                c.disc(r, r, r - side / 6, DARK)
         return c
     word_on_switch = None
     if shape.startswith("wordswitch:"):
@@ -846,10 +880,13 @@ def draw(shape, folder, name):
             c.rect(x0, y0, x1, y1, fill)
             c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         if shape == "rear":
-            # The patch sockets' row.
-            for i in range(8):
-                c.disc(120 + i * 80, 190, 22, DARK)
-                c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
+            # The unit's two input and two output sockets, in the corners below the name and the
+            # Apply and Cancel buttons that the back panel leaves free of its controls.
+            for title, xs in (("INPUTS", REAR_INPUT_SOCKETS), ("OUTPUTS", REAR_OUTPUT_SOCKETS)):
+                c.text((xs[0] + xs[1]) // 2 - (len(title) * 8 - 2) // 2, REAR_SOCKET_Y - 38, title, WHITE, 2)
+                for x in xs:
+                    c.disc(x, REAR_SOCKET_Y, 22, DARK)
+                    c.disc(x, REAR_SOCKET_Y, 10, (150, 150, 150, 255))
             for x0, y0, x1, y1 in rear_plates(stem):
                 c.rect(x0, y0, x1, y1, LIGHT_PLATE)
                 c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
@@ -857,7 +894,7 @@ def draw(shape, folder, name):
     if shape == "label":
         c = Canvas(width, height, shade(colour, 1.0 if lit else 0.45))
         c.frame(0, 0, width, height, BLACK)
-        c.centred_text(word[:8], BLACK if lit else WHITE, 2, 14)
+        c.centred_text(label_word(folder), BLACK if lit else WHITE, 2, 14)
         return c
     if shape == "number":
         c = Canvas(width, height, (235, 235, 235, 255) if lit else (150, 150, 150, 255))
@@ -867,7 +904,7 @@ def draw(shape, folder, name):
         c = Canvas(width, height, DARK)
         c.rect(0, 0, height, height, colour)
         c.frame(0, 0, width, height, colour, 2)
-        c.centred_text(word[:9], WHITE, 2)
+        c.centred_text(word if folder in UNIT_WORDS else word[:9], WHITE, 2)
         return c
     if shape in ("switch", "gvswitch", "labelswitch"):
         # A label switch carries its state's text: plain, its brightness alone tells the states apart.
