@@ -11,6 +11,7 @@
 
 class cChannelMapperBase;
 class cPortBPlusManager;
+class cPreAmpOptionManager;
 class cQSnakeStatusManager;
 struct sParameterLinkingCommand;
 
@@ -22,6 +23,9 @@ struct sChannelSelectorHardware
     const cQSnakeStatusManager* mQSnakeStatus = nullptr;
     std::array<const cQSnakeStatusManager*, 3> mPortBStatus = {};
     const cPortBPlusManager* mPortBCards = nullptr;
+    // The rack's preamp option manager, held for the selector's life and not owned; it tells the
+    // selectors of an option change through their manager.
+    cPreAmpOptionManager* mPreAmpOptions = nullptr;
 };
 
 // The rack object through which one control surface edits the processing of the channel
