@@ -47,7 +47,9 @@ private:
 // of the same key and length is written over it, in the older frame's place, as long as that
 // one still waits and no frame that must keep its place was queued after it; so a peer that
 // reads slowly gets the latest value of each parameter, in the order the parameters first
-// changed, and nothing else is reordered.
+// changed, and nothing else is reordered. Replacing, rather than queuing every change, keeps a
+// slow but live peer connected: the backlog is bounded and a peer past the bound is closed as
+// lost, which a stream of meter cycles alone would otherwise bring about.
 class cTransmitQueue
 {
 public:

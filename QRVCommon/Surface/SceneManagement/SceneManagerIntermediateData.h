@@ -32,7 +32,8 @@ public:
         STATE_SETTING_SCENE_AND_DATA = 5,
         STATE_UPDATING_SCENES = 6,
         // A show recall empties a slot: its header is asked for, and the slot deleted only when
-        // the side holds something there.
+        // the side holds something there. Writing every slot a show holds empty filled the
+        // scenes folder with hundreds of files for slots the scene lists show as empty.
         STATE_EMPTYING_SCENE = 7,
     };
 

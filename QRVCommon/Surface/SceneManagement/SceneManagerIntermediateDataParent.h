@@ -38,7 +38,9 @@ public:
     virtual void SurfaceCopyFilterComplete() {}
     // The scene number of the owner's current scene, 0xFFFF when there is none.
     virtual UWORD GetCurrentSceneNumber() = 0;
-    // The scene manager refused to store the scene.
+    // The scene manager refused to store the scene. Told, so that a refused store reaches the
+    // person: without it the store ended in silence while the scene display named the scene as
+    // if it had been stored.
     virtual void SceneStoreFailed(eSceneDataTarget target, UWORD scene) {}
 
 protected:

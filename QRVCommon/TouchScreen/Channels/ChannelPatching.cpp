@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
@@ -23,7 +24,8 @@ namespace {
 // The point roles by type number.
 bool IsChannelStart(ULONG target)
 {
-    return target == 8 || target == 12 || (target >= 23 && target <= 32);
+    return target == INPUT_CHANNEL_TARGET || target == FX_RETURN_CHANNEL_TARGET
+           || (target >= MONO_GROUP_EXTERNAL_INPUT_TARGET && target <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET);
 }
 
 constexpr ULONG kVirtualSoundCheckInput = 9;
@@ -31,7 +33,8 @@ constexpr ULONG kVirtualSoundCheckInput = 9;
 bool IsInsertReturn(ULONG target, cChannel::eInsertPoint insert)
 {
     if (insert == cChannel::INSERT_A)
-        return target == 10 || (target >= 13 && target <= 22);
+        return target == INSERT_A_RETURN_TARGET
+               || (target >= MONO_GROUP_INSERT_RETURN_TARGET && target <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
     return insert == cChannel::INSERT_B && target == 11;
 }
 
@@ -155,17 +158,19 @@ void cChannel::ClaimAudioParentage()
         validate = true;
         break;
     case CST_MONO_GROUP:
-        bus(12, 21, s, 23, 13, s);
+        bus(12, 21, s, MONO_GROUP_EXTERNAL_INPUT_TARGET, MONO_GROUP_INSERT_RETURN_TARGET, s);
         break;
     case CST_STEREO_GROUP:
-        bus(13, 22, 2 * s + leg, ULONG(24 + leg), ULONG(14 + leg), s);
+        bus(13, 22, 2 * s + leg, ULONG(STEREO_GROUP_EXTERNAL_INPUT_TARGET + leg),
+            ULONG(STEREO_GROUP_INSERT_RETURN_TARGET + leg), s);
         validate = true;
         break;
     case CST_MONO_AUX:
-        bus(14, 23, s, 26, 16, s);
+        bus(14, 23, s, MONO_AUX_EXTERNAL_INPUT_TARGET, MONO_AUX_INSERT_RETURN_TARGET, s);
         break;
     case CST_STEREO_AUX:
-        bus(15, 24, 2 * s + leg, ULONG(27 + leg), ULONG(17 + leg), s);
+        bus(15, 24, 2 * s + leg, ULONG(STEREO_AUX_EXTERNAL_INPUT_TARGET + leg),
+            ULONG(STEREO_AUX_INSERT_RETURN_TARGET + leg), s);
         validate = true;
         break;
     case CST_MONO_FX_SEND:
@@ -174,14 +179,15 @@ void cChannel::ClaimAudioParentage()
             source(29, GetFXUnitNumber());
         break;
     case CST_MAIN:
-        bus(16, 25, s + leg, 29, 19, s + leg);
+        bus(16, 25, s + leg, MAIN_EXTERNAL_INPUT_TARGET, MAIN_INSERT_RETURN_TARGET, s + leg);
         validate = mLeftHand ? mStereo : true;
         break;
     case CST_MONO_MATRIX:
-        bus(17, 26, s, 30, 20, s);
+        bus(17, 26, s, MONO_MATRIX_EXTERNAL_INPUT_TARGET, MONO_MATRIX_INSERT_RETURN_TARGET, s);
         break;
     case CST_STEREO_MATRIX:
-        bus(18, 27, 2 * s + leg, ULONG(31 + leg), ULONG(21 + leg), s);
+        bus(18, 27, 2 * s + leg, ULONG(STEREO_MATRIX_EXTERNAL_INPUT_TARGET + leg),
+            ULONG(STEREO_MATRIX_INSERT_RETURN_TARGET + leg), s);
         validate = true;
         break;
     case CST_FX_RETURN:

@@ -4,6 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsCCIntermediate.h"
@@ -103,36 +104,36 @@ sInsertRule RuleFor(const sAudioSource& source)
         rule.mLeft = even;
         break;
     case 21:
-        rule.mTargetType = 13;
+        rule.mTargetType = MONO_GROUP_INSERT_RETURN_TARGET;
         rule.mTargetNumber = n;
         break;
     case 22:
-        rule.mTargetType = even ? 14 : 15;
+        rule.mTargetType = even ? STEREO_GROUP_INSERT_RETURN_TARGET : STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET;
         rule.mTargetNumber = n / 2;
         rule.mStereo = true;
         rule.mLeft = even;
         break;
     case 23:
-        rule.mTargetType = 16;
+        rule.mTargetType = MONO_AUX_INSERT_RETURN_TARGET;
         rule.mTargetNumber = n;
         break;
     case 24:
-        rule.mTargetType = even ? 17 : 18;
+        rule.mTargetType = even ? STEREO_AUX_INSERT_RETURN_TARGET : STEREO_AUX_INSERT_RETURN_RIGHT_TARGET;
         rule.mTargetNumber = n / 2;
         rule.mStereo = true;
         rule.mLeft = even;
         break;
     case 25:
-        rule.mTargetType = 19;
+        rule.mTargetType = MAIN_INSERT_RETURN_TARGET;
         rule.mTargetNumber = n;
         rule.mStereo = IsMainLegStereo(n, &rule.mLeft);
         break;
     case 26:
-        rule.mTargetType = 20;
+        rule.mTargetType = MONO_MATRIX_INSERT_RETURN_TARGET;
         rule.mTargetNumber = n;
         break;
     case 27:
-        rule.mTargetType = even ? 21 : 22;
+        rule.mTargetType = even ? STEREO_MATRIX_INSERT_RETURN_TARGET : STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET;
         rule.mTargetNumber = n / 2;
         rule.mStereo = true;
         rule.mLeft = even;
@@ -153,18 +154,28 @@ bool PartnerTarget(const sAudioTarget& t, bool left, sAudioTarget& partner)
     const ULONG type = t.mTargetType;
     partner.mTargetNumber = t.mTargetNumber;
     switch (type) {
-    case 10: case 11: case 12: case 13: case 16: case 19: case 20:
+    case INSERT_A_RETURN_TARGET:
+    case INSERT_B_RETURN_TARGET:
+    case FX_RETURN_CHANNEL_TARGET:
+    case MONO_GROUP_INSERT_RETURN_TARGET:
+    case MONO_AUX_INSERT_RETURN_TARGET:
+    case MAIN_INSERT_RETURN_TARGET:
+    case MONO_MATRIX_INSERT_RETURN_TARGET:
         if (!left && t.mTargetNumber == 0)
             return false;
         partner.mTargetType = t.mTargetType;
         partner.mTargetNumber = UWORD(left ? t.mTargetNumber + 1 : t.mTargetNumber - 1);
         return true;
-    case 14: case 17: case 21:
+    case STEREO_GROUP_INSERT_RETURN_TARGET:
+    case STEREO_AUX_INSERT_RETURN_TARGET:
+    case STEREO_MATRIX_INSERT_RETURN_TARGET:
         if (!left)
             return false;
         partner.mTargetType = eAudioTargetType(type + 1);
         return true;
-    case 15: case 18: case 22:
+    case STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET:
+    case STEREO_AUX_INSERT_RETURN_RIGHT_TARGET:
+    case STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET:
         if (left)
             return false;
         partner.mTargetType = eAudioTargetType(type - 1);

@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
@@ -13,13 +14,13 @@ namespace {
 
 using tTasks = QList<sASRPMTask>;
 
-// Target numbers as the patch tables carry them: 10 and 11 the input channels' insert returns,
-// 13 to 22 the buses' insert returns.
+// The input channels' insert returns, and the buses' (all on insert point A).
 bool IsInsertReturnOf(ULONG type, cChannel::eInsertPoint point)
 {
     if (point == cChannel::INSERT_B)
         return type == INSERT_B_RETURN_TARGET;
-    return type == INSERT_A_RETURN_TARGET || (type >= 13 && type <= 22);
+    return type == INSERT_A_RETURN_TARGET
+        || (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 
 bool IsInsertSendOf(const sAudioSource& source, cChannel::eInsertPoint point)

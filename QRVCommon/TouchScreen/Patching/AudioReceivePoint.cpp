@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
@@ -18,14 +19,14 @@ constexpr int kTargetRank[cAudioSendReceivePointManager::NUMBER_OF_AUDIO_TARGET_
     kLastRank, // 9 virtual soundcheck
     3, 3,      // 10, 11 input inserts
     10,        // 12 FX returns
-    5, 8, 9,   // 13 to 15
-    12, 15, 16, // 16 to 18
-    18,        // 19
-    20, 23, 24, // 20 to 22
-    4, 6, 7,   // 23 to 25
-    11, 13, 14, // 26 to 28
-    17,        // 29
-    19, 21, 22, // 30 to 32
+    4, 6, 7,   // 13 to 15 group external inputs
+    11, 13, 14, // 16 to 18 aux external inputs
+    17,        // 19 main external inputs
+    19, 21, 22, // 20 to 22 matrix external inputs
+    5, 8, 9,   // 23 to 25 group insert returns
+    12, 15, 16, // 26 to 28 aux insert returns
+    18,        // 29 main insert returns
+    20, 23, 24, // 30 to 32 matrix insert returns
     1,         // 33 FX unit inputs
     27,        // 34 talkback
     28,        // 35 PAFL inputs

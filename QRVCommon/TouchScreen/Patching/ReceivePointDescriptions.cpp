@@ -1,6 +1,7 @@
 // The long, short and owner-based texts of every patch target, and how they are made again.
 
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/PointTextPieces.h"
@@ -30,7 +31,7 @@ QString Tr(const char* text, const char* comment = nullptr)
 }
 
 // The bus a bus target belongs to, and whether it is the left leg of a stereo bus. The buses'
-// insert returns travel as types 13 to 22, their external inputs as 23 to 32, each run in the
+// external inputs are types 13 to 22, their insert returns 23 to 32, each run in the
 // order mono group, stereo group left and right, mono aux, stereo aux left and right, main,
 // mono matrix, stereo matrix left and right.
 struct sBusTarget
@@ -48,8 +49,8 @@ bool BusTargetOf(eAudioTargetType type, sBusTarget& bus)
         {CST_MAIN, false, false},        {CST_MONO_MATRIX, false, false}, {CST_STEREO_MATRIX, true, true},
         {CST_STEREO_MATRIX, true, false},
     };
-    if (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET) {
-        bus = kBuses[(type - MONO_GROUP_INSERT_RETURN_TARGET) % 10];
+    if (type >= MONO_GROUP_EXTERNAL_INPUT_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET) {
+        bus = kBuses[(type - MONO_GROUP_EXTERNAL_INPUT_TARGET) % 10];
         return true;
     }
     return false;
@@ -57,7 +58,7 @@ bool BusTargetOf(eAudioTargetType type, sBusTarget& bus)
 
 bool IsInsertReturn(eAudioTargetType type)
 {
-    return type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET;
+    return type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET;
 }
 
 QString UnhandledText(eAudioTargetType type, UWORD number)

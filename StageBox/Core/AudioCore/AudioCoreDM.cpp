@@ -138,6 +138,7 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNo
     for (UBYTE slot = 0; slot < kNumberOfOptionSlots; ++slot)
         hardware.mPortBStatus[slot] = portBStatus[slot];
     hardware.mPortBCards = mPortBManager.get();
+    hardware.mPreAmpOptions = mPreAmpOptionManager.get();
     mChannelSelectorManager =
         std::make_unique<cChannelSelectorManager>(*GetChannelMapper(), hardware, CurrentMixerConfiguration(),
                                                   gRKIdentification->GetInputStereoConfiguration());

@@ -206,9 +206,8 @@ public:
     // route.
     static constexpr UBYTE kInputChannelKind = 0;
     static constexpr UBYTE kMixChannelKind = 2;
-    virtual bool SetSideChainSelect(bool compressor, UBYTE targetKind, UBYTE target, bool stereo, UBYTE keyKind,
-                                    UBYTE key);
-    virtual bool SetDynamicsSideChainSelect(UBYTE unit, bool stereo, UBYTE keyKind, UBYTE key);
+    bool SetSideChainSelect(bool compressor, UBYTE targetKind, UBYTE target, bool stereo, UBYTE keyKind, UBYTE key);
+    bool SetDynamicsSideChainSelect(UBYTE unit, bool stereo, UBYTE keyKind, UBYTE key);
 
     // Talkback, signal generator and the external input changeovers.
     void SetTalkbackAssignState(UBYTE mixNumber, bool on);

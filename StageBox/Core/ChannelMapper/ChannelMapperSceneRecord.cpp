@@ -2,9 +2,13 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperStereoRules.h"
+
+#include <algorithm>
+#include <array>
 
 
 namespace {
@@ -12,7 +16,8 @@ namespace {
 using sSceneBlock = cChannelMapperSceneRecord::sBlock;
 using SceneRecord = cChannelMapperSceneRecord;
 
-constexpr UWORD kLargestSceneBlockLength = NUMBER_OF_PATCH_VLX_OUTPUTS * AUDIO_SOURCE_WIRE_LENGTH;
+constexpr UWORD kLargestSceneBlockCount = NUMBER_OF_PATCH_VLX_OUTPUTS;
+constexpr UWORD kLargestSceneBlockLength = kLargestSceneBlockCount * AUDIO_SOURCE_WIRE_LENGTH;
 
 const sSceneBlock kSceneBlocks[] = {
     {SceneRecord::BLOCK_INPUT_PATCH, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
@@ -580,8 +585,7 @@ void cChannelMapperSceneRecord::EnforceStereoRulesAndAnnounce(const sRecallChang
 
 // ---- Update ----
 
-bool cChannelMapperSceneRecord::TakeStoredEntry(const sBlock& block, UWORD n, const cKVNetMessage& stored,
-                                                UWORD position, bool tracking,
+bool cChannelMapperSceneRecord::TakeStoredEntry(const sBlock& block, UWORD n, bool tracking,
                                                 const sChannelMapperSceneSafeRecallFilter& scope) const
 {
     if (tracking) {
@@ -589,14 +593,59 @@ bool cChannelMapperSceneRecord::TakeStoredEntry(const sBlock& block, UWORD n, co
         const bool single = block.mForm == FORM_BYTE;
         return dirty != nullptr && !dirty[single ? 0 : n];
     }
-    if (IsPatchBaySafe(scope, block.mGroup))
-        return false;
-    if (!block.mInsertAware || !IsPatchBaySafe(scope, GROUP_INSERT))
-        return true;
-    // The inserts are in scope: an entry on an insert send follows them and stays as it is.
-    const sAudioSource& current = Sources(block)[n];
-    const eAudioSourceType storedType = eAudioSourceType(stored.GetDataBufferUBYTE(position));
-    return !IsInsertSendSource(current.mSourceType) && !IsInsertSendSource(storedType);
+    return !IsPatchBaySafe(scope, block.mGroup);
+}
+
+void cChannelMapperSceneRecord::UnpackAudioSourcesByDirtyArray(sAudioSource* sources, const bool* dirty, UWORD count,
+                                                               const cKVNetMessage& message, UWORD& position)
+{
+    for (UWORD n = 0; n < count; ++n, position = UWORD(position + AUDIO_SOURCE_WIRE_LENGTH)) {
+        if (dirty != nullptr && !dirty[n])
+            sources[n] = ReadAudioSource(message, position);
+    }
+}
+
+void cChannelMapperSceneRecord::UnpackAllAudioSourcesIfFlaged(sAudioSource* sources, bool take, UWORD count,
+                                                              const cKVNetMessage& message, UWORD& position)
+{
+    for (UWORD n = 0; n < count; ++n, position = UWORD(position + AUDIO_SOURCE_WIRE_LENGTH)) {
+        if (take)
+            sources[n] = ReadAudioSource(message, position);
+    }
+}
+
+void cChannelMapperSceneRecord::UnpackAudioSourcesInsertAware(sAudioSource* sources, bool take, bool insertsInScope,
+                                                              UWORD count, const cKVNetMessage& message,
+                                                              UWORD& position)
+{
+    for (UWORD n = 0; n < count; ++n, position = UWORD(position + AUDIO_SOURCE_WIRE_LENGTH)) {
+        if (!take)
+            continue;
+        const sAudioSource stored = ReadAudioSource(message, position);
+        // An entry on an insert send follows the inserts, which the update keeps.
+        if (insertsInScope && (IsInsertSendSource(sources[n].mSourceType) || IsInsertSendSource(stored.mSourceType)))
+            continue;
+        sources[n] = stored;
+    }
+}
+
+void cChannelMapperSceneRecord::UpdateStoredSources(const sBlock& block, const cKVNetMessage& stored, UWORD from,
+                                                    UWORD to, bool tracking,
+                                                    const sChannelMapperSceneSafeRecallFilter& scope) const
+{
+    std::array<sAudioSource, kLargestSceneBlockCount> sources;
+    const sAudioSource* current = Sources(block);
+    std::copy(current, current + block.mCount, sources.begin());
+    UWORD position = from;
+    const bool take = !IsPatchBaySafe(scope, block.mGroup);
+    if (tracking)
+        UnpackAudioSourcesByDirtyArray(sources.data(), Dirty(block), block.mCount, stored, position);
+    else if (block.mInsertAware)
+        UnpackAudioSourcesInsertAware(sources.data(), take, IsPatchBaySafe(scope, GROUP_INSERT), block.mCount, stored,
+                                      position);
+    else
+        UnpackAllAudioSourcesIfFlaged(sources.data(), take, block.mCount, stored, position);
+    mMapper.FillInMessageData(to, sources.data(), block.mCount);
 }
 
 void cChannelMapperSceneRecord::UpdateCurrentStore(const cKVNetMessage& message)
@@ -626,12 +675,15 @@ void cChannelMapperSceneRecord::UpdateCurrentStore(const cKVNetMessage& message)
     UWORD from = 1;
     UWORD to = 1;
     for (const sBlock& block : kSceneBlocks) {
-        const UWORD entryLength = block.mForm == FORM_SOURCES ? AUDIO_SOURCE_WIRE_LENGTH : 1;
+        // A block the stored version lacks keeps the current values.
         if (block.mFirstVersion <= version) {
-            for (UWORD n = 0; n < block.mCount; ++n) {
-                const UWORD offset = UWORD(n * entryLength);
-                if (TakeStoredEntry(block, n, message, UWORD(from + offset), tracking, scope))
-                    out.SetDataBufferBytes(message.GetDataBufferPointer() + from + offset, entryLength, to + offset);
+            if (block.mForm == FORM_SOURCES) {
+                UpdateStoredSources(block, message, from, to, tracking, scope);
+            } else {
+                for (UWORD n = 0; n < block.mCount; ++n) {
+                    if (TakeStoredEntry(block, n, tracking, scope))
+                        out.SetDataBufferUBYTE(message.GetDataBufferUBYTE(UWORD(from + n)), UWORD(to + n));
+                }
             }
             from = UWORD(from + block.Length());
         }

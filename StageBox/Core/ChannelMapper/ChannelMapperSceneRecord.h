@@ -44,6 +44,18 @@ public:
     // Whether any entry changed since tracking began.
     bool GetDirty() const;
     static bool IsArrayDirty(const bool* flags, int count);
+
+    // The update's entry readers: each goes over count stored entries from position on, moving
+    // position 3 bytes per entry. By the change marks: an entry whose mark is clear takes the
+    // stored source. By a flag: every entry takes it when take is set. Insert-aware: as by a
+    // flag, except that while the inserts are in scope an entry whose current or stored source
+    // is an insert send keeps its current one.
+    static void UnpackAudioSourcesByDirtyArray(sAudioSource* sources, const bool* dirty, UWORD count,
+                                               const cKVNetMessage& message, UWORD& position);
+    static void UnpackAllAudioSourcesIfFlaged(sAudioSource* sources, bool take, UWORD count,
+                                              const cKVNetMessage& message, UWORD& position);
+    static void UnpackAudioSourcesInsertAware(sAudioSource* sources, bool take, bool insertsInScope, UWORD count,
+                                              const cKVNetMessage& message, UWORD& position);
     // Clears the change marks and leaves tracking as it is.
     void ResetSceneUpdateDirty();
 
@@ -130,8 +142,12 @@ private:
 
     // Writes the current record into the mapper's outgoing message.
     void WriteCurrentRecord();
-    // Whether an update takes entry n of a block from the stored record at position.
-    bool TakeStoredEntry(const sBlock& block, UWORD n, const cKVNetMessage& stored, UWORD position, bool tracking,
+    // Brings one table of the stored record at from up to date and writes it into the mapper's
+    // outgoing message at to.
+    void UpdateStoredSources(const sBlock& block, const cKVNetMessage& stored, UWORD from, UWORD to, bool tracking,
+                             const sChannelMapperSceneSafeRecallFilter& scope) const;
+    // Whether an update takes entry n of a flag or byte block from the stored record at position.
+    bool TakeStoredEntry(const sBlock& block, UWORD n, bool tracking,
                          const sChannelMapperSceneSafeRecallFilter& scope) const;
 
     cChannelMapper& mMapper;

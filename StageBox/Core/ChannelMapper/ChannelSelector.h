@@ -11,6 +11,7 @@
 
 class cChannelMapperBase;
 class cPortBPlusManager;
+class cPreAmpOptionManager;
 class cQSnakeStatusManager;
 struct sParameterLinkingCommand;
 
@@ -22,6 +23,9 @@ struct sChannelSelectorHardware
     const cQSnakeStatusManager* mQSnakeStatus = nullptr;
     std::array<const cQSnakeStatusManager*, 3> mPortBStatus = {};
     const cPortBPlusManager* mPortBCards = nullptr;
+    // The rack's preamp option manager, held for the selector's life and not owned; it tells the
+    // selectors of an option change through their manager.
+    cPreAmpOptionManager* mPreAmpOptions = nullptr;
 };
 
 // The rack object through which one control surface edits the processing of the channel
@@ -136,10 +140,25 @@ private:
     // From the surface.
     void SurfaceControlChanged(cKVNetMessage& message);
     void VexaChannelSelectSwitchPressed(cKVNetMessage& message);
+    // The preamp controls of the selected channel, each acting on the input source that feeds it.
+    void VexaPreampGainRotary(cKVNetMessage& message);
+    void VexaAnalogueInputPhantomPowerSwitch(cKVNetMessage& message);
+    void VexaAnalogueInputPadSwitch(cKVNetMessage& message);
+    void VexaAnalogueInputPolaritySwitch(cKVNetMessage& message);
+    void VexaSRCBypassSwitch(cKVNetMessage& message);
+    void VexaPreAmpGainCompensation(cKVNetMessage& message);
     void VexaPreampControl(cKVNetMessage& message);
+    void UnlockChannelSelectSwitch();
     // Stores a value from the surface for the selected channel and sends it to that channel's
-    // object.
-    void StoreAndInformSelectedChannel(const sBlock& block, ULONG value);
+    // object: one operation per kind of value, each through the block map, which gives the
+    // cache entry, the per-channel parameter and the width.
+    void SurfaceValueChanged(UWORD method, const sBlock& block, ULONG value);
+    void VexaControlChanged(const sBlock& block, ULONG value);
+    void VexaPEQControlChanged(const sBlock& block, ULONG value);
+    void VexaPEQLFHFControlChanged(const sBlock& block, ULONG value);
+    void VexaHPFTypeControlChanged(const sBlock& block, ULONG value);
+    void VexaGEQControlChanged(const sBlock& block, ULONG value);
+    void VexaChannelKeyChanged(const sBlock& block, ULONG value);
     void UpdatePreampMembersByAudioSource(const sAudioSource& source, UWORD inputBase, UWORD mixBase, ULONG value,
                                           bool pair);
     void PAFLNumberChanged(const cKVNetMessage& message);
@@ -148,7 +167,15 @@ private:
 
     // From a processing object.
     void StageBoxControlChanged(cKVNetMessage& message);
+    // Stores a processing object's value of one channel and shows it on the surface when that
+    // channel is the selected one: one operation per kind of value, as from the surface.
+    void StageBoxValueChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value);
+    void StageBoxControlChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value);
+    void StageBoxPEQLFHFControlChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value);
+    void StageBoxHPFTypeControlChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value);
+    void StageBoxChannelKeyChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value);
     void StageBoxGEQGraphDataReceived(const cKVNetMessage& message, UBYTE mix);
+    void StageBoxGEQGraphRedrawReceived(UBYTE mix);
 
     // To the surface.
     void UpdateVexaControlSurfaceControls(UBYTE index, UBYTE kind);
@@ -159,11 +186,13 @@ private:
     // Informs the selected-channel parameter with the cache of channel index of its block.
     void InformControl(UWORD selected, UBYTE index, UBYTE kind);
     void InformValue(UWORD selected, eWidth width, ULONG value);
-    void InformGraphRecord(UBYTE mix, UBYTE band);
+    // A side-chain key: strip type and number.
+    void InformChannelKey(UWORD selected, ULONG key);
+    void InformVexaControlSurfaceGEQGraphBand(UBYTE mix, UBYTE band);
     void InformEmpty(UWORD method);
     // Writes a cached value into mMessage in the width the surface takes; its length.
     UWORD WriteValue(eWidth width, ULONG value);
-    void WriteGraphRecord(UBYTE mix, UBYTE band);
+    void BuildVexaControlSurfaceGEQGraphDataMessage(UBYTE mix, UBYTE band);
 
     const sBlock* SelectedBlock(UWORD selected, UBYTE kind) const;
     static UWORD PerChannelParameter(const sBlock& block, UBYTE channel)

@@ -24,6 +24,9 @@ constexpr UWORD kCompressorLast = 0x106D;
 constexpr UWORD kGEQBandFirst = 0x106E;
 constexpr UWORD kGEQBypassMethod = 0x108A;
 constexpr UWORD kGEQTypeMethod = 0x108B;
+constexpr UWORD kHPFTypeMethod = 0x1005;
+constexpr UWORD kPEQFirst = 0x1030;
+constexpr UWORD kPEQLast = 0x1044;
 
 UWORD PayloadLength(cChannelSelector::eWidth width)
 {
@@ -85,21 +88,6 @@ bool IsPassedOnWithoutBlock(UWORD method)
     return method >= 0x1030 && method <= 0x1044;
 }
 
-bool IsPreampSwitch(UWORD method)
-{
-    switch (method) {
-    case 0x1008:
-    case 0x100A:
-    case 0x100B:
-    case 0x100C:
-    case 0x100E:
-    case 0x101A:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void cChannelSelector::EntrypointMessage(cKVNetMessage& message)
@@ -138,9 +126,27 @@ void cChannelSelector::SurfaceControlChanged(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (IsPreampSwitch(method)) {
-        VexaPreampControl(message);
+    switch (method) {
+    case 0x1008:
+        VexaPreampGainRotary(message);
         return;
+    case 0x100A:
+        VexaAnalogueInputPhantomPowerSwitch(message);
+        return;
+    case 0x100B:
+        VexaAnalogueInputPadSwitch(message);
+        return;
+    case 0x100C:
+        VexaAnalogueInputPolaritySwitch(message);
+        return;
+    case 0x100E:
+        VexaSRCBypassSwitch(message);
+        return;
+    case 0x101A:
+        VexaPreAmpGainCompensation(message);
+        return;
+    default:
+        break;
     }
     const sBlock* block = SelectedBlock(method, mSelectedKind);
     if (block == nullptr) {
@@ -164,11 +170,27 @@ void cChannelSelector::SurfaceControlChanged(cKVNetMessage& message)
             return;
         }
     }
-    StoreAndInformSelectedChannel(*block, ReadValue(message, block->mWidth));
+    SurfaceValueChanged(method, *block, ReadValue(message, block->mWidth));
     InformOtherObjects(message);
 }
 
-void cChannelSelector::StoreAndInformSelectedChannel(const sBlock& block, ULONG value)
+void cChannelSelector::SurfaceValueChanged(UWORD method, const sBlock& block, ULONG value)
+{
+    if (block.mWidth == WIDTH_KEY)
+        VexaChannelKeyChanged(block, value);
+    else if (method == kBand1TypeMethod || method == kBand4TypeMethod)
+        VexaPEQLFHFControlChanged(block, value);
+    else if (method == kHPFTypeMethod)
+        VexaHPFTypeControlChanged(block, value);
+    else if (method >= kPEQFirst && method <= kPEQLast)
+        VexaPEQControlChanged(block, value);
+    else if (method >= kGEQBandFirst && method < kGEQBandFirst + kNumberOfGEQBands)
+        VexaGEQControlChanged(block, value);
+    else
+        VexaControlChanged(block, value);
+}
+
+void cChannelSelector::VexaControlChanged(const sBlock& block, ULONG value)
 {
     const UWORD perChannel = PerChannelParameter(block, mSelectedIndex);
     CacheOf(perChannel) = value;
@@ -177,6 +199,67 @@ void cChannelSelector::StoreAndInformSelectedChannel(const sBlock& block, ULONG 
     InformOtherObjects(mMessage);
 }
 
+// A band value's per-channel parameter (base + 20 x index + 5 x band + value index) is the
+// block's entry of the selected channel.
+void cChannelSelector::VexaPEQControlChanged(const sBlock& block, ULONG value)
+{
+    VexaControlChanged(block, value);
+}
+
+void cChannelSelector::VexaPEQLFHFControlChanged(const sBlock& block, ULONG value)
+{
+    VexaControlChanged(block, value);
+}
+
+void cChannelSelector::VexaHPFTypeControlChanged(const sBlock& block, ULONG value)
+{
+    VexaControlChanged(block, value);
+}
+
+// The selected mix's band: base + 28 x mix + band.
+void cChannelSelector::VexaGEQControlChanged(const sBlock& block, ULONG value)
+{
+    VexaControlChanged(block, value);
+}
+
+void cChannelSelector::VexaChannelKeyChanged(const sBlock& block, ULONG value)
+{
+    VexaControlChanged(block, value);
+}
+
+void cChannelSelector::VexaPreampGainRotary(cKVNetMessage& message)
+{
+    VexaPreampControl(message);
+}
+
+void cChannelSelector::VexaAnalogueInputPhantomPowerSwitch(cKVNetMessage& message)
+{
+    VexaPreampControl(message);
+}
+
+void cChannelSelector::VexaAnalogueInputPadSwitch(cKVNetMessage& message)
+{
+    VexaPreampControl(message);
+}
+
+void cChannelSelector::VexaAnalogueInputPolaritySwitch(cKVNetMessage& message)
+{
+    VexaPreampControl(message);
+}
+
+void cChannelSelector::VexaSRCBypassSwitch(cKVNetMessage& message)
+{
+    VexaPreampControl(message);
+}
+
+void cChannelSelector::VexaPreAmpGainCompensation(cKVNetMessage& message)
+{
+    VexaPreampControl(message);
+}
+
+// The common work of the preamp controls: the selected channel's value, and for every control
+// but the polarity and the gain compensation the same value on every channel that the same
+// source feeds.
 void cChannelSelector::VexaPreampControl(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
@@ -185,7 +268,7 @@ void cChannelSelector::VexaPreampControl(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message, PayloadLength(block->mWidth)))
             return;
         const ULONG value = ReadValue(message, block->mWidth);
-        StoreAndInformSelectedChannel(*block, value);
+        VexaControlChanged(*block, value);
         if (method != 0x100C && method != 0x101A) {
             const sBlock* input = SelectedBlock(method, KIND_INPUT);
             const sBlock* mix = SelectedBlock(method, KIND_MIX);
@@ -274,7 +357,7 @@ void cChannelSelector::VexaChannelSelectSwitchPressed(cKVNetMessage& message)
     }
 
     UpdateVexaControlSurfaceControls(index, kind);
-    InformEmpty(kUnlockMethod);
+    UnlockChannelSelectSwitch();
     mSelectedIndex = index;
     mSelectedKind = kind;
     mSelectedStereo = stereo;
@@ -315,8 +398,7 @@ void cChannelSelector::StageBoxControlChanged(cKVNetMessage& message)
     }
     const bool selected = channel == mSelectedIndex && block->mKind == mSelectedKind;
     if (block->mWidth == WIDTH_REDRAW) {
-        if (selected)
-            InformValue(kGraphRedrawMethod, WIDTH_UBYTE, 0);
+        StageBoxGEQGraphRedrawReceived(channel);
         return;
     }
     if (!CheckParameterPayloadLength(*this, message, PayloadLength(block->mWidth)))
@@ -331,10 +413,51 @@ void cChannelSelector::StageBoxControlChanged(cKVNetMessage& message)
         mPreampRefreshPending = false;
         InformVexaControlSurfacePreAmpControls(mSelectedIndex, mSelectedKind);
     }
-    const ULONG value = ReadValue(message, block->mWidth);
-    CacheOf(message.mMethod) = value;
+    StageBoxValueChanged(*block, message.mMethod, selected, ReadValue(message, block->mWidth));
+}
+
+void cChannelSelector::StageBoxValueChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value)
+{
+    if (block.mWidth == WIDTH_KEY)
+        StageBoxChannelKeyChanged(block, perChannel, selected, value);
+    else if (block.mSelected == kBand1TypeMethod || block.mSelected == kBand4TypeMethod)
+        StageBoxPEQLFHFControlChanged(block, perChannel, selected, value);
+    else if (block.mSelected == kHPFTypeMethod)
+        StageBoxHPFTypeControlChanged(block, perChannel, selected, value);
+    else
+        StageBoxControlChanged(block, perChannel, selected, value);
+}
+
+void cChannelSelector::StageBoxControlChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value)
+{
+    CacheOf(perChannel) = value;
     if (selected)
-        InformValue(block->mSelected, block->mWidth, value);
+        InformValue(block.mSelected, block.mWidth, value);
+}
+
+void cChannelSelector::StageBoxPEQLFHFControlChanged(const sBlock& block, UWORD perChannel, bool selected,
+                                                     ULONG value)
+{
+    StageBoxControlChanged(block, perChannel, selected, value);
+}
+
+void cChannelSelector::StageBoxHPFTypeControlChanged(const sBlock& block, UWORD perChannel, bool selected,
+                                                     ULONG value)
+{
+    StageBoxControlChanged(block, perChannel, selected, value);
+}
+
+void cChannelSelector::StageBoxChannelKeyChanged(const sBlock& block, UWORD perChannel, bool selected, ULONG value)
+{
+    CacheOf(perChannel) = value;
+    if (selected)
+        InformChannelKey(block.mSelected, value);
+}
+
+void cChannelSelector::StageBoxGEQGraphRedrawReceived(UBYTE mix)
+{
+    if (mSelectedKind == KIND_MIX && mSelectedIndex == mix)
+        InformValue(kGraphRedrawMethod, WIDTH_UBYTE, 0);
 }
 
 void cChannelSelector::StageBoxGEQGraphDataReceived(const cKVNetMessage& message, UBYTE mix)
@@ -346,7 +469,7 @@ void cChannelSelector::StageBoxGEQGraphDataReceived(const cKVNetMessage& message
     for (int w = 0; w < 5; ++w)
         record[size_t(w)] = message.GetDataBufferSLONG(1 + 4 * w);
     if (mSelectedKind == KIND_MIX && mSelectedIndex == mix)
-        InformGraphRecord(mix, band);
+        InformVexaControlSurfaceGEQGraphBand(mix, band);
 }
 
 UWORD cChannelSelector::WriteValue(eWidth width, ULONG value)
@@ -372,7 +495,7 @@ UWORD cChannelSelector::WriteValue(eWidth width, ULONG value)
     }
 }
 
-void cChannelSelector::WriteGraphRecord(UBYTE mix, UBYTE band)
+void cChannelSelector::BuildVexaControlSurfaceGEQGraphDataMessage(UBYTE mix, UBYTE band)
 {
     const std::array<SLONG, 5>& record = mGraphRecords[size_t(mix) * kNumberOfGEQBands + band];
     mMessage.SetLength(kGraphRecordLength);
@@ -388,16 +511,26 @@ void cChannelSelector::InformValue(UWORD selected, eWidth width, ULONG value)
     InformOtherObjects(mMessage);
 }
 
+void cChannelSelector::InformChannelKey(UWORD selected, ULONG key)
+{
+    InformValue(selected, WIDTH_KEY, key);
+}
+
+void cChannelSelector::UnlockChannelSelectSwitch()
+{
+    InformEmpty(kUnlockMethod);
+}
+
 void cChannelSelector::InformEmpty(UWORD method)
 {
     PrepareOwnParameterMessage(method, 0);
     InformOtherObjects(mMessage);
 }
 
-void cChannelSelector::InformGraphRecord(UBYTE mix, UBYTE band)
+void cChannelSelector::InformVexaControlSurfaceGEQGraphBand(UBYTE mix, UBYTE band)
 {
     PrepareOwnParameterMessage(kGraphDataMethod, 0);
-    WriteGraphRecord(mix, band);
+    BuildVexaControlSurfaceGEQGraphDataMessage(mix, band);
     InformOtherObjects(mMessage);
 }
 
@@ -475,7 +608,7 @@ void cChannelSelector::InformVexaControlSurfaceGEQControls(UBYTE mix)
 {
     InformControls(kGEQBandFirst, UWORD(kGEQBandFirst + kNumberOfGEQBands - 1), mix, KIND_MIX);
     for (UBYTE band = 0; band < kNumberOfGEQBands; ++band)
-        InformGraphRecord(mix, band);
+        InformVexaControlSurfaceGEQGraphBand(mix, band);
     InformValue(kGraphRedrawMethod, WIDTH_UBYTE, 0);
     InformControl(kGEQBypassMethod, mix, KIND_MIX);
     InformControl(kGEQTypeMethod, mix, KIND_MIX);
@@ -506,7 +639,7 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
     case kGraphDataMethod:
         if (mSelectedKind == KIND_MIX) {
             for (UBYTE band = 0; band < kNumberOfGEQBands; ++band) {
-                WriteGraphRecord(mSelectedIndex, band);
+                BuildVexaControlSurfaceGEQGraphDataMessage(mSelectedIndex, band);
                 send();
             }
         }

@@ -726,6 +726,8 @@ void cSceneManagerIntermediate::EndStore(UWORD scene)
     InformScene(P_SCENE_STORED, scene);
 }
 
+// A store that did not happen is told, not passed over: the person would otherwise take the
+// scene for stored while the side kept what it held before.
 void cSceneManagerIntermediate::InformSceneNotStored(UWORD scene, UBYTE why)
 {
     // The stored scene's parameter with a third byte: a console's front end sends two, so a

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -141,7 +142,15 @@ QString NoFXSendText(int unit, int mono, int stereo)
 bool ReturnHasControls(int type)
 {
     switch (type) {
-    case 8: case 12: case 23: case 24: case 26: case 27: case 29: case 30: case 31:
+    case INPUT_CHANNEL_TARGET:
+    case FX_RETURN_CHANNEL_TARGET:
+    case MONO_GROUP_EXTERNAL_INPUT_TARGET:
+    case STEREO_GROUP_EXTERNAL_INPUT_TARGET:
+    case MONO_AUX_EXTERNAL_INPUT_TARGET:
+    case STEREO_AUX_EXTERNAL_INPUT_TARGET:
+    case MAIN_EXTERNAL_INPUT_TARGET:
+    case MONO_MATRIX_EXTERNAL_INPUT_TARGET:
+    case STEREO_MATRIX_EXTERNAL_INPUT_TARGET:
         return true;
     default:
         return false;
@@ -809,7 +818,9 @@ void cFXForm::SetCurentMixComponentsVisible()
     cFXUnit* unit = Unit(mSelectedUnit);
     const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
     const int targetType = target != nullptr ? int(target->GetTargetType()) : -1;
-    const bool sendable = targetType == 8 || targetType == 12 || targetType == 23 || targetType == 24;
+    const bool sendable = targetType == INPUT_CHANNEL_TARGET || targetType == FX_RETURN_CHANNEL_TARGET
+                          || targetType == MONO_GROUP_EXTERNAL_INPUT_TARGET
+                          || targetType == STEREO_GROUP_EXTERNAL_INPUT_TARGET;
     const bool shown = IsCurrentMixRelevant() && sendable;
     for (QWidget* component : {static_cast<QWidget*>(strip.mCurrentMixTitle), static_cast<QWidget*>(strip.mCurrentMixType),
                                static_cast<QWidget*>(strip.mCurrentMixName), strip.mCurrentMixSendComponent})

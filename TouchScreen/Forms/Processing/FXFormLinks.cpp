@@ -9,6 +9,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/MeterPoint.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -63,7 +64,8 @@ bool IsInsertSendSource(int type)
 }
 bool IsInsertReturnTarget(int type)
 {
-    return type == 10 || type == 11 || (type >= 13 && type <= 22);
+    return type == INSERT_A_RETURN_TARGET || type == INSERT_B_RETURN_TARGET
+        || (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 constexpr int kInputInsertASend = 8;
 constexpr int kInputInsertBSend = 9;
@@ -74,7 +76,13 @@ bool IsMixInsertSend(int type)
 bool IsMixInputTarget(int type)
 {
     switch (type) {
-    case 23: case 24: case 26: case 27: case 29: case 30: case 31:
+    case MONO_GROUP_EXTERNAL_INPUT_TARGET:
+    case STEREO_GROUP_EXTERNAL_INPUT_TARGET:
+    case MONO_AUX_EXTERNAL_INPUT_TARGET:
+    case STEREO_AUX_EXTERNAL_INPUT_TARGET:
+    case MAIN_EXTERNAL_INPUT_TARGET:
+    case MONO_MATRIX_EXTERNAL_INPUT_TARGET:
+    case STEREO_MATRIX_EXTERNAL_INPUT_TARGET:
         return true;
     default:
         return false;
@@ -409,7 +417,7 @@ void cFXForm::CreateCurrentMixSendAssignments(int n)
         const int b = int(rack->GetMixerConfiguration().GetBusNumberForMix(mixKey));
         const int c = mCurrentMix->GetMixNumber() != cChannel::kNoMixNumber ? int(mCurrentMix->GetMixNumber()) : -1;
         const int type = int(target->GetTargetType());
-        if (type == 23 || type == 24) {
+        if (type == MONO_GROUP_EXTERNAL_INPUT_TARGET || type == STEREO_GROUP_EXTERNAL_INPUT_TARGET) {
             const int m = MixNumber(target->GetChannelStripKey());
             if (m >= 0 && c >= 0)
                 AppendLink(list, RackObjectPath("Mix Mixer"), 0x4280 + 64 * m + c, strip.mCurrentMixSendDriver);

@@ -41,6 +41,7 @@
 #include "StageBox/Core/Processing/StereoImage.h"
 #include "StageBox/Core/Processing/StereoImageDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
+#include "tests/StageBox/SideChainRoutes.h"
 #include "tests/support/RecordingUSBDevice.h"
 
 #include <gtest/gtest.h>
@@ -57,23 +58,6 @@
 // channel-wide operations reach, and that deleting a channel leaves nothing registered.
 
 namespace {
-
-// A mapper that records which side-chain select asked for a route, compressor (true) or gate.
-class cSideChainRecordingMapper : public cChannelMapper
-{
-public:
-    cSideChainRecordingMapper(cNonVolatileStorageManager& storage, const cStageBoxSceneSafesOrRecallFilter& filter)
-        : cChannelMapper(storage, nullptr, nullptr, std::array<cQSnakeStatusManager*, 3>{}, filter)
-    {
-    }
-    bool SetSideChainSelect(bool compressor, UBYTE, UBYTE, bool, UBYTE, UBYTE) override
-    {
-        mCompressorAsked.push_back(compressor);
-        return true;
-    }
-
-    std::vector<bool> mCompressorAsked;
-};
 
 // The units of an input channel in the order it declares its drivers.
 std::vector<cNetObject*> InputUnits(const cInputChannel& channel)
@@ -176,7 +160,11 @@ protected:
         mMapper.reset();
     }
 
-    void BuildMapper() { mMapper = std::make_unique<cSideChainRecordingMapper>(mRack.Storage(), mFilter); }
+    void BuildMapper()
+    {
+        mMapper = std::make_unique<cChannelMapper>(mRack.Storage(), nullptr, nullptr,
+                                                   std::array<cQSnakeStatusManager*, 3>{}, mFilter);
+    }
     cInputChannel& BuildInput(UBYTE input)
     {
         mInput = std::make_unique<cInputChannel>(input, mRack.Storage(), &mRack.InputProc(), &mRack.DelayUnit(),
@@ -206,7 +194,7 @@ protected:
 
     cProcessingTestRack mRack;
     cStageBoxSceneSafesOrRecallFilter mFilter;
-    std::unique_ptr<cSideChainRecordingMapper> mMapper;
+    std::unique_ptr<cChannelMapper> mMapper;
     std::unique_ptr<cInputChannel> mInput;
     std::unique_ptr<cMixChannel> mMix;
 };
@@ -388,7 +376,7 @@ TEST_F(ChannelProcessingTest, RecallFiltersReachTheUnitsOfTheirBlocks)
     mMix.reset();
 }
 
-TEST_F(ChannelProcessingTest, ResetKeepsTheSideChainSourcesWhichRefreshCompressorFirst)
+TEST_F(ChannelProcessingTest, ResetKeepsTheSideChainSourcesAndARefreshRoutesBothAgain)
 {
     cInputChannel& input = BuildInput(4);
     cSideChainSelect& gate = *input.GetGateSideChainSourceDriver()->GetSideChainSelect();
@@ -403,12 +391,22 @@ TEST_F(ChannelProcessingTest, ResetKeepsTheSideChainSourcesWhichRefreshCompresso
     EXPECT_EQ(gate.GetSourceNumber(), 6);
     EXPECT_EQ(compressor.GetSourceNumber(), 7);
 
-    mMapper->mCompressorAsked.clear();
-    input.UpdateSidecChainSources(false);
-    EXPECT_EQ(mMapper->mCompressorAsked, (std::vector<bool>{true, false}));
-    mMapper->mCompressorAsked.clear();
-    input.NewMixerConfiguration();
-    EXPECT_EQ(mMapper->mCompressorAsked, (std::vector<bool>{true, false}));
+    // Both selects route their keys again, from the muted detector inputs.
+    const UBYTE in = cChannelMapper::kInputChannelKind;
+    const sDetectorIndexes gateDetector = ChannelDetector(*mMapper, false, in, 4);
+    const sDetectorIndexes compressorDetector = ChannelDetector(*mMapper, true, in, 4);
+    const sSideChainRoute gateRoute = RouteAt(*mMapper, gateDetector);
+    const sSideChainRoute compressorRoute = RouteAt(*mMapper, compressorDetector);
+    EXPECT_EQ(gateRoute, KeyedFrom(false, in, 6));
+    EXPECT_EQ(compressorRoute, KeyedFrom(false, in, 7));
+    for (const auto& refresh : {+[](cInputChannel& channel) { channel.UpdateSidecChainSources(false); },
+                                +[](cInputChannel& channel) { channel.NewMixerConfiguration(); }}) {
+        MuteAt(*mMapper, gateDetector);
+        MuteAt(*mMapper, compressorDetector);
+        refresh(input);
+        EXPECT_EQ(RouteAt(*mMapper, gateDetector), gateRoute);
+        EXPECT_EQ(RouteAt(*mMapper, compressorDetector), compressorRoute);
+    }
 
     input.UpdateSidecChainSources(true);
     EXPECT_EQ(gate.GetSourceNumber(), gate.GetOwnSourceNumber());
@@ -425,14 +423,15 @@ TEST_F(ChannelProcessingTest, AStereoConfigurationChangeReachesTheStereoImageAnd
                {CST_INPUT, 6});
     mRack.System().DeliverAll();
     ASSERT_EQ(image.GetWidth(), 37);
-    mMapper->mCompressorAsked.clear();
+    const sDetectorIndexes detector = ChannelDetector(*mMapper, true, cChannelMapper::kMixChannelKind, 5);
+    MuteAt(*mMapper, detector);
 
     // Inputs 3 and 4 become a pair: the image starts again from its defaults.
     mRack.SetStereoPairs({1});
     input.NewInputStereoConfiguration();
     mix.NewInputStereoConfiguration();
     EXPECT_NE(image.GetWidth(), 37);
-    EXPECT_EQ(mMapper->mCompressorAsked, (std::vector<bool>{true}));
+    EXPECT_EQ(RouteAt(*mMapper, detector), KeyedFrom(false, cChannelMapper::kInputChannelKind, 6));
 }
 
 TEST_F(ChannelProcessingTest, OnlyTheProcessingUnitsOfAnInputFollowTheAllowInformSwitch)

@@ -6,11 +6,11 @@
 #include "StageBox/Core/Hardware/FPGADynProc.h"
 #include "StageBox/Core/Processing/DynamicsManager.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
+#include "tests/StageBox/SideChainRoutes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 // The pool of dynamics units: pairing, the tick-driven writes, the range rules and the words.
@@ -18,19 +18,6 @@
 namespace {
 
 constexpr double kScale = 268435456.0;
-
-// Records the side-chain routes the units ask for.
-class cRecordingChannelMapper : public cChannelMapper
-{
-public:
-    using cChannelMapper::cChannelMapper;
-    bool SetDynamicsSideChainSelect(UBYTE unit, bool stereo, UBYTE keyKind, UBYTE key) override
-    {
-        mSideChainRequests.emplace_back(unit, stereo, keyKind, key);
-        return cChannelMapper::SetDynamicsSideChainSelect(unit, stereo, keyKind, key);
-    }
-    std::vector<std::tuple<UBYTE, bool, UBYTE, UBYTE>> mSideChainRequests;
-};
 
 ULONG Cleared(SLONG word)
 {
@@ -48,7 +35,7 @@ protected:
 
     void Build()
     {
-        mChannelMapper = std::make_unique<cRecordingChannelMapper>(
+        mChannelMapper = std::make_unique<cChannelMapper>(
             mRack.Storage(), nullptr, nullptr, std::array<cQSnakeStatusManager*, 3>{}, mUpdateFilter);
         mManager = std::make_unique<cDynamicsManager>(mDynProc, mChannelMapper.get(), mRack.Storage());
         mRack.System().DeliverAll();
@@ -125,7 +112,7 @@ protected:
     cProcessingTestRack mRack;
     cFPGADynProc mDynProc;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
-    std::unique_ptr<cRecordingChannelMapper> mChannelMapper;
+    std::unique_ptr<cChannelMapper> mChannelMapper;
     std::unique_ptr<cDynamicsManager> mManager;
 };
 
@@ -427,9 +414,10 @@ TEST_F(DynamicsUnitTest, ExternalSideChainPatchesUsableSourcesOnly)
 {
     // Compressor band 1 hears the side chain of input 7.
     std::vector<UBYTE> sideChain = {1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, CST_INPUT, 6};
+    const sDetectorIndexes detector = DynamicsDetector(*mChannelMapper, 2);
+    MuteAt(*mChannelMapper, detector);
     mRack.Post(Unit(2), cDynamicsUnit::kSideChainMethod, sideChain);
-    ASSERT_EQ(mChannelMapper->mSideChainRequests.size(), 1u);
-    EXPECT_EQ(mChannelMapper->mSideChainRequests[0], std::make_tuple(UBYTE(2), false, UBYTE(0), UBYTE(6)));
+    EXPECT_EQ(RouteAt(*mChannelMapper, detector), KeyedFrom(false, cChannelMapper::kInputChannelKind, 6));
     EXPECT_EQ(Word(2, cDynamicsUnit::kMBCSelfWord + 1), 0u);
     EXPECT_EQ(Word(2, cDynamicsUnit::kMBCSelfWord), cDynamicsUnit::kUnity);
     EXPECT_EQ(Section(2, cDynamicsUnit::kDynEQSideChainSection + 1), Expected([] {
@@ -443,7 +431,7 @@ TEST_F(DynamicsUnitTest, ExternalSideChainPatchesUsableSourcesOnly)
     sideChain[17] = 0;
     mRack.Post(Unit(2), cDynamicsUnit::kSideChainMethod, sideChain);
     EXPECT_TRUE(mRack.HasError("Unhandled eChannelStripType: 12"));
-    EXPECT_EQ(mChannelMapper->mSideChainRequests.size(), 1u);
+    EXPECT_EQ(RouteAt(*mChannelMapper, detector), KeyedFrom(false, cChannelMapper::kInputChannelKind, 6));
     EXPECT_EQ(Word(2, cDynamicsUnit::kMBCSelfWord + 1), cDynamicsUnit::kUnity);
 }
 

@@ -115,7 +115,7 @@ TEST_F(cChannelPatchingTest, ChannelsOwnTheirStripsPoints)
 
     const cChannel* right = channels.GetChannel(CST_STEREO_GROUP, 1)->GetPairedChannel();
     ASSERT_NE(right, nullptr);
-    EXPECT_EQ(right->GetChannelStart(), Target(25, 1));
+    EXPECT_EQ(right->GetChannelStart(), Target(STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET, 1));
     EXPECT_EQ(right->GetInsertSendPoint(cChannel::INSERT_A), Source(22, 3));
 
     const cChannel* dca = channels.GetDCAChannels()[0];
@@ -133,9 +133,9 @@ TEST_F(cChannelPatchingTest, ChannelsOwnTheirStripsPoints)
     StoreRackConfiguration(TestMixer(6, 3, 4, 2), {});
     channels.NewMixerConfiguration(TestMixer(6, 3, 4, 2), {}, false);
     EXPECT_EQ(FeedOf(25, 2), (sAudioSource{SOURCE_LOCAL_INPUT, 41}));
-    EXPECT_EQ(Target(23, 5)->GetParent(),
+    EXPECT_EQ(Target(MONO_GROUP_EXTERNAL_INPUT_TARGET, 5)->GetParent(),
               static_cast<const cAudioReceivePointParent*>(channels.GetChannel(CST_MONO_GROUP, 5)));
-    EXPECT_EQ(Target(24, 1)->GetParent(),
+    EXPECT_EQ(Target(STEREO_GROUP_EXTERNAL_INPUT_TARGET, 1)->GetParent(),
               static_cast<const cAudioReceivePointParent*>(channels.GetChannel(CST_STEREO_GROUP, 1)));
 }
 

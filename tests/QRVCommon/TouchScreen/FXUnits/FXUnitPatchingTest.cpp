@@ -109,7 +109,7 @@ TEST_F(cFXUnitPatchingTest, AHalfMadeInsertBecomesTheChannelsWholeInsert)
     mPoints->PerformTasks(mUnit->CreateFullyUnassignTasks());
     Patch(FX_UNIT_INPUT_TARGET, 0, SOURCE_MONO_GROUP_INSERT_SEND, 1);
     EXPECT_EQ(FeedOf(FX_UNIT_INPUT_TARGET, 1), (sAudioSource{SOURCE_MONO_GROUP_INSERT_SEND, 1}));
-    EXPECT_EQ(FeedOf(13, 1), Output(0)) << "mono group 2's insert return";
+    EXPECT_EQ(FeedOf(MONO_GROUP_INSERT_RETURN_TARGET, 1), Output(0)) << "mono group 2's insert return";
     EXPECT_EQ(FeedOf(INSERT_B_RETURN_TARGET, 2), kUnassigned);
 }
 

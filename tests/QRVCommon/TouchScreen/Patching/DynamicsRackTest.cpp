@@ -287,8 +287,8 @@ TEST_F(DynamicsInsertRuleTest, KeepsOnlyCompleteInserts)
          {2, 3}, {}},
         {"left leg on an odd unit", {{3, SOURCE_INSERT_A_SEND, 0, INSERT_A_RETURN_TARGET, 0}}, {}, {3}},
         {"stereo group legs on 8 and 9",
-         {{8, SOURCE_STEREO_GROUP_INSERT_SEND, 2, eAudioTargetType(14), 1},
-          {9, SOURCE_STEREO_GROUP_INSERT_SEND, 3, eAudioTargetType(15), 1}},
+         {{8, SOURCE_STEREO_GROUP_INSERT_SEND, 2, STEREO_GROUP_INSERT_RETURN_TARGET, 1},
+          {9, SOURCE_STEREO_GROUP_INSERT_SEND, 3, STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 1}},
          {8, 9}, {}},
     };
     for (const sCase& c : cases) {

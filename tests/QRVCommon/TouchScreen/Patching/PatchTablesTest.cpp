@@ -86,14 +86,14 @@ TEST_F(PatchTablesTest, TheLinkTakesTheRacksTablesAndABatchGoesBackAsOneTable)
 }
 
 // A bus's insert return and its external input are one point each on both sides: what the model
-// patches to one reaches the rack's table of the same name, insert returns being 13 to 22 and
-// the external inputs 23 to 32.
+// patches to one reaches the rack's table of the same name, external inputs being 13 to 22 and
+// the insert returns 23 to 32.
 TEST_F(PatchTablesTest, ABussInsertReturnAndExternalInputReachTheRacksTablesOfTheirNames)
 {
-    EXPECT_EQ(int(MONO_GROUP_INSERT_RETURN_TARGET), 13);
-    EXPECT_EQ(int(STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET), 22);
-    EXPECT_EQ(int(MONO_GROUP_EXTERNAL_INPUT_TARGET), 23);
-    EXPECT_EQ(int(STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET), 32);
+    EXPECT_EQ(int(MONO_GROUP_EXTERNAL_INPUT_TARGET), 13);
+    EXPECT_EQ(int(STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET), 22);
+    EXPECT_EQ(int(MONO_GROUP_INSERT_RETURN_TARGET), 23);
+    EXPECT_EQ(int(STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET), 32);
     const struct
     {
         eAudioTargetType mTarget;
