@@ -16,6 +16,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
@@ -28,6 +30,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -381,6 +384,64 @@ TEST_F(LegibleLabelsPassTest, TheFXScreenNamesAnInsertedChannelWhole)
             ExpectWholeOnOneLine(form->GetReceivePointName(0), QStringLiteral("the inserted channel"));
             const QWidget* panel = form->GetReceivePointName(0)->parentWidget();
             EXPECT_LE(form->GetReceivePointName(0)->geometry().right(), panel->width() - 1) << "inside its panel";
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Home's system status: each top node's blue header holds its name and its model ("Korvo" over
+// "RakoC", "Surface" over "VaroA") whole.
+TEST_F(LegibleLabelsPassTest, TheSystemStatusHeadersHoldTheirNamesAndModels)
+{
+    const int result = Run({
+        [&] {
+            Window().ShowHomeScreen();
+            cSystemInfoPanel* panel = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    panel = Window().findChild<cSystemInfoPanel*>();
+                    return panel != nullptr && panel->isVisible()
+                        && panel->GetQuickSystemInfo()->rootObject() != nullptr;
+                },
+                5000));
+            QQuickItem* root = panel->GetQuickSystemInfo()->rootObject();
+            QList<QQuickItem*> headers;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == QLatin1String("NodeHeader") && item->isVisible())
+                    headers << item;
+                for (QQuickItem* child : item->childItems())
+                    collect(child);
+            };
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    headers.clear();
+                    collect(root);
+                    return headers.size() >= 2;
+                },
+                5000));
+            QTest::qWait(300);
+            Picture("legible-system-status.png");
+            const auto inView = [](QQuickItem* item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            QStringList seen;
+            for (QQuickItem* header : headers) {
+                std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+                    const QString text = item->property("text").toString();
+                    if (item->isVisible() && item->inherits("QQuickText") && !text.isEmpty()) {
+                        seen << text;
+                        const QRectF line = inView(item);
+                        const QRectF box = inView(header);
+                        EXPECT_GE(line.top(), box.top()) << text.toStdString();
+                        EXPECT_LE(line.bottom(), box.bottom()) << text.toStdString();
+                    }
+                    for (QQuickItem* child : item->childItems())
+                        check(child);
+                };
+                check(header);
+            }
+            EXPECT_TRUE(seen.contains(QStringLiteral("RakoC"))) << seen.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(seen.contains(QStringLiteral("VaroA"))) << seen.join(QLatin1Char(',')).toStdString();
         },
     });
     EXPECT_EQ(result, 0);
