@@ -25,6 +25,7 @@
 #include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
+#include "bench/TouchScreen/TouchScreenStandIns.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
@@ -42,32 +43,17 @@
 namespace {
 namespace MenuHandlerBenchmarks {
 
-// A surface object or server the menus link to; it takes every message and sends no values.
-class cStandIn : public cNetObject
+// The screen keys' and LEDs' objects the menus link to; the world stands in for the rest.
+std::vector<std::unique_ptr<cBenchStandIn>> MakeStandIns()
 {
-public:
-    explicit cStandIn(const char* name)
-        : cNetObject(name, 16, false, false)
-    {
-    }
-    ~cStandIn() override { Unregister(); }
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (!IsOwnParameter(message.mMethod))
-            cNetObject::EntrypointMessage(message);
-    }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-};
-
-std::vector<std::unique_ptr<cStandIn>> MakeStandIns()
-{
-    std::vector<std::unique_ptr<cStandIn>> standIns;
+    std::vector<std::unique_ptr<cBenchStandIn>> standIns;
     for (int state = 0; state < 10; ++state) {
-        standIns.push_back(std::make_unique<cStandIn>(cTFTSwitchRotaryManager::KeyObjectName(eTFTSwitchStates(state))));
-        standIns.push_back(std::make_unique<cStandIn>(cTFTSwitchRotaryManager::LEDObjectName(eTFTSwitchStates(state))));
+        standIns.push_back(
+            std::make_unique<cBenchStandIn>(cTFTSwitchRotaryManager::KeyObjectName(eTFTSwitchStates(state)), 16));
+        standIns.push_back(
+            std::make_unique<cBenchStandIn>(cTFTSwitchRotaryManager::LEDObjectName(eTFTSwitchStates(state)), 16));
     }
-    standIns.push_back(std::make_unique<cStandIn>("Bank Switcher Manager"));
-    standIns.push_back(std::make_unique<cStandIn>("Event Log Server"));
+    standIns.push_back(std::make_unique<cBenchStandIn>("Event Log Server", 16));
     return standIns;
 }
 
@@ -210,7 +196,7 @@ struct sMenuHandlerBench : cTouchScreenBench
     {
         BenchDeliver();
     }
-    std::vector<std::unique_ptr<cStandIn>> standIns = MakeStandIns();
+    std::vector<std::unique_ptr<cBenchStandIn>> standIns = MakeStandIns();
 };
 
 BENCHMARK(FirstBuild)->Setup(EnterBenchEnvironment<sMenuHandlerBench>)->Unit(benchmark::kMillisecond);

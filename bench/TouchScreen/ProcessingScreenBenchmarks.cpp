@@ -13,6 +13,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -50,7 +51,7 @@ class cSelectedInput
 {
 public:
     cSelectedInput()
-        : mChannels(nullptr, BenchFullConfiguration(), {})
+        : mChannels(&mPoints, BenchFullConfiguration(), {})
         , mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
     {
@@ -64,6 +65,9 @@ public:
         mScreen.DestroyControlData();
     }
 
+    // The channels' patch points, their inserts' sends and returns among them, which the tabs
+    // ask for.
+    cAudioSendReceivePointManager mPoints;
     cChannelManager mChannels;
     cControlData mScreen;
 };

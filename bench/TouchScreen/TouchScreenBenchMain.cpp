@@ -1,8 +1,12 @@
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "bench/TouchScreen/TouchScreenStandIns.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/RatioReporter.h"
 
@@ -14,6 +18,7 @@
 #include <memory>
 
 cTouchScreenBench::cTouchScreenBench(eTouchScreenBench start, const std::function<void()>& setUp)
+    : mStandIns(std::make_unique<cTouchScreenStandIns>())
 {
     if (start == eTouchScreenBench::kTouchScreenLooks)
         mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
@@ -29,6 +34,11 @@ cTouchScreenBench::~cTouchScreenBench()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     cUIManagerHolder::DeleteInstance();
+    // The links the holder's going removes reach the stand-ins before they go; what their own
+    // going leaves queued is for objects already gone.
+    BenchDeliver();
+    mStandIns.reset();
+    gRegistryRouter->DiscardQueuedMessages();
 }
 
 int RunTouchScreenBenchmarks(int argc, char** argv, eTouchScreenBench start,

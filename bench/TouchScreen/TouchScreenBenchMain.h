@@ -6,6 +6,7 @@
 #include <memory>
 
 class cRatioReporter;
+class cTouchScreenStandIns;
 class cUILooks;
 
 // How a touch-screen benchmark source starts the UI manager holder's world.
@@ -21,8 +22,9 @@ enum class eTouchScreenBench
 };
 
 // The world of one source's benchmarks in the touch screen's program, a base of the environment
-// the source enters (EnterBenchEnvironment): made as `start` gives, then `setUp`; on leaving, the
-// posted deletes delivered and the UI manager holder deleted, so that the next source's
+// the source enters (EnterBenchEnvironment): the stand-ins of the rack's and the surface's objects
+// the forms link to, then made as `start` gives, then `setUp`; on leaving, the posted deletes
+// delivered, the UI manager holder deleted and the stand-ins after it, so that the next source's
 // benchmarks start on a holder of their own, as when each source was a program.
 class cTouchScreenBench
 {
@@ -31,6 +33,7 @@ public:
     ~cTouchScreenBench();
 
 private:
+    std::unique_ptr<cTouchScreenStandIns> mStandIns;
     std::unique_ptr<cUILooks> mLooks;
 };
 

@@ -24,6 +24,7 @@
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Font.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/LabeledComponentLayout.h"
@@ -37,6 +38,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include <cstdio>
 #include <string>
@@ -61,6 +63,8 @@ const sFontStyle& InsertFont(int which)
         return cFontManager::StyleOrNone(&cFontManager::mWhite11); // status
     case 3:
         return cFontManager::StyleOrNone(&cFontManager::mWhite12); // value
+    case 4:
+        return cFontManager::StyleOrNone(&cFontManager::mWhite10Bold); // label, small cut
     default:
         return cFontManager::StyleOrNone(&cFontManager::mWhite12Bold); // label
     }
@@ -70,6 +74,24 @@ const cFaderLookup& InsertDryWetLaw()
 {
     static const cFaderLookup law(FADER_LAW_0DB_POSITION);
     return law;
+}
+
+// A receive point's name in the label font where it fits its display, as the design has it. A
+// channel's eight letters and its kind ("Choeur G - Ip A") are wider than the 124 design pixels
+// the name has in that font: such a name takes the label's ten point cut, and ends in an
+// ellipsis only where even that is too wide, rather than lose its end unseen.
+void ShowReceivePointName(cTextDisplay* display, const QString& name)
+{
+    const auto fits = [&](const sFontStyle& style) {
+        return style.mFont == nullptr
+            || QFontMetrics(style.mFont->mFont, display).horizontalAdvance(name) <= display->contentsRect().width();
+    };
+    const sFontStyle& label = InsertFont(0);
+    const sFontStyle& small = InsertFont(4);
+    const bool labelFits = fits(label);
+    display->SetFontStyle(labelFits ? label : small);
+    display->SetElideMode(labelFits || fits(small) ? Qt::ElideNone : Qt::ElideRight);
+    display->SetText(name);
 }
 
 // The rack's object of a unit, by its format taking the unit's number from 1.
@@ -320,12 +342,13 @@ void cFXInsertControlForm::DisconnectUnit()
 
 void cFXInsertControlForm::ConnectUnit(cFXUnit* unit)
 {
-    mUnitConnections[0] =
-        connect(unit, &cFXUnit::FirstReceivePointNameChanged, mFirstName, &cTextDisplay::TextChanged);
-    mFirstName->SetText(unit->GetFirstReceivePointName());
-    mUnitConnections[1] =
-        connect(unit, &cFXUnit::SecondReceivePointNameChanged, mSecondName, &cTextDisplay::TextChanged);
-    mSecondName->SetText(unit->GetSecondReceivePointName());
+    // Queued to the GUI thread when a name changes elsewhere: the name's font follows its width.
+    mUnitConnections[0] = connect(unit, &cFXUnit::FirstReceivePointNameChanged, mFirstName,
+                                  [this](const QString& name) { ShowReceivePointName(mFirstName, name); });
+    ShowReceivePointName(mFirstName, unit->GetFirstReceivePointName());
+    mUnitConnections[1] = connect(unit, &cFXUnit::SecondReceivePointNameChanged, mSecondName,
+                                  [this](const QString& name) { ShowReceivePointName(mSecondName, name); });
+    ShowReceivePointName(mSecondName, unit->GetSecondReceivePointName());
     mUnitConnections[2] =
         connect(unit, &cFXUnit::FXIsDualMonoInsert, this, &cFXInsertControlForm::DualMonoInsertChanged);
     mFXUnitText->SetText(QStringLiteral("FX Unit: %1").arg(int(unit->GetFXUnitNumber()) + 1));

@@ -1,23 +1,37 @@
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+#include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -77,6 +91,44 @@ protected:
             }
         }
         return lines;
+    }
+
+    // Where a picture on a clear ground holds ink.
+    static QRect Ink(const QImage& picture)
+    {
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    }
+    // Where a widget drawn on a clear ground (a label) puts its ink, in its own coordinates.
+    static QRect Ink(QWidget* widget) { return Ink(widget->grab().toImage()); }
+    // A label reads whole on its one line: nothing elided, as wide as its room at most, and as
+    // much ink as its text's glyphs make (a display cuts what runs past its edges).
+    static void ExpectWholeOnOneLine(cTextDisplay* label, const QString& what)
+    {
+        SCOPED_TRACE(what.toStdString() + ": \"" + label->GetText().toStdString() + "\"");
+        EXPECT_EQ(label->ShownText(), label->GetText());
+        const QFontMetrics metrics(label->FontStyle().mFont->mFont, label);
+        EXPECT_LE(metrics.horizontalAdvance(label->GetText()), label->width());
+        const QRect ink = Ink(label);
+        // The same text drawn with room all round.
+        QImage free(metrics.horizontalAdvance(label->GetText()) + 2 * metrics.height(), 3 * metrics.height(),
+                    QImage::Format_ARGB32_Premultiplied);
+        free.fill(Qt::transparent);
+        {
+            QPainter painter(&free);
+            painter.setFont(label->FontStyle().mFont->mFont);
+            painter.setPen(Qt::white);
+            painter.drawText(metrics.height(), 2 * metrics.height(), label->GetText());
+        }
+        const QRect glyphs = Ink(free);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.width(), glyphs.width() - 1);
+        EXPECT_GE(ink.height(), glyphs.height() - 1);
+        EXPECT_LT(ink.height(), metrics.height() + 2) << "one line";
     }
 };
 
@@ -231,6 +283,165 @@ TEST_F(LegibleLabelsPassTest, AnUnlitPhantomPowerBoxIsFaintOnTheBankStrip)
             Picture("legible-bank-phantom-power.png");
             Window().ShowHomeScreen();
             QTest::qWait(500);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The show and library managers' copy buttons: "<< Copy To Orvex" and "Copy To USB >>" read
+// whole inside their buttons' faces, clear of the ring round them.
+TEST_F(LegibleLabelsPassTest, TheCopyButtonsReadWholeInsideTheirFaces)
+{
+    const int result = Run({
+        [&] {
+            ShowMenu(TFT_STATE_UTILITY_SETUP);
+            for (const char* tab : {"Show Manager", "Library Manager"}) {
+                ASSERT_TRUE(Tap(QString::fromLatin1(tab))) << tab;
+                for (const char* name : {"CopyToSBCButton", "CopyToUSBButton"}) {
+                    cSwitchWidget* button = nullptr;
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            const QString objectName = QString::fromLatin1(name);
+                            for (cSwitchWidget* shown : Window().findChildren<cSwitchWidget*>(objectName))
+                                if (shown->isVisible())
+                                    button = shown;
+                            return button != nullptr;
+                        },
+                        5000))
+                        << tab << " " << name;
+                    cTextDisplay* label = button->Label();
+                    ASSERT_NE(label, nullptr);
+                    const QString what = QStringLiteral("%1, %2").arg(QLatin1String(tab), QLatin1String(name));
+                    ExpectWholeOnOneLine(label, what);
+                    // Clear of the ring round the face (three design pixels in) above and below,
+                    // and of the button's rounded ends, whose radius is a quarter of its height.
+                    const int ring = cQRVScreenScaling::Scaled(3);
+                    const int end = button->height() / 4;
+                    const QRect ink = Ink(label).translated(label->pos());
+                    EXPECT_GE(ink.left(), end) << what.toStdString();
+                    EXPECT_LE(ink.right(), button->width() - 1 - end) << what.toStdString();
+                    EXPECT_GT(ink.top(), ring) << what.toStdString();
+                    EXPECT_LT(ink.bottom(), button->height() - 1 - ring) << what.toStdString();
+                }
+                Picture(tab == QLatin1String("Show Manager") ? "legible-show-manager-copy.png"
+                                                             : "legible-library-manager-copy.png");
+            }
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// An FX unit inserted on a channel with a name of all its eight letters: the FX screen names the
+// insert whole under its "Insert" title.
+TEST_F(LegibleLabelsPassTest, TheFXScreenNamesAnInsertedChannelWhole)
+{
+    const int result = Run({
+        [&] {
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cChannel* input = holder->GetChannelManager()->GetChannel(CST_INPUT, 0);
+            cFXUnit* unit = holder->GetFXRack()->GetFXUnit(0);
+            ASSERT_TRUE(input != nullptr && unit != nullptr);
+            const QString oldName = input->GetName();
+            cAudioSendReceivePointManager& points = *holder->GetAudioSendReceivePointManager();
+            const auto insert = [&](bool on) {
+                sChannelInsertTargetAndSourcePoints inserted;
+                inserted.mLeftTarget = on ? unit->GetAudioReceivePoint(0) : points.GetNullReceivePoint();
+                inserted.mRightTarget = on ? unit->GetAudioReceivePoint(1) : points.GetNullReceivePoint();
+                inserted.mLeftSource = on ? unit->GetAudioSendPoint(0) : points.GetDefaultSendPoint();
+                inserted.mRightSource = on ? unit->GetAudioSendPoint(1) : points.GetDefaultSendPoint();
+                input->SetInserts(inserted, cChannel::INSERT_A);
+            };
+            const std::shared_ptr<void> restore(nullptr, [&](void*) {
+                insert(false);
+                input->SetName(oldName);
+                QTest::qWait(300);
+            });
+            // On the FX screen first, where a person makes the insert from the unit's back: the
+            // unit's insert panel is made, and shows once the unit is inserted.
+            ShowMenu(TFT_STATE_FX);
+            cFXInsertControlForm* form = nullptr;
+            const auto unitsPanel = [&](bool shown) {
+                form = nullptr;
+                for (cFXInsertControlForm* made : Window().findChildren<cFXInsertControlForm*>())
+                    if (made->GetFXUnit() == unit && (made->isVisible() || !shown))
+                        form = made;
+                return form != nullptr;
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] { return unitsPanel(false); }, 10000));
+            input->SetName(QStringLiteral("Choeur G"));
+            insert(true);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return unitsPanel(true)
+                        && form->GetReceivePointName(0)->GetText().startsWith(QStringLiteral("Choeur G"));
+                },
+                10000))
+                << "the insert's name is not shown: "
+                << (form != nullptr ? form->GetReceivePointName(0)->GetText().toStdString() : "no form") << ", unit "
+                << unit->GetFirstReceivePointName().toStdString() << ", channel " << input->GetName().toStdString();
+            QTest::qWait(300);
+            Picture("legible-fx-insert-name.png");
+            ExpectWholeOnOneLine(form->GetReceivePointName(0), QStringLiteral("the inserted channel"));
+            const QWidget* panel = form->GetReceivePointName(0)->parentWidget();
+            EXPECT_LE(form->GetReceivePointName(0)->geometry().right(), panel->width() - 1) << "inside its panel";
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Home's system status: each top node's blue header holds its name and its model ("Korvo" over
+// "RakoC", "Surface" over "VaroA") whole.
+TEST_F(LegibleLabelsPassTest, TheSystemStatusHeadersHoldTheirNamesAndModels)
+{
+    const int result = Run({
+        [&] {
+            Window().ShowHomeScreen();
+            cSystemInfoPanel* panel = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    panel = Window().findChild<cSystemInfoPanel*>();
+                    return panel != nullptr && panel->isVisible()
+                        && panel->GetQuickSystemInfo()->rootObject() != nullptr;
+                },
+                5000));
+            QQuickItem* root = panel->GetQuickSystemInfo()->rootObject();
+            QList<QQuickItem*> headers;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == QLatin1String("NodeHeader") && item->isVisible())
+                    headers << item;
+                for (QQuickItem* child : item->childItems())
+                    collect(child);
+            };
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    headers.clear();
+                    collect(root);
+                    return headers.size() >= 2;
+                },
+                5000));
+            QTest::qWait(300);
+            Picture("legible-system-status.png");
+            const auto inView = [](QQuickItem* item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            QStringList seen;
+            for (QQuickItem* header : headers) {
+                std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+                    const QString text = item->property("text").toString();
+                    if (item->isVisible() && item->inherits("QQuickText") && !text.isEmpty()) {
+                        seen << text;
+                        const QRectF line = inView(item);
+                        const QRectF box = inView(header);
+                        EXPECT_GE(line.top(), box.top()) << text.toStdString();
+                        EXPECT_LE(line.bottom(), box.bottom()) << text.toStdString();
+                    }
+                    for (QQuickItem* child : item->childItems())
+                        check(child);
+                };
+                check(header);
+            }
+            EXPECT_TRUE(seen.contains(QStringLiteral("RakoC"))) << seen.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(seen.contains(QStringLiteral("VaroA"))) << seen.join(QLatin1Char(',')).toStdString();
         },
     });
     EXPECT_EQ(result, 0);

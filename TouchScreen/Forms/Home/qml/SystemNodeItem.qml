@@ -21,10 +21,13 @@ Column {
     Rectangle {
         objectName: "NodeHeader"
         width: item.width
-        height: 38 * root.s
+        // 38 high where the name and the model fit; our 16 and 12 point lines are taller than
+        // that at some scales, and the header then grows to hold them rather than cut the model.
+        height: Math.max(38 * root.s, headerLines.height)
         color: "#00adee"
         radius: 4 * root.s
         Column {
+            id: headerLines
             x: 8 * root.s
             anchors.verticalCenter: parent.verticalCenter
             Text {

@@ -82,8 +82,8 @@ struct Ui_cLibraryManagerForm
         widgets.mSBC.mRenameIcon = icon("mSBCRenameIcon", QRect(167, 411, 20, 20), widgets.mSBC.mPanel);
         widgets.mManipulationPanel = panel("mLibraryManipulationPanel", QRect(305, 38, 160, 325), form);
         widgets.mManipulationPanel->setMinimumWidth(160);
-        widgets.mCopyToSBCButton = button("mCopyToSBCButton", QRect(10, 190, 140, 30), widgets.mManipulationPanel);
-        widgets.mCopyToUSBButton = button("mCopyToUSBButton", QRect(10, 250, 140, 30), widgets.mManipulationPanel);
+        widgets.mCopyToSBCButton = button("mCopyToSBCButton", kCopyToSBCButtonRect, widgets.mManipulationPanel);
+        widgets.mCopyToUSBButton = button("mCopyToUSBButton", kCopyToUSBButtonRect, widgets.mManipulationPanel);
         widgets.mUSB.mPanel = panel("mUSBLibrariesPanel", QRect(471, 7, 292, 488), form);
         widgets.mUSB.mList = list("mUSBLibrariesList", widgets.mUSB.mPanel);
         widgets.mUSB.mDeleteButton = button("mUSBDeleteButton", QRect(10, 406, 120, 30), widgets.mUSB.mPanel);

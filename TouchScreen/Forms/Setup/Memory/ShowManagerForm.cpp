@@ -163,9 +163,9 @@ void cShowManagerForm::CreateUI()
     w.mArchiveNewShowButton = MakeButton(QStringLiteral("mArchiveNewShowButton"), QStringLiteral("MOMENTARY_YELLOW"),
                                          tr("Store Show"), QRect(10, 40, 140, 30), w.mManipulationPanel);
     w.mCopyToSBCButton = MakeButton(QStringLiteral("mCopyToSBCButton"), QStringLiteral("MOMENTARY_DEFAULT"),
-                                    tr("<< Copy To Orvex"), QRect(10, 190, 140, 30), w.mManipulationPanel);
+                                    tr("<< Copy To Orvex"), kCopyToSBCButtonRect, w.mManipulationPanel);
     w.mCopyToUSBButton = MakeButton(QStringLiteral("mCopyToUSBButton"), QStringLiteral("MOMENTARY_DEFAULT"),
-                                    tr("Copy To USB >>"), QRect(10, 250, 140, 30), w.mManipulationPanel);
+                                    tr("Copy To USB >>"), kCopyToUSBButtonRect, w.mManipulationPanel);
 
     UseSmallLabels(w.mCopyToSBCButton);
     UseSmallLabels(w.mCopyToUSBButton);
