@@ -4,8 +4,8 @@
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
-#include "Surface/Core/ChannelSelectorPreAmpLinks.h"
 #include "Surface/Core/ProcessingSurfaceVisibilityManager.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ class cSwitchLEDUSBDriver;
 // surface's own preamps, which the rack has no objects for, to the rack selector's per-channel
 // preamp parameters; and it has the processing panel follow the selected channel. Runs on the
 // syscall thread.
-class cChannelSelectorLite : public cNetObject, public cChannelSelectorPreAmpLinks
+class cChannelSelectorLite : public cNetObject
 {
 public:
     static constexpr const char* kObjectName = "Control Surface Channel Selector Lite";
@@ -53,15 +53,15 @@ public:
     // --- The processing panel -----------------------------------------------------------------
     void UpdateVexaControlSurfaceControls();
     void NewUserPermissions() { UpdateVexaControlSurfaceControls(); }
-    void UpdateInputPreAmp() override { UpdateVexaControlSurfaceControls(); }
-    void UpdateInputPreAmp(UBYTE input) override;
+    void UpdateInputPreAmp() { UpdateVexaControlSurfaceControls(); }
+    void UpdateInputPreAmp(UBYTE input);
     void NewInputPreAmpOption(UBYTE input) { UpdateInputPreAmp(input); }
     void UpdateMixPreAmp(UBYTE mix);
 
     // --- The surface's own preamps ------------------------------------------------------------
-    void LinkInputPreAmp(UBYTE input, eVeloxConnection connection, UBYTE remove) override;
-    void LinkMixPreAmp(UBYTE mix, eVeloxConnection connection, UBYTE remove) override;
-    void LinkSurfacePreAmps(eVeloxConnection connection, UBYTE remove) override;
+    void LinkInputPreAmp(UBYTE input, eVeloxConnection connection, UBYTE remove);
+    void LinkMixPreAmp(UBYTE mix, eVeloxConnection connection, UBYTE remove);
+    void LinkSurfacePreAmps(eVeloxConnection connection, UBYTE remove);
     void CreateStageBoxPreAmpAssignments(eAudioChannelType type, UBYTE channel, bool stereo, bool rightSide,
                                          UBYTE remove, eVeloxConnection connection);
 

@@ -6,7 +6,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/ZerodBInput.h"
 #include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
-#include "Surface/Core/ChannelSelectorPreAmpLinks.h"
+#include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 
 #include <cstdio>

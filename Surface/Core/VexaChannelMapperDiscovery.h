@@ -5,7 +5,7 @@
 #include <memory>
 
 class cBankSwitcherPatchInterface;
-class cChannelSelectorPreAmpLinks;
+class cChannelSelectorLite;
 class cSurfaceChannels;
 class cZerodBInput;
 
@@ -26,7 +26,7 @@ public:
                                 cBankSwitcherPatchInterface* bankSwitcherManager);
     ~cVexaChannelMapperDiscovery() override;
 
-    void SetChannelSelector(cChannelSelectorPreAmpLinks* selector) { mChannelSelector = selector; }
+    void SetChannelSelector(cChannelSelectorLite* selector) { mChannelSelector = selector; }
 
     void FarEndVeloxIdChanged(eVeloxConnection connection) override;
     void FarEndVeloxIdChanging(eVeloxConnection previous);
@@ -59,6 +59,6 @@ private:
     cSurfaceChannels* Channels() const;
 
     cBankSwitcherPatchInterface* mBankSwitcherManager;
-    cChannelSelectorPreAmpLinks* mChannelSelector = nullptr;
+    cChannelSelectorLite* mChannelSelector = nullptr;
     std::unique_ptr<cZerodBInput> mZerodBInput;
 };

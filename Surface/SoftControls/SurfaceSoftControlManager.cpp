@@ -52,9 +52,13 @@ cSurfaceSoftControlManager::cSurfaceSoftControlManager(cNonVolatileStorageManage
 cSurfaceSoftControlManager::~cSurfaceSoftControlManager()
 {
     Unregister();
-    mDestroying = true;
-    for (auto& control : mControls)
-        control.reset();
+    for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
+        mSettings[slot].reset();
+        mControls[slot].reset();
+    }
+    mHelpers.reset();
+    mSettingFactory.reset();
+    mControlFactory.reset();
 }
 
 void cSurfaceSoftControlManager::CreateInboundAssignments()
@@ -147,8 +151,6 @@ void cSurfaceSoftControlManager::SetRecallSafe(UBYTE key, bool safe)
 
 void cSurfaceSoftControlManager::SetLEDState(UWORD keyIndex, eRGBLEDColours colour)
 {
-    if (mDestroying)
-        return;
     if (keyIndex >= kMaximumSoftKeys) {
         DebugErrTrace(TRACE_HERE, "LED %d out of range. Number of soft LEDs %d", int(keyIndex), int(mNumberOfSoftKeys));
         return;

@@ -132,5 +132,4 @@ private:
     bool mInputConfigurationChanged = false;
     bool mTrackingChanges = false;
     bool mUpdating = false;
-    bool mDestroying = false;
 };

@@ -1,7 +1,6 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 
 #include "IPController/Common/GPIOUnitManager.h"
-#include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -84,7 +83,7 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
         std::snprintf(managerName, sizeof(managerName), kGPIOManagerNameFormat, unit + 1);
         AddManager(std::make_unique<cGPIOUnitManager>(
             managerName, cIPCtlrSurfaceManager::kSideName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
-            kGPIOManagerParameters, *mHelper, *mSoftControlFactory, mGPIOSoftSettingFactory,
+            kGPIOManagerParameters, *mHelper, *mSoftControlFactory, *mSoftSettingFactory,
             recallFilter.mGPIOController[unit], sceneManagerFilter.mGPIOController[unit]),
                    false);
     }
@@ -95,9 +94,9 @@ cIPCtlrSurfaceManagerHolder::~cIPCtlrSurfaceManagerHolder()
 {
     Unregister();
     DeleteManagers();
-    mSoftSettingFactory.reset();
-    mSoftControlFactory.reset();
     mHelper.reset();
+    mSoftControlFactory.reset();
+    mSoftSettingFactory.reset();
 }
 
 

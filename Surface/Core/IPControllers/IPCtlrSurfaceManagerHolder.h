@@ -1,7 +1,6 @@
 #pragma once
 
 #include "IPController/Common/IPCtlrManagerHolder.h"
-#include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
 
 #include <memory>
 #include <vector>
@@ -39,7 +38,4 @@ private:
     std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
     std::unique_ptr<cSurfaceIPCtlrSoftControlFactory> mSoftControlFactory;
     std::unique_ptr<cIPCtlrSurfaceSoftSettingFactory> mSoftSettingFactory;
-    // The GPIO unit manager is declared with the rack's settings factory; it makes no controls
-    // from it yet.
-    cIPCtlrStageBoxSoftSettingFactory mGPIOSoftSettingFactory;
 };

@@ -36,51 +36,94 @@ void cStripSendsChannel::RotaryFunctionChange()
 
 bool cStripSendsChannel::HandleSendMessage(const cKVNetMessage& message)
 {
-    enum eRange { GROUP, AUX_ON, AUX_PRE, AUX_LEVEL, AUX_PAN, MATRIX_ON, MATRIX_PRE, MATRIX_LEVEL, MATRIX_PAN };
-    const UWORD bases[] = {P_GROUP_ASSIGN, P_AUX_ON,      P_AUX_PRE,        P_AUX_LEVEL,     P_AUX_PAN,
-                           mMatrix.mOn,    mMatrix.mPre, mMatrix.mLevel, mMatrix.mPan};
+    using tHandler = void (cStripSendsChannel::*)(const cKVNetMessage&);
+    const struct
+    {
+        UWORD mBase;
+        bool mWord;
+        tHandler mHandler;
+    } ranges[] = {
+        {P_GROUP_ASSIGN, false, &cStripSendsChannel::StageBoxNewGroupSwitch},
+        {P_AUX_ON, false, &cStripSendsChannel::StageBoxNewAuxOnSwitch},
+        {P_AUX_PRE, false, &cStripSendsChannel::StageBoxNewAuxPreSwitch},
+        {P_AUX_LEVEL, true, &cStripSendsChannel::StageBoxNewAuxGain},
+        {P_AUX_PAN, true, &cStripSendsChannel::StageBoxNewAuxPan},
+        {mMatrix.mOn, false, &cStripSendsChannel::StageBoxNewMatrixOnSwitch},
+        {mMatrix.mPre, false, &cStripSendsChannel::StageBoxNewMatrixPreSwitch},
+        {mMatrix.mLevel, true, &cStripSendsChannel::StageBoxNewMatrixGain},
+        {mMatrix.mPan, true, &cStripSendsChannel::StageBoxNewMatrixPan},
+    };
     const UWORD method = message.mMethod;
-    int range = -1;
-    for (int r = 0; r <= MATRIX_PAN && range < 0; ++r) {
-        if (method >= bases[r] && method < bases[r] + NUMBER_OF_MIX_NUMBERS)
-            range = r;
-    }
-    if (range < 0)
-        return false;
-    const bool word = range == AUX_LEVEL || range == AUX_PAN || range == MATRIX_LEVEL || range == MATRIX_PAN;
-    if (!CheckParameterPayloadLength(*this, message, word ? 2 : 1))
+    for (const auto& range : ranges) {
+        if (method < range.mBase || method >= range.mBase + NUMBER_OF_MIX_NUMBERS)
+            continue;
+        if (CheckParameterPayloadLength(*this, message, range.mWord ? 2 : 1))
+            (this->*range.mHandler)(message);
         return true;
-    const UBYTE m = UBYTE(method - bases[range]);
-    const bool flag = message.GetDataBufferUBYTE(0) != 0;
-    const UWORD value = word ? message.GetDataBufferUWORD(0) : 0;
-    switch (range) {
-    case GROUP:
-        mGroupAssign[m] = flag;
-        if ((mCurrentMixChannelType == CST_MONO_GROUP || mCurrentMixChannelType == CST_STEREO_GROUP) &&
-            GetMixType(m) == mCurrentMixChannelType && m == mCurrentMixChannelIndex)
-            UpdateListenersOnIcon(flag);
-        break;
-    case AUX_ON:
-    case MATRIX_ON:
-        (range == AUX_ON ? mAuxOn : mMatrixOn)[m] = flag;
-        if (IsSelectedSend(range == AUX_ON ? SEND_AUX : SEND_MATRIX, m))
-            UpdateListenersOnIcon(flag);
-        break;
-    case AUX_PRE:
-    case MATRIX_PRE:
-        (range == AUX_PRE ? mAuxPre : mMatrixPre)[m] = flag;
-        if (IsSelectedSend(range == AUX_PRE ? SEND_AUX : SEND_MATRIX, m))
-            UpdateListenersPreIcon(flag);
-        break;
-    case AUX_LEVEL:
-    case MATRIX_LEVEL:
-        SendLevelFromRack(range == AUX_LEVEL ? SEND_AUX : SEND_MATRIX, m, value);
-        break;
-    default:
-        SendPanFromRack(range == AUX_PAN ? SEND_AUX : SEND_MATRIX, m, value);
-        break;
     }
-    return true;
+    return false;
+}
+
+void cStripSendsChannel::StageBoxNewGroupSwitch(const cKVNetMessage& message)
+{
+    const UBYTE m = UBYTE(message.mMethod - P_GROUP_ASSIGN);
+    const bool flag = message.GetDataBufferUBYTE(0) != 0;
+    mGroupAssign[m] = flag;
+    if ((mCurrentMixChannelType == CST_MONO_GROUP || mCurrentMixChannelType == CST_STEREO_GROUP) &&
+        GetMixType(m) == mCurrentMixChannelType && m == mCurrentMixChannelIndex)
+        UpdateListenersOnIcon(flag);
+}
+
+void cStripSendsChannel::StageBoxNewAuxOnSwitch(const cKVNetMessage& message)
+{
+    SendSwitchFromRack(SEND_AUX, false, UBYTE(message.mMethod - P_AUX_ON), message.GetDataBufferUBYTE(0) != 0);
+}
+
+void cStripSendsChannel::StageBoxNewAuxPreSwitch(const cKVNetMessage& message)
+{
+    SendSwitchFromRack(SEND_AUX, true, UBYTE(message.mMethod - P_AUX_PRE), message.GetDataBufferUBYTE(0) != 0);
+}
+
+void cStripSendsChannel::StageBoxNewAuxGain(const cKVNetMessage& message)
+{
+    SendLevelFromRack(SEND_AUX, UBYTE(message.mMethod - P_AUX_LEVEL), message.GetDataBufferUWORD(0));
+}
+
+void cStripSendsChannel::StageBoxNewAuxPan(const cKVNetMessage& message)
+{
+    SendPanFromRack(SEND_AUX, UBYTE(message.mMethod - P_AUX_PAN), message.GetDataBufferUWORD(0));
+}
+
+void cStripSendsChannel::StageBoxNewMatrixOnSwitch(const cKVNetMessage& message)
+{
+    SendSwitchFromRack(SEND_MATRIX, false, UBYTE(message.mMethod - mMatrix.mOn), message.GetDataBufferUBYTE(0) != 0);
+}
+
+void cStripSendsChannel::StageBoxNewMatrixPreSwitch(const cKVNetMessage& message)
+{
+    SendSwitchFromRack(SEND_MATRIX, true, UBYTE(message.mMethod - mMatrix.mPre), message.GetDataBufferUBYTE(0) != 0);
+}
+
+void cStripSendsChannel::StageBoxNewMatrixGain(const cKVNetMessage& message)
+{
+    SendLevelFromRack(SEND_MATRIX, UBYTE(message.mMethod - mMatrix.mLevel), message.GetDataBufferUWORD(0));
+}
+
+void cStripSendsChannel::StageBoxNewMatrixPan(const cKVNetMessage& message)
+{
+    SendPanFromRack(SEND_MATRIX, UBYTE(message.mMethod - mMatrix.mPan), message.GetDataBufferUWORD(0));
+}
+
+void cStripSendsChannel::SendSwitchFromRack(eSendKind kind, bool pre, UBYTE mix, bool flag)
+{
+    bool* flags = kind == SEND_AUX ? (pre ? mAuxPre : mAuxOn) : (pre ? mMatrixPre : mMatrixOn);
+    flags[mix] = flag;
+    if (!IsSelectedSend(kind, mix))
+        return;
+    if (pre)
+        UpdateListenersPreIcon(flag);
+    else
+        UpdateListenersOnIcon(flag);
 }
 
 void cStripSendsChannel::SendLevelFromRack(eSendKind kind, UBYTE mix, UWORD level)

@@ -96,8 +96,18 @@ protected:
     void LinkSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
     void LinkGroupAndAuxSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
     void LinkMatrixSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
-    // False for a message of none of the send ranges.
+    // False for a message of none of the send ranges; one of them goes to its handler below,
+    // which takes the send's mix from the method.
     bool HandleSendMessage(const cKVNetMessage& message);
+    void StageBoxNewGroupSwitch(const cKVNetMessage& message);
+    void StageBoxNewAuxOnSwitch(const cKVNetMessage& message);
+    void StageBoxNewAuxPreSwitch(const cKVNetMessage& message);
+    void StageBoxNewAuxGain(const cKVNetMessage& message);
+    void StageBoxNewAuxPan(const cKVNetMessage& message);
+    void StageBoxNewMatrixOnSwitch(const cKVNetMessage& message);
+    void StageBoxNewMatrixPreSwitch(const cKVNetMessage& message);
+    void StageBoxNewMatrixGain(const cKVNetMessage& message);
+    void StageBoxNewMatrixPan(const cKVNetMessage& message);
     void ShowSendOrPanRotary(cChannelListener* only);
     // The send-level custom rotary's send: its value, or false when its mix does not exist.
     bool CustomSendLevel(eCustomRotaryId rotary, UWORD& level) const;
@@ -126,6 +136,7 @@ protected:
     bool mMatrixPre[NUMBER_OF_MIX_NUMBERS] = {};
 
 private:
+    void SendSwitchFromRack(eSendKind kind, bool pre, UBYTE mix, bool flag);
     void SendLevelFromRack(eSendKind kind, UBYTE mix, UWORD level);
     void SendPanFromRack(eSendKind kind, UBYTE mix, UWORD pan);
 

@@ -3,7 +3,6 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/ZerodBInput.h"
 #include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
-#include "Surface/Core/ChannelSelectorPreAmpLinks.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -77,7 +76,6 @@ protected:
     VexaChannelMapperDiscoveryTest()
     {
         mBanks.mChannels = &mChannels;
-        mMirror.SetChannelSelector(&mSelector);
         mSystem.DeliverAll();
     }
 
@@ -90,7 +88,6 @@ protected:
     cRecordingNetObject mMatcher{"MIDI Strip Matcher", 0x280};
     cRecordingChannels mChannels;
     cRecordingBanks mBanks;
-    cChannelSelectorPreAmpLinks mSelector;
     // No rack answers it: its mixer configuration is whatever a test posts to it.
     cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
     cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, &mBanks};

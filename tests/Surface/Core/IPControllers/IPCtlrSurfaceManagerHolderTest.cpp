@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/GPIOUnitManager.h"
 #include "IPController/Common/IPCtlrLayerData.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
@@ -177,4 +178,20 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, SceneKeysRecallInTheSurfacesRole)
     const auto* control = dynamic_cast<const cSceneRecallSoftControl*>(remta->GetSoftSwitch(2));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GetRole(), 3);
+}
+
+// A GPIO unit held by the surface reads settings as the surface's controllers do: a surface key
+// function such as scene go is taken as one, not kept as an unknown function that does nothing.
+TEST_F(IPCtlrSurfaceManagerHolderTest, AGPIOUnitTakesTheSurfacesKeyFunctions)
+{
+    cIPCtlrSurfaceManagerHolder holder(cIPCtlrSurfaceManagerHolder::kName, mStorage, mRecallFilter, mSceneFilter);
+    mSystem.DeliverAll();
+    const auto* gpio = dynamic_cast<const cGPIOUnitManager*>(holder.GetManager(48));
+    ASSERT_NE(gpio, nullptr);
+    const cSceneGoSoftSetting go(RGB_LED_GREEN, false);
+    cKVNetMessage packed;
+    go.SetLengthAndPackMessage(packed);
+    PostToObject(mSystem, *gpio, UWORD(cGPIOUnitManager::P_SWITCH_SETTING + 2), PayloadOf(packed));
+    mSystem.Tick();
+    EXPECT_NE(dynamic_cast<const cSceneGoSoftSetting*>(&gpio->GetSwitchSetting(2)), nullptr);
 }
