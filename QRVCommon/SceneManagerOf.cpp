@@ -94,7 +94,7 @@ void cSceneManagerOf<tScene>::LogSceneDelete(UWORD scene)
 
 // The scenes kept in memory go back to their copies; only user scenes reach the store.
 template <typename tScene>
-bool cSceneManagerOf<tScene>::SavemScene()
+bool cSceneManagerOf<tScene>::SavemScene(QString* failure)
 {
     switch (mSceneSceneNumber) {
     case kScenePreview:
@@ -110,7 +110,8 @@ bool cSceneManagerOf<tScene>::SavemScene()
     case kSceneNone:
         return true;
     default:
-        return mStorage.SaveScene(mSceneSceneNumber, mScene);
+        return failure != nullptr ? mStorage.SaveScene(mSceneSceneNumber, mScene, *failure)
+                                  : mStorage.SaveScene(mSceneSceneNumber, mScene);
     }
 }
 

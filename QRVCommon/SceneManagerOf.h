@@ -71,7 +71,7 @@ protected:
     // The working scene after pasted was saved over it: by default read again from the store.
     virtual void TakePastedWorkingScene(const tScene& pasted);
 
-    bool SavemScene() override;
+    bool SavemScene(QString* failure = nullptr) override;
     void ResetmScene() override;
     void LoadmScene(UWORD scene) override;
     void CopymSceneToUndoScene() override;
