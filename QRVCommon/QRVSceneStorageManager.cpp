@@ -66,6 +66,15 @@ QString cQRVSceneStorageManager::GetSceneFilePath(UWORD scene) const
 
 bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
 {
+    QString failure;
+    const bool saved = SaveScene(scene, data, failure);
+    if (!failure.isEmpty())
+        DebugErrTrace(TRACE_HERE, "%s", qPrintable(failure));
+    return saved;
+}
+
+bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data, QString& failure)
+{
     switch (SceneSaveKind(scene)) {
     case SSK_IN_MEMORY_ONLY:
         return false;
@@ -81,7 +90,7 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
     }
     const QString folder = QFileInfo(mFolder).absoluteFilePath();
     if (!QDir().mkpath(folder)) {
-        DebugErrTrace(TRACE_HERE, "Unable to create path %s", qPrintable(folder));
+        failure = QStringLiteral("Unable to create path %1").arg(folder);
         return false;
     }
     // The scene is formed in memory and written in one go, so that a short write (a full
@@ -94,7 +103,7 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         buffer.open(QIODevice::WriteOnly);
         data.Write(buffer);
     }
-    if (!ReplaceFileContents(GetSceneFilePath(scene), bytes))
+    if (!ReplaceFileContents(GetSceneFilePath(scene), bytes, REPLACE_AND_SYNC, &failure))
         return false;
     mUnreadableScenes.erase(scene);
     return true;

@@ -29,6 +29,7 @@ public:
     // traced. The file is written beside the old one, synced, and replaces it only once
     // complete (ReplaceFileContents), so a failed save leaves the scene on file as it was.
     bool SaveScene(UWORD scene, const cScene& data) override;
+    bool SaveScene(UWORD scene, const cScene& data, QString& failure) override;
     // Reads the scene's file. A missing or unreadable file resets the scene and gives false;
     // an unreadable one ("Unreadable scene file %s") is then remembered as such.
     bool LoadScene(UWORD scene, cScene& data) override;

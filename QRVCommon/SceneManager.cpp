@@ -8,6 +8,8 @@
 #include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/SceneStorageManagerBase.h"
 
+#include <QString>
+
 #include <cstdio>
 #include <cstring>
 
@@ -452,11 +454,17 @@ void cSceneManager::CheckSceneActionQueue()
         // The scene reaches its file before the store is answered: a scene the disk refused was
         // not stored, whatever the objects sent.
         if (!mStoreFailed && mDirty && !IsSceneKeptInMemoryOnly(mSceneSceneNumber) && mSceneSceneNumber != kSceneNone) {
-            // The storage traces why.
-            if (SavemScene())
+            // A refused store is answered, and the one who asked tells the person: why the disk
+            // refused it goes to the event log, as no fault of the program.
+            QString failure;
+            if (SavemScene(&failure)) {
                 mDirty = false;
-            else
+            } else {
                 mStoreFailed = true;
+                if (!failure.isEmpty())
+                    DebugDiagnosticTrace(TRACE_HERE, "Scene %d not stored: %s", int(mSceneSceneNumber) + 1,
+                                         qPrintable(failure));
+            }
         }
         if (mStoreFailed) {
             // A record did not fit or the file was not written: the scene on file stays as it

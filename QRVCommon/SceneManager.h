@@ -4,6 +4,8 @@
 #include "QRVCommon/CrossFadeTime.h"
 #include "QRVCommon/SceneObjectInfo.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <deque>
 
@@ -225,7 +227,8 @@ protected:
     void UpdatemScene(UWORD scene);
     // What the side does for it.
     // False when the scene's file could not be written (a scene kept in memory is always kept).
-    virtual bool SavemScene() = 0;
+    // Without failure the storage traces why; with it, the reason is put there instead.
+    virtual bool SavemScene(QString* failure = nullptr) = 0;
     virtual void ResetmScene() = 0;
     // Fills the working scene with scene: a stored scene (empty when there is no file) or one
     // of the copies the side keeps.

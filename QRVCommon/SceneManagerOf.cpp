@@ -31,6 +31,12 @@ void cSceneManagerOf<tScene>::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     }
+    if (message.mMethod == kContinueCopyRecallFilters) {
+        // Only this manager's own step moves a copy on.
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
+            ContinueFilterCopy();
+        return;
+    }
     cSceneManager::EntrypointMessage(message);
 }
 
@@ -94,7 +100,7 @@ void cSceneManagerOf<tScene>::LogSceneDelete(UWORD scene)
 
 // The scenes kept in memory go back to their copies; only user scenes reach the store.
 template <typename tScene>
-bool cSceneManagerOf<tScene>::SavemScene()
+bool cSceneManagerOf<tScene>::SavemScene(QString* failure)
 {
     switch (mSceneSceneNumber) {
     case kScenePreview:
@@ -110,7 +116,8 @@ bool cSceneManagerOf<tScene>::SavemScene()
     case kSceneNone:
         return true;
     default:
-        return mStorage.SaveScene(mSceneSceneNumber, mScene);
+        return failure != nullptr ? mStorage.SaveScene(mSceneSceneNumber, mScene, *failure)
+                                  : mStorage.SaveScene(mSceneSceneNumber, mScene);
     }
 }
 
@@ -339,36 +346,77 @@ void cSceneManagerOf<tScene>::SaveSceneRecallFilter(UWORD scene, tScene& stored)
     CheckSyncQ();
 }
 
+// A copy into many scenes reads and writes each scene's file, a good part of a second for a few
+// hundred: it goes one scene per message, and the delivery lets the other threads (the GUI
+// drawing the progress) have the messages-poll lock between two scenes, so the progress is seen
+// as the copy runs. A copy asked for meanwhile waits its turn.
 template <typename tScene>
 void cSceneManagerOf<tScene>::CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets)
 {
+    sFilterCopy copy;
+    copy.mSource = source;
+    copy.mTargets = targets;
+    copy.mCount = int(targets.size());
+    mFilterCopies.push_back(std::move(copy));
+    if (mFilterCopies.size() == 1)
+        StartFilterCopy();
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::StartFilterCopy()
+{
+    sFilterCopy& copy = mFilterCopies.front();
     InformCopyProgress(kCopyFilterStartedParameter, -1);
     const std::unique_ptr<tScene> from(new tScene);
-    LoadSceneInto(source, *from);
+    LoadSceneInto(copy.mSource, *from);
     FitRecallFilter(from->mRecallFilter);
-    // The working scene is read again from its file when next used: what it held goes there now.
-    if (mDirty && IsUserScene(mSceneSceneNumber)) {
-        SavemScene();
-        mDirty = false;
-    }
-    const std::unique_ptr<tScene> to(new tScene);
-    const int count = int(targets.size());
-    int done = 0;
-    for (UWORD target : targets) {
-        ++done;
+    copy.mFilter.reset(new tFilter(from->mRecallFilter));
+    ContinueFilterCopy();
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::ContinueFilterCopy()
+{
+    if (mFilterCopies.empty())
+        return;
+    sFilterCopy& copy = mFilterCopies.front();
+    if (!copy.mTargets.empty()) {
+        const UWORD target = copy.mTargets.front();
+        copy.mTargets.pop_front();
+        ++copy.mDone;
         // Only a stored scene takes the filter: a slot with no scene stays without a file, as the
         // scene lists show it.
-        if (IsUserScene(target) && mStorage.LoadScene(target, *to) && to->mHeader.mExistsWithData) {
-            to->mRecallFilter = from->mRecallFilter;
-            UpdateHasFilters(*to);
-            mStorage.SaveScene(target, *to);
-            if (target == mSceneSceneNumber)
-                mSceneSceneNumber = kSceneNone;
-            InformOthersSceneHeaderChanged(target);
+        if (IsUserScene(target)) {
+            // The working scene is read again from its file when next used: what it held goes
+            // there first.
+            if (target == mSceneSceneNumber && mDirty) {
+                SavemScene();
+                mDirty = false;
+            }
+            const std::unique_ptr<tScene> to(new tScene);
+            if (mStorage.LoadScene(target, *to) && to->mHeader.mExistsWithData) {
+                to->mRecallFilter = *copy.mFilter;
+                UpdateHasFilters(*to);
+                mStorage.SaveScene(target, *to);
+                if (target == mSceneSceneNumber)
+                    mSceneSceneNumber = kSceneNone;
+                InformOthersSceneHeaderChanged(target);
+            }
         }
-        InformCopyProgress(kCopyFilterProgressParameter, done * 255 / count);
+        InformCopyProgress(kCopyFilterProgressParameter, copy.mDone * 255 / copy.mCount);
+        if (!copy.mTargets.empty()) {
+            mMessage.SetLength(0);
+            AddressMessageTo(LOCAL_CONNECTION_ID, GetHandle(), kContinueCopyRecallFilters);
+            SyscallSendMessage(mMessage);
+            SyscallEndDeliveryBatch();
+            return;
+        }
     }
     InformCopyProgress(kCopyFilterCompleteParameter, -1);
+    mFilterCopies.pop_front();
+    CheckSyncQ();
+    if (!mFilterCopies.empty())
+        StartFilterCopy();
 }
 
 // ---------------------------------------------------------------------------------------------

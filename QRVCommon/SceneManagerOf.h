@@ -3,6 +3,7 @@
 #include "QRVCommon/SceneManager.h"
 
 #include <deque>
+#include <memory>
 
 // The scene copies a side keeps, made before the scene manager that refers to them.
 template <typename tScene>
@@ -30,6 +31,8 @@ public:
     static constexpr UWORD kCopyFilterProgressParameter = 0x1016;
     static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
     static constexpr UWORD kOtherSideRecalledParameter = 0x101D;
+    // Sent by the manager to itself between two scenes of a recall filter copy.
+    static constexpr UWORD kContinueCopyRecallFilters = 0x11D;
     // Every object of a side's scene is on that side's unit and answers a store within one
     // delivery pass, so a few ticks are plenty.
     static constexpr int kDefaultObjectAnswerTicks = 5;
@@ -71,7 +74,7 @@ protected:
     // The working scene after pasted was saved over it: by default read again from the store.
     virtual void TakePastedWorkingScene(const tScene& pasted);
 
-    bool SavemScene() override;
+    bool SavemScene(QString* failure = nullptr) override;
     void ResetmScene() override;
     void LoadmScene(UWORD scene) override;
     void CopymSceneToUndoScene() override;
@@ -111,9 +114,27 @@ protected:
     tFilter mUpdateFilters;
 
 private:
+    // A recall filter copy: the source's filter, as it was when the copy began, and the scenes
+    // still to take it.
+    struct sFilterCopy
+    {
+        UWORD mSource = 0;
+        std::deque<UWORD> mTargets;
+        std::unique_ptr<tFilter> mFilter;
+        int mCount = 0;
+        int mDone = 0;
+    };
+
     void SendLastSceneRecalled(UWORD scene, UBYTE role, bool withRole);
+    // Starts the first waiting copy: 0x1015, and the source's filter read.
+    void StartFilterCopy();
+    // Copies the filter into the next scene, reports the progress and sends itself the next step,
+    // or ends the copy (0x1017) and starts the next one waiting.
+    void ContinueFilterCopy();
 
     const char* const mLogName;
+    // The copy under way first, then those asked for meanwhile.
+    std::deque<sFilterCopy> mFilterCopies;
     UWORD mCurrentSettingsConnectionId = 0xFFFF;
     UWORD mCurrentSettingsHandle = 0xFFFF;
 };

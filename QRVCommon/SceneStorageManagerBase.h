@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QString>
+
 class cScene;
 class cSceneHeader;
 
@@ -14,6 +16,10 @@ public:
     // True when the scene was written whole; a failure is traced and leaves what was stored
     // before.
     virtual bool SaveScene(UWORD scene, const cScene& data) = 0;
+    // The same for a caller that tells the failure on: why the file could not be written (with
+    // its path) is put into failure instead of traced. A fault of the caller (a scene number
+    // that is never stored) is still traced, and leaves failure empty.
+    virtual bool SaveScene(UWORD scene, const cScene& data, QString& failure) = 0;
     // True when the scene was found and read; otherwise the scene is reset.
     virtual bool LoadScene(UWORD scene, cScene& data) = 0;
     // True when the scene is stored but its last load could not read it (it is damaged), and

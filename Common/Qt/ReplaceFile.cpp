@@ -27,45 +27,47 @@ QString WriteFlushAndSync(QFile& file, const QByteArray& bytes, bool sync)
     return QString();
 }
 
-bool WriteInPlace(const QString& path, const QByteArray& bytes)
+// Says why a step failed: into the caller's failure when it asked for it, else as an error trace.
+bool Fail(QString* failure, const QString& why)
+{
+    if (failure != nullptr)
+        *failure = why;
+    else
+        DebugErrTrace(TRACE_HERE, "%s", qPrintable(why));
+    return false;
+}
+
+bool WriteInPlace(const QString& path, const QByteArray& bytes, QString* failure)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(failure, QStringLiteral("Could not open file %1").arg(path));
     QString error = WriteFlushAndSync(file, bytes, false);
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
         error = file.errorString();
-    if (!error.isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(error));
-        return false;
-    }
+    if (!error.isEmpty())
+        return Fail(failure, QStringLiteral("Could not write file %1: %2").arg(path, error));
     return true;
 }
 
 } // namespace
 
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes, eReplaceFileSync sync)
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, eReplaceFileSync sync, QString* failure)
 {
     const QFileInfo target(path);
-    if (target.isDir()) {
-        DebugErrTrace(TRACE_HERE, "Could not write file %s: it is a folder", qPrintable(path));
-        return false;
-    }
+    if (target.isDir())
+        return Fail(failure, QStringLiteral("Could not write file %1: it is a folder").arg(path));
     if (target.exists() && !target.isFile())
-        return WriteInPlace(path, bytes);
+        return WriteInPlace(path, bytes, failure);
 
     const QString besidePath = path + QLatin1String(kBesideSuffix);
     // What an earlier failure left beside goes first; the new file is then created, never
     // opened through a link someone left under that name.
     QFile::remove(besidePath);
     QFile beside(besidePath);
-    if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(besidePath));
-        return false;
-    }
+    if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return Fail(failure, QStringLiteral("Could not open file %1").arg(besidePath));
     if (target.exists())
         beside.setPermissions(target.permissions());
     QString error = WriteFlushAndSync(beside, bytes, sync == REPLACE_AND_SYNC);
@@ -73,15 +75,14 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, eReplaceF
     if (error.isEmpty() && beside.error() != QFileDevice::NoError)
         error = beside.errorString();
     if (!error.isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(error));
         QFile::remove(besidePath);
-        return false;
+        return Fail(failure, QStringLiteral("Could not write file %1: %2").arg(path, error));
     }
     // rename replaces the old file in one step; QFile::rename would refuse an existing target.
     if (std::rename(QFile::encodeName(besidePath).constData(), QFile::encodeName(path).constData()) != 0) {
-        DebugErrTrace(TRACE_HERE, "Could not replace file %s: %s", qPrintable(path), std::strerror(errno));
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(besidePath);
-        return false;
+        return Fail(failure, QStringLiteral("Could not replace file %1: %2").arg(path, why));
     }
     // The new content is in place whatever happens here; an unsynced folder only leaves the
     // rename to the system's own flush.

@@ -15,8 +15,10 @@ enum eReplaceFileSync { REPLACE_AND_SYNC, REPLACE_WITHOUT_SYNC };
 // the old file is then as it was and nothing is left beside it. A path that exists but is no
 // regular file (a device) cannot be renamed over and is written in place, its write and flush
 // checked. Without sync the file is still replaced whole, but a power cut may take the new
-// content with it.
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes, eReplaceFileSync sync = REPLACE_AND_SYNC);
+// content with it. A caller that tells the failure itself passes failure: the reason is then
+// written there instead of traced.
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, eReplaceFileSync sync = REPLACE_AND_SYNC,
+                         QString* failure = nullptr);
 
 // The same with the whole content of another (small) file; a source that is no regular file or
 // cannot be read replaces nothing.

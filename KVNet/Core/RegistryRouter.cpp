@@ -552,6 +552,7 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
             count = std::min(count, size_t(maximumCount - delivered));
         size_t done = 0;
         bool beingWritten = false;
+        bool endAsked = false;
         mRegistryMutex.lock();
         while (done < count) {
             bool fromRing = false;
@@ -563,6 +564,11 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
             ++done;
             if (!mSyscallPollCanRun.load(std::memory_order_relaxed))
                 break;
+            if (mEndBatchAsked) {
+                mEndBatchAsked = false;
+                endAsked = true;
+                break;
+            }
         }
         mPostingRing.PublishTaken();
         mRegistryMutex.unlock();
@@ -577,7 +583,8 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
         }
         delivered += ULONG(done);
         lastBatch = done;
-        LetPollLockWaitersIn();
+        // A batch its handler ended is ended for the waiters: they are given longer to come in.
+        LetPollLockWaitersIn(endAsked ? kAskedWaitersTime : kWaitersTime);
         if (maximumCount != 0 && delivered >= maximumCount)
             break;
     }
@@ -690,11 +697,11 @@ void cRegistryRouter::ReturnHeldMessages()
 // the queue stays full (a show recall): the GUI thread then waits for many batches at each driver
 // it makes. So the next batch waits until the waiters have had the lock, or a little while, in
 // case a waiter is not given a core.
-void cRegistryRouter::LetPollLockWaitersIn()
+void cRegistryRouter::LetPollLockWaitersIn(std::chrono::milliseconds longest)
 {
     if (mPollLockWaiters.load(std::memory_order_relaxed) == 0)
         return;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    const auto giveUp = std::chrono::steady_clock::now() + longest;
     while (mPollLockWaiters.load(std::memory_order_relaxed) != 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::yield();
 }

@@ -133,6 +133,10 @@ public:
         mPollLockWaiters.fetch_sub(1, std::memory_order_relaxed);
     }
     bool MessagesPollTryLock() { return mRegistryMutex.try_lock(); }
+    // Asked by a handler on the delivering thread after a long stretch of work that it goes on
+    // with in a message of its own: the batch ends after this message, so that the threads
+    // waiting for the messages-poll lock have it before the next stretch.
+    void EndDeliveryBatch() { mEndBatchAsked = true; }
     void MessagesPollUnLock() { mRegistryMutex.unlock(); }
 
     // Answers a search by name. A path "host/object" of this unit's own goes to the host's
@@ -267,7 +271,12 @@ private:
     static void RenumberScanList(sScanList& list, size_t first);
     // Wakes the resting objects that asked from other threads. Under mRegistryMutex.
     void TakeWakeRequests();
-    void LetPollLockWaitersIn();
+    // Waits until the threads waiting for the lock have had it, or at most longest: a waiter
+    // not given a core at once must not hold delivery up for long.
+    void LetPollLockWaitersIn(std::chrono::milliseconds longest);
+    static constexpr std::chrono::milliseconds kWaitersTime{2};
+    // After a batch its handler ended (EndDeliveryBatch), for waiters on a loaded machine.
+    static constexpr std::chrono::milliseconds kAskedWaitersTime{20};
     template <typename Action>
     void WalkScanList(sScanList& list, Action action);
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
@@ -278,6 +287,8 @@ private:
     alignas(64) std::recursive_mutex mRegistryMutex;
     // The threads waiting in MessagesPollLock.
     std::atomic<int> mPollLockWaiters{0};
+    // EndDeliveryBatch's; read and cleared by the delivering thread only, under mRegistryMutex.
+    bool mEndBatchAsked = false;
     // Lock order: the messages-poll lock, then the system builder's link mutex, then this one.
     // Never taken twice by one thread, and nothing is called out to under it: a pool-full report
     // (which takes the other two) waits until it is released.

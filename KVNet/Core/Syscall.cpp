@@ -202,6 +202,12 @@ void SyscallMessagesPollUnLock()
         registry->MessagesPollUnLock();
 }
 
+void SyscallEndDeliveryBatch()
+{
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->EndDeliveryBatch();
+}
+
 extern "C" UWORD SyscallGetNumberOfMessagesInBuffer()
 {
     cRegistryRouter* registry = gRegistryRouter.Load();

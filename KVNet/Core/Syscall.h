@@ -71,6 +71,9 @@ void SyscallMessagesPollLock();
 // whose lock there is none to take). A true result is ended with SyscallMessagesPollUnLock.
 bool SyscallMessagesPollTryLock();
 void SyscallMessagesPollUnLock();
+// From a handler being delivered: the delivery lets the threads waiting for the messages-poll
+// lock in once this message is done (cRegistryRouter::EndDeliveryBatch).
+void SyscallEndDeliveryBatch();
 extern "C" UWORD SyscallGetNumberOfMessagesInBuffer();
 
 // Wakes the syscall thread when it sleeps; called after every local post.

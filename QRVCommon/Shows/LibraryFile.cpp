@@ -162,21 +162,24 @@ QByteArray Text(const tLibraries& libraries)
     return bytes;
 }
 
-bool Write(const QString& path, const tLibraries& libraries, const QString& driveFolder)
+bool Write(const QString& path, const tLibraries& libraries, const QString& driveFolder, QString* failure)
 {
+    const auto fail = [failure](const QString& why) {
+        if (failure != nullptr)
+            *failure = why;
+        else
+            DebugErrTrace(TRACE_HERE, "%s", qPrintable(why));
+        return false;
+    };
     const QString folder = QFileInfo(path).absolutePath();
-    if (!MakeFolderBelow(driveFolder, folder))
+    if (!MakeFolderBelow(driveFolder, folder, failure))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Could not open file %1").arg(path));
     const QByteArray bytes = Text(libraries);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(QStringLiteral("Could not write file %1: %2").arg(path, file.errorString()));
     return true;
 }
 

@@ -39,8 +39,10 @@ bool HasWriterLayout(const QByteArray& text);
 // The whole file as the writer lays it out.
 QByteArray Text(const tLibraries& libraries);
 // Replaces the file through a file written beside it, so that a failed write leaves the old one;
-// creates the folder first. False, traced, on failure.
+// creates the folder first. False, traced, on failure; a caller that tells the failure itself
+// passes failure, which then takes the reason instead of the trace.
 // With a drive folder given (the USB drive's), only the folders below it are made.
-bool Write(const QString& path, const tLibraries& libraries, const QString& driveFolder = QString());
+bool Write(const QString& path, const tLibraries& libraries, const QString& driveFolder = QString(),
+           QString* failure = nullptr);
 
 } // namespace LibraryFile

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 
 cEastWestSceneListWidgetPainter::cEastWestSceneListWidgetPainter(UWORD sceneIndex, QObject* parent)
     : cAbstractListItem(parent)
@@ -41,7 +42,7 @@ QString cEastWestSceneListWidgetPainter::ElidedText(const QString& text, const Q
 
 void cEastWestSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
-    const sSceneRowState state = ReadSceneRowState(mSceneIndex);
+    const sSceneRowState& state = mStateReader.Read(mSceneIndex, this, dynamic_cast<QWidget*>(painter.device()));
     DrawCrossFadeProgress(painter, QRect(QPoint(rect.left() + 4, rect.top() + 4), QPoint(rect.right() - 4, rect.bottom() - 4)),
                           state.mCrossFadeTime, state.mCrossFade);
     const QRect text(QPoint(rect.left() + 5, rect.top()), QPoint(rect.right() - 6, rect.bottom() - 4));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/ListRowPainters/internal/SceneRowDrawing.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 
 class QFontMetrics;
@@ -30,4 +31,5 @@ private:
     UWORD mSceneIndex;
     QString mDescription;
     bool mDescriptionValid = false;
+    cSceneRowStateReader mStateReader;
 };

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 
@@ -80,7 +81,7 @@ void cSceneListWidgetPainter::DrawDescription(QPainter& painter, const QRect& te
 
 void cSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
-    const sSceneRowState state = ReadSceneRowState(mSceneIndex);
+    const sSceneRowState& state = mStateReader.Read(mSceneIndex, this, dynamic_cast<QWidget*>(painter.device()));
     const double s = cScreenScaling::GetScalingFactor();
     if (mAttributes.mLastSelected)
         painter.fillRect(rect, kLastSelectedColour);

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/ListRowPainters/internal/CachedRowText.h"
+#include "QRVQtGUIComponents/ListRowPainters/internal/SceneRowDrawing.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 
 // What a scene row shows; each list sets its own.
@@ -64,4 +65,5 @@ private:
     QString mDescription;
     bool mDescriptionValid = false;
     cCachedRowText mText;
+    cSceneRowStateReader mStateReader;
 };

@@ -7,6 +7,9 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -15,13 +18,14 @@ const QColor kBarFillColour(100, 200, 100, 180);
 
 } // namespace
 
-sSceneRowState ReadSceneRowState(UWORD scene)
+namespace {
+
+// How soon a row drawn from its last state is drawn again.
+constexpr int kRepaintRetryMs = 40;
+
+// The marks of the scene's header, which the mirrors keep under a mutex of their own.
+void ReadHeaderMarks(const cSceneManagerIntermediateClient* client, UWORD scene, sSceneRowState& state)
 {
-    sSceneRowState state;
-    const cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
-    if (client == nullptr)
-        return state;
-    cMessagesPollLocker locker;
     const cSceneManagerIntermediateData* rack = client->GetStageBoxSceneData();
     const cSceneManagerIntermediateData* surface = client->GetSurfaceSceneData();
     if (rack != nullptr) {
@@ -36,11 +40,54 @@ sSceneRowState ReadSceneRowState(UWORD scene)
         state.mHasFilters = state.mHasFilters || surface->GetSceneHasFilters(scene);
         state.mHasEmbeddedRecalls = state.mHasEmbeddedRecalls || surface->GetSceneHasEmbeddedRecalls(scene);
     }
+}
+
+// What the client's counters say, under the messages-poll lock.
+void ReadClientMarks(const cSceneManagerIntermediateClient* client, UWORD scene, sSceneRowState& state)
+{
     state.mLastRecalled = client->GetLastSceneRecalled() == scene;
     state.mUpdating = client->IsSceneToUpdate(scene);
     state.mAllowed = client->GetSceneIsAllowed(scene);
     state.mCrossFade = client->GetCrossFadeTicks(scene);
+}
+
+} // namespace
+
+sSceneRowState ReadSceneRowState(UWORD scene)
+{
+    const cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+    if (client == nullptr)
+        return sSceneRowState();
+    sSceneRowState state;
+    cMessagesPollLocker locker;
+    ReadHeaderMarks(client, scene, state);
+    ReadClientMarks(client, scene, state);
     return state;
+}
+
+const sSceneRowState& cSceneRowStateReader::Read(UWORD scene, QObject* context, QWidget* widget)
+{
+    const cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+    if (client == nullptr) {
+        mState = sSceneRowState();
+        return mState;
+    }
+    ReadHeaderMarks(client, scene, mState);
+    if (SyscallMessagesPollTryLock()) {
+        ReadClientMarks(client, scene, mState);
+        SyscallMessagesPollUnLock();
+        return mState;
+    }
+    if (!mRepaintAsked && context != nullptr && widget != nullptr) {
+        mRepaintAsked = true;
+        QPointer<QWidget> target = widget;
+        QTimer::singleShot(kRepaintRetryMs, context, [this, target] {
+            mRepaintAsked = false;
+            if (target != nullptr)
+                target->update();
+        });
+    }
+    return mState;
 }
 
 QString SceneRowDescription(UWORD scene, const QString& name, const char* separator)

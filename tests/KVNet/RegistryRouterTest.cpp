@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <thread>
 #include <vector>
@@ -652,6 +653,49 @@ TEST(RegistryDelivery, StoppingInsideABatchLeavesTheRestQueuedInOrder)
     ASSERT_EQ(sequence.size(), 300u);
     for (ULONG i = 0; i < 300; ++i)
         ASSERT_EQ(sequence[i], i);
+}
+
+// A handler that ends its batch lets a thread waiting for the messages-poll lock in before the
+// next message; without it, the waiter waits behind the whole batch.
+class cBatchEnder : public cSequenceRecorder
+{
+public:
+    using cSequenceRecorder::cSequenceRecorder;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        cSequenceRecorder::EntrypointMessage(message);
+        const ULONG delivered = mDelivered;
+        if (delivered == 1) {
+            // A thread that wants the lock while this message holds it.
+            mWaiter = std::thread([this] {
+                cMessagesPollLocker locker;
+                mWaiterInAfter = mDelivered.load();
+            });
+            // Time enough for it to be waiting on the lock this delivery holds.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (mEndBatch)
+                SyscallEndDeliveryBatch();
+        }
+    }
+    bool mEndBatch = false;
+    std::thread mWaiter;
+    std::atomic<ULONG> mWaiterInAfter{0};
+};
+
+TEST(RegistryDelivery, AHandlerThatEndsItsBatchLetsAWaitingThreadIn)
+{
+    for (const bool endBatch : {false, true}) {
+        cKVNetTestSystem system(false);
+        cBatchEnder ender("Ender");
+        ender.mEndBatch = endBatch;
+        PostSequence(ender.GetHandle(), 1, 0, 50);
+        EXPECT_EQ(system.DeliverAll(), 50u);
+        ender.mWaiter.join();
+        if (endBatch)
+            EXPECT_LT(ender.mWaiterInAfter, 50u) << "the waiter was let in before the rest";
+        else
+            EXPECT_EQ(ender.mWaiterInAfter, 50u) << "one batch: the waiter comes after it";
+    }
 }
 
 // A handler that polls the queue itself (as a bounded wait might) gets nothing delivered inside its

@@ -124,7 +124,7 @@ protected:
     }
     void SetCrossFadeTimeInFrames(UWORD frames) override { mCrossFadeFramesHandedOn.push_back(frames); }
     void SetRecallFilters(UBYTE role) override { mRecallFilterRoles.push_back(role); }
-    bool SavemScene() override { return mStorage.SaveScene(GetWorkingSceneNumber(), mScene); }
+    bool SavemScene(QString* = nullptr) override { return mStorage.SaveScene(GetWorkingSceneNumber(), mScene); }
     void ResetmScene() override { mScene.Reset(); }
     void LoadmScene(UWORD scene) override
     {

@@ -487,13 +487,13 @@ void cSceneManagerIntermediateData::ResetUndoSceneNumber()
     SendRoleCommand(cSceneManager::kResetUndoSceneNumber);
 }
 
-void cSceneManagerIntermediateData::CopySceneRecallFilters(UWORD source, const QList<UWORD>& targets)
+bool cSceneManagerIntermediateData::CopySceneRecallFilters(UWORD source, const QList<UWORD>& targets)
 {
     if (!CanSend())
-        return;
+        return false;
     if (targets.size() > kMaxRecallFilterTargets) {
         DebugErrTrace(TRACE_HERE, "Too many scenes (%d) to copy a recall filter to", targets.size());
-        return;
+        return false;
     }
     const UWORD count = UWORD(targets.size());
     PrepareCommand(cSceneManager::kCopyRecallFilters, UWORD((count + 2) * 2));
@@ -505,6 +505,7 @@ void cSceneManagerIntermediateData::CopySceneRecallFilters(UWORD source, const Q
         offset += 2;
     }
     SendCommand();
+    return true;
 }
 
 void cSceneManagerIntermediateData::Recall(UWORD scene)

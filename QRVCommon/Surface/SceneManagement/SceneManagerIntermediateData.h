@@ -106,7 +106,8 @@ public:
     void SetSceneUpdateManualScope(UBYTE scope);
     void SetSceneUpdateAutoScope(UBYTE scope);
     void ResetUndoSceneNumber();
-    void CopySceneRecallFilters(UWORD source, const QList<UWORD>& targets);
+    // False when nothing was sent: no scene manager found, or too many targets.
+    bool CopySceneRecallFilters(UWORD source, const QList<UWORD>& targets);
     void Recall(UWORD scene);
     void ResetLastSceneRecalled();
     // The flag says, when preview ends, whether the previewed state is kept.

@@ -170,7 +170,8 @@ public:
     void SetSceneUpdateManualScope(UBYTE scope);
     void SetSceneUpdateAutoScope(UBYTE scope);
     void PostGetSceneRecallFilters(UWORD scene);
-    void CopySceneRecallFilters(UWORD sourceScene, const QList<UWORD>& targetScenes);
+    // True when the copy was asked of either side.
+    bool CopySceneRecallFilters(UWORD sourceScene, const QList<UWORD>& targetScenes);
     // Preview on or off; keep says, when it ends, whether the previewed state stays.
     void SetPreviewMode(bool on, bool keep);
     // Updates the scenes chosen in GetScenesToUpdate with each side's filter (null: none).

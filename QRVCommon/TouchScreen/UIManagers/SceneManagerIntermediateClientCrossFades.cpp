@@ -180,11 +180,12 @@ void cSceneManagerIntermediateClient::PostGetSceneRecallFilters(UWORD scene)
     mSurfaceData->PostGetRecallFilter(scene);
 }
 
-void cSceneManagerIntermediateClient::CopySceneRecallFilters(UWORD sourceScene, const QList<UWORD>& targetScenes)
+bool cSceneManagerIntermediateClient::CopySceneRecallFilters(UWORD sourceScene, const QList<UWORD>& targetScenes)
 {
     cMessagesPollLocker locker;
-    mStageBoxData->CopySceneRecallFilters(sourceScene, targetScenes);
-    mSurfaceData->CopySceneRecallFilters(sourceScene, targetScenes);
+    const bool rack = mStageBoxData->CopySceneRecallFilters(sourceScene, targetScenes);
+    const bool surface = mSurfaceData->CopySceneRecallFilters(sourceScene, targetScenes);
+    return rack || surface;
 }
 
 void cSceneManagerIntermediateClient::SetPreviewMode(bool on, bool keep)

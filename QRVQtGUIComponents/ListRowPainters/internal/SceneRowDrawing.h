@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QString>
 
+class QObject;
 class QPainter;
+class QWidget;
 
 // What a scene row shows of one scene, copied in one go under the messages-poll lock, since
 // the syscall thread changes the mirrors and the client's counters while rows are painted.
@@ -26,6 +28,21 @@ struct sSceneRowState
 // Neutral (nothing marked, allowed) without a scene client. Data and filter and embedded recall
 // marks count on either side; the lock and the cross-fade only on the rack's.
 sSceneRowState ReadSceneRowState(UWORD scene);
+
+// A row's state for its paint, which never waits for the messages-poll lock: the header's marks
+// are read from the mirrors' own copy, and while the syscall thread holds the lock (a recall
+// filter copy into hundreds of scenes, say) the client's marks (last recalled, updating, allowed,
+// cross-fade) are drawn as they were last read, and the row is drawn again a moment later.
+class cSceneRowStateReader
+{
+public:
+    // context goes with the row (its painter): a repaint asked for it is dropped when it goes.
+    const sSceneRowState& Read(UWORD scene, QObject* context, QWidget* widget);
+
+private:
+    sSceneRowState mState;
+    bool mRepaintAsked = false;
+};
 
 // "n)" and the separator before the name: two blanks in the full lists, one in the narrow ones.
 QString SceneRowDescription(UWORD scene, const QString& name, const char* separator);

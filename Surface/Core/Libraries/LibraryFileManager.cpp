@@ -224,7 +224,7 @@ void cLibraryFileManager::ValidateVersionString(const QString& path, eLibraryLoc
     }
     const QFileInfo info(path);
     if (!info.exists() || info.size() == 0) {
-        UpdateLibraryFile(location);
+        UpdateLibraryFileUnasked(location);
         return;
     }
     StartReading(location, path);
@@ -374,15 +374,22 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     // The drive's file is written only while the drive is there, and never makes its folder.
     const QString drive = location == LIBRARY_LOCATION_USB ? mUSBDrive() : QString();
     if (location == LIBRARY_LOCATION_USB && drive.isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Cannot write %s: no USB drive is present", qPrintable(path));
+        mWriteFailure = QStringLiteral("Cannot write %1: no USB drive is present").arg(path);
         return false;
     }
-    if (!LibraryFile::Write(path, *list, drive))
+    if (!LibraryFile::Write(path, *list, drive, &mWriteFailure))
         return false;
     // What is on a drive must be there when the drive is pulled out.
     if (location == LIBRARY_LOCATION_USB)
         SyncFolder(QFileInfo(path).absolutePath());
     return true;
+}
+
+void cLibraryFileManager::UpdateLibraryFileUnasked(eLibraryLocation location)
+{
+    mWriteFailure.clear();
+    if (!UpdateLibraryFile(location) && !mWriteFailure.isEmpty())
+        DebugErrTrace(TRACE_HERE, "%s", qPrintable(mWriteFailure));
 }
 
 void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
@@ -393,7 +400,7 @@ void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
     // The show's libraries replace whatever the user file was still being read for.
     mReading[LIBRARY_LOCATION_USER] = 0;
     mUserLibraries = std::move(read.mLibraries);
-    UpdateLibraryFile(LIBRARY_LOCATION_USER);
+    UpdateLibraryFileUnasked(LIBRARY_LOCATION_USER);
     ReSync(LIBRARY_LOCATION_USER);
     HandleHeld();
 }
@@ -562,7 +569,11 @@ void cLibraryFileManager::SendNotStored(const cKVNetMessage& request)
 {
     sLibraryKey key;
     cLibraryData::GetKeyFromMessage(request, key);
-    TraceKey("Library not stored: its file could not be written. Name: \"%s\"  Loc: %d  Type: \"%s\"", key);
+    // Told to the sender, who tells the person: the event log keeps why, as no fault of the program.
+    DebugDiagnosticTrace(TRACE_HERE, "Library not stored: %s. Name: \"%s\"  Loc: %d  Type: \"%s\"",
+                         mWriteFailure.isEmpty() ? "its file could not be written" : qPrintable(mWriteFailure),
+                         qPrintable(key.mName), int(key.mLocation), qPrintable(key.GetTypeAlias(false)));
+    mWriteFailure.clear();
     constexpr int kKeyLength = cLibraryData::kTypeOffset + 1;
     mMessage.mMethod = LIBRARY_NOT_STORED;
     mMessage.SetLength(kKeyLength);

@@ -144,7 +144,11 @@ private:
     // Traces what the read refused; false when it gave no list.
     static bool TakeRead(sLibraryFileRead& read, eLibraryLocation location, const QString& path);
     void HandleHeld();
+    // False, with why in mWriteFailure and nothing traced, when the location's file was not
+    // written: a change that fails is told to its sender (SendNotStored), who tells the person.
     bool UpdateLibraryFile(eLibraryLocation location);
+    // The same for a write nobody asked for, which is traced when it fails.
+    void UpdateLibraryFileUnasked(eLibraryLocation location);
     void RemoveLibrariesByLocation(eLibraryLocation location);
     void ReSync(eLibraryLocation location);
     void Sync(UWORD connectionId, UWORD handle, eLibraryLocation location);
@@ -174,6 +178,8 @@ private:
     unsigned mLastRead = 0;
     // What came while a file was being read, in order.
     std::deque<cKVNetMessage> mHeld;
+    // Why the last write of a library file failed (UpdateLibraryFile).
+    QString mWriteFailure;
     // The objects that linked to the sync-up point meanwhile: connection id and handle.
     std::vector<std::pair<UWORD, UWORD>> mHeldSyncUps;
 };

@@ -43,7 +43,7 @@ QString cSceneMiscArchiverRestorer::GetArchiveDirectory(const QDir& showDirector
     return showDirectory.absolutePath() + QLatin1Char('/') + kDirectory + QLatin1Char('/');
 }
 
-void cSceneMiscArchiverRestorer::WriteLastLoadedCuelistNameToFile()
+void cSceneMiscArchiverRestorer::WriteLastLoadedCuelistNameToFile(const QString& folder)
 {
     const QString name = mIntermediate != nullptr ? mIntermediate->GetLastLoadedName() : QString();
     const bool modified = mIntermediate != nullptr && mIntermediate->IsCueListModified();
@@ -52,9 +52,8 @@ void cSceneMiscArchiverRestorer::WriteLastLoadedCuelistNameToFile()
         QTextStream stream(&bytes, QIODevice::WriteOnly);
         stream << name << '\n' << (modified ? "true" : "false") << '\n';
     }
-    if (!QDir().mkpath(mScenesDirectory) ||
-        !ReplaceFileContents(mScenesDirectory + kLastLoadedCuelistFile, bytes, REPLACE_WITHOUT_SYNC))
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(mScenesDirectory + kLastLoadedCuelistFile));
+    if (!QDir().mkpath(folder) || !ReplaceFileContents(folder + kLastLoadedCuelistFile, bytes, REPLACE_WITHOUT_SYNC))
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(folder + kLastLoadedCuelistFile));
 }
 
 void cSceneMiscArchiverRestorer::CopyFiles(const QString& sourceDirectory, const QString& targetDirectory)
@@ -73,8 +72,12 @@ void cSceneMiscArchiverRestorer::CopyFiles(const QString& sourceDirectory, const
 
 void cSceneMiscArchiverRestorer::Archive(const QDir& directory)
 {
-    WriteLastLoadedCuelistNameToFile();
-    CopyFiles(mScenesDirectory, GetArchiveDirectory(directory));
+    // The cue list's state goes straight into the show, after the copy of the console's files: a
+    // data folder that cannot be written must not leave the show with an old one, and the console
+    // takes it back from the show at a recall.
+    const QString target = GetArchiveDirectory(directory);
+    CopyFiles(mScenesDirectory, target);
+    WriteLastLoadedCuelistNameToFile(target);
 }
 
 void cSceneMiscArchiverRestorer::Restore(const QDir& directory, UBYTE)

@@ -34,7 +34,8 @@ public:
     bool IsShowFile(const QString& fileName) const;
 
 private:
-    void WriteLastLoadedCuelistNameToFile();
+    // Into the show's own scenes folder.
+    void WriteLastLoadedCuelistNameToFile(const QString& folder);
     void ReadLastLoadedCuelistNameFromFile();
     void CopyFiles(const QString& sourceDirectory, const QString& targetDirectory);
     static QString GetArchiveDirectory(const QDir& showDirectory);

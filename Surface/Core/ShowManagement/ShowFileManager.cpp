@@ -475,32 +475,37 @@ UBYTE cShowFileManager::ReNameShow(const cKVNetMessage& request)
 
 UBYTE cShowFileManager::CopyShow(const cKVNetMessage& request)
 {
+    // Every refusal is answered, and the one who asked tells the person why: the details go to
+    // the event log, as no fault of the program.
     sShowKey key;
     cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
     if (show == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Cannot copy show, no show with this name exists.");
-        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot copy show, no show with this name exists.");
+        DebugDiagnosticTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
         return COPY_NO_SUCH_SHOW;
     }
     const eShowLocation targetLocation = key.mLocation == SHOW_LOCATION_USB ? SHOW_LOCATION_USER : SHOW_LOCATION_USB;
     const sShowKey target(key.mName, targetLocation, key.mSize, key.mDate);
     if (!CheckShowIsUnique(target) || IsBeingStored(target)) {
-        DebugErrTrace(TRACE_HERE, "Cannot copy show, a show with this name already exists.");
-        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot copy show, a show with this name already exists.");
+        DebugDiagnosticTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
         return COPY_NAME_EXISTS;
     }
     const QString drive = targetLocation == SHOW_LOCATION_USB ? PresentUSBDrive() : QString();
     if (targetLocation == SHOW_LOCATION_USB && drive.isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Cannot copy show %s: no USB drive is present", qPrintable(key.Description()));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot copy show %s: no USB drive is present", qPrintable(key.Description()));
         return COPY_FAILED;
     }
     const QString folder = ShowDirectory(targetLocation);
     const QString targetPath = folder + show->GetFileInfo().fileName();
-    if (!folder.isEmpty() && !MakeFolderBelow(drive, folder))
+    QString failure;
+    if (!folder.isEmpty() && !MakeFolderBelow(drive, folder, &failure)) {
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot copy show %s: %s", qPrintable(key.Description()), qPrintable(failure));
         return COPY_FAILED;
+    }
     if (folder.isEmpty() || !LiesInFolder(targetPath, folder) ||
         !QFile::copy(show->GetFileInfo().absoluteFilePath(), targetPath)) {
-        DebugErrTrace(TRACE_HERE, "Could not copy show %s to %s", qPrintable(key.Description()),
+        DebugDiagnosticTrace(TRACE_HERE, "Could not copy show %s to %s", qPrintable(key.Description()),
                       qPrintable(targetPath));
         return COPY_FAILED;
     }

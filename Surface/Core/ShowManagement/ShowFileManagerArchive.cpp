@@ -20,31 +20,33 @@
 
 UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
 {
+    // A refused store is answered, and the one who asked tells the person why (the window does,
+    // for every store): the details go to the event log, as no fault of the program.
     sShowKey key;
     if (!key.GetShowKeyFromMessage(request))
         return ARCHIVE_LOCATION_REFUSED;
     if (IsBusy()) {
-        DebugErrTrace(TRACE_HERE, "Cannot store show %s while a show is stored or recalled", qPrintable(key.mName));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot store show %s while a show is stored or recalled", qPrintable(key.mName));
         return ARCHIVE_BUSY;
     }
     if (!key.HasFileSafeName()) {
-        DebugErrTrace(TRACE_HERE, "Cannot store show, \"%s\" is not a show name", qPrintable(key.mName));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot store show, \"%s\" is not a show name", qPrintable(key.mName));
         return ARCHIVE_LOCATION_REFUSED;
     }
     if (key.mLocation == SHOW_LOCATION_USB && PresentUSBDrive().isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Cannot store show \"%s\": no USB drive is present", qPrintable(key.mName));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot store show \"%s\": no USB drive is present", qPrintable(key.mName));
         return ARCHIVE_LOCATION_REFUSED;
     }
     switch (key.mLocation) {
     case SHOW_LOCATION_USER:
     case SHOW_LOCATION_USB:
         if (!CheckShowIsUnique(key)) {
-            DebugErrTrace(TRACE_HERE, "Cannot store show, a show with this name already exists.");
-            DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+            DebugDiagnosticTrace(TRACE_HERE, "Cannot store show, a show with this name already exists.");
+            DebugDiagnosticTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
             return ARCHIVE_NAME_EXISTS;
         }
         if (ShowDirectory(key.mLocation).isEmpty()) {
-            DebugErrTrace(TRACE_HERE, "Cannot store show, no folder for %s", qPrintable(key.Description()));
+            DebugDiagnosticTrace(TRACE_HERE, "Cannot store show, no folder for %s", qPrintable(key.Description()));
             return ARCHIVE_LOCATION_REFUSED;
         }
         return ArchiveShow(key);
@@ -67,7 +69,7 @@ UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
     QDir().mkpath(tree.absolutePath());
     QFile version(tree.absoluteFilePath(kVersionFile));
     if (!version.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(version.fileName()));
+        DebugDiagnosticTrace(TRACE_HERE, "Could not open file %s", qPrintable(version.fileName()));
         return ARCHIVE_VERSION_FILE_FAILED;
     }
     {
@@ -132,7 +134,9 @@ void cShowFileManager::ArchiveComplete()
 
 void cShowFileManager::FailArchive(const char* member)
 {
-    DebugErrTrace(TRACE_HERE, "Show \"%s\" not stored: %s did not complete", qPrintable(mArchiveKey.mName), member);
+    // Told as every failed store is: the event log keeps which member held it up.
+    DebugDiagnosticTrace(TRACE_HERE, "Show \"%s\" not stored: %s did not complete", qPrintable(mArchiveKey.mName),
+                         member);
     mArchiving = false;
     mCompressing = false;
     mArchiveProgressReporting = false;
@@ -167,12 +171,16 @@ void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugF
     const QString inputDirectory = TempShowTree();
     const QString driveFolder = drive.mDrive;
     bool stored = false;
+    // A store that fails here is told as every failed store is; the event log keeps why.
+    QString failure;
     if (folder.isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Cannot store show %s: its location has no folder", qPrintable(outputFile));
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot store show %s: its location has no folder", qPrintable(outputFile));
     } else if (!driveFolder.isEmpty() && !cUSBHotPlugFileManager::IsStillPresent(drive)) {
-        DebugErrTrace(TRACE_HERE, "Cannot store show %s: the USB drive %s has gone", qPrintable(outputFile),
-                      qPrintable(driveFolder));
-    } else if (MakeFolderBelow(driveFolder, folder)) {
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot store show %s: the USB drive %s has gone", qPrintable(outputFile),
+                             qPrintable(driveFolder));
+    } else if (!MakeFolderBelow(driveFolder, folder, &failure)) {
+        DebugDiagnosticTrace(TRACE_HERE, "Cannot store show %s: %s", qPrintable(outputFile), qPrintable(failure));
+    } else {
         // The tree's entries are named from its own folder ("Show/..."); the file is the show's
         // name and ".tar.gz" exactly, whatever dots the name holds.
         qint64 totalBytes = 0;
@@ -251,7 +259,7 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
     } else {
         // A failed store leaves no file: a listed show without one could be neither recalled nor
         // deleted.
-        DebugErrTrace(TRACE_HERE, "Show \"%s\" could not be compressed", qPrintable(mArchiveKey.mName));
+        DebugDiagnosticTrace(TRACE_HERE, "Show \"%s\" could not be compressed", qPrintable(mArchiveKey.mName));
     }
     InformByte(P_ARCHIVE_COMPLETE, result == ARCHIVE_STORED ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED);
 }

@@ -199,6 +199,8 @@ private:
     void ShowHelpSubTag(const QString& tag);
     // While a question is open the screen keys' changes wait, on the screens that change pages.
     void HoldScreenChanges(bool hold);
+    // Puts up the "Copying recall filter" popup anew, drawn at once.
+    void ShowCopyFilterProgress();
 
     QPointer<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<Ui_cScenesForm> mUi;
@@ -210,6 +212,8 @@ private:
     eKeyboardMode mKeyboardMode = KEYBOARD_NONE;
     QPointer<cPopupMessage> mConfirmation;
     QPointer<cPopupMessage> mCopyFilterProgress;
+    // The progress popup was put up at Apply, before the copy's start came.
+    bool mCopyFilterProgressAwaitsStart = false;
     eConfirmation mConfirmationKind = CONFIRM_NONE;
     UWORD mConfirmationSlot = kNoSceneSelected;
     bool mHoldingScreenChanges = false;

@@ -210,6 +210,17 @@ void cScenesForm::Confirm(eConfirmation kind, UWORD slot)
 
 void cScenesForm::CopyFilterStarted()
 {
+    // The popup this form put up at Apply stays for the copy it asked for.
+    if (mCopyFilterProgressAwaitsStart && mCopyFilterProgress != nullptr) {
+        mCopyFilterProgressAwaitsStart = false;
+        return;
+    }
+    ShowCopyFilterProgress();
+}
+
+void cScenesForm::ShowCopyFilterProgress()
+{
+    mCopyFilterProgressAwaitsStart = false;
     // Made anew for every copy: one left from a copy whose end never came goes first.
     if (mCopyFilterProgress != nullptr) {
         mCopyFilterProgress->Close();
@@ -236,6 +247,7 @@ void cScenesForm::CopyFilterComplete()
     mCopyFilterProgress->Close();
     mCopyFilterProgress->deleteLater();
     mCopyFilterProgress = nullptr;
+    mCopyFilterProgressAwaitsStart = false;
 }
 
 void cScenesForm::HoldScreenChanges(bool hold)
@@ -321,8 +333,13 @@ void cScenesForm::CopyFilterButtonPressed()
 void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
 {
     ReleaseList();
-    if (ApplyChanges && mClient != nullptr && mCopyFilter->GetSourceScene() < kNumberOfUserScenes)
-        mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes());
+    // The popup goes up with the press, not when the rack's start has come through the queue
+    // behind the form's own redrawing: the person sees at once that the copy runs.
+    if (ApplyChanges && mClient != nullptr && mCopyFilter->GetSourceScene() < kNumberOfUserScenes &&
+        mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes())) {
+        ShowCopyFilterProgress();
+        mCopyFilterProgressAwaitsStart = true;
+    }
     mCopyFilter->ClearTargets(true);
     mCopyFilter->hide();
     mCopyFilterShown = false;

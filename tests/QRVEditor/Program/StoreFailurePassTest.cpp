@@ -15,8 +15,11 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QCoreApplication>
@@ -57,6 +60,7 @@ protected:
     static bool MakeUnwritable(const QString& folder)
     {
         QDir(folder).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
         QFile blocker(folder);
         return blocker.open(QIODevice::WriteOnly);
     }
@@ -68,8 +72,9 @@ protected:
     }
 };
 
-// The History names the scene as the person knows it, and in the History view the reason is
-// read whole in its row.
+// The History names the scene as the person knows it and gives the reason whole in its row; the
+// storage's own account, with the folder's path, is an event of the Event Logs view, read whole
+// there too: the person was told, so it is no internal error.
 void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
 {
     using eLevel = cRecordingEventLogger::eLevel;
@@ -99,20 +104,22 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
     QCoreApplication::processEvents();
     cEventLogForm* log = utility->GetEventLogForm();
     ASSERT_NE(log, nullptr);
-    // The pass records traces instead of logging them: the message and the storage's own error
+    // The pass records traces instead of logging them: the message and the storage's own account
     // with the folder's path arrive as the editor's client reports its history.
+    EXPECT_EQ(mLog.CountErrors("Unable to create path"), 0);
     QString pathError;
     for (const cRecordingEventLogger::sEntry& entry : mLog.Entries())
-        if (entry.mLevel == eLevel::Error && entry.mText.find("Unable to create path") != std::string::npos)
-            pathError = QString::fromStdString(entry.mText).section(QLatin1Char('\t'), 0, 0).remove("ERROR: ");
+        if (entry.mLevel == eLevel::Event && entry.mText.find("Unable to create path") != std::string::npos)
+            pathError = QString::fromStdString(entry.mText).section(QLatin1Char('\t'), 0, 0);
     ASSERT_FALSE(pathError.isEmpty());
-    for (const auto& [level, text] : {std::make_pair(0, reason), std::make_pair(2, pathError)}) {
+    for (const auto& [level, text] : {std::make_pair(0, reason), std::make_pair(3, pathError)}) {
         sTraceEvent event;
         event.mLevel = level;
         event.mDateTime = QDateTime::currentDateTime();
         event.SetText(text.toUtf8().constData());
         Q_EMIT log->GetAggregator()->EventOccurred(event, EVENT_LOG_SOURCE_LOCAL, QStringLiteral("Vantor"));
     }
+    log->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
     cSortedListboxWidget* list = log->GetListbox();
     int pathRow = -1;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -219,6 +226,70 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
                                        "The presets are as they were before.");
             window->grab().save(QStringLiteral(PICTURES_DIR "/preset-not-stored.png"));
             EXPECT_EQ(libraries->GetLibraryData(vox), nullptr) << "the preset is not listed";
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A scene and a show stored through the Show Manager, as a person stores them, into folders that
+// cannot be written: each failure is told once, with its reason, and none of them is logged as
+// an internal error of the program (the History would list it and raise the warning).
+TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
+{
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient();
+            cShowManagerClient* shows = holder->GetShowManagerClient();
+            ASSERT_TRUE(Within(10000, [&] { return scenes->IsIntermediateFound() && shows->IsFileManagerFound(); }));
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            ASSERT_TRUE(Within(10000, [&] { return window->GetStoreFailureMessages() != nullptr; }));
+            const QString data = cFileLocations::DataDirectory();
+            ASSERT_TRUE(MakeUnwritable(data + "Scenes/StageBox"));
+            ASSERT_TRUE(MakeUnwritable(data + "Scenes/Surface"));
+            // The show's own tree can be written; its file cannot be placed.
+            ASSERT_TRUE(MakeUnwritable(QDir::cleanPath(cFileLocations::UserShowDirectory())));
+            const size_t firstEntry = mLog.EntryCount();
+
+            scenes->SceneStoreAll(0);
+            ASSERT_TRUE(Within(5000, [] { return Shown() != nullptr; }));
+            EXPECT_EQ(Shown()->Title(), "Scene Not Stored");
+            Shown()->ReportPositiveAction();
+
+            window->SetTFTState(TFT_STATE_UTILITY_SETUP);
+            cShowManagerForm* form = nullptr;
+            ASSERT_TRUE(Within(5000, [&] {
+                for (cShowManagerForm* shown : window->findChildren<cShowManagerForm*>())
+                    if (shown->isVisible())
+                        form = shown;
+                return form != nullptr;
+            }));
+            Touch(form->Widgets().mArchiveNewShowButton);
+            ASSERT_TRUE(Within(5000, [&] { return form->GetArchiveKeyboard() != nullptr && form->GetArchiveKeyboard()->IsOpen(); }));
+            form->GetArchiveKeyboard()->SetText(QStringLiteral("Gig"));
+            Touch(form->GetArchiveKeyboard()->ActionButtons().at(0));
+            ASSERT_TRUE(Within(20000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Saved"; }));
+            EXPECT_TRUE(Shown()->Text().startsWith("The show \"Gig\" was not saved")) << qPrintable(Shown()->Text());
+            Within(1000, [] { return false; });
+            EXPECT_EQ(form->DisplayedPopup(), nullptr) << "told twice: "
+                                                       << qPrintable(form->DisplayedPopup()->Title());
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            window->grab().save(QStringLiteral(PICTURES_DIR "/show-not-saved-from-the-show-manager.png"));
+            cPopupMessage* told = Shown();
+            told->ReportPositiveAction();
+            Within(500, [] { return false; });
+            // Answered, the message goes once control returns to the pass's loop; none takes its place.
+            cPopupMessage* again = Shown();
+            EXPECT_TRUE(again == nullptr || (again == told && !again->isVisible()))
+                << "told twice: " << qPrintable(again->Title() + " / " + again->Text());
+            for (cPopupMessage* popup : window->findChildren<cPopupMessage*>())
+                EXPECT_FALSE(popup->isVisible()) << qPrintable(popup->Title() + " / " + popup->Text());
+            EXPECT_FALSE(QFileInfo(cFileLocations::UserShowDirectory() + "Gig.tar.gz").isFile());
+
+            const std::vector<cRecordingEventLogger::sEntry> entries = mLog.Entries();
+            for (size_t index = firstEntry; index < entries.size(); ++index)
+                EXPECT_NE(entries[index].mLevel, cRecordingEventLogger::eLevel::Error) << entries[index].mText;
         },
     });
     EXPECT_EQ(result, 0);

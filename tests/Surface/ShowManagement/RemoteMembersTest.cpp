@@ -150,7 +150,7 @@ TEST_F(RemoteMembersTest, AHolderThatStopsAnsweringFailsTheStoreInBoundedTime)
     mShows.Command(cShowFileManager::CMD_ARCHIVE, UserKey("Stalled"));
     ASSERT_TRUE(mShows.RunUntil([&] { return !mShows.Received(cShowFileManager::P_ARCHIVE_COMPLETE).empty(); }));
     EXPECT_EQ(mShows.LastByte(cShowFileManager::P_ARCHIVE_COMPLETE), cShowFileManager::ARCHIVE_STORE_FAILED);
-    EXPECT_TRUE(mShows.mSystem.Log().HasError("Surface IP Controller Archiver Restorer did not complete"));
+    EXPECT_GT(mShows.mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Surface IP Controller Archiver Restorer did not complete"), 0);
     EXPECT_FALSE(QFile::exists(mShows.UserShows() + "Stalled.tar.gz"));
 }
 

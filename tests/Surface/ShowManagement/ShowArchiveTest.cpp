@@ -499,7 +499,7 @@ TEST_F(ShowArchiveTest, AMembersFailureOrSilenceFailsTheStore)
         mShows.mSystem.Log().Clear();
         ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
         EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORE_FAILED) << fails;
-        EXPECT_TRUE(mShows.mSystem.Log().HasError("cStubbornMember did not complete")) << fails;
+        EXPECT_GT(mShows.mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "cStubbornMember did not complete"), 0) << fails;
         EXPECT_FALSE(QFile::exists(mShows.UserShows() + "Gig.tar.gz"));
         mShows.Destroy();
     }

@@ -62,7 +62,7 @@ TEST_F(ShowFuzzReplayTest, EverySeedSceneArchiveEndsItsRecallWithinOneScenesBudg
 TEST_F(ShowFuzzReplayTest, EverySeedCommandStaysInsideTheShowFolders)
 {
     Replay(SHOW_COMMAND_FUZZ_CORPUS_DIR, RunShowCommandFuzzInput, true);
-    EXPECT_GE(mSystem.Log().CountErrors("is not a show name"), 1) << "the seeds try names that escape";
+    EXPECT_GE(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "is not a show name"), 1) << "the seeds try names that escape";
 }
 
 TEST_F(ShowFuzzReplayTest, EveryCommandSeriesThatOnceFailedStaysInside)

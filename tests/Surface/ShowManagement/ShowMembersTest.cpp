@@ -220,6 +220,20 @@ TEST_F(SceneMiscTest, OnlyTheCueListFilesTravelWithAShow)
     EXPECT_EQ(ReadFile(TreeFile("Scenes/LastLoadedCuelist.dat")), "\nfalse\n");
 }
 
+// A console folder that cannot be written (a file where it belongs): the show still gets the cue
+// list's state as it is now, and nothing is traced as failed.
+TEST_F(SceneMiscTest, TheCueListsStateReachesTheShowWhateverTheConsolesFolder)
+{
+    WriteFile(Local("Cuelist.dat"), "list");
+    WriteFile(TreeFile("Scenes/LastLoadedCuelist.dat"), "Old name\ntrue\n");
+    QDir(mShows.Folder("Data/Scenes/Surface")).removeRecursively();
+    WriteFile(mShows.Folder("Data/Scenes/Surface"), "not a folder");
+    mShows.mSystem.Log().Clear();
+    mMisc.Archive(Tree());
+    EXPECT_EQ(ReadFile(TreeFile("Scenes/LastLoadedCuelist.dat")), "\nfalse\n");
+    EXPECT_EQ(mShows.mSystem.Log().ErrorCount(), 0);
+}
+
 TEST_F(SceneMiscTest, RestoreReplacesTheLocalSetOnlyOnceTheShowsFilesAreRead)
 {
     WriteFile(Local("Old.cue"), "old");

@@ -56,12 +56,8 @@ const sPopupDetail kPopups[] = {
      false},
     {"CopyMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Copy"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Copying show - do not remove USB"), POPUP_ICON_WARNING, BUTTONS_NONE, false},
-    {"CopyErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Copying"),
-     QT_TRANSLATE_NOOP("cShowManagerForm", "Error copying show"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"ArchivingShowMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Storing Show"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Please wait..."), POPUP_ICON_INFORMATION, BUTTONS_NONE, true},
-    {"ArchiveShowErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Storing"),
-     QT_TRANSLATE_NOOP("cShowManagerForm", "Error storing show"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"RestoringShowMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Recalling Show"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Please wait..."), POPUP_ICON_INFORMATION, BUTTONS_NONE, true},
     {"ExtractFailedErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Recalling"),
@@ -317,12 +313,10 @@ void cShowManagerForm::ArchiveRequestResponse(UBYTE Result)
     case 0:
         return;
     case 1:
-        mArchiveRequested = false;
-        ClosePopup(POPUP_STORING);
-        ShowPopup(POPUP_STORE_FAILED);
-        return;
     case 2:
     case 3:
+        // The window tells every refused store, with its reason (cStoreFailureMessages): a
+        // popup of this form as well would tell the one failure twice.
         mArchiveRequested = false;
         ClosePopup(POPUP_STORING);
         return;
@@ -344,10 +338,13 @@ void cShowManagerForm::ArchiveComplete(UBYTE Result)
         return;
     }
     if (!requested) {
-        DebugErrTrace(TRACE_HERE, "Show store result %d for a store this form did not ask for", int(Result));
+        // Another client's store: nothing wrong here.
+        DebugTrace(TRACE_HERE, "Show store result %d for a store this form did not ask for", int(Result));
         return;
     }
-    ShowPopup(Result == 0 ? POPUP_STORED : POPUP_STORE_FAILED);
+    // A failed store is told by the window, with its reason.
+    if (Result == 0)
+        ShowPopup(POPUP_STORED);
 }
 
 // Overwrite
@@ -436,9 +433,12 @@ void cShowManagerForm::ReNameComplete(UBYTE Result)
     ClosePopup(POPUP_RENAMING);
     const bool asked = mRenameRequested;
     mRenameRequested = false;
-    if (!asked || Result > 3) {
-        DebugErrTrace(TRACE_HERE, "Show rename answer %d %s", int(Result),
-                      asked ? "is not a known answer" : "for a rename this form did not ask for");
+    if (!asked) {
+        DebugTrace(TRACE_HERE, "Show rename answer %d for a rename this form did not ask for", int(Result));
+        return;
+    }
+    if (Result > 3) {
+        DebugErrTrace(TRACE_HERE, "Show rename answer %d is not a known answer", int(Result));
         return;
     }
     // A refused rename is told: the name taken (another client stored it since the lists were
@@ -504,12 +504,13 @@ void cShowManagerForm::CopyComplete(UBYTE Result)
     mCopyRequested = false;
     if (Result == 0)
         return;
-    if (Result > 3 || !requested) {
-        DebugErrTrace(TRACE_HERE, "Show copy answer %d %s", int(Result),
-                      requested ? "is not a known answer" : "for a copy this form did not ask for");
+    if (!requested) {
+        DebugTrace(TRACE_HERE, "Show copy answer %d for a copy this form did not ask for", int(Result));
         return;
     }
-    ShowPopup(POPUP_COPY_FAILED);
+    if (Result > 3)
+        DebugErrTrace(TRACE_HERE, "Show copy answer %d is not a known answer", int(Result));
+    // A refused copy is told by the window, with its reason (cStoreFailureMessages).
 }
 
 // Delete
@@ -543,7 +544,7 @@ void cShowManagerForm::DeleteComplete(UBYTE Result)
     mDeleteRequested = false;
     if (!requested) {
         // Another screen's delete: what this form waits for is still to come.
-        DebugErrTrace(TRACE_HERE, "Show delete answer %d for a delete this form did not ask for", int(Result));
+        DebugTrace(TRACE_HERE, "Show delete answer %d for a delete this form did not ask for", int(Result));
         return;
     }
     if (Result == 1 || Result == 2) {

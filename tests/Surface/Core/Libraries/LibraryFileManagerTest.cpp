@@ -493,7 +493,9 @@ TEST_F(LibraryFileManagerTest, AChangeWhoseFileCannotBeWrittenIsTakenBackAndTold
         }
         const cKVNetMessage told = mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_NOT_STORED).at(0);
         EXPECT_EQ(PayloadOf(told), std::vector<UBYTE>(change.mPayload.begin(), change.mPayload.begin() + 21));
-        EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Library not stored: its file could not be written"));
+        // Told to the one who asked: an event with the reason, no internal error.
+        EXPECT_GT(mLibraries.mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Library not stored: "), 0);
+        EXPECT_EQ(mLibraries.mSystem.Log().CountErrors("Library not stored"), 0);
     }
     // A move is renamed back from where the sender moved it to where it was.
     const cKVNetMessage renamedBack = mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_RENAMED_BACK).at(0);

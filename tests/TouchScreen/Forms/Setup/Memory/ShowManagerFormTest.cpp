@@ -297,10 +297,10 @@ TEST_F(ShowManagerFormTest, StoresAShowAndReportsTheStoresFailure)
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchivingShowMessage");
     SavePicture(&mDialog, "ShowManagerStoring");
-    // This system has no metering to archive: the file manager gives up on the store.
-    ASSERT_TRUE(Until([&] { return Shown() == "Error Storing / Error storing show"; })) << Shown().toStdString();
+    // This system has no metering to archive: the file manager gives up on the store. The
+    // storing popup goes and the form adds none: the window tells the failure with its reason.
+    ASSERT_TRUE(Until([&] { return mShows->DisplayedPopup() == nullptr; })) << Shown().toStdString();
     mStoresSent = 0;
-    Answer(POPUP_RESULT_POSITIVE);
     EXPECT_FALSE(UserShows().contains("Gig 1"));
 }
 
@@ -338,8 +338,7 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     mShows->DeleteComplete(0);
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     mShows->ArchiveComplete(1);
-    EXPECT_EQ(Shown(), "Error Storing / Error storing show");
-    Answer(POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(mShows->DisplayedPopup(), nullptr) << "the window tells the failure";
 
     // Renaming it to its own name sends nothing; its case changed, it is a plain rename.
     Touch(W().mSBC.mRenameButton);
