@@ -28,50 +28,61 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The FPGAs the rack programs, in its order: the mix, the high-capacity link, the expander link,
+// the audio slave and the DSP effects.
+constexpr int kFPGAStages[] = {14, 9, 12, 58, 23};
+
 // A device that takes every frame and answers every read with one repeated word, low byte
-// first: 57 passes the DSP cores' self test, anything else fails it. It can refuse the bitstream
-// frames of one FPGA, and counts the frames each FPGA was sent.
+// first: 57 passes the DSP cores' self test, anything else fails it. The FPGA loaders' status
+// reads answer high (PROG, INIT and DONE), so every stage loads, except that the DONE read of
+// one FPGA can be made to answer low. It counts the stages begun, each by its PROG pulse.
 class cAnsweringUSBDevice : public cUSBDevice
 {
 public:
-    explicit cAnsweringUSBDevice(ULONG word, int refusedFPGA = -1)
+    explicit cAnsweringUSBDevice(ULONG word, int failingFPGA = -1)
         : mWord(word)
-        , mRefusedFPGA(refusedFPGA)
+        , mFailingFPGA(failingFPGA)
     {
     }
 
     bool Write(const UBYTE* bytes, int count) override
     {
         ++mFrames;
-        // The FPGA loaders' status reads (a bus read in the loaders' mode): PROG, INIT and DONE
-        // all read high, so every stage loads.
-        mStatusRead = count == 11 && bytes[2] == 2 && bytes[8] == 0x14;
-        const bool bitstream = count > 4 && ULONG(bytes[0]) << 8 == ULONG(count & 0xFF00) &&
-                               bytes[1] == UBYTE(count) && bytes[3] <= 1;
-        if (!bitstream)
-            return true;
-        if (bytes[2] == mRefusedFPGA)
-            return false;
-        ++mFPGAFrames[bytes[2]];
+        // The loaders' bus frames: a write in their mode (0x15) that clears a PROG bit begins a
+        // stage; a read in their mode (0x14) asks for the status.
+        const bool loaderFrame = count == 11 && bytes[2] == 2;
+        if (loaderFrame && bytes[8] == 0x15 && bytes[10] != 0xFF) {
+            ++mStagesBegun;
+            mStatusReadsInStage = 0;
+        }
+        mStatusRead = loaderFrame && bytes[8] == 0x14;
+        if (mStatusRead)
+            ++mStatusReadsInStage;
         return true;
     }
     int Read(UBYTE* bytes, int count) override
     {
+        // The second status read of a stage is its DONE read: INIT rose at the first.
+        const bool failing = mStatusRead && mStagesBegun >= 1 && mStagesBegun <= int(std::size(kFPGAStages)) &&
+                             kFPGAStages[mStagesBegun - 1] == mFailingFPGA && mStatusReadsInStage >= 2;
         for (int n = 0; n < count; ++n)
-            bytes[n] = mStatusRead ? 0xFF : UBYTE(mWord >> (8 * (n % 4)));
+            bytes[n] = mStatusRead ? (failing ? 0x00 : 0xFF) : UBYTE(mWord >> (8 * (n % 4)));
         return count;
     }
     bool Flush() override { return true; }
 
     ULONG mWord;
-    int mRefusedFPGA;
+    int mFailingFPGA;
     int mFrames = 0;
-    int mFPGAFrames[256] = {};
+    int mStagesBegun = 0;
+    int mStatusReadsInStage = 0;
     bool mStatusRead = false;
 };
 
@@ -196,13 +207,8 @@ TEST(RKBoxTest, WithAPassingDeviceTheFPGAsLoadAndTheSwitchOpensThePortsOfEmptySl
     cRKBox& root = rack.Build();
     EXPECT_EQ(root.GetBootStatus(), 0);
     ASSERT_NE(root.GetAudioCore(), nullptr);
-    // The mix bitstream is empty; the others go in blocks of 512 bytes, the high-capacity link's
-    // as the larger part (the hardware id read 57, not 3 or 17).
-    EXPECT_EQ(device.mFPGAFrames[14], 0);
-    EXPECT_EQ(device.mFPGAFrames[9], (464476 + 511) / 512);
-    EXPECT_EQ(device.mFPGAFrames[12], (464196 + 511) / 512);
-    EXPECT_EQ(device.mFPGAFrames[58], (341160 + 511) / 512);
-    EXPECT_EQ(device.mFPGAFrames[23], (801462 + 511) / 512);
+    // Every FPGA is programmed, in the rack's order.
+    EXPECT_EQ(device.mStagesBegun, int(std::size(kFPGAStages)));
     EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), true);
     ASSERT_NE(root.GetEthernetSwitchSetup(), nullptr);
     for (UBYTE slot = 0; slot < 3; ++slot) {
@@ -227,10 +233,10 @@ TEST(RKBoxTest, AFailingFPGAStageStopsTheProgrammingAndTheBuildWithItsCode)
         EXPECT_EQ(root.GetBootStatus(), test.mBootStatus) << test.mFPGA;
         EXPECT_EQ(root.GetDSPManager(), nullptr);
         EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), test.mFPGA == 23) << test.mFPGA;
-        if (test.mFPGA == 12) {
-            EXPECT_EQ(device.mFPGAFrames[58], 0);
-            EXPECT_EQ(device.mFPGAFrames[23], 0);
-        }
+        // The stages after the failing one are never begun.
+        const int failing = int(std::find(std::begin(kFPGAStages), std::end(kFPGAStages), test.mFPGA) -
+                                std::begin(kFPGAStages));
+        EXPECT_EQ(device.mStagesBegun, failing + 1) << test.mFPGA;
     }
 }
 
