@@ -56,7 +56,9 @@ enum eAudioSourceType : ULONG {
 constexpr ULONG NUMBER_OF_AUDIO_SOURCE_TYPES = 42;
 
 // The kinds of patch target. The right-hand kinds are derived from the kind before them and
-// never travel.
+// never travel. The numbers are the rack channel mapper's, which defines this vocabulary: the
+// buses' external inputs come before their insert returns. The UI model's patching names every
+// kind and never its number, so each point keeps its role whatever the number.
 enum eAudioTargetType : ULONG {
     INVALID_TARGET = 0,
     LOCAL_OUTPUT_TARGET = 1,
