@@ -10,6 +10,7 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
