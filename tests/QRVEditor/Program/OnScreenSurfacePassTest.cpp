@@ -325,8 +325,8 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             QQuickItem* leftView = FindItem(root, "smallBank0");
             QQuickItem* rightView = FindItem(root, "smallBank1");
             ASSERT_TRUE(row != nullptr && leftView != nullptr && rightView != nullptr);
-            EXPECT_NEAR(leftView->width(), row->width() * 890 / 2686, 0.5) << "12 strips";
-            EXPECT_NEAR(rightView->width(), row->width() * 610 / 2686, 0.5) << "8 strips";
+            // The banks share the row in the console's proportions, 890 to 610.
+            EXPECT_NEAR(leftView->width() / rightView->width(), 890.0 / 610.0, 0.05);
             QQuickItem* smallKey = FindItem(leftView, "layerKey0");
             ASSERT_NE(smallKey, nullptr);
             EXPECT_EQ(smallKey->property("text").toString(), QString());

@@ -56,9 +56,7 @@ Rectangle {
         font.pixelSize: key.fontSize
         font.bold: true
         fontSizeMode: Text.HorizontalFit
-        // The small banks' keys of a 12-strip bank in a window 1280 wide are 11 pixels across:
-        // the text shrinks that far rather than be cut.
-        minimumPixelSize: 4
+        minimumPixelSize: 6
         elide: Text.ElideRight
     }
 
