@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Settings/EditorSettingsKeys.h"
 
 #include <QSettings>
 
@@ -82,7 +83,7 @@ sDiscoveredQSnakeDevice cQSnakeNetObject::LoadDeviceDetailsFromSettings(UBYTE po
         return device;
     const int number = surface ? position + 2 : position;
     QSettings settings;
-    if (settings.value(QString("Linxa %1 Connected").arg(number), false).toBool()) {
+    if (settings.value(QString(kLinxaConnectedKeyPattern).arg(number), false).toBool()) {
         device.mState = 2;
         device.mModelCode = 1;
         device.mLocked = 1;
@@ -90,7 +91,7 @@ sDiscoveredQSnakeDevice cQSnakeNetObject::LoadDeviceDetailsFromSettings(UBYTE po
         device.mLinkA = 1;
     }
     for (int slot = 0; slot < 4; ++slot) {
-        const uint type = settings.value(QString("Linxa %1/Slot %2 CardId").arg(number).arg(slot), 0u).toUInt();
+        const uint type = settings.value(QString(kLinxaCardIdKeyPattern).arg(number).arg(slot), 0u).toUInt();
         // Card types above the table's last have no card behind them.
         device.mCardTypes[slot] = type <= 10 ? UBYTE(type) : UBYTE(0);
     }

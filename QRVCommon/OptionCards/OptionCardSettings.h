@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Settings/EditorSettingsKeys.h"
 
 #include <vector>
 
@@ -9,8 +10,8 @@
 // "Setup/SurfaceOptionCards".
 namespace OptionCardSettings {
 
-constexpr const char* kRackKey = "Setup/KorvoOptionCards";
-constexpr const char* kSurfaceKey = "Setup/SurfaceOptionCards";
+constexpr const char* kRackKey = kKorvoOptionCardsKey;
+constexpr const char* kSurfaceKey = kSurfaceOptionCardsKey;
 
 // The ids of the list under the key, in slot order: an entry that does not parse gives 0.
 std::vector<UBYTE> ReadCardIDs(const char* key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/Settings/EditorSettingsKeys.h"
 
 #include <QFile>
 #include <QMutex>
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kObjectName = "USB Hotplug File Manager";
     static constexpr UWORD kPresentParameter = PARAMETER_BASE;
     static constexpr int kPollIntervalMs = 1000;
-    static constexpr const char* kDriveSetting = "Setup/USBDrive";
+    static constexpr const char* kDriveSetting = kUSBDriveKey;
 
     // Watches the folder the setting "Setup/USBDrive" names (a URL; the folder is then both the
     // marker and the drive), or else the default marker file and drive folder.

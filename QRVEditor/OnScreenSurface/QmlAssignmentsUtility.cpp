@@ -324,8 +324,6 @@ void cQmlAssignmentsUtility::LinkBankDisplay(int bankNumber, UWORD bankSwitcherP
     CheckNameLength(name.constData());
     static const cSurfaceHardwareDiscoveryBase names;
     const char* bankSwitcher = names.GetBankSwitcherName(eBank(bankNumber - 1));
-    if (*bankSwitcher == '\0')
-        return;
     const QByteArray path = SurfacePrefix() + bankSwitcher;
     CreateDelayedAssignment(path.constData(), bankSwitcherParam, name.constData(), kStateParameter, false, 0, 1);
 }

@@ -471,6 +471,7 @@ private:
     void LinkBankPress(int bankNumber, UWORD bankSwitcherParam, const QString& qmlName) const;
     void LinkBankIndicator(int bankNumber, UWORD bankSwitcherParam, const QString& qmlName) const;
     // Display texts, colour and peak follow the bank switcher that the surface's hardware names;
-    // a bank outside 1 to 3 is refused ("Unknown Bank %d") without a request.
+    // a bank outside 1 to 3 has no name ("Unknown Bank %d"), so its request names no object and
+    // the system builder refuses it.
     void LinkBankDisplay(int bankNumber, UWORD bankSwitcherParam, const QString& qmlName) const;
 };

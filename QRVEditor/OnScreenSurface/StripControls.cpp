@@ -112,9 +112,9 @@ int cQmlAssignmentsUtility::StripControlLinkRows(eStripControl control, const ch
     const char* bankSwitcher = BankSwitcherName(bankNumber);
     if (row.mLink == eStripLink::BANK_DISPLAY) {
         static const cSurfaceHardwareDiscoveryBase names;
+        // A bank outside 1 to 3 gets an empty name ("Unknown Bank %d"): the request then names
+        // no object and the system builder refuses it.
         bankSwitcher = names.GetBankSwitcherName(eBank(bankNumber - 1));
-        if (*bankSwitcher == '\0')
-            return 0;
     }
     QByteArray surfaceName;
     UWORD parameter = kStripStateParameter;

@@ -92,8 +92,7 @@ eUnitType cSurfaceQmlBackEnd::CurrentSurfaceType()
 void cSurfaceQmlBackEnd::BuildBanks()
 {
     for (eBank bank : mHardware.GetBankList())
-        mBanks->append(new cSurfaceQmlBank(bank, mHardware.GetNumberOfStripsForBank(bank),
-                                           mHardware.GetStripOffsetForBank(bank), this));
+        mBanks->append(new cSurfaceQmlBank(bank, this));
 }
 
 void cSurfaceQmlBackEnd::BuildSoftKeys()

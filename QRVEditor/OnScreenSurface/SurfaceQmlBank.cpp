@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/internal/DeleteListItems.h"
 
 namespace {
@@ -20,8 +21,7 @@ cQtSignalSlotSwitchDriver* MakeLayerDriver(const QString& name)
 
 } // namespace
 
-cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfaceQmlBackEnd* backEnd,
-                                 QObject* parent)
+cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, cSurfaceQmlBackEnd* backEnd, QObject* parent)
     : QObject(parent)
     , mBackEnd(backEnd)
     , mBank(bank)
@@ -32,6 +32,8 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfac
 {
     if (mBackEnd == nullptr)
         DebugErrTrace(TRACE_HERE, "Back end should not be null");
+    const int strips = mBackEnd != nullptr ? mBackEnd->GetSurfaceHardware().GetNumberOfStripsForBank(bank) : 0;
+    const int firstStrip = mBackEnd != nullptr ? mBackEnd->GetSurfaceHardware().GetStripOffsetForBank(bank) : 0;
     for (int i = 0; i < strips; ++i)
         mStrips->append(new cSurfaceQmlStrip(firstStrip + 1 + i, mBankNumber, i, mBackEnd, this));
     const cQmlAssignmentsUtility& utility = *cQmlAssignmentsUtility::GetInstance();

@@ -26,9 +26,9 @@ class cSurfaceQmlBank : public QObject
 public:
     static constexpr int kNumberOfLayers = 6;
 
-    // strips and firstStrip: the bank's strip count and the offset of its first strip on the
-    // surface, as the surface's hardware gives them.
-    cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfaceQmlBackEnd* backEnd, QObject* parent = nullptr);
+    // Takes the bank's strip count and the offset of its first strip on the surface from the
+    // back end's surface hardware; a null back end gives no strips.
+    cSurfaceQmlBank(eBank bank, cSurfaceQmlBackEnd* backEnd, QObject* parent = nullptr);
     // Deletes the strips and drivers under the messages-poll lock.
     ~cSurfaceQmlBank() override;
 

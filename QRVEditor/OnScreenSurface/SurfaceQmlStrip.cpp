@@ -18,6 +18,7 @@
 #include <QByteArray>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -96,6 +97,19 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int indexInB
     ChangeMixChannel(cUIManagerHolder::Instance()->GetCurrentMixChannel());
 }
 
+namespace {
+
+// QML lets go of a driver before it goes: the property reads null when its signal is emitted.
+template <typename tDriver>
+void LetGoOfDriver(std::unique_ptr<tDriver>& driver, cSurfaceQmlStrip* strip, void (cSurfaceQmlStrip::*changed)())
+{
+    std::unique_ptr<tDriver> held = std::move(driver);
+    Q_EMIT (strip->*changed)();
+    held.reset();
+}
+
+} // namespace
+
 cSurfaceQmlStrip::~cSurfaceQmlStrip()
 {
     ChangeMixChannel(nullptr);
@@ -105,32 +119,33 @@ cSurfaceQmlStrip::~cSurfaceQmlStrip()
         mPadLink->SetUnlinkObjectsOnRelease(false);
     mPadLink.reset();
     mLinks.reset();
+    LetGoOfDriver(mPrePostSwitch, this, &cSurfaceQmlStrip::prePostSwitchDriverChanged);
+    LetGoOfDriver(mPrePostLED, this, &cSurfaceQmlStrip::prePostLEDDriverChanged);
+    LetGoOfDriver(mPrePostMode, this, &cSurfaceQmlStrip::prePostModeDriverChanged);
+    LetGoOfDriver(mOnSwitch, this, &cSurfaceQmlStrip::onSwitchDriverChanged);
+    LetGoOfDriver(mOnLED, this, &cSurfaceQmlStrip::onLEDDriverChanged);
+    LetGoOfDriver(mOnMode, this, &cSurfaceQmlStrip::onModeDriverChanged);
+    LetGoOfDriver(mMute, this, &cSurfaceQmlStrip::muteSwitchDriverChanged);
+    LetGoOfDriver(mDCAMuteLED, this, &cSurfaceQmlStrip::dcaMuteLEDDriverChanged);
+    LetGoOfDriver(mSelect, this, &cSurfaceQmlStrip::selSwitchDriverChanged);
+    LetGoOfDriver(mMix, this, &cSurfaceQmlStrip::mixSwitchDriverChanged);
+    LetGoOfDriver(mMixLED, this, &cSurfaceQmlStrip::mixLEDDriverChanged);
+    LetGoOfDriver(mPAFL, this, &cSurfaceQmlStrip::paflSwitchDriverChanged);
+    LetGoOfDriver(mName, this, &cSurfaceQmlStrip::channelNameDriverChanged);
+    LetGoOfDriver(mColour, this, &cSurfaceQmlStrip::channelColorDriverChanged);
+    LetGoOfDriver(mTopText, this, &cSurfaceQmlStrip::channelTop1TextDriverChanged);
+    LetGoOfDriver(mFader, this, &cSurfaceQmlStrip::faderDriverChanged);
+    LetGoOfDriver(mMeter, this, &cSurfaceQmlStrip::channelMeterDriverChanged);
+    LetGoOfDriver(mGRMeter, this, &cSurfaceQmlStrip::channelGRMeterDriverChanged);
+    LetGoOfDriver(mGateActiveLED, this, &cSurfaceQmlStrip::channelGateActiveLEDDriverChanged);
+    LetGoOfDriver(mPeakLED, this, &cSurfaceQmlStrip::channelPeakLEDDriverChanged);
     mRotaryList->clear();
-    mPrePostSwitch.reset();
-    mPrePostLED.reset();
-    mPrePostMode.reset();
-    mOnSwitch.reset();
-    mOnLED.reset();
-    mOnMode.reset();
+    Q_EMIT rotaryDriverListChanged();
     for (auto& rotary : mRotaries)
         rotary.reset();
     mRotaryLED.reset();
-    mMute.reset();
-    mDCAMuteLED.reset();
-    mSelect.reset();
-    mMix.reset();
-    mMixLED.reset();
-    mPAFL.reset();
-    mName.reset();
-    mColour.reset();
-    mTopText.reset();
-    mFader.reset();
-    mMeter.reset();
-    mGRMeter.reset();
-    mGateActiveLED.reset();
-    mPeakLED.reset();
-    mRotaryType.reset();
     mPad.reset();
+    LetGoOfDriver(mRotaryType, this, &cSurfaceQmlStrip::currentRotaryTypeDriverChanged);
 }
 
 void cSurfaceQmlStrip::NameAndLinkDrivers()

@@ -35,29 +35,29 @@ class cSurfaceQmlStrip : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int stripNumber READ GetStripNumber CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchNonPollingDriver* prePostSwitchDriver READ prePostSwitchDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* prePostLEDDriver READ prePostLEDDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* prePostModeDriver READ prePostModeDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchNonPollingDriver* onSwitchDriver READ onSwitchDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* onLEDDriver READ onLEDDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* onModeDriver READ onModeDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchNonPollingDriver* prePostSwitchDriver READ prePostSwitchDriver NOTIFY prePostSwitchDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* prePostLEDDriver READ prePostLEDDriver NOTIFY prePostLEDDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* prePostModeDriver READ prePostModeDriver NOTIFY prePostModeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchNonPollingDriver* onSwitchDriver READ onSwitchDriver NOTIFY onSwitchDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* onLEDDriver READ onLEDDriver NOTIFY onLEDDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* onModeDriver READ onModeDriver NOTIFY onModeDriverChanged)
     Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>* rotaryDriverList READ rotaryDriverList
-                   CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* muteSwitchDriver READ muteSwitchDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* dcaMuteLEDDriver READ dcaMuteLEDDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* selSwitchDriver READ selSwitchDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* mixSwitchDriver READ mixSwitchDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* mixLEDDriver READ mixLEDDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* paflSwitchDriver READ paflSwitchDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotStringDriver* channelNameDriver READ channelNameDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelColorDriver READ channelColorDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotStringDriver* channelTop1TextDriver READ channelTop1TextDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* faderDriver READ faderDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterDriver READ channelMeterDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelGRMeterDriver READ channelGRMeterDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelGateActiveLEDDriver READ channelGateActiveLEDDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelPeakLEDDriver READ channelPeakLEDDriver CONSTANT)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* currentRotaryTypeDriver READ currentRotaryTypeDriver CONSTANT)
+                   NOTIFY rotaryDriverListChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* muteSwitchDriver READ muteSwitchDriver NOTIFY muteSwitchDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* dcaMuteLEDDriver READ dcaMuteLEDDriver NOTIFY dcaMuteLEDDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* selSwitchDriver READ selSwitchDriver NOTIFY selSwitchDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* mixSwitchDriver READ mixSwitchDriver NOTIFY mixSwitchDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* mixLEDDriver READ mixLEDDriver NOTIFY mixLEDDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* paflSwitchDriver READ paflSwitchDriver NOTIFY paflSwitchDriverChanged)
+    Q_PROPERTY(cQtSignalSlotStringDriver* channelNameDriver READ channelNameDriver NOTIFY channelNameDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelColorDriver READ channelColorDriver NOTIFY channelColorDriverChanged)
+    Q_PROPERTY(cQtSignalSlotStringDriver* channelTop1TextDriver READ channelTop1TextDriver NOTIFY channelTop1TextDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* faderDriver READ faderDriver NOTIFY faderDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterDriver READ channelMeterDriver NOTIFY channelMeterDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelGRMeterDriver READ channelGRMeterDriver NOTIFY channelGRMeterDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelGateActiveLEDDriver READ channelGateActiveLEDDriver NOTIFY channelGateActiveLEDDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelPeakLEDDriver READ channelPeakLEDDriver NOTIFY channelPeakLEDDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* currentRotaryTypeDriver READ currentRotaryTypeDriver NOTIFY currentRotaryTypeDriverChanged)
     Q_PROPERTY(QStringList rotaryFunctionTextList READ rotaryFunctionTextList NOTIFY rotaryFunctionTextListChanged)
     Q_PROPERTY(UWORD currentRotaryFunctionIndex READ currentRotaryFunctionIndex WRITE setCurrentRotaryFunctionIndex
                    NOTIFY currentRotaryFunctionIndexChanged)
@@ -149,6 +149,29 @@ Q_SIGNALS:
     void haveRotaryFunctionPermissionChanged();
     void showStereoChanged();
     void mixChannelChanged();
+    // Each driver property's own signal: emitted as the strip lets go of the driver.
+    void prePostSwitchDriverChanged();
+    void prePostLEDDriverChanged();
+    void prePostModeDriverChanged();
+    void onSwitchDriverChanged();
+    void onLEDDriverChanged();
+    void onModeDriverChanged();
+    void rotaryDriverListChanged();
+    void muteSwitchDriverChanged();
+    void dcaMuteLEDDriverChanged();
+    void selSwitchDriverChanged();
+    void mixSwitchDriverChanged();
+    void mixLEDDriverChanged();
+    void paflSwitchDriverChanged();
+    void channelNameDriverChanged();
+    void channelColorDriverChanged();
+    void channelTop1TextDriverChanged();
+    void faderDriverChanged();
+    void channelMeterDriverChanged();
+    void channelGRMeterDriverChanged();
+    void channelGateActiveLEDDriverChanged();
+    void channelPeakLEDDriverChanged();
+    void currentRotaryTypeDriverChanged();
 
 private:
     void NameAndLinkDrivers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/Settings/EditorSettingsKeys.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 
 // The models of the offline system as the editor's settings hold them: the rack's under
@@ -10,8 +11,8 @@
 // that any reader meets it.
 namespace UnitTypeSettings {
 
-constexpr const char* kRackKey = "Setup/KorvoID";
-constexpr const char* kSurfaceKey = "Setup/ConsoleID";
+constexpr const char* kRackKey = kKorvoIDKey;
+constexpr const char* kSurfaceKey = kConsoleIDKey;
 constexpr eUnitType kDefaultRack = UNIT_TYPE_RAKO_C;
 constexpr eUnitType kDefaultSurface = UNIT_TYPE_VARO_A;
 

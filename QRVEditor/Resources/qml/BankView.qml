@@ -12,6 +12,11 @@ Item {
     readonly property int stripCount: bank !== null ? bank.channelStripList.count : 0
     readonly property real layerColumnWidth: (large ? 44 : 30) * scaling
     signal stripOpened()
+    // A trackpad gesture arrives as a burst of pixel readings ended by zero readings; macOS
+    // delivers them so, and the gesture steps the layer once.
+    property bool pixelGestures: Qt.platform.os === "osx"
+    property real gestureSum: 0
+    property int zeroReadingsToSkip: 0
 
     implicitWidth: stripCount * (large ? 86 : 70) * scaling + layerColumnWidth + 8 * scaling
 
@@ -40,6 +45,7 @@ Item {
                 large: bankView.large
                 scaling: bankView.scaling
                 onOpenRequested: bankView.stripOpened()
+                onLayerSwiped: if (bankView.bank !== null) bankView.bank.changeCurrentLayerToNext(down)
             }
         }
     }
@@ -68,7 +74,7 @@ Item {
                     objectName: "layerKey" + index
                     width: bankView.layerColumnWidth
                     height: (bankView.large ? 30 : 24) * bankView.scaling
-                    text: "ABCDEF".charAt(index)
+                    text: bankView.large ? "ABCDEF".charAt(index) : ""
                     ledColor: "#3fe0e8"
                     // Lit by the bank's radio group, which answers each press through the key.
                     ledDriver: model.qtObject
@@ -88,8 +94,30 @@ Item {
         enabled: !bankView.large
         acceptedButtons: Qt.NoButton
         onWheel: {
-            if (bankView.bank !== null && wheel.angleDelta.y !== 0)
-                bankView.bank.changeCurrentLayerToNext(wheel.angleDelta.y > 0)
+            if (bankView.bank === null)
+                return
+            if (!bankView.pixelGestures) {
+                if (wheel.angleDelta.y !== 0)
+                    bankView.bank.changeCurrentLayerToNext(wheel.angleDelta.y > 0)
+                return
+            }
+            // The gesture acts at its first zero reading; then new readings are ignored until
+            // three more zero readings have passed.
+            var reading = wheel.pixelDelta.y
+            if (bankView.zeroReadingsToSkip > 0) {
+                if (reading === 0)
+                    --bankView.zeroReadingsToSkip
+                return
+            }
+            if (reading !== 0) {
+                bankView.gestureSum += reading
+                return
+            }
+            if (bankView.gestureSum === 0)
+                return
+            bankView.bank.changeCurrentLayerToNext(bankView.gestureSum > 0)
+            bankView.gestureSum = 0
+            bankView.zeroReadingsToSkip = 3
         }
     }
 }

@@ -22,6 +22,8 @@ PanelFrame {
                 text: modelData.text
                 latching: false
                 driver: switchDriver
+                // Queues every change rather than being polled: a quick tap let go before the next
+                // tick still reaches the surface.
                 QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver
                     netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.stem + "SwitchName"]()

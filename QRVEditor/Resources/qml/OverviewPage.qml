@@ -35,7 +35,9 @@ Item {
                 bank: model.qtObject
                 scaling: overview.scaling
                 height: bankRow.height
-                // Banks share the row by their strips, as on the console (890 for 12, 610 for 8).
+                // Banks share the row by their strips, in the console's proportions (890 for 12, 610
+                // for 8). Drawn at those widths of a row of 2686, a surface of 12 and 8 strips left
+                // almost half the row empty, and the strips' keys too narrow for their names.
                 width: bankRow.stripTotal > 0
                        ? (bankRow.width - bankRow.spacing * (overview.backEnd.bankList.count - 1))
                          * (bank.channelStripList.count + 0.5) / (bankRow.stripTotal + 0.5 * overview.backEnd.bankList.count)

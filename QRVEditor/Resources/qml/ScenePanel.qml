@@ -69,6 +69,8 @@ PanelFrame {
                     latching: false
                     ledColor: modelData.stem === "Go" ? "#2fd35a" : "#ffb21e"
                     driver: switchDriver
+                    // Queues every change rather than being polled: a quick tap let go before the next
+                    // tick still reaches the surface.
                     QtSignalSlotSwitchNonPollingDriver {
                         id: switchDriver
                         netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.stem + "SwitchName"]()

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import QtQuick.Window 2.2
 import KVQml 1.0
 import "controls"
 
@@ -13,8 +14,15 @@ Item {
     readonly property bool selected: strip !== null && strip.selSwitchDriver.value
     readonly property int colourIndex: strip !== null ? strip.channelColorDriver.integerValue : 0
     readonly property int rotaryType: strip !== null ? strip.currentRotaryTypeDriver.integerValue : 0
+    // The highlights behind the keys and the fader: the selected mix's colour, darkened.
+    readonly property color highlightColour: strip !== null && strip.mixChannel !== null
+                                             ? Qt.darker(strip.mixChannel.colour) : "#3b2f12"
+    // The rotary's function and value show while it is held with a left press.
+    property bool rotaryHeld: false
     // The on-screen surface of a small bank opens it in the large view.
     signal openRequested()
+    // A vertical swipe over the upper part of a small strip: true when it went down.
+    signal layerSwiped(bool down)
 
     QmlGeneralUtility { id: colours }
 
@@ -53,7 +61,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 visible: stripView.strip !== null && stripView.strip.highlightPrePostOn && stripView.rotaryType !== 8
-                color: "#3b2f12"
+                color: stripView.highlightColour
                 radius: 2
             }
             Row {
@@ -98,14 +106,29 @@ Item {
                 driver: stripView.strip !== null
                         ? stripView.strip.rotaryDriverList.get(stripView.strip.currentRotaryFunctionIndex) : null
                 glowStyle: stripView.strip !== null ? stripView.strip.rotaryLEDStyle : "BLACK"
+                onLeftPressed: stripView.rotaryHeld = true
+                onReleased: stripView.rotaryHeld = false
                 onRightPressed: functionMenu.visible = true
             }
-            Text {
+            Column {
                 id: rotaryText
+                objectName: "rotaryTexts"
                 anchors { top: rotary.bottom; horizontalCenter: parent.horizontalCenter }
-                text: stripView.strip !== null && stripView.rotaryType !== 0 ? stripView.strip.rotaryValue : ""
-                color: "#cfd2d6"
-                font.pixelSize: 10 * stripView.scaling
+                visible: stripView.rotaryHeld && stripView.strip !== null && stripView.rotaryType !== 0
+                Text {
+                    objectName: "rotaryFunctionText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: stripView.strip !== null ? stripView.strip.currentRotaryFunctionText : ""
+                    color: "#cfd2d6"
+                    font.pixelSize: 10 * stripView.scaling
+                }
+                Text {
+                    objectName: "rotaryValueText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: stripView.strip !== null ? stripView.strip.rotaryValue : ""
+                    color: "#cfd2d6"
+                    font.pixelSize: 10 * stripView.scaling
+                }
             }
         }
 
@@ -179,7 +202,7 @@ Item {
             anchors.fill: parent
             visible: stripView.strip !== null && stripView.strip.highlightLevel
                      && stripView.strip.currentRotaryFunctionIndex !== 6
-            color: "#3b2f12"
+            color: stripView.highlightColour
             radius: 2
         }
         SurfaceLed {
@@ -216,14 +239,31 @@ Item {
         font.pixelSize: 10 * stripView.scaling
     }
 
-    // A touch released on the upper part of a small strip selects it and opens its bank.
+    // A touch released on the upper part of a small strip selects it and opens its bank; a
+    // vertical swipe of more than 5 mm there steps its bank's layer instead.
     MouseArea {
+        objectName: "stripUpperArea"
         enabled: !stripView.large
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 34 * stripView.scaling
         acceptedButtons: Qt.LeftButton | Qt.RightButton
+        property real pressY: 0
+        property bool swiped: false
+        onPressed: {
+            pressY = mouse.y
+            swiped = false
+        }
+        onPositionChanged: {
+            if (swiped || !(mouse.buttons & Qt.LeftButton))
+                return
+            var moved = mouse.y - pressY
+            if (Math.abs(moved) > 5 * Screen.pixelDensity) {
+                swiped = true
+                stripView.layerSwiped(moved > 0)
+            }
+        }
         onReleased: {
-            if (stripView.strip === null)
+            if (stripView.strip === null || swiped)
                 return
             if (mouse.button === Qt.RightButton) {
                 stripView.strip.mixSwitchDriver.setValue(!stripView.strip.mixSwitchDriver.value)

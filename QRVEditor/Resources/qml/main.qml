@@ -50,7 +50,7 @@ Rectangle {
             SelectionChip {
                 objectName: "selectedChannelChip"
                 anchors.verticalCenter: parent.verticalCenter
-                caption: "Sel:"
+                caption: "Sel: "
                 scaling: root.scaling
                 channel: root.backEnd !== null ? root.backEnd.selectedChannel : null
             }
@@ -66,7 +66,7 @@ Rectangle {
                     id: mixChip
                     objectName: "mixChannelChip"
                     anchors.centerIn: parent
-                    caption: "Mix:"
+                    caption: "Mix: "
                     scaling: root.scaling
                     channel: root.backEnd !== null ? root.backEnd.selectedMixChannel : null
                 }
@@ -188,6 +188,8 @@ Rectangle {
                             text: "Home"
                             latching: false
                             driver: homeDriver
+                            // Queues every change rather than being polled: a quick tap let go before the next
+                            // tick still reaches the surface.
                             QtSignalSlotSwitchNonPollingDriver {
                                 id: homeDriver
                                 netObjectName: QmlAssignmentsUtility.qmlControlSurfaceHomeSwitchName()

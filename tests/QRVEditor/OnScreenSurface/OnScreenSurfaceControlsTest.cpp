@@ -288,7 +288,7 @@ TEST_F(OnScreenSurfaceControlsTest, TheChannelRotaryTakesItsChannelFirstAndRefus
     }
 }
 
-TEST_F(OnScreenSurfaceControlsTest, BankNumbersChooseTheBankSwitcherAndDisplaysRefuseOthers)
+TEST_F(OnScreenSurfaceControlsTest, BankNumbersChooseTheBankSwitcherAndDisplaysOfOthersNameNoObject)
 {
     cQmlAssignmentsUtility* utility = cQmlAssignmentsUtility::GetInstance();
     const struct
@@ -310,12 +310,10 @@ TEST_F(OnScreenSurfaceControlsTest, BankNumbersChooseTheBankSwitcherAndDisplaysR
         EXPECT_EQ(mLinks[0].mSource, bank.mBankSwitcher);
         mLinks.clear();
         utility->createControlSurfaceChannelNameLink(bank.mBank, 5);
-        EXPECT_EQ(mLinks.size(), bank.mDisplayLinked ? 1u : 0u);
         EXPECT_EQ(Log().CountErrors("Unknown Bank"), bank.mDisplayLinked ? 0 : 1);
-        if (bank.mDisplayLinked) {
-            EXPECT_EQ(mLinks[0].mSource, bank.mBankSwitcher);
-            EXPECT_EQ(mLinks[0].mSourceParameter, 0x14D7);
-        }
+        ASSERT_EQ(mLinks.size(), 1u) << "the request is handed on either way";
+        EXPECT_EQ(mLinks[0].mSource, bank.mDisplayLinked ? bank.mBankSwitcher : "");
+        EXPECT_EQ(mLinks[0].mSourceParameter, 0x14D7);
     }
 }
 

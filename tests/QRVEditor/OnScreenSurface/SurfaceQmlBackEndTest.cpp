@@ -11,11 +11,15 @@
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +224,59 @@ protected:
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     cSurfaceQmlStrip* mStrip = nullptr;
 };
+
+// QML lets go of each driver before it goes: as its property's signal comes, the property reads
+// null, and the rotary list is empty.
+TEST_F(SurfaceQmlStripTest, EveryDriverPropertyReadsNullWhenItsSignalComesAtTheEnd)
+{
+    const struct
+    {
+        const char* mProperty;
+        void (cSurfaceQmlStrip::*mChanged)();
+    } drivers[] = {
+        {"prePostSwitchDriver", &cSurfaceQmlStrip::prePostSwitchDriverChanged},
+        {"prePostLEDDriver", &cSurfaceQmlStrip::prePostLEDDriverChanged},
+        {"prePostModeDriver", &cSurfaceQmlStrip::prePostModeDriverChanged},
+        {"onSwitchDriver", &cSurfaceQmlStrip::onSwitchDriverChanged},
+        {"onLEDDriver", &cSurfaceQmlStrip::onLEDDriverChanged},
+        {"onModeDriver", &cSurfaceQmlStrip::onModeDriverChanged},
+        {"muteSwitchDriver", &cSurfaceQmlStrip::muteSwitchDriverChanged},
+        {"dcaMuteLEDDriver", &cSurfaceQmlStrip::dcaMuteLEDDriverChanged},
+        {"selSwitchDriver", &cSurfaceQmlStrip::selSwitchDriverChanged},
+        {"mixSwitchDriver", &cSurfaceQmlStrip::mixSwitchDriverChanged},
+        {"mixLEDDriver", &cSurfaceQmlStrip::mixLEDDriverChanged},
+        {"paflSwitchDriver", &cSurfaceQmlStrip::paflSwitchDriverChanged},
+        {"channelNameDriver", &cSurfaceQmlStrip::channelNameDriverChanged},
+        {"channelColorDriver", &cSurfaceQmlStrip::channelColorDriverChanged},
+        {"channelTop1TextDriver", &cSurfaceQmlStrip::channelTop1TextDriverChanged},
+        {"faderDriver", &cSurfaceQmlStrip::faderDriverChanged},
+        {"channelMeterDriver", &cSurfaceQmlStrip::channelMeterDriverChanged},
+        {"channelGRMeterDriver", &cSurfaceQmlStrip::channelGRMeterDriverChanged},
+        {"channelGateActiveLEDDriver", &cSurfaceQmlStrip::channelGateActiveLEDDriverChanged},
+        {"channelPeakLEDDriver", &cSurfaceQmlStrip::channelPeakLEDDriverChanged},
+        {"currentRotaryTypeDriver", &cSurfaceQmlStrip::currentRotaryTypeDriverChanged},
+    };
+    int driverProperties = 0;
+    const QMetaObject* meta = mStrip->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        driverProperties += QByteArray(meta->property(i).name()).endsWith("Driver") ? 1 : 0;
+    EXPECT_EQ(driverProperties, int(std::size(drivers))) << "every driver property is listed";
+
+    std::vector<std::string> letGo;
+    for (const auto& driver : drivers) {
+        const char* name = driver.mProperty;
+        QObject::connect(mStrip, driver.mChanged, [this, name, &letGo] {
+            if (mStrip->property(name).value<QObject*>() == nullptr)
+                letGo.push_back(name);
+        });
+    }
+    int rotariesLeft = -1;
+    QObject::connect(mStrip, &cSurfaceQmlStrip::rotaryDriverListChanged,
+                     [this, &rotariesLeft] { rotariesLeft = mStrip->rotaryDriverList()->count(); });
+    Delete(mBackEnd);
+    EXPECT_EQ(letGo.size(), std::size(drivers));
+    EXPECT_EQ(rotariesLeft, 0);
+}
 
 TEST_F(SurfaceQmlStripTest, TheRotaryReadsItsFunctionsValue)
 {

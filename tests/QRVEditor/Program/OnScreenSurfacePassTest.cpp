@@ -7,6 +7,7 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
 #include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
@@ -297,6 +300,142 @@ TEST_F(OnScreenSurfacePassTest, LayerKeysLatchOnEachBankAndTheWheelStillSteps)
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(view, &wheel);
             EXPECT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 0; })) << "a wheel turned up steps B to A";
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The small banks take their share of the row, show their layer keys without letters, and step
+// their layer by a vertical swipe over a strip's top or by one trackpad gesture; the large view
+// letters its keys, and a rotary held there shows its function and value.
+TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheRotary)
+{
+    // It opens the large view.
+    LeaveANewProgram();
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            cSurfaceQmlBackEnd* backEnd = application->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            cSurfaceQmlBank* left = backEnd->bankList()->at(0);
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            QWidget* view = application->GetMainQmlView();
+            QQuickItem* row = FindItem(root, "bankRow");
+            QQuickItem* leftView = FindItem(root, "smallBank0");
+            QQuickItem* rightView = FindItem(root, "smallBank1");
+            ASSERT_TRUE(row != nullptr && leftView != nullptr && rightView != nullptr);
+            // The banks share the row in the console's proportions, 890 to 610.
+            EXPECT_NEAR(leftView->width() / rightView->width(), 890.0 / 610.0, 0.05);
+            QQuickItem* smallKey = FindItem(leftView, "layerKey0");
+            ASSERT_NE(smallKey, nullptr);
+            EXPECT_EQ(smallKey->property("text").toString(), QString());
+            ASSERT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 0; }));
+
+            // A swipe down steps the layer once (A to F), selecting and opening nothing; a move of
+            // 3 mm is a touch.
+            QQuickItem* stripItem = FindItem(leftView, "strip1");
+            ASSERT_NE(stripItem, nullptr);
+            auto* strip = qobject_cast<cSurfaceQmlStrip*>(stripItem->property("strip").value<QObject*>());
+            ASSERT_NE(strip, nullptr);
+            const bool selectedBefore = strip->selSwitchDriver()->GetValue();
+            const qreal millimetre = view->screen()->physicalDotsPerInch() / 25.4;
+            const QPoint top = stripItem->mapToScene(QPointF(stripItem->width() / 2, 4)).toPoint();
+            const auto swipe = [&](qreal millimetres) {
+                QTest::mousePress(view, Qt::LeftButton, {}, top);
+                for (int step = 1; step <= 4; ++step) {
+                    QMouseEvent move(QEvent::MouseMove, top + QPointF(0, millimetres * millimetre * step / 4),
+                                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(view, &move);
+                }
+                QTest::mouseRelease(view, Qt::LeftButton, {},
+                                    top + QPoint(0, qRound(millimetres * millimetre)));
+            };
+            swipe(7);
+            EXPECT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 5; })) << left->GetCurrentLayerIndex();
+            QTest::qWait(300);
+            EXPECT_EQ(strip->selSwitchDriver()->GetValue(), selectedBefore) << "a swipe is no touch";
+            EXPECT_FALSE(backEnd->selectedBankVisible());
+            swipe(3);
+            EXPECT_TRUE(TurnUntil([&] { return backEnd->selectedBankVisible(); })) << "3 mm opens the bank";
+            EXPECT_EQ(left->GetCurrentLayerIndex(), 5);
+            backEnd->setSelectedBankVisible(false);
+
+            // A trackpad gesture acts once, at its first zero reading; the next three zero readings
+            // and what comes between them are let go.
+            leftView->setProperty("pixelGestures", true);
+            const QPointF over = leftView->mapToScene(QPointF(leftView->width() / 2, leftView->height() / 2));
+            // A zero reading ends a phase of the gesture, as the trackpad reports it.
+            const auto reading = [&](int pixels) {
+                QWheelEvent wheel(over, view->mapToGlobal(over.toPoint()), QPoint(0, pixels), QPoint(0, pixels * 8),
+                                  Qt::NoButton, Qt::NoModifier, pixels != 0 ? Qt::ScrollUpdate : Qt::ScrollEnd, false);
+                QCoreApplication::sendEvent(view, &wheel);
+            };
+            const struct
+            {
+                std::vector<int> mReadings;
+                int mLayer;
+            } gestures[] = {
+                {{-6, -12, -4}, 5}, // no zero reading yet
+                {{0}, 0},           // down: F to A
+                {{0, 9, 0, 14}, 0}, // two of the three zero readings, and readings let go
+                {{0, 8, 3}, 0},     // the third; a new gesture starts
+                {{0}, 5},           // up: A to F
+            };
+            for (const auto& gesture : gestures) {
+                for (int pixels : gesture.mReadings)
+                    reading(pixels);
+                QTest::qWait(300);
+                EXPECT_EQ(left->GetCurrentLayerIndex(), gesture.mLayer) << gesture.mReadings.front();
+            }
+            leftView->setProperty("pixelGestures", false);
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-small-banks.png"));
+
+            // Aux 1's mix key makes it the selected mix: the inputs' send highlights show.
+            QQuickItem* auxStrip = FindItem(rightView, "strip19");
+            ASSERT_NE(auxStrip, nullptr);
+            QQuickItem* auxMix = FindItem(auxStrip, "mixKey");
+            ASSERT_NE(auxMix, nullptr);
+            const QPoint auxCentre = auxMix->mapToScene(QPointF(auxMix->width() / 2, auxMix->height() / 2)).toPoint();
+            QTest::mouseClick(view, Qt::LeftButton, {}, auxCentre);
+            EXPECT_TRUE(TurnUntil([&] { return strip->highlightLevel(); }, 10000)) << "a send to Aux 1";
+
+            // The large view: lettered layer keys; the rotary held shows its function and value.
+            backEnd->setSelectedBank(left);
+            backEnd->setSelectedBankVisible(true);
+            QQuickItem* large = FindItem(root, "largeBankView");
+            ASSERT_NE(large, nullptr);
+            ASSERT_TRUE(TurnUntil([&] { return large->isVisible(); }));
+            QQuickItem* largeKey = FindItem(large, "layerKey0");
+            ASSERT_NE(largeKey, nullptr);
+            EXPECT_EQ(largeKey->property("text").toString(), QStringLiteral("A"));
+            QQuickItem* largeStrip = FindItem(large, "strip1");
+            ASSERT_NE(largeStrip, nullptr);
+            QQuickItem* rotary = FindItem(largeStrip, "stripRotary");
+            QQuickItem* texts = FindItem(largeStrip, "rotaryTexts");
+            ASSERT_TRUE(rotary != nullptr && texts != nullptr);
+            QTest::qWait(200);
+            EXPECT_FALSE(texts->isVisible()) << "not while the rotary is let go";
+            const QPoint knob = rotary->mapToScene(QPointF(rotary->width() / 2, rotary->height() / 2)).toPoint();
+            QTest::mousePress(view, Qt::LeftButton, {}, knob);
+            QTest::qWait(100);
+            auto* largeModel = qobject_cast<cSurfaceQmlStrip*>(largeStrip->property("strip").value<QObject*>());
+            ASSERT_NE(largeModel, nullptr);
+            const bool typed = largeModel->currentRotaryTypeDriver()->GetIntegerValue() != 0;
+            EXPECT_EQ(texts->isVisible(), typed) << "held, shown while a rotary type is set";
+            QQuickItem* functionText = FindItem(largeStrip, "rotaryFunctionText");
+            ASSERT_NE(functionText, nullptr);
+            EXPECT_EQ(functionText->property("text").toString(), largeModel->currentRotaryFunctionText());
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-large-bank-rotary-held.png"));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, knob);
+            QTest::qWait(100);
+            EXPECT_FALSE(texts->isVisible());
+
+            // The highlights behind the keys and the fader take the selected mix's colour, darkened.
+            ASSERT_NE(largeModel->mixChannel(), nullptr);
+            EXPECT_EQ(largeStrip->property("highlightColour").value<QColor>(),
+                          largeModel->mixChannel()->GetQColour().darker(200));
             CloseMainWindow();
         },
     });

@@ -58,6 +58,7 @@ Item {
                 rotary.leftPressed()
         }
         onReleased: rotary.released()
+        onCanceled: rotary.released()
         onPositionChanged: {
             if (rotary.driver === null)
                 return
