@@ -96,7 +96,9 @@ const sIFXDSPParameterType kParameterTypes[] = {
     {79, "SpkMXoSuLow", Step(0), Step(5), IFX_FORMAT_LINEAR_OFFSET},
     {80, "Cents", 0x7F9C, 0x8064, IFX_FORMAT_SIGNED_RAW_OFFSET},
     {81, "Semitones", 0x7F40, 0x80C0, IFX_FORMAT_SIGNED_STEPS},
-    {82, "Octave", 0x7FF0, 0x8010, IFX_FORMAT_SIGNED_STEPS},
+    // One step down, none or one up: the octave is a switch's state, so it counts in the
+    // linear-offset steps a state map is built from.
+    {82, "Octave", 0x7FF0, 0x8010, IFX_FORMAT_LINEAR_OFFSET},
     {83, "Delay", 0, 1200, IFX_FORMAT_RAW},
     {84, "Level", 0, 0x8000, IFX_FORMAT_GAIN},
     {85, "Width", Step(1), Step(20), IFX_FORMAT_LINEAR_OFFSET},

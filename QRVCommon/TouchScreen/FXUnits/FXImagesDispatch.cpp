@@ -64,10 +64,18 @@ const sUnitPictures kUnitPictures[FX_NUMBER_OF_UNIT_TYPES] = {
     {&cFXImages::GetDimensionLogo, &cFXImages::GetDimensionButtonOFF, &cFXImages::GetDimensionButtonON},
 };
 
+bool IsUnitType(eFXUnitType type)
+{
+    return ULONG(type) < FX_NUMBER_OF_UNIT_TYPES;
+}
+
 // The entry of a type, or null for a number outside the table or a type without pictures.
+// A unit type without pictures of its own (Tremelo, Overdrive and the like) is a program the
+// rack runs, not a fault: it takes the empty unit's label quietly, and only a number that is no
+// unit type is traced, so that recalling such a program tells of no error.
 const sUnitPictures* Pictures(eFXUnitType type)
 {
-    if (ULONG(type) >= FX_NUMBER_OF_UNIT_TYPES || kUnitPictures[type].mLogo == nullptr)
+    if (!IsUnitType(type) || kUnitPictures[type].mLogo == nullptr)
         return nullptr;
     return &kUnitPictures[type];
 }
@@ -78,7 +86,8 @@ QImage cFXImages::GetFXUnitLogo(eFXUnitType type)
 {
     const sUnitPictures* pictures = Pictures(type);
     if (pictures == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
+        if (!IsUnitType(type))
+            DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
         return GetNullUnitLabelOn();
     }
     return (this->*pictures->mLogo)();
@@ -88,7 +97,8 @@ QImage cFXImages::GetFXUnitButtonLogoOff(eFXUnitType type)
 {
     const sUnitPictures* pictures = Pictures(type);
     if (pictures == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
+        if (!IsUnitType(type))
+            DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
         return GetNullUnitLabelOff();
     }
     return (this->*pictures->mButtonOff)();
@@ -98,7 +108,8 @@ QImage cFXImages::GetFXUnitButtonLogoOn(eFXUnitType type)
 {
     const sUnitPictures* pictures = Pictures(type);
     if (pictures == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
+        if (!IsUnitType(type))
+            DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
         return GetNullUnitLabelOn();
     }
     return (this->*pictures->mButtonOn)();

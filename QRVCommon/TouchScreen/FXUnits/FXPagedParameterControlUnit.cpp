@@ -210,8 +210,11 @@ void cFXPagedParameterControlUnit::CreateControls()
         // A fixed slot writes its own value to the unit each time the panel is built. The links
         // are only queued: the unit's value arrives once they are made and would stand, so the
         // fixed value is written again over the first value that differs.
+        // A few held values lie beyond their type's range (the Tremolo's depth, the resonator's
+        // pattern): the rack runs the held value itself whatever is stored, and a control cannot
+        // take a value beyond its range, so the panel writes it held to the range.
         if (slot.mControlMode == IFX_SLOT_FIXED) {
-            const UWORD fixed = UWORD(slot.mFixedValue & 0xFFFF);
+            const UWORD fixed = cFXProgramDefine::RangeLimitValue(UWORD(slot.mFixedValue & 0xFFFF), type.mMin, type.mMax);
             driver->PostContinuousControllerValue(fixed);
             value->SetExternalControlSuspended(true);
             cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter();

@@ -249,6 +249,9 @@ void cFXManagerDriver::ReflectionModelEMT()
     const SLONG pd = ReverbPredelaySamples(13);
     const int decayDelay = Step(kTypeDecayDelay, 0);
     Clear(kTypeDecayDelay, 0);
+    // The program carries a size, but this model has none: its change is taken up with nothing
+    // to place, rather than left pending and reported as a fault at every program load.
+    Clear(kTypeSize, 13);
     const SLONG dd = cFXEffectWords::Trunc(48.0f * float(std::min(std::max(decayDelay, 0), 40)));
 
     const SLONG diffuser[4] = {1, 1, 1, 1};
