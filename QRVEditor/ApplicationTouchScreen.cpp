@@ -99,6 +99,7 @@ void SetTouchScreenWindowEnvironment(bool windowed)
     environment.windowed = windowed;
     environment.externalAppSettingPath = cFileLocations::ExternalAppTypePath();
     environment.firmwareUpdateRequestPath = cFileLocations::FirmwareUpdateRequestFilePath();
+    environment.eventLogFolder = cFileLocations::EventLogDirectory();
     environment.applicationStartTime = gApplicationStartTime;
     cUserInterfaceDialog::SetEnvironment(environment);
 }

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QTimer>
 
 namespace {
@@ -180,6 +181,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     mLoginPicture.reset();
     DeleteMenuHandlers(true);
     DeleteHandler(MENU_HOME);
+    delete mEventLogForm.data();
     {
         cMessagesPollLocker locker;
         mTalkbackNetObject.reset();
@@ -194,6 +196,11 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     delete mMainWidget.data();
     // It holds a copy of the screen's control data.
     DeleteUnconnectedDisplay();
+    // A program still running for the window is stopped while the window can still hear of it.
+    for (QProcess* process : findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QObject::disconnect(process, nullptr, this, nullptr);
+        delete process;
+    }
     // Holders shown here whose owners live elsewhere leave before the screen's control data goes.
     for (QPointer<cFormHolder>& holder : mSlots)
         if (!holder.isNull())
@@ -410,12 +417,15 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
     CreateHandler(MENU_SCENES);
     CreateHandler(MENU_GANGING);
     CreateHandler(MENU_KORVO_SETUP);
-    CreateHandler(MENU_SURFACE_SETUP);
-    CreateHandler(MENU_UTILITY_SETUP);
-    CreateHandler(MENU_ROUTING);
     CreateTalkbackAssignment();
     if (mSceneConfirmations.isNull())
         mSceneConfirmations = new cSceneConfirmationPopupsForm(*this, this);
+    CreateHandler(MENU_SURFACE_SETUP);
+    // The utility set-up menu is handed this form by the menu maker (GetEventLogForm).
+    if (mEventLogForm.isNull())
+        mEventLogForm = new cEventLogForm(*this, nullptr);
+    CreateHandler(MENU_UTILITY_SETUP);
+    CreateHandler(MENU_ROUTING);
 }
 
 // Made with the rest of the menus, again after every teardown of them.
@@ -432,6 +442,11 @@ void cUserInterfaceDialog::CreateTalkbackAssignment()
         mTalkbackNetObject = std::make_unique<cUITalkbackNetObject>(nullptr, cUITalkbackNetObject::kDefaultName);
     }
     mTalkbackForm->FollowTalkbackKey(*mTalkbackNetObject);
+}
+
+cEventLogForm* cUserInterfaceDialog::GetEventLogForm() const
+{
+    return mEventLogForm.data();
 }
 
 cTalkbackAssignmentForm* cUserInterfaceDialog::GetTalkbackAssignmentForm() const
@@ -479,6 +494,14 @@ void cUserInterfaceDialog::DisplayUserInterface()
     if (!GetEnvironment().windowed)
         northWest->RepaintContinuously();
     auto* northEast = new cNorthEastCornerForm(*this, nullptr);
+    cUIManagerHolder::Instance()->SetNorthWestCornerForm(northWest);
+    // The north-east corner only follows the north-west one's indication.
+    connect(northWest, &cNorthWestCornerForm::GoTimerStarted, northEast, &cNorthEastCornerForm::GoTimerStarted,
+            Qt::DirectConnection);
+    connect(northWest, &cNorthWestCornerForm::GoTimerComplete, northEast, &cNorthEastCornerForm::GoTimerComplete,
+            Qt::DirectConnection);
+    connect(northWest, &cNorthWestCornerForm::StartAnimateSceneIndication, northEast,
+            &cNorthEastCornerForm::AnimateSceneIndication, Qt::DirectConnection);
     for (cFormBase* form : {static_cast<cFormBase*>(northWest), static_cast<cFormBase*>(northEast)}) {
         const bool west = form == northWest;
         const QSize cornerSize(cQRVScreenScaling::Truncated(kCornerSize.width()),
@@ -492,14 +515,6 @@ void cUserInterfaceDialog::DisplayUserInterface()
         holder->AboutToShowForm();
         holder->show();
     }
-    // The north-east corner only follows the north-west one's indication.
-    connect(northWest, &cNorthWestCornerForm::GoTimerStarted, northEast, &cNorthEastCornerForm::GoTimerStarted,
-            Qt::DirectConnection);
-    connect(northWest, &cNorthWestCornerForm::GoTimerComplete, northEast, &cNorthEastCornerForm::GoTimerComplete,
-            Qt::DirectConnection);
-    connect(northWest, &cNorthWestCornerForm::StartAnimateSceneIndication, northEast,
-            &cNorthEastCornerForm::AnimateSceneIndication, Qt::DirectConnection);
-    cUIManagerHolder::Instance()->SetNorthWestCornerForm(northWest);
     // On the main widget, so that it goes with the rest of this user interface at a show recall.
     if (mType == TOUCH_SCREEN_SETTINGS || mType == TOUCH_SCREEN_UNIFIED) {
         auto* indicator = new cNotificationWidget(mLayout, mMainWidget);
@@ -571,6 +586,11 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
         mFormsMadeAhead->Stop();
     DeleteHandler(MENU_LOGIN);
     KeepHandlerOverRebuild(MENU_HOME);
+    // Kept for the next utility set-up form; off the one that goes now.
+    if (!mEventLogForm.isNull()) {
+        mEventLogForm->hide();
+        mEventLogForm->setParent(nullptr);
+    }
     for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_METERING, MENU_FX})
         DeleteHandler(kind);
     if (deleteOutputs)

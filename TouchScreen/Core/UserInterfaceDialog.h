@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class cEventLogForm;
 class cFormsMadeAhead;
 class cHelpLinkedObject;
 class cHelpViewer;
@@ -63,6 +64,10 @@ public:
         // When the program started (ms since the epoch), for the build's time in the trace; 0
         // when unknown.
         qint64 applicationStartTime = 0;
+        // Where the update test after a surface failure leaves the kernel log (with a trailing
+        // separator), and the program that prints that log.
+        QString eventLogFolder;
+        QString kernelLogProgram = QStringLiteral("dmesg");
     };
     static void SetEnvironment(sEnvironment environment);
     // Told of every connection screen the window shows (its text) and of the built user
@@ -110,6 +115,9 @@ public:
     // assign key is on; null before the settings menus are built.
     cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override;
     cUITalkbackNetObject* GetTalkbackNetObject() const { return mTalkbackNetObject.get(); }
+    // The screen's event log, which the utility set-up menu shows: made once with the settings
+    // menus and kept over every rebuild of them; null on processing and external screens.
+    cEventLogForm* GetEventLogForm() const;
     // What makes the mode keys' forms in idle time once the user interface is built and mapped.
     cFormsMadeAhead* GetFormsMadeAhead() const { return mFormsMadeAhead.get(); }
     // The mode keys' menus in the order their forms are made ahead: heaviest and likeliest first.
@@ -181,6 +189,8 @@ public Q_SLOTS:
     // without the processing menu, or while the processing form is not visible.
     void ChangeProccessingTab(eProcessingState state) override;
     void TryToTFTConnectFilter(bool lpf) override;
+    // Shows or hides the processing form, under the same conditions as the tab requests.
+    void HideProcessing(bool hide);
     void SurfaceLockChanged(bool locked);
     void UpdateHelpPath();
     void HideHelp() override;
@@ -285,6 +295,9 @@ private:
     // A child of the window like the talkback form; made again after ClearUI has swept it.
     QPointer<cSceneConfirmationPopupsForm> mSceneConfirmations;
     std::unique_ptr<cUITalkbackNetObject> mTalkbackNetObject;
+    // Parentless while no utility set-up form shows it, so neither the main widget nor ClearUI's
+    // sweep takes it; deleted by the window only.
+    QPointer<cEventLogForm> mEventLogForm;
     QWidget* mShowRecallSplash = nullptr;
     QTimer* mHotPlugTimer = nullptr;
     std::unique_ptr<QLabel> mHotPlugPicture;

@@ -10,6 +10,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -28,17 +29,21 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 namespace {
 
 const int kAutoUpdateTestDelayMs = 20000;
 const int kBuilderWaitLimitMs = 2000;
+const int kKernelLogWaitMs = 2000;
 const UWORD kSurfaceLockName = 0x1005;
 
 cUserInterfaceDialog::tScreenObserver& ScreenObserver()
@@ -77,6 +82,10 @@ bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
 
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
+    // The surface has answered: the screen's setup key follows the surface's switch again, before
+    // the user interface that may ask for set-up access is built.
+    if (cUISetupSwitchManager* setup = GetSetupSwitchManager())
+        setup->InitialEnquiryComplete();
     mUserInterfaceBuilt = false;
     const sEnvironment& environment = GetEnvironment();
     if (environment.userProfilesKnown) {
@@ -94,16 +103,16 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
         UserProfileInquiryComplete();
     }
 
+    // Made once per window and kept over reconnections: linked again, the driver would hear each
+    // change of the surface's lock twice.
     if (!mSurfaceLockNameDriver) {
         cMessagesPollLocker locker;
         mSurfaceLockNameDriver = std::make_unique<cQtSignalSlotSwitchDriver>(
             ApplyPrefix(mType, "System Info Surface Lock Name").mName, 50, true);
-        mSurfaceLockNameDriver->Link("Surface Identification", kSurfaceLockName, 0, 1, false);
+        const QByteArray identification = cUIManagerHolder::GetSurfaceHostName().toLatin1() + "Surface Identification";
+        mSurfaceLockNameDriver->Link(identification.constData(), kSurfaceLockName, 0, 1, false);
         connect(mSurfaceLockNameDriver.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cUserInterfaceDialog::SurfaceLockChanged);
-        // The surface has answered: the screen's setup key can now follow the surface's switch.
-        if (cUISetupSwitchManager* setup = GetSetupSwitchManager())
-            setup->InitialEnquiryComplete();
     }
     if (HasCommandLineOption("--AutoUpdateTest"))
         QTimer::singleShot(kAutoUpdateTestDelayMs, this, &cUserInterfaceDialog::AutoUpdateTest);
@@ -341,7 +350,8 @@ void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFail
     UnconnectedDisplay()->ShowConnectionFailedScreen(subType);
     TellScreenObserver();
     // From sub-type 5 on the surface is known, so its help key works on the failure screens.
-    if (int(subType) >= 5 && int(subType) <= 13 && mHelpSwitchToLink)
+    if (int(subType) >= 5 && int(subType) <= 13 && mHelpSwitchToLink
+        && cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject() != nullptr)
         LinkHelpSwitchDriver();
     if (HasCommandLineOption("--AutoUpdateTest"))
         QTimer::singleShot(kAutoUpdateTestDelayMs, this, &cUserInterfaceDialog::AutoUpdateTestSurfaceFailure);
@@ -429,12 +439,32 @@ void cUserInterfaceDialog::AutoUpdateTest()
     QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
 }
 
-// The console copies its kernel log next to the event logs before restarting. The editor has no
-// kernel log of its own to copy and runs no shell for it: the restart is all that is asked.
+// The kernel log is copied next to the event logs before the restart. The log program is run
+// directly, its output written to the file, so no path ever passes through a shell.
 void cUserInterfaceDialog::AutoUpdateTestSurfaceFailure()
 {
-    DebugTrace(TRACE_HERE, "Update test after a surface failure: no kernel log to copy on this platform");
-    QTimer::singleShot(2000, this, [this] { QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection); });
+    const sEnvironment& environment = GetEnvironment();
+    const QString path = environment.eventLogFolder + QStringLiteral("dmesg_")
+                         + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto* kernelLog = new QProcess(this);
+    mTrackedChildren.insert(kernelLog);
+    kernelLog->setStandardOutputFile(path);
+    kernelLog->setStandardErrorFile(QProcess::nullDevice());
+    const auto finished = [this, kernelLog] {
+        mTrackedChildren.remove(kernelLog);
+        kernelLog->deleteLater();
+    };
+    connect(kernelLog, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, finished);
+    connect(kernelLog, &QProcess::errorOccurred, this, [finished, path](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        DebugErrTrace(TRACE_HERE, "Could not copy the kernel log to %s", qUtf8Printable(path));
+        finished();
+    });
+    kernelLog->start(environment.kernelLogProgram, QStringList());
+    // The log is given 2 s to be written; the GUI thread waits on a timer, not asleep.
+    QTimer::singleShot(kKernelLogWaitMs, this,
+                       [this] { QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection); });
 }
 
 void cUserInterfaceDialog::VgaHotPlugStart()

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 
@@ -81,15 +82,17 @@ cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates 
 
 void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
 {
-    if (state < TFT_STATE_PROCESSING || state > TFT_STATE_HOME) {
-        DebugErrTrace(TRACE_HERE, "Unknown TFT switch state %d", int(state));
-        return;
-    }
     // A key pressed while a menu is being built waits for that build, as one pressed during a
     // show recall waits for the rebuild.
     if (mTransitionsDisabled || mBuildingMenu) {
         mPendingState = state;
         mStateChangePending = true;
+        return;
+    }
+    // A state without a menu (one above the keys' range among them) is still the screen's state:
+    // the keys and the help path read it back.
+    if (state < TFT_STATE_PROCESSING || state > TFT_STATE_HOME) {
+        mCurrentState = state;
         return;
     }
     if (cMenuHandlerBase* handler = GetMenuHandlerForState(state))
@@ -290,6 +293,15 @@ void cUserInterfaceDialog::TryToTFTConnectFilter(bool lpf)
 {
     if (cProcessingTabMenuHandler* handler = ProcessingTabHandler())
         handler->TryToTFTConnectFilter(lpf);
+}
+
+void cUserInterfaceDialog::HideProcessing(bool hide)
+{
+    if (ProcessingTabHandler() == nullptr)
+        return;
+    cFormHolder* holder = mHandlers[MENU_PROCESSING]->GetCurrentForm();
+    if (holder != nullptr && holder->GetForm() != nullptr)
+        holder->GetForm()->setVisible(!hide);
 }
 
 void cUserInterfaceDialog::SurfaceLockChanged(bool locked)

@@ -11,13 +11,13 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/XcbHelper.h"
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 
@@ -172,7 +172,7 @@ void cNameAndColourPopup::CreateUI()
     mUi->mColourPanel->SetStyle(QStringLiteral("INSET"));
     mUi->mNameAndColourPanel->SetStyle(QStringLiteral("DEFAULT"));
     mUi->mNameAndColourPanel->SetForeground(Qt::white);
-    mUi->mNameDisplay->SetFontStyle(cFontManager::Instance()->mWhite12Bold);
+    mUi->mNameDisplay->SetFontStyle(cTouchScreenFontManager::Instance()->TitleText());
     mUi->mNameDisplay->SetAlignment(Qt::AlignCenter);
     UpdateTitle();
     mUi->mColourSelect->SetButtonSize(kColourButtonSize);

@@ -24,8 +24,8 @@ bool CountDown(std::atomic<UWORD>& countdown)
 
 } // namespace
 
-cUSBAudioTouchScreenNetObject::cUSBAudioTouchScreenNetObject(QObject* parent, const char* name)
-    : QObject(parent)
+cUSBAudioTouchScreenNetObject::cUSBAudioTouchScreenNetObject(QObject* form, const char* name)
+    : QObject(form)
     , cNetObject(name, kNumberOfParameters, true, false)
 {
     qRegisterMetaType<eUSBAudioState>("eUSBAudioState");
@@ -213,6 +213,11 @@ void cUSBAudioTouchScreenNetObject::ApplyStoppedRule()
 void cUSBAudioTouchScreenNetObject::ProcessAudioState(eUSBAudioState state)
 {
     mCurrentState = state;
+    // The form is the Qt parent; without one nobody shows the state, and no unlock is counted.
+    if (parent() == nullptr) {
+        DebugErrTrace(TRACE_HERE, "USB Audio Form is NULL");
+        return;
+    }
     Q_EMIT HideStateLabelsSignal();
     const bool unlock = mCurrentState == mExpectedState;
     switch (state) {

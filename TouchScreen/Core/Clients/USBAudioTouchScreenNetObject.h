@@ -10,7 +10,7 @@
 
 // Stands between the USB audio form and the surface's "Surface USB Audio Manager": passes the
 // form's transport, mode, load, seek and format requests on, turns the surface's reports into
-// signals the form follows (the form connects itself), and decides when the form's controls are usable again after a request: when the
+// signals the form follows, and decides when the form's controls are usable again after a request: when the
 // surface reports the state the request should lead to, or at the latest 100 ticks after the last
 // report. It also decides which file the surface loads and when playback restarts after a skip.
 //
@@ -48,7 +48,9 @@ public:
     static constexpr ULONG kDefaultSampleRate = 96000;
     static constexpr UWORD kFileInformationLength = 19;
 
-    cUSBAudioTouchScreenNetObject(QObject* parent, const char* name);
+    // The form makes the object as its child. This library sits below the forms, so the object
+    // reaches the form through its signals, which the form connects to its own slots.
+    cUSBAudioTouchScreenNetObject(QObject* form, const char* name);
     ~cUSBAudioTouchScreenNetObject() override;
 
     void CreateStaticAssignments();

@@ -63,8 +63,11 @@ cMenuHandlerBase* MakeMenuHandler(eMenuHandlerKind kind, cMenuHandlerParent* par
         return new cKorvoSetupMenuHandler(parent);
     case MENU_SURFACE_SETUP:
         return new cSurfaceSetupMenuHandler(parent);
-    case MENU_UTILITY_SETUP:
-        return new cUtilitySetupMenuHandler(parent);
+    case MENU_UTILITY_SETUP: {
+        // The window's event log form, kept across rebuilds; none on an external screen.
+        auto* window = dynamic_cast<cUserInterfaceDialog*>(parent);
+        return new cUtilitySetupMenuHandler(parent, window != nullptr ? window->GetEventLogForm() : nullptr);
+    }
     case MENU_ROUTING:
         return new cRoutingMenuHandler(parent);
     case MENU_WEST:

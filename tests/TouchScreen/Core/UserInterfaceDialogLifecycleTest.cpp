@@ -2,6 +2,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -17,12 +18,20 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -253,11 +262,21 @@ TEST_F(LifecycleTest, AKeyWhoseAnswerIsStillQueuedAtTheRecallsEndIsNotLost)
 
 // A failed connection clears the screen; the next enquiry builds it again from nothing. The
 // surface is known from sub-type 5 on, so only then does the help key get its link.
+// The surface discovery object of this process, for the tests that need the surface to be known.
+struct sSurfaceDiscovered
+{
+    sSurfaceDiscovered() { cSurfaceDiscovery::Instance()->Connect("", nullptr); }
+    ~sSurfaceDiscovered() { cSurfaceDiscovery::DeleteInstance(); }
+};
+
 TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsIt)
 {
     cUserInterfaceDialog& window = Make();
     window.ShowConnectionFailedScreen(TSCFST_SURFACE_UNIT_TYPE_INVALID);
     EXPECT_EQ(window.GetHelpSwitchDriver()->netObjectName(), QString()) << "no surface to link to yet";
+    window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
+    EXPECT_EQ(window.GetHelpSwitchDriver()->netObjectName(), QString()) << "no surface discovery object yet";
+    sSurfaceDiscovered discovered;
     window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
     EXPECT_EQ(window.GetHelpSwitchDriver()->netObjectName(), QStringLiteral("Touchscreen Help Switch"));
 
@@ -335,13 +354,98 @@ TEST_F(LifecycleTest, TheHelpKeyLinksToTheSurfaceByItsHostName)
     cUserInterfaceDialog& window = Make();
     mSystem.DeliverAll();
     gSystemBuilder->AbortAllLinksAndExitbusy();
+    sSurfaceDiscovered discovered;
     window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
-    const sParameterLinkingCommand head = gSystemBuilder->GetHead();
+    // The discovery object's own links come first.
+    sParameterLinkingCommand head = gSystemBuilder->GetHead();
+    for (int i = 0; i < 16 && head.mDestinationPath[0] != '\0'
+                    && qstrcmp(head.mDestinationPath, "Touchscreen Help Switch") != 0;
+         ++i) {
+        gSystemBuilder->ForgetLinksTo(head.mDestinationPath);
+        head = gSystemBuilder->GetHead();
+    }
     // No unit "Desk" answers here: the link is not left seeking it.
     gSystemBuilder->AbortAllLinksAndExitbusy();
     cUIManagerHolder::SetSurfaceHostNameLookup(nullptr);
     EXPECT_STREQ(head.mSourcePath, "Desk/Control Surface Settings Help Switch");
     EXPECT_STREQ(head.mDestinationPath, "Touchscreen Help Switch");
+}
+
+TEST_F(LifecycleTest, EveryEnquiryTellsTheSetupKeyFirstAndTheLockWatchNamesTheSurfacesHost)
+{
+    cUIManagerHolder::SetSurfaceHostNameLookup([] { return QStringLiteral("Desk/"); });
+    mProfilesKnown = false;
+    cUserInterfaceDialog& window = Make();
+    mSystem.DeliverAll();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    const QByteArray setup = window.GetSetupSwitchManager()->GetName();
+    std::vector<std::string> sources;
+    for (int enquiry = 0; enquiry < 2; ++enquiry) {
+        window.InitialEnquiryComplete();
+        const sParameterLinkingCommand first = gSystemBuilder->GetHead();
+        EXPECT_EQ(QByteArray(first.mDestinationPath), setup) << "enquiry " << enquiry;
+        gSystemBuilder->ForgetLinksTo(setup.constData());
+        sources.push_back(gSystemBuilder->GetHead().mSourcePath);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    cUIManagerHolder::SetSurfaceHostNameLookup(nullptr);
+    EXPECT_EQ(sources, (std::vector<std::string>{"Desk/Surface Identification", ""}))
+        << "the lock watch is made once";
+}
+
+TEST_F(LifecycleTest, TheUpdateTestAfterASurfaceFailureCopiesTheKernelLogWithoutAShell)
+{
+    QTemporaryDir folder;
+    const QString logs = folder.filePath(QStringLiteral("logs;touch injected")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(logs));
+    // A stand-in for the kernel log program.
+    const QString program = folder.filePath(QStringLiteral("kernel-log"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"kernel: ready\"\n");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    cUserInterfaceDialog::sEnvironment environment = cUserInterfaceDialog::GetEnvironment();
+    environment.eventLogFolder = logs;
+    environment.kernelLogProgram = program;
+    cUserInterfaceDialog::SetEnvironment(environment);
+    cUserInterfaceDialog& window = Make();
+
+    QElapsedTimer returned;
+    returned.start();
+    window.AutoUpdateTestSurfaceFailure();
+    EXPECT_LT(returned.elapsed(), 1500) << "the GUI thread does not sleep through the wait";
+    QStringList written;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        written = QDir(logs).entryList(QDir::Files);
+        if (written.size() == 1 && QFileInfo(logs + written.first()).size() > 0
+            && window.findChildren<QProcess*>().isEmpty())
+            break;
+    }
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^dmesg_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+                    .match(written.first())
+                    .hasMatch())
+        << qPrintable(written.first());
+    QFile log(logs + written.first());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("kernel: ready\n"));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("injected"))));
+    EXPECT_TRUE(window.findChildren<QProcess*>().isEmpty()) << "the finished program's process goes";
+
+    // A program that cannot start is reported.
+    cRecordingEventLogger errors;
+    environment.kernelLogProgram = folder.filePath(QStringLiteral("missing"));
+    cUserInterfaceDialog::SetEnvironment(environment);
+    window.AutoUpdateTestSurfaceFailure();
+    waited.restart();
+    while (waited.elapsed() < 5000 && errors.CountErrors("Could not copy the kernel log") == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(errors.CountErrors("Could not copy the kernel log"), 1);
 }
 
 TEST_F(LifecycleTest, TheExternalAppSettingPicksTheStartingMenuAndAnUnknownTypeIsReported)

@@ -68,8 +68,8 @@ TEST_F(RoutingTest, EachStateShowsItsMenuAndAFullScreenStateComesUpAtFullScreen)
     EXPECT_EQ(window.GetShownHolder(FORM_POSITION_CENTRE)->pos(), QPoint(117, 0));
 
     window.TFTSwitchStateChanged(eTFTSwitchStates(11));
-    window.TFTSwitchStateChanged(eTFTSwitchStates(-1));
-    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_OUTPUTS) << "states outside 0 to 10 are dropped";
+    EXPECT_EQ(window.GetCurrentTFTState(), eTFTSwitchStates(11)) << "a state without a menu is still stored";
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Outputs")) << "and shows nothing";
 }
 
 TEST_F(RoutingTest, WhileTransitionsAreDisabledOnlyTheLastStateIsShownAfterwards)

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
@@ -66,6 +67,7 @@ TEST_F(NameAndColourPopupTest, TheToolbarOpensItCentredForTheSelectedChannelAtIt
     EXPECT_EQ(popup->geometry(), popup->GetPopupRect());
     EXPECT_TRUE(mDialog.GlobalLayout()->LayerWidgets(12).contains(popup));
     EXPECT_EQ(popup->GetNameDisplay()->GetText(), "Kick\nIp 1");
+    EXPECT_TRUE(popup->GetNameDisplay()->FontStyle() == cTouchScreenFontManager::Instance()->TitleText());
     EXPECT_EQ(popup->GetColourSelect()->size(), QSize(455, 70));
     EXPECT_FALSE(popup->GetPrevButton()->isVisible());
     EXPECT_EQ(popup->GetBackSwitch()->size(), QSize(55, 30));

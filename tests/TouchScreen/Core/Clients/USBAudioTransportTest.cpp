@@ -11,6 +11,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,21 @@ TEST_F(USBAudioTransportTest, ControlsComeBackWithTheExpectedStateOrAfterTheUnlo
     EXPECT_FALSE(mForm->AreControlsEnabled());
     Ticks(1);
     EXPECT_TRUE(mForm->AreControlsEnabled());
+}
+
+TEST_F(USBAudioTransportTest, WithoutItsFormAStateIsTracedAndNoUnlockIsCounted)
+{
+    cRecordingEventLogger log;
+    cTransport orphan(nullptr, "Orphan USB Transport");
+    QSignalSpy shows(&orphan, &cTransport::ShowStateSignal);
+    QSignalSpy unlocks(&orphan, &cTransport::ForceUnlockControls);
+    orphan.ProcessAudioState(USB_AUDIO_STOPPED);
+    EXPECT_EQ(orphan.GetCurrentState(), USB_AUDIO_STOPPED);
+    EXPECT_EQ(log.CountErrors("USB Audio Form is NULL"), 1);
+    for (int tick = 0; tick <= cTransport::kUnlockTicks; ++tick)
+        orphan.ActionTick();
+    EXPECT_EQ(shows.count(), 0);
+    EXPECT_EQ(unlocks.count(), 0);
 }
 
 TEST_F(USBAudioTransportTest, StopWhileStoppedSendsNothingButLoadsTheSelectionOnTheNextStop)

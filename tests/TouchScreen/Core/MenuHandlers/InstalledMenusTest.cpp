@@ -10,14 +10,18 @@
 #include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
+#include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,42 @@ TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)
     Settle();
     EXPECT_EQ(mWindow->GetTFTState(), TFT_STATE_PROCESSING);
     EXPECT_TRUE(outputs->GetCurrentHolder()->isHidden());
+}
+
+// The event log is the window's: each utility set-up menu shows the same form, a show recall's
+// rebuild included, and an external screen's menu has a log of its own.
+TEST_F(InstalledMenusTest, TheUtilitySetupShowsTheWindowsOneEventLogAcrossRebuilds)
+{
+    const auto utilityLog = [this]() -> cEventLogForm* {
+        auto* handler = static_cast<cUtilitySetupMenuHandler*>(mWindow->GetMenuHandler(MENU_UTILITY_SETUP));
+        return handler != nullptr && handler->GetUtilitySetupForm() != nullptr
+                   ? handler->GetUtilitySetupForm()->GetEventLogForm()
+                   : nullptr;
+    };
+    mWindow = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+    mWindow->InitialEnquiryComplete();
+    Settle();
+    QPointer<cEventLogForm> log = mWindow->GetEventLogForm();
+    ASSERT_FALSE(log.isNull());
+    EXPECT_EQ(utilityLog(), log.data());
+
+    mWindow->DeleteMenuHandlers(false);
+    ASSERT_FALSE(log.isNull()) << "kept over the teardown";
+    EXPECT_EQ(log->parentWidget(), nullptr);
+    delete mWindow->GetMainWidget();
+    mWindow->CreateMainWidget();
+    Settle();
+    EXPECT_EQ(mWindow->GetEventLogForm(), log.data()) << "not made a second time";
+    EXPECT_EQ(utilityLog(), log.data());
+
+    mWindow.reset();
+    EXPECT_TRUE(log.isNull()) << "the window deletes it";
+
+    mWindow = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_EXTERNAL, 2, nullptr);
+    mWindow->InitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(mWindow->GetEventLogForm(), nullptr);
+    EXPECT_NE(utilityLog(), nullptr);
 }
 
 // The screen's keys, its screen state echo and its rotary are the surface's, by its host name.

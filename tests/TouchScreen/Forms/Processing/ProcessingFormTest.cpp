@@ -230,6 +230,22 @@ TEST_F(ProcessingFormTest, TheWindowPassesTabRequestsOnOnlyWhenTheyFitTheChannel
     EXPECT_EQ(form->GetBlockForm(cProcessingForm::FORM_PREAMP), nullptr);
 }
 
+TEST_F(ProcessingFormTest, TheWindowHidesAndShowsTheProcessingFormOnlyWhileAChannelIsSelected)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isVisible());
+    Window().HideProcessing(true);
+    EXPECT_TRUE(form->isHidden());
+    Window().HideProcessing(false);
+    EXPECT_TRUE(form->isVisible());
+
+    Select(nullptr);
+    SettleShell();
+    Window().HideProcessing(true);
+    EXPECT_FALSE(form->isHidden()) << "without a channel the request is dropped";
+}
+
 TEST_F(ProcessingFormTest, APressOnAnOverviewBlockOpensItsTabOnlyWhereTheChannelHasIt)
 {
     cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
