@@ -3,7 +3,12 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "bench/TouchScreen/TouchScreenStandIns.h"
@@ -22,8 +27,32 @@ cTouchScreenBench::cTouchScreenBench(eTouchScreenBench start, const std::functio
 {
     if (start == eTouchScreenBench::kTouchScreenLooks)
         mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
+    // The controls' value tables and the configuration's names, which the holder builds when it is
+    // made, as in the program.
+    cProjectUIConfigurationNames::Install();
+    // The copy/paste/reset, listen and user profile clients a running editor's holder has from its
+    // start-up on, which the channel strips and their highlights follow; handed in, the holder
+    // keeps them through its start-up.
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    {
+        cMessagesPollLocker lock;
+        if (holder->GetUserProfileManager() == nullptr) {
+            mUserProfiles = std::make_unique<cUIUserProfileManager>(QString::fromLatin1(StageBoxUnitPrefix()),
+                                                                     cUIManagerHolder::GetSurfaceHostName());
+            holder->SetUserProfileManager(mUserProfiles.get());
+        }
+        if (holder->GetCopyPasteResetManager() == nullptr) {
+            mCopyPasteReset = std::make_shared<cUICopyPasteResetManager>();
+            holder->SetCopyPasteResetManager(mCopyPasteReset.get());
+        }
+        if (holder->GetListenManager() == nullptr) {
+            mListen = std::make_shared<cUIListenManager>();
+            holder->SetListenManager(mListen.get());
+        }
+    }
+    BenchDeliver();
     if (start == eTouchScreenBench::kEnquiryComplete) {
-        cUIManagerHolder::Instance()->InitialEnquiryComplete();
+        holder->InitialEnquiryComplete();
         BenchDeliver();
     }
     if (setUp)
@@ -34,6 +63,12 @@ cTouchScreenBench::~cTouchScreenBench()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     cUIManagerHolder::DeleteInstance();
+    {
+        cMessagesPollLocker lock;
+        mListen.reset();
+        mCopyPasteReset.reset();
+        mUserProfiles.reset();
+    }
     // The links the holder's going removes reach the stand-ins before they go; what their own
     // going leaves queued is for objects already gone.
     BenchDeliver();

@@ -71,6 +71,11 @@ const sStandIn kObjects[] = {
     {"Bank Switcher Manager", 0x100},
     {"Channel Mapper Discovery", 0x100},
     {"South Processing Config Manager", 0x100},
+    // The copy/paste/reset and listen clients' sources.
+    {"Copy Paste Reset Switch Interpreter", 0x40},
+    {"Copy Paste Reset Manager", 0x40},
+    {"Surface Switch Manager", 0x40},
+    {"Monitor Manager", 0x40},
     // The scenes, shows, libraries, users and preferences, and the units' states.
     {"Scene Manager Intermediate", 0x100},
     {"StageBox Scene Manager", 0x40},
