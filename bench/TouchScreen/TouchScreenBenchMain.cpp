@@ -3,8 +3,10 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
@@ -30,12 +32,19 @@ cTouchScreenBench::cTouchScreenBench(eTouchScreenBench start, const std::functio
     // The controls' value tables and the configuration's names, which the holder builds when it is
     // made, as in the program.
     cProjectUIConfigurationNames::Install();
-    // The copy/paste/reset, listen and user profile clients a running editor's holder has from its
-    // start-up on, which the channel strips and their highlights follow; handed in, the holder
-    // keeps them through its start-up.
+    // The copy/paste/reset, listen, user profile and bank switcher clients a running editor's holder
+    // has from its start-up on, which the channel strips, their highlights and the strip
+    // assignments follow; handed in, the holder keeps them through its start-up. The banks are a
+    // three-bank surface's.
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     {
         cMessagesPollLocker lock;
+        if (holder->GetBankSwitcherManager() == nullptr) {
+            mSurfaceHardware = std::make_unique<cSurfaceHardwareDiscoveryBase>();
+            mSurfaceHardware->SetUnitType(UNIT_TYPE_VARO_C);
+            mBankSwitcher = std::make_unique<cUIBankSwitcherManager>(mSurfaceHardware.get());
+            holder->SetBankSwitcherManager(mBankSwitcher.get());
+        }
         if (holder->GetUserProfileManager() == nullptr) {
             mUserProfiles = std::make_unique<cUIUserProfileManager>(QString::fromLatin1(StageBoxUnitPrefix()),
                                                                      cUIManagerHolder::GetSurfaceHostName());
@@ -68,6 +77,7 @@ cTouchScreenBench::~cTouchScreenBench()
         mListen.reset();
         mCopyPasteReset.reset();
         mUserProfiles.reset();
+        mBankSwitcher.reset();
     }
     // The links the holder's going removes reach the stand-ins before they go; what their own
     // going leaves queued is for objects already gone.
