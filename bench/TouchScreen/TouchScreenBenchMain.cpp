@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
+#include "QRVEditor/FileLocations.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "bench/TouchScreen/TouchScreenStandIns.h"
@@ -18,7 +19,9 @@
 #include "bench/support/RatioReporter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +29,12 @@
 
 cTouchScreenBench::cTouchScreenBench(eTouchScreenBench start, const std::function<void()>& setUp)
     : mStandIns(std::make_unique<cTouchScreenStandIns>())
+    , mHome(std::make_unique<QTemporaryDir>())
 {
+    // A home of the world's own with the program's data folder in it, where the show client keeps
+    // its partial recall flag, so that nothing is written to the user's.
+    cFileLocations::SetRootDirectory(mHome->path());
+    QDir().mkpath(cFileLocations::DataDirectory());
     if (start == eTouchScreenBench::kTouchScreenLooks)
         mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
     // The controls' value tables and the configuration's names, which the holder builds when it is
@@ -84,6 +92,7 @@ cTouchScreenBench::~cTouchScreenBench()
     BenchDeliver();
     mStandIns.reset();
     gRegistryRouter->DiscardQueuedMessages();
+    cFileLocations::SetRootDirectory(QString());
 }
 
 int RunTouchScreenBenchmarks(int argc, char** argv, eTouchScreenBench start,
