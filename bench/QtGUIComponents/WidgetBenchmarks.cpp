@@ -55,7 +55,8 @@ struct sWidgetBench
 };
 
 const QSize kLookSize(120, 40);
-const QString kLookStyle("BUTTON_MOMENTARY_GREEN_ACTIVE");
+// A style the factory draws: one it has no row for is traced and drawn afresh on every call.
+const QString kLookStyle("MOMENTARY_GREEN");
 
 void CacheHit(benchmark::State& state)
 {

@@ -2,11 +2,13 @@
 // a drag moving over the 64 slots of a mixer's drop area: the coordinator's hover test of each
 // move against hit-testing the 64 slot rectangles in a plain loop. Prints the ratios at the end.
 
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
@@ -72,11 +74,15 @@ void OpenAMMScreen(benchmark::State& state)
     state.counters["widgets"] = double(widgets);
 }
 
-// What the benchmarks run in, made before the first of them runs.
+// What the benchmarks run in, made before the first of them runs: the touch screen's looks and
+// the AMM screen's pictures (its faders' knobs and grooves), as the program has the holder make them.
 struct sAMMDropAreaBench : cTouchScreenBench
 {
     sAMMDropAreaBench()
-        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks, [] {
+            cAMMImages::InstallInUIManagerHolder();
+            cUIManagerHolder::Instance()->RecreateImageCaches();
+        })
     {
     }
 };

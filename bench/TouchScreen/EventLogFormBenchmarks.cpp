@@ -7,6 +7,7 @@
 //     --benchmark_filter='^(MergeSixHundredEvents|SortSixHundredRowsInAVector|OneNewEventAmongSixHundred|AppendToAPlainListOfSixHundred)(/|$)'
 
 #include "QRVCommon/EventLog/TraceEvent.h"
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
@@ -51,7 +52,9 @@ QList<sTraceEvent> Batch(int source, qint64 start)
 struct sShownForm
 {
     cUILooks mLooks{TouchScreenLooks()};
-    cFormBase mOwner;
+    // On the unified screen, as the program opens the form.
+    cControlData::cControlDataInternal mScreen{nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr};
+    cFormBase mOwner{cControlData(&mScreen)};
     cEventLogForm* mForm;
 
     sShownForm()

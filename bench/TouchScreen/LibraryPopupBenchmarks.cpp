@@ -9,6 +9,7 @@
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
@@ -38,7 +39,9 @@ void RefreshFullLibraryList(benchmark::State& state)
                                                       LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
         client->AddLibrary(library);
     }
-    cFormBase owner;
+    // On the unified screen, as the program opens the popup.
+    cControlData::cControlDataInternal screen(nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr);
+    cFormBase owner{cControlData(&screen)};
     owner.resize(790, 560);
     auto* popup = new cLibraryForm(&owner, LIBRARY_TYPE_PEQ);
     popup->GetList()->SetSelectedIndex(kLibraries / 2);

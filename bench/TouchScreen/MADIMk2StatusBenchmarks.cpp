@@ -2,7 +2,6 @@
 // the eight links changing on each message, against copying the message's 97 bytes in a plain
 // loop. Prints the ratio at the end.
 
-#include "KVNet/QT/MessagingRunTime.h"
 #include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
@@ -33,8 +32,7 @@ std::array<cKVNetMessage, 2> StatusMessages()
 
 void StatusToSignals(benchmark::State& state)
 {
-    cMessagingRunTime messaging(BenchMessaging());
-    messaging.Initialise();
+    // On the program's messaging run, which is up before the first benchmark.
     auto status = std::make_unique<cPortBPlusMADIMk2UIStatus>("Bench MADI Mk2 Status", "");
     BenchDeliver();
     long signals = 0;
@@ -59,7 +57,6 @@ void StatusToSignals(benchmark::State& state)
     }
     state.counters["signals per message"] = double(signals) / double(state.iterations());
     BenchTearDown(status);
-    messaging.Uninitialise();
 }
 
 // What the benchmarks run in, made before the first of them runs.

@@ -10,6 +10,7 @@
 #include "QRVCommon/Shows/ShowKey.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
@@ -49,7 +50,9 @@ void RefillShowList(benchmark::State& state)
         TellShow(*client, sShowKey(QStringLiteral("Gig %1").arg((n * 97) % kShows), SHOW_LOCATION_USER, 300,
                                    QStringLiteral("01.02.26  10:00:00AM")));
     QCoreApplication::processEvents();
-    cFormBase owner;
+    // On the unified screen, as the program opens the form.
+    cControlData::cControlDataInternal screen(nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr);
+    cFormBase owner{cControlData(&screen)};
     owner.resize(790, 600);
     auto* form = new cShowManagerForm(owner, &owner);
     for (auto _ : state)

@@ -51,11 +51,12 @@ public:
             mBanks = std::make_unique<cUIBankSwitcherManager>(&mHardware, "Bench UI Bank Switcher Manager");
         }
         cUIManagerHolder::Instance()->SetChannelManager(&mChannels);
+        mWorldBanks = cUIManagerHolder::Instance()->GetBankSwitcherManager();
         cUIManagerHolder::Instance()->SetBankSwitcherManager(mBanks.get());
     }
     ~cThreeBankSurface()
     {
-        cUIManagerHolder::Instance()->SetBankSwitcherManager(nullptr);
+        cUIManagerHolder::Instance()->SetBankSwitcherManager(mWorldBanks);
         cUIManagerHolder::Instance()->SetChannelManager(nullptr);
         {
             cMessagesPollLocker lock;
@@ -67,6 +68,8 @@ public:
     cChannelManager mChannels;
     cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cUIBankSwitcherManager> mBanks;
+    // The world's client, the holder's again once the benchmark is done.
+    cUIBankSwitcherManager* mWorldBanks = nullptr;
     cControlData mScreen;
 };
 

@@ -5,8 +5,14 @@
 #include <functional>
 #include <memory>
 
+class QTemporaryDir;
 class cRatioReporter;
 class cTouchScreenStandIns;
+class cSurfaceHardwareDiscoveryBase;
+class cUIBankSwitcherManager;
+class cUICopyPasteResetManager;
+class cUIListenManager;
+class cUIUserProfileManager;
 class cUILooks;
 
 // How a touch-screen benchmark source starts the UI manager holder's world.
@@ -23,7 +29,8 @@ enum class eTouchScreenBench
 
 // The world of one source's benchmarks in the touch screen's program, a base of the environment
 // the source enters (EnterBenchEnvironment): the stand-ins of the rack's and the surface's objects
-// the forms link to, then made as `start` gives, then `setUp`; on leaving, the posted deletes
+// the forms link to and a data folder of its own, then made as `start` gives, with the copy/paste/reset, listen, user profile
+// and bank switcher clients the holder has once it has started, then `setUp`; on leaving, the posted deletes
 // delivered, the UI manager holder deleted and the stand-ins after it, so that the next source's
 // benchmarks start on a holder of their own, as when each source was a program.
 class cTouchScreenBench
@@ -34,7 +41,14 @@ public:
 
 private:
     std::unique_ptr<cTouchScreenStandIns> mStandIns;
+    std::unique_ptr<QTemporaryDir> mHome;
     std::unique_ptr<cUILooks> mLooks;
+    // Made here when the holder has not run its start-up, which would make them.
+    std::shared_ptr<cUICopyPasteResetManager> mCopyPasteReset;
+    std::shared_ptr<cUIListenManager> mListen;
+    std::unique_ptr<cUIUserProfileManager> mUserProfiles;
+    std::unique_ptr<cSurfaceHardwareDiscoveryBase> mSurfaceHardware;
+    std::unique_ptr<cUIBankSwitcherManager> mBankSwitcher;
 };
 
 // The main of a touch-screen benchmark program of its own: a Qt application (offscreen unless a

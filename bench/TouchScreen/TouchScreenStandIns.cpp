@@ -71,6 +71,13 @@ const sStandIn kObjects[] = {
     {"Bank Switcher Manager", 0x100},
     {"Channel Mapper Discovery", 0x100},
     {"South Processing Config Manager", 0x100},
+    // The copy/paste/reset and listen clients' sources.
+    {"Copy Paste Reset Switch Interpreter", 0x40},
+    {"Copy Paste Reset Manager", 0x40},
+    {"Surface Switch Manager", 0x40},
+    {"Monitor Manager", 0x40},
+    // The PAFL form's.
+    {"Main PAFL Gains", 0x100},
     // The scenes, shows, libraries, users and preferences, and the units' states.
     {"Scene Manager Intermediate", 0x100},
     {"StageBox Scene Manager", 0x40},
@@ -111,6 +118,8 @@ const sNumberedStandIns kNumberedObjects[] = {
     {"Source Select Controller %02d", 20, 0x40},
     {"Dynamics Unit %02d", 64, 0x100},
     {"FX Manager %02d", 16, 0x100},
+    {"PFL %02d Delay Left", 4, 0x10},
+    {"External Talk To PAFL Digital Attenuator %02d", 4, 0x10},
     {"StageBox Analogue Input, Number %02d", 64, 0x10},
     {"Surface Analogue Input, Number %02d", 8, 0x10},
 };

@@ -107,8 +107,8 @@ cAESXLROptionCardForm::cAESXLROptionCardForm(int portIndex, cOptionCard* card, c
             cUIUtility::Label(widget, QString::number(input + 1), labelFont, QSize(55, 30));
         if (mSrcBypassComponents[size_t(input)] != nullptr)
             mSrcBypassComponents[size_t(input)]->setGeometry(designed);
+        // No text of its own: the label beside it carries the input's number.
         widget->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
-        widget->SetLabelText(QString(), QString());
     }
 
     if (IsAESXLRType(type)) {
