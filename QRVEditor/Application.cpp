@@ -195,11 +195,15 @@ cIPCtlrStageBoxManagerHolder* cApplication::RackIPControllers() const
     return mRKBox && mRKBox->GetAudioCore() != nullptr ? mRKBox->GetAudioCore()->GetIPCtlrManagerHolder() : nullptr;
 }
 
-void cApplication::CreateSides()
+sRKBoxSettings cApplication::GetRackSettings() const
 {
     sRKBoxSettings rack = RKBoxFileSettings();
     rack.mMIDIOverTCPAddress = QString::fromLatin1(IsLive() ? kLiveListenAddress : kOfflineListenAddress);
-    rack.mQSnakeStatusParent = this;
+    return rack;
+}
+
+void cApplication::CreateSides()
+{
     sSurfaceSettings surface;
     surface.mSRAMFilePath = cFileLocations::SurfaceSRAMFilePath();
     surface.mIdentityFiles.mUnitNameFilePath = cFileLocations::UnitNameFilePath();
@@ -211,7 +215,7 @@ void cApplication::CreateSides()
     surface.mLibraryFiles = cLibraryFileManager::ProgramLocations();
     QDir().mkpath(cFileLocations::PersistentDataDirectory());
     cMessagesPollLocker locker;
-    mRKBox = std::make_unique<cRKBox>(rack);
+    mRKBox = std::make_unique<cRKBox>(this);
     // The rack roots the scene folders in its data folder alone; the surface's scene import needs
     // its own folder as well.
     cSceneFolders::SetRoots(cFileLocations::DataDirectory(), cFileLocations::TempSceneImportDirectory());

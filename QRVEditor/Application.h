@@ -86,6 +86,9 @@ public:
 
     cRKBox* GetRKBox() const { return mRKBox.get(); }
     cSurface* GetSurfaceModel() override { return mSurface.get(); }
+    // The rack's files where the program keeps them; MIDI over TCP listens where the unit's own
+    // messaging does.
+    sRKBoxSettings GetRackSettings() const override;
     cUserInterfaceDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     cUserInterfaceDialog* GetSettingsUserInterfaceDialog() const { return GetUserInterfaceDialog(); }
     cUserInterfaceDialog* GetExternalUserInterfaceDialog() const { return nullptr; }

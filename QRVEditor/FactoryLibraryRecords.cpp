@@ -10,6 +10,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/MessagingRunTime.h"
+#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "StageBox/Root/RKBox.h"
@@ -17,6 +18,17 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The application as the records' rack asks it: every file in the records' folder, no expander
+// to hear of.
+class cRecordsApplication : public cApplicationBase
+{
+public:
+    sRKBoxSettings GetRackSettings() const override { return mSettings; }
+    void TickEvent() override {}
+
+    sRKBoxSettings mSettings;
+};
 
 constexpr ULONG kDeliveryLimit = 50000000;
 // The preamp model's first parameter chooses the model; its record starts with a version byte,
@@ -81,14 +93,14 @@ public:
     cSystem() : mRunTime(Settings())
     {
         mRunTime.Initialise();
-        sRKBoxSettings settings;
+        sRKBoxSettings& settings = mApplication.mSettings;
         settings.mDataDirectory = mFolder.path() + "/Data/";
         settings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
         settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
         settings.mDSPSelfTestWaitMs = 0;
         settings.mMIDIOverTCPPort = 0;
         settings.mMIDIOverTCPAddress = QStringLiteral("127.0.0.1");
-        mRack = std::make_unique<cRKBox>(settings);
+        mRack = std::make_unique<cRKBox>(&mApplication);
         // A fresh storage file: the repeater takes its defaults.
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.path() + "/SurfaceSRAM.dat", 0x1000, true, true);
         mRepeater = std::make_unique<cEditorMeteringRepeater>(cEditorMeteringRepeater::kObjectName, *mStorage);
@@ -156,6 +168,7 @@ public:
 private:
     QTemporaryDir mFolder;
     cMessagingRunTime mRunTime;
+    cRecordsApplication mApplication;
     std::unique_ptr<cRKBox> mRack;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cEditorMeteringRepeater> mRepeater;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/ActionTickParent.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/StageBox/RackSettings.h"
 
 #include <QObject>
 
@@ -31,6 +32,9 @@ public:
     // The surface model; none here, the application object answers its surface root.
     virtual cSurface* GetSurfaceModel() { return nullptr; }
     virtual void StageboxConnectionCancelRequested() {}
+    // Where the rack root keeps its files and how it reaches its hardware; the editor's
+    // application answers its file locations, a test its own folder.
+    virtual sRKBoxSettings GetRackSettings() const { return {}; }
 
     void QSnakeDeviceStatusChanging(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
     void QSnakeDeviceStatusChanged(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}

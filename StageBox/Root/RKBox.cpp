@@ -7,6 +7,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
 #include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
@@ -58,16 +59,16 @@ constexpr const char* kRackQSnakeNetObject = "Stagebox QSnake NetObject";
 
 } // namespace
 
-cRKBox::cRKBox(const sRKBoxSettings& settings)
+cRKBox::cRKBox(cApplicationBase* application)
 {
     qDebug("Orvex\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", kVersionText, __DATE__, __TIME__);
-    if (!Build(settings))
+    if (!Build(application->GetRackSettings(), *application))
         DebugErrTrace(TRACE_HERE, "Rack build stopped: %s", HardwareFailureText(mBootStatus));
     if (mIdentification)
         mIdentification->SetBootStatus(mBootStatus);
 }
 
-bool cRKBox::Build(const sRKBoxSettings& settings)
+bool cRKBox::Build(const sRKBoxSettings& settings, cQSnakeStatusManagerParent& qsnakeStatusParent)
 {
     mJumpers = std::make_unique<ciMX6GPIO>(settings.mJumpers);
     const bool clearStoredData = mJumpers->GetJumper(ciMX6GPIO::kClearStoredData) != 0;
@@ -135,7 +136,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
     mSceneManager = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", *this, *mSceneStorage);
 
-    CreateQSnakeStatusManagers(settings.mQSnakeStatusParent != nullptr ? *settings.mQSnakeStatusParent : *this);
+    CreateQSnakeStatusManagers(qsnakeStatusParent);
     std::array<cQSnakeStatusManager*, kNumberOfPortBSlots> portBStatus{};
     for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot)
         portBStatus[slot] = mPortBQSnakeStatusManagers[slot].get();
@@ -294,18 +295,6 @@ cQSnakeStatusManager* cRKBox::GetPortBQSnakeStatusManager(UBYTE slot) const
     if (slot < 1 || slot > kNumberOfPortBSlots)
         return nullptr;
     return mPortBQSnakeStatusManagers[slot - 1].get();
-}
-
-void cRKBox::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
-{
-    if (mAudioCore)
-        mAudioCore->QSnakeDeviceStatusChanging(location, device, type);
-}
-
-void cRKBox::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
-{
-    if (mAudioCore)
-        mAudioCore->QSnakeDeviceStatusChanged(location, device, type);
 }
 
 void cRKBox::NewMixerConfiguration(bool skipSceneUpdate)

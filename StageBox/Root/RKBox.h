@@ -5,6 +5,7 @@
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
+#include "QRVCommon/StageBox/RackSettings.h"
 #include "StageBox/Root/iMX6GPIO.h"
 
 #include <QString>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class cApplicationBase;
 class cAudioCoreDM;
 class cClockSourceSelectorDriver;
 class cDSPManager;
@@ -40,45 +42,14 @@ class cVeloxDriver;
 class cWordClockOutSelectorDriver;
 class cWordClockBNCController;
 
-// Where the rack keeps its files and how it reaches its hardware. The program fills it from its
-// file locations; a test roots every path in a folder of its own and may hand the USB manager a
-// device.
-struct sRKBoxSettings
-{
-    // The per-version data folder, cleared with the stored data when jumper 0 is set.
-    QString mDataDirectory;
-    // The rack's battery-backed memory file.
-    QString mAudioCoreSRAMFilePath;
-    // The rack's scenes folder, also cleared by jumper 0. The scene manager keeps its scenes in
-    // the data folder's "Scenes/StageBox", which is where the program puts this one too.
-    QString mStageBoxScenesDirectory;
-    std::array<UBYTE, ciMX6GPIO::kNumberOfJumpers> mJumpers = {};
-    // Opens the USB manager's device; the editor opens none.
-    std::function<void(cUSBManager&)> mOpenDevice;
-    // How long the DSP cores get to start before their self test (only with a device open).
-    int mDSPSelfTestWaitMs = 200;
-    // Where MIDI over TCP listens; 0 takes any free port, as tests that run racks side by side do.
-    quint16 mMIDIOverTCPPort = 51325;
-    // The address MIDI over TCP listens on: every IPv4 address unless the owner keeps it local.
-    QString mMIDIOverTCPAddress = QStringLiteral("0.0.0.0");
-    // The user profile files' folder and the last recalled show's file; empty: in the data folder,
-    // "UserProfiles/" and "StageBoxLastShowRecalled.dat", where the program puts them too.
-    QString mUserProfilesDirectory;
-    QString mLastRecalledShowFilePath;
-    // The administrator's password while its profile file is missing or corrupt: the unit's
-    // setting, blank unless set.
-    QString mAdminDefaultPassword;
-    // The application, told when an expander comes, goes or changes cards. Without one the root
-    // tells its own audio core, the one rack object that follows expanders.
-    cQSnakeStatusManagerParent* mQSnakeStatusParent = nullptr;
-};
-
 // The root of the rack side: builds, in a fixed order, every rack object that is not a channel
 // or bus, owns them and deletes them in its own fixed order. A hardware failure stops the build;
 // what was built before it is deleted as usual and the boot status tells the surface why.
 // It is the host of the rack scene manager: recalls, updates and preview reach the audio core
-// through it.
-class cRKBox : public cStageBoxSceneHost, private cQSnakeStatusManagerParent, private cRKIdentificationSceneListener
+// through it. The scene manager and the identity sit in libraries below the root, so they reach
+// it through the two interfaces it implements rather than naming the root: a library never
+// depends on one above it.
+class cRKBox : public cStageBoxSceneHost, private cRKIdentificationSceneListener
 {
 public:
     static constexpr const char* kVersionText = "V1.71 - Rev. 41944";
@@ -90,7 +61,9 @@ public:
     static constexpr UBYTE kNumberOfPortBSlots = 3;
     static constexpr UBYTE kVeloxUSBAddress = 43;
 
-    explicit cRKBox(const sRKBoxSettings& settings);
+    // Builds the rack side with the files and hardware the application names; every expander
+    // status manager reports to the application.
+    explicit cRKBox(cApplicationBase* application);
     virtual ~cRKBox();
 
     cRKBox(const cRKBox&) = delete;
@@ -144,15 +117,13 @@ public:
 
 private:
     // False when a failure stopped the build; the boot status then holds it.
-    bool Build(const sRKBoxSettings& settings);
+    bool Build(const sRKBoxSettings& settings, cQSnakeStatusManagerParent& qsnakeStatusParent);
     // The links between the MIDI manager and the machine-control mediator.
     void CreateAssignments();
     void CreateQSnakeStatusManagers(cQSnakeStatusManagerParent& parent);
     // Each status manager mirrors the device records of its link's expander net object.
     void CreateQSnakeStatusAssignments();
 
-    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
-    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
     // The identity's news, for the scene manager once it exists.
     void NewMixerConfiguration(bool skipSceneUpdate) override;
     void NewInputStereoConfiguration() override;

@@ -25,6 +25,7 @@
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RKBoxFileSettings.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -70,12 +71,13 @@ void BM_RackRootStartUp(benchmark::State& state)
     // The rack the editor builds, where the editor keeps its files.
     QTemporaryDir folder;
     cFileLocations::SetRootDirectory(folder.path());
-    sRKBoxSettings settings = RKBoxFileSettings();
-    settings.mMIDIOverTCPAddress = QStringLiteral("127.0.0.1");
+    cRackTestApplication application;
+    application.mSettings = RKBoxFileSettings();
+    application.mSettings.mMIDIOverTCPAddress = QStringLiteral("127.0.0.1");
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto root = std::make_unique<cRKBox>(settings);
+        auto root = std::make_unique<cRKBox>(&application);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         root->DestroyTCPMIDIServerThread();
         cMessagesPollLocker locker;

@@ -21,6 +21,7 @@
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -60,11 +61,12 @@ struct sMIDIBenchRack
         : mMessaging(BenchMessaging())
     {
         mMessaging.Initialise();
-        sRKBoxSettings settings;
+        sRKBoxSettings& settings = mApplication.mSettings;
         settings.mDataDirectory = mFolder.path() + "/Data/";
         settings.mAudioCoreSRAMFilePath = mFolder.filePath("Rack.nvs");
         settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
-        mRoot = std::make_unique<cRKBox>(settings);
+        mRoot = std::make_unique<cRKBox>(&mApplication);
+        mApplication.mRack = mRoot.get();
         BenchDeliver(kMostMessages);
         mMixer = mRoot->GetAudioCore()->mInputMixerDriver->GetInputMixer();
     }
@@ -77,6 +79,7 @@ struct sMIDIBenchRack
 
     cMessagingRunTime mMessaging;
     QTemporaryDir mFolder;
+    cRackTestApplication mApplication;
     std::unique_ptr<cRKBox> mRoot;
     cInputMixer* mMixer = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -60,12 +61,13 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
     cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     QTemporaryDir folder;
-    sRKBoxSettings settings;
+    cRackTestApplication application;
+    sRKBoxSettings& settings = application.mSettings;
     settings.mDataDirectory = folder.path() + "/Data/";
     settings.mAudioCoreSRAMFilePath = folder.filePath("Rack.nvs");
     settings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
     for (auto _ : state) {
-        auto root = std::make_unique<cRKBox>(settings);
+        auto root = std::make_unique<cRKBox>(&application);
         benchmark::DoNotOptimize(root->GetBootStatus());
         root->DestroyTCPMIDIServerThread();
         BenchTearDown(root);

@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/RKBoxFileSettings.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QFile>
@@ -33,12 +34,14 @@ TEST(RKBoxFileSettingsTest, TheRackBuiltFromTheFileLocationsKeepsItsFilesThere)
     EXPECT_EQ(settings.mStageBoxScenesDirectory, data + "Scenes/StageBox/");
     EXPECT_EQ(settings.mUserProfilesDirectory, persistent + "UserProfiles/");
     EXPECT_EQ(settings.mLastRecalledShowFilePath, data + "StageBoxLastShowRecalled.dat");
-    EXPECT_EQ(settings.mJumpers, (std::array<UBYTE, ciMX6GPIO::kNumberOfJumpers>{}));
+    EXPECT_EQ(settings.mJumpers, (std::array<UBYTE, kNumberOfRackJumpers>{}));
     EXPECT_FALSE(settings.mOpenDevice);
 
     {
         cKVNetTestSystem system;
-        auto root = std::make_unique<cRKBox>(settings);
+        cRackTestApplication application;
+        application.mSettings = settings;
+        auto root = std::make_unique<cRKBox>(&application);
         EXPECT_EQ(root->GetBootStatus(), 0);
         EXPECT_TRUE(QFile::exists(settings.mAudioCoreSRAMFilePath));
         EXPECT_EQ(cSceneFolders::StageBoxScenesDirectory(), settings.mStageBoxScenesDirectory);

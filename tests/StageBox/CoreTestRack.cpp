@@ -14,12 +14,12 @@ cCoreTestRack::cCoreTestRack(const QString& storagePath, const sMixerConfigurati
     : mPreviousIdentity(gRKIdentification)
 {
     const QString data = QFileInfo(storagePath).absolutePath() + "/Data/";
-    mSettings.mDataDirectory = data;
-    mSettings.mAudioCoreSRAMFilePath = storagePath;
-    mSettings.mStageBoxScenesDirectory = data + "Scenes/StageBox/";
-    mSettings.mDSPSelfTestWaitMs = 0;
+    mApplication.mSettings.mDataDirectory = data;
+    mApplication.mSettings.mAudioCoreSRAMFilePath = storagePath;
+    mApplication.mSettings.mStageBoxScenesDirectory = data + "Scenes/StageBox/";
+    mApplication.mSettings.mDSPSelfTestWaitMs = 0;
     // Racks of other tests may run beside this one.
-    mSettings.mMIDIOverTCPPort = 0;
+    mApplication.mSettings.mMIDIOverTCPPort = 0;
     StoreConfigurations(configuration, stereo);
     if (when == CTR_BUILD_NOW)
         Build();
@@ -36,7 +36,7 @@ cCoreTestRack::~cCoreTestRack()
 void cCoreTestRack::StoreConfigurations(const sMixerConfigurationSettings& configuration,
                                         const sIPStereoConfigurationData& stereo) const
 {
-    cNonVolatileStorageManager storage(mSettings.mAudioCoreSRAMFilePath, kStorageSize, false, true);
+    cNonVolatileStorageManager storage(mApplication.mSettings.mAudioCoreSRAMFilePath, kStorageSize, false, true);
     cRKIdentification identity;
     identity.LoadMixerConfiguration(storage);
     identity.SetMixerConfiguration(configuration);
@@ -46,7 +46,8 @@ void cCoreTestRack::StoreConfigurations(const sMixerConfigurationSettings& confi
 void cCoreTestRack::Build()
 {
     TearDown();
-    mRoot = std::make_unique<cRKBox>(mSettings);
+    mRoot = std::make_unique<cRKBox>(&mApplication);
+    mApplication.mRack = mRoot.get();
     // The core asks for some tens of thousands of links; the bound only stops a link that waits
     // for ever from hanging the test.
     DeliverAll(kBuildMessages);
@@ -61,6 +62,7 @@ void cCoreTestRack::TearDown()
     // No message may reach the rack's objects while they go, as in the application.
     gRegistryRouter->MessagesPollLock();
     mRoot.reset();
+    mApplication.mRack = nullptr;
     gRegistryRouter->MessagesPollUnLock();
     // Links still waiting for the rack's objects can never be made now, and what was still
     // addressed to them goes nowhere.

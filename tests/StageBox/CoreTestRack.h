@@ -7,6 +7,7 @@
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -65,7 +66,8 @@ private:
     void StoreConfigurations(const sMixerConfigurationSettings& configuration,
                              const sIPStereoConfigurationData& stereo) const;
 
-    sRKBoxSettings mSettings;
+    // Names the rack's files; it outlives the root, whose expander status managers report to it.
+    cRackTestApplication mApplication;
     // The identity that was installed before the rack; it is put back when the rack goes.
     cRKIdentification* mPreviousIdentity;
     std::unique_ptr<cRKBox> mRoot;

@@ -12,6 +12,7 @@
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "tests/support/PrivateLoopback.h"
 #include "tests/StageBox/MIDIOutput.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -52,12 +53,13 @@ protected:
 
     void BuildRoot()
     {
-        sRKBoxSettings settings;
+        sRKBoxSettings& settings = mApplication.mSettings;
         settings.mDataDirectory = mFolder.path() + "/Data/";
         settings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
         settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
         settings.mDSPSelfTestWaitMs = 0;
-        mRoot = std::make_unique<cRKBox>(settings);
+        mRoot = std::make_unique<cRKBox>(&mApplication);
+        mApplication.mRack = mRoot.get();
         mSystem.DeliverAll(50000000);
         mOutput = std::make_unique<cMIDIOutput>(mSystem, *mRoot->GetMIDIManager());
         mInputs = mRoot->GetAudioCore()->mInputMixerDriver->GetInputMixer();
@@ -68,6 +70,7 @@ protected:
         mOutput.reset();
         gRegistryRouter->MessagesPollLock();
         mRoot.reset();
+        mApplication.mRack = nullptr;
         gRegistryRouter->MessagesPollUnLock();
         mSystem.DeliverAll(50000000);
     }
@@ -109,6 +112,7 @@ protected:
     std::string mPrivateLoopback;
     cKVNetTestSystem mSystem;
     QTemporaryDir mFolder;
+    cRackTestApplication mApplication;
     std::unique_ptr<cRKBox> mRoot;
     std::unique_ptr<cMIDIOutput> mOutput;
     cInputMixer* mInputs = nullptr;

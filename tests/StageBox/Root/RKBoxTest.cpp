@@ -355,7 +355,7 @@ TEST(RKBoxTest, TheRootOwnsTheExpanderStatusManagersAndLinksEachToItsExpanderLin
     cOneExpanderSettings expander;
     cRecordingStatusParent application;
     cRKBoxTestRack rack;
-    rack.Settings().mQSnakeStatusParent = &application;
+    rack.Application().mListener = &application;
     cRKBox& root = rack.Build();
 
     const char* const names[] = {"Stagebox QSnake Status Manager", "Stagebox PortB QSnake Status Manager, 1",
@@ -394,9 +394,9 @@ TEST(RKBoxTest, TheRootOwnsTheExpanderStatusManagersAndLinksEachToItsExpanderLin
     EXPECT_EQ(application.mCalls, (std::vector<std::string>{"changing 0 0", "changed 0 0"}));
 }
 
-// Without an application the audio core is the one told; it hands the change to the link's
-// preamps, which send every trim to the channel mapper again.
-TEST(RKBoxTest, WithoutAnApplicationTheAudioCoreHearsOfExpanderChanges)
+// The application hands the change to the rack's audio core, which hands it to the link's preamps;
+// they send every trim to the channel mapper again.
+TEST(RKBoxTest, TheApplicationHandsExpanderChangesToTheAudioCore)
 {
     cOneExpanderSettings expander;
     cRKBoxTestRack rack;

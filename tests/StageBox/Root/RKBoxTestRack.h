@@ -4,6 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QTemporaryDir>
@@ -18,19 +19,21 @@ class cRKBoxTestRack
 public:
     cRKBoxTestRack()
     {
-        mSettings.mDataDirectory = mFolder.path() + "/Data/";
-        mSettings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
-        mSettings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
-        mSettings.mDSPSelfTestWaitMs = 0;
+        sRKBoxSettings& settings = Settings();
+        settings.mDataDirectory = mFolder.path() + "/Data/";
+        settings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
+        settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
+        settings.mDSPSelfTestWaitMs = 0;
         // Racks of other tests may run beside this one.
-        mSettings.mMIDIOverTCPPort = 0;
+        settings.mMIDIOverTCPPort = 0;
     }
     ~cRKBoxTestRack() { TearDown(); }
 
     cRKBox& Build()
     {
         TearDown();
-        mRoot = std::make_unique<cRKBox>(mSettings);
+        mRoot = std::make_unique<cRKBox>(&mApplication);
+        mApplication.mRack = mRoot.get();
         DeliverAll();
         return *mRoot;
     }
@@ -44,6 +47,7 @@ public:
         mRoot->DestroyTCPMIDIServerThread();
         gRegistryRouter->MessagesPollLock();
         mRoot.reset();
+        mApplication.mRack = nullptr;
         gRegistryRouter->MessagesPollUnLock();
         // Links still waiting for the rack's objects can never be made now.
         if (cSystemBuilder* builder = gSystemBuilder.Load())
@@ -54,12 +58,13 @@ public:
     void DeliverAll() { mSystem.DeliverAll(50000000); }
 
     cRKBox& Root() { return *mRoot; }
-    sRKBoxSettings& Settings() { return mSettings; }
+    sRKBoxSettings& Settings() { return mApplication.mSettings; }
+    cRackTestApplication& Application() { return mApplication; }
     cKVNetTestSystem& System() { return mSystem; }
 
 private:
     cKVNetTestSystem mSystem;
     QTemporaryDir mFolder;
-    sRKBoxSettings mSettings;
+    cRackTestApplication mApplication;
     std::unique_ptr<cRKBox> mRoot;
 };

@@ -24,7 +24,7 @@ constexpr ULONG kBuildMessages = 50000000;
 cOfflineEditorRoots::cOfflineEditorRoots()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.filePath("settings"));
-    sRKBoxSettings rack;
+    sRKBoxSettings& rack = mRackApplication.mSettings;
     rack.mDataDirectory = mFolder.filePath("Data/");
     rack.mAudioCoreSRAMFilePath = mFolder.filePath("Data/AudioCoreSRAM.dat");
     rack.mStageBoxScenesDirectory = mFolder.filePath("Data/Scenes/StageBox/");
@@ -39,7 +39,8 @@ cOfflineEditorRoots::cOfflineEditorRoots()
                              mFolder.filePath("Libraries/User/Library.dat"), QStringLiteral("Libraries/Library.dat")};
     {
         cMessagesPollLocker locker;
-        mRack = std::make_unique<cRKBox>(rack);
+        mRack = std::make_unique<cRKBox>(&mRackApplication);
+        mRackApplication.mRack = mRack.get();
         cSceneFolders::SetRoots(mFolder.filePath("Data"), mFolder.filePath("Import"));
         mSurface = std::make_unique<cSurface>(surface);
         mRepeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
@@ -60,6 +61,7 @@ cOfflineEditorRoots::~cOfflineEditorRoots()
         mRepeater.reset();
         mSurface.reset();
         mRack.reset();
+        mRackApplication.mRack = nullptr;
     }
     if (cSystemBuilder* builder = gSystemBuilder.Load())
         builder->AbortAllLinksAndExitbusy();

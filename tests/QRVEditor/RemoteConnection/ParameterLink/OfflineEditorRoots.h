@@ -2,6 +2,7 @@
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@ public:
 private:
     QTemporaryDir mFolder;
     cKVNetTestSystem mSystem;
+    cRackTestApplication mRackApplication;
     std::unique_ptr<cRKBox> mRack;
     std::unique_ptr<cSurface> mSurface;
     std::unique_ptr<cMeteringRepeaterBase> mRepeater;

@@ -45,6 +45,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
 #include "StageBox/Core/Users/UserProfileManager.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "Surface/Core/EventLogEcho.h"
 #include "Surface/Core/Surface.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
@@ -230,15 +231,17 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
+    cRackTestApplication rackApplication;
     std::unique_ptr<cRKBox> rack;
     if (rackRole && !surfaceAlone) {
-        sRKBoxSettings rackSettings;
+        sRKBoxSettings& rackSettings = rackApplication.mSettings;
         rackSettings.mDataDirectory = folder.path() + "/Data/";
         rackSettings.mAudioCoreSRAMFilePath = folder.path() + "/Data/AudioCoreSRAM.dat";
         rackSettings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
         rackSettings.mDSPSelfTestWaitMs = 0;
         rackSettings.mMIDIOverTCPPort = 0;
-        rack = std::make_unique<cRKBox>(rackSettings);
+        rack = std::make_unique<cRKBox>(&rackApplication);
+        rackApplication.mRack = rack.get();
         // An editor's rack calls itself "QRV Editor"; a live one answers with its own name.
         cMessagesPollLocker locker;
         rack->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());

@@ -18,6 +18,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/StageBox/RackTestApplication.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 
 #include <QCoreApplication>
@@ -73,16 +74,18 @@ int main(int argc, char** argv)
     if (!runTime.Initialise())
         return 1;
     QTemporaryDir folder;
+    cRackTestApplication rackApplication;
     std::unique_ptr<cRKBox> rack;
     cPrintingApplication reports;
     if (rackRole) {
-        sRKBoxSettings settings;
+        sRKBoxSettings& settings = rackApplication.mSettings;
         settings.mDataDirectory = folder.path() + "/Data/";
         settings.mAudioCoreSRAMFilePath = folder.path() + "/Data/AudioCoreSRAM.dat";
         settings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
         settings.mDSPSelfTestWaitMs = 0;
         settings.mMIDIOverTCPPort = 0;
-        rack = std::make_unique<cRKBox>(settings);
+        rack = std::make_unique<cRKBox>(&rackApplication);
+        rackApplication.mRack = rack.get();
     }
     if (!runTime.StartThreads())
         return 1;
