@@ -109,7 +109,7 @@ cChannel::cChannel(const sChannelStripKey& key, eChannelType type, bool stereo, 
 
 cChannel::~cChannel()
 {
-    if (mType != CT_MUTE_GROUP && IsValid())
+    if (mType != CT_MUTE_GROUP)
         StopListeningToKey();
 }
 
@@ -238,11 +238,11 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         numberChanged = key.mChannelStripTypeNumber != mKey.mChannelStripTypeNumber;
         const bool wasValid = IsValid();
         mIntermediateNames.Clear();
-        if (mType != CT_MUTE_GROUP && wasValid)
+        if (mType != CT_MUTE_GROUP)
             StopListeningToKey();
         mKey = key;
         Q_EMIT ChannelStripKeyChanged();
-        if (mType != CT_MUTE_GROUP && IsValid())
+        if (mType != CT_MUTE_GROUP)
             ListenToKey();
         // Receivers read the property: the value sent is always true.
         if (wasValid != IsValid())
@@ -581,7 +581,7 @@ void cChannel::SetColour(eLCDBacklightColours colour)
 
 eLCDBacklightColours cChannel::GetColour() const
 {
-    if (mType == CT_MUTE_GROUP || !IsValid())
+    if (mType == CT_MUTE_GROUP)
         return LCD_BACKLIGHT_UNLIT;
     const cChannelNameSource* source = GetNameSource();
     return source != nullptr ? source->GetLCDBacklightColour(mKey) : LCD_BACKLIGHT_UNLIT;
