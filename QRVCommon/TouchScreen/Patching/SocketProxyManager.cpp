@@ -86,12 +86,9 @@ eVeloxConnection cSocketProxyManager::GetVeloxConnection() const
 
 void cSocketProxyManager::NewTopology()
 {
-    const int value = mTopologyDriver->GetValue();
-    if (value >= int(NUMBER_OF_VELOX_CONNECTIONS)) {
-        DebugErrTrace(TRACE_HERE, "Invalid Velox Connection or Socket Location: %d", value);
-        return;
-    }
-    const eVeloxConnection topology = eVeloxConnection(value);
+    // An unknown value is applied too: every proxy finds its location not valid under it, traces
+    // that and lets its socket go.
+    const eVeloxConnection topology = eVeloxConnection(mTopologyDriver->GetValue());
     mTopology = topology;
     {
         // The proxies read their points' patch lists, which the syscall thread rewrites as the

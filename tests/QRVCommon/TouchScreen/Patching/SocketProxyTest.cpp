@@ -220,8 +220,12 @@ TEST_F(SocketProxyManagerTest, ChainedSurfacesAndUnknownTopologiesAreTraced)
     cRecordingEventLogger logger;
     PublishTopology(9);
     EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
-    EXPECT_EQ(mProxies->GetVeloxConnection(), VELOX_CONNECTION_KORVO_MAIN) << "refused";
-    EXPECT_NE(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
+    EXPECT_EQ(mProxies->GetVeloxConnection(), eVeloxConnection(9)) << "applied as published";
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
+    EXPECT_EQ(At(L::Input, L::LOC_KORVO_LOCAL, 0)->GetMappedSocket(), nullptr);
+
+    PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
+    EXPECT_NE(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr) << "and left again";
 
     PublishTopology(VELOX_CONNECTION_SURFACE_CHAIN_1);
     EXPECT_TRUE(logger.HasError("Daisy chaining Surfaces not supported"));
