@@ -298,6 +298,7 @@ void cApplication::InitialEnquiryComplete()
     cCustomMeteringManagerClient::InstallInUIManagerHolder();
     cUINameColourManager::SetDisplayColourLookup(
         [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(int(colour)); });
+    cUINameColourManager::SetDefaultColourLookup(&cProjectUIUtility::GetChannelStripDefaultColour);
     cUINameColourManager::InstallInUIManagerHolder();
     cPAFLObject::SetDisplayColourLookup([](int colour) { return cProjectUIUtility::GetQColour(colour); });
     cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });

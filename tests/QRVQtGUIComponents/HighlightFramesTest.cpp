@@ -339,18 +339,24 @@ TEST_F(cHighlightFramesTest, SquareFrameDrawsARectBorderAndReportingOffIgnoresPr
     EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST_F(cHighlightFramesTest, ClientTraceUnknownTasksAndTargetsAndEndsTheTask)
+// The surface's unknown values are followed: a touched unknown target is sent, and an unknown
+// task is taken with the frames left as they were.
+TEST_F(cHighlightFramesTest, ClientFollowsUnknownTargetsAndTasksButLeavesTheFrames)
 {
     int active = 0;
+    int colours = 0;
     QObject::connect(&mClient, &cUICopyPasteResetManager::CurrentActiveTarget, [&active] { ++active; });
+    QObject::connect(&mClient, &cUICopyPasteResetManager::UpdateWidgetColour, [&colours] { ++colours; });
     mClient.SetPendingTask(COPY_TASK);
     mClient.TargetClicked(static_cast<eCopyPasteResetTarget>(40), mInput.Key());
-    EXPECT_EQ(active, 0);
-    EXPECT_EQ(mClient.LastCopiedTarget(), NO_TARGET);
+    EXPECT_EQ(active, 0) << "not before the tick";
     mClient.ActionTick();
-    EXPECT_EQ(active, 0);
+    EXPECT_EQ(active, 1);
+    EXPECT_EQ(mClient.LastCopiedTarget(), NO_TARGET) << "only a completed copy records it";
+    colours = 0;
     mClient.SetPendingTask(static_cast<eCopyPasteResetTask>(9));
-    EXPECT_EQ(mClient.PendingTask(), COPY_TASK) << "refused whole";
+    EXPECT_EQ(mClient.PendingTask(), static_cast<eCopyPasteResetTask>(9));
+    EXPECT_EQ(colours, 0);
 }
 
 using tListen = cUIListenManager;

@@ -117,6 +117,7 @@ QByteArray HostPrefix(bool surface)
 }
 
 std::atomic<cUINameColourManager::tDisplayColour> sDisplayColour{nullptr};
+std::atomic<cUINameColourManager::tDefaultColour> sDefaultColour{nullptr};
 
 } // namespace
 
@@ -129,6 +130,19 @@ QColor cUINameColourManager::DisplayColour(eLCDBacklightColours colour) const
 {
     const tDisplayColour lookup = sDisplayColour.load();
     return lookup != nullptr ? lookup(colour) : QColor();
+}
+
+void cUINameColourManager::SetDefaultColourLookup(tDefaultColour lookup)
+{
+    sDefaultColour = lookup;
+}
+
+cUINameColourManager::sUINCMColourTask::sUINCMColourTask(const sChannelStripKey& key)
+    : mKey(key)
+{
+    const tDefaultColour lookup = sDefaultColour.load();
+    if (lookup != nullptr)
+        mColour = lookup(key.mChannelStripType);
 }
 
 cUINameColourManager::sUINCMNameTask::sUINCMNameTask(const sChannelStripKey& key)

@@ -33,6 +33,10 @@ public:
     // start-up. Without one every display colour is invalid.
     using tDisplayColour = QColor (*)(eLCDBacklightColours colour);
     static void SetDisplayColourLookup(tDisplayColour lookup);
+    // The default colour of a strip type, from the same utility; installed at start-up. Without
+    // one a strip's default colour is unlit.
+    using tDefaultColour = eLCDBacklightColours (*)(eChannelStripType type);
+    static void SetDefaultColourLookup(tDefaultColour lookup);
 
     static constexpr const char* kObjectName = "UI Name Colour Manager";
     static constexpr UWORD kNumberOfParameters = 1056;
@@ -54,6 +58,14 @@ public:
     };
     struct sUINCMColourTask
     {
+        sUINCMColourTask() = default;
+        // The default colour of the key's strip type.
+        explicit sUINCMColourTask(const sChannelStripKey& key);
+        sUINCMColourTask(const sChannelStripKey& key, eLCDBacklightColours colour)
+            : mKey(key)
+            , mColour(colour)
+        {
+        }
         sChannelStripKey mKey;
         eLCDBacklightColours mColour = LCD_BACKLIGHT_UNLIT;
     };

@@ -37,11 +37,6 @@ sNotificationLookAndFeel LookOf(eCopyPasteResetTask task)
     return look;
 }
 
-bool IsKnownTarget(int target)
-{
-    return target > NO_TARGET && target < LOCAL_NUMBER_OF_COPY_PASTE_RESET_TARGETS;
-}
-
 bool IsCommandTask(int task)
 {
     return task >= COPY_TASK && task <= RESET_TASK;
@@ -184,10 +179,8 @@ void cUICopyPasteResetManager::HidePopup()
 
 void cUICopyPasteResetManager::SetPendingTask(eCopyPasteResetTask task)
 {
-    if (task < NO_TASK || task >= LOCAL_NUMBER_OF_TASKS) {
-        DebugErrTrace(TRACE_HERE, "Unknown eCopyPasteResetTask!");
-        return;
-    }
+    // An unknown task is still followed: no status text, no popup, not idle; the highlight update
+    // traces it and leaves the frames as they are.
     if (task != mPendingTask) {
         mPendingTask = task;
         Q_EMIT TaskPendingChanged(task);
@@ -285,10 +278,6 @@ void cUICopyPasteResetManager::TaskCompleted(eCopyPasteResetTask task, eCopyPast
 
 void cUICopyPasteResetManager::TargetClicked(eCopyPasteResetTarget Target, sChannelStripKey Channel)
 {
-    if (!IsKnownTarget(Target)) {
-        DebugErrTrace(TRACE_HERE, "Unknown target %d", int(Target));
-        return;
-    }
     const eCopyPasteResetTask task = mPendingTask;
     if (task != NO_TASK)
         PerformCommand({task, Target, Channel});
@@ -345,6 +334,7 @@ void cUICopyPasteResetManager::Send(const sUICopyPasteResetCommand& command)
 
 void cUICopyPasteResetManager::EntrypointMessage(cKVNetMessage& message)
 {
+    // A message shorter than its bytes would be read past its payload; a longer one is not ours.
     const auto refuse = [&message](const char* what) {
         DebugErrTrace(TRACE_HERE, "Copy paste reset %s refused: length %d", what, int(message.GetLength()));
     };
@@ -362,16 +352,10 @@ void cUICopyPasteResetManager::EntrypointMessage(cKVNetMessage& message)
     case P_TASK_COMPLETED: {
         if (message.GetLength() != kCompletedLength)
             return refuse("completed task");
-        const UBYTE task = message.GetDataBufferUBYTE(0);
-        const UBYTE target = message.GetDataBufferUBYTE(1);
-        const UBYTE stripType = message.GetDataBufferUBYTE(2);
-        if (task >= LOCAL_NUMBER_OF_TASKS || !IsKnownTarget(target) || stripType >= NUMBER_OF_CHANNEL_STRIP_TYPES) {
-            DebugErrTrace(TRACE_HERE, "Copy paste reset completed task refused: task %d, target %d, strip type %d",
-                          int(task), int(target), int(stripType));
-            return;
-        }
-        TaskCompleted(eCopyPasteResetTask(task), eCopyPasteResetTarget(target),
-                      sChannelStripKey{eChannelStripType(stripType), message.GetDataBufferUBYTE(3)});
+        // Any bytes are followed as they come: an unknown target only names itself empty.
+        TaskCompleted(eCopyPasteResetTask(message.GetDataBufferUBYTE(0)),
+                      eCopyPasteResetTarget(message.GetDataBufferUBYTE(1)),
+                      sChannelStripKey{eChannelStripType(message.GetDataBufferUBYTE(2)), message.GetDataBufferUBYTE(3)});
         return;
     }
     case P_COPY:

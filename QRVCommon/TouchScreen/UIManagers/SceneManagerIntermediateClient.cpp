@@ -65,7 +65,7 @@ QString RackPrefixFor(const QObject* parent)
 } // namespace
 
 cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(QObject* parent)
-    : cSceneManagerIntermediateClient(QString(), RackPrefixFor(parent), parent)
+    : cSceneManagerIntermediateClient(cUIManagerHolder::GetSurfaceHostName(), RackPrefixFor(parent), parent)
 {
 }
 
@@ -105,6 +105,11 @@ cSceneManagerIntermediateClient::~cSceneManagerIntermediateClient()
     Unregister();
     mStageBoxData.reset();
     mSurfaceData.reset();
+}
+
+const char* cSceneManagerIntermediateClient::GetIntermediatePath() const
+{
+    return mIntermediate->Path();
 }
 
 cSceneManagerIntermediateDataParent& cSceneManagerIntermediateClient::DataReports() const

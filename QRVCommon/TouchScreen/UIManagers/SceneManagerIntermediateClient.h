@@ -130,8 +130,9 @@ public:
     static constexpr UBYTE kSceneNotStored = 1;
     static constexpr UBYTE kSceneStoreUnanswered = 2;
 
-    // The surface's services in this process; the rack's too, unless the UI manager holder is the
-    // parent, when they are those of the rack it has discovered.
+    // The services of the surface the holder's host name lookup names (this process's without
+    // one); the rack's of this process too, unless the UI manager holder is the parent, when they
+    // are those of the rack it has discovered.
     explicit cSceneManagerIntermediateClient(QObject* parent = nullptr);
     // Host names are those of the units, empty for this process.
     cSceneManagerIntermediateClient(const QString& surfaceHostName, const QString& rackHostName,
@@ -199,6 +200,8 @@ public:
     // The header mirrors of the rack's and of the surface's scenes: the client's own unless others
     // are set here (not owned; null puts the client's own back). The fade lengths follow the rack's.
     void SetSceneData(const cSceneManagerIntermediateData* stageBox, const cSceneManagerIntermediateData* surface);
+    // The surface's intermediate this client seeks and links to.
+    const char* GetIntermediatePath() const;
     const cSceneManagerIntermediateData* GetStageBoxSceneData() const { return mStageBoxView.load(); }
     const cSceneManagerIntermediateData* GetSurfaceSceneData() const { return mSurfaceView.load(); }
     cStageBoxSceneManagerIntermediateData* GetOwnStageBoxSceneData() const { return mStageBoxData.get(); }

@@ -162,6 +162,9 @@ const cChannelStripAssignments* cUIBankSwitcherManager::Assignments(eKind kind, 
     return index >= 0 ? &Kind(kind)[size_t(index)] : nullptr;
 }
 
+// The readers take the assignments mutex: the syscall thread rewrites the tables as the surface's
+// strip settings arrive while forms on the GUI thread set visible and spill keys, so an unlocked
+// read could see a key half written or a table being replaced.
 sChannelStripKey cUIBankSwitcherManager::GetAssignedChannelStripKey(eBank bank, UBYTE layer, UBYTE strip) const
 {
     std::lock_guard<std::mutex> lock(mAssignmentsMutex);
@@ -235,6 +238,8 @@ bool cUIBankSwitcherManager::GetBankLayerLinked(UBYTE bank) const
         DebugErrTrace(TRACE_HERE, "Invalid bank %d", int(bank));
         return false;
     }
+    // The links are set both by forms on the GUI thread and by the surface's messages on the
+    // syscall thread.
     std::lock_guard<std::mutex> lock(mLayerLinkMutex);
     return mLayerLinks[bank];
 }
@@ -434,8 +439,14 @@ cUIBankSwitcherManager::ReadStripSettings(eKind kind, eBank bank, const cKVNetMe
         return events;
     cChannelStripAssignments& assignments = Kind(kind)[size_t(index)];
     const int strips = assignments.GetNumberOfStrips();
-    if (message.GetLength() != strips * kBytesPerStripAndLayers) {
-        DebugErrTrace(TRACE_HERE, "Unexpected message length %d for bank %d", int(message.GetLength()), int(bank));
+    const int length = strips * kBytesPerStripAndLayers;
+    if (kind == eKind::SPILL && message.GetLength() != length) {
+        DebugErrTrace(TRACE_HERE, "Unexpected message length");
+        return events;
+    }
+    // A shorter table would be read past the end of its payload.
+    if (message.GetLength() < length) {
+        DebugErrTrace(TRACE_HERE, "Short strip settings message %d for bank %d", int(message.GetLength()), int(bank));
         return events;
     }
     int offset = 0;

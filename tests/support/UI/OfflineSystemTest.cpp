@@ -38,6 +38,7 @@ void InstallNameColours()
     cUINameColourManager::InstallInUIManagerHolder();
     cUINameColourManager::SetDisplayColourLookup(
         [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(colour); });
+    cUINameColourManager::SetDefaultColourLookup(&cProjectUIUtility::GetChannelStripDefaultColour);
 }
 
 // The holder goes with the offline system, after this; its name and colour manager's maker and
@@ -46,6 +47,7 @@ void RemoveNameColours()
 {
     cUIManagerHolder::SetNameColourManagerMaker(nullptr);
     cUINameColourManager::SetDisplayColourLookup(nullptr);
+    cUINameColourManager::SetDefaultColourLookup(nullptr);
 }
 
 // The UI's channel listeners and left-hand lookup a channel select listener installs go with the

@@ -116,8 +116,14 @@ TEST_F(cChannelTest, MixMissingFromTheConfigurationIsNotValidAndTellsOnce)
     QSignalSpy visible(mix, &cChannel::IsVisibleChanged);
     QSignalSpy shortName(mix, &cChannel::ShortNameChanged);
     const int errors = mLog.ErrorCount();
+    const sChannelStripKey before = mix->GetChannelStripKey();
+    mNames.mColours[cFakeNameSource::Id(sChannelStripKey())] = LCD_BACKLIGHT_RED;
 
     mix->SyncState(TestMixer(0, 0, 0, 0), {}, false);
+    // An unused channel still follows, and shows, whatever the client keeps for its key.
+    EXPECT_FALSE(mNames.Listens(before, mix));
+    EXPECT_TRUE(mNames.Listens(sChannelStripKey(), mix));
+    EXPECT_EQ(mix->GetColour(), LCD_BACKLIGHT_RED);
     EXPECT_FALSE(mix->IsValid());
     EXPECT_FALSE(mix->IsVisible());
     EXPECT_EQ(mix->GetChannelStripKey(), sChannelStripKey());
@@ -130,6 +136,10 @@ TEST_F(cChannelTest, MixMissingFromTheConfigurationIsNotValidAndTellsOnce)
     EXPECT_EQ(mix->ShortName(), "1");
     EXPECT_EQ(mix->reallyShortName(), "1");
     EXPECT_EQ(mLog.ErrorCount(), errors);
+
+    mix->SyncState(TestMixer(4, 2, 4, 2), {}, false);
+    EXPECT_FALSE(mNames.Listens(sChannelStripKey(), mix));
+    EXPECT_TRUE(mNames.Listens(before, mix));
 }
 
 TEST_F(cChannelTest, NamesAndColoursComeFromTheSourceForTheCurrentKey)

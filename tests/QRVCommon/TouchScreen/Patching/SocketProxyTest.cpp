@@ -8,7 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
 #include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -220,8 +220,12 @@ TEST_F(SocketProxyManagerTest, ChainedSurfacesAndUnknownTopologiesAreTraced)
     cRecordingEventLogger logger;
     PublishTopology(9);
     EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
-    EXPECT_EQ(mProxies->GetVeloxConnection(), VELOX_CONNECTION_KORVO_MAIN) << "refused";
-    EXPECT_NE(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
+    EXPECT_EQ(mProxies->GetVeloxConnection(), eVeloxConnection(9)) << "applied as published";
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
+    EXPECT_EQ(At(L::Input, L::LOC_KORVO_LOCAL, 0)->GetMappedSocket(), nullptr);
+
+    PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
+    EXPECT_NE(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr) << "and left again";
 
     PublishTopology(VELOX_CONNECTION_SURFACE_CHAIN_1);
     EXPECT_TRUE(logger.HasError("Daisy chaining Surfaces not supported"));

@@ -146,11 +146,17 @@ TEST_F(BankSwitcherClientTest, TheSurfacesMessagesOfTheWrongLengthAreRefused)
     EXPECT_EQ(mClient->GetSpillChannelStripKeys(BANK_RIGHT, 0)[1], sChannelStripKey());
 
     SendParameterBytes(mRack.System(), *mClient, spillSettings, {CST_INPUT, 1});
-    EXPECT_EQ(mRack.System().Log().CountErrors("Unexpected message length"), 1);
-    SendParameterBytes(mRack.System(), *mClient, cUIBankSwitcherManager::GetBankStripSettingsParameter(BANK_RIGHT),
-                       {CST_INPUT, 1});
-    EXPECT_EQ(mRack.System().Log().CountErrors("Unexpected message length"), 2);
+    EXPECT_EQ(mRack.System().Log().CountErrorsExactly("Unexpected message length"), 1);
+    // A short table of assigned strips is refused; a longer one is read as far as the bank goes.
+    const UWORD settings = cUIBankSwitcherManager::GetBankStripSettingsParameter(BANK_RIGHT);
+    SendParameterBytes(mRack.System(), *mClient, settings, {CST_INPUT, 1});
+    EXPECT_EQ(mRack.System().Log().CountErrors("Short strip settings message 2 for bank"), 1);
     EXPECT_TRUE(mOther.mCalls.empty());
+    std::vector<UBYTE> longer(97, 0);
+    longer[0] = CST_INPUT;
+    longer[1] = 5;
+    PostToObject(mRack.System(), *mClient, settings, longer);
+    EXPECT_EQ(mClient->GetAssignedChannelStripKey(BANK_RIGHT, 0, 0), (sChannelStripKey{CST_INPUT, 5}));
 
     // An empty spill clears the bank's spill keys.
     SendParameterBytes(mRack.System(), *mClient, spillSettings, {});

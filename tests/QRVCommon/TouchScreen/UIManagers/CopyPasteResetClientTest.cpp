@@ -143,21 +143,43 @@ TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
     EXPECT_TRUE(mCommands.Received().empty());
     EXPECT_EQ(mRack.System().Log().CountErrors("4 is not a valid task"), 1);
 
-    // From a peer: wrong lengths and values out of range change nothing.
+    // From a peer: wrong lengths change nothing.
     QSignalSpy active(mClient.get(), &tCPRClient::CurrentActiveTarget);
     QSignalSpy status(mClient.get(), &tCPRClient::StatusStringChanged);
+    QSignalSpy colour(mClient.get(), &tCPRClient::UpdateWidgetColour);
     SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {});
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {9});
     SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, CST_INPUT});
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, 40, CST_INPUT, 0});
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, 30, 0});
     SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_STATUS, {1, 0});
     Deliver();
     EXPECT_EQ(mClient->PendingTask(), NO_TASK);
-    EXPECT_EQ(mClient->LastCopiedTarget(), NO_TARGET);
     EXPECT_EQ(active.count(), 0);
     EXPECT_EQ(status.count(), 0);
+
+    // An unknown pending task is followed with an empty text and a hidden popup; only the frames
+    // stay as they were.
+    ClearPopups();
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {9});
+    Deliver();
+    EXPECT_EQ(mClient->PendingTask(), eCopyPasteResetTask(9));
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_TRUE(status.at(0).at(0).toString().isEmpty());
+    EXPECT_TRUE(mShown.empty());
+    EXPECT_EQ(mHidden.size(), 1u);
+    EXPECT_EQ(colour.count(), 0);
     EXPECT_EQ(mRack.System().Log().CountErrors("Unknown eCopyPasteResetTask!"), 1);
+
+    // Completed bytes out of range are followed too (not idle now): the unknown target names
+    // itself empty.
+    status.clear();
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, 40, 30, 1});
+    Deliver();
+    EXPECT_EQ(mClient->LastCopiedTarget(), eCopyPasteResetTarget(40));
+    ASSERT_EQ(active.count(), 1);
+    EXPECT_EQ(active.at(0).at(1).value<sChannelStripKey>(), (sChannelStripKey{eChannelStripType(30), 1}));
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.at(0).at(0).toString(), QString("Copied "));
+    EXPECT_EQ(mRack.System().Log().CountErrors("Unknown target 40"), 1);
+    active.clear();
 
     // A completed copy while idle (after the surface said no task) records the target without a
     // text.

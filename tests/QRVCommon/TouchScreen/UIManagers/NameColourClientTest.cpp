@@ -145,6 +145,19 @@ TEST_F(NameColourClientTest, ALongNameIsKeptWholeAndSentAsItsFirstEightBytes)
     EXPECT_STREQ(RackManager("Input Channel Name Colour Manager").GetChannelName(2), "Overhead");
 }
 
+TEST_F(NameColourClientTest, AColourTaskOfAKeyAloneCarriesItsStripTypesDefault)
+{
+    using tTask = cUINameColourManager::sUINCMColourTask;
+    EXPECT_EQ(tTask(Key(CST_DCA, 2)).mColour, LCD_BACKLIGHT_UNLIT) << "no lookup installed";
+    cUINameColourManager::SetDefaultColourLookup([](eChannelStripType type) {
+        return type == CST_DCA ? LCD_BACKLIGHT_RED : LCD_BACKLIGHT_UNLIT;
+    });
+    const tTask task(Key(CST_DCA, 2));
+    cUINameColourManager::SetDefaultColourLookup(nullptr);
+    EXPECT_EQ(task.mKey, Key(CST_DCA, 2));
+    EXPECT_EQ(task.mColour, LCD_BACKLIGHT_RED);
+}
+
 TEST_F(NameColourClientTest, DefaultsUnusedStripsAndMonitors)
 {
     mClient->ResetName(Key(CST_MONO_GROUP, 4));

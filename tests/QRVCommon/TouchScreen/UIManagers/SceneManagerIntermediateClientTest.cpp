@@ -27,6 +27,16 @@ TEST(SceneManagerIntermediateClientTest, RoleRangeIncludesBothEndsAndNoRoleAllow
     EXPECT_TRUE(client.GetSceneIsAllowed(9));
 }
 
+TEST(SceneManagerIntermediateClientTest, AddressesTheIntermediateOfTheNamedSurface)
+{
+    cUIManagerHolder::SetSurfaceHostNameLookup([] { return QStringLiteral("Desk/"); });
+    cSceneManagerIntermediateClient named;
+    cUIManagerHolder::SetSurfaceHostNameLookup(nullptr);
+    EXPECT_STREQ(named.GetIntermediatePath(), "Desk/Scene Manager Intermediate");
+    cSceneManagerIntermediateClient local;
+    EXPECT_STREQ(local.GetIntermediatePath(), "Scene Manager Intermediate");
+}
+
 TEST(SceneManagerIntermediateClientTest, FollowsTheRoleManagersCurrentRoleAndItsRange)
 {
     cUIRoleManager roles;
