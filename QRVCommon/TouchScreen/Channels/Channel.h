@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/Qt/TranslatedTexts.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/ColourChangeListener.h"
@@ -25,7 +24,7 @@
 #include <string>
 
 class cAudioReceivePoint;
-class cQtSignalSlotSwitchDriver;
+class cChannelSwitch;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
@@ -239,18 +238,18 @@ public:
 
     // The rack's processing objects of the channel, with the rack's prefix; empty with a trace
     // for a strip without that processing.
-    QStringTrUnsafe GetDigitalAttenuatorName() const;
-    QStringTrUnsafe GetHPFAudioObjectName() const;
-    QStringTrUnsafe GetLPFAudioObjectName() const;
-    QStringTrUnsafe GetGateAudioObjectName() const;
-    QStringTrUnsafe GetGateSCFAudioObjectName() const;
-    QStringTrUnsafe GetStereoImageAudioObjectName() const;
-    QStringTrUnsafe GetPreampModelAudioObjectName() const;
-    QStringTrUnsafe GetCompAudioObjectName() const;
-    QStringTrUnsafe GetPEQAudioObjectName() const;
-    QStringTrUnsafe GetFXUnitPEQAudioObjectName() const;
-    QStringTrUnsafe GetGEQAudioObjectName() const;
-    QStringTrUnsafe GetDelayAudioObjectName() const;
+    QString GetDigitalAttenuatorName() const;
+    QString GetHPFAudioObjectName() const;
+    QString GetLPFAudioObjectName() const;
+    QString GetGateAudioObjectName() const;
+    QString GetGateSCFAudioObjectName() const;
+    QString GetStereoImageAudioObjectName() const;
+    QString GetPreampModelAudioObjectName() const;
+    QString GetCompAudioObjectName() const;
+    QString GetPEQAudioObjectName() const;
+    QString GetFXUnitPEQAudioObjectName() const;
+    QString GetGEQAudioObjectName() const;
+    QString GetDelayAudioObjectName() const;
 
     // The processing intermediates, held by the channel until its strip changes; null with a
     // trace for a channel without one. The caller does not free them.
@@ -397,8 +396,7 @@ private:
     void CreatePart();
     // Keeps the mute links on the mixer object and parameters of the current strip.
     void SyncMuteLinks(bool initial);
-    void LinkSwitch(std::unique_ptr<cQtSignalSlotSwitchDriver>& channelSwitch, const char* format, UWORD parameter,
-                    UBYTE remove);
+    void LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter, UBYTE remove);
     const char* RackPrefix() const;
     bool IsMixStrip() const;
     // The rack's prefix and the text; a mix strip's form takes its type name, number and side.
@@ -449,8 +447,8 @@ private:
     QString mOwnName;
     // Formatted in the constructor: the fixed name of a mute group.
     QString mMuteGroupName;
-    std::unique_ptr<cQtSignalSlotSwitchDriver> mMuteSwitch;
-    std::unique_ptr<cQtSignalSlotSwitchDriver> mDCAMuteSwitch;
+    std::unique_ptr<cChannelSwitch> mMuteSwitch;
+    std::unique_ptr<cChannelSwitch> mDCAMuteSwitch;
     // What the mute switches are linked to now; empty while they are not.
     char mLinkedMixerName[cChannelIntermediateNames::kLength] = {};
     UWORD mLinkedMuteParam = 0;
@@ -460,7 +458,7 @@ private:
     QMetaObject::Connection mPreampConnection;
     QMetaObject::Connection mFXSendShortConnection;
     // Inputs only: the rack's virtual soundcheck switch of the input, and what it is linked to.
-    std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualInputSwitch;
+    std::unique_ptr<cChannelSwitch> mVirtualInputSwitch;
     char mVirtualInputLinkName[cChannelIntermediateNames::kLength] = {};
 };
 

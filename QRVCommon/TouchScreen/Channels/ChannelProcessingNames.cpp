@@ -123,54 +123,54 @@ QString cChannel::MixObjectName(const char* format) const
         return QString();                                                                                           \
     } while (false)
 
-QStringTrUnsafe cChannel::GetDigitalAttenuatorName() const
+QString cChannel::GetDigitalAttenuatorName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Digital Attenuator Input Channel %02d", "Digital Attenuator, %s Channel %02d %s",
                              "No GetDigitalAttenuatorName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetHPFAudioObjectName() const
+QString cChannel::GetHPFAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Highpass Filter Input Channel %02d", nullptr,
                              "No GetHPFAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetLPFAudioObjectName() const
+QString cChannel::GetLPFAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Lowpass Filter Input Channel %02d", nullptr,
                              "No GetLPFAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetGateAudioObjectName() const
+QString cChannel::GetGateAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Gate, Input Channel %02d", nullptr, "No GetGateAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetGateSCFAudioObjectName() const
+QString cChannel::GetGateSCFAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("SCF Gate, Input Channel %02d", nullptr,
                              "No GetGateSCFAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetStereoImageAudioObjectName() const
+QString cChannel::GetStereoImageAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Stereo Image Input Channel %02d", nullptr,
                              "No GetStereoImageAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetPreampModelAudioObjectName() const
+QString cChannel::GetPreampModelAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Preamp Model Input Channel %02d", nullptr,
                              "No GetPreampModelAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetCompAudioObjectName() const
+QString cChannel::GetCompAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Compressor, Input Channel %02d", "Compressor, %s Channel %02d %s",
                              "No GetCompAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetPEQAudioObjectName() const
+QString cChannel::GetPEQAudioObjectName() const
 {
     if (mKey.mChannelStripType == CST_FX_RETURN) {
         DebugErrTrace(TRACE_HERE, "This has an FX Unit PEQ. No GetPEQAudioObjectName for ChannelStripType: %d",
@@ -181,13 +181,13 @@ QStringTrUnsafe cChannel::GetPEQAudioObjectName() const
                              "No GetPEQAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetGEQAudioObjectName() const
+QString cChannel::GetGEQAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME(nullptr, "Graphic EQ, %s Channel %02d %s",
                              "No GetGEQAudioObjectName for ChannelStripType: %d");
 }
 
-QStringTrUnsafe cChannel::GetDelayAudioObjectName() const
+QString cChannel::GetDelayAudioObjectName() const
 {
     if (IsFXSend())
         return MixObjectName("Mix Delay, %s Channel %02d %s");
@@ -197,7 +197,7 @@ QStringTrUnsafe cChannel::GetDelayAudioObjectName() const
 
 #undef VANTOR_INPUT_OR_MIX_NAME
 
-QStringTrUnsafe cChannel::GetFXUnitPEQAudioObjectName() const
+QString cChannel::GetFXUnitPEQAudioObjectName() const
 {
     if (mKey.mChannelStripType != CST_FX_RETURN) {
         DebugErrTrace(TRACE_HERE, "No GetFXUnitPEQAudioObjectName for ChannelStripType: %d",

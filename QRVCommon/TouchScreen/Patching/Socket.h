@@ -15,7 +15,7 @@ class cChannel;
 class cFXUnit;
 class cPAFLObject;
 class cSocketContext;
-class cQtSignalSlotSwitchDriver;
+class cSocketSwitch;
 
 // One audio connector of the system as the touch screen shows and patches it: an input or an
 // output at one location. Sockets at the rack's locations and the virtual soundcheck own the
@@ -285,9 +285,9 @@ private:
     bool WriteDigitalPath(char* path, const sDigitalForm* form, bool expander) const;
 
     cAudioSendReceivePointManager* mPointManager = nullptr;
-    cQtSignalSlotSwitchDriver* mPolarity = nullptr;
-    cQtSignalSlotSwitchDriver* mPhantomPower = nullptr;
-    cQtSignalSlotSwitchDriver* mStereoLink = nullptr;
+    cSocketSwitch* mPolarity = nullptr;
+    cSocketSwitch* mPhantomPower = nullptr;
+    cSocketSwitch* mStereoLink = nullptr;
     eAudioSourceType mSourceType = SOURCE_MUTED_CHANNEL;
     eAudioTargetType mTargetType = INVALID_TARGET;
     int mNumber;

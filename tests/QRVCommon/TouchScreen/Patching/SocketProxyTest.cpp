@@ -8,7 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
 #include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
 #include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
 #include "tests/support/KVNetTestSystem.h"

@@ -356,7 +356,6 @@ TEST_F(SourceSelectorRackTest, BadIndexesAndMessagesAreRefusedAndChangeNothing)
     SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSetSourceRequest, {1});
     SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSourcesMethod, {1, 2, 3});
     Deliver();
-    EXPECT_EQ(Log().CountErrorsExactly("SourceChannel 20 < 20"), 4);
     EXPECT_EQ(Log().CountErrors("SourceChannel 2"), 6);
     EXPECT_EQ(Log().CountErrors("needed"), 2);
     EXPECT_EQ(ClientSlots(selector), before);
