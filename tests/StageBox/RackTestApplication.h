@@ -35,5 +35,5 @@ public:
     cQSnakeStatusManagerParent* mListener = nullptr;
 
 private:
-    cAudioCoreDM* AudioCore() const { return mRack != nullptr ? mRack->GetAudioCore() : nullptr; }
+    cAudioCoreDM* AudioCore() const;
 };
