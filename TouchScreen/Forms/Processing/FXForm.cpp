@@ -49,6 +49,7 @@
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
+#include "TouchScreen/Forms/Processing/FXReturnTargets.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -141,20 +142,7 @@ QString NoFXSendText(int unit, int mono, int stereo)
 // channel inputs.
 bool ReturnHasControls(int type)
 {
-    switch (type) {
-    case INPUT_CHANNEL_TARGET:
-    case FX_RETURN_CHANNEL_TARGET:
-    case MONO_GROUP_EXTERNAL_INPUT_TARGET:
-    case STEREO_GROUP_EXTERNAL_INPUT_TARGET:
-    case MONO_AUX_EXTERNAL_INPUT_TARGET:
-    case STEREO_AUX_EXTERNAL_INPUT_TARGET:
-    case MAIN_EXTERNAL_INPUT_TARGET:
-    case MONO_MATRIX_EXTERNAL_INPUT_TARGET:
-    case STEREO_MATRIX_EXTERNAL_INPUT_TARGET:
-        return true;
-    default:
-        return false;
-    }
+    return type == INPUT_CHANNEL_TARGET || type == FX_RETURN_CHANNEL_TARGET || IsMixInputTarget(type);
 }
 
 const sFontStyle& Font(int which)

@@ -29,6 +29,7 @@
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/Processing/FXReturnTargets.h"
 
 #include <cstdio>
 #include <optional>
@@ -72,21 +73,6 @@ constexpr int kInputInsertBSend = 9;
 bool IsMixInsertSend(int type)
 {
     return type >= 21 && type <= 27;
-}
-bool IsMixInputTarget(int type)
-{
-    switch (type) {
-    case MONO_GROUP_EXTERNAL_INPUT_TARGET:
-    case STEREO_GROUP_EXTERNAL_INPUT_TARGET:
-    case MONO_AUX_EXTERNAL_INPUT_TARGET:
-    case STEREO_AUX_EXTERNAL_INPUT_TARGET:
-    case MAIN_EXTERNAL_INPUT_TARGET:
-    case MONO_MATRIX_EXTERNAL_INPUT_TARGET:
-    case STEREO_MATRIX_EXTERNAL_INPUT_TARGET:
-        return true;
-    default:
-        return false;
-    }
 }
 
 const cStageBoxDiscoveryObject* RackDiscovery()

@@ -21,6 +21,7 @@
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
+#include "tests/QRVEditor/Program/FXScreenSteps.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QColor>
@@ -47,7 +48,7 @@ public:
     static void SetUpTestSuite() { ShareOneStart(); }
 
 protected:
-    static cUserInterfaceDialog& Window() { return *cApplication::Get()->GetUserInterfaceDialog(); }
+    static cUserInterfaceDialog& Window() { return FXPassWindow(); }
 
     static void Picture(QWidget* widget, const QString& file)
     {
@@ -55,39 +56,6 @@ protected:
         widget->grab().save(QStringLiteral(PICTURES_DIR "/") + file);
     }
 
-    static cFXForm* ShowFXScreen()
-    {
-        if (Window().GetTFTState() != TFT_STATE_FX) {
-            Window().SetTFTState(TFT_STATE_FX);
-            QTest::qWait(300);
-        }
-        cFXForm* shown = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (cFXForm* form : Window().findChildren<cFXForm*>())
-                    if (form->isVisible())
-                        shown = form;
-                return shown != nullptr;
-            },
-            5000);
-        return shown;
-    }
-
-    static void SendToRack(UWORD method, const QByteArray& payload)
-    {
-        cMessagesPollLocker lock;
-        const cNetObject* manager = gRegistryRouter->FindObjectByName("FX Manager 01");
-        if (manager == nullptr)
-            return;
-        cKVNetMessage message;
-        message.SetLength(UWORD(payload.size()));
-        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(payload.constData()), payload.size(), 0);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = manager->GetHandle();
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = method;
-        SyscallSendMessage(message);
-    }
     static UWORD StoredOnRack(UWORD slot)
     {
         cMessagesPollLocker lock;
@@ -99,35 +67,9 @@ protected:
     static void SetOnRack(UWORD slot, UWORD value)
     {
         const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
-        SendToRack(UWORD(0x1002 + slot), QByteArray(bytes, 2));
+        SendToFXManager(UWORD(0x1002 + slot), QByteArray(bytes, 2));
         (void)QTest::qWaitFor([&] { return StoredOnRack(slot) == value; }, 2000);
         QTest::qWait(60);
-    }
-
-    static bool BuilderBusy()
-    {
-        cSystemBuilder* builder = gSystemBuilder.Load();
-        return builder != nullptr && builder->IsBusy();
-    }
-    // The program recalled on the first unit, every value at its lowest, and the front panel the
-    // form builds for it once its links are made.
-    static cFXControlUnitBase* Load(cFXForm* form, eIFXDSPProgType program)
-    {
-        QByteArray record(cFXManagerNetObject::kStatusRecordLength, '\0');
-        record[0] = 1;
-        record[2] = char(program);
-        SendToRack(cFXManagerNetObject::kStatusRecordMethod, record);
-        const eFXUnitType type = cFXGUIIdentity::GetSFXUnitType(program).mType;
-        cFXControlUnitBase* panel = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                panel = qobject_cast<cFXControlUnitBase*>(form->GetFrontPanel(0));
-                return panel != nullptr && panel->GetFXUnitType() == type && !form->IsWaitingForBuilder() &&
-                       !BuilderBusy();
-            },
-            5000);
-        QTest::qWait(200);
-        return panel != nullptr && panel->GetFXUnitType() == type ? panel : nullptr;
     }
 
     // The parameter slot a driver is bound to, from the name it gives its control, or -1.
@@ -188,7 +130,7 @@ TEST_F(FXPanelsPassTest, AnEmptyUnitsPanelsNameItAsTheEmptyRack)
         [&] {
             cFXForm* form = ShowFXScreen();
             ASSERT_NE(form, nullptr);
-            cFXControlUnitBase* front = Load(form, IFX_PROG_EMPTY_RACK);
+            cFXControlUnitBase* front = RecallOnFirstFXUnit(form, IFX_PROG_EMPTY_RACK);
             ASSERT_NE(front, nullptr);
             Picture(&Window(), QStringLiteral("fx-empty-unit-front.png"));
             form->BackPanelButton();
@@ -247,7 +189,7 @@ TEST_F(FXPanelsPassTest, NoBackPanelControlCoversTheBackPanelsDrawing)
                 if (seen[type])
                     continue;
                 seen[type] = true;
-                ASSERT_NE(Load(form, eIFXDSPProgType(program)), nullptr) << program;
+                ASSERT_NE(RecallOnFirstFXUnit(form, eIFXDSPProgType(program)), nullptr) << program;
                 for (int patchingType : {2, 1}) {
                     patching->SetCurrentIndex(patchingType);
                     if (patchingType == 1) {
@@ -275,7 +217,7 @@ TEST_F(FXPanelsPassTest, NoBackPanelControlCoversTheBackPanelsDrawing)
                 patching->SetCurrentIndex(2);
             }
             form->FrontPanelButton();
-            Load(form, IFX_PROG_EMPTY_RACK);
+            RecallOnFirstFXUnit(form, IFX_PROG_EMPTY_RACK);
         },
     });
     EXPECT_EQ(result, 0);
@@ -292,7 +234,7 @@ TEST_F(FXPanelsPassTest, EveryReadOutOnAFrontShowsItsValueLegiblyAndFollowsItsCo
             ASSERT_NE(form, nullptr);
             int readOutsSeen = 0;
             for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
-                cFXControlUnitBase* panel = Load(form, eIFXDSPProgType(program));
+                cFXControlUnitBase* panel = RecallOnFirstFXUnit(form, eIFXDSPProgType(program));
                 ASSERT_NE(panel, nullptr) << program;
                 // The read-outs: the text pair of each knob that carries its value, and each
                 // twin text.
@@ -401,7 +343,7 @@ TEST_F(FXPanelsPassTest, EveryReadOutOnAFrontShowsItsValueLegiblyAndFollowsItsCo
                 Picture(&Window(), file);
             }
             EXPECT_GT(readOutsSeen, 0);
-            Load(form, IFX_PROG_EMPTY_RACK);
+            RecallOnFirstFXUnit(form, IFX_PROG_EMPTY_RACK);
         },
     });
     EXPECT_EQ(result, 0);
