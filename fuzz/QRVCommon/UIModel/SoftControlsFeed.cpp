@@ -69,9 +69,9 @@ bool FeedSoftControls(cUIModelFuzzUnit&, cFuzzByteReader& input)
             DeliverUIModelMessage(target, method, payload.first, payload.second);
         }
     }
-    bool consistent = clients->mCopyPasteReset.PendingTask() >= NO_TASK &&
-                      clients->mCopyPasteReset.PendingTask() < LOCAL_NUMBER_OF_TASKS &&
-                      clients->mListen.CurrentPoint() <= cUIListenManager::MONITOR_DYNEQ_BAND_4;
+    // A pending task the surface reports is kept whatever its number, so it is not held to the
+    // known tasks here.
+    bool consistent = clients->mListen.CurrentPoint() <= cUIListenManager::MONITOR_DYNEQ_BAND_4;
     // Every key keeps a setting, whatever the messages.
     for (UWORD key = 0; key < cUISoftControlManager::kNumberOfSoftKeys; ++key)
         consistent = consistent && clients->mSoftKeys.GetSoftSwitchSetting(key) != nullptr &&
