@@ -198,10 +198,19 @@ void cFXUnit::UpdateProgramType(eIFXDSPProgType programType)
 void cFXUnit::UpdateProgramName(const char* name)
 {
     const QString trimmed = QString::fromLatin1(name != nullptr ? name : "").trimmed();
-    if (trimmed == mProgramName)
-        return;
-    mProgramName = trimmed;
-    Q_EMIT ProgramNameChanged(mProgramName);
+    {
+        QMutexLocker lock(&mProgramNameLock);
+        if (trimmed == mProgramName)
+            return;
+        mProgramName = trimmed;
+    }
+    Q_EMIT ProgramNameChanged(trimmed);
+}
+
+QString cFXUnit::GetProgramName() const
+{
+    QMutexLocker lock(&mProgramNameLock);
+    return mProgramName;
 }
 
 void cFXUnit::SendProgramName(QString name)
@@ -233,7 +242,7 @@ void cFXUnit::PostMessage(UWORD method, bool value)
 void cFXUnit::PrintSendReceivePoints() const
 {
     DebugErrTrace(TRACE_HERE, "FXUnit: %d,   IFXDSPProgType: %d,   \"%s\"", int(mFXUnitNumber), int(mIFXDSPProgType),
-                  mProgramName.toLocal8Bit().constData());
+                  GetProgramName().toLocal8Bit().constData());
     PrintReceivePoints();
     PrintSendPoints();
 }

@@ -9,10 +9,12 @@
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <atomic>
 
 class cAudioReceivePoint;
 class cAudioSendPoint;
@@ -87,7 +89,7 @@ public:
     UBYTE GetFXUnitNumber() const { return mFXUnitNumber; }
     eIFXDSPProgType GetIFXDSPProgType() const { return mIFXDSPProgType; }
     bool IsExpandedIO() const { return mIsExpandedIO; }
-    QString GetProgramName() const { return mProgramName; }
+    QString GetProgramName() const;
     QString GetFirstReceivePointName() const { return mFirstReceivePointName; }
     QString GetSecondReceivePointName() const { return mSecondReceivePointName; }
     QString GetFirstSendPointName() const { return mFirstSendPointName; }
@@ -165,8 +167,10 @@ private:
     void ConnectPointNames();
 
     UBYTE mFXUnitNumber;
-    eIFXDSPProgType mIFXDSPProgType = IFX_PROG_EMPTY_RACK;
-    bool mIsExpandedIO = false;
+    // Written on the syscall thread and read by GUI receivers of the queued signals.
+    std::atomic<eIFXDSPProgType> mIFXDSPProgType{IFX_PROG_EMPTY_RACK};
+    std::atomic<bool> mIsExpandedIO{false};
+    mutable QMutex mProgramNameLock;
     QString mProgramName;
     QString mFirstReceivePointName;
     QString mSecondReceivePointName;
