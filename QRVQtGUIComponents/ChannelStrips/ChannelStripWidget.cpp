@@ -135,7 +135,11 @@ void cChannelStripWidget::Init(sChannelStripKey key)
     if (key.mChannelStripType >= NUMBER_OF_CHANNEL_STRIP_TYPES)
         DebugErrTrace(TRACE_HERE, "Creating channel strip with invalid type %d", int(key.mChannelStripType));
 
+    mDisabledOverlay = new cImageWidget(this);
+    mDisabledOverlay->resize(size());
     mDisabledColour = QColor(255, 255, 0, 160);
+    SetDisabledLayerPixmap();
+    mDisabledOverlay->hide();
     mIsFixedWidthSpacer = false;
     mSelected = false;
     mMinimumSizeValid = false;
@@ -192,8 +196,6 @@ void cChannelStripWidget::Init(sChannelStripKey key)
         connect(mChannel, &cChannel::ChannelNameChanged, this, QOverload<QString>::of(&cChannelStripWidget::SetName));
         connect(mChannel, &cChannel::ChannelColourChanged, this,
                 QOverload<eLCDBacklightColours>::of(&cChannelStripWidget::SetColour));
-        if (mShowMuteIndicator)
-            connect(mChannel, &cChannel::IsMutedChanged, this, &cChannelStripWidget::ShowMuted);
         SetName(name, true);
     } else {
         SetColour(kInvalidColour);
@@ -318,19 +320,8 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     mNamePanelLayout->addWidget(mNameDisplay);
     InvalidateSize();
 
-    if (mChannel != nullptr && mChannel->IsMuted())
-        ShowMuted(true);
-}
-
-void cChannelStripWidget::ShowMuted(bool muted)
-{
-    if (!mChannelExists || mChannel == nullptr || !mShowMuteIndicator || mNamePanel == nullptr)
-        return;
-    // Most channels are never muted while a strip shows them.
-    if (muted && mMuteOverlay == nullptr)
+    if (mChannelExists && mChannel != nullptr && mShowMuteIndicator)
         MakeMuteOverlay();
-    if (mMuteOverlay != nullptr)
-        mMuteOverlay->setVisible(muted);
 }
 
 void cChannelStripWidget::MakeMuteOverlay()
@@ -347,19 +338,8 @@ void cChannelStripWidget::MakeMuteOverlay()
     mMuteOverlay->lower();
     // The overlay lies outside the panel's layout, over the whole panel.
     mNamePanel->installEventFilter(this);
-}
-
-cImageWidget* cChannelStripWidget::DisabledOverlay()
-{
-    if (mDisabledOverlay != nullptr)
-        return mDisabledOverlay;
-    // Made under the strip's other parts, as it stays until it is shown and raised.
-    mDisabledOverlay = new cImageWidget(this);
-    mDisabledOverlay->hide();
-    mDisabledOverlay->lower();
-    mDisabledOverlay->resize(size());
-    mDisabledLayerStale = true;
-    return mDisabledOverlay;
+    connect(mChannel, &cChannel::IsMutedChanged, mMuteOverlay, &QWidget::setVisible);
+    mMuteOverlay->setVisible(mChannel->IsMuted());
 }
 
 bool cChannelStripWidget::eventFilter(QObject* watched, QEvent* event)
@@ -398,18 +378,7 @@ void cChannelStripWidget::SetDisabledColour(QColor colour)
     if (colour == mDisabledColour)
         return;
     mDisabledColour = colour;
-    UpdateDisabledLayer();
-}
-
-void cChannelStripWidget::UpdateDisabledLayer()
-{
-    if (mDisabledOverlay == nullptr)
-        return;
-    // Painting the band is most of a strip's build, and most strips are never disabled: a hidden
-    // overlay is painted when it is next shown.
-    mDisabledLayerStale = mDisabledOverlay->isHidden();
-    if (!mDisabledLayerStale)
-        SetDisabledLayerPixmap();
+    SetDisabledLayerPixmap();
 }
 
 void cChannelStripWidget::SetDisabledLayerPixmap()
@@ -562,19 +531,17 @@ void cChannelStripWidget::resizeEvent(QResizeEvent* event)
         SetBackground(mColour);
     if (mDisabledOverlay != nullptr) {
         mDisabledOverlay->resize(size());
-        UpdateDisabledLayer();
+        SetDisabledLayerPixmap();
     }
 }
 
 void cChannelStripWidget::changeEvent(QEvent* event)
 {
     cSquishableWidget::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange || (isEnabled() && mDisabledOverlay == nullptr))
+    if (event->type() != QEvent::EnabledChange || mDisabledOverlay == nullptr)
         return;
     if (!isEnabled()) {
-        DisabledOverlay()->show();
-        if (mDisabledLayerStale)
-            UpdateDisabledLayer();
+        mDisabledOverlay->show();
         mDisabledOverlay->raise();
         mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, true);
     } else {

@@ -103,9 +103,10 @@ public:
     cTextDisplay* Label() const { return mLabel; }
     cTextDisplay* SecondLabel() const { return mSecondLabel; }
     cTextDisplay* NameDisplay() const { return mNameDisplay; }
-    // The band laid over a disabled strip, made when first shown or asked for.
-    cImageWidget* DisabledOverlay();
-    // The red wash over a muted channel's name, made when the channel first mutes.
+    // The band laid over a disabled strip.
+    cImageWidget* DisabledOverlay() const { return mDisabledOverlay; }
+    // The red wash over a muted channel's name, shown while the channel is muted; null unless the
+    // strip shows mutes for an existing channel.
     cColouredWidget* MuteOverlay() const { return mMuteOverlay; }
 
 public Q_SLOTS:
@@ -118,8 +119,6 @@ public Q_SLOTS:
     void UpdateLabel();
 
 protected:
-    // Paints the overlay now if it is shown, else marks it to be painted when it is.
-    void UpdateDisabledLayer();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -140,9 +139,6 @@ protected:
     QColor mDisabledColour{255, 255, 0, 160};
     bool mIsFixedWidthSpacer = false;
 
-private Q_SLOTS:
-    void ShowMuted(bool muted);
-
 private:
     QString LabelText() const;
     void MakeMuteOverlay();
@@ -161,7 +157,6 @@ private:
     mutable QSize mMinimumSize;
     mutable bool mMinimumSizeValid = false;
     cImageWidget* mDisabledOverlay = nullptr;
-    bool mDisabledLayerStale = true;
     cColouredWidget* mMuteOverlay = nullptr;
     bool mSelected = false;
     cChannel* mChannel = nullptr;
