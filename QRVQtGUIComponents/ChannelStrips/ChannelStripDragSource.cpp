@@ -39,6 +39,12 @@ cChannelStripDragSource::cChannelStripDragSource(sChannelStripKey key, int strip
     layout->addSpacerItem(new QSpacerItem(int(3 * scale), 0, QSizePolicy::Fixed, QSizePolicy::Expanding));
 }
 
+cChannelStripDragSource::~cChannelStripDragSource()
+{
+    if (mStripWidget != nullptr)
+        mStripWidget->deleteLater();
+}
+
 cChannelStripDraggable* cChannelStripDragSource::MakeDraggable() const
 {
     auto* draggable = new cChannelStripDraggable(mStripKey, mStripWidget->GetStyle(), parentWidget());

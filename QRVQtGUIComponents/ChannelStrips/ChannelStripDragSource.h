@@ -17,6 +17,8 @@ class cChannelStripDragSource : public cDragSource
 
 public:
     cChannelStripDragSource(sChannelStripKey key, int stripWidth, QWidget* parent = nullptr);
+    // The strip widget goes to deferred deletion, as a replaced one does.
+    ~cChannelStripDragSource() override;
 
     // The strip picture that follows the finger, a child of this source's parent.
     cDraggableWidget* CreateDraggableWidget(QPoint screenPoint) const override;

@@ -129,11 +129,14 @@ TEST_F(ChannelStripAssignWidgetTest, AButtonSwitchesItsMixOnTheChannelMapper)
     EXPECT_EQ(aux->GetNameLabel()->FontStyle().mColour->rgb(), QColor(209, 211, 212).rgb());
     SavePicture(aux, "assign-button-off");
 
-    // A rebuild for a new mixer configuration relinks every button to its mix's parameter.
+    // A rebuild for a new mixer configuration relinks every button to its mix's parameter. The
+    // new button may take the old one's address, so the old one is followed by a guarded pointer.
+    const QPointer<cChannelStripAssignWidget> old(aux);
     container->MixerConfigurationChanged();
     Settle();
     cChannelStripAssignWidget* again = ButtonOf(container, CST_MONO_AUX);
-    ASSERT_NE(again, aux);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(old.isNull()) << "the rebuild makes new buttons";
     again->Pressed();
     Settle();
     EXPECT_EQ(RackParameter(kChannelMapper, ParameterOf(again)), std::vector<UBYTE>{1});
