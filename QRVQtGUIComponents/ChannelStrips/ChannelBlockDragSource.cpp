@@ -65,8 +65,8 @@ void cChannelBlockDragSource::AddBlockMembers(const QList<cChannelStripDragSourc
             if (mBlockRect.height() != height)
                 mSpansRows = true;
         }
-        // Presses on a member now reach the block beneath it.
-        if (mMembers.contains(it.key()))
+        // Presses on a member, and on the block's first place, now reach the block beneath.
+        if (it == mAllSources.cbegin() || mMembers.contains(it.key()))
             source->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const int margin = int(4 * cScreenScaling::GetScalingFactor());
@@ -78,9 +78,11 @@ void cChannelBlockDragSource::AddBlockMembers(const QList<cChannelStripDragSourc
 void cChannelBlockDragSource::ClearBlockMembers()
 {
     hide();
-    for (const QPointer<cChannelStripDragSource>& member : qAsConst(mMembers)) {
-        if (!member.isNull())
-            member->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // Every source handed over, not only the members: the block's first place takes the block's
+    // presses too, and would otherwise stay deaf after the block is gone.
+    for (const QPointer<cChannelStripDragSource>& source : qAsConst(mAllSources)) {
+        if (!source.isNull())
+            source->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     mBlockRect = QRect();
     setGeometry(mBlockRect);

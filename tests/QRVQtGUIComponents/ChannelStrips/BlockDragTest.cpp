@@ -164,6 +164,34 @@ TEST_F(BlockDragTest, PressesChooseTheFirstStripThenTheRunThenClear)
     EXPECT_TRUE(Members().empty());
 }
 
+// A place that cannot be dragged, as a palette strip the user may not move.
+class cFixedSource : public cChannelStripDragSource
+{
+public:
+    cFixedSource(sChannelStripKey key, QWidget* parent)
+        : cChannelStripDragSource(key, 40, parent)
+    {
+        mDraggable = false;
+    }
+};
+
+// The block's first place takes its presses even when it is no member, and hears them again once
+// the block is cleared.
+TEST_F(BlockDragTest, TheBlocksFirstPlaceTakesItsPressesUntilTheBlockIsCleared)
+{
+    cChannelBlockDragSource* block = mFrame->GetBlockSource();
+    cFixedSource fixed(Input(1), mFrame);
+    block->AddBlockMembers({&fixed, mSources[1], mSources[2]});
+    EXPECT_EQ(Members(), (std::vector<sChannelStripKey>{Input(2), Input(3)}));
+    EXPECT_EQ(block->GetBlockRect(), fixed.geometry().united(mSources[2]->geometry()));
+    EXPECT_TRUE(fixed.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(mSources[2]->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    block->ClearBlockMembers();
+    EXPECT_FALSE(fixed.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(mSources[2]->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
 TEST_F(BlockDragTest, TheSourcesStayPackedInAGridWithSpacersAroundThem)
 {
     cStripDragSourcesFrame frame;
