@@ -194,7 +194,7 @@ void cChannelStripAssignWidget::Pressed()
 void cChannelStripAssignWidget::MainsChannelSelectedConfirmSlot(UBYTE answer)
 {
     if (answer != 0 && mWarningForMains && mMainsConfirmPending)
-        Q_EMIT StateChanged(1);
+        Q_EMIT StateChanged(answer);
     mMainsConfirmPending = false;
 }
 
