@@ -3,9 +3,9 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QCursor>
@@ -13,6 +13,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The project table's 14-point white.
+constexpr int kHintFontStyle = 23;
+
+} // namespace
 
 cStripLayoutManager::cStripLayoutManager(bool fillWithBlanks, UBYTE stripsPerRow, UBYTE maxRows, bool showMeterLabels,
                                          bool acceptAbsentChannels, bool blockSelectAvailable, bool alwaysAcceptDrop,
@@ -28,7 +35,7 @@ cStripLayoutManager::cStripLayoutManager(bool fillWithBlanks, UBYTE stripsPerRow
     , mTargetSlot(nullptr)
     , mReplaceMode(fillWithBlanks)
     , mAlwaysAcceptDrop(alwaysAcceptDrop)
-    , mHintFontStyle(cFontManager::Instance()->mWhite14)
+    , mHintFontStyle(cProjectFontManager::Instance()->Style(kHintFontStyle))
 {
     mLayout->setContentsMargins(0, 0, 0, 0);
     mTargetSlot = new cStripLayoutTargetSlot(this);
