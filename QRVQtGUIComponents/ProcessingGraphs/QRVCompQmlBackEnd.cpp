@@ -126,17 +126,8 @@ void cQRVCompQmlBackEnd::UpdateMakeupOffset()
     mYPixelMakeupGain = int(std::trunc(float(mHeightInPixels) / -92.0f * gain));
 }
 
-void cQRVCompQmlBackEnd::componentComplete()
-{
-    QQuickItem::componentComplete();
-    updateLineCalculation();
-}
-
 void cQRVCompQmlBackEnd::updateLineCalculation()
 {
-    // Made from QML, the line is drawn once its bindings have all been set, not once per binding.
-    if (!isComponentComplete())
-        return;
     if (mType < 0 || mType > kLastCompressType) {
         DebugErrTrace(TRACE_HERE, "Unhandled Comp Type: %d", mType);
         return;

@@ -107,9 +107,6 @@ Q_SIGNALS:
     void heightInPixelsChanged();
     void thresholdDragPointChanged();
 
-protected:
-    void componentComplete() override;
-
 private:
     void UpdateMakeupOffset();
     void CompressorLine();

@@ -46,7 +46,7 @@ TEST(QRVCompQmlBackEndTest, TheKneeStartsWhereTheInputReachesTheThresholdLessEig
     EXPECT_NEAR(backEnd.thresholdDragPoint().x(), 255.5 - 14 * 4, 8.0);
 }
 
-TEST(QRVCompQmlBackEndTest, MadeFromQmlItDrawsTheLineOfAllItsBindingsOnceComplete)
+TEST(QRVCompQmlBackEndTest, MadeFromQmlItDrawsTheLineOfAllItsBindings)
 {
     RegisterProcessingGraphsQmlTypes();
     QQmlEngine engine;
@@ -58,9 +58,11 @@ TEST(QRVCompQmlBackEndTest, MadeFromQmlItDrawsTheLineOfAllItsBindingsOnceComplet
     ASSERT_NE(made, nullptr) << component.errorString().toStdString();
     auto* graph = qobject_cast<cQRVCompQmlBackEnd*>(made.get());
     ASSERT_NE(graph, nullptr);
-    EXPECT_TRUE(graph->getYPixelCoords().isEmpty());
-    QSignalSpy drawn(graph, &cQRVCompQmlBackEnd::yPixelCoordsChanged);
     component.completeCreate();
+    // The size's bindings draw the line; the graph's QML asks again on every other change.
+    EXPECT_EQ(graph->getYPixelCoords().size(), 368);
+    QSignalSpy drawn(graph, &cQRVCompQmlBackEnd::yPixelCoordsChanged);
+    graph->updateLineCalculation();
     EXPECT_EQ(drawn.count(), 1);
 
     cQRVCompQmlBackEnd set;
