@@ -3,22 +3,22 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetBase.h"
 
-#include <mutex>
+#include <QMutex>
 
 namespace {
 
 // One value of a curve's group, read or written under that group's lock.
 template <typename T>
-T ReadLocked(std::mutex& lock, const T& value)
+T ReadLocked(QMutex& lock, const T& value)
 {
-    std::lock_guard<std::mutex> hold(lock);
+    QMutexLocker hold(&lock);
     return value;
 }
 
 template <typename T>
-void WriteLocked(std::mutex& lock, T& member, T value)
+void WriteLocked(QMutex& lock, T& member, T value)
 {
-    std::lock_guard<std::mutex> hold(lock);
+    QMutexLocker hold(&lock);
     member = value;
 }
 
@@ -60,7 +60,7 @@ void cCurveData::SetPixelWidth(const cPEQGraph* graph)
     mCurvePixels.assign(width, float(zeroY));
     SetRangeCoords();
     {
-        std::lock_guard<std::mutex> lock(mHandleLock);
+        QMutexLocker lock(&mHandleLock);
         mHandleX = int(graph->GetGraphPosFromFreq(GetFrequency()));
         mHandleY = int(graph->GetGraphPosFromGain(GetGain() / 256.0));
         SanitiseCoordsLocked();
@@ -77,7 +77,7 @@ void cCurveData::SetRange(UWORD lowestFreq, UWORD highestFreq, SWORD lowestGain,
 
 void cCurveData::SetFreqRange(UWORD lowest, UWORD highest)
 {
-    std::lock_guard<std::mutex> lock(mRangeLock);
+    QMutexLocker lock(&mRangeLock);
     mLowestFreq = lowest;
     mHighestFreq = highest;
 }
@@ -85,7 +85,7 @@ void cCurveData::SetFreqRange(UWORD lowest, UWORD highest)
 void cCurveData::SetGainRange(SWORD lowest, SWORD highest)
 {
     {
-        std::lock_guard<std::mutex> lock(mRangeLock);
+        QMutexLocker lock(&mRangeLock);
         mLowestGain = lowest / 256.0;
         mHighestGain = highest / 256.0;
     }
@@ -96,7 +96,7 @@ void cCurveData::SetFreqRangeCoords()
 {
     if (mMapping == nullptr)
         return;
-    std::lock_guard<std::mutex> lock(mRangeLock);
+    QMutexLocker lock(&mRangeLock);
     mPixelRange.mLowestFreqX = SWORD(int(mMapping->GetGraphPosFromFreq(mLowestFreq)));
     mPixelRange.mHighestFreqX = SWORD(int(mMapping->GetGraphPosFromFreq(mHighestFreq)));
 }
@@ -105,7 +105,7 @@ void cCurveData::SetGainRangeCoords()
 {
     if (mMapping == nullptr)
         return;
-    std::lock_guard<std::mutex> lock(mRangeLock);
+    QMutexLocker lock(&mRangeLock);
     mPixelRange.mHighestGainY = SWORD(int(mMapping->GetGraphPosFromGain(mHighestGain)));
     mPixelRange.mLowestGainY = SWORD(int(mMapping->GetGraphPosFromGain(mLowestGain)));
 }
@@ -118,7 +118,7 @@ void cCurveData::SetRangeCoords()
 
 void cCurveData::SanitiseCoords()
 {
-    std::lock_guard<std::mutex> lock(mHandleLock);
+    QMutexLocker lock(&mHandleLock);
     SanitiseCoordsLocked();
 }
 
@@ -139,7 +139,7 @@ void cCurveData::SanitiseCoordsLocked()
 
 void cCurveData::MoveHandleTo(int x, int y, bool moveY)
 {
-    std::lock_guard<std::mutex> lock(mHandleLock);
+    QMutexLocker lock(&mHandleLock);
     mHandleX = x;
     if (moveY)
         mHandleY = y;
@@ -221,13 +221,13 @@ cCurveData::sPixelRange cCurveData::PixelRange() const
 
 QPoint cCurveData::HandlePosition() const
 {
-    std::lock_guard<std::mutex> lock(mHandleLock);
+    QMutexLocker lock(&mHandleLock);
     return QPoint(mHandleX, mHandleY);
 }
 
 void cCurveData::SetHandlePosition(int x, int y)
 {
-    std::lock_guard<std::mutex> lock(mHandleLock);
+    QMutexLocker lock(&mHandleLock);
     mHandleX = x;
     mHandleY = y;
 }

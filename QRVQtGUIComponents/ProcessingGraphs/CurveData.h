@@ -4,7 +4,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 
 #include <QColor>
-#include <mutex>
+#include <QMutex>
 #include <QPoint>
 
 #include <atomic>
@@ -91,13 +91,13 @@ protected:
     void StorePoint(const cPEQGraph::sGainAxis& axis, int column, double dB);
     void SanitiseCoordsLocked();
 
-    mutable std::mutex mGainLock;
-    mutable std::mutex mFreqLock;
-    mutable std::mutex mWidthLock;
-    mutable std::mutex mTypeLock;
-    mutable std::mutex mRangeLock;
-    mutable std::mutex mHandleLock;
-    mutable std::mutex mFlagsLock;
+    mutable QMutex mGainLock;
+    mutable QMutex mFreqLock;
+    mutable QMutex mWidthLock;
+    mutable QMutex mTypeLock;
+    mutable QMutex mRangeLock;
+    mutable QMutex mHandleLock;
+    mutable QMutex mFlagsLock;
 
 private:
     std::atomic<bool> mNeedsRecalculation{true};

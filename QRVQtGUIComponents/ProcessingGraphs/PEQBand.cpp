@@ -5,10 +5,10 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricEqTypes.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/internal/SPlaneResponse.h"
 
+#include <QMutex>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -84,7 +84,7 @@ void cPEQBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
         bool bandPass;
         UWORD bandPassFreq;
         {
-            std::lock_guard<std::mutex> lock(mFlagsLock);
+            QMutexLocker lock(&mFlagsLock);
             bandPass = mBandPass;
             bandPassFreq = mBandPassFreq;
         }
@@ -125,7 +125,7 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE* types)
     if (count == 0 || types == nullptr)
         return;
     {
-        std::lock_guard<std::mutex> lock(mTypeLock);
+        QMutexLocker lock(&mTypeLock);
         mNumberOfAvailableTypes = count;
         mAvailableTypes = types;
         StoreTypeLocked(types[0]);
@@ -137,7 +137,7 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE* types)
 void cPEQBand::SetEQType(UBYTE type)
 {
     {
-        std::lock_guard<std::mutex> lock(mTypeLock);
+        QMutexLocker lock(&mTypeLock);
         StoreTypeLocked(type);
     }
     NoteValueStored();
@@ -147,7 +147,7 @@ void cPEQBand::SetEQType(UBYTE type)
 
 void cPEQBand::UpdateDoesEQTypeUseGain()
 {
-    std::lock_guard<std::mutex> lock(mTypeLock);
+    QMutexLocker lock(&mTypeLock);
     if (mType <= kLastParametricEqType)
         mUsesGain = ::DoesEQTypeUseGain(mType);
 }
@@ -155,7 +155,7 @@ void cPEQBand::UpdateDoesEQTypeUseGain()
 void cPEQBand::SetBandBypass(UBYTE bypass)
 {
     {
-        std::lock_guard<std::mutex> lock(mFlagsLock);
+        QMutexLocker lock(&mFlagsLock);
         mBandBypass = bypass;
     }
     NoteValueStored();
@@ -164,7 +164,7 @@ void cPEQBand::SetBandBypass(UBYTE bypass)
 void cPEQBand::SetBandPass(bool bandPass)
 {
     {
-        std::lock_guard<std::mutex> lock(mFlagsLock);
+        QMutexLocker lock(&mFlagsLock);
         mBandPass = bandPass;
     }
     MarkForRecalculation();
@@ -173,7 +173,7 @@ void cPEQBand::SetBandPass(bool bandPass)
 void cPEQBand::SetBandPassFreq(UWORD freq)
 {
     {
-        std::lock_guard<std::mutex> lock(mFlagsLock);
+        QMutexLocker lock(&mFlagsLock);
         mBandPassFreq = freq;
     }
     MarkForRecalculation();
@@ -181,48 +181,48 @@ void cPEQBand::SetBandPassFreq(UWORD freq)
 
 UBYTE cPEQBand::GetEQType() const
 {
-    std::lock_guard<std::mutex> lock(mTypeLock);
+    QMutexLocker lock(&mTypeLock);
     return mType;
 }
 
 bool cPEQBand::DoesEQTypeUseGain() const
 {
-    std::lock_guard<std::mutex> lock(mTypeLock);
+    QMutexLocker lock(&mTypeLock);
     return mUsesGain;
 }
 
 UBYTE cPEQBand::GetTypeIndex() const
 {
-    std::lock_guard<std::mutex> lock(mTypeLock);
+    QMutexLocker lock(&mTypeLock);
     return mTypeIndex;
 }
 
 UBYTE cPEQBand::GetNumberOfAvailableTypes() const
 {
-    std::lock_guard<std::mutex> lock(mTypeLock);
+    QMutexLocker lock(&mTypeLock);
     return mNumberOfAvailableTypes;
 }
 
 const UBYTE* cPEQBand::GetAvailableTypes() const
 {
-    std::lock_guard<std::mutex> lock(mTypeLock);
+    QMutexLocker lock(&mTypeLock);
     return mAvailableTypes;
 }
 
 UBYTE cPEQBand::GetBandBypass() const
 {
-    std::lock_guard<std::mutex> lock(mFlagsLock);
+    QMutexLocker lock(&mFlagsLock);
     return mBandBypass;
 }
 
 bool cPEQBand::IsBandPass() const
 {
-    std::lock_guard<std::mutex> lock(mFlagsLock);
+    QMutexLocker lock(&mFlagsLock);
     return mBandPass;
 }
 
 UWORD cPEQBand::GetBandPassFreq() const
 {
-    std::lock_guard<std::mutex> lock(mFlagsLock);
+    QMutexLocker lock(&mFlagsLock);
     return mBandPassFreq;
 }

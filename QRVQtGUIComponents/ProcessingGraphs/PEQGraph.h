@@ -82,6 +82,9 @@ private:
     // Under mAxesMutex.
     void UpdateYAxisLocked();
 
+    // The EQ drivers map positions on the syscall thread while the GUI thread resizes the graph:
+    // each mapping reads one consistent copy of the axes, never a width of one size and a height
+    // of another.
     mutable std::mutex mAxesMutex;
     sAxes mAxes;
     std::vector<double> mAngularFrequencies;

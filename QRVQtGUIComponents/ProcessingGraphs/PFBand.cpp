@@ -1,8 +1,8 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PFBand.h"
 
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetBase.h"
-#include <mutex>
 
+#include <QMutex>
 
 cPFBand::cPFBand(cParametricWidgetBase* owner, bool fillOnly)
     : cCurveData(owner)
@@ -25,7 +25,7 @@ void cPFBand::SetBypassed(bool bypassed)
 void cPFBand::SetSmallColour(QColor colour)
 {
     {
-        std::lock_guard<std::mutex> lock(mFlagsLock);
+        QMutexLocker lock(&mFlagsLock);
         mSmallColour = colour;
     }
     if (Owner() != nullptr)
@@ -34,7 +34,7 @@ void cPFBand::SetSmallColour(QColor colour)
 
 QColor cPFBand::SmallColour() const
 {
-    std::lock_guard<std::mutex> lock(mFlagsLock);
+    QMutexLocker lock(&mFlagsLock);
     return mSmallColour;
 }
 
