@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalMapper>
 #include <QSpacerItem>
 #include <QThread>
 #include <QVBoxLayout>
@@ -242,6 +243,7 @@ void cGraphicEQWidget::Init(const char* name, UBYTE bands, QString faderKey, boo
     mFaderNames.resize(bands);
     if (showLabels)
         mLabels.resize(bands);
+    mConnectionMapper = new QSignalMapper(this);
     for (int band = 0; band < bands; ++band) {
         auto* column = new QVBoxLayout;
         column->setContentsMargins(0, 0, 0, 0);
@@ -265,11 +267,14 @@ void cGraphicEQWidget::Init(const char* name, UBYTE bands, QString faderKey, boo
         const cNetObject* object = mDrivers[band]->GetAudioObject();
         mFaderNames[band] = QByteArray(object != nullptr ? object->GetName() : faderName);
         fader->SetMouseControlForced(true);
-        connect(fader, &cUserControl::ConnectionChanged, this,
-                [this, band](bool) { FaderConnectedToExternalControlChanged(band); });
+        connect(fader, &cUserControl::ConnectionChanged, mConnectionMapper, qOverload<>(&QSignalMapper::map));
+        mConnectionMapper->setMapping(fader, band);
         fader->SetDynamicName(QStringLiteral("GEQFader"), UBYTE(band));
         mFaders[band] = fader;
     }
+    // mappedInt is Qt 5.15's name for the mapper's mapped(int).
+    connect(mConnectionMapper, &QSignalMapper::mappedInt, this,
+            &cGraphicEQWidget::FaderConnectedToExternalControlChanged);
     mLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding));
     mInitialised.store(true);
 

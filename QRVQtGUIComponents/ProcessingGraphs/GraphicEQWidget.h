@@ -14,6 +14,7 @@
 #include <atomic>
 
 class QHBoxLayout;
+class QSignalMapper;
 class cFaderWidget;
 class cTextDisplay;
 class cUserControlDriverWrapper;
@@ -94,6 +95,8 @@ private:
     QVector<cFaderWidget*> mFaders;
     QVector<cUserControlDriverWrapper*> mDrivers;
     QVector<cTextDisplay*> mLabels;
+    // Tells each fader's external-control changes by its band.
+    QSignalMapper* mConnectionMapper = nullptr;
     QVector<QByteArray> mFaderNames;
     int mFaderAreaWidth = 0;
     int mFaderKnobHeight = 0;
