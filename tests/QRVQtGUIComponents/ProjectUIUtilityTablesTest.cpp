@@ -104,9 +104,20 @@ TEST_F(cProjectUIUtilityTablesTest, TablesHoldTheirValuesAndTexts)
     EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_UNUSED), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetRepresentedData(static_cast<eChannelStripType>(17)), nullptr);
 
+    // The records go with CleanUp; the lists they showed stay, and the next Init writes the same
+    // lists again.
+    const sRepresentedData heldDelay = *delay;
+    const sRepresentedData heldInputs = *cProjectUIUtility::GetRepresentedData(CST_INPUT);
     cProjectUIUtility::CleanUp();
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_DCA), nullptr);
+    EXPECT_EQ(heldDelay.mTexts[600], "1 m 0.0 s");
+    EXPECT_EQ(heldInputs.mTexts[127], "128");
+    cProjectUIUtility::Init();
+    EXPECT_EQ(cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData()->mTexts, heldDelay.mTexts);
+    EXPECT_EQ(cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData()->mValues, heldDelay.mValues);
+    EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_INPUT)->mTexts, heldInputs.mTexts);
+    EXPECT_EQ(heldDelay.mTexts[599], "59.9 s");
 }
 
 TEST_F(cProjectUIUtilityTablesTest, InputPairsNameTheInputTables)
