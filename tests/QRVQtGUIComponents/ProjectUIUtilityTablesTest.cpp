@@ -212,6 +212,32 @@ TEST_F(cProjectUIUtilityTablesTest, AReaderOnTheGuiThreadSeesTheOldOrTheNewNames
     EXPECT_EQ(Texts(mains), unpaired); // the last one sent
 }
 
+// The managers told after a new configuration name their points on the thread it came on: the
+// descriptions they read are already the new ones, while the list tables follow on the GUI
+// thread before anything posted after the call.
+TEST_F(cProjectUIUtilityTablesTest, DescriptionsAreNewAtOnceOnTheThreadTheConfigurationCameOn)
+{
+    const sRepresentedData* mains = cProjectUIUtility::GetRepresentedData(CST_MAIN);
+    cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_LR, false));
+    bool afterTables = false;
+    QString type;
+    QString audio;
+    std::thread rack([&] {
+        cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_5_1, true));
+        type = cProjectUIUtility::GetMainChannelTypeDescription(5);
+        audio = cProjectUIUtility::GetMainChannelAudioDescription(5);
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [&] { afterTables = Texts(mains)[5] == "5 (sLR)"; }, Qt::QueuedConnection);
+    });
+    rack.join();
+    EXPECT_EQ(type, "Main (sLR)");
+    EXPECT_EQ(audio, "Main (sR)");
+    EXPECT_EQ(Texts(mains)[5], "6");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(afterTables);
+    EXPECT_EQ(Texts(mains)[5], "5 (sLR)");
+}
+
 // The patch points name their sources from the mains' descriptions on the syscall thread while
 // the GUI thread puts a new configuration's descriptions in place: each copy is one
 // configuration's whole string, never one the replacement has freed.
