@@ -222,7 +222,6 @@ QPixmap cProjectGraphicsFactory::GetFaderKnob(QSize size, QString style)
         RegisterResources();
         QSvgRenderer renderer(QStringLiteral(":/Faders/Editor_Fader_knob.svg"));
         if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
-            DebugErrTrace(TRACE_HERE, "The editor fader knob picture cannot be drawn");
             painter.end();
             return Finish(image);
         }

@@ -126,12 +126,8 @@ QPixmap cProjectGraphicsFactory::GetIcon(QSize size, QString style)
 
     QSvgRenderer renderer(resource);
     const QSize pictureSize = renderer.defaultSize();
-    // A broken picture still answers with the transparent image, never with a null that later
-    // code would divide by.
-    if (!renderer.isValid() || pictureSize.isEmpty()) {
-        DebugErrTrace(TRACE_HERE, "Icon picture %s cannot be drawn", resource.toLocal8Bit().constData());
+    if (!renderer.isValid() || pictureSize.isEmpty())
         return QPixmap::fromImage(image);
-    }
     {
         QPainter painter(&image);
         cDrawingUtility::SetHighQuality(painter);

@@ -40,8 +40,9 @@ struct sMeterRange
     {
     }
 
-    // An empty or reversed range has no scale: every division by it is avoided.
-    bool Usable() const { return mMax > mMin; }
+    // An empty range has no scale: every division by it is avoided. A reversed one follows the
+    // formulas like any other.
+    bool Usable() const { return mMax != mMin; }
 
     // Whole pixels from the top of a bar of height h down to the level, inside the bar.
     int FromTop(int level, int h) const
@@ -253,7 +254,7 @@ QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)
                       style.toLocal8Bit().constData());
         return QPixmap();
     }
-    // A range that is empty or reversed has no levels to mark.
+    // An empty range has no levels to mark.
     if (!range.Usable())
         return Finish(image);
 

@@ -60,17 +60,11 @@ int Scaled(double length)
     return static_cast<int>(std::lround(length * Scale()));
 }
 
-// A picture of the bundle, or a transparent stand-in of the asked size that is traced, so no
-// switch ever divides by the size of a null picture.
-QPixmap Picture(const char* path, QSize size)
+// A picture of the bundle; a missing one is a null picture, which the switch draws as nothing.
+QPixmap Picture(const char* path)
 {
     cProjectGraphicsFactory::RegisterResources();
-    const QImage image(QString::fromLatin1(path));
-    if (!image.isNull())
-        return QPixmap::fromImage(image);
-    DebugErrTrace(TRACE_HERE, "Switch picture %s cannot be read", path);
-    QImage standIn = cProjectGraphicsFactory::NewCanvas(size, QString::fromLatin1(path));
-    return standIn.isNull() ? QPixmap() : QPixmap::fromImage(standIn);
+    return QPixmap::fromImage(QImage(QString::fromLatin1(path)));
 }
 
 void SetAll(cSwitchImages* images, UBYTE state, const QPixmap& pixmap)
@@ -103,45 +97,64 @@ void IconStates(cSwitchImages* images, QSize size, const char* const icons[3])
 }
 
 // The "up, down" and "disabled" pictures of a two-picture state.
-void PictureState(cSwitchImages* images, QSize size, UBYTE state, const char* upAndDown, const char* disabled)
+void PictureState(cSwitchImages* images, UBYTE state, const char* upAndDown, const char* disabled)
 {
-    const QPixmap up = Picture(upAndDown, size);
+    const QPixmap up = Picture(upAndDown);
     Set(images, state, cSwitchImages::DISPLAY_STATE_UP, up);
     Set(images, state, cSwitchImages::DISPLAY_STATE_DOWN, up);
-    Set(images, state, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(disabled, size));
+    Set(images, state, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(disabled));
 }
 
-void TransportStates(cSwitchImages* images, QSize size, const QString& stem)
+void TransportStates(cSwitchImages* images, const QString& stem)
 {
     const QString base = QStringLiteral(":/Icons/") + stem;
-    PictureState(images, size, 0, (base + ".png").toLatin1().constData(), (base + "_dis.png").toLatin1().constData());
-    PictureState(images, size, 1, (base + "_on.png").toLatin1().constData(), (base + "_on_dis.png").toLatin1().constData());
+    PictureState(images, 0, (base + ".png").toLatin1().constData(), (base + "_dis.png").toLatin1().constData());
+    PictureState(images, 1, (base + "_on.png").toLatin1().constData(), (base + "_on_dis.png").toLatin1().constData());
 }
 
 // The pressed scrub button shows its disabled picture.
-void ScrubStates(cSwitchImages* images, QSize size, const char* up0, const char* other0, const char* up1, const char* other1)
+void ScrubStates(cSwitchImages* images, const char* up0, const char* other0, const char* up1, const char* other1)
 {
-    Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(up0, size));
-    Set(images, 0, cSwitchImages::DISPLAY_STATE_DOWN, Picture(other0, size));
-    Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(other0, size));
-    Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(up1, size));
-    Set(images, 1, cSwitchImages::DISPLAY_STATE_DOWN, Picture(other1, size));
-    Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(other1, size));
+    Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(up0));
+    Set(images, 0, cSwitchImages::DISPLAY_STATE_DOWN, Picture(other0));
+    Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(other0));
+    Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(up1));
+    Set(images, 1, cSwitchImages::DISPLAY_STATE_DOWN, Picture(other1));
+    Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(other1));
 }
 
-void PulloutStates(cSwitchImages* images, QSize size, const QString& style, const char* picture, int prefixLength)
+// The drag button turned towards the side the menu pulls out from.
+struct sPulloutButton
 {
-    const QString direction = style.mid(prefixLength);
-    double degrees = 0;
-    if (direction.startsWith(QLatin1String("NORTH")))
-        degrees = 180;
-    else if (direction.startsWith(QLatin1String("EAST")))
-        degrees = -90;
-    else if (direction.startsWith(QLatin1String("WEST")))
-        degrees = 90;
+    const char* mStyle;
+    const char* mPicture;
+    double mDegrees;
+};
+const sPulloutButton kPulloutButtons[] = {
+    {"PULLOUT_MENU_NORTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 180},
+    {"PULLOUT_MENU_SOUTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 0},
+    {"PULLOUT_MENU_EAST_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", -90},
+    {"PULLOUT_MENU_WEST_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 90},
+    {"OPAQUE_PULLOUT_MENU_NORTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 180},
+    {"OPAQUE_PULLOUT_MENU_SOUTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 0},
+    {"OPAQUE_PULLOUT_MENU_EAST_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", -90},
+    {"OPAQUE_PULLOUT_MENU_WEST_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 90},
+};
+
+const sPulloutButton* PulloutButton(const QString& style)
+{
+    for (const auto& button : kPulloutButtons) {
+        if (Begins(style, button.mStyle))
+            return &button;
+    }
+    return nullptr;
+}
+
+void PulloutStates(cSwitchImages* images, const char* picture, double degrees)
+{
     QTransform turn;
     turn.rotate(degrees);
-    const QPixmap turned = Picture(picture, size).transformed(turn, Qt::FastTransformation);
+    const QPixmap turned = Picture(picture).transformed(turn, Qt::FastTransformation);
     SetAll(images, 0, turned);
     SetAll(images, 1, turned);
 }
@@ -200,49 +213,47 @@ cSwitchImages* cProjectSwitchImageFactory::GetSwitchImages(QSize size, QString s
     } else if (Begins(style, "HF_EQ_TYPE_SMALL_SWITCH")) {
         IconStates(images, smallTypeSwitch, kHFSmallIcons);
     } else if (Begins(style, "SC_LF_EQ_TYPE_SWITCH")) {
-        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_LF_Type_Switch_State_0_Up.png", size));
-        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_LF_Type_Switch_State_1_Up.png", size));
-        const QPixmap disabled = Picture(":/Switches/SC_EQ_LF_Type_Switch_Disabled.png", size);
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_LF_Type_Switch_State_0_Up.png"));
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_LF_Type_Switch_State_1_Up.png"));
+        const QPixmap disabled = Picture(":/Switches/SC_EQ_LF_Type_Switch_Disabled.png");
         Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
         Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
         Derive(images, false);
     } else if (Begins(style, "SC_HF_EQ_TYPE_SWITCH")) {
-        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_HF_Type_Switch_State_0_Up.png", size));
-        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_HF_Type_Switch_State_1_Up.png", size));
-        const QPixmap disabled = Picture(":/Switches/SC_EQ_HF_Type_Switch_Disabled.png", size);
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_HF_Type_Switch_State_0_Up.png"));
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_HF_Type_Switch_State_1_Up.png"));
+        const QPixmap disabled = Picture(":/Switches/SC_EQ_HF_Type_Switch_Disabled.png");
         Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
         Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
         Derive(images, false);
     } else if (Begins(style, "SC_BP_EQ_TYPE_SWITCH")) {
-        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_Band_Pass_Switch_Disabled.png", size));
-        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_Band_Pass_Switch.png", size));
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_Band_Pass_Switch_Disabled.png"));
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_Band_Pass_Switch.png"));
         Derive(images, true);
-    } else if (Begins(style, "PULLOUT_MENU_")) {
-        PulloutStates(images, size, style, ":/Buttons/Form_Popup_Drag_Button.png", 13);
-    } else if (Begins(style, "OPAQUE_PULLOUT_MENU_")) {
-        PulloutStates(images, size, style, ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 20);
+    } else if (const sPulloutButton* pullout = PulloutButton(style)) {
+        PulloutStates(images, pullout->mPicture, pullout->mDegrees);
     } else if (Begins(style, "HELP_BUTTON")) {
-        PictureState(images, size, 0, ":/Buttons/HelpButton_40x40_Up.png", ":/Buttons/HelpButton_40x40_Disabled.png");
-        PictureState(images, size, 1, ":/Buttons/HelpButton_40x40_Down.png", ":/Buttons/HelpButton_40x40_Disabled.png");
+        PictureState(images, 0, ":/Buttons/HelpButton_40x40_Up.png", ":/Buttons/HelpButton_40x40_Disabled.png");
+        PictureState(images, 1, ":/Buttons/HelpButton_40x40_Down.png", ":/Buttons/HelpButton_40x40_Disabled.png");
     } else if (Begins(style, "KEYBOARD_BUTTON")) {
-        PictureState(images, size, 0, ":/Buttons/KeyboardButton_40x40_Up.png",
+        PictureState(images, 0, ":/Buttons/KeyboardButton_40x40_Up.png",
                      ":/Buttons/KeyboardButton_40x40_Disabled.png");
-        PictureState(images, size, 1, ":/Buttons/KeyboardButton_40x40_Down.png",
+        PictureState(images, 1, ":/Buttons/KeyboardButton_40x40_Down.png",
                      ":/Buttons/KeyboardButton_40x40_Disabled.png");
     } else if (Begins(style, "TRANSPORT_PLAY_BUTTON")) {
-        TransportStates(images, size, QStringLiteral("Play_pause"));
+        TransportStates(images, QStringLiteral("Play_pause"));
     } else if (Begins(style, "TRANSPORT_STOP_BUTTON")) {
-        TransportStates(images, size, QStringLiteral("Stop"));
+        TransportStates(images, QStringLiteral("Stop"));
     } else if (Begins(style, "TRANSPORT_RECORD_BUTTON")) {
-        TransportStates(images, size, QStringLiteral("REC"));
+        TransportStates(images, QStringLiteral("REC"));
     } else if (Begins(style, "TRANSPORT_SKIP_FORWARD_BUTTON")) {
-        PictureState(images, size, 0, ":/Icons/Forward.png", ":/Icons/Forward_dis.png");
+        PictureState(images, 0, ":/Icons/Forward.png", ":/Icons/Forward_dis.png");
     } else if (Begins(style, "TRANSPORT_SKIP_BACKWARD_BUTTON")) {
-        PictureState(images, size, 0, ":/Icons/Rewind.png", ":/Icons/Rewind_dis.png");
+        PictureState(images, 0, ":/Icons/Rewind.png", ":/Icons/Rewind_dis.png");
     } else if (Begins(style, "TRANSPORT_SCRUB_FORWARD_BUTTON")) {
-        ScrubStates(images, size, ":/Icons/FF.png", ":/Icons/FF_dis.png", ":/Icons/FF_on.png", ":/Icons/FF_on_dis.png");
+        ScrubStates(images, ":/Icons/FF.png", ":/Icons/FF_dis.png", ":/Icons/FF_on.png", ":/Icons/FF_on_dis.png");
     } else if (Begins(style, "TRANSPORT_SCRUB_BACKWARD_BUTTON")) {
-        ScrubStates(images, size, ":/Icons/REW.png", ":/Icons/REW_dis.png", ":/Icons/REW_on.png", ":/Icons/REW_on_dis.png");
+        ScrubStates(images, ":/Icons/REW.png", ":/Icons/REW_dis.png", ":/Icons/REW_on.png", ":/Icons/REW_on_dis.png");
     } else if (Begins(style, "TAB_STYLE_BUTTON") || Begins(style, "TAB_STYLE_ROUND_TR_BUTTON")) {
         const bool last = Begins(style, "TAB_STYLE_ROUND_TR_BUTTON");
         const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();

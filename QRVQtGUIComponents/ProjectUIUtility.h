@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Qt/TranslatedTexts.h"
 #include "IPController/SoftSettings/SoftFunction.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/AudioSource.h"
@@ -18,9 +19,6 @@ class cSwitchImages;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 struct sRepresentedData;
-
-// A text already translated for display.
-using QStringTr = QString;
 
 // The touch screen's utilities over the system's records: the words and colours of the strip
 // types, the tables list controls choose from (alive from Init to CleanUp), the names that follow

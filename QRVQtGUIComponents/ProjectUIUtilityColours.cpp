@@ -1,6 +1,5 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Colours/ColourContrast.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
@@ -167,20 +166,17 @@ QPixmap cProjectUIUtility::CreateDisabledFromUp(QPixmap up)
 
 void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* images, float factor)
 {
-    if (images == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No switch images to make the pressed looks of");
+    // No set is nothing to derive; it is not dereferenced.
+    if (images == nullptr)
         return;
-    }
     for (UBYTE state = 0; state < images->NumberOfStates(); ++state)
         images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DOWN, CreateDownFromUp(images->GetUpPixmap(state), factor));
 }
 
 void cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(cSwitchImages* images)
 {
-    if (images == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No switch images to make the disabled looks of");
+    if (images == nullptr)
         return;
-    }
     for (UBYTE state = 0; state < images->NumberOfStates(); ++state)
         images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DISABLED, CreateDisabledFromUp(images->GetUpPixmap(state)));
 }
@@ -212,10 +208,9 @@ QColor cProjectUIUtility::GetSonogramColour(double level)
 
 void cProjectUIUtility::SetDropShadow(QWidget* widget)
 {
-    if (widget == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No widget to give a shadow");
+    // No widget is nothing to shadow; it is not dereferenced.
+    if (widget == nullptr)
         return;
-    }
     auto* shadow = new QGraphicsDropShadowEffect(widget);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 0);

@@ -27,13 +27,15 @@ QString NumberText(int n)
     return QStringLiteral("%1").arg(n);
 }
 
-// Names are made wherever the configuration arrives; they are laid into the tables on the GUI
-// thread, which is the only thread that reads them, so a reader there never meets a half-made
-// table. The rebuilds wait in order under a standard mutex (which the thread sanitiser sees, as
-// it does not see Qt's posted-event queue) until the GUI thread takes them.
-// The main descriptions are replaced on the GUI thread and read on any (the patch points name
-// their sources on the syscall thread): a copy taken while the array is replaced could take a
-// string the replacement frees.
+// Names are made wherever the configuration arrives. The main descriptions are read on any
+// thread under their mutex (the patch points name their sources on the syscall thread), so they
+// are replaced at once, before the managers told next name anything.
+// The tables are read by the list controls on the GUI thread without a lock: a text replaced
+// from another thread while a control copies it could be freed under the copy, so the tables
+// are laid on the GUI thread. That is still before the GUI thread handles anything the managers
+// post after this call, as its queue keeps the order, and a reader there never meets a
+// half-made table. The rebuilds wait in order under a standard mutex (which the thread
+// sanitiser sees, as it does not see Qt's posted-event queue) until the GUI thread takes them.
 std::mutex gMainDescriptionsMutex;
 
 std::mutex gPendingMutex;
@@ -252,15 +254,17 @@ void cProjectUIUtility::MixerConfigurationChanged()
 void cProjectUIUtility::MixerConfigurationChanged(const sMixerConfigurationSettings& configuration)
 {
     auto names = std::make_shared<const sMainNames>(BuildMainNames(configuration));
+    if (sStore* store = Store()) {
+        const std::lock_guard<std::mutex> lock(gMainDescriptionsMutex);
+        store->mMainNames.mAudioDescriptions = names->mAudioDescriptions;
+        store->mMainNames.mTypeDescriptions = names->mTypeDescriptions;
+    }
     OnGuiThread([names] {
         if (sStore* store = Store()) {
             sMainNames& live = store->mMainNames;
             CopyInto(live.mMains, names->mMains);
             CopyInto(live.mExpanded, names->mExpanded);
             CopyInto(live.mMonoMains, names->mMonoMains);
-            const std::lock_guard<std::mutex> lock(gMainDescriptionsMutex);
-            live.mAudioDescriptions = names->mAudioDescriptions;
-            live.mTypeDescriptions = names->mTypeDescriptions;
         }
     });
 }

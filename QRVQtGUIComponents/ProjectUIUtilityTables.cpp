@@ -2,33 +2,36 @@
 
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVQtGUIComponents/internal/UITableStore.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace UITableStore;
 
 namespace {
 
-// A list of values and texts with its record. Entries are added in order.
+// A list of values and texts. Entries are added in order; made again, it keeps its storage, as
+// the count of every list is fixed.
 struct sTable
 {
     std::vector<UWORD> mValues;
     std::vector<QString> mTexts;
-    sRepresentedData mRecord{};
 
     void Add(int value, const QString& text)
     {
         mValues.push_back(static_cast<UWORD>(value));
         mTexts.push_back(text);
     }
-    // Records made only once every entry is in, so the vectors no longer move.
-    const sRepresentedData* Finish()
+    void Clear()
     {
-        mRecord = {mValues.data(), mTexts.data(), static_cast<UWORD>(mValues.size())};
-        return &mRecord;
+        mValues.clear();
+        mTexts.clear();
     }
+    sRepresentedData Record() const { return {mValues.data(), mTexts.data(), static_cast<UWORD>(mValues.size())}; }
 };
 
 QString Number(int n)
@@ -85,20 +88,43 @@ const struct
 
 constexpr int kDelayEntries = 2401;
 
-// Every fixed table, made once by Init.
+// Every fixed list. The lists live for the whole program and Init writes them again, so a
+// record a control still holds points at lists that are there.
 struct sFixedTables
 {
     sTable mDefault, mStereo, mExpStereo, mFXUnit, mFXUnitInput, mFXUnitOutput, mFXUnitOutputStereo;
     sTable mDynamicsMono, mDynamicsStereo, mMuteGroups, mStereoableMains, mPEQWidths, mDelay;
     sTable mStandardRatios, mFerrinRatios, mFerrinVURatios, mGlintRatios, mStereoWidth, mScenes, mMIDIChannels;
     sTable mZones, mAMMNumbers, mStripNumbers;
-    // Over the shared strip numbers 1 to 64, one count per strip type.
-    sRepresentedData mPerType[NUMBER_OF_CHANNEL_STRIP_TYPES]{};
-    const sRepresentedData* mRecords[32]{};
 };
 
-std::unique_ptr<sStore> gStore;
-std::unique_ptr<sFixedTables> gFixed;
+sFixedTables& FixedTables()
+{
+    static sFixedTables tables;
+    return tables;
+}
+
+// The names that follow the configuration, alike for the whole program.
+sStore& ConfigurationLists()
+{
+    static sStore lists;
+    return lists;
+}
+
+// The records over the lists, made by Init and freed by CleanUp.
+struct sRecords
+{
+    sRepresentedData mFixed[32]{};
+    // Over the shared strip numbers 1 to 64, one count per strip type.
+    sRepresentedData mPerType[NUMBER_OF_CHANNEL_STRIP_TYPES]{};
+    sRepresentedData mInput{};
+    sRepresentedData mMonoInput{};
+    sRepresentedData mMain{};
+    sRepresentedData mExpandedMain{};
+    sRepresentedData mMonoMain{};
+};
+
+std::unique_ptr<sRecords> gRecords;
 
 void Numbered(sTable& table, int count, int firstValue = 0, int valueStep = 1)
 {
@@ -114,6 +140,14 @@ void Ratios(sTable& table, const char* const (&texts)[kRatioPositions])
 
 void BuildFixedTables(sFixedTables& t)
 {
+    sTable* const all[] = {&t.mDefault,        &t.mStereo,         &t.mExpStereo,     &t.mFXUnit,
+                           &t.mFXUnitInput,    &t.mFXUnitOutput,   &t.mFXUnitOutputStereo, &t.mDynamicsMono,
+                           &t.mDynamicsStereo, &t.mMuteGroups,     &t.mStereoableMains, &t.mPEQWidths,
+                           &t.mDelay,          &t.mStandardRatios, &t.mFerrinRatios,  &t.mFerrinVURatios,
+                           &t.mGlintRatios,    &t.mStereoWidth,    &t.mScenes,        &t.mMIDIChannels,
+                           &t.mZones,          &t.mAMMNumbers,     &t.mStripNumbers};
+    for (sTable* table : all)
+        table->Clear();
     Numbered(t.mDefault, 128);
     for (int i = 0; i < 64; ++i)
         t.mStereo.Add(2 * i, ArgumentOrder("%1/%2", "Stereo channel separator - %1:Left channel number, %2:Right "
@@ -200,7 +234,7 @@ enum eRecord
 
 const sRepresentedData* Record(eRecord record)
 {
-    return gFixed ? gFixed->mRecords[record] : nullptr;
+    return gRecords ? &gRecords->mFixed[record] : nullptr;
 }
 
 template <int N>
@@ -213,43 +247,42 @@ sRepresentedData RecordOf(sList<N>& list)
 
 UITableStore::sStore* UITableStore::Store()
 {
-    return gStore.get();
+    return gRecords ? &ConfigurationLists() : nullptr;
 }
 
 void cProjectUIUtility::Init()
 {
-    if (gFixed)
+    if (gRecords)
         return;
-    auto fixed = std::make_unique<sFixedTables>();
-    BuildFixedTables(*fixed);
-    sTable* const tables[] = {&fixed->mDefault,         &fixed->mStereo,         &fixed->mExpStereo,
-                              &fixed->mFXUnit,          &fixed->mFXUnitInput,    &fixed->mFXUnitOutput,
-                              &fixed->mFXUnitOutputStereo, &fixed->mDynamicsMono, &fixed->mDynamicsStereo,
-                              &fixed->mMuteGroups,      &fixed->mStereoableMains, &fixed->mPEQWidths,
-                              &fixed->mDelay,           &fixed->mStandardRatios, &fixed->mFerrinRatios,
-                              &fixed->mFerrinVURatios,  &fixed->mGlintRatios,    &fixed->mStereoWidth,
-                              &fixed->mScenes,          &fixed->mMIDIChannels,   &fixed->mZones,
-                              &fixed->mAMMNumbers};
+    sFixedTables& fixed = FixedTables();
+    BuildFixedTables(fixed);
+    auto records = std::make_unique<sRecords>();
+    const sTable* const tables[] = {&fixed.mDefault,         &fixed.mStereo,          &fixed.mExpStereo,
+                                    &fixed.mFXUnit,          &fixed.mFXUnitInput,     &fixed.mFXUnitOutput,
+                                    &fixed.mFXUnitOutputStereo, &fixed.mDynamicsMono, &fixed.mDynamicsStereo,
+                                    &fixed.mMuteGroups,      &fixed.mStereoableMains, &fixed.mPEQWidths,
+                                    &fixed.mDelay,           &fixed.mStandardRatios,  &fixed.mFerrinRatios,
+                                    &fixed.mFerrinVURatios,  &fixed.mGlintRatios,     &fixed.mStereoWidth,
+                                    &fixed.mScenes,          &fixed.mMIDIChannels,    &fixed.mZones,
+                                    &fixed.mAMMNumbers};
     for (size_t i = 0; i < sizeof(tables) / sizeof(tables[0]); ++i)
-        fixed->mRecords[i] = tables[i]->Finish();
-    fixed->mStripNumbers.Finish();
+        records->mFixed[i] = tables[i]->Record();
     for (ULONG type = 0; type < NUMBER_OF_CHANNEL_STRIP_TYPES; ++type) {
         const eChannelStripType strip = static_cast<eChannelStripType>(type);
         const UWORD count = strip == CST_UNUSED ? 0 : GetMaximumNumberOfChannelStripType(strip);
-        fixed->mPerType[type] = {fixed->mStripNumbers.mValues.data(), fixed->mStripNumbers.mTexts.data(),
-                                 std::min<UWORD>(count, 64)};
+        records->mPerType[type] = {fixed.mStripNumbers.mValues.data(), fixed.mStripNumbers.mTexts.data(),
+                                   std::min<UWORD>(count, 64)};
     }
 
-    auto store = std::make_unique<sStore>();
-    store->mInputNames = DefaultInputNames();
-    store->mMainNames = DefaultMainNames();
-    store->mInputRecord = RecordOf(store->mInputNames.mInputs);
-    store->mMonoInputRecord = RecordOf(store->mInputNames.mMonoInputs);
-    store->mMainRecord = RecordOf(store->mMainNames.mMains);
-    store->mExpandedMainRecord = RecordOf(store->mMainNames.mExpanded);
-    store->mMonoMainRecord = RecordOf(store->mMainNames.mMonoMains);
-    gFixed = std::move(fixed);
-    gStore = std::move(store);
+    sStore& store = ConfigurationLists();
+    store.mInputNames = DefaultInputNames();
+    store.mMainNames = DefaultMainNames();
+    records->mInput = RecordOf(store.mInputNames.mInputs);
+    records->mMonoInput = RecordOf(store.mInputNames.mMonoInputs);
+    records->mMain = RecordOf(store.mMainNames.mMains);
+    records->mExpandedMain = RecordOf(store.mMainNames.mExpanded);
+    records->mMonoMain = RecordOf(store.mMainNames.mMonoMains);
+    gRecords = std::move(records);
     // The patch points below this layer learn their strips from here.
     cAudioSendReceivePointManager::SetStripKeyLookups(
         static_cast<sChannelStripKey (*)(const sAudioSource&)>(&GetChannelStripKeyForAudioSource),
@@ -259,8 +292,7 @@ void cProjectUIUtility::Init()
 void cProjectUIUtility::CleanUp()
 {
     cAudioSendReceivePointManager::SetStripKeyLookups(nullptr, nullptr);
-    gStore.reset();
-    gFixed.reset();
+    gRecords.reset();
 }
 
 const sRepresentedData* cProjectUIUtility::GetDefaultRepresentedData() { return Record(REC_DEFAULT); }
@@ -321,26 +353,26 @@ const sRepresentedData* cProjectUIUtility::GetCompressorRatioRepresentedData(int
 
 const sRepresentedData* cProjectUIUtility::GetRepresentedData(eChannelStripType type)
 {
-    if (!gFixed || !gStore || type >= NUMBER_OF_CHANNEL_STRIP_TYPES || type == CST_UNUSED)
+    if (!gRecords || type >= NUMBER_OF_CHANNEL_STRIP_TYPES || type == CST_UNUSED)
         return nullptr;
     if (type == CST_INPUT)
-        return &gStore->mInputRecord;
+        return &gRecords->mInput;
     if (type == CST_MAIN)
-        return &gStore->mMainRecord;
-    return &gFixed->mPerType[type];
+        return &gRecords->mMain;
+    return &gRecords->mPerType[type];
 }
 
 const sRepresentedData* cProjectUIUtility::GetMonoInputRepresentedData()
 {
-    return gStore ? &gStore->mMonoInputRecord : nullptr;
+    return gRecords ? &gRecords->mMonoInput : nullptr;
 }
 
 const sRepresentedData* cProjectUIUtility::GetMonoMainRepresentedData()
 {
-    return gStore ? &gStore->mMonoMainRecord : nullptr;
+    return gRecords ? &gRecords->mMonoMain : nullptr;
 }
 
 const sRepresentedData* cProjectUIUtility::GetMonoAndExpandedStereoMainRepresentedData()
 {
-    return gStore ? &gStore->mExpandedMainRecord : nullptr;
+    return gRecords ? &gRecords->mExpandedMain : nullptr;
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 
 #include <QString>
 
 #include <array>
-#include <memory>
 
-// The lists behind the utility's represented-data tables, made by Init and freed by CleanUp.
-// Records point into the lists, so neither moves while the store lives.
+// The lists behind the utility's represented-data tables. They live for the whole program and
+// are written in place, so the records Init makes over them keep their pointers.
 namespace UITableStore {
 
 constexpr int kInputs = 128;
@@ -44,15 +42,9 @@ struct sStore
 {
     sInputNames mInputNames;
     sMainNames mMainNames;
-    // Records over the two kinds of names; the lists they point at are rewritten in place.
-    sRepresentedData mInputRecord{};
-    sRepresentedData mMonoInputRecord{};
-    sRepresentedData mMainRecord{};
-    sRepresentedData mExpandedMainRecord{};
-    sRepresentedData mMonoMainRecord{};
 };
 
-// Null outside Init and CleanUp. GUI thread.
+// Null outside Init and CleanUp, when no record is there to show the lists. GUI thread.
 sStore* Store();
 
 // What a first Init shows before the rack has answered.

@@ -8,9 +8,6 @@
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <utility>
 
 cUILooks::sFontTable cUILooks::BaseFonts()
@@ -66,10 +63,9 @@ cUILooks::~cUILooks()
     mGraphicsFactory.reset();
     gUISettings = nullptr;
     if (mUISettings != nullptr) {
-        // The QML engine may hold the settings as its singleton: they go the way QObjects go, and
-        // with no loop left to pick the deletion up it is delivered now.
+        // The QML engine may hold the settings as its singleton and is stopped after the looks:
+        // they go when the event loop next picks deletions up, not now.
         mUISettings->deleteLater();
-        QCoreApplication::sendPostedEvents(mUISettings, QEvent::DeferredDelete);
         mUISettings = nullptr;
     }
     gDrawingUtility = nullptr;

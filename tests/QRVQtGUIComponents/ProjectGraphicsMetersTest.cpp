@@ -162,6 +162,41 @@ TEST_F(cMeterTest, BrokenRangesDrawNoScaleAndEverySizeIsKept)
     }
 }
 
+// A range written from its top down has no levels strictly inside it, but what is placed
+// whatever the range still is: min +18 dB, max -60 dB over 312 rows puts level d dB at row 240 + 4d.
+TEST_F(cMeterTest, ReversedRangesStillPlaceWhatIsDrawnWhateverTheRange)
+{
+    const QString reversed = " Mono Min:**4608** Max:**-15360** ";
+    const auto inked = [](const QImage& image, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > 0)
+                    return true;
+        return false;
+    };
+
+    const QImage histogram =
+        mFactory.GetMeterScale(QSize(60, 312), "HISTOGRAM" + reversed + "ACTIVE_NUMERICAL_SCALE").toImage();
+    for (int dB : {-10, -20}) {
+        const int centre = 240 + 4 * dB;
+        EXPECT_GT(histogram.pixelColor(10, centre).alpha(), 0) << dB;
+        EXPECT_GT(histogram.pixelColor(50, centre).alpha(), 0) << dB;
+    }
+    EXPECT_EQ(histogram.pixelColor(30, 240).alpha(), 0); // no line: 0 dB is not inside
+
+    const QImage labels = mFactory.GetSeparateMeterScale(QSize(20, 312), "METER_SCALE" + reversed).toImage();
+    for (int dB : {10, 0, -10, -20})
+        EXPECT_TRUE(inked(labels, 240 + 4 * dB - 5, 240 + 4 * dB + 4)) << dB;
+
+    // Red down to trunc(296), green from trunc(252): the green block is painted last.
+    const QImage blocks =
+        mFactory.GetThreeColourMeter(QSize(8, 312), "SQUARE_THREE_COLOUR_METER" + reversed + "ACTIVE").toImage();
+    EXPECT_EQ(blocks.pixelColor(4, 0), QColor(255, 0, 0));
+    EXPECT_EQ(blocks.pixelColor(4, 251), QColor(255, 0, 0));
+    EXPECT_EQ(blocks.pixelColor(4, 252), QColor(0, 255, 0));
+    EXPECT_EQ(blocks.pixelColor(4, 311), QColor(0, 255, 0));
+}
+
 TEST_F(cMeterTest, UnknownMeterKeysAreTracedEveryTime)
 {
     cRecordingEventLogger logger;

@@ -137,4 +137,38 @@ TEST_F(cSwitchImagesTest, PictureSwitchesUseTheirPicturesPerState)
     EXPECT_NE(east, west);
 }
 
+// A missing picture leaves its slot empty without a word, so the bundle is checked here: every
+// slot of every picture switch is drawn from a picture, none from the button painter.
+TEST_F(cSwitchImagesTest, EveryPictureSwitchFindsItsPicturesInTheBundle)
+{
+    const char* const styles[] = {
+        "SC_LF_EQ_TYPE_SWITCH", "SC_HF_EQ_TYPE_SWITCH", "SC_BP_EQ_TYPE_SWITCH", "PULLOUT_MENU_NORTH_BUTTON",
+        "PULLOUT_MENU_SOUTH_BUTTON", "PULLOUT_MENU_EAST_BUTTON", "PULLOUT_MENU_WEST_BUTTON",
+        "OPAQUE_PULLOUT_MENU_NORTH_BUTTON", "OPAQUE_PULLOUT_MENU_SOUTH_BUTTON", "OPAQUE_PULLOUT_MENU_EAST_BUTTON",
+        "OPAQUE_PULLOUT_MENU_WEST_BUTTON", "HELP_BUTTON", "KEYBOARD_BUTTON", "TRANSPORT_PLAY_BUTTON",
+        "TRANSPORT_STOP_BUTTON", "TRANSPORT_RECORD_BUTTON", "TRANSPORT_SKIP_FORWARD_BUTTON",
+        "TRANSPORT_SKIP_BACKWARD_BUTTON", "TRANSPORT_SCRUB_FORWARD_BUTTON", "TRANSPORT_SCRUB_BACKWARD_BUTTON"};
+    cRecordingEventLogger logger;
+    for (const char* style : styles) {
+        const auto images = Build(QSize(40, 40), style);
+        for (UBYTE state = 0; state < images->NumberOfStates(); ++state) {
+            EXPECT_FALSE(images->GetUpPixmap(state).isNull()) << style << " " << int(state);
+            EXPECT_FALSE(images->GetDownPixmap(state).isNull()) << style << " " << int(state);
+            EXPECT_FALSE(images->GetDisabledPixmap(state).isNull()) << style << " " << int(state);
+        }
+    }
+    EXPECT_TRUE(mRecording.mRequests.isEmpty()) << mRecording.mRequests.join(", ").toStdString();
+    EXPECT_EQ(logger.ErrorCount(), 0);
+}
+
+TEST_F(cSwitchImagesTest, OnlyTheFourSidesTurnTheDragPicture)
+{
+    for (const char* style : {"PULLOUT_MENU_UP_BUTTON", "OPAQUE_PULLOUT_MENU_NORTH"}) {
+        mRecording.mRequests.clear();
+        const auto images = Build(QSize(40, 40), style);
+        ASSERT_FALSE(mRecording.mRequests.isEmpty()) << style;
+        EXPECT_EQ(mRecording.mRequests.first(), QString(style) + " *OFF*");
+    }
+}
+
 } // namespace

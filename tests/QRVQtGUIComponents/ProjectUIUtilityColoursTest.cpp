@@ -91,10 +91,13 @@ TEST(ProjectUIUtilityColours, SetWideDerivationFillsEveryStateOfTheSet)
     cProjectUIUtility::SetDownPixmapsFromUpPixmaps(&images, 0.95f);
     EXPECT_EQ(log.CountErrors("where a Pixmap already exists"), 2);
 
+    // Nothing to derive from, or no set at all, is no fault to report.
     cSwitchImages empty(0);
     cProjectUIUtility::SetDownPixmapsFromUpPixmaps(&empty, 0.98f);
+    cProjectUIUtility::SetDownPixmapsFromUpPixmaps(nullptr, 0.98f);
     cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(nullptr);
-    EXPECT_EQ(log.ErrorCount(), 3);
+    cProjectUIUtility::SetDropShadow(nullptr);
+    EXPECT_EQ(log.ErrorCount(), 2);
 }
 
 TEST(ProjectUIUtilityColours, SonogramRampRunsFromBlackToRed)

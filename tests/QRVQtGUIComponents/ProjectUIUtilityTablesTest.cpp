@@ -104,9 +104,20 @@ TEST_F(cProjectUIUtilityTablesTest, TablesHoldTheirValuesAndTexts)
     EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_UNUSED), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetRepresentedData(static_cast<eChannelStripType>(17)), nullptr);
 
+    // The records go with CleanUp; the lists they showed stay, and the next Init writes the same
+    // lists again.
+    const sRepresentedData heldDelay = *delay;
+    const sRepresentedData heldInputs = *cProjectUIUtility::GetRepresentedData(CST_INPUT);
     cProjectUIUtility::CleanUp();
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_DCA), nullptr);
+    EXPECT_EQ(heldDelay.mTexts[600], "1 m 0.0 s");
+    EXPECT_EQ(heldInputs.mTexts[127], "128");
+    cProjectUIUtility::Init();
+    EXPECT_EQ(cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData()->mTexts, heldDelay.mTexts);
+    EXPECT_EQ(cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData()->mValues, heldDelay.mValues);
+    EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_INPUT)->mTexts, heldInputs.mTexts);
+    EXPECT_EQ(heldDelay.mTexts[599], "59.9 s");
 }
 
 TEST_F(cProjectUIUtilityTablesTest, InputPairsNameTheInputTables)
@@ -199,6 +210,32 @@ TEST_F(cProjectUIUtilityTablesTest, AReaderOnTheGuiThreadSeesTheOldOrTheNewNames
     rack.join();
     QCoreApplication::processEvents();
     EXPECT_EQ(Texts(mains), unpaired); // the last one sent
+}
+
+// The managers told after a new configuration name their points on the thread it came on: the
+// descriptions they read are already the new ones, while the list tables follow on the GUI
+// thread before anything posted after the call.
+TEST_F(cProjectUIUtilityTablesTest, DescriptionsAreNewAtOnceOnTheThreadTheConfigurationCameOn)
+{
+    const sRepresentedData* mains = cProjectUIUtility::GetRepresentedData(CST_MAIN);
+    cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_LR, false));
+    bool afterTables = false;
+    QString type;
+    QString audio;
+    std::thread rack([&] {
+        cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_5_1, true));
+        type = cProjectUIUtility::GetMainChannelTypeDescription(5);
+        audio = cProjectUIUtility::GetMainChannelAudioDescription(5);
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [&] { afterTables = Texts(mains)[5] == "5 (sLR)"; }, Qt::QueuedConnection);
+    });
+    rack.join();
+    EXPECT_EQ(type, "Main (sLR)");
+    EXPECT_EQ(audio, "Main (sR)");
+    EXPECT_EQ(Texts(mains)[5], "6");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(afterTables);
+    EXPECT_EQ(Texts(mains)[5], "5 (sLR)");
 }
 
 // The patch points name their sources from the mains' descriptions on the syscall thread while

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Qt/TranslatedTexts.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/ColourChangeListener.h"
@@ -238,18 +239,18 @@ public:
 
     // The rack's processing objects of the channel, with the rack's prefix; empty with a trace
     // for a strip without that processing.
-    QString GetDigitalAttenuatorName() const;
-    QString GetHPFAudioObjectName() const;
-    QString GetLPFAudioObjectName() const;
-    QString GetGateAudioObjectName() const;
-    QString GetGateSCFAudioObjectName() const;
-    QString GetStereoImageAudioObjectName() const;
-    QString GetPreampModelAudioObjectName() const;
-    QString GetCompAudioObjectName() const;
-    QString GetPEQAudioObjectName() const;
-    QString GetFXUnitPEQAudioObjectName() const;
-    QString GetGEQAudioObjectName() const;
-    QString GetDelayAudioObjectName() const;
+    QStringTrUnsafe GetDigitalAttenuatorName() const;
+    QStringTrUnsafe GetHPFAudioObjectName() const;
+    QStringTrUnsafe GetLPFAudioObjectName() const;
+    QStringTrUnsafe GetGateAudioObjectName() const;
+    QStringTrUnsafe GetGateSCFAudioObjectName() const;
+    QStringTrUnsafe GetStereoImageAudioObjectName() const;
+    QStringTrUnsafe GetPreampModelAudioObjectName() const;
+    QStringTrUnsafe GetCompAudioObjectName() const;
+    QStringTrUnsafe GetPEQAudioObjectName() const;
+    QStringTrUnsafe GetFXUnitPEQAudioObjectName() const;
+    QStringTrUnsafe GetGEQAudioObjectName() const;
+    QStringTrUnsafe GetDelayAudioObjectName() const;
 
     // The processing intermediates, held by the channel until its strip changes; null with a
     // trace for a channel without one. The caller does not free them.
@@ -400,8 +401,8 @@ private:
     const char* RackPrefix() const;
     bool IsMixStrip() const;
     // The rack's prefix and the text; a mix strip's form takes its type name, number and side.
-    QString InputObjectName(const char* format) const;
-    QString MixObjectName(const char* format) const;
+    QStringTrUnsafe InputObjectName(const char* format) const;
+    QStringTrUnsafe MixObjectName(const char* format) const;
     const char* IntermediateName(cChannelIntermediateNames::eName name, bool allowed, const char* format, int number,
                                  const char* refusal);
     sMeterPoint MeterPoint(ULONG type) const;

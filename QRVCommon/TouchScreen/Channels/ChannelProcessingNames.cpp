@@ -96,14 +96,14 @@ int cChannel::GetNumberOfParamEQBands() const
     return 0;
 }
 
-QString cChannel::InputObjectName(const char* format) const
+QStringTrUnsafe cChannel::InputObjectName(const char* format) const
 {
     char text[cChannelIntermediateNames::kLength];
     std::snprintf(text, sizeof(text), format, mNumber + 1);
     return QString::fromLatin1(RackPrefix()) + QString::fromLatin1(text);
 }
 
-QString cChannel::MixObjectName(const char* format) const
+QStringTrUnsafe cChannel::MixObjectName(const char* format) const
 {
     const char* side = !mStereo ? "" : mLeftHand ? "Left" : "Right";
     char text[cChannelIntermediateNames::kLength];
@@ -123,54 +123,54 @@ QString cChannel::MixObjectName(const char* format) const
         return QString();                                                                                           \
     } while (false)
 
-QString cChannel::GetDigitalAttenuatorName() const
+QStringTrUnsafe cChannel::GetDigitalAttenuatorName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Digital Attenuator Input Channel %02d", "Digital Attenuator, %s Channel %02d %s",
                              "No GetDigitalAttenuatorName for ChannelStripType: %d");
 }
 
-QString cChannel::GetHPFAudioObjectName() const
+QStringTrUnsafe cChannel::GetHPFAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Highpass Filter Input Channel %02d", nullptr,
                              "No GetHPFAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetLPFAudioObjectName() const
+QStringTrUnsafe cChannel::GetLPFAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Lowpass Filter Input Channel %02d", nullptr,
                              "No GetLPFAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetGateAudioObjectName() const
+QStringTrUnsafe cChannel::GetGateAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Gate, Input Channel %02d", nullptr, "No GetGateAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetGateSCFAudioObjectName() const
+QStringTrUnsafe cChannel::GetGateSCFAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("SCF Gate, Input Channel %02d", nullptr,
                              "No GetGateSCFAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetStereoImageAudioObjectName() const
+QStringTrUnsafe cChannel::GetStereoImageAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Stereo Image Input Channel %02d", nullptr,
                              "No GetStereoImageAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetPreampModelAudioObjectName() const
+QStringTrUnsafe cChannel::GetPreampModelAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Preamp Model Input Channel %02d", nullptr,
                              "No GetPreampModelAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetCompAudioObjectName() const
+QStringTrUnsafe cChannel::GetCompAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME("Compressor, Input Channel %02d", "Compressor, %s Channel %02d %s",
                              "No GetCompAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetPEQAudioObjectName() const
+QStringTrUnsafe cChannel::GetPEQAudioObjectName() const
 {
     if (mKey.mChannelStripType == CST_FX_RETURN) {
         DebugErrTrace(TRACE_HERE, "This has an FX Unit PEQ. No GetPEQAudioObjectName for ChannelStripType: %d",
@@ -181,13 +181,13 @@ QString cChannel::GetPEQAudioObjectName() const
                              "No GetPEQAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetGEQAudioObjectName() const
+QStringTrUnsafe cChannel::GetGEQAudioObjectName() const
 {
     VANTOR_INPUT_OR_MIX_NAME(nullptr, "Graphic EQ, %s Channel %02d %s",
                              "No GetGEQAudioObjectName for ChannelStripType: %d");
 }
 
-QString cChannel::GetDelayAudioObjectName() const
+QStringTrUnsafe cChannel::GetDelayAudioObjectName() const
 {
     if (IsFXSend())
         return MixObjectName("Mix Delay, %s Channel %02d %s");
@@ -197,7 +197,7 @@ QString cChannel::GetDelayAudioObjectName() const
 
 #undef VANTOR_INPUT_OR_MIX_NAME
 
-QString cChannel::GetFXUnitPEQAudioObjectName() const
+QStringTrUnsafe cChannel::GetFXUnitPEQAudioObjectName() const
 {
     if (mKey.mChannelStripType != CST_FX_RETURN) {
         DebugErrTrace(TRACE_HERE, "No GetFXUnitPEQAudioObjectName for ChannelStripType: %d",

@@ -104,11 +104,11 @@ void cSourceSelectorClient::CreateAssignments()
     link(kFadeOutTimeMethod);
 }
 
-bool cSourceSelectorClient::CheckSlot(int slot, const char* what) const
+bool cSourceSelectorClient::CheckSlot(int slot) const
 {
     if (slot >= 0 && slot < kNumberOfSlots)
         return true;
-    DebugErrTrace(TRACE_HERE, "%s: SourceChannel %d < %d", what, slot, int(kNumberOfSlots));
+    DebugErrTrace(TRACE_HERE, "SourceChannel %d < %d", slot, int(kNumberOfSlots));
     return false;
 }
 
@@ -126,7 +126,7 @@ QString cSourceSelectorClient::GetOutputDescription() const
 
 sChannelStripKey cSourceSelectorClient::GetSourceChannelStripKey(UBYTE slot) const
 {
-    if (!CheckSlot(slot, "GetSourceChannelStripKey"))
+    if (!CheckSlot(slot))
         return {};
     std::lock_guard<std::mutex> lock(mSlotsMutex);
     return mSlots[slot].mKey;
@@ -134,7 +134,7 @@ sChannelStripKey cSourceSelectorClient::GetSourceChannelStripKey(UBYTE slot) con
 
 QString cSourceSelectorClient::GetSourceChannelName(UBYTE slot) const
 {
-    if (!CheckSlot(slot, "GetSourceChannelName"))
+    if (!CheckSlot(slot))
         return QStringLiteral("Unavailable");
     std::lock_guard<std::mutex> lock(mSlotsMutex);
     return QString::fromLocal8Bit(mSlots[slot].mName.data());
@@ -142,7 +142,7 @@ QString cSourceSelectorClient::GetSourceChannelName(UBYTE slot) const
 
 eLCDBacklightColours cSourceSelectorClient::GetSourceChannelColour(UBYTE slot) const
 {
-    if (!CheckSlot(slot, "GetSourceChannelColour"))
+    if (!CheckSlot(slot))
         return eLCDBacklightColours(0);
     std::lock_guard<std::mutex> lock(mSlotsMutex);
     return mSlots[slot].mColour;
@@ -150,7 +150,7 @@ eLCDBacklightColours cSourceSelectorClient::GetSourceChannelColour(UBYTE slot) c
 
 GAIN cSourceSelectorClient::GetSourceOnLevel(UBYTE slot) const
 {
-    return CheckSlot(slot, "GetSourceOnLevel") ? mOnLevels[slot].load() : GAIN(0);
+    return CheckSlot(slot) ? mOnLevels[slot].load() : GAIN(0);
 }
 
 void cSourceSelectorClient::PostRequest(UWORD method, const UBYTE* bytes, UWORD length)
@@ -172,7 +172,7 @@ void cSourceSelectorClient::UISetOutputChannelStripKey(const sChannelStripKey& k
 
 void cSourceSelectorClient::UISetSourceChannelStripKey(UBYTE slot, const sChannelStripKey& key, bool takeNameAndColour)
 {
-    if (!CheckSlot(slot, "UISetSourceChannelStripKey"))
+    if (!CheckSlot(slot))
         return;
     const UBYTE bytes[] = {slot, UBYTE(key.mChannelStripType), key.mChannelStripTypeNumber,
                            UBYTE(takeNameAndColour ? 1 : 0)};
@@ -181,7 +181,7 @@ void cSourceSelectorClient::UISetSourceChannelStripKey(UBYTE slot, const sChanne
 
 void cSourceSelectorClient::UISwapSourceChannelStripKey(UBYTE slotA, UBYTE slotB)
 {
-    if (!CheckSlot(slotA, "UISwapSourceChannelStripKey") || !CheckSlot(slotB, "UISwapSourceChannelStripKey"))
+    if (!CheckSlot(slotA) || !CheckSlot(slotB))
         return;
     const UBYTE bytes[] = {slotA, slotB};
     PostRequest(kSwapSourcesRequest, bytes, sizeof(bytes));
@@ -189,7 +189,7 @@ void cSourceSelectorClient::UISwapSourceChannelStripKey(UBYTE slotA, UBYTE slotB
 
 void cSourceSelectorClient::UISetSourceChannelName(UBYTE slot, const QString& name)
 {
-    if (!CheckSlot(slot, "UISetSourceChannelName"))
+    if (!CheckSlot(slot))
         return;
     std::array<char, kNameLength + 1> text{};
     CopyName(text, name.toLocal8Bit().constData());
@@ -198,7 +198,7 @@ void cSourceSelectorClient::UISetSourceChannelName(UBYTE slot, const QString& na
 
 void cSourceSelectorClient::UISetSourceChannelColour(UBYTE slot, eLCDBacklightColours colour)
 {
-    if (!CheckSlot(slot, "UISetSourceChannelColour"))
+    if (!CheckSlot(slot))
         return;
     const UBYTE bytes[] = {UBYTE(colour)};
     PostRequest(UWORD(kColourBase + slot), bytes, sizeof(bytes));
@@ -385,7 +385,7 @@ void cSourceSelectorClient::SetOutputFromUI(cKVNetMessage& message)
 void cSourceSelectorClient::SetSourceFromUI(const cKVNetMessage& message)
 {
     const UBYTE requested = message.GetDataBufferUBYTE(0);
-    if (!CheckSlot(requested, "Set source"))
+    if (!CheckSlot(requested))
         return;
     const sChannelStripKey key = KeyAt(message, 1);
     const bool take = message.GetDataBufferUBYTE(3) != 0;
@@ -426,7 +426,7 @@ void cSourceSelectorClient::SwapFromUI(const cKVNetMessage& message)
 {
     const UBYTE a = message.GetDataBufferUBYTE(0);
     const UBYTE b = message.GetDataBufferUBYTE(1);
-    if (!CheckSlot(a, "Swap sources") || !CheckSlot(b, "Swap sources"))
+    if (!CheckSlot(a) || !CheckSlot(b))
         return;
     UBYTE lower = 0;
     UBYTE higher = 0;

@@ -99,7 +99,7 @@ private:
     static void CopyName(std::array<char, kNameLength + 1>& name, const char* text);
 
     void PostRequest(UWORD method, const UBYTE* bytes, UWORD length);
-    bool CheckSlot(int slot, const char* what) const;
+    bool CheckSlot(int slot) const;
     // The slot a new source goes to: the first of the run of empty slots the requested one is in.
     UBYTE AdjustSlot(UBYTE slot) const;
     // Slots mutex held. Moves every gap to the end; answers the first gap found, or 20.

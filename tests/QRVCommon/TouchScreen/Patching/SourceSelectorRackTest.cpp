@@ -346,6 +346,7 @@ TEST_F(SourceSelectorRackTest, BadIndexesAndMessagesAreRefusedAndChangeNothing)
     EXPECT_EQ(Log().CountErrors("SourceSelector 20 >= 20"), 4);
 
     EXPECT_EQ(Client(selector).GetSourceChannelStripKey(20), kEmpty);
+    EXPECT_EQ(Log().CountErrorsExactly("SourceChannel 20 < 20"), 1);
     EXPECT_EQ(Client(selector).GetSourceChannelName(25), "Unavailable");
     SetSlot(selector, 20, Key(CST_INPUT, 1));
     sSelectors->SwapSourceChannelStripKey(selector, 0, 20);
