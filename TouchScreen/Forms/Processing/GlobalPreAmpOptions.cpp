@@ -10,15 +10,18 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpNetObject.h"
 
 namespace {
+
+// The touch-screen table's 12-point white (its first entries are the project table's styles).
+constexpr int kValueStyle = 21;
 
 // Inputs 127 and 128 to the user, 0-based.
 constexpr UBYTE kLastInput = 127;
@@ -29,7 +32,7 @@ cSwitchWidget* OptionsButton(QWidget* parent, const QString& label, QRect place)
     button->setGeometry(place);
     SetSwitchStyleAndFonts(button, QStringLiteral("MOMENTARY_DEFAULT"));
     // One line inside the button at the touch screen's size.
-    const sFontStyle& white10 = cFontManager::StyleOrNone(&cFontManager::mWhite10);
+    const sFontStyle& white10 = cTouchScreenFontManager::Instance()->White10();
     button->SetFonts(white10, white10);
     button->SetLabelText(label);
     return button;
@@ -37,7 +40,7 @@ cSwitchWidget* OptionsButton(QWidget* parent, const QString& label, QRect place)
 
 cTextDisplay* OptionsText(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* display = new cTextDisplay(text, cFontManager::StyleOrNone(&cFontManager::mWhite10), parent);
+    auto* display = new cTextDisplay(text, cTouchScreenFontManager::Instance()->White10(), parent);
     display->setObjectName(QString::fromLatin1(name));
     display->setGeometry(place);
     display->SetAlignment(Qt::AlignCenter);
@@ -105,8 +108,8 @@ void cGlobalPreAmpOptions::CreateUI()
         component->setGeometry(at(end.mX, 40, 97, 70));
         auto* value = new cValueWidget(GetControlFlags(), component);
         value->setFixedSize(valueSize);
-        value->Init(cFontManager::StyleOrNone(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        component->Init(QString::fromLatin1(end.mLabel), cFontManager::StyleOrNone(&cFontManager::mWhite9), value, 2,
+        value->Init(cTouchScreenFontManager::Instance()->Style(kValueStyle), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+        component->Init(QString::fromLatin1(end.mLabel), cTouchScreenFontManager::Instance()->White9(), value, 2,
                         LABEL_ABOVE);
         *end.mValue = value;
         *end.mRepresenter = new cUserControlDataRepresenter(
