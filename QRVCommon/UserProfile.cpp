@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/UnitConversions.h"
 
 #include <cstring>
 
@@ -34,6 +35,10 @@ const char* ReadString(const cKVNetMessage& message, int& offset)
 
 } // namespace
 
+// Not every permission and the blank password's value: a record becomes a login the moment it is
+// enabled, and with those anyone could log in without a password and hold every right nobody
+// chose to give. A new record holds the everyday setup rights only, and a password value that no
+// typed password is expected to give, until its password is set.
 cUserProfile::cUserProfile()
 {
     for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i)
@@ -123,7 +128,7 @@ bool cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message, int offset)
     }
     read.SetName(name);
     read.mPasswordValue = message.GetDataBufferULONG(offset);
-    read.mEnabled = message.GetDataBufferUBYTE(offset + 4) != 0;
+    read.mEnabled = UBYTEToBool(message.GetDataBufferUBYTE(offset + 4));
     offset += 5;
     const char* text = ReadString(message, offset);
     if (text == nullptr || !message.IsInPayload(offset, 2 + USER_PERMISSION_COUNT)) {
@@ -134,7 +139,7 @@ bool cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message, int offset)
     read.mStartScene = message.GetDataBufferUWORD(offset);
     offset += 2;
     for (bool& granted : read.mPermissions)
-        granted = message.GetDataBufferUBYTE(offset++) != 0;
+        granted = UBYTEToBool(message.GetDataBufferUBYTE(offset++));
     *this = read;
     return true;
 }

@@ -18,7 +18,8 @@ public:
     static constexpr UWORD kNoStartScene = 0xFFFF;
     static constexpr UBYTE kMessageVersion = 1;
 
-    // A new record: permissions 0 to 7, 48 and 49, nothing else; not enabled; start scene 0.
+    // A new record: permissions 0 to 7, 48 and 49, nothing else; password value 0; not enabled;
+    // no start scene.
     cUserProfile();
 
     // The administrator: every permission, "Admin", enabled, no text, no start scene, and the
@@ -64,5 +65,5 @@ private:
     ULONG mPasswordValue = 0;
     bool mEnabled = false;
     std::array<char, kTextLength + 1> mText{};
-    UWORD mStartScene = 0;
+    UWORD mStartScene = kNoStartScene;
 };

@@ -26,16 +26,16 @@ cZerodBInput::~cZerodBInput()
     Unregister();
 }
 
-bool cZerodBInput::WriteConstant(UWORD method)
+bool cZerodBInput::WriteConstant(UWORD method, cKVNetMessage& message) const
 {
     if (!IsOwnParameter(method))
         return false;
     const sConstant& constant = kConstants[method - PARAMETER_BASE];
-    mMessage.SetLength(constant.mLength);
+    message.SetLength(constant.mLength);
     if (constant.mLength == 1)
-        mMessage.SetDataBufferUBYTE(UBYTE(constant.mValue), 0);
+        message.SetDataBufferUBYTE(UBYTE(constant.mValue), 0);
     else
-        mMessage.SetDataBufferUWORD(constant.mValue, 0);
+        message.SetDataBufferUWORD(constant.mValue, 0);
     return true;
 }
 
@@ -51,10 +51,10 @@ void cZerodBInput::EntrypointMessage(cKVNetMessage& message)
                                   : message.GetDataBufferUWORD(0) == constant.mValue);
     if (equal)
         return;
-    const UWORD method = message.mMethod;
-    PrepareOwnParameterMessage(method, 0);
-    WriteConstant(method);
-    InformOtherObjects(mMessage);
+    // The received message, so the object that sent the other value keeps it.
+    cKVNetMessage fixed = message;
+    WriteConstant(message.mMethod, fixed);
+    InformOtherObjects(fixed);
 }
 
 void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -64,6 +64,6 @@ void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
         return;
     }
     AddressMessageTo(connectionId, handle, destinationMethod);
-    WriteConstant(sourceMethod);
+    WriteConstant(sourceMethod, mMessage);
     SyscallSendMessage(mMessage);
 }

@@ -123,6 +123,17 @@ TEST(ZerodBInputTest, AValueOtherThanTheConstantIsAnsweredWithTheConstant)
     ASSERT_EQ(second.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
     EXPECT_EQ(second.Value(0), 1);
     EXPECT_EQ(first.Value(0), 1);
+    first.ClearReceived();
+    second.ClearReceived();
+
+    // A linked object that sends another value keeps it; the others are given the constant.
+    AddListener(system, input, cZerodBInput::kGain, second, PARAMETER_BASE + 1, false);
+    AddListener(system, input, cZerodBInput::kGain, first, PARAMETER_BASE + 1, false);
+    second.ClearReceived();
+    PostToObject(system, input, cZerodBInput::kGain, WordBytes(0x8800), first.GetHandle());
+    EXPECT_TRUE(first.ReceivedWithMethod(PARAMETER_BASE + 1).empty());
+    ASSERT_EQ(second.ReceivedWithMethod(PARAMETER_BASE + 1).size(), 1u);
+    EXPECT_EQ(PayloadOf(second.ReceivedWithMethod(PARAMETER_BASE + 1)[0]), WordBytes(0x9400));
 }
 
 } // namespace

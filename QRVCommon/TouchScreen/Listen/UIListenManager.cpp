@@ -8,6 +8,8 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -17,15 +19,8 @@
 
 #include <memory>
 #include <QByteArray>
-#include <QTimer>
 
 namespace {
-
-// How long the word that a screen has nothing to listen to stays up, as a timed notice does.
-constexpr int kNothingToListenToMs = 2000;
-
-std::mutex gFXLookupMutex;
-cUIListenManager::tFXUnitTypeNameLookup gFXUnitTypeNameLookup;
 
 UBYTE SurfacePAFLNumber()
 {
@@ -64,12 +59,6 @@ bool IsFXPoint(int point)
 }
 
 } // namespace
-
-void cUIListenManager::SetFXUnitTypeNameLookup(tFXUnitTypeNameLookup lookup)
-{
-    std::lock_guard<std::mutex> lock(gFXLookupMutex);
-    gFXUnitTypeNameLookup = std::move(lookup);
-}
 
 cUIListenManager::cUIListenManager(const char* name)
     : QObject(nullptr)
@@ -309,9 +298,6 @@ void cUIListenManager::ListenSwitchStateChanged(bool on)
             mPromptShown = false;
     }
     Q_EMIT ListenSwitchStatusChanged(on);
-    // Queued behind the frames' own queued calls, which report any frame that shows.
-    if (on)
-        QMetaObject::invokeMethod(this, &cUIListenManager::TellWhenNothingIsFramed, Qt::QueuedConnection);
     if (!on) {
         if (cNotificationPopupProxy* proxy = Popups())
             Q_EMIT proxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
@@ -398,7 +384,7 @@ void cUIListenManager::SetCurrentSource(eMonitorSourcePoint point, sChannelStrip
     HighlightSourcePoint();
 }
 
-QString cUIListenManager::SourceText(const sBusSource& source) const
+QString cUIListenManager::SourceText(const sBusSource& source)
 {
     const QString pointName = GetMonitorSourcePointName(source.mPoint);
     if (IsChannelPoint(source.mPoint)) {
@@ -428,10 +414,14 @@ QString cUIListenManager::SourceText(const sBusSource& source) const
             .arg(pointName);
     }
     QString typeName;
-    {
-        std::lock_guard<std::mutex> lock(gFXLookupMutex);
-        if (gFXUnitTypeNameLookup)
-            typeName = gFXUnitTypeNameLookup(source.mFXUnit);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    if (cFXUnit* unit = rack != nullptr ? rack->GetFXUnit(source.mFXUnit) : nullptr) {
+        typeName = unit->GetSFXUnitType().mName;
+        const QMetaObject::Connection watch =
+            connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cUIListenManager::HighlightSourcePoint);
+        std::lock_guard<std::mutex> lock(mStateMutex);
+        mWatchedFXUnit = watch;
     }
     //: %1:FX unit number %2:FX type name %3:Point name
     return tr("FX %1: %2 - %3\n(Touch here to cancel)").arg(source.mFXUnit + 1).arg(typeName, pointName);
@@ -448,6 +438,7 @@ void cUIListenManager::HighlightSourcePoint()
     sBusSource source;
     {
         std::lock_guard<std::mutex> lock(mStateMutex);
+        disconnect(mWatchedFXUnit);
         BusInUse(source);
     }
     Q_EMIT CurrentPAFLSourceAndChannel(source.mPoint, source.mKey, source.mFirst);
@@ -475,33 +466,6 @@ void cUIListenManager::HighlightWidgetIsVisible()
     if (cNotificationPopupProxy* proxy = Popups())
         Q_EMIT proxy->ShowMessageSignal(tr("Touch highlighted area to listen..."),
                                         cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
-}
-
-void cUIListenManager::TellWhenNothingIsFramed()
-{
-    {
-        std::lock_guard<std::mutex> lock(mStateMutex);
-        if (mPromptShown || !mSwitchOn)
-            return;
-        // With nothing to listen to, listening is not on: the key goes off again rather than
-        // stay lit over a screen that shows nothing it could pick. Its off comes back from the
-        // surface as no change, so the message stays.
-        mSwitchOn = false;
-    }
-    Q_EMIT ListenSwitchStatusChanged(false);
-    if (cNotificationPopupProxy* proxy = Popups()) {
-        Q_EMIT proxy->ShowMessageSignal(tr("Nothing to listen to on this screen"),
-                                        cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
-        // No switch-off takes it down now: it goes after the time a timed notice stays, unless
-        // listening came on again meanwhile and the message shown is the prompt.
-        QTimer::singleShot(kNothingToListenToMs, this, [this] {
-            if (IsListenSwitchOn())
-                return;
-            if (cNotificationPopupProxy* shown = Popups())
-                Q_EMIT shown->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
-        });
-    }
-    SendToListenSwitch(false);
 }
 
 void cUIListenManager::NotificationPopupManagerReady()

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
 #include <mutex>
 
 class cChannel;
@@ -80,10 +79,6 @@ public:
     static constexpr UWORD P_LISTEN_CANCEL = 0x1003;
     static constexpr UWORD P_PAFL_NUMBER = 0x1004;
     static constexpr UBYTE kNumberOfPAFLBuses = 2;
-
-    // The name of an FX unit's current type, which the FX rack installs (none: an empty name).
-    using tFXUnitTypeNameLookup = std::function<QString(UBYTE fxUnit)>;
-    static void SetFXUnitTypeNameLookup(tFXUnitTypeNameLookup lookup);
 
     // Links to the surface the surface discovery found and the rack the rack discovery found
     // (those in this process before that).
@@ -156,8 +151,8 @@ Q_SIGNALS:
     void ChangeChannel(cChannel* Channel);
 
 public Q_SLOTS:
-    // Redraws the popup and the frames from the bus in use (the FX rack runs it when the
-    // listened FX unit changes its type).
+    // Redraws the popup and the frames from the bus in use (the listened FX unit runs it again
+    // when it changes its program).
     void HighlightSourcePoint();
     void ChannelMonitorSourcePointClicked(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel);
     void DynamicsMonitorSourcePressed(eMonitorSourcePoint SourcePoint, UBYTE DynamicsUnitNumber, bool DynamicsStereo);
@@ -165,9 +160,6 @@ public Q_SLOTS:
     // A screen's notification popups are ready: the listened source's popup is shown again.
     void NotificationPopupManagerReady();
     void HighlightWidgetIsVisible();
-    // Once the frames have answered a switch-on: when none of them showed, the screen has
-    // nothing to listen to, and the person is told so instead of seeing nothing happen.
-    void TellWhenNothingIsFramed();
 
 private:
     // The rack's active monitor source of one PAFL bus.
@@ -185,7 +177,7 @@ private:
     // The bus in use, or none (false) with a PAFL number above 1.
     bool BusInUse(sBusSource& source) const;
     static sChannelStripKey KeyOf(eAudioChannelType type, UBYTE number);
-    QString SourceText(const sBusSource& source) const;
+    QString SourceText(const sBusSource& source);
     void ShowSourcePopup(const QString& text);
 
     mutable std::mutex mStateMutex;
@@ -194,4 +186,6 @@ private:
     bool mSwitchOn = false;
     bool mPromptShown = false;
     QString mSourceText;
+    // The FX unit whose program names the listened FX point; guarded by the state mutex.
+    QMetaObject::Connection mWatchedFXUnit;
 };

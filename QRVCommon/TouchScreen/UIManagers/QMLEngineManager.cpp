@@ -38,6 +38,9 @@ cQMLEngineManager* cQMLEngineManager::Instance()
     }
     manager = new cQMLEngineManager;
     sInstance.store(manager, std::memory_order_release);
+    lock.unlock();
+    // Outside the lock: what the engine's making reaches may ask for the manager again.
+    manager->Init();
     return manager;
 }
 

@@ -24,8 +24,8 @@ public:
     using tTypeRegistration = std::function<void()>;
     using tScalingLookup = std::function<double()>;
 
-    // Any thread may ask; the first call makes the manager under a process-wide mutex, a second
-    // thread racing it gets the same one (traced).
+    // Any thread may ask; the first call makes the manager under a process-wide mutex and runs
+    // Init once the mutex is free, a second thread racing it gets the same one (traced).
     static cQMLEngineManager* Instance();
     // The program's very end: the engine, its incubation controller and the manager go.
     static void DeleteInstance();
@@ -43,7 +43,7 @@ public:
     void Cleanup();
     QQmlEngine* GetEngine() const { return mEngine.get(); }
     QQmlEngine* Engine() const { return mEngine.get(); }
-    // Null until Init; the application asks it how many objects still incubate.
+    // The application asks it how many objects still incubate.
     cQMLIncubationController* GetIncubationController() const { return mIncubationController.get(); }
 
     // Sets "_screenScalingFactor" and "_fontScalingFactor" again from the current values; does

@@ -100,26 +100,6 @@ sInputConfigurationSettings RackInputConfiguration()
     return rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
 }
 
-// Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
-class cFPSKeyFilter : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // F12 releases never reach the program.
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
-            return true;
-        // Without the shell's maker the keys are left to the program.
-        if (event->type() == QEvent::KeyPress && sFPSWidgetMaker) {
-            const QKeyEvent* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier && !key->isAutoRepeat()) {
-                cUIManagerHolder::Instance()->ToggleFPSAnalysis();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 } // namespace
 
 cUIManagerHolder::cUIManagerHolder()
@@ -139,11 +119,8 @@ void cUIManagerHolder::Init()
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
     cFXGUIIdentity::Init();
-    if (QCoreApplication::instance() != nullptr) {
-        mKeyFilter = std::make_unique<cFPSKeyFilter>();
-        mKeyFilter->moveToThread(QCoreApplication::instance()->thread());
-        QCoreApplication::instance()->installEventFilter(mKeyFilter.get());
-    }
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->installEventFilter(this);
     cImageManager::Instance();
     RecreateImageCaches();
     mRoutingManager = std::make_unique<cRoutingManager>();
@@ -202,6 +179,20 @@ void cUIManagerHolder::ToggleFPSAnalysis()
     mFPSWidget = sFPSWidgetMaker(kFPSWidgetName);
 }
 
+bool cUIManagerHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const QKeyEvent* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier) {
+            ToggleFPSAnalysis();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void cUIManagerHolder::RemoveFPS()
 {
     delete mFPSWidget.data();
@@ -258,7 +249,7 @@ void cUIManagerHolder::SetDynamicsImagesMaker(tDynamicsImagesMaker maker)
     sDynamicsImagesMaker = std::move(maker);
 }
 
-void cUIManagerHolder::DropImageCaches()
+void cUIManagerHolder::DropImageCaches(eDropOrder order)
 {
     // Taken out under the lock, so no reader holds one, and deleted here, on the GUI thread, as
     // these go after the lock is let go.
@@ -277,6 +268,15 @@ void cUIManagerHolder::DropImageCaches()
         amm.swap(mAMMImages);
         dynamics.swap(mDynamicsImages);
     }
+    if (order == eDropOrder::Recreation) {
+        fx.reset();
+        rotary.reset();
+        comp.reset();
+        amm.reset();
+        preamp.reset();
+        dynamics.reset();
+        return;
+    }
     rotary.reset();
     fx.reset();
     dynamics.reset();
@@ -288,7 +288,7 @@ void cUIManagerHolder::DropImageCaches()
 void cUIManagerHolder::RecreateImageCaches()
 {
     // Every old cache goes before any new one is made, so no picture of the old size survives.
-    DropImageCaches();
+    DropImageCaches(eDropOrder::Recreation);
     // Made outside the lock: a maker may draw at length, and readers wait on the lock.
     auto make = [this](auto& cache, const auto& maker) {
         if (!maker)
@@ -571,9 +571,10 @@ void cUIManagerHolder::MakeLastClients()
     if (sDCADriverHolderMaker && mDCADriverHolder == nullptr)
         mDCADriverHolder = sDCADriverHolderMaker();
     Row(47);
-    mPreviewLook = {NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60, 255), QStringLiteral("PREVIEW"), true, false};
+    const bool safes = mSafesModelManager != nullptr;
+    mPreviewLook = {NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60, 255), QStringLiteral("PREVIEW"), true, safes};
     mUpdatingLook = {NOTIFICATION_TASK_SCENE_AUTO_UPDATE, QColor(255, 180, 50, 255), QStringLiteral("UPDATING"), true,
-                     false};
+                     safes};
     Row(48);
     if (cSceneManagerIntermediateClient* scenes = mSceneClient.data()) {
         connect(scenes, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal, this,
@@ -713,7 +714,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mSafesModelManager.reset();
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
-    DropImageCaches();
+    DropImageCaches(eDropOrder::TearDown);
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

@@ -174,6 +174,9 @@ public:
     // Nothing to clear on this platform.
     void ClearMACAddressUDEVRule() {}
     bool IsFPSAnalysisOn() const { return !mFPSWidget.isNull(); }
+    // Installed on the application: F12 releases never reach the program, and Alt+F toggles the
+    // frame-rate overlay wherever the keyboard focus is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
@@ -449,8 +452,10 @@ private:
     std::unique_ptr<cChannelProxyManager> mChannelProxyManager;
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
-    // Every image cache out from under ReadImageCaches, and deleted.
-    void DropImageCaches();
+    // Every image cache out from under ReadImageCaches, and deleted: on recreation in the order
+    // they are made, at the end in the tear-down's order.
+    enum class eDropOrder { Recreation, TearDown };
+    void DropImageCaches(eDropOrder order);
     // Guards the image caches' pointers against ReadImageCaches; written on the GUI thread only.
     mutable std::mutex mImageCachesMutex;
     std::shared_ptr<cRotaryImages> mRotaryImages;
@@ -468,8 +473,6 @@ private:
     std::unique_ptr<QObject> mKorvoSettings;
     std::unique_ptr<QObject> mSurfaceSettings;
     QPointer<QObject> mFPSWidget;
-    // Watches the application's key presses for Alt+F.
-    std::unique_ptr<QObject> mKeyFilter;
     int mInitialEnquiries = 0;
     // Shared so that the holder, which sees only its name, deletes it with its maker's deleter.
     std::shared_ptr<cCustomMeteringManagerClient> mCustomMeteringClient;

@@ -96,15 +96,6 @@ bool cUINetworkSettingsManager::IsDottedIPv4Address(const QString& text)
 bool cUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
                                                    const QString& gateway)
 {
-    for (const QString& text : {ipAddress, subnetMask, gateway}) {
-        if (!IsDottedIPv4Address(text)) {
-            const QString reason = tr("\"%1\" is not an IPv4 address").arg(text);
-            DebugErrTrace(TRACE_HERE, "Network settings refused: \"%s\" is not a dotted IPv4 address",
-                          text.toLocal8Bit().constData());
-            Q_EMIT NetworkSettingsRefused(reason);
-            return false;
-        }
-    }
     if (mDiscoveryObject == nullptr)
         return false;
     {

@@ -28,17 +28,17 @@ public:
     virtual QString GetUnitName() const;
     // Cut to 16 characters of local 8-bit text.
     virtual void SetUnitName(const QString& name);
-    // Each address text must be a dotted IPv4 address (four numbers 0 to 255); otherwise the
-    // settings are refused with NetworkSettingsRefused and nothing is sent.
+    // Each address text is cut to 15 characters of local 8-bit text and sent; the forms check
+    // the addresses before they ask.
     virtual bool SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
                                     const QString& gateway) override;
 
+    // Four numbers 0 to 255 with dots between them: what the forms accept as an address.
     static bool IsDottedIPv4Address(const QString& text);
 
 Q_SIGNALS:
     // The address by which the rack will be reached after a change of its settings.
     void IPAddressChanged(QString Address);
-    void NetworkSettingsRefused(QString Reason);
 
 private:
     // Points the live surface at the rack's new address or name.

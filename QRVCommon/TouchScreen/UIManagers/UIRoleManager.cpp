@@ -215,15 +215,11 @@ bool cUIRoleManager::NewSceneOfCurrentRole(const cKVNetMessage& message, bool st
 bool cUIRoleManager::NewRoleProfile(const cKVNetMessage& message, UBYTE role)
 {
     cRoleProfile received;
+    // A message that cannot be read leaves the record reset: stored, it would wipe the role's
+    // name and scene range, so it is passed on only.
     if (!received.UnpackKVNetMessage(message, 0)) {
         DebugErrTrace(TRACE_HERE, "Role profile %d refused", int(role));
-        return false;
-    }
-    if (received.GetStartScene() > cRoleProfile::kLastScene || received.GetEndScene() > cRoleProfile::kLastScene) {
-        DebugErrTrace(TRACE_HERE, "Invalid Scene Number %d",
-                      int(received.GetStartScene() > cRoleProfile::kLastScene ? received.GetStartScene()
-                                                                              : received.GetEndScene()));
-        return false;
+        return true;
     }
     if (role == 0 && received.GetStartScene() != 0) {
         DebugErrTrace(TRACE_HERE, "Attempted to change role 0 start scene to %d", int(received.GetStartScene()));

@@ -26,7 +26,8 @@ TEST(UserProfileTest, NewAndAdministratorRecords)
     for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i)
         EXPECT_EQ(user.HasPermission(static_cast<eUserPermissions>(i)), i <= 7 || i >= 48) << i;
     EXPECT_FALSE(user.IsEnabled());
-    EXPECT_EQ(user.GetStartScene(), 0);
+    EXPECT_EQ(user.GetStartScene(), cUserProfile::kNoStartScene) << "a new user's login recalls nothing";
+    EXPECT_NE(user.GetPasswordValue(), cEncryption::EncryptPassword("")) << "no login without a password";
 
     cUserProfile admin;
     admin.CreateAdminProfile(cEncryption::EncryptPassword(""));
@@ -68,6 +69,14 @@ TEST(UserProfileTest, MessageRoundTripsWithItsLength)
     cUserProfile read;
     ASSERT_TRUE(read.UnpackKVNetMessage(message, 0));
     EXPECT_EQ(read, profile);
+
+    // A flag byte above 1 still reads as set, and is traced as a bad boolean.
+    cKVNetTestSystem system(false);
+    cKVNetMessage odd = message;
+    odd.SetDataBufferUBYTE(2, UWORD(message.GetLength() - 50 + 30));
+    ASSERT_TRUE(read.UnpackKVNetMessage(odd, 0));
+    EXPECT_TRUE(read.HasPermission(static_cast<eUserPermissions>(30)));
+    EXPECT_TRUE(system.Log().HasError("Bad conversion to boolean for UBYTE with value 0x2"));
 }
 
 TEST(UserProfileTest, UnreadableMessagesGiveANewRecord)

@@ -113,13 +113,10 @@ void cIPCtlrUIManager::RebuildLayerKeys(UBYTE layers)
     else
         return;
 
-    // Keys about to select a layer are left to the second pass, so each key sends once.
     const UBYTE selecting = layers > 1 ? layers : 0;
     const cUnusedSoftSetting unused(SF_UNUSED, RGB_LED_OFF);
     for (UBYTE layer = 0; layer < kLayerSlots; ++layer) {
         for (UWORD d = 0; d < kLayerSlots; ++d) {
-            if (layer < selecting && d < selecting)
-                continue;
             const UWORD key = UWORD(firstKey + d);
             if (GetSoftSwitchSettingFunction(layer, key) != SF_LAYER_CHANGE)
                 continue;

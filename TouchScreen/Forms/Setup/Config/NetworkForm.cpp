@@ -103,9 +103,6 @@ cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* cou
     if (mCounter != nullptr)
         connect(mCounter.data(), &cNetworkConnectionCounter::NumberOfConnectionsChanged, this,
                 &cNetworkForm::NumberOfConnectionsChanged);
-    if (mManager != nullptr)
-        connect(mManager.data(), &cUINetworkSettingsManager::NetworkSettingsRefused, this,
-                &cNetworkForm::NetworkSettingsRefused);
     UpdateAddressEnabled();
     UpdateDirty();
 }
@@ -113,8 +110,8 @@ cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* cou
 cNetworkForm::~cNetworkForm()
 {
     // The popups are the holder's children and would outlive the form.
-    for (QPointer<cPopupMessage>* popup : {&mApplyPopup, &mDHCPPopup, &mBlankNamePopup, &mInvalidNamePopup,
-                                          &mInvalidAddressPopup, &mRefusedPopup})
+    for (QPointer<cPopupMessage>* popup :
+         {&mApplyPopup, &mDHCPPopup, &mBlankNamePopup, &mInvalidNamePopup, &mInvalidAddressPopup})
         delete popup->data();
     if (mParentForm != nullptr && mNameKeyboard->IsOpen())
         mNameKeyboard->Close();
@@ -279,8 +276,8 @@ QString cNetworkForm::AddressProblem() const
 
 cPopupMessage* cNetworkForm::DisplayedPopup() const
 {
-    for (const QPointer<cPopupMessage>* popup : {&mApplyPopup, &mDHCPPopup, &mBlankNamePopup, &mInvalidNamePopup,
-                                                &mInvalidAddressPopup, &mRefusedPopup})
+    for (const QPointer<cPopupMessage>* popup :
+         {&mApplyPopup, &mDHCPPopup, &mBlankNamePopup, &mInvalidNamePopup, &mInvalidAddressPopup})
         if (*popup != nullptr && (*popup)->IsDisplaying())
             return *popup;
     return nullptr;
@@ -361,16 +358,6 @@ void cNetworkForm::ActionPopupResult(cPopupMessage* source, eMessageResult resul
     DebugDiagnosticTrace(TRACE_HERE, "Network Settings Changed");
     mManager->SetNetworkSettings(mDHCPButton->GetIsOn(), mIPAddressEdit->GetLabelText(),
                                  mSubnetMaskEdit->GetLabelText(), mGatewayEdit->GetLabelText());
-    UpdateDirty();
-}
-
-void cNetworkForm::NetworkSettingsRefused(QString Reason)
-{
-    delete mRefusedPopup.data();
-    mRefusedPopup = new cPopupMessage(mParentForm, tr("Network Settings Refused"), Reason, POPUP_BUTTONS_OK,
-                                      POPUP_ICON_WARNING, true, true);
-    mRefusedPopup->setObjectName(QStringLiteral("NetworkSettingsRefusedPopup"));
-    ShowPopup(mRefusedPopup);
     UpdateDirty();
 }
 

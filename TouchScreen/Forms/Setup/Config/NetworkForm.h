@@ -71,7 +71,6 @@ public Q_SLOTS:
     void ResetButtonPressed();
     void UnitNameKeyboardResult(cKeyboardForm* Source, eMessageResult Result);
     void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
-    void NetworkSettingsRefused(QString Reason);
 
 private:
     void CreateUI(bool compact);
@@ -107,5 +106,4 @@ private:
     QPointer<cPopupMessage> mBlankNamePopup;
     QPointer<cPopupMessage> mInvalidNamePopup;
     QPointer<cPopupMessage> mInvalidAddressPopup;
-    QPointer<cPopupMessage> mRefusedPopup;
 };

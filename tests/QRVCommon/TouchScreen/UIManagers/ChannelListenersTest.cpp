@@ -134,13 +134,17 @@ TEST_F(ChannelListenersTest, TheImageCachesAreMadeInOrderOnceTheHolderCanBeAsked
         return std::shared_ptr<cDynamicsImages>(nullptr, dropper("dynamics"));
     });
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    EXPECT_EQ(seenByMaker, holder);
+    EXPECT_EQ(order, (std::vector<std::string>{"fx", "rotary", "comp", "amm", "preamp model", "dynamics"}));
+    // A recreation lets the old caches go in the order they are made.
+    holder->RecreateImageCaches();
+    EXPECT_EQ(dropped, (std::vector<std::string>{"fx", "rotary", "comp", "amm", "preamp model", "dynamics"}));
+    dropped.clear();
     for (auto reset : {+[] { cUIManagerHolder::SetFXImagesMaker(nullptr); }, +[] { cUIManagerHolder::SetRotaryImagesMaker(nullptr); },
                        +[] { cUIManagerHolder::SetCompImagesMaker(nullptr); }, +[] { cUIManagerHolder::SetAMMImagesMaker(nullptr); },
                        +[] { cUIManagerHolder::SetPreampModelImagesMaker(nullptr); },
                        +[] { cUIManagerHolder::SetDynamicsImagesMaker(nullptr); }})
         reset();
-    EXPECT_EQ(seenByMaker, holder);
-    EXPECT_EQ(order, (std::vector<std::string>{"fx", "rotary", "comp", "amm", "preamp model", "dynamics"}));
     EXPECT_NE(holder->GetRoutingManager(), nullptr);
 
     cUIManagerHolder::DeleteInstance();
@@ -154,17 +158,33 @@ TEST_F(ChannelListenersTest, OnlyAltFAloneTogglesTheFrameRateOverlay)
         ++made;
         return new QObject;
     });
-    QObject target;
+    struct cKeyCounter : QObject {
+        int mKeys = 0;
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                ++mKeys;
+            return QObject::event(event);
+        }
+    } target;
     QKeyEvent altShiftF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
     QKeyEvent altF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    QKeyEvent repeatedAltF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, QString(), true);
     QCoreApplication::sendEvent(&target, &altShiftF);
     EXPECT_EQ(made, 0);
+    EXPECT_EQ(target.mKeys, 1);
     QCoreApplication::sendEvent(&target, &altF);
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(Holder().IsFPSAnalysisOn());
-    Holder().RemoveFPS();
+    // Every press toggles, a held key's repeats too, and none reaches the program.
+    QCoreApplication::sendEvent(&target, &repeatedAltF);
     EXPECT_FALSE(Holder().IsFPSAnalysisOn());
+    EXPECT_EQ(target.mKeys, 1);
+    // Without a maker the press is still the overlay's key.
     cUIManagerHolder::SetFPSWidgetMaker(nullptr);
+    QCoreApplication::sendEvent(&target, &altF);
+    EXPECT_EQ(target.mKeys, 1);
+    EXPECT_FALSE(Holder().IsFPSAnalysisOn());
 }
 
 TEST_F(ChannelListenersTest, ANewMixerConfigurationRefreshesTheRoutingMainMixMode)
@@ -290,7 +310,9 @@ TEST_F(ChannelListenersTest, ScenePreviewAndTrackingShowAsLastingPopups)
     cNotificationPopupProxy& popups = *Holder().GetNotificationPopupProxy();
     QSignalSpy shown(&popups, &cNotificationPopupProxy::ShowMessageSignal);
     QSignalSpy hidden(&popups, &cNotificationPopupProxy::HideMessageSignal);
+    cUIManagerHolder::SetSafesModelManagerMaker([](cUIManagerHolder*) { return std::make_shared<QObject>(); });
     Holder().InitialEnquiryComplete();
+    cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
     EXPECT_EQ(hidden.count(), 2) << "both states told once as they are";
 
     scenes.SetPreviewMode(true);
@@ -302,6 +324,7 @@ TEST_F(ChannelListenersTest, ScenePreviewAndTrackingShowAsLastingPopups)
     EXPECT_EQ(look.TaskType, NOTIFICATION_TASK_SCENE_PREVIEW);
     EXPECT_EQ(look.BorderColour, QColor(250, 60, 60));
     EXPECT_EQ(look.IconName, "PREVIEW");
+    EXPECT_TRUE(look.Clickable) << "the safes model manager was made";
     scenes.SetPreviewMode(false);
     ASSERT_EQ(hidden.count(), 3);
     EXPECT_EQ(hidden.at(2).at(0).value<cNotificationPopupProxy::ePopupPriority>(),

@@ -242,15 +242,26 @@ TEST_F(cIPCtlrUIManagerTest, EachModelsParametersMapOntoItsKeysAndControllers)
 
 TEST_F(cIPCtlrUIManagerTest, TheNumberOfLayersGivesTheLayerKeysTheirLayers)
 {
-    Remote("StageBox Remvo Manager 01");
+    cRemoteManagerStandIn& remvo = Remote("StageBox Remvo Manager 01");
     Select(IP_CONTROLLER_REMVO, 0);
     // A layer key holding another function keeps it; a stray layer key is cleared.
     const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, Key(CST_INPUT, 0));
     mManager->SetSoftSwitchSetting(0, 20, &mute);
     const cIPCtlrLayerSoftSetting stray(RGB_LED_GREEN, 4);
     mManager->SetSoftSwitchSetting(5, 21, &stray);
+    // A key already selecting its layer is cleared and given its layer again, so the unit hears both.
+    const cIPCtlrLayerSoftSetting already(RGB_LED_GREEN, 1);
+    mManager->SetSoftSwitchSetting(0, 17, &already);
+    mSystem.DeliverAll();
+    const size_t before = remvo.Received().size();
     mManager->SetNumberOfLayers(3);
     mSystem.DeliverAll();
+    std::vector<UBYTE> key17;
+    const std::vector<cKVNetMessage> received = remvo.Received();
+    for (size_t i = before; i < received.size(); ++i)
+        if (received[i].mMethod == 0x1039 + 17)
+            key17.push_back(received[i].GetDataBufferUBYTE(0));
+    EXPECT_EQ(key17, (std::vector<UBYTE>{UBYTE(SF_UNUSED), UBYTE(SF_LAYER_CHANGE)}));
     for (UBYTE layer = 0; layer < 6; ++layer) {
         for (UWORD d = 0; d < 6; ++d) {
             SCOPED_TRACE(Pair(layer, d));

@@ -1,10 +1,11 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "StageBox/Core/MixEngine/MonitorManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/SurfaceClientsFixture.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -123,15 +124,33 @@ TEST_F(ListenClientTest, FXPointsDynamicsBandsTheCancelAndTheOtherBus)
     EXPECT_EQ(mListen->CurrentDynamicsUnit(), 3);
     EXPECT_EQ(mShown.back().mText, QString("Tessa 4/5: MBC Band 2\n(Touch here to cancel)"));
 
-    // The rack listens inside an effect: the popup names the unit's type, and a new type redraws it.
-    QString type = "Reverb";
-    tListen::SetFXUnitTypeNameLookup([&type](UBYTE unit) { return unit == 2 ? type : QString(); });
+    // The rack listens inside an effect: the popup names the unit's type, a new program of that
+    // unit redraws it, and one of another unit, or after the source moved on, does not.
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(2);
+    cFXUnit* other = Holder().GetFXRack()->GetFXUnit(3);
+    unit->UpdateProgramType(IFX_PROG_CHORUS);
+    const QString chorus = unit->GetSFXUnitType().mName;
+    ASSERT_FALSE(chorus.isEmpty());
     Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_FX_POINT_1, 2});
-    EXPECT_EQ(mShown.back().mText, QString("FX 3: Reverb - Pt 1\n(Touch here to cancel)"));
-    type = "Delay";
-    mListen->HighlightSourcePoint();
-    EXPECT_EQ(mShown.back().mText, QString("FX 3: Delay - Pt 1\n(Touch here to cancel)"));
-    tListen::SetFXUnitTypeNameLookup(nullptr);
+    EXPECT_EQ(mShown.back().mText, "FX 3: " + chorus + " - Pt 1\n(Touch here to cancel)");
+    unit->UpdateProgramType(IFX_PROG_FLANGER);
+    Deliver();
+    const QString flanger = unit->GetSFXUnitType().mName;
+    ASSERT_NE(flanger, chorus);
+    EXPECT_EQ(mShown.back().mText, "FX 3: " + flanger + " - Pt 1\n(Touch here to cancel)");
+    size_t shown = mShown.size();
+    other->UpdateProgramType(IFX_PROG_CHORUS);
+    Deliver();
+    EXPECT_EQ(mShown.size(), shown);
+    // Each redraw watches the unit once, so one program change redraws once.
+    unit->UpdateProgramType(IFX_PROG_CHORUS);
+    Deliver();
+    EXPECT_EQ(mShown.size(), shown + 1);
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_MBC_BAND_1, 0, 0});
+    shown = mShown.size();
+    unit->UpdateProgramType(IFX_PROG_FLANGER);
+    Deliver();
+    EXPECT_EQ(mShown.size(), shown);
 
     // The surface's channel selector cancels the listen: the rack's bus goes back to its feed.
     Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_MBC_BAND_2, 3, 4});
@@ -178,34 +197,6 @@ TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
     Switch(true);
     mListen->HighlightWidgetIsVisible();
     EXPECT_EQ(prompts(), 2);
-}
-
-// A switch-on that shows no frame, as on Home, says so and turns listening off again, the message
-// left up when the switch's off comes back; one that shows a frame gives the prompt alone.
-TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownSaysThereIsNothingToListenTo)
-{
-    const auto nothings = [this] { return ShownCount("Nothing to listen to on this screen"); };
-    QObject::disconnect(mFrameShown);
-    QSignalSpy status(mListen.get(), &tListen::ListenSwitchStatusChanged);
-    Switch(true);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(nothings(), 1);
-    EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
-    EXPECT_FALSE(mListen->IsListenSwitchOn());
-    ASSERT_EQ(status.count(), 2);
-    EXPECT_FALSE(status.last().at(0).toBool());
-    const size_t hidden = mHidden.size();
-    Switch(false);
-    EXPECT_EQ(mHidden.size(), hidden) << "the message stays";
-
-    // A frame answers the switch-on before the queued check runs.
-    QObject::connect(mListen.get(), &tListen::ListenSwitchStatusChanged, mListen.get(),
-                     &tListen::HighlightWidgetIsVisible);
-    ClearPopups();
-    Switch(true);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(nothings(), 0);
-    EXPECT_TRUE(mListen->IsListenSwitchOn());
 }
 
 TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)

@@ -25,7 +25,9 @@ protected:
     void SetUp() override
     {
         sScreenScaling = 1.0;
+        // As the application does once it knows the scaling: install where it is read, reload.
         cQMLEngineManager::Instance()->SetScalingLookups([] { return sScreenScaling; }, [] { return 0.75; });
+        cQMLEngineManager::Instance()->ReloadScreenScaling();
     }
     void TearDown() override
     {
@@ -41,6 +43,21 @@ std::unique_ptr<QObject> MakeIn(QQmlContext* context, const QByteArray& qml)
     std::unique_ptr<QObject> object(component.create(context));
     EXPECT_NE(object, nullptr) << component.errorString().toStdString();
     return object;
+}
+
+TEST(QMLEngineManagerMadeTest, TheFirstAskMakesTheEngineWithItsProperties)
+{
+    cQMLEngineManager::DeleteInstance();
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    QQmlEngine* engine = manager->GetEngine();
+    ASSERT_NE(engine, nullptr) << "no QML view needed first";
+    EXPECT_EQ(engine->incubationController(), manager->GetIncubationController());
+    EXPECT_TRUE(engine->rootContext()->contextProperty(QStringLiteral("_editor")).toBool());
+    EXPECT_EQ(engine->rootContext()->contextProperty(QStringLiteral("_tftActiveColour")).value<QColor>(),
+              QColor(247, 173, 52, 255));
+    cQQuickWidgetWithOwnContext view;
+    EXPECT_EQ(view.engine(), engine);
+    cQMLEngineManager::DeleteInstance();
 }
 
 TEST_F(QMLEngineManagerTest, EveryViewSharesTheEngineAndFollowsTheScaling)

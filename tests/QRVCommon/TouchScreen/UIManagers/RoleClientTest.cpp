@@ -152,14 +152,28 @@ TEST_F(RoleClientTest, MessagesThatCannotBeReadAreRefusedWhole)
     QSignalSpy changed(&mClient, &cUIRoleManager::RoleProfileChanged);
     SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {});
     SendParameterBytes(mSystem, mClient, cUIRoleManager::P_START_SCENE, {1});
+    EXPECT_TRUE(mSent.Received().empty());
+    // A profile that cannot be read keeps the role's own, and still goes on.
     SendParameterBytes(mSystem, mClient, 0x1005, {2, 0, 1, 0, 2, 0});
     SendParameterBytes(mSystem, mClient, 0x1005, {1, 0});
-    SendParameterBytes(mSystem, mClient, 0x1005, {1, 0x10, 0, 0x10, 0, 0});
     EXPECT_EQ(Errors("Role profile 2 refused"), 2);
-    EXPECT_EQ(Errors("Invalid Scene Number 4096"), 1);
-    EXPECT_TRUE(mSent.Received().empty());
+    EXPECT_EQ(mSent.ReceivedWithMethod(0x1005).size(), 2u);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_TRUE(mClient.GetRoleProfile(2) == Range(10, 20));
+}
+
+TEST_F(RoleClientTest, AProfileBeyondTheLastSceneIsTakenAsTheRackHasIt)
+{
+    MakeRoleTwoCurrent();
+    QSignalSpy changed(&mClient, &cUIRoleManager::RoleProfileChanged);
+    mSent.ClearReceived();
+    SendParameterBytes(mSystem, mClient, 0x1005, {1, 0x10, 0, 0x10, 0, 0});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(mClient.GetRoleAllowedScenesStartNumber(2), 0x1000);
+    EXPECT_EQ(mSent.ReceivedWithMethod(0x1005).size(), 1u);
+    EXPECT_EQ(Sent(0x1001), (std::vector<UWORD>{500})) << "a scene from 500 up travels as 500";
+    EXPECT_FALSE(mClient.IsSceneAllowed(0));
+    EXPECT_TRUE(mClient.IsSceneAllowed(500));
 }
 
 TEST_F(RoleClientTest, PostedChangesComeBackThroughTheQueueAndGoOn)

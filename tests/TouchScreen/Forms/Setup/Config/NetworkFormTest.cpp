@@ -45,10 +45,6 @@ public:
     bool SetNetworkSettings(bool dhcp, const QString& ip, const QString& mask, const QString& gateway) override
     {
         ++mSettingsSent;
-        if (!mRefusal.isEmpty()) {
-            Q_EMIT NetworkSettingsRefused(mRefusal);
-            return false;
-        }
         mDHCP = dhcp;
         mIP = ip;
         mMask = mask;
@@ -61,7 +57,6 @@ public:
     QString mMask = QStringLiteral("255.255.0.0");
     QString mGateway = QStringLiteral("10.0.0.1");
     QString mName = QStringLiteral("Korvo");
-    QString mRefusal;
     QStringList mNamesSent;
     int mSettingsSent = 0;
 };
@@ -184,8 +179,7 @@ TEST_F(NetworkFormTest, AppliedSettingsReachTheUnitAfterTheQuestion)
     EXPECT_TRUE(Clean());
 }
 
-// Addresses no unit can take are refused before the question; a refusal by the unit's manager is
-// shown and the form stays dirty.
+// Addresses no unit can take are refused before the question, and nothing is sent.
 TEST_F(NetworkFormTest, UnusableAddressesAreRefusedWithAMessage)
 {
     MakeOneUnit();
@@ -212,16 +206,6 @@ TEST_F(NetworkFormTest, UnusableAddressesAreRefusedWithAMessage)
         Answer(shown, true);
         EXPECT_EQ(mRack.mSettingsSent, 0);
     }
-
-    Touch(Form()->CancelButton());
-    EnterAddress(Form()->GatewayButton(), {"10", "0", "0", "2"});
-    mRack.mRefusal = QStringLiteral("The unit is busy");
-    Touch(Form()->ApplyButton());
-    Answer(Form()->ApplyPopup(), true);
-    ASSERT_NE(Form()->DisplayedPopup(), nullptr);
-    EXPECT_EQ(Form()->DisplayedPopup()->Text(), "The unit is busy");
-    EXPECT_TRUE(Form()->ApplyButton()->isEnabled()) << "not applied";
-    Answer(Form()->DisplayedPopup(), true);
 }
 
 TEST_F(NetworkFormTest, UnitNamesAreCheckedAndSentAtOnce)
