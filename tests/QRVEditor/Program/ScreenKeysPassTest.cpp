@@ -136,27 +136,31 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
     EXPECT_EQ(result, 0);
 }
 
-// The listen key stays on after a click: the PEQ tab frames what can be listened to, the graph
-// among them; a second click ends it. Home has nothing to frame, and its key still follows the
-// clicks.
+// The listen key stays on after a click where there is something to listen to: the PEQ tab
+// frames it, the graph among them; a second click ends it. Home, which has nothing to listen to,
+// says so and leaves the key unlit.
 TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 {
+    const QString nothing = QStringLiteral("Nothing to listen to on this screen");
     const int result = Run({
         [&] {
             ShowHome();
             Click("screenKeyListen");
-            EXPECT_TRUE(QTest::qWaitFor([] { return Lit("screenKeyListen"); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPopupTexts().contains(nothing); }, 2000))
+                << ShownPopupTexts().join(", ").toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !Lit("screenKeyListen"); }, 2000)) << "nothing to show, no light";
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
-            EXPECT_FALSE(ShownPopupTexts().contains(QStringLiteral("Touch highlighted area to listen...")));
             Picture("screen-keys-home-listen.png");
-            Click("screenKeyListen");
-            EXPECT_TRUE(QTest::qWaitFor([] { return !Lit("screenKeyListen"); }, 2000));
+            QTest::qWait(300);
+            EXPECT_FALSE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 10000));
 
             ShowPEQTab();
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
             Click("screenKeyListen");
             EXPECT_TRUE(Lit("screenKeyListen"));
             EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000));
+            EXPECT_FALSE(ShownPopupTexts().contains(nothing));
             Picture("screen-keys-peq-listen.png");
             Click("screenKeyListen");
             EXPECT_FALSE(Lit("screenKeyListen"));
