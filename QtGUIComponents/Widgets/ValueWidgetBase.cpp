@@ -206,12 +206,6 @@ void cValueWidgetBase::LayoutTextDisplays()
     const int reserved = mDisplayStyle == DISPLAY_STYLE_SLIDER ? static_cast<int>(height() * kSliderShare) : 0;
     if (mValueTextDisplay == nullptr)
         return;
-    // A bar shows its value by its length: a few pixels high, it has no room for the text.
-    if (mDisplayStyle == DISPLAY_STYLE_BAR) {
-        mValueTextDisplay->hide();
-        mUnitsTextDisplay->hide();
-        return;
-    }
     cUIUtility::LayoutTwinTextDisplays(
         QRect(mTwinTextMargin, 0, width() - 2 * mTwinTextMargin, height() - reserved), mValueTextDisplay,
         mUnitsTextDisplay, mTwinTextAlignment);

@@ -208,6 +208,17 @@ TEST_F(ValueWidgetTest, PaintsTheStateLookTheSliderAndTheBar)
     EXPECT_EQ(pixel(bar, QPoint(0, 0)), QColor(0, 174, 239));
     bar->setEnabled(false);
     EXPECT_EQ(pixel(bar, QPoint(2, 2)).alpha(), 0);
+
+    // A bar shows its texts too, laid out over it as every style does.
+    cValueWidget* tallBar = Make(cValueWidgetBase::DISPLAY_STYLE_BAR);
+    cFixedInterpreter interpreter;
+    tallBar->ConnectToValueInterpreter(&interpreter);
+    for (cTextDisplay* display : {tallBar->GetTextDisplay(), tallBar->GetUnitsTextDisplay()}) {
+        EXPECT_TRUE(display->isVisible());
+        EXPECT_GT(display->width(), 0);
+        EXPECT_TRUE(tallBar->rect().contains(display->geometry()));
+    }
+    EXPECT_EQ(tallBar->GetTextDisplay()->geometry().right() + 1, tallBar->GetUnitsTextDisplay()->x());
 }
 
 TEST_F(ValueWidgetTest, UpdateFromAnotherThreadRebuildsTheSliderOnTheGuiThread)
