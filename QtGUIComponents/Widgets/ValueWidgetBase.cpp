@@ -335,8 +335,15 @@ void cValueWidgetBase::BeginGesture(QPoint point)
 
 void cValueWidgetBase::UpdateGesture(QPoint point)
 {
-    if (mDragging && mMouseMoveControlEnabled)
-        DragTo(point, mLinearRange);
+    if (!mDragging || !mMouseMoveControlEnabled)
+        return;
+    const float position = DraggedPosition(point, mLinearRange);
+    if (position == mCurrentPos)
+        return;
+    // Whoever follows the position hears of it before the slider is drawn anew.
+    mCurrentPos = position;
+    Q_EMIT PositionChanged(position);
+    Q_EMIT RequestSliderPixmapUpdate();
 }
 
 void cValueWidgetBase::EndGesture(QPoint)

@@ -117,10 +117,11 @@ TEST_F(ValueWidgetTest, AStillPressSignalsDraggingAndPressOnly)
     QObject::connect(widget, &cUserControl::PositionChanged, [&](float) { order << "moved"; });
     Drag(widget, {});
     EXPECT_EQ(order, QStringList({"dragging 1", "pressed", "dragging 0", "released"}));
-    order.clear();
     widget->UpdateToPos(1.0f);
+    order.clear();
+    QObject::connect(widget, &cValueWidgetBase::RequestSliderPixmapUpdate, [&] { order << "slider"; });
     Drag(widget, {QPoint(0, -5), QPoint(0, 3)}); // at the top nothing, then lower at once
-    EXPECT_EQ(order, QStringList({"dragging 1", "pressed", "moved", "dragging 0", "released"}));
+    EXPECT_EQ(order, QStringList({"dragging 1", "pressed", "moved", "slider", "dragging 0", "released"}));
 }
 
 TEST_F(ValueWidgetTest, SuspendedPressAsksToToggleTheConnectionInstead)
