@@ -313,11 +313,7 @@ void cValueWidgetBase::BeginGesture(QPoint point)
         Q_EMIT MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
     mDrag.Start(point);
     if (!mDragging) {
-        if (!mMouseControlSuspended) {
-            // A drag on a connectable box also takes the screen's rotary, as the rotary does.
-            StartDragging();
-            PublicToggleConnection();
-        } else if (mMouseControlForced) {
+        if (mMouseControlForced || !mMouseControlSuspended) {
             StartDragging();
         } else {
             PublicToggleConnection();

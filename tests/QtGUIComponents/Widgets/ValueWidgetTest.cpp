@@ -142,7 +142,7 @@ TEST_F(ValueWidgetTest, SuspendedPressAsksToToggleTheConnectionInstead)
     EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
 }
 
-TEST_F(ValueWidgetTest, ADragOnAConnectableBoxMovesItAndAsksForTheRotary)
+TEST_F(ValueWidgetTest, AnUnsuspendedDragMovesTheBoxAndLeavesItsConnectionAlone)
 {
     cValueWidget* connectable = Make(cValueWidgetBase::DISPLAY_STYLE_PLAIN, kConnectableValue);
     cValueWidget* plain = Make();
@@ -151,7 +151,7 @@ TEST_F(ValueWidgetTest, ADragOnAConnectableBoxMovesItAndAsksForTheRotary)
         widget->UpdateToPos(0.5f);
         Drag(widget, {QPoint(27, 0)});
         EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
-        EXPECT_EQ(toggles.count(), widget == connectable ? 1 : 0);
+        EXPECT_EQ(toggles.count(), 0);
     }
 }
 
