@@ -50,9 +50,11 @@ void cFlickableScrollAreaPermissionBlocking::SetPermission(eUserPermissions perm
 
 bool cFlickableScrollAreaPermissionBlocking::GetPermissionState() const
 {
-    const cUIUserProfileManager* manager = cUIManagerHolder::Instance()->GetUserProfileManager();
-    if (manager == nullptr || !IsUserPermission(mPermission))
+    if (!IsUserPermission(mPermission))
         return false;
+    const cUIUserProfileManager* manager = cUIManagerHolder::Instance()->GetUserProfileManager();
+    if (manager == nullptr)
+        return true;
     return manager->GetCurrentUserPermission(mPermission);
 }
 

@@ -10,7 +10,7 @@
 // A flickable scroll area for settings that need a user permission. Presses and drags work for
 // everybody; while the current user lacks the permission a release is not passed on to the
 // control, which is told to let go, and a message popup on the form says why. Until the UI
-// managers exist no user is known, and the area stays blocked.
+// managers exist no user is known, and the user counts as permitted.
 class cFlickableScrollAreaPermissionBlocking : public cFlickableScrollArea
 {
     Q_OBJECT
@@ -22,7 +22,8 @@ public:
 
     void Init(eUserPermissions permission);
     void SetPermission(eUserPermissions permission);
-    // Whether the current user holds the permission; false while there is no user profile manager.
+    // Whether the current user holds the permission; true while there is no user profile manager,
+    // false for an unknown permission.
     bool GetPermissionState() const;
     bool IsBlocked() const { return mBlocked; }
     void SetWillCreatePopup(bool willCreatePopup);

@@ -397,7 +397,6 @@ void cDragAndDropFramework::EndDrag()
     mDragSource = nullptr;
     mDragSourceObject = nullptr;
     mDraggableWidget = nullptr;
-    mInsideReceiverBounds = false;
 }
 
 #include "moc_DragAndDropFramework.cpp"

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -168,21 +169,86 @@ void cFaderWidget::UpdateToPos(float position)
     cDrawingUtility::Update(this);
 }
 
-void cFaderWidget::Begin(QPoint point, bool mouse)
+bool cFaderWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (isEnabled())
+            return touchEvent(static_cast<QTouchEvent*>(event));
+        return QWidget::event(event);
+    default:
+        return cUserControl::event(event);
+    }
+}
+
+bool cFaderWidget::touchEvent(QTouchEvent* event)
+{
+    bool taken = false;
+    QPointF current;
+    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
+        if (mTrackingTouch && point.id() != mTrackedTouchId)
+            continue;
+        taken = true;
+        current = point.pos();
+        mTrackedTouchId = point.id();
+    }
+    mTrackingTouch = taken;
+    if (!taken) {
+        if (mGestureActive)
+            EndTouch();
+        event->accept();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        BeginGesture(current.toPoint());
+        event->accept();
+        return true;
+    case QEvent::TouchUpdate:
+        UpdateGesture(current.toPoint());
+        event->accept();
+        return true;
+    case QEvent::TouchEnd:
+        mTrackingTouch = false;
+        EndTouch();
+        return true;
+    case QEvent::TouchCancel:
+        if (mGestureActive)
+            EndTouch();
+        return true;
+    default:
+        return true;
+    }
+}
+
+// A touch that ends, is cancelled or loses its finger lets go of the fader as a mouse release
+// does, without moving the pointer: the driver reads the dragging flag on every tick and would
+// take the fader as still held, and the connected look and the hidden pointer would stay after
+// the finger has gone.
+void cFaderWidget::EndTouch()
+{
+    if (mDragging)
+        unsetCursor();
+    if (mDisplayConnectedWhileTouched)
+        DisplayAsDisconnectedFromExternalControl();
+    mGestureActive = false;
+    StopDragging();
+    UpdatePixmaps();
+}
+
+void cFaderWidget::BeginGesture(QPoint point)
 {
     mGestureActive = true;
     mDrag.Start(point);
     const int knobTop = mTravel - mKnobPosition.load();
     mGrabOffset = point.y() - knobTop;
     const bool mouseControlAllowed = mMouseControlForced || !mMouseControlSuspended;
-    const bool onKnob = QRect(0, knobTop, width(), mKnobHeight).contains(point);
-    // A mouse drag must grab the knob and be allowed; a finger moves the fader from anywhere,
-    // whatever the mouse may do.
-    if (!mouse || (mouseControlAllowed && onKnob)) {
+    if (mouseControlAllowed && QRect(0, knobTop, width(), mKnobHeight).contains(point)) {
         StartDragging();
-        mMouseDrag = mouse;
-        if (mouse)
-            HidePointerForDrag();
+        HidePointerForDrag();
     }
     if (!mControlConnected)
         PublicToggleConnection();
@@ -191,14 +257,10 @@ void cFaderWidget::Begin(QPoint point, bool mouse)
     UpdatePixmaps();
 }
 
-void cFaderWidget::BeginGesture(QPoint point)
-{
-    Begin(point, false);
-}
-
 void cFaderWidget::UpdateGesture(QPoint point)
 {
-    if (!mDragging || mTravel <= 0) {
+    // Without travel the step would divide by zero and report a position that is not a number.
+    if (mTravel <= 0) {
         mDrag.Start(point);
         return;
     }
@@ -215,36 +277,12 @@ void cFaderWidget::UpdateGesture(QPoint point)
     }
 }
 
-void cFaderWidget::End(bool mouse)
-{
-    if (mDragging && mouse && mMouseDrag) {
-        const int knobTop = mTravel - mKnobPosition.load();
-        // Back beside where the drag began, at the height the knob was dragged to.
-        QCursor::setPos(mDrag.PointerAtStart().x(), mapToGlobal(QPoint(0, knobTop + mGrabOffset)).y());
-        unsetCursor();
-    }
-    if (mDisplayConnectedWhileTouched)
-        DisplayAsDisconnectedFromExternalControl();
-    mGestureActive = false;
-    mMouseDrag = false;
-    StopDragging();
-    UpdatePixmaps();
-}
-
-void cFaderWidget::EndGesture(QPoint)
-{
-    End(false);
-}
-
-void cFaderWidget::CancelGesture()
-{
-    End(false);
-}
+void cFaderWidget::EndGesture(QPoint) {}
 
 void cFaderWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        Begin(event->localPos().toPoint(), true);
+        BeginGesture(event->localPos().toPoint());
 }
 
 void cFaderWidget::mouseMoveEvent(QMouseEvent* event)
@@ -255,8 +293,19 @@ void cFaderWidget::mouseMoveEvent(QMouseEvent* event)
 
 void cFaderWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        End(true);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (mDragging) {
+        const int knobTop = mTravel - mKnobPosition.load();
+        // Back beside where the drag began, at the height the knob was dragged to.
+        QCursor::setPos(mDrag.PointerAtStart().x(), mapToGlobal(QPoint(0, knobTop + mGrabOffset)).y());
+        unsetCursor();
+    }
+    if (mDisplayConnectedWhileTouched)
+        DisplayAsDisconnectedFromExternalControl();
+    mGestureActive = false;
+    StopDragging();
+    UpdatePixmaps();
 }
 
 void cFaderWidget::paintEvent(QPaintEvent*)

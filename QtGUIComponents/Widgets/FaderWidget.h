@@ -10,6 +10,7 @@
 #include <mutex>
 
 class cFaderWidget;
+class QTouchEvent;
 
 // The skin of a fader: scale, background (the slot) and knob pixmaps, redrawn when the fader
 // asks. The base draws a plain knob and slot; named skins derive from it.
@@ -30,8 +31,10 @@ public:
 };
 
 // The touch-screen fader: a knob sliding over a slot; its position is 0.0 (knob at the bottom) to
-// 1.0 (at the top). Drags are relative and vertical, eight times finer with Control; a mouse drag
-// must grab the knob and hides the cursor, a touch moves the fader from anywhere.
+// 1.0 (at the top). Drags are relative and vertical, eight times finer with Control. A press on
+// the knob, where the mouse may work the fader, starts a drag and hides the cursor; a mouse drag
+// needs one, while a touch moves the fader from anywhere. The fader follows one touch point of
+// its own: while none is followed, the last point of an event is taken.
 //
 // Threads: SetCurrentPos, UpdateToPos, SetBypassed and RequestUpdate may come from the syscall
 // thread; they store numbers, post a repaint or emit RequestPixmapUpdate, whose automatic
@@ -47,8 +50,8 @@ public:
 
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
+    // Empty: a mouse release or a touch end lets go of the fader.
     void EndGesture(QPoint point) override;
-    void CancelGesture() override;
     void UpdateToPos(float position) override;
     void SetBypassed(bool bypassed) override;
 
@@ -63,8 +66,10 @@ public:
     QRect GetFaderBounds() const;
     void SetShowFaderWhenDisabled(bool show) { mShowWhenDisabled = show; }
     bool ShowsFaderWhenDisabled() const { return mShowWhenDisabled; }
-    // From the press that grabs the knob until its release.
+    // From a press or touch until its release or end.
     bool IsGestureActive() const { return mGestureActive; }
+    bool IsTrackingTouch() const { return mTrackingTouch; }
+    int TrackedTouchId() const { return mTrackedTouchId; }
     void RequestUpdate();
 
 Q_SIGNALS:
@@ -72,6 +77,9 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void UpdatePixmaps();
+
+    bool event(QEvent* event) override;
+    virtual bool touchEvent(QTouchEvent* event);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -82,9 +90,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Begin(QPoint point, bool mouse);
-    // Ends a gesture as a mouse release does; the cursor is put back after a mouse drag only.
-    void End(bool mouse);
+    void EndTouch();
     // The travel of a new height or knob, and the knob placed again on it.
     void SetTravel(int travel);
     // Under mKnobMutex.
@@ -98,5 +104,6 @@ private:
     bool mGestureActive = false;
     bool mShowWhenDisabled = false;
     std::atomic<int> mKnobPosition;
-    bool mMouseDrag = false;
+    bool mTrackingTouch = false;
+    int mTrackedTouchId = -2;
 };

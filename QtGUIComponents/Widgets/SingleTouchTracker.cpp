@@ -33,19 +33,18 @@ cSingleTouchTracker::sGestureSteps cSingleTouchTracker::Track(const QTouchEvent*
     mTracking = found;
 
     if (event->type() == QEvent::TouchCancel) {
-        // A cancel takes every finger away: nothing stays followed or ignored.
         mTracking = false;
         mIgnoredTouchIds.clear();
-        if (mGestureBegun) {
-            mGestureBegun = false;
+        if (mGestureActive) {
+            mGestureActive = false;
             steps.mFirst = GESTURE_CANCEL;
         }
         return steps;
     }
 
     if (!found) {
-        if (mGestureBegun) {
-            mGestureBegun = false;
+        if (mGestureActive) {
+            mGestureActive = false;
             steps.mFirst = GESTURE_CANCEL;
         }
         return steps;
@@ -53,31 +52,22 @@ cSingleTouchTracker::sGestureSteps cSingleTouchTracker::Track(const QTouchEvent*
 
     switch (event->type()) {
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-        if (!mGestureBegun) {
-            steps.mFirst = GESTURE_BEGIN;
-            mGestureBegun = true;
-            if (followedReleased) {
-                steps.mSecond = GESTURE_END;
-                mGestureBegun = false;
-                mTracking = false;
-            }
-        } else if (followedReleased) {
-            steps.mFirst = GESTURE_END;
-            mGestureBegun = false;
+        steps.mFirst = GESTURE_BEGIN;
+        mGestureActive = true;
+        if (followedReleased) {
+            steps.mSecond = GESTURE_END;
+            mGestureActive = false;
             mTracking = false;
-        } else {
-            steps.mFirst = GESTURE_UPDATE;
         }
         break;
+    case QEvent::TouchUpdate:
+        steps.mFirst = followedReleased ? GESTURE_END : GESTURE_UPDATE;
+        mGestureActive = !followedReleased;
+        mTracking = !followedReleased;
+        break;
     case QEvent::TouchEnd:
-        if (mGestureBegun) {
-            steps.mFirst = GESTURE_END;
-        } else {
-            steps.mFirst = GESTURE_BEGIN;
-            steps.mSecond = GESTURE_END;
-        }
-        mGestureBegun = false;
+        steps.mFirst = GESTURE_END;
+        mGestureActive = false;
         mTracking = false;
         break;
     default:

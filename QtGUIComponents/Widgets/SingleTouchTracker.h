@@ -7,9 +7,15 @@ class QTouchEvent;
 
 // Reduces touch events to the gesture of one finger: the first finger of the first event that
 // carries one not already ignored is followed, every further finger is ignored until it is
-// lifted. Every begun gesture is ended exactly once: by an end when the followed finger is
-// lifted (also while other fingers stay down), or by a cancel when the touch is cancelled or the
-// followed finger vanishes from the events.
+// lifted. A touch begin begins the gesture, an update updates it (also for a finger taken over
+// while only ignored fingers are down), a touch end ends it.
+//
+// Two cases would leave the control pressed for good, with no release ever to come: the
+// followed finger lifted while other fingers stay down (Qt reports that in an update), and a
+// cancel or an event that no longer carries the followed finger. So a lift ends the gesture in
+// any event, and a gesture that loses its finger otherwise is cancelled: the widget lets go
+// without acting. A cancel forgets the ignored fingers too, whose lifts Qt will never report:
+// kept, they would ignore every later finger given one of their ids.
 class cSingleTouchTracker
 {
 public:
@@ -28,7 +34,8 @@ public:
     sGestureSteps Track(const QTouchEvent* event);
 
     bool IsTracking() const { return mTracking; }
-    bool IsGestureBegun() const { return mGestureBegun; }
+    // From a begin or the first update of a followed finger until its end or cancel.
+    bool IsGestureActive() const { return mGestureActive; }
     int TrackedTouchId() const { return mTrackedTouchId; }
     const QList<int>& IgnoredTouchIds() const { return mIgnoredTouchIds; }
 
@@ -36,5 +43,5 @@ private:
     bool mTracking = false;
     int mTrackedTouchId = -2;
     QList<int> mIgnoredTouchIds;
-    bool mGestureBegun = false;
+    bool mGestureActive = false;
 };

@@ -75,7 +75,9 @@ void cKVCCTextHover::SetLocationWithoutAnimation(int x, int y, bool above)
     const int h = height();
     const int anchorWidth = mAnchor->width();
     const int anchorHeight = mAnchor->height();
-    // An anchor smaller than the read-out pins it to the anchor's left or top edge.
+    // An anchor no larger than the read-out pins it to the anchor's left or top edge: placed at
+    // W - w - 1 (or H - h - 1) it would start off the anchor, cutting the front of the value
+    // text so that it reads as another value ("-12.5" shown as "2.5").
     int left = x - w / 2;
     if (left < 0 || w >= anchorWidth)
         left = 0;

@@ -206,12 +206,6 @@ void cValueWidgetBase::LayoutTextDisplays()
     const int reserved = mDisplayStyle == DISPLAY_STYLE_SLIDER ? static_cast<int>(height() * kSliderShare) : 0;
     if (mValueTextDisplay == nullptr)
         return;
-    // A bar shows its value by its length: a few pixels high, it has no room for the text.
-    if (mDisplayStyle == DISPLAY_STYLE_BAR) {
-        mValueTextDisplay->hide();
-        mUnitsTextDisplay->hide();
-        return;
-    }
     cUIUtility::LayoutTwinTextDisplays(
         QRect(mTwinTextMargin, 0, width() - 2 * mTwinTextMargin, height() - reserved), mValueTextDisplay,
         mUnitsTextDisplay, mTwinTextAlignment);
@@ -319,11 +313,7 @@ void cValueWidgetBase::BeginGesture(QPoint point)
         Q_EMIT MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
     mDrag.Start(point);
     if (!mDragging) {
-        if (!mMouseControlSuspended) {
-            // A drag on a connectable box also takes the screen's rotary, as the rotary does.
-            StartDragging();
-            PublicToggleConnection();
-        } else if (mMouseControlForced) {
+        if (mMouseControlForced || !mMouseControlSuspended) {
             StartDragging();
         } else {
             PublicToggleConnection();
@@ -341,8 +331,15 @@ void cValueWidgetBase::BeginGesture(QPoint point)
 
 void cValueWidgetBase::UpdateGesture(QPoint point)
 {
-    if (mDragging && mMouseMoveControlEnabled)
-        DragTo(point, mLinearRange);
+    if (!mDragging || !mMouseMoveControlEnabled)
+        return;
+    const float position = DraggedPosition(point, mLinearRange);
+    if (position == mCurrentPos)
+        return;
+    // Whoever follows the position hears of it before the slider is drawn anew.
+    mCurrentPos = position;
+    Q_EMIT PositionChanged(position);
+    Q_EMIT RequestSliderPixmapUpdate();
 }
 
 void cValueWidgetBase::EndGesture(QPoint)

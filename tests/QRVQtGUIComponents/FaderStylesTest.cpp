@@ -4,6 +4,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -42,6 +43,12 @@ protected:
         mFader.UpdatePixmaps();
     }
     const QPixmap& Knob() const { return mFader.FaderImageData()->mFaderPixmap; }
+    // Lets go of the fader as the mouse does.
+    void Release()
+    {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 20), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&mFader, &release);
+    }
 
     cRecordingFaderFactory mRecorder;
     cFaderWidget mFader{{}};
@@ -68,7 +75,7 @@ TEST_F(cFaderStylesTest, ImageSkinsTakeTheirKnobAtTheScreensScaleWithALitBarWhil
     mFader.BeginGesture(QPoint(20, 30)); // dragged with the mouse available: live again
     Rebuild();
     EXPECT_EQ(Knob().toImage().pixelColor(20, 30), lit.pixelColor(20, 30));
-    mFader.CancelGesture();
+    Release();
 
     mFader.SetBypassed(false);
     gUISettings->enableDisplayAsConnected = false;
@@ -88,7 +95,7 @@ TEST_F(cFaderStylesTest, TheDrawnLookAsksForTheKnobOfTheFadersState)
     mFader.BeginGesture(QPoint(20, 20));
     Rebuild();
     EXPECT_EQ(mRecorder.mKnobs.last(), "FADER_STYLE_DEFAULT HIGHLIGHTED");
-    mFader.CancelGesture();
+    Release();
     mFader.DisplayAsConnectedToExternalControl();
     Rebuild();
     EXPECT_EQ(mRecorder.mSlots.last(), "FADER_STYLE_DEFAULT ACTIVE");

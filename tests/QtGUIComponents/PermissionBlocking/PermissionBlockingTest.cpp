@@ -119,24 +119,32 @@ TEST_F(PermissionBlockingTest, BlockedReleaseShowsThePopupAndTheSwitchStaysUntil
     EXPECT_TRUE(mSwitch->isChecked());
 }
 
-TEST_F(PermissionBlockingTest, WithoutAUserProfileManagerTheAreaIsBlocked)
+TEST_F(PermissionBlockingTest, WithoutAUserProfileManagerTheUserIsPermitted)
 {
     MakeArea(mForm);
-    EXPECT_FALSE(mArea->GetPermissionState());
-    EXPECT_TRUE(mArea->IsBlocked());
+    EXPECT_TRUE(mArea->GetPermissionState());
+    EXPECT_FALSE(mArea->IsBlocked());
     Tap();
-    EXPECT_FALSE(mSwitch->isChecked());
-    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(mSwitch->isChecked());
+    EXPECT_FALSE(PopupShown());
 
     // Once the managers exist the area asks them and follows their changes.
     cUIUserProfileManager manager;
-    manager.SetCurrentUserPermission(kEQ, true);
+    manager.SetCurrentUserPermission(kEQ, false);
     cUIManagerHolder::Instance()->SetUserProfileManager(&manager);
     Tap();
     EXPECT_TRUE(mSwitch->isChecked());
-    manager.SetCurrentUserPermission(kEQ, false);
+    EXPECT_TRUE(PopupShown());
+    mArea->GetPopup()->Close();
+    manager.SetCurrentUserPermission(kEQ, true);
     Tap();
-    EXPECT_TRUE(mSwitch->isChecked());
+    EXPECT_FALSE(mSwitch->isChecked());
+
+    // A permission the system does not know stays refused, manager or not.
+    cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
+    mArea->SetPermission(static_cast<eUserPermissions>(-1));
+    EXPECT_FALSE(mArea->GetPermissionState());
+    EXPECT_TRUE(mArea->IsBlocked());
 }
 
 TEST_F(PermissionBlockingTest, WithoutAPopupOrFormABlockedReleaseShowsNothingAndLetsGo)
@@ -166,6 +174,9 @@ TEST_F(PermissionBlockingTest, WithoutAPopupOrFormABlockedReleaseShowsNothingAnd
 
 TEST_F(PermissionBlockingTest, TheAreaOwnsItsPopup)
 {
+    cUIUserProfileManager manager;
+    manager.SetCurrentUserPermissions({});
+    cUIManagerHolder::Instance()->SetUserProfileManager(&manager);
     MakeArea(mForm);
     Tap();
     QPointer<cPopupMessage> popup = mArea->GetPopup();

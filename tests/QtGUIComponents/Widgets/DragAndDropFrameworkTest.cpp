@@ -235,6 +235,18 @@ TEST_F(DragAndDropFrameworkTest, LeavingEveryReceiverMakesOneSetOfLeaveCalls)
     EXPECT_EQ(mLog, QStringList({"r leave", "image leave", "source leave"}));
     MoveTo(QPoint(420, 310));
     EXPECT_EQ(mLog.size(), 3);
+
+    // The last hover check is remembered across a drop: a drag dropped inside the receivers
+    // makes its successor's first hover outside them one set of leave calls, then none.
+    MoveTo(QPoint(120, 110));
+    Release(QPoint(120, 110));
+    mLog.clear();
+    Press();
+    MoveTo(QPoint(26, 15));
+    ASSERT_TRUE(mFramework.IsDragging());
+    EXPECT_EQ(mLog, QStringList({"r leave", "image leave", "source leave"}));
+    MoveTo(QPoint(30, 15));
+    EXPECT_EQ(mLog.size(), 3);
 }
 
 TEST_F(DragAndDropFrameworkTest, DropHandsTheSourceToTheTargetAndTakesTheImageAway)

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTouchEvent>
 
 #include <gtest/gtest.h>
 
@@ -106,12 +107,13 @@ TEST_F(FaderWidgetTest, DragsAreRelativeAndFinerWithControl)
     EXPECT_EQ(moved.count(), 1);
 }
 
-TEST_F(FaderWidgetTest, AMousePressOffTheKnobStartsNoDragButATouchThereDoes)
+TEST_F(FaderWidgetTest, OnlyAPressOnTheKnobDragsButATouchAnywhereMovesIt)
 {
     mFader->UpdateToPos(0.5f);
     QSignalSpy toggles(mFader, SIGNAL(ToggleConnection()));
+    QSignalSpy dragging(mFader, SIGNAL(DraggingChanged(bool)));
     mFader->setCursor(Qt::PointingHandCursor);
-    const int drawings = mSkin->mKnobDrawings;
+    int drawings = mSkin->mKnobDrawings;
     SendMouse(mFader, QEvent::MouseButtonPress, QPoint(20, 10));
     EXPECT_FALSE(mFader->IsDragging());
     EXPECT_EQ(mFader->cursor().shape(), Qt::PointingHandCursor);
@@ -121,28 +123,80 @@ TEST_F(FaderWidgetTest, AMousePressOffTheKnobStartsNoDragButATouchThereDoes)
     SendMouse(mFader, QEvent::MouseButtonRelease, QPoint(20, 0));
     EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.5f);
 
-    QSignalSpy dragging(mFader, SIGNAL(DraggingChanged(bool)));
+    // Off the knob a touch starts no drag, yet its updates move the fader.
     SendTouch(mFader, QEvent::TouchBegin, QPoint(20, 10), Qt::TouchPointPressed);
+    EXPECT_FALSE(mFader->IsDragging());
+    EXPECT_EQ(mFader->cursor().shape(), Qt::PointingHandCursor);
     SendTouch(mFader, QEvent::TouchUpdate, QPoint(20, 30), Qt::TouchPointMoved);
     EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.4f);
-    EXPECT_TRUE(mFader->IsDragging());
-    const int beforeEnd = mSkin->mKnobDrawings;
     SendTouch(mFader, QEvent::TouchEnd, QPoint(20, 30), Qt::TouchPointReleased);
-    // The touch ends the drag as a release does, so the driver no longer reports it touched.
+    EXPECT_EQ(dragging.count(), 0);
+    EXPECT_FALSE(mFader->IsGestureActive());
+
+    // On the knob it drags, and its end lets go: a dragging flag left set would tell the driver
+    // the fader is still held.
+    SendTouch(mFader, QEvent::TouchBegin, Knob(), Qt::TouchPointPressed);
+    EXPECT_TRUE(mFader->IsDragging());
+    EXPECT_EQ(mFader->cursor().shape(), Qt::BlankCursor);
+    drawings = mSkin->mKnobDrawings;
+    SendTouch(mFader, QEvent::TouchEnd, Knob(), Qt::TouchPointReleased);
     EXPECT_FALSE(mFader->IsDragging());
+    EXPECT_NE(mFader->cursor().shape(), Qt::BlankCursor);
     ASSERT_EQ(dragging.count(), 2);
     EXPECT_FALSE(dragging.at(1).at(0).toBool());
-    EXPECT_GT(mSkin->mKnobDrawings, beforeEnd);
+    EXPECT_GT(mSkin->mKnobDrawings, drawings);
 
+    // Suspended, the mouse and the finger start no drag; the finger still moves the fader.
     mFader->SetMouseControlSuspended(true);
     SendMouse(mFader, QEvent::MouseButtonPress, Knob());
     EXPECT_FALSE(mFader->IsDragging());
     SendMouse(mFader, QEvent::MouseButtonRelease, Knob());
-    // Suspending the mouse leaves the finger its drag.
-    SendTouch(mFader, QEvent::TouchBegin, QPoint(20, 30), Qt::TouchPointPressed);
-    SendTouch(mFader, QEvent::TouchUpdate, QPoint(20, 10), Qt::TouchPointMoved);
+    SendTouch(mFader, QEvent::TouchBegin, QPoint(20, 130), Qt::TouchPointPressed);
+    EXPECT_FALSE(mFader->IsDragging());
+    SendTouch(mFader, QEvent::TouchUpdate, QPoint(20, 110), Qt::TouchPointMoved);
     EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.5f);
-    SendTouch(mFader, QEvent::TouchEnd, QPoint(20, 10), Qt::TouchPointReleased);
+    SendTouch(mFader, QEvent::TouchEnd, QPoint(20, 110), Qt::TouchPointReleased);
+    EXPECT_EQ(dragging.count(), 2);
+}
+
+bool SendPoints(QObject* widget, QEvent::Type type, const QList<QPair<int, QPoint>>& points)
+{
+    static QTouchDevice* device = QTest::createTouchDevice();
+    QList<QTouchEvent::TouchPoint> touchPoints;
+    for (const auto& p : points) {
+        QTouchEvent::TouchPoint point(p.first);
+        point.setState(Qt::TouchPointMoved);
+        point.setPos(QPointF(p.second));
+        touchPoints << point;
+    }
+    QTouchEvent event(type, device, Qt::NoModifier, Qt::TouchPointMoved, touchPoints);
+    return widget->event(&event);
+}
+
+TEST_F(FaderWidgetTest, FollowsTheLastPointOfATouchUntilItIsMissing)
+{
+    mFader->UpdateToPos(0.5f);
+    const QPoint knob = Knob();
+    EXPECT_TRUE(SendPoints(mFader, QEvent::TouchBegin, {{1, QPoint(20, 5)}, {2, knob}}));
+    EXPECT_TRUE(mFader->IsTrackingTouch());
+    EXPECT_EQ(mFader->TrackedTouchId(), 2);
+    EXPECT_TRUE(mFader->IsDragging()) << "the second point landed on the knob";
+    SendPoints(mFader, QEvent::TouchUpdate, {{1, QPoint(20, 100)}, {2, knob - QPoint(0, 20)}});
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.6f);
+
+    // The followed point is missing: the touch lets go, and the next event's last point is taken.
+    SendPoints(mFader, QEvent::TouchUpdate, {{1, QPoint(20, 100)}});
+    EXPECT_FALSE(mFader->IsTrackingTouch());
+    EXPECT_FALSE(mFader->IsDragging());
+    EXPECT_FALSE(mFader->IsGestureActive());
+    SendPoints(mFader, QEvent::TouchUpdate, {{1, QPoint(20, 100)}, {3, QPoint(20, 60)}});
+    EXPECT_EQ(mFader->TrackedTouchId(), 3);
+    EXPECT_TRUE(SendPoints(mFader, QEvent::TouchCancel, {}));
+    EXPECT_FALSE(mFader->IsTrackingTouch());
+
+    mFader->setEnabled(false);
+    SendPoints(mFader, QEvent::TouchBegin, {{4, knob}});
+    EXPECT_FALSE(mFader->IsTrackingTouch()) << "a disabled fader leaves touches to Qt";
 }
 
 TEST_F(FaderWidgetTest, TheCursorComesBackOnTheGrabbedSpotOfTheKnob)

@@ -134,13 +134,25 @@ const std::vector<sTouchCase>& TouchCases()
           {Update, {{2, 9, 12, M}}},
           {End, {{2, 9, 12, R}}}},
          {"B(1,1)", "U(1,1)", "E(3,3)"}},
-        {"FingerTakenOverWhileOnlyIgnoredFingersAreDownBegins",
+        {"FingerTakenOverWhileOnlyIgnoredFingersAreDownUpdatesWithoutABegin",
          {{Begin, {{1, 1, 1, P}, {2, 2, 2, P}}},
           {Update, {{1, 1, 1, R}, {2, 2, 2, S}}},
           {Update, {{2, 2, 2, S}, {3, 20, 20, P}}},
           {Update, {{2, 2, 2, S}, {3, 22, 20, M}}},
           {End, {{2, 2, 2, R}, {3, 23, 20, R}}}},
-         {"B(1,1)", "E(1,1)", "B(20,20)", "U(22,20)", "E(23,20)"}},
+         {"B(1,1)", "E(1,1)", "U(20,20)", "U(22,20)", "E(23,20)"}},
+        {"TakenOverFingerThatVanishesCancels",
+         {{Begin, {{1, 1, 1, P}, {2, 2, 2, P}}},
+          {Update, {{1, 1, 1, R}, {2, 2, 2, S}}},
+          {Update, {{2, 2, 2, S}, {3, 20, 20, P}}},
+          {Update, {{2, 2, 2, S}}},
+          {End, {{2, 2, 2, R}}}},
+         {"B(1,1)", "E(1,1)", "U(20,20)", "C"}},
+        {"FingerTakenOverInATouchEndOnlyEnds",
+         {{Begin, {{1, 1, 1, P}, {2, 2, 2, P}}},
+          {Update, {{1, 1, 1, R}, {2, 2, 2, S}}},
+          {End, {{2, 2, 2, R}, {3, 30, 30, R}}}},
+         {"B(1,1)", "E(1,1)", "E(30,30)"}},
         {"CancelEndsTheGestureWithoutActingAndForgetsEveryFinger",
          {{Begin, {{1, 1, 1, P}, {2, 5, 5, P}}},
           {Update, {{1, 4, 1, M}, {2, 5, 5, S}}},
@@ -167,7 +179,7 @@ void RunTouchTable()
         for (const sEvent& event : c.mEvents)
             EXPECT_TRUE(Send(&widget, event)) << c.mName;
         EXPECT_EQ(widget.mGestures, c.mExpected) << c.mName << ": " << widget.mGestures.join(' ').toStdString();
-        EXPECT_FALSE(widget.Tracker().IsGestureBegun()) << c.mName;
+        EXPECT_FALSE(widget.Tracker().IsGestureActive()) << c.mName;
         EXPECT_TRUE(widget.Tracker().IgnoredTouchIds().isEmpty()) << c.mName;
     }
 }

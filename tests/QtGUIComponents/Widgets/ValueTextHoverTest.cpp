@@ -139,10 +139,13 @@ TEST_F(ValueTextHoverTest, PlacementStaysInsideTheAnchor)
         EXPECT_EQ(mHover->pos(), c.mExpected) << c.mX << ", " << c.mY;
     }
 
-    // An anchor narrower than the read-out pins it to the left edge, never to a negative x.
-    mAnchor->resize(w - 4, 100);
+    // An anchor smaller than the read-out pins it to the left or top edge, never to a negative
+    // x or y that would cut the front of the value text.
+    mAnchor->resize(w - 4, h - 2);
     mHover->SetLocationWithoutAnimation(w, 10, false);
-    EXPECT_EQ(mHover->pos().x(), 0);
+    EXPECT_EQ(mHover->pos(), QPoint(0, 0));
+    mHover->SetLocationWithoutAnimation(0, h, true);
+    EXPECT_EQ(mHover->pos(), QPoint(0, 0));
 }
 
 TEST_F(ValueTextHoverTest, FadesInStaysAndFadesOutWithTheGivenDurations)

@@ -117,10 +117,11 @@ TEST_F(ValueWidgetTest, AStillPressSignalsDraggingAndPressOnly)
     QObject::connect(widget, &cUserControl::PositionChanged, [&](float) { order << "moved"; });
     Drag(widget, {});
     EXPECT_EQ(order, QStringList({"dragging 1", "pressed", "dragging 0", "released"}));
-    order.clear();
     widget->UpdateToPos(1.0f);
+    order.clear();
+    QObject::connect(widget, &cValueWidgetBase::RequestSliderPixmapUpdate, [&] { order << "slider"; });
     Drag(widget, {QPoint(0, -5), QPoint(0, 3)}); // at the top nothing, then lower at once
-    EXPECT_EQ(order, QStringList({"dragging 1", "pressed", "moved", "dragging 0", "released"}));
+    EXPECT_EQ(order, QStringList({"dragging 1", "pressed", "moved", "slider", "dragging 0", "released"}));
 }
 
 TEST_F(ValueWidgetTest, SuspendedPressAsksToToggleTheConnectionInstead)
@@ -141,7 +142,7 @@ TEST_F(ValueWidgetTest, SuspendedPressAsksToToggleTheConnectionInstead)
     EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
 }
 
-TEST_F(ValueWidgetTest, ADragOnAConnectableBoxMovesItAndAsksForTheRotary)
+TEST_F(ValueWidgetTest, AnUnsuspendedDragMovesTheBoxAndLeavesItsConnectionAlone)
 {
     cValueWidget* connectable = Make(cValueWidgetBase::DISPLAY_STYLE_PLAIN, kConnectableValue);
     cValueWidget* plain = Make();
@@ -150,7 +151,7 @@ TEST_F(ValueWidgetTest, ADragOnAConnectableBoxMovesItAndAsksForTheRotary)
         widget->UpdateToPos(0.5f);
         Drag(widget, {QPoint(27, 0)});
         EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
-        EXPECT_EQ(toggles.count(), widget == connectable ? 1 : 0);
+        EXPECT_EQ(toggles.count(), 0);
     }
 }
 
@@ -208,6 +209,17 @@ TEST_F(ValueWidgetTest, PaintsTheStateLookTheSliderAndTheBar)
     EXPECT_EQ(pixel(bar, QPoint(0, 0)), QColor(0, 174, 239));
     bar->setEnabled(false);
     EXPECT_EQ(pixel(bar, QPoint(2, 2)).alpha(), 0);
+
+    // A bar shows its texts too, laid out over it as every style does.
+    cValueWidget* tallBar = Make(cValueWidgetBase::DISPLAY_STYLE_BAR);
+    cFixedInterpreter interpreter;
+    tallBar->ConnectToValueInterpreter(&interpreter);
+    for (cTextDisplay* display : {tallBar->GetTextDisplay(), tallBar->GetUnitsTextDisplay()}) {
+        EXPECT_TRUE(display->isVisible());
+        EXPECT_GT(display->width(), 0);
+        EXPECT_TRUE(tallBar->rect().contains(display->geometry()));
+    }
+    EXPECT_EQ(tallBar->GetTextDisplay()->geometry().right() + 1, tallBar->GetUnitsTextDisplay()->x());
 }
 
 TEST_F(ValueWidgetTest, UpdateFromAnotherThreadRebuildsTheSliderOnTheGuiThread)

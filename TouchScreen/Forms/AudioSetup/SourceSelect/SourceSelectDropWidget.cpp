@@ -95,6 +95,10 @@ cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChanne
         mLevelBar->setObjectName(QStringLiteral("SourceOnLevelBar"));
         mLevelBar->setGeometry(5, height - 9, width - 10, 6);
         mLevelBar->Init(font, cValueWidgetBase::DISPLAY_STYLE_BAR);
+        // Six pixels high, the bar would cut its level text to a stripe: it shows the level by
+        // its length alone.
+        mLevelBar->GetTextDisplay()->hide();
+        mLevelBar->GetUnitsTextDisplay()->hide();
         // The bar only shows the level; the name and level popup edits it.
         mLevelBar->SetMouseControlSuspended(true);
     }

@@ -206,6 +206,8 @@ TEST_F(SourceSelectFormTest, SlotTilesShowTheSourcesOnLevel)
     EXPECT_TRUE(bar->isVisibleTo(Slot(0)));
     EXPECT_FALSE(Slot(1)->GetTile()->GetLevelBar()->isVisibleTo(Slot(1)));
     EXPECT_EQ(bar->geometry(), QRect(5, Slot(0)->height() - 9, Slot(0)->width() - 10, 6));
+    EXPECT_FALSE(bar->GetTextDisplay()->isVisibleTo(bar)) << "the level is shown by the bar's length alone";
+    EXPECT_FALSE(bar->GetUnitsTextDisplay()->isVisibleTo(bar));
 
     const cNetObject* rack = RackObject(RackName(0).toLatin1().constData());
     ASSERT_NE(rack, nullptr);
