@@ -317,9 +317,9 @@ void cSurfaceQmlBackEnd::ConnectSceneClient()
     SetLastRecalledSceneNumber(client->GetLastSceneRecalled());
     connect(client, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
             &cSurfaceQmlBackEnd::SceneIndexesChanged, Qt::QueuedConnection);
-    connect(client, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+    connect(client, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
             &cSurfaceQmlBackEnd::SceneHeaderChanged, Qt::QueuedConnection);
-    connect(client, &cSceneManagerIntermediateClient::LastRecalledSceneNumberChanged, this,
+    connect(client, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::LastRecalledSceneNumberChanged), this,
             [this](UWORD scene) { SetLastRecalledSceneNumber(scene); });
 }
 

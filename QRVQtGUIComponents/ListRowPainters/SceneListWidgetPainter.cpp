@@ -53,7 +53,7 @@ cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneIndex, QObject* pare
 {
     cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
     if (client != nullptr)
-        connect(client, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(client, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cSceneListWidgetPainter::SceneNameChanged, Qt::QueuedConnection);
 }
 

@@ -6,7 +6,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
@@ -26,6 +26,7 @@ constexpr int kRows = 128;
 
 using tColumnHeader = cSceneSafeColumnHeaderImpl<eInputSafeColumnType>;
 using tRowHeader = cSceneSafeRowHeaderImpl<eInputSafeRowType>;
+using tCell = cSceneSafeCellImpl<eInputSafeColumnType, eInputSafeRowType>;
 
 // Columns and rows under their roots, every leaf visible, one cell per pair, a third of them On.
 class cFullGrid : public cSafesModel
@@ -48,7 +49,7 @@ public:
         }
         for (int column = 0; column < kColumns; ++column) {
             for (int row = 0; row < kRows; ++row) {
-                auto* cell = new cSceneSafeGridCell(mColumns[column], mRows[row], true, this);
+                auto* cell = new tCell(mColumns[column], mRows[row], true, this);
                 if ((column + row) % 3 == 0)
                     cell->setOnGS(cSceneSafeNode::On);
                 mCells.insert(HashHeaderPair(mColumns[column], mRows[row]), cell);

@@ -11,7 +11,6 @@
 #include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/UIManagers/internal/SceneClientDataReports.h"
 
 #include <QByteArray>
 
@@ -74,16 +73,15 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& 
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
     , mIntermediate(std::make_unique<cServiceAddress>(surfaceHostName, kIntermediateName))
-    , mDataReports(std::make_unique<cSceneClientDataReports>(*this))
     , mSurfacePrefix(surfaceHostName.toLocal8Bit())
     , mRackPrefix(rackHostName.toLocal8Bit())
 {
     mCueList.fill(kNoScene);
     mStageBoxData = std::make_unique<cStageBoxSceneManagerIntermediateData>(
-        mDataReports.get(), "Client StageBox Scene Manager Intermediate Data", mRackPrefix.constData(),
+        this, "Client StageBox Scene Manager Intermediate Data", mRackPrefix.constData(),
         kRackSceneManagerName);
     mSurfaceData = std::make_unique<cSurfaceSceneManagerIntermediateData>(
-        mDataReports.get(), "Client Surface Scene Manager Intermediate Data", mSurfacePrefix.constData(),
+        this, "Client Surface Scene Manager Intermediate Data", mSurfacePrefix.constData(),
         kSurfaceSceneManagerName);
     mStageBoxView = mStageBoxData.get();
     mSurfaceView = mSurfaceData.get();
@@ -110,11 +108,6 @@ cSceneManagerIntermediateClient::~cSceneManagerIntermediateClient()
 const char* cSceneManagerIntermediateClient::GetIntermediatePath() const
 {
     return mIntermediate->Path();
-}
-
-cSceneManagerIntermediateDataParent& cSceneManagerIntermediateClient::DataReports() const
-{
-    return *mDataReports;
 }
 
 void cSceneManagerIntermediateClient::ConnectOwnSignals()

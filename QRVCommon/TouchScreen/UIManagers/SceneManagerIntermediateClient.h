@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/SeekObject.h"
 #include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 
 #include <QList>
 #include <QMap>
@@ -19,9 +20,7 @@
 
 class cNotificationPopupProxy;
 class cUIRoleManager;
-class cSceneClientDataReports;
 class cSceneManagerIntermediateData;
-class cSceneManagerIntermediateDataParent;
 class cServiceAddress;
 class cStageBoxSceneManagerIntermediateData;
 class cStageBoxSceneSafesOrRecallFilter;
@@ -59,7 +58,12 @@ struct sCrossFadeTicks
 // syscall thread; commands, queries and the slots on the GUI thread. Values the syscall thread
 // writes and the forms read are atomic or, for the cue list, under the client's mutex; what shows
 // a notice or changes the cue file names runs in a slot reached through a queued connection.
-class cSceneManagerIntermediateClient : public QObject, public cSeekObject
+//
+// The data objects' reports share two names with the signals they lead to (SceneHeaderChanged,
+// LastRecalledSceneNumberChanged): connect to those signals with QOverload<UWORD>::of.
+class cSceneManagerIntermediateClient : public QObject,
+                                        public cSeekObject,
+                                        public cSceneManagerIntermediateDataParent
 {
     Q_OBJECT
 
@@ -184,6 +188,8 @@ public:
     UWORD GetGoSceneIndex() const { return mGoSceneIndex.load(); }
     // The scene numbers at the two positions.
     UWORD GetCurrentSceneNumber() const { return SceneIndexToNumber(GetCurrentSceneIndex()); }
+    // The same, for the data objects: they report the current scene's cross-fade time with it.
+    UWORD GetCurrentSceneNumber() override { return SceneIndexToNumber(GetCurrentSceneIndex()); }
     UWORD GetGoSceneNumber() const { return SceneIndexToNumber(GetGoSceneIndex()); }
     UWORD GetLastSceneRecalled() const { return mSurfaceLastSceneRecalled.load(); }
     // A name given with SetSceneName, else the rack mirror's; empty for a scene without a name.
@@ -276,8 +282,31 @@ public:
     // Where the timed notices go; the UI manager holder's hub unless one is set here.
     void SetNotificationPopupProxy(cNotificationPopupProxy* proxy);
 
-    // Where the two scene data objects report (syscall thread): their reports are joined there.
-    cSceneManagerIntermediateDataParent& DataReports() const;
+    // ---- Reports of the two scene data objects (syscall thread, one after another). Each event
+    // reaches the client twice, once from the rack's mirror and once from the surface's: these
+    // join the two into the one answer the forms hear. A target other than the rack or the surface
+    // is traced and changes nothing.
+    void SceneHeaderChanged(eSceneDataTarget target, UWORD scene) override;
+    void SceneRecalled(eSceneDataTarget target, UWORD scene) override;
+    void SceneRecallFilterReceived(eSceneDataTarget target, UWORD scene) override;
+    void SceneStored(eSceneDataTarget target, UWORD scene) override {}
+    void SceneReceived(eSceneDataTarget target) override {}
+    void GetSceneFailed(eSceneDataTarget target) override {}
+    void SceneSet(eSceneDataTarget target) override {}
+    void SetSceneFailed(eSceneDataTarget target) override {}
+    void ScenesUpdated(eSceneDataTarget target) override;
+    void LastRecalledSceneNumberChanged(eSceneDataTarget target, UWORD scene) override;
+    void LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene) override {}
+    void GotAllHeaders(eSceneDataTarget target) override;
+    void AddingObjectBusyStatusChanged(eSceneDataTarget target, ULONG count) override;
+    void PreviewModeStatusChanged(eSceneDataTarget target, bool on) override;
+    void SceneUpdateStatusChanged(eSceneDataTarget target, cSceneManager::eSceneUpdateScope scope) override;
+    void StageBoxCopyFilterStarted() override { JoinCopyFilterStarted(SIDE_RACK); }
+    void StageBoxCopyFilterProgressUpdated(UBYTE progress) override { JoinCopyFilterProgress(SIDE_RACK, progress); }
+    void StageBoxCopyFilterComplete() override { JoinCopyFilterComplete(SIDE_RACK); }
+    void SurfaceCopyFilterStarted() override { JoinCopyFilterStarted(SIDE_SURFACE); }
+    void SurfaceCopyFilterProgressUpdated(UBYTE progress) override { JoinCopyFilterProgress(SIDE_SURFACE, progress); }
+    void SurfaceCopyFilterComplete() override { JoinCopyFilterComplete(SIDE_SURFACE); }
 
 public Q_SLOTS:
     void SceneCopied(UWORD scene);
@@ -347,8 +376,13 @@ Q_SIGNALS:
     void CopyFilterComplete();
 
 private:
-    friend class cSceneClientDataReports;
-    enum eSide : int { SIDE_RACK = 0, SIDE_SURFACE = 1 };
+    enum eSide : int { SIDE_RACK = 0, SIDE_SURFACE = 1, SIDE_NONE = -1 };
+
+    // The side a data object reports for; SIDE_NONE, traced, for any other target.
+    static eSide SideOf(eSceneDataTarget target);
+    void JoinCopyFilterStarted(eSide side);
+    void JoinCopyFilterProgress(eSide side, UBYTE progress);
+    void JoinCopyFilterComplete(eSide side);
 
     void ConnectOwnSignals();
     void CreateAssignments();
@@ -380,7 +414,6 @@ private:
     void OnBothSides(void (cSceneManagerIntermediateData::*operation)(UBYTE), UBYTE value);
 
     std::unique_ptr<cServiceAddress> mIntermediate;
-    std::unique_ptr<cSceneClientDataReports> mDataReports;
     QPointer<cNotificationPopupProxy> mNotices;
     QByteArray mSurfacePrefix;
     QByteArray mRackPrefix;

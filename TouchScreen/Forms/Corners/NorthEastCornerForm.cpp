@@ -73,7 +73,7 @@ void cNorthEastCornerForm::CreateNextSceneWidgets()
         return;
     connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
             &cNorthEastCornerForm::SceneIndexesChanged, Qt::QueuedConnection);
-    connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+    connect(scenes, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
             &cNorthEastCornerForm::SceneHeaderChanged, Qt::QueuedConnection);
 }
 

@@ -98,7 +98,7 @@ void cNorthWestCornerForm::CreateCurrentSceneWidgets(cSceneManagerIntermediateCl
     if (scenes != nullptr) {
         connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
                 &cNorthWestCornerForm::SceneIndexesChanged, Qt::QueuedConnection);
-        connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(scenes, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cNorthWestCornerForm::SceneHeaderChanged, Qt::QueuedConnection);
         connect(scenes, &cSceneManagerIntermediateClient::GoPerformedSignal, this,
                 &cNorthWestCornerForm::SceneGoButtonPressed, Qt::QueuedConnection);

@@ -122,8 +122,8 @@ void cEastWestSettingsSceneList::ConnectSignalSlots()
                 Qt::QueuedConnection);
         connect(mClient, &tClient::StageBoxSceneRecallCrossFadeUpdated, this,
                 &cEastWestSettingsSceneList::StageBoxSceneRecallCrossFadeUpdated, Qt::QueuedConnection);
-        connect(mClient, &tClient::SceneHeaderChanged, this, &cEastWestSettingsSceneList::SceneHeaderChanged,
-                Qt::QueuedConnection);
+        connect(mClient, QOverload<UWORD>::of(&tClient::SceneHeaderChanged),
+                this, &cEastWestSettingsSceneList::SceneHeaderChanged, Qt::QueuedConnection);
     }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (cUIRoleManager* roles = holder != nullptr ? holder->GetRoleManager() : nullptr) {

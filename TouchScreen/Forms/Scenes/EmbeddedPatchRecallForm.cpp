@@ -290,7 +290,7 @@ void cEmbeddedPatchRecallForm::ConnectSignals()
                 Qt::QueuedConnection);
     }
     if (cSceneManagerIntermediateClient* client = SceneClient())
-        connect(client, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(client, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cEmbeddedPatchRecallForm::SceneHeaderChanged, Qt::QueuedConnection);
     if (cUIRoleManager* roles = RoleManager()) {
         connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cEmbeddedPatchRecallForm::CurrentRoleChanged);

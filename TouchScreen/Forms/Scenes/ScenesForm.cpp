@@ -330,14 +330,15 @@ void cScenesForm::ConnectSignalSlots()
 
     if (cSceneManagerIntermediateClient* client = mClient.data()) {
         using cClient = cSceneManagerIntermediateClient;
-        connect(client, &cClient::SceneHeaderChanged, this, &cScenesForm::SceneHeaderChanged, Qt::QueuedConnection);
+        connect(client, QOverload<UWORD>::of(&cClient::SceneHeaderChanged),
+                this, &cScenesForm::SceneHeaderChanged, Qt::QueuedConnection);
         connect(client, &cClient::CuelistChanged, this, &cScenesForm::CuelistChanged, Qt::QueuedConnection);
         connect(client, &cClient::StageBoxSceneRecallFilterReceived, this,
                 &cScenesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
         connect(client, &cClient::SceneIndexesChanged, this, &cScenesForm::SceneIndexesChanged, Qt::QueuedConnection);
         connect(client, &cClient::SceneRecalledSignal, this, &cScenesForm::SceneRecalled, Qt::QueuedConnection);
-        connect(client, &cClient::LastRecalledSceneNumberChanged, this, &cScenesForm::LastSceneRecalledChanged,
-                Qt::QueuedConnection);
+        connect(client, QOverload<UWORD>::of(&cClient::LastRecalledSceneNumberChanged),
+                this, &cScenesForm::LastSceneRecalledChanged, Qt::QueuedConnection);
         connect(client, &cClient::StageBoxSceneRecallCrossFadeUpdated, this,
                 &cScenesForm::StageBoxSceneRecallCrossFadeUpdated, Qt::QueuedConnection);
         connect(client, &cClient::SceneRecallActiveUpdated, this, &cScenesForm::SceneRecallActiveUpdated,

@@ -188,13 +188,13 @@ void cScenesUpdateForm::ConnectSignalSlots()
     connect(mScopePopup, &cManualUpdateSafesPopup::RequestToClose, this,
             &cScenesUpdateForm::ManualScopeSafesPopupClosed);
     if (tClient* client = mClient.data()) {
-        connect(client, &tClient::SceneHeaderChanged, this, &cScenesUpdateForm::SceneHeaderChanged,
-                Qt::QueuedConnection);
+        connect(client, QOverload<UWORD>::of(&tClient::SceneHeaderChanged),
+                this, &cScenesUpdateForm::SceneHeaderChanged, Qt::QueuedConnection);
         connect(client, &tClient::CuelistChanged, this, &cScenesUpdateForm::CuelistChanged, Qt::QueuedConnection);
         connect(client, &tClient::ScenesUpdateCompleteSignal, this, &cScenesUpdateForm::SceneUpdateCompleteSlot);
         connect(client, &tClient::SelectedSceneListChanged, this, &cScenesUpdateForm::SelectedSceneListChangedSlot);
-        connect(client, &tClient::LastRecalledSceneNumberChanged, this, &cScenesUpdateForm::LastSceneRecalledChanged,
-                Qt::QueuedConnection);
+        connect(client, QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged),
+                this, &cScenesUpdateForm::LastSceneRecalledChanged, Qt::QueuedConnection);
         connect(client, &tClient::AutoUpdateStatusChangedSignal, this,
                 &cScenesUpdateForm::AutoUpdateStatusChangedSlot);
     }

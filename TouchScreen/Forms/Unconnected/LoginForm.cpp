@@ -218,8 +218,8 @@ void cLoginForm::ConnectSignalSlots()
         connect(profiles, &cUIUserProfileManager::UserProfileChanged, this, &cLoginForm::UserProfileChanged);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (cSceneManagerIntermediateClient* scenes = holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr)
-        connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this, &cLoginForm::SceneNameChanged,
-                Qt::QueuedConnection);
+        connect(scenes, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged),
+                this, &cLoginForm::SceneNameChanged, Qt::QueuedConnection);
     RefreshUsersList();
 }
 

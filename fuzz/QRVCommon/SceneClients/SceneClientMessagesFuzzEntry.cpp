@@ -50,7 +50,7 @@ void Report(cSceneManagerIntermediateClient& client, int report, std::pair<const
     const auto target = eSceneDataTarget(fields.Byte());
     const UWORD scene = fields.Word();
     const UBYTE count = fields.Byte();
-    cSceneManagerIntermediateDataParent& reports = client.DataReports();
+    cSceneManagerIntermediateDataParent& reports = client;
     switch (report) {
     case 0: reports.SceneHeaderChanged(target, scene); break;
     case 1: reports.SceneRecalled(target, scene); break;

@@ -328,7 +328,7 @@ void cScenePlaylistForm::ConnectSignalSlots()
         connect(mClient, &cSceneManagerIntermediateClient::LoadedCuelistDirtyChanged, this,
                 &cScenePlaylistForm::LoadedCuelistDirtyChanged, Qt::QueuedConnection);
         LoadedCuelistDirtyChanged(mClient->GetLoadedCueFileDirty());
-        connect(mClient, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(mClient, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cScenePlaylistForm::PatchNameChanged, Qt::QueuedConnection);
     } else {
         LoadedCuelistDirtyChanged(false);

@@ -152,8 +152,8 @@ cRolesPanel::cRolesPanel(QWidget* parent, cFormBase* form)
     connect(mUi->mButtonClose, &cSwitchWidget::Released, this, &cRolesPanel::CloseButtonPressed);
 
     if (cSceneManagerIntermediateClient* scenes = Scenes())
-        connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this, &cRolesPanel::SceneNameChanged,
-                Qt::QueuedConnection);
+        connect(scenes, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged),
+                this, &cRolesPanel::SceneNameChanged, Qt::QueuedConnection);
 
     const UBYTE role = CurrentRole();
 

@@ -280,7 +280,7 @@ void cSurfacePreferencesForm::CreateUI()
         connect(roles, &cUIRoleManager::RoleProfileChanged, this, &cSurfacePreferencesForm::RoleProfileChanged);
     }
     if (cSceneManagerIntermediateClient* scenes = PrefsSceneClient())
-        connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(scenes, QOverload<UWORD>::of(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cSurfacePreferencesForm::SceneHeaderChanged);
     UpdateRoleDetails();
 }

@@ -43,7 +43,7 @@ protected:
         for (int i = 0; i < count; ++i)
             mClient->CrossFadeTick();
     }
-    cSceneManagerIntermediateDataParent& Reports() { return mClient->DataReports(); }
+    cSceneManagerIntermediateDataParent& Reports() { return *mClient; }
     void Receive(UWORD parameter, UBYTE value)
     {
         cKVNetMessage message(1);
@@ -145,7 +145,7 @@ TEST_F(cSceneClientCrossFadeTest, AnEmbeddedRecallIsActiveAtOnceAndClearedOnTheN
 
 TEST_F(cSceneClientCrossFadeTest, BothSidesMustAgreeBeforeARecallIsReported)
 {
-    QSignalSpy last(mClient.get(), &tClient::LastRecalledSceneNumberChanged);
+    QSignalSpy last(mClient.get(), QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged));
     Reports().LastRecalledSceneNumberChanged(SCENE_DATA_TARGET_STAGEBOX, 5);
     Reports().LastRecalledSceneNumberChanged(SCENE_DATA_TARGET_SURFACE, 6);
     EXPECT_EQ(last.count(), 0);
@@ -222,7 +222,7 @@ TEST_F(cSceneClientCrossFadeTest, TheRacksStatusesAreTheClientsAndOtherTargetsAr
 {
     QSignalSpy local(mClient.get(), &tClient::LocalSceneUpdateStatusChangedSignal);
     QSignalSpy autoUpdate(mClient.get(), &tClient::AutoUpdateStatusChangedSignal);
-    QSignalSpy headers(mClient.get(), &tClient::SceneHeaderChanged);
+    QSignalSpy headers(mClient.get(), QOverload<UWORD>::of(&tClient::SceneHeaderChanged));
     Reports().SceneUpdateStatusChanged(SCENE_DATA_TARGET_SURFACE, cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
     EXPECT_EQ(local.count(), 0);
     Reports().SceneUpdateStatusChanged(SCENE_DATA_TARGET_STAGEBOX, cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
@@ -235,7 +235,7 @@ TEST_F(cSceneClientCrossFadeTest, TheRacksStatusesAreTheClientsAndOtherTargetsAr
     EXPECT_EQ(headers.count(), 1);
 
     cRecordingEventLogger traces;
-    QSignalSpy last(mClient.get(), &tClient::LastRecalledSceneNumberChanged);
+    QSignalSpy last(mClient.get(), QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged));
     Reports().LastRecalledSceneNumberChanged(eSceneDataTarget(2), 0xFFFF);
     Reports().AddingObjectBusyStatusChanged(eSceneDataTarget(7), 4);
     EXPECT_EQ(traces.CountErrors("Unhandled eSceneDataTarget: "), 2);

@@ -56,7 +56,7 @@ TEST_F(cSceneClientOfflineTest, StoresRecallsCopiesAndDeletesScenesThroughTheSur
     ASSERT_TRUE(Client().IsIntermediateFound());
     QSignalSpy notices(&mNotices, &cNotificationPopupProxy::NewTimedPopup);
     QSignalSpy indexes(&Client(), &tClient::SceneIndexesChanged);
-    QSignalSpy recalled(&Client(), &tClient::LastRecalledSceneNumberChanged);
+    QSignalSpy recalled(&Client(), QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged));
 
     QSignalSpy storing(&Client(), &tClient::SceneStoring);
     Client().SceneStoreAll(0);

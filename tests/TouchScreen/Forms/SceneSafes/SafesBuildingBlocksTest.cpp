@@ -1,5 +1,5 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelImpl.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QObject>
@@ -43,9 +43,9 @@ protected:
         return out;
     }
 
-    QObject mModel;
-    cSafesHeaderStore mStore{&mModel};
-    tBlockNodes mNodes{mStore};
+    // Any grid's model will do as the headers' parent.
+    cFXUnitSafesModel mModel{nullptr, nullptr};
+    tBlockNodes mNodes{&mModel};
 };
 
 std::vector<sSafesLeg> Mono(int count)

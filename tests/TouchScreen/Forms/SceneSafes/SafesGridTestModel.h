@@ -2,7 +2,7 @@
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,7 @@ namespace SafesGridTest {
 
 using tColumnHeader = cSceneSafeColumnHeaderImpl<eInputSafeColumnType>;
 using tRowHeader = cSceneSafeRowHeaderImpl<eInputSafeRowType>;
+using tCell = cSceneSafeCellImpl<eInputSafeColumnType, eInputSafeRowType>;
 
 template <typename tHeader>
 tHeader* Leaf(int index, QObject* parent)
@@ -57,7 +58,7 @@ public:
         rowGroup->setFolded(false);
         for (int column = 0; column < 4; ++column) {
             for (int row = 0; row < 3; ++row) {
-                auto* cell = new cSceneSafeGridCell(mColumns[column], mRows[row], true, this);
+                auto* cell = new tCell(mColumns[column], mRows[row], true, this);
                 mCells.insert(QStringLiteral("%1|%2").arg(column).arg(row), cell);
             }
         }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,29 @@ TEST_F(SafesModelTest, EmptyTableReportsNoAllCell)
     EXPECT_EQ(allChanged.count(), 0);
     EXPECT_EQ(cellsChanged.count(), 1);
     EXPECT_TRUE(traces.HasError("All cell not found"));
+}
+
+// A cell holds its headers weakly: one that outlives a header reads it as gone, is shown nowhere
+// along it, and is deleted without touching it.
+TEST(SafesCellTest, ACellOutlivingItsHeadersReadsThemAsGone)
+{
+    using tColumnHeader = cSceneSafeColumnHeaderImpl<tColumn>;
+    using tRowHeader = cSceneSafeRowHeaderImpl<tRow>;
+    auto* column = new tColumnHeader(QStringLiteral("A"), QStringLiteral("A"), tColumn(0), 0, nullptr);
+    auto* row = new tRowHeader(QStringLiteral("B"), QStringLiteral("B"), tRow(1), 0, nullptr);
+    auto cell = std::make_unique<cSceneSafeCellImpl<tColumn, tRow>>(column, row, true, nullptr);
+    column->addChild(cell.get());
+    row->addChild(cell.get());
+
+    delete column;
+    EXPECT_EQ(cell->columnHeader(), nullptr);
+    EXPECT_EQ(cell->ColumnHeaderImpl(), nullptr);
+    EXPECT_EQ(cell->rowHeader(), row);
+    EXPECT_FALSE(cell->columnVisible());
+    delete row;
+    EXPECT_EQ(cell->rowHeader(), nullptr);
+    EXPECT_FALSE(cell->rowVisible());
+    cell.reset();
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/TouchScreen/Forms/SceneSafes/SafesGridTestModel.h"
 

@@ -4,7 +4,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneHeaderIndicator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesGridResources.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ namespace {
 
 using tColumnHeader = cSceneSafeColumnHeaderImpl<eInputSafeColumnType>;
 using tRowHeader = cSceneSafeRowHeaderImpl<eInputSafeRowType>;
+using tCell = cSceneSafeCellImpl<eInputSafeColumnType, eInputSafeRowType>;
 
 constexpr int kIndicatorCell = 50;
 
@@ -51,13 +52,13 @@ struct sTree
         mRoot->RecalculateOffsets();
         mRow.reset(new tRowHeader(QStringLiteral("Row"), QStringLiteral("Row"), eInputSafeRowType(0), 0, nullptr));
         for (auto* leaf : mLeaves)
-            mCells.emplace_back(new cSceneSafeGridCell(leaf, mRow.get(), true, nullptr));
+            mCells.emplace_back(new tCell(leaf, mRow.get(), true, nullptr));
     }
     std::unique_ptr<tColumnHeader> mRoot;
     std::unique_ptr<tRowHeader> mRow;
     tColumnHeader* mGroup;
     tColumnHeader* mLeaves[2];
-    std::vector<std::unique_ptr<cSceneSafeGridCell>> mCells;
+    std::vector<std::unique_ptr<tCell>> mCells;
 };
 
 class SceneSafesIndicatorTest : public ::testing::Test

@@ -170,7 +170,7 @@ protected:
     }
     void Recall(UWORD scene)
     {
-        QSignalSpy recalled(Client(), &tClient::LastRecalledSceneNumberChanged);
+        QSignalSpy recalled(Client(), QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged));
         Client()->SetCurrentAndGoSceneIndex(scene, scene);
         SettleAll();
         Client()->PerformGo();

@@ -317,7 +317,7 @@ TEST_F(ScenesFormTest, GoAndUndoAskOnlyWithTheRecallConfirmationAndTheWaitingFla
 
     Preferences()->SetSceneRecallConifmration(1);
     SettleAll();
-    QSignalSpy recalled(Client(), &tClient::LastRecalledSceneNumberChanged);
+    QSignalSpy recalled(Client(), QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged));
     Press(Ui().mRecallButton);
     ASSERT_TRUE(Asking());
     EXPECT_EQ(form->GetConfirmation()->Title(), QStringLiteral("Recall Scene?"));
