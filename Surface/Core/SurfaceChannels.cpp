@@ -70,27 +70,30 @@ cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStage
         sStripConfig config;
         config.mChannelStripType = CST_MIDI_STRIP;
         config.mChannelStripTypeNumber = number;
-        mMIDIStrips.push_back(std::make_unique<cStripMIDIController>(name, config, manager, rackDiscovery, storage));
+        mMIDIStrips[number] = new cStripMIDIController(name, config, manager, rackDiscovery, storage);
     }
 }
 
 cSurfaceChannels::~cSurfaceChannels()
 {
     DeleteChannels();
-    mMIDIStrips.clear();
+    for (cStripMIDIController*& strip : mMIDIStrips) {
+        delete strip;
+        strip = nullptr;
+    }
     mUnusedStrip.reset();
 }
 
 template <class Call>
 void cSurfaceChannels::ForEachMIDIStrip(Call call)
 {
-    for (const std::unique_ptr<cStripMIDIController>& strip : mMIDIStrips)
+    for (cStripMIDIController* strip : mMIDIStrips)
         call(*strip);
 }
 
 cStripMIDIController* cSurfaceChannels::GetMIDIStrip(UBYTE number) const
 {
-    return number < mMIDIStrips.size() ? mMIDIStrips[number].get() : nullptr;
+    return number < kNumberOfMIDIStrips ? mMIDIStrips[number] : nullptr;
 }
 
 cChannelStripControl* cSurfaceChannels::GetFXSendChannelForFXReturn(UBYTE fxNumber) const

@@ -129,8 +129,6 @@ private:
     UBYTE mSelectedMixNumber = 0;
     UBYTE mSelectedMixIndex = 0;
     std::unique_ptr<cChannelStripControl> mUnusedStrip;
-    // Created once and kept across every configuration change.
-    std::vector<std::unique_ptr<cStripMIDIController>> mMIDIStrips;
     // The configuration's strips by type and number, owned: the all-strips list holds each once.
     // A stereo input pair has its strip at the even channel only.
     cStripInputChannel* mInputStrips[kNumberOfInputs] = {};
@@ -145,6 +143,8 @@ private:
     cStripMainChannel* mMainStrips[6] = {};
     cStripMatrixChannel* mMonoMatrixStrips[64] = {};
     cStripMatrixChannel* mStereoMatrixStrips[32] = {};
+    // Owned, created once and kept across every configuration change.
+    cStripMIDIController* mMIDIStrips[kNumberOfMIDIStrips] = {};
     cStripMonitorChannel* mMonoWedgeStrip = nullptr;
     cStripMonitorChannel* mStereoIEMStrip = nullptr;
     std::vector<cChannelStripControl*> mAllStrips;
