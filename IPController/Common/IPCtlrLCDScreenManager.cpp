@@ -1,6 +1,8 @@
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 
 #include "IPController/Common/IPCtlrLCDScreenManagerUtility.h"
+#include "IPController/Common/IPCtlrManager.h"
+#include "IPController/Common/IPCtlrSoftCCSettingManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "IPController/SoftControls/SoftControl.h"
 #include "IPController/Common/IPCtlrPayloadText.h"
@@ -47,9 +49,9 @@ UBYTE ClampToByte(float value)
 
 } // namespace
 
-cIPCtlrLCDScreenManager::cIPCtlrLCDScreenManager(const char* name, const cSoftControlAssignmentHelpers* helpers)
+cIPCtlrLCDScreenManager::cIPCtlrLCDScreenManager(const char* name, const cIPCtlrManager* owner)
     : cNetObject(name, kNumberOfParameters, true, false)
-    , mHelpers(helpers)
+    , mOwner(owner)
 {
 }
 
@@ -347,16 +349,21 @@ void cIPCtlrLCDScreenManager::LEDStateChanged(eRGBLEDColours colour, bool upper)
     InformByte(upper ? NORTH_WIDGET_STATE : SOUTH_WIDGET_STATE, colour != RGB_LED_OFF ? 1 : 0);
 }
 
-void cIPCtlrLCDScreenManager::ContinuousControllerFunctionChanged(eIPCtlrContinuousControllerFunction function,
-                                                                  sChannelStripKey key, bool shift)
+void cIPCtlrLCDScreenManager::ContinuousControllerFunctionChanged(const cIPCtlrSoftCCSettingManager* settingManager,
+                                                                  bool shift)
 {
+    if (settingManager == nullptr)
+        return;
+    const eIPCtlrContinuousControllerFunction function = settingManager->GetSetting().GetFunction();
+    const sChannelStripKey key = settingManager->GetSetting().GetChannelStripKey();
     if (shift) {
         mShiftControllerFunction = function;
         return;
     }
     mControllerFunction = function;
     eLCDEastWidgetType east = EastNone;
-    const bool channelExists = mHelpers != nullptr && mHelpers->ChannelExists(key);
+    const cSoftControlAssignmentHelpers* helpers = mOwner != nullptr ? mOwner->GetAssignmentHelpers() : nullptr;
+    const bool channelExists = helpers != nullptr && helpers->ChannelExists(key);
     if (IsSourceSelectorCCFunction(function)) {
         SetChannelTypeName("");
         east = EastFaderAndMeter;

@@ -8,8 +8,9 @@
 
 #include <array>
 
+class cIPCtlrManager;
+class cIPCtlrSoftCCSettingManager;
 class cSoftControl;
-class cSoftControlAssignmentHelpers;
 
 // What one remote controller strip's colour screen shows, kept as a name view and a number view
 // of which one is shown: the upper and lower soft keys as buttons, the assigned channel's name,
@@ -43,9 +44,9 @@ public:
     // 1.5 s of 20 ms ticks.
     static constexpr UBYTE kRestoreTicks = 75;
 
-    // helpers: the owner's assignment object, asked whether a controller's channel exists; may
-    // be null (no channel exists then).
-    cIPCtlrLCDScreenManager(const char* name, const cSoftControlAssignmentHelpers* helpers);
+    // owner: the manager of the strip, whose assignment object tells whether a controller's
+    // channel exists; may be null (no channel exists then).
+    cIPCtlrLCDScreenManager(const char* name, const cIPCtlrManager* owner);
     ~cIPCtlrLCDScreenManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -77,8 +78,8 @@ public:
     void LowerSwitchSoftControlFunctionChanged(const cSoftControl* control);
     void UpperLEDStateChanged(eRGBLEDColours colour);
     void LowerLEDStateChanged(eRGBLEDColours colour);
-    void ContinuousControllerFunctionChanged(eIPCtlrContinuousControllerFunction function, sChannelStripKey key,
-                                             bool shift);
+    // The controller's setting manager has a new setting; shift: the strip's shift controller.
+    void ContinuousControllerFunctionChanged(const cIPCtlrSoftCCSettingManager* settingManager, bool shift);
     void ContinuousControllerValueChanged(UWORD value, bool fromUnit, bool shift);
     void RotarySwitchStateChanged(bool pressed);
     void SetChannelTypeName(const char* text);
@@ -101,7 +102,6 @@ public:
     eLCDViewType GetCurrentView() const { return mCurrentView; }
     UBYTE GetChannelColour() const { return mChannelColour; }
     eLCDSouthWidgetType GetShownSouthWidgetType() const { return mShownSouthWidgetType; }
-    void SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers) { mHelpers = helpers; }
 
     // The bars' bytes and the value texts.
     static UBYTE MeterByte(SWORD level);
@@ -131,7 +131,7 @@ private:
     bool WriteCurrentSouthWidget();
     void BeginOwnChange(UWORD parameter, UWORD length);
 
-    const cSoftControlAssignmentHelpers* mHelpers;
+    const cIPCtlrManager* mOwner;
     eLCDViewType mCurrentView = NameView;
     std::array<cLCDView, 2> mViews;
     UBYTE mChannelColour = 0;

@@ -93,7 +93,7 @@ cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const cha
         char screenName[96];
         std::snprintf(screenName, sizeof(screenName), "%s LCD Screen Manager %02d", mControlNamePrefix.c_str(),
                       screen + 1);
-        mLCDScreens.push_back(std::make_unique<cIPCtlrLCDScreenManager>(screenName, nullptr));
+        mLCDScreens.push_back(std::make_unique<cIPCtlrLCDScreenManager>(screenName, this));
     }
 }
 
@@ -131,8 +131,6 @@ sChannelStripKey cIPCtlrManager::GetDefaultMixChannel() const
 void cIPCtlrManager::SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers)
 {
     mHelpers = helpers;
-    for (const auto& screen : mLCDScreens)
-        screen->SetAssignmentHelpers(helpers);
     for (const auto& layer : mLayers)
         layer->SetAssignmentHelpers(helpers);
 }
@@ -255,8 +253,7 @@ void cIPCtlrManager::ConfigurationChanged(bool mixer)
         manager.ConfigureFromSetting(0);
         if (!mLCDScreens.empty())
             mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
-                manager.GetSetting().GetFunction(), manager.GetSetting().GetChannelStripKey(),
-                controller >= mModel.mScreens);
+                &manager, controller >= mModel.mScreens);
     }
     if (mixer && mHelpers != nullptr && !mHelpers->GetMixerConfiguration().DoesMixChannelExist(GetDefaultMixChannel()))
         SetAndInformDefaultMixChannel({CST_NONE, 0});
@@ -475,9 +472,10 @@ const cIPCtlrContinuousControllerSetting* cIPCtlrManager::CurrentControllerSetti
                    : &layer->GetInvalidContinuousControllerSetting();
 }
 
-// Each strip's screen learns what its controllers do on the current layer; on a Remta and a
-// Remko the controllers past the strips are the rotaries' shift functions, whose browsing
-// functions latch the rotary's push switch on the unit.
+// Each controller's setting manager takes the current layer's setting and then the strip's
+// screen shows what that manager now holds; on a Remta and a Remko the controllers past the
+// strips are the rotaries' shift functions, whose browsing functions latch the rotary's push
+// switch on the unit.
 void cIPCtlrManager::UpdateContinuousControllerToSetting(UWORD controller)
 {
     if (controller >= mControllerDirty.size())
@@ -494,16 +492,16 @@ void cIPCtlrManager::UpdateContinuousControllerToSetting(UWORD controller)
         if (rotary < mModel.mMultiCCSwitches)
             SetContinuousControllerLatching(rotary, IsRotaryLatching(rotary));
     }
-    mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
-        setting->GetFunction(), setting->GetChannelStripKey(), shift);
-    // The setting manager takes the new setting after the screen, whose colour and texts it sets.
+    if (controller >= mCCSettingManagers.size())
+        return;
     // A manager that holds that setting already, with its links in place, keeps them: taken down
     // and made again, they would send the unit its range twice and lose a move made between.
-    if (controller < mCCSettingManagers.size() &&
-        (mControllerRelink[controller] || mCCSettingManagers[controller]->GetSetting() != *setting)) {
+    cIPCtlrSoftCCSettingManager& manager = *mCCSettingManagers[controller];
+    if (mControllerRelink[controller] || manager.GetSetting() != *setting) {
         mControllerRelink[controller] = false;
-        mCCSettingManagers[controller]->NewSetting(*setting);
+        manager.NewSetting(*setting);
     }
+    mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(&manager, shift);
 }
 
 bool cIPCtlrManager::IsRotaryLatching(UWORD rotary) const

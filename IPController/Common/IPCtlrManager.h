@@ -153,6 +153,7 @@ public:
 
     // The assignment object the screens and layers ask whether a channel exists.
     void SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers);
+    const cSoftControlAssignmentHelpers* GetAssignmentHelpers() const { return mHelpers; }
     void SetSoftSettingFactory(const cSoftSettingFactoryBase* factory) { mSoftSettingFactory = factory; }
 
 protected:

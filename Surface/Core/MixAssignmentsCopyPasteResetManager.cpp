@@ -16,6 +16,8 @@
 #include "Surface/Core/Strips/StripMonitorChannel.h"
 #include "Surface/Core/SurfaceChannels.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int kHeaderLength = 3;
@@ -142,9 +144,19 @@ cMixAssignmentsCopyPasteResetManager::~cMixAssignmentsCopyPasteResetManager()
 
 void cMixAssignmentsCopyPasteResetManager::SetInputConfigurationSettings(const sInputConfigurationSettings& inputs)
 {
-    mInputStripChannels.clear();
-    for (int channel = 0; channel < NUMBER_OF_INPUT_CHANNELS;)
-        mInputStripChannels.push_back(UBYTE(channel)), channel += inputs.mIsStereo[channel / 2] != 0 ? 2 : 1;
+    std::memcpy(mInputStereoConfiguration.mIsStereo, inputs.mIsStereo, sizeof(mInputStereoConfiguration.mIsStereo));
+    int strips = NUMBER_OF_INPUT_CHANNELS;
+    for (UBYTE pair : mInputStereoConfiguration.mIsStereo) {
+        if (pair != 0)
+            --strips;
+    }
+    mNumberOfInputStrips = UBYTE(strips);
+    mInputStripChannels.fill(0);
+    int channel = 0;
+    for (int strip = 0; strip < mNumberOfInputStrips; ++strip) {
+        mInputStripChannels[size_t(strip)] = UBYTE(channel);
+        channel += mInputStereoConfiguration.mIsStereo[channel / 2] != 0 ? 2 : 1;
+    }
 }
 
 bool cMixAssignmentsCopyPasteResetManager::CanCopyPasteChannelType(eChannelStripType type)
@@ -284,9 +296,22 @@ void cMixAssignmentsCopyPasteResetManager::EntrypointMessage(cKVNetMessage& mess
 
 // --- Records ----------------------------------------------------------------------------------
 
+int cMixAssignmentsCopyPasteResetManager::GetStatusPrefixLength()
+{
+    return kHeaderLength;
+}
+
+int cMixAssignmentsCopyPasteResetManager::AddGetStatusPrefixToMessage(cKVNetMessage& message, int offset) const
+{
+    message.SetDataBufferUBYTE(kVersion, offset);
+    message.SetDataBufferUBYTE(UBYTE(mRequestChannel.mChannelStripType), offset + 1);
+    message.SetDataBufferUBYTE(mRequestChannel.mChannelStripTypeNumber, offset + 2);
+    return offset + kHeaderLength;
+}
+
 int cMixAssignmentsCopyPasteResetManager::BodyLength(const cChannelStripControl& strip) const
 {
-    const int inputs = int(mInputStripChannels.size());
+    const int inputs = mNumberOfInputStrips;
     switch (strip.GetType()) {
     case CST_INPUT:
     case CST_FX_RETURN:
@@ -312,83 +337,139 @@ int cMixAssignmentsCopyPasteResetManager::BodyLength(const cChannelStripControl&
     }
 }
 
-int cMixAssignmentsCopyPasteResetManager::RecordLength(const cChannelStripControl& strip) const
+int cMixAssignmentsCopyPasteResetManager::StartRecord(cKVNetMessage& message, int length) const
 {
-    if (strip.GetType() == CST_INPUT || strip.GetType() == CST_FX_RETURN)
-        return kSendsChannelRecordLength;
-    return kHeaderLength + BodyLength(strip);
+    message.SetLength(UWORD(length));
+    for (int offset = 0; offset < length; ++offset)
+        message.SetDataBufferUBYTE(0, offset);
+    return AddGetStatusPrefixToMessage(message, 0);
 }
 
-void cMixAssignmentsCopyPasteResetManager::WriteRecord(cChannelStripControl& strip, cKVNetMessage& message,
-                                                       int offset) const
+void cMixAssignmentsCopyPasteResetManager::GetSendsChannelStatus(const cStripSendsChannel& strip,
+                                                                 cKVNetMessage& message) const
 {
-    cRecordWriter out(message, offset);
+    cRecordWriter out(message, StartRecord(message, kSendsChannelRecordLength));
+    for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
+        out.Flag(strip.GetGroupAssign(mix));
+    for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
+        out.Send(strip.GetAuxAssign(mix), strip.GetAuxGain(mix), strip.GetAuxPan(mix));
+    for (UBYTE mix : MatrixMixNumbers())
+        out.Send(strip.GetMatrixAssign(mix), strip.GetMatrixGain(mix), strip.GetMatrixPan(mix));
+    out.Flag(strip.GetMainOn());
+    out.Flag(strip.GetMainMonoOn());
+    out.Word(strip.GetMainPan());
+    out.Word(strip.GetImageControl2());
+    out.Byte(strip.GetMainLCRMode());
+    out.Word(strip.GetMainDivergence());
+    out.Word(strip.GetMainLFESend());
+    out.Word(strip.GetMainNonLFELevel());
+    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+        out.Flag(strip.GetDCAAssign(dca));
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const cStripInputChannel& strip,
+                                                                 cKVNetMessage& message) const
+{
+    GetSendsChannelStatus(strip, message);
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetFXReturnChannelStatus(const cStripFXReturnChannel& strip,
+                                                                    cKVNetMessage& message) const
+{
+    GetSendsChannelStatus(strip, message);
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetGroupChannelStatus(const cStripGroupChannel& strip,
+                                                                 cKVNetMessage& message) const
+{
+    cRecordWriter out(message, StartRecord(message, kHeaderLength + BodyLength(strip)));
+    for (int index = 0; index < mNumberOfInputStrips; ++index)
+        out.Flag(strip.GetInputAssign(mInputStripChannels[size_t(index)]));
+    for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
+        out.Flag(strip.GetFXReturnAssign(leg));
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetMixSendsChannelStatus(const cStripAuxChannel& strip,
+                                                                    cKVNetMessage& message) const
+{
+    cRecordWriter out(message, StartRecord(message, kHeaderLength + BodyLength(strip)));
+    for (int index = 0; index < mNumberOfInputStrips; ++index) {
+        const UBYTE channel = mInputStripChannels[size_t(index)];
+        out.Send(strip.GetInputAuxAssign(channel), strip.GetInputAuxGain(channel), strip.GetInputAuxPan(channel));
+    }
+    for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
+        out.Send(strip.GetFXReturnAuxAssign(leg), strip.GetFXReturnAuxGain(leg), strip.GetFXReturnAuxPan(leg));
+    for (const cStripGroupChannel* group : GetAllGroupChannelStrips()) {
+        const UBYTE mix = group->GetMixNumber();
+        out.Send(strip.GetGroupAuxAssign(mix), strip.GetGroupAuxGain(mix), strip.GetGroupAuxPan(mix));
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetAuxChannelStatus(const cStripAuxChannel& strip,
+                                                               cKVNetMessage& message) const
+{
+    GetMixSendsChannelStatus(strip, message);
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetFXSendChannelStatus(const cStripAuxChannel& strip,
+                                                                  cKVNetMessage& message) const
+{
+    GetMixSendsChannelStatus(strip, message);
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetMatrixChannelStatus(const cStripMatrixChannel& strip,
+                                                                  cKVNetMessage& message) const
+{
+    cRecordWriter out(message, StartRecord(message, kHeaderLength + BodyLength(strip)));
+    const UBYTE mix = strip.GetMixNumber();
+    const bool stereo = strip.GetStereo();
+    // A mono matrix takes no pan: the centre stands in.
+    ForEachMatrixSource([&](const auto* source) {
+        out.Send(source->GetMatrixAssign(mix), source->GetMatrixGain(mix),
+                 stereo ? source->GetMatrixPan(mix) : kCentrePan);
+    });
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetDCAChannelStatus(const cStripDCAChannel& strip,
+                                                               cKVNetMessage& message) const
+{
+    cRecordWriter out(message, StartRecord(message, kHeaderLength + BodyLength(strip)));
+    const UBYTE dca = strip.GetNumber();
+    for (const cChannelStripControl* member : GetAllAudioChannelStrips())
+        out.Flag(member->GetDCAAssign(dca));
+}
+
+bool cMixAssignmentsCopyPasteResetManager::WriteChannelStatus(cChannelStripControl& strip,
+                                                              cKVNetMessage& message) const
+{
     switch (strip.GetType()) {
     case CST_INPUT:
-    case CST_FX_RETURN: {
-        const auto& sends = static_cast<const cStripSendsChannel&>(strip);
-        for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
-            out.Flag(sends.GetGroupAssign(mix));
-        for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
-            out.Send(sends.GetAuxAssign(mix), sends.GetAuxGain(mix), sends.GetAuxPan(mix));
-        for (UBYTE mix : MatrixMixNumbers())
-            out.Send(sends.GetMatrixAssign(mix), sends.GetMatrixGain(mix), sends.GetMatrixPan(mix));
-        out.Flag(strip.GetMainOn());
-        out.Flag(strip.GetMainMonoOn());
-        out.Word(strip.GetMainPan());
-        out.Word(strip.GetImageControl2());
-        out.Byte(strip.GetMainLCRMode());
-        out.Word(strip.GetMainDivergence());
-        out.Word(strip.GetMainLFESend());
-        out.Word(strip.GetMainNonLFELevel());
-        for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-            out.Flag(strip.GetDCAAssign(dca));
-        break;
-    }
+        GetInputChannelStatus(static_cast<const cStripInputChannel&>(strip), message);
+        return true;
     case CST_MONO_GROUP:
-    case CST_STEREO_GROUP: {
-        const auto& group = static_cast<const cStripGroupChannel&>(strip);
-        for (UBYTE channel : mInputStripChannels)
-            out.Flag(group.GetInputAssign(channel));
-        for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
-            out.Flag(group.GetFXReturnAssign(leg));
-        break;
-    }
+    case CST_STEREO_GROUP:
+        GetGroupChannelStatus(static_cast<const cStripGroupChannel&>(strip), message);
+        return true;
     case CST_MONO_AUX:
     case CST_STEREO_AUX:
+        GetAuxChannelStatus(static_cast<const cStripAuxChannel&>(strip), message);
+        return true;
     case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND: {
-        const auto& aux = static_cast<const cStripAuxChannel&>(strip);
-        for (UBYTE channel : mInputStripChannels)
-            out.Send(aux.GetInputAuxAssign(channel), aux.GetInputAuxGain(channel), aux.GetInputAuxPan(channel));
-        for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
-            out.Send(aux.GetFXReturnAuxAssign(leg), aux.GetFXReturnAuxGain(leg), aux.GetFXReturnAuxPan(leg));
-        for (const cStripGroupChannel* group : GetAllGroupChannelStrips()) {
-            const UBYTE mix = group->GetMixNumber();
-            out.Send(aux.GetGroupAuxAssign(mix), aux.GetGroupAuxGain(mix), aux.GetGroupAuxPan(mix));
-        }
-        break;
-    }
+    case CST_STEREO_FX_SEND:
+        GetFXSendChannelStatus(static_cast<const cStripAuxChannel&>(strip), message);
+        return true;
     case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX: {
-        const auto& matrix = static_cast<const cMixStrip&>(strip);
-        const UBYTE mix = matrix.GetMixNumber();
-        const bool stereo = strip.GetStereo();
-        // A mono matrix takes no pan: the centre stands in.
-        ForEachMatrixSource([&](const auto* source) {
-            out.Send(source->GetMatrixAssign(mix), source->GetMatrixGain(mix),
-                     stereo ? source->GetMatrixPan(mix) : kCentrePan);
-        });
-        break;
-    }
-    case CST_DCA: {
-        const UBYTE dca = strip.GetNumber();
-        for (const cChannelStripControl* member : GetAllAudioChannelStrips())
-            out.Flag(member->GetDCAAssign(dca));
-        break;
-    }
+    case CST_STEREO_MATRIX:
+        GetMatrixChannelStatus(static_cast<const cStripMatrixChannel&>(strip), message);
+        return true;
+    case CST_FX_RETURN:
+        GetFXReturnChannelStatus(static_cast<const cStripFXReturnChannel&>(strip), message);
+        return true;
+    case CST_DCA:
+        GetDCAChannelStatus(static_cast<const cStripDCAChannel&>(strip), message);
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
@@ -404,122 +485,169 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cKVNetMessage& reques
     cChannelStripControl* strip = CanCopyPasteChannelType(mRequestChannel.mChannelStripType)
                                       ? mChannels.GetChannel(mRequestChannel)
                                       : nullptr;
-    if (strip == nullptr) {
+    if (strip == nullptr || !WriteChannelStatus(*strip, mMessage)) {
         DebugErrTrace(TRACE_HERE, "Cannot Copy mix assignments for channel type %d",
                       int(mRequestChannel.mChannelStripType));
         ReplyFail(request);
         return;
     }
-    const int length = RecordLength(*strip);
-    mMessage.SetLength(UWORD(length));
-    for (int offset = 0; offset < length; ++offset)
-        mMessage.SetDataBufferUBYTE(0, offset);
-    mMessage.SetDataBufferUBYTE(kVersion, 0);
-    mMessage.SetDataBufferUBYTE(UBYTE(mRequestChannel.mChannelStripType), 1);
-    mMessage.SetDataBufferUBYTE(mRequestChannel.mChannelStripTypeNumber, 2);
-    WriteRecord(*strip, mMessage, kHeaderLength);
     ReplyOK(request);
 }
 
-void cMixAssignmentsCopyPasteResetManager::ReadRecord(cChannelStripControl& strip, const cKVNetMessage& message,
-                                                      int offset)
+void cMixAssignmentsCopyPasteResetManager::SetSendsChannelStatus(cStripSendsChannel& strip,
+                                                                 const cKVNetMessage& message, int offset)
 {
     cRecordReader in(message, offset);
+    for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
+        strip.SetGroupAssign(in.Flag(), mix);
+    for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix) {
+        const cRecordReader::sSend send = in.Send();
+        strip.SetAuxAssign(send.mOn, mix);
+        strip.SetAuxGain(send.mLevel, mix);
+        strip.SetAuxPan(send.mPan, mix);
+    }
+    for (UBYTE mix : MatrixMixNumbers()) {
+        const cRecordReader::sSend send = in.Send();
+        strip.SetMatrixAssign(send.mOn, mix);
+        strip.SetMatrixGain(send.mLevel, mix);
+        strip.SetMatrixPan(send.mPan, mix);
+    }
+    const bool mainOn = in.Flag();
+    const bool mainMonoOn = in.Flag();
+    const UWORD pan = in.Word();
+    const UWORD imageControl2 = in.Word();
+    const UBYTE lcrMode = in.Byte();
+    const UWORD divergence = in.Word();
+    const UWORD lfeSend = in.Word();
+    const UWORD nonLFELevel = in.Word();
+    strip.SetMainAssign(mainOn);
+    if (MainMixMode() == MAIN_MIX_MODE_LR_M) {
+        strip.SetMainMonoAssign(mainMonoOn);
+        strip.SetMainPan(pan);
+    } else {
+        strip.SetMainPan(pan);
+        if (MainMixMode() == MAIN_MIX_MODE_5_1) {
+            strip.SetImageControl2(imageControl2);
+            strip.SetMainLCRMode(lcrMode);
+            strip.SetMainDivergence(divergence);
+            strip.SetMainLFESend(lfeSend);
+            strip.SetMainNonLFELevel(nonLFELevel);
+        }
+    }
+    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+        strip.SetDCAAssign(in.Flag(), dca);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetInputChannelStatus(cStripInputChannel& strip,
+                                                                 const cKVNetMessage& message, int offset)
+{
+    SetSendsChannelStatus(strip, message, offset);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetFXReturnChannelStatus(cStripFXReturnChannel& strip,
+                                                                    const cKVNetMessage& message, int offset)
+{
+    SetSendsChannelStatus(strip, message, offset);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetGroupChannelStatus(cStripGroupChannel& strip,
+                                                                 const cKVNetMessage& message, int offset)
+{
+    cRecordReader in(message, offset);
+    for (int index = 0; index < mNumberOfInputStrips; ++index)
+        strip.SetInputAssign(in.Flag(), mInputStripChannels[size_t(index)]);
+    for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
+        strip.SetFXReturnAssign(in.Flag(), leg);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetMixSendsChannelStatus(cStripAuxChannel& strip,
+                                                                    const cKVNetMessage& message, int offset)
+{
+    cRecordReader in(message, offset);
+    for (int index = 0; index < mNumberOfInputStrips; ++index) {
+        const UBYTE channel = mInputStripChannels[size_t(index)];
+        const cRecordReader::sSend send = in.Send();
+        strip.SetInputAuxAssign(send.mOn, channel);
+        strip.SetInputAuxGain(send.mLevel, channel);
+        strip.SetInputAuxPan(send.mPan, channel);
+    }
+    for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg) {
+        const cRecordReader::sSend send = in.Send();
+        strip.SetFXReturnAuxAssign(send.mOn, leg);
+        strip.SetFXReturnAuxGain(send.mLevel, leg);
+        strip.SetFXReturnAuxPan(send.mPan, leg);
+    }
+    for (const cStripGroupChannel* group : GetAllGroupChannelStrips()) {
+        const cRecordReader::sSend send = in.Send();
+        strip.SetGroupAuxAssign(send.mOn, group->GetMixNumber());
+        strip.SetGroupAuxGain(send.mLevel, group->GetMixNumber());
+        strip.SetGroupAuxPan(send.mPan, group->GetMixNumber());
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetAuxChannelStatus(cStripAuxChannel& strip, const cKVNetMessage& message,
+                                                               int offset)
+{
+    SetMixSendsChannelStatus(strip, message, offset);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetFXSendChannelStatus(cStripAuxChannel& strip,
+                                                                  const cKVNetMessage& message, int offset)
+{
+    SetMixSendsChannelStatus(strip, message, offset);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetMatrixChannelStatus(cStripMatrixChannel& strip,
+                                                                  const cKVNetMessage& message, int offset)
+{
+    cRecordReader in(message, offset);
+    const UBYTE mix = strip.GetMixNumber();
+    ForEachMatrixSource([&](auto* source) {
+        const cRecordReader::sSend send = in.Send();
+        source->SetMatrixAssign(send.mOn, mix);
+        source->SetMatrixGain(send.mLevel, mix);
+        source->SetMatrixPan(send.mPan, mix);
+    });
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetDCAChannelStatus(cStripDCAChannel& strip, const cKVNetMessage& message,
+                                                               int offset)
+{
+    cRecordReader in(message, offset);
+    const UBYTE dca = strip.GetNumber();
+    for (cChannelStripControl* member : GetAllAudioChannelStrips())
+        member->SetDCAAssign(in.Flag(), dca);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ReadChannelStatus(cChannelStripControl& strip,
+                                                             const cKVNetMessage& message, int offset)
+{
     switch (strip.GetType()) {
     case CST_INPUT:
-    case CST_FX_RETURN: {
-        auto& sends = static_cast<cStripSendsChannel&>(strip);
-        for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
-            sends.SetGroupAssign(in.Flag(), mix);
-        for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix) {
-            const cRecordReader::sSend send = in.Send();
-            sends.SetAuxAssign(send.mOn, mix);
-            sends.SetAuxGain(send.mLevel, mix);
-            sends.SetAuxPan(send.mPan, mix);
-        }
-        for (UBYTE mix : MatrixMixNumbers()) {
-            const cRecordReader::sSend send = in.Send();
-            sends.SetMatrixAssign(send.mOn, mix);
-            sends.SetMatrixGain(send.mLevel, mix);
-            sends.SetMatrixPan(send.mPan, mix);
-        }
-        const bool mainOn = in.Flag();
-        const bool mainMonoOn = in.Flag();
-        const UWORD pan = in.Word();
-        const UWORD imageControl2 = in.Word();
-        const UBYTE lcrMode = in.Byte();
-        const UWORD divergence = in.Word();
-        const UWORD lfeSend = in.Word();
-        const UWORD nonLFELevel = in.Word();
-        strip.SetMainAssign(mainOn);
-        if (MainMixMode() == MAIN_MIX_MODE_LR_M) {
-            strip.SetMainMonoAssign(mainMonoOn);
-            strip.SetMainPan(pan);
-        } else {
-            strip.SetMainPan(pan);
-            if (MainMixMode() == MAIN_MIX_MODE_5_1) {
-                strip.SetImageControl2(imageControl2);
-                strip.SetMainLCRMode(lcrMode);
-                strip.SetMainDivergence(divergence);
-                strip.SetMainLFESend(lfeSend);
-                strip.SetMainNonLFELevel(nonLFELevel);
-            }
-        }
-        for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-            strip.SetDCAAssign(in.Flag(), dca);
+        SetInputChannelStatus(static_cast<cStripInputChannel&>(strip), message, offset);
         break;
-    }
     case CST_MONO_GROUP:
-    case CST_STEREO_GROUP: {
-        auto& group = static_cast<cStripGroupChannel&>(strip);
-        for (UBYTE channel : mInputStripChannels)
-            group.SetInputAssign(in.Flag(), channel);
-        for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
-            group.SetFXReturnAssign(in.Flag(), leg);
+    case CST_STEREO_GROUP:
+        SetGroupChannelStatus(static_cast<cStripGroupChannel&>(strip), message, offset);
         break;
-    }
     case CST_MONO_AUX:
     case CST_STEREO_AUX:
+        SetAuxChannelStatus(static_cast<cStripAuxChannel&>(strip), message, offset);
+        break;
     case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND: {
-        auto& aux = static_cast<cStripAuxChannel&>(strip);
-        for (UBYTE channel : mInputStripChannels) {
-            const cRecordReader::sSend send = in.Send();
-            aux.SetInputAuxAssign(send.mOn, channel);
-            aux.SetInputAuxGain(send.mLevel, channel);
-            aux.SetInputAuxPan(send.mPan, channel);
-        }
-        for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg) {
-            const cRecordReader::sSend send = in.Send();
-            aux.SetFXReturnAuxAssign(send.mOn, leg);
-            aux.SetFXReturnAuxGain(send.mLevel, leg);
-            aux.SetFXReturnAuxPan(send.mPan, leg);
-        }
-        for (const cStripGroupChannel* group : GetAllGroupChannelStrips()) {
-            const cRecordReader::sSend send = in.Send();
-            aux.SetGroupAuxAssign(send.mOn, group->GetMixNumber());
-            aux.SetGroupAuxGain(send.mLevel, group->GetMixNumber());
-            aux.SetGroupAuxPan(send.mPan, group->GetMixNumber());
-        }
+    case CST_STEREO_FX_SEND:
+        SetFXSendChannelStatus(static_cast<cStripAuxChannel&>(strip), message, offset);
         break;
-    }
     case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX: {
-        const UBYTE mix = static_cast<cMixStrip&>(strip).GetMixNumber();
-        ForEachMatrixSource([&](auto* source) {
-            const cRecordReader::sSend send = in.Send();
-            source->SetMatrixAssign(send.mOn, mix);
-            source->SetMatrixGain(send.mLevel, mix);
-            source->SetMatrixPan(send.mPan, mix);
-        });
+    case CST_STEREO_MATRIX:
+        SetMatrixChannelStatus(static_cast<cStripMatrixChannel&>(strip), message, offset);
         break;
-    }
-    case CST_DCA: {
-        const UBYTE dca = strip.GetNumber();
-        for (cChannelStripControl* member : GetAllAudioChannelStrips())
-            member->SetDCAAssign(in.Flag(), dca);
+    case CST_FX_RETURN:
+        SetFXReturnChannelStatus(static_cast<cStripFXReturnChannel&>(strip), message, offset);
         break;
-    }
+    case CST_DCA:
+        SetDCAChannelStatus(static_cast<cStripDCAChannel&>(strip), message, offset);
+        break;
     default:
         break;
     }
@@ -557,7 +685,7 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cKVNetMessage& messag
         DebugErrTrace(TRACE_HERE, "Mix assignments record of %d bytes is too short", int(message.GetLength()));
         return;
     }
-    ReadRecord(*strip, message, kPasteBodyOffset);
+    ReadChannelStatus(*strip, message, kPasteBodyOffset);
     RefrechSurface();
 }
 
@@ -576,118 +704,172 @@ void cMixAssignmentsCopyPasteResetManager::ResetMainBlock(cChannelStripControl& 
     }
 }
 
+void cMixAssignmentsCopyPasteResetManager::ResetSendsChannel(cStripSendsChannel& strip, bool fxReturn)
+{
+    const sMixerConfigurationSettings& mixer = mRack.GetMixerConfiguration();
+    int fxSendCount = -1;
+    for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix) {
+        strip.SetGroupAssign(false, mix);
+        bool on = true;
+        if (fxReturn) {
+            // An FX return does not send into the FX send of its own effect.
+            const eChannelStripType type = mixer.GetChannelStripTypeFromMixNumber(mix);
+            if (type == CST_MONO_FX_SEND || (type == CST_STEREO_FX_SEND && mixer.IsMixChannelStereoLHS(mix)))
+                ++fxSendCount;
+            if (type == CST_MONO_FX_SEND || type == CST_STEREO_FX_SEND)
+                on = fxSendCount != strip.GetNumber();
+        }
+        strip.SetAuxAssign(on, mix);
+        strip.SetAuxGain(0, mix);
+        strip.SetAuxPan(kCentrePan, mix);
+    }
+    for (UBYTE mix : MatrixMixNumbers()) {
+        strip.SetMatrixAssign(true, mix);
+        strip.SetMatrixGain(0, mix);
+        strip.SetMatrixPan(kCentrePan, mix);
+    }
+    const bool anyMain = MainMixMode() != MAIN_MIX_MODE_NONE;
+    strip.SetMainAssign(anyMain);
+    strip.SetMainMonoAssign(anyMain);
+    ResetMainBlock(strip, !fxReturn);
+    for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
+        strip.SetDCAAssign(false, dca);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetInputChannel(cStripInputChannel& strip)
+{
+    ResetSendsChannel(strip, false);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetFXReturnChannel(cStripFXReturnChannel& strip)
+{
+    ResetSendsChannel(strip, true);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetGroupChannel(cStripGroupChannel& strip)
+{
+    for (int index = 0; index < mNumberOfInputStrips; ++index)
+        strip.SetInputAssign(false, mInputStripChannels[size_t(index)]);
+    for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
+        strip.SetFXReturnAssign(false, leg);
+}
+
+// ownReturn: the FX return whose two legs stay out of the send; -1 for none.
+void cMixAssignmentsCopyPasteResetManager::ResetMixSendsChannel(cStripAuxChannel& strip, int ownReturn)
+{
+    for (int index = 0; index < mNumberOfInputStrips; ++index) {
+        const UBYTE channel = mInputStripChannels[size_t(index)];
+        strip.SetInputAuxAssign(true, channel);
+        strip.SetInputAuxGain(0, channel);
+        strip.SetInputAuxPan(kCentrePan, channel);
+    }
+    for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg) {
+        strip.SetFXReturnAuxAssign(leg / 2 != ownReturn, leg);
+        strip.SetFXReturnAuxGain(0, leg);
+        strip.SetFXReturnAuxPan(kCentrePan, leg);
+    }
+    for (const cStripGroupChannel* group : GetAllGroupChannelStrips()) {
+        strip.SetGroupAuxAssign(true, group->GetMixNumber());
+        strip.SetGroupAuxGain(0, group->GetMixNumber());
+        strip.SetGroupAuxPan(kCentrePan, group->GetMixNumber());
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetAuxChannel(cStripAuxChannel& strip)
+{
+    ResetMixSendsChannel(strip, -1);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetFXSendChannel(cStripAuxChannel& strip)
+{
+    ResetMixSendsChannel(strip, strip.GetFXChannelNumber());
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMainChannel(cStripMainChannel& strip)
+{
+    const UBYTE main = strip.GetNumber();
+    auto joinMain = [main](cChannelStripControl* source, bool on) {
+        if (source->UsingMainMonoAssign(main))
+            source->SetMainMonoAssign(on);
+        else
+            source->SetMainAssign(on);
+    };
+    for (cStripInputChannel* input : GetAllInputChannelStrips()) {
+        joinMain(input, true);
+        ResetMainBlock(*input, true);
+    }
+    for (cStripFXReturnChannel* fxReturn : GetAllFXReturnChannelStrips()) {
+        joinMain(fxReturn, true);
+        ResetMainBlock(*fxReturn, false);
+    }
+    for (cStripGroupChannel* group : GetAllGroupChannelStrips())
+        joinMain(group, false);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMatrixChannel(cStripMatrixChannel& strip)
+{
+    const UBYTE mix = strip.GetMixNumber();
+    ForEachMatrixSource([mix](auto* source) {
+        source->SetMatrixAssign(true, mix);
+        source->SetMatrixGain(0, mix);
+        source->SetMatrixPan(kCentrePan, mix);
+    });
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetDCAChannel(cStripDCAChannel& strip)
+{
+    for (cChannelStripControl* member : GetAllAudioChannelStrips())
+        member->SetDCAAssign(false, strip.GetNumber());
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetWedgeChannel(cStripMonitorChannel&)
+{
+    for (cChannelStripControl* member : GetAllAudioChannelStrips())
+        member->SetWedgeAssign(false);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetIEMChannel(cStripMonitorChannel&)
+{
+    for (cChannelStripControl* member : GetAllAudioChannelStrips())
+        member->SetIEMAssign(false);
+}
+
 void cMixAssignmentsCopyPasteResetManager::ResetChannel(cChannelStripControl& strip)
 {
-    const std::vector<UBYTE> matrices = MatrixMixNumbers();
     switch (strip.GetType()) {
     case CST_INPUT:
-    case CST_FX_RETURN: {
-        auto& sends = static_cast<cStripSendsChannel&>(strip);
-        const bool fxReturn = strip.GetType() == CST_FX_RETURN;
-        const sMixerConfigurationSettings& mixer = mRack.GetMixerConfiguration();
-        int fxSendCount = -1;
-        for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix) {
-            sends.SetGroupAssign(false, mix);
-            bool on = true;
-            if (fxReturn) {
-                // An FX return does not send into the FX send of its own effect.
-                const eChannelStripType type = mixer.GetChannelStripTypeFromMixNumber(mix);
-                if (type == CST_MONO_FX_SEND || (type == CST_STEREO_FX_SEND && mixer.IsMixChannelStereoLHS(mix)))
-                    ++fxSendCount;
-                if (type == CST_MONO_FX_SEND || type == CST_STEREO_FX_SEND)
-                    on = fxSendCount != strip.GetNumber();
-            }
-            sends.SetAuxAssign(on, mix);
-            sends.SetAuxGain(0, mix);
-            sends.SetAuxPan(kCentrePan, mix);
-        }
-        for (UBYTE mix : matrices) {
-            sends.SetMatrixAssign(true, mix);
-            sends.SetMatrixGain(0, mix);
-            sends.SetMatrixPan(kCentrePan, mix);
-        }
-        const bool anyMain = MainMixMode() != MAIN_MIX_MODE_NONE;
-        strip.SetMainAssign(anyMain);
-        strip.SetMainMonoAssign(anyMain);
-        ResetMainBlock(strip, !fxReturn);
-        for (UBYTE dca = 0; dca < NUMBER_OF_DCAS; ++dca)
-            strip.SetDCAAssign(false, dca);
+        ResetInputChannel(static_cast<cStripInputChannel&>(strip));
         break;
-    }
     case CST_MONO_GROUP:
-    case CST_STEREO_GROUP: {
-        auto& group = static_cast<cStripGroupChannel&>(strip);
-        for (UBYTE channel : mInputStripChannels)
-            group.SetInputAssign(false, channel);
-        for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg)
-            group.SetFXReturnAssign(false, leg);
+    case CST_STEREO_GROUP:
+        ResetGroupChannel(static_cast<cStripGroupChannel&>(strip));
         break;
-    }
     case CST_MONO_AUX:
     case CST_STEREO_AUX:
+        ResetAuxChannel(static_cast<cStripAuxChannel&>(strip));
+        break;
     case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND: {
-        auto& aux = static_cast<cStripAuxChannel&>(strip);
-        const bool fxSend = strip.GetType() == CST_MONO_FX_SEND || strip.GetType() == CST_STEREO_FX_SEND;
-        const int ownReturn = fxSend ? aux.GetFXChannelNumber() : -1;
-        for (UBYTE channel : mInputStripChannels) {
-            aux.SetInputAuxAssign(true, channel);
-            aux.SetInputAuxGain(0, channel);
-            aux.SetInputAuxPan(kCentrePan, channel);
-        }
-        for (UBYTE leg = 0; leg < NUMBER_OF_FX_RETURN_LEGS; ++leg) {
-            aux.SetFXReturnAuxAssign(leg / 2 != ownReturn, leg);
-            aux.SetFXReturnAuxGain(0, leg);
-            aux.SetFXReturnAuxPan(kCentrePan, leg);
-        }
-        for (const cStripGroupChannel* group : GetAllGroupChannelStrips()) {
-            aux.SetGroupAuxAssign(true, group->GetMixNumber());
-            aux.SetGroupAuxGain(0, group->GetMixNumber());
-            aux.SetGroupAuxPan(kCentrePan, group->GetMixNumber());
-        }
+    case CST_STEREO_FX_SEND:
+        ResetFXSendChannel(static_cast<cStripAuxChannel&>(strip));
         break;
-    }
-    case CST_MAIN: {
-        const UBYTE main = strip.GetNumber();
-        auto joinMain = [main](cChannelStripControl* source, bool on) {
-            if (source->UsingMainMonoAssign(main))
-                source->SetMainMonoAssign(on);
-            else
-                source->SetMainAssign(on);
-        };
-        for (cStripInputChannel* input : GetAllInputChannelStrips()) {
-            joinMain(input, true);
-            ResetMainBlock(*input, true);
-        }
-        for (cStripFXReturnChannel* fxReturn : GetAllFXReturnChannelStrips()) {
-            joinMain(fxReturn, true);
-            ResetMainBlock(*fxReturn, false);
-        }
-        for (cStripGroupChannel* group : GetAllGroupChannelStrips())
-            joinMain(group, false);
+    case CST_MAIN:
+        ResetMainChannel(static_cast<cStripMainChannel&>(strip));
         break;
-    }
     case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX: {
-        const UBYTE mix = static_cast<cMixStrip&>(strip).GetMixNumber();
-        ForEachMatrixSource([mix](auto* source) {
-            source->SetMatrixAssign(true, mix);
-            source->SetMatrixGain(0, mix);
-            source->SetMatrixPan(kCentrePan, mix);
-        });
+    case CST_STEREO_MATRIX:
+        ResetMatrixChannel(static_cast<cStripMatrixChannel&>(strip));
         break;
-    }
+    case CST_FX_RETURN:
+        ResetFXReturnChannel(static_cast<cStripFXReturnChannel&>(strip));
+        break;
     case CST_DCA:
-        for (cChannelStripControl* member : GetAllAudioChannelStrips())
-            member->SetDCAAssign(false, strip.GetNumber());
+        ResetDCAChannel(static_cast<cStripDCAChannel&>(strip));
         break;
     case CST_MONO_WEDGE:
-        for (cChannelStripControl* member : GetAllAudioChannelStrips())
-            member->SetWedgeAssign(false);
+        ResetWedgeChannel(static_cast<cStripMonitorChannel&>(strip));
         break;
     case CST_STEREO_IEM:
-        for (cChannelStripControl* member : GetAllAudioChannelStrips())
-            member->SetIEMAssign(false);
+        ResetIEMChannel(static_cast<cStripMonitorChannel&>(strip));
         break;
     default:
         break;

@@ -3,7 +3,9 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/InputConfigurationSettings.h"
+#include "Surface/Core/Strips/StripTypes.h"
 
+#include <array>
 #include <vector>
 
 class cBankSwitcherManager;
@@ -17,6 +19,7 @@ class cStripGroupChannel;
 class cStripInputChannel;
 class cStripMainChannel;
 class cStripMatrixChannel;
+class cStripMonitorChannel;
 class cStripSendsChannel;
 class cSurfaceChannels;
 
@@ -55,7 +58,43 @@ public:
     std::vector<cStripMainChannel*> GetAllMainChannelStrips() const;
     std::vector<cStripMatrixChannel*> GetAllMatrixChannelStrips() const;
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
-    const std::vector<UBYTE>& GetInputStripChannels() const { return mInputStripChannels; }
+    // The input channel of each input strip, in order; a stereo pair by its even channel.
+    UBYTE GetNumberOfInputStrips() const { return mNumberOfInputStrips; }
+    const std::array<UBYTE, NUMBER_OF_INPUT_CHANNELS>& GetInputStripChannels() const { return mInputStripChannels; }
+
+    static int GetStatusPrefixLength();
+    // Writes the version and the channel of the last request at offset; returns the offset after.
+    int AddGetStatusPrefixToMessage(cKVNetMessage& message, int offset) const;
+
+    // The record writers: header and body into message, which takes the record's length.
+    void GetInputChannelStatus(const cStripInputChannel& strip, cKVNetMessage& message) const;
+    void GetFXReturnChannelStatus(const cStripFXReturnChannel& strip, cKVNetMessage& message) const;
+    void GetGroupChannelStatus(const cStripGroupChannel& strip, cKVNetMessage& message) const;
+    void GetAuxChannelStatus(const cStripAuxChannel& strip, cKVNetMessage& message) const;
+    void GetFXSendChannelStatus(const cStripAuxChannel& strip, cKVNetMessage& message) const;
+    void GetMatrixChannelStatus(const cStripMatrixChannel& strip, cKVNetMessage& message) const;
+    void GetDCAChannelStatus(const cStripDCAChannel& strip, cKVNetMessage& message) const;
+
+    // The record readers, from the body at offset onto the strip (or for a mix, its sources).
+    void SetInputChannelStatus(cStripInputChannel& strip, const cKVNetMessage& message, int offset);
+    void SetFXReturnChannelStatus(cStripFXReturnChannel& strip, const cKVNetMessage& message, int offset);
+    void SetGroupChannelStatus(cStripGroupChannel& strip, const cKVNetMessage& message, int offset);
+    void SetAuxChannelStatus(cStripAuxChannel& strip, const cKVNetMessage& message, int offset);
+    void SetFXSendChannelStatus(cStripAuxChannel& strip, const cKVNetMessage& message, int offset);
+    void SetMatrixChannelStatus(cStripMatrixChannel& strip, const cKVNetMessage& message, int offset);
+    void SetDCAChannelStatus(cStripDCAChannel& strip, const cKVNetMessage& message, int offset);
+
+    // The resets, one per kind.
+    void ResetInputChannel(cStripInputChannel& strip);
+    void ResetFXReturnChannel(cStripFXReturnChannel& strip);
+    void ResetGroupChannel(cStripGroupChannel& strip);
+    void ResetAuxChannel(cStripAuxChannel& strip);
+    void ResetFXSendChannel(cStripAuxChannel& strip);
+    void ResetMainChannel(cStripMainChannel& strip);
+    void ResetMatrixChannel(cStripMatrixChannel& strip);
+    void ResetDCAChannel(cStripDCAChannel& strip);
+    void ResetWedgeChannel(cStripMonitorChannel& strip);
+    void ResetIEMChannel(cStripMonitorChannel& strip);
 
 private:
     template <class Strip>
@@ -71,18 +110,30 @@ private:
     void GetStatus(const cKVNetMessage& request);
     void SetStatus(const cKVNetMessage& message);
     void ResetStatus(const cKVNetMessage& message);
-    // The bytes a record of the channel's kind uses after its header, and its whole length.
+    // The bytes a record of the channel's kind uses after its header.
     int BodyLength(const cChannelStripControl& strip) const;
-    int RecordLength(const cChannelStripControl& strip) const;
-    void WriteRecord(cChannelStripControl& strip, cKVNetMessage& message, int offset) const;
-    void ReadRecord(cChannelStripControl& strip, const cKVNetMessage& message, int offset);
-    void ResetChannel(cChannelStripControl& strip);
+    // A zeroed record of that length with its header; returns the body's offset.
+    int StartRecord(cKVNetMessage& message, int length) const;
+    // What an input's and an FX return's records and resets share.
+    void GetSendsChannelStatus(const cStripSendsChannel& strip, cKVNetMessage& message) const;
+    void SetSendsChannelStatus(cStripSendsChannel& strip, const cKVNetMessage& message, int offset);
+    void ResetSendsChannel(cStripSendsChannel& strip, bool fxReturn);
+    // What an aux's and an FX send's records and resets share.
+    void GetMixSendsChannelStatus(const cStripAuxChannel& strip, cKVNetMessage& message) const;
+    void SetMixSendsChannelStatus(cStripAuxChannel& strip, const cKVNetMessage& message, int offset);
+    void ResetMixSendsChannel(cStripAuxChannel& strip, int ownReturn);
     void ResetMainBlock(cChannelStripControl& strip, bool lcrByStereo);
+    // The writer, reader and reset of the strip's kind; false for a kind without one.
+    bool WriteChannelStatus(cChannelStripControl& strip, cKVNetMessage& message) const;
+    void ReadChannelStatus(cChannelStripControl& strip, const cKVNetMessage& message, int offset);
+    void ResetChannel(cChannelStripControl& strip);
     void RefrechSurface();
 
     cBankSwitcherManager* mBankSwitcherManager;
     cSurfaceChannels& mChannels;
     const cStageBoxDiscoveryObjectBase& mRack;
     sChannelStripKey mRequestChannel;
-    std::vector<UBYTE> mInputStripChannels;
+    sIPStereoConfigurationData mInputStereoConfiguration;
+    UBYTE mNumberOfInputStrips = 0;
+    std::array<UBYTE, NUMBER_OF_INPUT_CHANNELS> mInputStripChannels{};
 };

@@ -21,7 +21,28 @@
 
 namespace {
 
-constexpr UBYTE kNumberOfInputs = 128;
+constexpr size_t kAllStripsReserve = 282;
+constexpr size_t kMixStripsReserve = 80;
+
+template <class Strip, size_t N>
+void Place(Strip* (&slots)[N], UBYTE number, cChannelStripControl* strip)
+{
+    if (number < N)
+        slots[number] = static_cast<Strip*>(strip);
+}
+
+template <class Strip, size_t N>
+cChannelStripControl* Find(Strip* const (&slots)[N], UBYTE number)
+{
+    return number < N ? slots[number] : nullptr;
+}
+
+template <class Strip, size_t N>
+void Clear(Strip* (&slots)[N])
+{
+    for (Strip*& slot : slots)
+        slot = nullptr;
+}
 
 } // namespace
 
@@ -40,6 +61,8 @@ cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStage
         mSurfacePortStatus[port] = surfacePortStatus[port];
     for (int port = 0; port < 3 && rackPortStatus != nullptr; ++port)
         mRackPortStatus[port] = rackPortStatus[port];
+    mAllStrips.reserve(kAllStripsReserve);
+    mMixStrips.reserve(kMixStripsReserve);
     mUnusedStrip = std::make_unique<cStripUnusedChannel>(manager, rackDiscovery);
     char name[64];
     for (UBYTE number = 0; number < kNumberOfMIDIStrips; ++number) {
@@ -47,27 +70,30 @@ cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStage
         sStripConfig config;
         config.mChannelStripType = CST_MIDI_STRIP;
         config.mChannelStripTypeNumber = number;
-        mMIDIStrips.push_back(std::make_unique<cStripMIDIController>(name, config, manager, rackDiscovery, storage));
+        mMIDIStrips[number] = new cStripMIDIController(name, config, manager, rackDiscovery, storage);
     }
 }
 
 cSurfaceChannels::~cSurfaceChannels()
 {
     DeleteChannels();
-    mMIDIStrips.clear();
+    for (cStripMIDIController*& strip : mMIDIStrips) {
+        delete strip;
+        strip = nullptr;
+    }
     mUnusedStrip.reset();
 }
 
 template <class Call>
 void cSurfaceChannels::ForEachMIDIStrip(Call call)
 {
-    for (const std::unique_ptr<cStripMIDIController>& strip : mMIDIStrips)
+    for (cStripMIDIController* strip : mMIDIStrips)
         call(*strip);
 }
 
 cStripMIDIController* cSurfaceChannels::GetMIDIStrip(UBYTE number) const
 {
-    return number < mMIDIStrips.size() ? mMIDIStrips[number].get() : nullptr;
+    return number < kNumberOfMIDIStrips ? mMIDIStrips[number] : nullptr;
 }
 
 cChannelStripControl* cSurfaceChannels::GetFXSendChannelForFXReturn(UBYTE fxNumber) const
@@ -110,14 +136,30 @@ void cSurfaceChannels::NewMixerConfiguration(bool showRecalling)
         CreateChannels();
 }
 
+// The strips go in the all-strips list's order; the registry forgets them first, so that none
+// is found while the others go.
 void cSurfaceChannels::DeleteChannels()
 {
-    mAllStrips.clear();
+    std::vector<cChannelStripControl*> strips;
+    strips.swap(mAllStrips);
+    mAllStrips.reserve(kAllStripsReserve);
     mMixStrips.clear();
-    for (std::vector<cChannelStripControl*>& strips : mByType)
-        strips.clear();
-    while (!mStrips.empty())
-        mStrips.pop_back();
+    Clear(mInputStrips);
+    Clear(mFXReturnStrips);
+    Clear(mMonoFXSendStrips);
+    Clear(mStereoFXSendStrips);
+    Clear(mDCAStrips);
+    Clear(mMonoGroupStrips);
+    Clear(mStereoGroupStrips);
+    Clear(mMonoAuxStrips);
+    Clear(mStereoAuxStrips);
+    Clear(mMainStrips);
+    Clear(mMonoMatrixStrips);
+    Clear(mStereoMatrixStrips);
+    mMonoWedgeStrip = nullptr;
+    mStereoIEMStrip = nullptr;
+    for (cChannelStripControl* strip : strips)
+        delete strip;
 }
 
 std::unique_ptr<cChannelStripControl> cSurfaceChannels::MakeStrip(const char* name, const sStripConfig& config)
@@ -165,12 +207,53 @@ cChannelStripControl* cSurfaceChannels::AddStrip(const char* name, eChannelStrip
     sStripConfig config;
     config.mChannelStripType = type;
     config.mChannelStripTypeNumber = number;
-    mStrips.push_back(MakeStrip(name, config));
-    cChannelStripControl* strip = mStrips.back().get();
-    std::vector<cChannelStripControl*>& ofType = mByType[type];
-    if (ofType.size() <= number)
-        ofType.resize(size_t(number) + 1, nullptr);
-    ofType[number] = strip;
+    cChannelStripControl* strip = MakeStrip(name, config).release();
+    switch (type) {
+    case CST_INPUT:
+        Place(mInputStrips, number, strip);
+        break;
+    case CST_FX_RETURN:
+        Place(mFXReturnStrips, number, strip);
+        break;
+    case CST_MONO_FX_SEND:
+        Place(mMonoFXSendStrips, number, strip);
+        break;
+    case CST_STEREO_FX_SEND:
+        Place(mStereoFXSendStrips, number, strip);
+        break;
+    case CST_DCA:
+        Place(mDCAStrips, number, strip);
+        break;
+    case CST_MONO_GROUP:
+        Place(mMonoGroupStrips, number, strip);
+        break;
+    case CST_STEREO_GROUP:
+        Place(mStereoGroupStrips, number, strip);
+        break;
+    case CST_MONO_AUX:
+        Place(mMonoAuxStrips, number, strip);
+        break;
+    case CST_STEREO_AUX:
+        Place(mStereoAuxStrips, number, strip);
+        break;
+    case CST_MAIN:
+        Place(mMainStrips, number, strip);
+        break;
+    case CST_MONO_MATRIX:
+        Place(mMonoMatrixStrips, number, strip);
+        break;
+    case CST_STEREO_MATRIX:
+        Place(mStereoMatrixStrips, number, strip);
+        break;
+    case CST_MONO_WEDGE:
+        mMonoWedgeStrip = static_cast<cStripMonitorChannel*>(strip);
+        break;
+    case CST_STEREO_IEM:
+        mStereoIEMStrip = static_cast<cStripMonitorChannel*>(strip);
+        break;
+    default:
+        break;
+    }
     if (mixBus)
         mMixStrips.push_back(strip);
     return strip;
@@ -183,7 +266,6 @@ void cSurfaceChannels::CreateChannels()
         return;
     }
     char name[64];
-    mByType[CST_INPUT].assign(kNumberOfInputs, nullptr);
     const sInputConfigurationSettings& inputs = mStageBoxDiscovery->GetInputConfiguration();
     for (UBYTE channel = 0; channel < kNumberOfInputs;) {
         std::snprintf(name, sizeof(name), "Surface Strip, Input Channel %02d", channel + 1);
@@ -261,16 +343,20 @@ void cSurfaceChannels::CreateChannels()
 void cSurfaceChannels::RePopulateAllChannelStripsVector()
 {
     mAllStrips.clear();
-    for (eChannelStripType type : {CST_INPUT, CST_FX_RETURN, CST_DCA}) {
-        for (cChannelStripControl* strip : mByType[type]) {
+    auto append = [this](auto& slots) {
+        for (cChannelStripControl* strip : slots) {
             if (strip != nullptr)
                 mAllStrips.push_back(strip);
         }
-    }
+    };
+    append(mInputStrips);
+    append(mFXReturnStrips);
+    append(mDCAStrips);
     mAllStrips.insert(mAllStrips.end(), mMixStrips.begin(), mMixStrips.end());
-    for (eChannelStripType monitor : {CST_MONO_WEDGE, CST_STEREO_IEM}) {
-        if (!mByType[monitor].empty() && mByType[monitor].front() != nullptr)
-            mAllStrips.push_back(mByType[monitor].front());
+    for (cChannelStripControl* monitor : {static_cast<cChannelStripControl*>(mMonoWedgeStrip),
+                                          static_cast<cChannelStripControl*>(mStereoIEMStrip)}) {
+        if (monitor != nullptr)
+            mAllStrips.push_back(monitor);
     }
 }
 
@@ -281,14 +367,37 @@ cChannelStripControl* cSurfaceChannels::GetChannel(eChannelStripType type, UBYTE
         return mUnusedStrip.get();
     case CST_UNUSED:
         break;
+    case CST_INPUT:
+        return Find(mInputStrips, number);
+    case CST_MONO_GROUP:
+        return Find(mMonoGroupStrips, number);
+    case CST_STEREO_GROUP:
+        return Find(mStereoGroupStrips, number);
+    case CST_MONO_AUX:
+        return Find(mMonoAuxStrips, number);
+    case CST_STEREO_AUX:
+        return Find(mStereoAuxStrips, number);
+    case CST_MONO_FX_SEND:
+        return Find(mMonoFXSendStrips, number);
+    case CST_STEREO_FX_SEND:
+        return Find(mStereoFXSendStrips, number);
+    case CST_MAIN:
+        return Find(mMainStrips, number);
+    case CST_MONO_MATRIX:
+        return Find(mMonoMatrixStrips, number);
+    case CST_STEREO_MATRIX:
+        return Find(mStereoMatrixStrips, number);
+    case CST_FX_RETURN:
+        return Find(mFXReturnStrips, number);
+    case CST_DCA:
+        return Find(mDCAStrips, number);
     case CST_MONO_WEDGE:
+        return mMonoWedgeStrip;
     case CST_STEREO_IEM:
-        return mByType[type].empty() ? nullptr : mByType[type].front();
+        return mStereoIEMStrip;
     case CST_MIDI_STRIP:
         return GetMIDIStrip(number);
     default:
-        if (type < NUMBER_OF_CHANNEL_STRIP_TYPES)
-            return number < mByType[type].size() ? mByType[type][number] : nullptr;
         break;
     }
     DebugErrTrace(TRACE_HERE, "Unknown eChannelStripType 0x%X", unsigned(type));
@@ -383,9 +492,10 @@ void cSurfaceChannels::NewOutputPatch()
         if (strip->GetType() != CST_MONO_FX_SEND && strip->GetType() != CST_STEREO_FX_SEND)
             strip->NewOutputPatch();
     }
-    for (eChannelStripType monitor : {CST_MONO_WEDGE, CST_STEREO_IEM}) {
-        if (!mByType[monitor].empty())
-            mByType[monitor].front()->NewOutputPatch();
+    for (cChannelStripControl* monitor : {static_cast<cChannelStripControl*>(mMonoWedgeStrip),
+                                          static_cast<cChannelStripControl*>(mStereoIEMStrip)}) {
+        if (monitor != nullptr)
+            monitor->NewOutputPatch();
     }
 }
 
@@ -393,13 +503,12 @@ void cSurfaceChannels::NewOutputPatch()
 
 cStripInputChannel* cSurfaceChannels::InputStrip(UBYTE channel) const
 {
-    const std::vector<cChannelStripControl*>& inputs = mByType[CST_INPUT];
-    if (channel >= inputs.size())
+    if (channel >= kNumberOfInputs)
         return nullptr;
-    cChannelStripControl* strip = inputs[channel];
+    cStripInputChannel* strip = mInputStrips[channel];
     if (strip == nullptr && channel % 2 == 1)
-        strip = inputs[channel - 1];
-    return static_cast<cStripInputChannel*>(strip);
+        strip = mInputStrips[channel - 1];
+    return strip;
 }
 
 eVeloxConnection cSurfaceChannels::FarEnd() const
@@ -409,9 +518,9 @@ eVeloxConnection cSurfaceChannels::FarEnd() const
 
 void cSurfaceChannels::NewIPChannelPatch()
 {
-    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+    for (cStripInputChannel* strip : mInputStrips) {
         if (strip != nullptr)
-            static_cast<cStripInputChannel*>(strip)->NewIPChannelPatch();
+            strip->NewIPChannelPatch();
     }
 }
 
@@ -424,9 +533,9 @@ void cSurfaceChannels::LinkInputPreAmp(UBYTE channel, eVeloxConnection farEnd, U
 
 void cSurfaceChannels::UpdateInputPreAmps()
 {
-    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+    for (cStripInputChannel* strip : mInputStrips) {
         if (strip != nullptr)
-            static_cast<cStripInputChannel*>(strip)->VirtualSoundCheckActiveChanged();
+            strip->VirtualSoundCheckActiveChanged();
     }
 }
 
@@ -438,9 +547,9 @@ void cSurfaceChannels::UpdateInputPreAmp(UBYTE channel)
 
 void cSurfaceChannels::LinkSurfacePreAmps(eVeloxConnection farEnd, UBYTE remove)
 {
-    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+    for (cStripInputChannel* strip : mInputStrips) {
         if (strip != nullptr)
-            static_cast<cStripInputChannel*>(strip)->LinkSurfacePreAmps(farEnd, remove);
+            strip->LinkSurfacePreAmps(farEnd, remove);
     }
 }
 
@@ -477,12 +586,12 @@ void cSurfaceChannels::CreateQSnakeAssignments(eQSnakeLocation location, UBYTE r
     }
     if (status == nullptr)
         return;
-    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+    for (cStripInputChannel* strip : mInputStrips) {
         if (strip == nullptr)
             continue;
         const sAudioSource source = mChannelMapperDiscovery->GetInputChannelSource(strip->GetRackChannel());
         if (status->IsAudioSourcedFromQSnakeLocation(location, source))
-            static_cast<cStripInputChannel*>(strip)->LinkInputPreAmp(FarEnd(), remove);
+            strip->LinkInputPreAmp(FarEnd(), remove);
     }
     for (cChannelStripControl* strip : mMixStrips) {
         const UBYTE mix = static_cast<cMixStrip*>(strip)->GetMixNumber();

@@ -15,9 +15,15 @@ class cChannelStripControl;
 class cNonVolatileStorageManager;
 class cQSnakeStatusManager;
 class cStageBoxDiscoveryObjectBase;
+class cStripAuxChannel;
 class cStripDCAChannel;
+class cStripFXReturnChannel;
+class cStripGroupChannel;
 class cStripInputChannel;
+class cStripMainChannel;
+class cStripMatrixChannel;
 class cStripMIDIController;
+class cStripMonitorChannel;
 class cStripManagerInterface;
 class cSurfaceSceneSafesOrRecallFilter;
 
@@ -29,6 +35,7 @@ class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
+    static constexpr UBYTE kNumberOfInputs = 128;
     static constexpr UBYTE kNumberOfFXReturns = 16;
     static constexpr UBYTE kNumberOfMIDIStrips = 32;
 
@@ -122,12 +129,24 @@ private:
     UBYTE mSelectedMixNumber = 0;
     UBYTE mSelectedMixIndex = 0;
     std::unique_ptr<cChannelStripControl> mUnusedStrip;
-    // Created once and kept across every configuration change.
-    std::vector<std::unique_ptr<cStripMIDIController>> mMIDIStrips;
-    // Every strip but the unused one, owned; the lists below point into it.
-    std::vector<std::unique_ptr<cChannelStripControl>> mStrips;
+    // The configuration's strips by type and number, owned: the all-strips list holds each once.
+    // A stereo input pair has its strip at the even channel only.
+    cStripInputChannel* mInputStrips[kNumberOfInputs] = {};
+    cStripFXReturnChannel* mFXReturnStrips[kNumberOfFXReturns] = {};
+    cStripAuxChannel* mMonoFXSendStrips[16] = {};
+    cStripAuxChannel* mStereoFXSendStrips[16] = {};
+    cStripDCAChannel* mDCAStrips[NUMBER_OF_DCAS] = {};
+    cStripGroupChannel* mMonoGroupStrips[64] = {};
+    cStripGroupChannel* mStereoGroupStrips[32] = {};
+    cStripAuxChannel* mMonoAuxStrips[64] = {};
+    cStripAuxChannel* mStereoAuxStrips[32] = {};
+    cStripMainChannel* mMainStrips[6] = {};
+    cStripMatrixChannel* mMonoMatrixStrips[64] = {};
+    cStripMatrixChannel* mStereoMatrixStrips[32] = {};
+    // Owned, created once and kept across every configuration change.
+    cStripMIDIController* mMIDIStrips[kNumberOfMIDIStrips] = {};
+    cStripMonitorChannel* mMonoWedgeStrip = nullptr;
+    cStripMonitorChannel* mStereoIEMStrip = nullptr;
     std::vector<cChannelStripControl*> mAllStrips;
     std::vector<cChannelStripControl*> mMixStrips;
-    // By type and number.
-    std::vector<cChannelStripControl*> mByType[NUMBER_OF_CHANNEL_STRIP_TYPES];
 };

@@ -9,6 +9,7 @@
 #include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
+#include "tests/IPController/ScreenOwner.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -25,10 +26,13 @@ struct sScreenBench
         , helpers("Bench Assignment Helper", "", "Metering Repeater", "Surface MIDI Manager", "Surface Scene Manager",
                   sMixerConfigurationSettings{2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, false, 0, 0, 2},
                   sIPStereoConfigurationData())
-        , screen("Bench Remta LCD Screen Manager 01", &helpers)
+        , owner(&helpers)
+        , screen("Bench Remta LCD Screen Manager 01", owner.Manager())
     {
         unit.SetKeepingReceived(false);
         channelMapper.SetKeepingReceived(false);
+        for (cRecordingNetObject* object : {&inputMixer, &nameColours, &meters})
+            object->SetKeepingReceived(false);
         for (UWORD parameter = cIPCtlrLCDScreenManager::BORDER_COLOUR;
              parameter <= cIPCtlrLCDScreenManager::SOUTH_PAN_VALUE; ++parameter)
             BenchLink(screen, parameter, unit);
@@ -38,14 +42,20 @@ struct sScreenBench
     cRecordingNetObject unit{"IP Controller LCD Screen 01", 0x20};
     // The helpers follow the short FX flags of the channel mapper.
     cRecordingNetObject channelMapper;
+    // What the controller's own setting manager links the input's gain, name, colour and meter
+    // with, so that no link is left waiting while the controller moves.
+    cRecordingNetObject inputMixer{"Input Mixer", 0xB000};
+    cRecordingNetObject nameColours{"Input Channel Name Colour Manager", 0x100};
+    cRecordingNetObject meters{"Metering Repeater", 0x900};
     cSoftControlAssignmentHelpers helpers;
+    cScreenOwner owner;
     cIPCtlrLCDScreenManager screen;
 };
 
 void MoveController(benchmark::State& state, eIPCtlrContinuousControllerFunction function, UWORD low, UWORD high)
 {
     sScreenBench bench;
-    bench.screen.ContinuousControllerFunctionChanged(function, {CST_INPUT, 0}, false);
+    bench.screen.ContinuousControllerFunctionChanged(bench.owner.Controller(function, {CST_INPUT, 0}), false);
     bench.system.DeliverAll();
     UWORD value = low;
     cAllocationCounter::Start();

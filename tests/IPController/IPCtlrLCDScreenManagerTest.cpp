@@ -3,6 +3,7 @@
 #include "IPController/Common/IPCtlrUtility.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
+#include "tests/IPController/ScreenOwner.h"
 #include "tests/IPController/SoftControlFixture.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ class IPCtlrLCDScreenManagerTest : public ::testing::Test
 protected:
     IPCtlrLCDScreenManagerTest()
     {
-        mScreen = std::make_unique<cScreen>("Test Remta LCD Screen Manager 01", mFixture.mHelpers.get());
+        mScreen = std::make_unique<cScreen>("Test Remta LCD Screen Manager 01", mOwner.Manager());
         mFixture.Deliver();
         for (UWORD parameter = cScreen::BORDER_COLOUR; parameter <= cScreen::SOUTH_PAN_VALUE; ++parameter)
             AddListener(mFixture.mSystem, *mScreen, parameter, mUnitScreen, parameter, false);
@@ -149,12 +150,13 @@ protected:
     }
     void SetFunction(eIPCtlrContinuousControllerFunction function, sChannelStripKey key = {CST_INPUT, 0})
     {
-        mScreen->ContinuousControllerFunctionChanged(function, key, false);
+        mScreen->ContinuousControllerFunctionChanged(mOwner.Controller(function, key), false);
         Deliver();
         mUnitScreen.ClearReceived();
     }
 
     cSoftControlFixture mFixture;
+    cScreenOwner mOwner{mFixture.mHelpers.get()};
     cRecordingNetObject mUnitScreen{"IP Controller LCD Screen 01", 0x20};
     std::unique_ptr<cScreen> mScreen;
 };

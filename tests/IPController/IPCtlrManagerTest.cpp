@@ -1,4 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/IPCtlrLayerData.h"
 #include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Common/IPCtlrSoftCCSettingManager.h"
@@ -248,6 +249,38 @@ TEST_F(IPCtlrManagerTest, ANewListenerHearsTheStoredSettingOfItsLayerAndIndex)
         AddListener(mFixture.mSystem, *remta, parameter, listener, PARAMETER_BASE, true);
         ASSERT_EQ(listener.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << parameter;
         EXPECT_EQ(PayloadOf(listener.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{0}) << parameter;
+    }
+}
+
+// A strip's screen shows the setting its controller's manager holds once the layer's setting
+// changes: the level's send type and number, or a blank name for a pan; the shift controller's
+// setting changes the shown function not at all.
+TEST_F(IPCtlrManagerTest, AStripScreenShowsTheSettingItsControllerNowHolds)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const UWORD shift = remta->GetModel().mScreens;
+    const struct
+    {
+        UWORD mController;
+        eIPCtlrContinuousControllerFunction mFunction;
+        sChannelStripKey mStrip;
+        sChannelStripKey mMix;
+        eLCDEastWidgetType mEast;
+        const char* mTypeName;
+    } steps[] = {
+        {0, CCF_AUX_SEND_LEVEL, {CST_INPUT, 2}, {CST_MONO_AUX, 5}, EastFaderAndMeter, "Aux"},
+        {0, CCF_DCA_LEVEL, {CST_DCA, 1}, {}, EastFader, ""},
+        {shift, CCF_PAN, {CST_INPUT, 2}, {}, EastFader, ""},
+        {0, CCF_PAN, {CST_INPUT, 2}, {}, EastNone, ""},
+        {0, CCF_AUX_SEND_LEVEL, {CST_INPUT, 3}, {CST_MONO_AUX, 1}, EastFaderAndMeter, "Aux"},
+    };
+    const cIPCtlrLCDScreenManager& screen = *remta->GetLCDScreen(0);
+    for (const auto& step : steps) {
+        SetController(*remta, step.mController,
+                      cIPCtlrContinuousControllerSetting(step.mFunction, step.mStrip, step.mMix, 0, 0x8A00, true, 0, false));
+        EXPECT_EQ(screen.GetView(NameView).GetEastWidgetType(), step.mEast) << step.mFunction;
+        EXPECT_EQ(screen.GetView(NumberView).GetEastWidgetType(), step.mEast) << step.mFunction;
+        EXPECT_STREQ(screen.GetView(NumberView).GetMidAreaText1(), step.mTypeName) << step.mFunction;
     }
 }
 

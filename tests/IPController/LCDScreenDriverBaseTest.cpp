@@ -1,6 +1,7 @@
 #include "IPController/Common/IPCtlrBrightnessDriverBase.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/LCDScreenDriverBase.h"
+#include "tests/IPController/ScreenOwner.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -108,12 +109,13 @@ TEST(LCDScreenDriverBaseTest, ShowsWhatTheStripScreenManagerSends)
 {
     cKVNetTestSystem system;
     cRecordingScreenDriver driver;
-    cIPCtlrLCDScreenManager screen("Test Remvo LCD Screen Manager 01", nullptr);
+    cScreenOwner owner(nullptr);
+    cIPCtlrLCDScreenManager screen("Test Remvo LCD Screen Manager 01", owner.Manager());
     system.DeliverAll();
     for (UWORD parameter = cIPCtlrLCDScreenManager::BORDER_COLOUR;
          parameter <= cIPCtlrLCDScreenManager::SOUTH_PAN_VALUE; ++parameter)
         AddListener(system, screen, parameter, driver.GetNetObject(), parameter, false);
-    screen.ContinuousControllerFunctionChanged(CCF_PAN, {CST_INPUT, 0}, false);
+    screen.ContinuousControllerFunctionChanged(owner.Controller(CCF_PAN, {CST_INPUT, 0}), false);
     screen.ContinuousControllerValueChanged(0, true, false);
     system.DeliverAll();
     EXPECT_EQ(driver.mCalls, (tCalls{"Mid2 ''", "Border 0", "EastType 0", "Mid2 'L   37'", "Pan -127",

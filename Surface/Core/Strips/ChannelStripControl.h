@@ -11,7 +11,9 @@
 class cChannelListener;
 class cStageBoxDiscoveryObjectBase;
 class cStripManagerInterface;
+struct sAudioSource;
 struct sStripPreAmp;
+struct sStripPreAmpContext;
 
 // The surface's model of one channel as its strips show it, a net object. Its subclass links
 // its parameters to the rack's objects of the channel; the strip keeps what the surface shows of
@@ -297,6 +299,13 @@ protected:
     // Links the gain rotary to the preamp or to the trim at trimPath (the rack's prefix included),
     // the pad and the preamp's safe, or removes those links; takes the preamp's flags.
     void LinkPreAmp(const sStripPreAmp& preamp, const char* trimPath, UBYTE remove);
+    // The same without the preamp's safe.
+    void LinkPreAmpGain(const sStripPreAmp& preamp, const char* trimPath, UBYTE remove);
+    // For a source that is one of the surface's own sockets: fills in the preamp's names, its
+    // right leg and its safe, takes its flags, and makes or removes its safe link to the
+    // surface's scene safe manager.
+    void LinkSurfacePreAmps(sStripPreAmp& preamp, const sAudioSource& source, const sStripPreAmpContext& context,
+                            UBYTE remove);
 
     void SendFlag(UWORD parameter, bool on);
     // Stores and sends a changed flag; false, nothing sent, when it had that value already.

@@ -50,8 +50,14 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, eVeloxConnection connectio
     source.mSourceNumber = 0;
     if (mChannelMapperDiscovery != nullptr)
         source = mChannelMapperDiscovery->GetExternalAudioSourceFromMixNumber(mRackChannel2);
-    mLinkedPreAmp = FindStripPreAmp(source, PreAmpContext(connection));
-    LinkPreAmp(mLinkedPreAmp, trim, 0);
+    const sStripPreAmpContext context = PreAmpContext(connection);
+    if (IsSurfacePreAmpSource(source, connection)) {
+        LinkSurfacePreAmps(mLinkedPreAmp, source, context, 0);
+        LinkPreAmpGain(mLinkedPreAmp, trim, 0);
+    } else {
+        mLinkedPreAmp = FindStripPreAmp(source, context);
+        LinkPreAmp(mLinkedPreAmp, trim, 0);
+    }
     mPreAmpLinked = true;
     if (mNoPreAmp)
         return;

@@ -70,6 +70,8 @@ public:
 
 protected:
     void ShowRotaryFunction(cChannelListener* only) override;
+    // The surface-side part of the preamp links, for a source on one of the surface's sockets.
+    using cChannelStripControl::LinkSurfacePreAmps;
 
 private:
     void CreateAssignments(UBYTE remove);

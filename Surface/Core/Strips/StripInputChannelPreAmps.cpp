@@ -64,8 +64,14 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove, eVeloxConnection 
         return;
     const sAudioSource source =
         mChannelMapperDiscovery != nullptr ? mChannelMapperDiscovery->GetInputChannelSource(mRackChannel) : Unpatched();
-    mLinkedPreAmp = FindStripPreAmp(source, PreAmpContext(connection));
-    LinkPreAmp(mLinkedPreAmp, trim, 0);
+    const sStripPreAmpContext context = PreAmpContext(connection);
+    if (IsSurfacePreAmpSource(source, connection)) {
+        LinkSurfacePreAmps(mLinkedPreAmp, source, context, 0);
+        LinkPreAmpGain(mLinkedPreAmp, trim, 0);
+    } else {
+        mLinkedPreAmp = FindStripPreAmp(source, context);
+        LinkPreAmp(mLinkedPreAmp, trim, 0);
+    }
     mPreAmpLinked = true;
     if (mHasMicPreAmpGain)
         UpdateListenersGainRotaryRange(nullptr, STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER);

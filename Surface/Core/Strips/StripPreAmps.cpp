@@ -118,18 +118,27 @@ void FindRackCardPreAmp(sStripPreAmp& preamp, UWORD k, const sStripPreAmpContext
 
 } // namespace
 
+bool IsSurfacePreAmpSource(const sAudioSource& source, eVeloxConnection connection)
+{
+    const ULONG type = source.mSourceType;
+    return (type == SOURCE_VLX_INPUT && ULONG(connection) == 1) ||
+           (type >= SOURCE_IO_PORT_1_INPUT && type <= SOURCE_IO_PORT_3_INPUT && ULONG(connection) == type);
+}
+
+sStripPreAmp FindSurfaceStripPreAmp(const sAudioSource& source, const sStripPreAmpContext& context)
+{
+    sStripPreAmp preamp;
+    FindSurfacePreAmp(preamp, source.mSourceNumber, context, source);
+    return preamp;
+}
+
 sStripPreAmp FindStripPreAmp(const sAudioSource& source, const sStripPreAmpContext& context)
 {
+    if (IsSurfacePreAmpSource(source, context.mConnection))
+        return FindSurfaceStripPreAmp(source, context);
     sStripPreAmp preamp;
     const UWORD k = source.mSourceNumber;
     const ULONG type = source.mSourceType;
-    const bool surfaceLink = (type == SOURCE_VLX_INPUT && ULONG(context.mConnection) == 1) ||
-                             (type >= SOURCE_IO_PORT_1_INPUT && type <= SOURCE_IO_PORT_3_INPUT &&
-                              ULONG(context.mConnection) == type);
-    if (surfaceLink) {
-        FindSurfacePreAmp(preamp, k, context, source);
-        return preamp;
-    }
     if (type == SOURCE_MUTED_CHANNEL) {
         preamp.mNoPreAmp = true;
         return preamp;
@@ -180,15 +189,33 @@ sStripPreAmp FindStripPreAmp(const sAudioSource& source, const sStripPreAmpConte
     }
 }
 
+void cChannelStripControl::LinkSurfacePreAmps(sStripPreAmp& preamp, const sAudioSource& source,
+                                              const sStripPreAmpContext& context, UBYTE remove)
+{
+    mHasMicPreAmpGain = false;
+    mHasPreAmp = false;
+    preamp = FindSurfaceStripPreAmp(source, context);
+    mHasMicPreAmpGain = preamp.mHasMicPreAmpGain;
+    mHasPreAmp = preamp.mHasPreAmp;
+    if (mHasPreAmp)
+        LinkIOCardSceneSafe("", "Surface Scene Safe Manager", preamp.mSafeBase, preamp.mSafeIndex, remove);
+}
+
 void cChannelStripControl::LinkPreAmp(const sStripPreAmp& preamp, const char* trimPath, UBYTE remove)
+{
+    if (preamp.mHasPreAmp)
+        LinkIOCardSceneSafe(preamp.mOnSurface ? "" : RackPrefix(),
+                            preamp.mOnSurface ? "Surface Scene Safe Manager" : "Scene safe manager",
+                            preamp.mSafeBase, preamp.mSafeIndex, remove);
+    LinkPreAmpGain(preamp, trimPath, remove);
+}
+
+void cChannelStripControl::LinkPreAmpGain(const sStripPreAmp& preamp, const char* trimPath, UBYTE remove)
 {
     mHasMicPreAmpGain = preamp.mHasMicPreAmpGain;
     mHasPreAmp = preamp.mHasPreAmp;
     mNoPreAmp = preamp.mNoPreAmp;
     const char* prefix = preamp.mOnSurface ? "" : RackPrefix();
-    if (mHasPreAmp)
-        LinkIOCardSceneSafe(prefix, preamp.mOnSurface ? "Surface Scene Safe Manager" : "Scene safe manager",
-                            preamp.mSafeBase, preamp.mSafeIndex, remove);
     if (mNoPreAmp)
         return;
     char path[sParameterLinkingCommand::kPathSize];

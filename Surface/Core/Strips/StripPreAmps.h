@@ -51,3 +51,9 @@ struct sStripPreAmpContext
 // does not exist leaves the trim, so that no link waits for an object that never comes. An
 // unknown source type is traced and gives no preamp.
 sStripPreAmp FindStripPreAmp(const sAudioSource& source, const sStripPreAmpContext& context);
+
+// The source arrives over the high-capacity link from the surface itself: one of the surface's
+// own sockets, whose preamp is a surface object.
+bool IsSurfacePreAmpSource(const sAudioSource& source, eVeloxConnection connection);
+// The surface-side part of FindStripPreAmp, for such a source.
+sStripPreAmp FindSurfaceStripPreAmp(const sAudioSource& source, const sStripPreAmpContext& context);

@@ -100,8 +100,33 @@ TEST_F(MixAssignmentsTest, AGroupsRecordFollowsTheInputStrips)
     for (const auto& [stereo, length] : {std::pair<bool, size_t>{false, 163}, {true, 99}}) {
         Build(SurfaceModelMixerConfiguration(), AllPairs(stereo));
         EXPECT_EQ(Read(CST_MONO_GROUP, 0).second.size(), length);
-        EXPECT_EQ(Manager().GetInputStripChannels().size(), stereo ? 64u : 128u);
+        EXPECT_EQ(Manager().GetNumberOfInputStrips(), stereo ? 64 : 128);
     }
+}
+
+// A stereo pair is one input strip, named by its even channel; a group's record lists the input
+// strips in that order, and a new configuration replaces the whole list.
+TEST_F(MixAssignmentsTest, TheInputStripListFollowsTheStereoPairs)
+{
+    Build(SurfaceModelMixerConfiguration());
+    sInputConfigurationSettings inputs;
+    inputs.mIsStereo[0] = 1;
+    inputs.mIsStereo[2] = 1;
+    Manager().SetInputConfigurationSettings(inputs);
+    EXPECT_EQ(Manager().GetNumberOfInputStrips(), 126);
+    const auto& channels = Manager().GetInputStripChannels();
+    EXPECT_EQ((std::vector<UBYTE>(channels.begin(), channels.begin() + 7)), (std::vector<UBYTE>{0, 2, 3, 4, 6, 7, 8}));
+    EXPECT_EQ(channels[125], 127);
+    EXPECT_EQ(channels[126], 0) << "no strip past the last";
+
+    StripOf<cStripGroupChannel>(CST_MONO_GROUP, 0).SetInputAssign(true, 3);
+    const std::vector<UBYTE> record = Read(CST_MONO_GROUP, 0).second;
+    ASSERT_EQ(record.size(), 3u + 126 + 32);
+    EXPECT_EQ((std::vector<UBYTE>(record.begin() + 3, record.begin() + 6)), (std::vector<UBYTE>{0, 0, 1}));
+
+    Manager().SetInputConfigurationSettings(AllPairs(false));
+    EXPECT_EQ(Manager().GetNumberOfInputStrips(), 128);
+    EXPECT_EQ(Manager().GetInputStripChannels()[127], 127);
 }
 
 TEST_F(MixAssignmentsTest, MainsAndMonitorsAreResetButNotRead)

@@ -49,6 +49,41 @@ TEST(SurfaceChannelsTest, StereoPairsAndStereoMainsAreOneStripEach)
     }
 }
 
+// Each kind of strip is found by its type and number within its kind's range; past the range, and
+// for type 9, there is none; the monitors answer any number.
+TEST(SurfaceChannelsTest, EachTypeFindsItsStripsWithinItsRange)
+{
+    sMixerConfigurationSettings mixer = SurfaceModelMixerConfiguration();
+    mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfStereoMatrices = 1;
+    cSurfaceModel model(UNIT_TYPE_VARO_A, mixer, sInputConfigurationSettings());
+    const cSurfaceChannels& channels = model.Channels();
+    const struct
+    {
+        eChannelStripType mType;
+        UBYTE mNumber;
+        bool mFound;
+    } cases[] = {
+        {CST_INPUT, 127, true},       {CST_FX_RETURN, 15, true},     {CST_FX_RETURN, 16, false},
+        {CST_DCA, 23, true},          {CST_DCA, 24, false},          {CST_MONO_GROUP, 0, true},
+        {CST_MONO_GROUP, 64, false},  {CST_STEREO_AUX, 32, false},   {CST_MAIN, 0, true},
+        {CST_MAIN, 6, false},         {CST_MONO_MATRIX, 1, true},    {CST_STEREO_MATRIX, 0, true},
+        {CST_STEREO_MATRIX, 32, false}, {CST_MONO_WEDGE, 200, true}, {CST_STEREO_IEM, 3, true},
+        {CST_UNUSED, 0, false},       {CST_MIDI_STRIP, 32, false},
+    };
+    for (const auto& c : cases) {
+        const cChannelStripControl* strip = channels.GetChannel(c.mType, c.mNumber);
+        ASSERT_EQ(strip != nullptr, c.mFound) << c.mType << " " << int(c.mNumber);
+        if (strip == nullptr)
+            continue;
+        EXPECT_EQ(strip->GetStripConfig().mChannelStripType, c.mType) << int(c.mNumber);
+        if (c.mType != CST_MONO_WEDGE && c.mType != CST_STEREO_IEM) {
+            EXPECT_EQ(strip->GetNumber(), c.mNumber) << c.mType;
+        }
+    }
+    EXPECT_NE(channels.GetChannel(CST_NONE, 9), nullptr) << "the unused strip";
+}
+
 TEST(SurfaceChannelsTest, APAFLChangeDuringAShowRecallWaitsForTheNewStrips)
 {
     cSurfaceModel model(UNIT_TYPE_VARO_A);

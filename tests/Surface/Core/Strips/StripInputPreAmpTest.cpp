@@ -116,6 +116,7 @@ TEST_F(StripInputPreAmpTest, TheSurfaceLinkPortDecidesWhoseSocketASourceIs)
     mStrip->LinkSurfacePreAmps(eVeloxConnection(1), 0);
     mSystem.DeliverAll();
     EXPECT_EQ(mSurfacePreAmp.GetNumberOfInformListItems(0x1001), 0);
+    EXPECT_EQ(mSurfaceSafes.GetNumberOfInformListItems(0x1020), 0) << "the surface's safe goes with it";
     EXPECT_EQ(mPortPreAmp.GetNumberOfInformListItems(0x1001), 1);
     EXPECT_EQ(Links("Scene safe manager", 0x1218), 1);
 
