@@ -147,6 +147,7 @@ int RegisterValueTypes()
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>("QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
     qRegisterMetaType<eQSnakeUnitType>("cQSnakeStatusManager::eQSnakeUnitType");
     qRegisterMetaType<eQSnakeDevice>("cQSnakeStatusManager::eQSnakeDevice");
+    qRegisterMetaType<eUpdateState>("eUpdateState");
     qRegisterMetaType<eVeloxTxFormat>("eVeloxTxFormat");
     qRegisterMetaType<cSocket::eQSnakeSlotType>("cSocket::eQSnakeSlotType");
     qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");

@@ -87,7 +87,7 @@ TEST_F(TouchScreenMetaTypesTest, EveryValueTypeOfTheUIModelIsKnownByItsName)
           "eIPConnectionState", "cQMLContinuousControllerBackend*", "cKVNetMessage",
           "QQmlObjectListModel<cQMLListBoxBackend>*", "cNotificationPopupProxy::ePopupPriority",
           "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*", "cQSnakeStatusManager::eQSnakeUnitType",
-          "cQSnakeStatusManager::eQSnakeDevice", "eVeloxTxFormat", "cSocket::eQSnakeSlotType", "std::vector<UBYTE>",
+          "cQSnakeStatusManager::eQSnakeDevice", "eUpdateState", "eVeloxTxFormat", "cSocket::eQSnakeSlotType", "std::vector<UBYTE>",
           "sAudioSource", "DevCategory_t"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
 }
