@@ -21,6 +21,7 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/PlainMessageBoxButtons.h"
 #include "QRVEditor/RemoteConnectionManagerInterface.h"
+#include "QRVEditor/ScreenTypeRegistrations.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVEditor/TouchScreenImageCopy.h"
@@ -142,6 +143,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
     qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
     qRegisterMetaType<eIPCtlrContinuousControllerFunction>("eIPCtlrContinuousControllerFunction");
+    InstallScreenTypeRegistrations();
     RegisterTouchScreenMetaTypes();
     RegisterIOPatchingQmlTypes();
     // The I/O screen's four matrices and their pages, which the screen loads by name.

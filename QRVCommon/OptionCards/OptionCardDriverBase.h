@@ -9,7 +9,7 @@ class cNonVolatileStorageManager;
 
 // The format of the digital stream a Velox link receives, as the high-capacity link status
 // reports it to the port B Velox card.
-enum eVeloxTxFormat : UBYTE
+enum eVeloxTxFormat : ULONG
 {
     VELOX_TX_FORMAT_UNKNOWN = 0,
 };

@@ -92,7 +92,7 @@ void cQSnakeStatusManager::ApplyRecord(UBYTE position, const cKVNetMessage& mess
     };
     update(device.mPresent, present, &cQSnakeStatusManager::InformPresentChanged);
     update(device.mBoardId, message.GetDataBufferUBYTE(10), &cQSnakeStatusManager::InformBoardIdChanged);
-    update(device.mUpdateState, SLONG(message.GetDataBufferUBYTE(14)), &cQSnakeStatusManager::InformUpdateStateChanged);
+    update(device.mUpdateState, eUpdateState(message.GetDataBufferUBYTE(14)), &cQSnakeStatusManager::InformUpdateStateChanged);
     update(device.mLocked, message.GetDataBufferUBYTE(15) != 0, &cQSnakeStatusManager::InformLockedChanged);
     update(device.mPSU1Good, message.GetDataBufferUBYTE(16) != 0, &cQSnakeStatusManager::InformPSU1GoodChanged);
     update(device.mPSU2Good, message.GetDataBufferUBYTE(17) != 0, &cQSnakeStatusManager::InformPSU2GoodChanged);

@@ -45,6 +45,17 @@ enum eQSnakeUnitType : ULONG {
 // Declared beside the type, so every source that names it in a signal sees one declaration.
 Q_DECLARE_METATYPE(eQSnakeUnitType)
 
+// Where an expander device is in a firmware update, as its status record reports it; an update
+// passes 1 while it waits for its turn and 2 while the image is sent.
+enum eUpdateState : SLONG {
+    FIRMWARE_UPDATE_NONE = 0,
+    FIRMWARE_UPDATE_STARTED = 1,
+    FIRMWARE_UPDATE_STARTED_AGAIN = 2,
+    FIRMWARE_UPDATE_COMPLETE = 3,
+    FIRMWARE_UPDATE_FAILED = 4,
+};
+Q_DECLARE_METATYPE(eUpdateState)
+
 // Told when an expander device at a location comes, goes or changes cards: first that it is
 // changing (with the unit type it had), then that it changed (with its new unit type).
 class cQSnakeStatusManagerParent
@@ -79,7 +90,7 @@ public:
     {
         bool mPresent = false;
         UBYTE mBoardId = 0xFF;
-        SLONG mUpdateState = 0;
+        eUpdateState mUpdateState = FIRMWARE_UPDATE_NONE;
         bool mLocked = false;
         bool mPSU1Good = false;
         bool mPSU2Good = false;

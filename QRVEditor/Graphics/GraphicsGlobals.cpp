@@ -2,9 +2,9 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Forms/QMLFXImageProvider.h"
 
 #include <memory>
@@ -29,7 +29,8 @@ void InitGraphicsGlobals()
         sQmlInstalled = true;
         cQMLEngineManager* engineManager = cQMLEngineManager::Instance();
         engineManager->AddImageProvider(QStringLiteral("graphicsfactory"), [] { return new cQMLFactoryImageProvider; });
-        engineManager->AddTypeRegistration(&cUISettings::RegisterQmlSingleton);
+        // The UI settings singleton comes with the touch screen's types, first of them.
+        InstallTouchScreenMetaTypes();
         // The bank overview's strips take their unit and model logos from these.
         InstallQMLImageProviders();
     }

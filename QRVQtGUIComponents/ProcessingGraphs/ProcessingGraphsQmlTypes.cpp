@@ -8,7 +8,7 @@
 
 // Q_INIT_RESOURCE names a function of the global namespace; a static library's resources are not
 // loaded by themselves.
-static void InitProcessingGraphsQmlResources()
+void InitProcessingGraphsQmlResources()
 {
     Q_INIT_RESOURCE(ProcessingGraphsQml);
 }

@@ -6,3 +6,6 @@
 // "QRVCompDragHandle.qml"), and the gate graph's ("GateGraph.qml"). Safe to call again; returns
 // the last type's id.
 int RegisterProcessingGraphsQmlTypes();
+
+// Makes the graphs' QML files available, for a registration of the types of its own.
+void InitProcessingGraphsQmlResources();

@@ -37,6 +37,11 @@ cQtSignalSlotLCDScreenDriver::cQtSignalSlotLCDScreenDriver(const char* name, QOb
             Qt::QueuedConnection);
 }
 
+cQtSignalSlotLCDScreenDriver::cQtSignalSlotLCDScreenDriver(QObject* parent)
+    : cQtSignalSlotLCDScreenDriver("", parent)
+{
+}
+
 cQtSignalSlotLCDScreenDriver::~cQtSignalSlotLCDScreenDriver() = default;
 
 QColor cQtSignalSlotLCDScreenDriver::DefaultColour()

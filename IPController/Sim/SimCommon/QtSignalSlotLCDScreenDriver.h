@@ -52,6 +52,8 @@ class cQtSignalSlotLCDScreenDriver : public QObject, public cLCDScreenDriverBase
 
 public:
     explicit cQtSignalSlotLCDScreenDriver(const char* name, QObject* parent = nullptr);
+    // As QML makes it: a screen under no name of its own, which no manager addresses.
+    explicit cQtSignalSlotLCDScreenDriver(QObject* parent = nullptr);
     ~cQtSignalSlotLCDScreenDriver() override;
 
     static QColor DefaultColour();

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 #include <QPointer>
+#include <QSignalMapper>
 #include <QState>
 #include <QStateMachine>
 #include <QTimer>
@@ -82,6 +83,9 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType screenType
     connect(this, &cNotificationPopupManager::ShowTimedFromSyscall, this, &cNotificationPopupManager::NewTimedPopup);
 
     CreateAssignments();
+
+    mTimedPopupMapper = new QSignalMapper(this);
+    connect(mTimedPopupMapper, &QSignalMapper::mappedWidget, this, &cNotificationPopupManager::CleanUpNotificationPopup);
 
     if (cNotificationPopupProxy* proxy = cUIManagerHolder::Instance()->GetNotificationPopupProxy()) {
         connect(proxy, &cNotificationPopupProxy::NewTimedPopup, this, &cNotificationPopupManager::NewTimedPopup);
@@ -280,7 +284,8 @@ void cNotificationPopupManager::NewTimedPopup(QString Text, int TimeMsec, int Si
     hiding->addTransition(popup, &cNotificationPopupWidget::TransitionComplete, hidden);
     connect(showing, &QState::entered, popup, &cNotificationPopupWidget::StartTransitionToVisible);
     connect(hiding, &QState::entered, popup, &cNotificationPopupWidget::StartTransitionToHidden);
-    connect(hidden, &QState::entered, this, [this, popup] { CleanUpNotificationPopup(popup); });
+    mTimedPopupMapper->setMapping(hidden, popup);
+    connect(hidden, &QState::entered, mTimedPopupMapper, qOverload<>(&QSignalMapper::map));
     machine->setInitialState(showing);
     machine->start();
     timer->start(TimeMsec);

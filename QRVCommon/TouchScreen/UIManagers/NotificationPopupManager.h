@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class QSignalMapper;
 class QStateMachine;
 class QWidget;
 class cLayeredWidgetLayout;
@@ -96,4 +97,6 @@ private:
     QString mCachedText;
     QList<int> mSingleInstanceIds;
     QList<QPointer<cNotificationPopupWidget>> mTimedPopups;
+    // Maps the Hidden state of each timed popup to the popup, for its clean-up.
+    QSignalMapper* mTimedPopupMapper = nullptr;
 };

@@ -26,7 +26,7 @@ public:
 Q_SIGNALS:
     void PresentChanged(bool Present);
     void BoardIdChanged(eQSnakeUnitType UnitType);
-    void UpdateStateChanged(int UpdateState);
+    void UpdateStateChanged(eUpdateState UpdateState);
     void LockedChanged(bool Locked);
     void PSU1GoodChanged(bool PSU1Good);
     void PSU2GoodChanged(bool PSU2Good);

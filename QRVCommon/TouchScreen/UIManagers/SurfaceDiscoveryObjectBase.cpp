@@ -119,8 +119,10 @@ void cSurfaceDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessage
     const sTransition& cell = FSM[mState][event];
     if (event == EVENT_ANSWER)
         mFailedAnswerCounter = 1;
-    // The unit type and board version questions are asked again at every failed answer: bounded
-    // like the find, so an identity that always fails ends in a timeout, not a loop.
+    // The unit type and board version questions are asked again at every failed answer, but no
+    // more often than the find: an identity that always fails would otherwise keep both ends
+    // exchanging messages for good while the enquiry never ends and its failure is never
+    // reported. It ends in the connection timeout instead.
     const bool asksAgain = event == EVENT_FAIL && (cell.mAction == 4 || (cell.mAction >= 12 && cell.mAction <= 20));
     if (asksAgain && !MayAskAgain())
         return;

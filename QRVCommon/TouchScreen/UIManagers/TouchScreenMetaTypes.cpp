@@ -27,6 +27,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "IPController/Common/IPControllerManagerType.h"
+#include "IPController/Sim/SimCommon/QtSignalSlotIPCtlrBrightnessDriver.h"
+#include "IPController/Sim/SimCommon/QtSignalSlotLCDScreenDriver.h"
 #include "QRVQtGUIComponents/Metering/MeteringSourcesSlaveQObject.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/SonogramData.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
@@ -37,7 +39,6 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelProxy.h"
 #include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -46,12 +47,16 @@
 #include "QRVQtGUIComponents/Highlight/ListenHighlightBackEnd.h"
 #include "QRVQtGUIComponents/Highlight/TargetHighlightBackEnd.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/QRVCompQmlBackEnd.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/QuickPinchZoom.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ZoomedContentObject.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/PEQDriverInterface.h"
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
-#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 #include "QtGUIComponents/QMLItems/HPFQmlBand.h"
 #include "QtGUIComponents/QMLItems/MeterClipItem.h"
@@ -62,20 +67,36 @@
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
 #include "QtGUIComponents/QMLItems/QMLItemsResources.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
 
 #include <QList>
 #include <QMetaType>
 #include <QVector>
 #include <QtQml>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+std::map<std::string, tScreenTypeRegistration>& ScreenTypeRegistrations()
+{
+    static std::map<std::string, tScreenTypeRegistration> registrations;
+    return registrations;
+}
+
+// A type that a screen above this library owns, registered in its place in the order when the
+// screen has given its registration.
+int RegisterScreenType(const char* name)
+{
+    const auto found = ScreenTypeRegistrations().find(name);
+    return found != ScreenTypeRegistrations().end() && found->second ? found->second() : 0;
+}
+
 // The value types of the touch screen's queued signals and QML properties, under the names their
-// signals spell, in one order. The types of the screens above this library (the show and scene
-// import results of the forms, the USB audio states, the south view, routing and I/O models) are
-// registered by those screens; the scene import results are the import form's own.
+// signals spell, in one order.
 int RegisterValueTypes()
 {
     qRegisterMetaType<UBYTE>("UBYTE");
@@ -129,38 +150,56 @@ int RegisterValueTypes()
     qRegisterMetaType<eQuickNameType>("eQuickNameType");
     qRegisterMetaType<eFaderCalibrationPoint>("eFaderCalibrationPoint");
     qRegisterMetaType<eCompressType>("eCompressType");
+    RegisterScreenType("eUSBAudioState");
+    RegisterScreenType("eUSBAudioPlaybackMode");
     qRegisterMetaType<cSouthConfigDataBase::eSouthViewType>("eSouthViewType");
     qRegisterMetaType<eSouthMeterBank>("eSouthMeterBank");
     qRegisterMetaType<sSonogramData>("sSonogramData");
     qRegisterMetaType<eAudioChannelType>("eAudioChannelType");
     qRegisterMetaType<eScreenState>("eScreenState");
     qRegisterMetaType<cQSnakeStatusManager*>("cQSnakeStatusManagerPtr");
+    RegisterScreenType("eUSBAudioPlaybackFolder");
     qRegisterMetaType<eIPControllerType>("eIPControllerType");
     qRegisterMetaType<eIPControllerManagerType>("eIPControllerManagerType");
+    RegisterScreenType("QQmlObjectListModel<cSouthMeterBackend>*");
     qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
+    RegisterScreenType("QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
+    RegisterScreenType("RoutingModel*");
+    RegisterScreenType("QQmlObjectListModel<cRoutingGroup>*");
     qRegisterMetaType<eEventLogSources>("eEventLogSources");
+    RegisterScreenType("QQmlObjectListModel<cIPCtlrStripBackend>*");
     qRegisterMetaType<eIPConnectionState>("eIPConnectionState");
+    RegisterScreenType("cSouthConfigModel*");
+    RegisterScreenType("QQmlObjectListModel<cSouthConfigBase>*");
     qRegisterMetaType<cQMLContinuousControllerBackend*>("cQMLContinuousControllerBackend*");
     qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
+    RegisterScreenType("QQmlObjectListModel<cMADIMk2OptionCardLinkInfo>*");
     qRegisterMetaType<QQmlObjectListModel<cQMLListBoxBackend>*>("QQmlObjectListModel<cQMLListBoxBackend>*");
     qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+    RegisterScreenType("TabModel*");
+    RegisterScreenType("cRoutingType::eRoutingType");
+    RegisterScreenType("QQmlObjectListModel<cSouthAMMMeterBackend>*");
+    RegisterScreenType("cSouthMeterConfig::eSouthMeterBankClone");
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>("QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
     qRegisterMetaType<eQSnakeUnitType>("cQSnakeStatusManager::eQSnakeUnitType");
     qRegisterMetaType<eQSnakeDevice>("cQSnakeStatusManager::eQSnakeDevice");
+    qRegisterMetaType<eUpdateState>("eUpdateState");
+    RegisterScreenType("eLumvelModeSwitch");
     qRegisterMetaType<eVeloxTxFormat>("eVeloxTxFormat");
     qRegisterMetaType<cSocket::eQSnakeSlotType>("cSocket::eQSnakeSlotType");
+    RegisterScreenType("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
     qRegisterMetaType<sAudioSource>("sAudioSource");
-    // Queued calls of the channel model name these too.
-    qRegisterMetaType<cChannel*>("cChannel*");
-    qRegisterMetaType<cChannelProxy*>("cChannelProxy*");
     return qRegisterMetaType<DevCategory_t>("DevCategory_t");
 }
 
+// The QML types, all at version 1.0, in one order.
 int RegisterQmlTypes()
 {
-    RegisterKVDriversQmlTypes();
-    RegisterProcessingGraphsQmlTypes();
+    qmlRegisterType<cQtSignalSlotSwitchDriver>("KVDrivers", 1, 0, "QtSignalSlotSwitchDriver");
+    qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("KVDrivers", 1, 0,
+                                                             "QtSignalSlotContinuousControllerDriver");
+    qmlRegisterType<cQtSignalSlotMeterDriver>("KVDrivers", 1, 0, "QtSignalSlotMeterDriver");
     qmlRegisterUncreatableType<cPEQScaleText>("KVQml", 1, 0, "PEQScaleText",
                                               QStringLiteral("This type should not be used directly in qml"));
     qmlRegisterUncreatableType<cPEQQmlBandBase>("KVQml", 1, 0, "PEQQmlBandBase",
@@ -168,21 +207,36 @@ int RegisterQmlTypes()
     qmlRegisterType<cPEQQmlBackEnd>("KVQml", 1, 0, "PEQQmlBackEnd");
     qmlRegisterType<cPEQQmlBand>("KVQml", 1, 0, "PEQQmlBand");
     qmlRegisterType<cHPFQmlBand>("KVQml", 1, 0, "HPFQmlBand");
+    qmlRegisterType<cKVCCFormat>("KVDrivers", 1, 0, "KVCCFormat");
+    qmlRegisterUncreatableType<cChannel>("KVDrivers", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
+    qmlRegisterType<cQRVCompQmlBackEnd>("KVQml", 1, 0, "QRVCompQmlBackEnd");
     qmlRegisterType<cPEQQmlDriverWrapper>("KVDrivers", 1, 0, "PEQQmlDriverWrapper");
     qmlRegisterUncreatableType<cPEQDriverInterface>("KVDrivers", 1, 0, "PEQDriverInterface",
                                                     QStringLiteral("Cannot instantiate this abstract interface"));
     qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
                                               QStringLiteral("Cannot instantiate this driver - use the wrapper"));
-    qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
-    // Named with the drivers, as the touch screen's QML knows it, and beside its proxy.
-    qmlRegisterUncreatableType<cChannel>("KVDrivers", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
-    qmlRegisterUncreatableType<cChannel>("KVQml", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
-    qmlRegisterUncreatableType<cChannelProxy>("KVQml", 1, 0, "ChannelProxy",
-                                              QStringLiteral("Cannot instantiate channel proxies"));
+    RegisterScreenType("MultiChannelDCAStripBackEnd");
+    RegisterScreenType("MultiChannelInputStripBackEnd");
+    RegisterScreenType("MultiChannelMixOutputStripBackEnd");
+    RegisterScreenType("MultiChannelMonitorStripBackEnd");
+    RegisterScreenType("MultiChannelFXStripBackEnd");
     qmlRegisterType<cTargetHighlightBackEnd>("KVQml", 1, 0, "TargetHighlightBackEnd");
-    return qmlRegisterType<cListenHighlightBackEnd>("KVQml", 1, 0, "ListenHighlightBackEnd");
+    qmlRegisterType<cListenHighlightBackEnd>("KVQml", 1, 0, "ListenHighlightBackEnd");
+    qmlRegisterType<cQtSignalSlotLCDScreenDriver>("KVDrivers", 1, 0, "QtSignalSlotLCDScreenDriver");
+    qmlRegisterType<cQtSignalSlotIPCtlrBrightnessDriver>("KVDrivers", 1, 0, "QtSignalSlotIPCtlrBrightnessDriver");
+    qmlRegisterType<cQuickPinchZoom>("KVItems", 1, 0, "PinchZoom");
+    RegisterScreenType("SceneSafesContentObject");
+    RegisterScreenType("IOPatchingContentObject");
+    qmlRegisterType<cZoomedContentObject>("KVItems", 1, 0, "ZoomedContentObject");
+    RegisterScreenType("TabInfo");
+    return qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
 }
 } // namespace
+
+void SetScreenTypeRegistration(const char* name, tScreenTypeRegistration registration)
+{
+    ScreenTypeRegistrations()[name] = std::move(registration);
+}
 
 int RegisterTouchScreenMetaTypes()
 {
@@ -190,6 +244,8 @@ int RegisterTouchScreenMetaTypes()
         InitQMLItemsResources();
         InitQMLControlsResources();
         InitHighlightQmlResources();
+        InitProcessingGraphsQmlResources();
+        cUISettings::RegisterQmlSingleton();
         RegisterValueTypes();
         return RegisterQmlTypes();
     }();

@@ -247,7 +247,7 @@ void cTouchScreenQSnakeStatusManager::InformIOCardsChanged(UBYTE deviceId)
 
 void cTouchScreenQSnakeStatusManager::InformUpdateStateChanged(UBYTE deviceId)
 {
-    Q_EMIT mDevices[deviceId]->UpdateStateChanged(int(GetDeviceStatus(deviceId).mUpdateState));
+    Q_EMIT mDevices[deviceId]->UpdateStateChanged(GetDeviceStatus(deviceId).mUpdateState);
 }
 
 void cTouchScreenQSnakeStatusManager::InformLockedChanged(UBYTE deviceId)

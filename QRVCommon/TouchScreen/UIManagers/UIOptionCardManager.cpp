@@ -106,7 +106,7 @@ std::unique_ptr<cOptionCard> cUIOptionCardManager::MakeCard(UBYTE port, UBYTE ca
         std::snprintf(name, sizeof(name), "Velox Option Card, Port %d", int(port) + 1);
         auto card = std::make_unique<cVeloxOptionCard>(type, port, name);
         connect(card.get(), &cVeloxOptionCard::VeloxTxFormatChanged, this,
-                [this, port](ULONG) { VeloxOptionCardTxFormatChanged(port); });
+                [this, port](eVeloxTxFormat) { VeloxOptionCardTxFormatChanged(port); });
         return card;
     }
     if (cardID == kVelaCardID) {

@@ -39,7 +39,7 @@ void cVeloxOptionCard::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    const ULONG format = message.GetDataBufferUBYTE(0);
+    const auto format = eVeloxTxFormat(message.GetDataBufferUBYTE(0));
     if (format == mTxFormat)
         return;
     mTxFormat = format;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/OptionCards/OptionCardDriverBase.h"
 #include "QRVCommon/TouchScreen/UIManagers/OptionCard.h"
 
 #include <QObject>
@@ -12,14 +13,14 @@ class cVeloxOptionCard : public QObject, public cOptionCard
 
 public:
     static constexpr UWORD kTxFormat = PARAMETER_BASE + 0;
-    static constexpr ULONG kDefaultTxFormat = 1;
-    static constexpr ULONG kQSnakeTxFormat = 2;
+    static constexpr eVeloxTxFormat kDefaultTxFormat = eVeloxTxFormat(1);
+    static constexpr eVeloxTxFormat kQSnakeTxFormat = eVeloxTxFormat(2);
 
     // Links the format to the port's link status at once.
     cVeloxOptionCard(eOptionCardType type, UBYTE port, const char* name, QObject* parent = nullptr);
     ~cVeloxOptionCard() override;
 
-    ULONG GetTxFormat() const { return mTxFormat; }
+    eVeloxTxFormat GetTxFormat() const { return mTxFormat; }
     UBYTE GetPortNumber() const { return mPort; }
     bool IsQSnake() const override { return mTxFormat == kQSnakeTxFormat; }
 
@@ -27,11 +28,11 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
 Q_SIGNALS:
-    void VeloxTxFormatChanged(ULONG VeloxTxFormat);
+    void VeloxTxFormatChanged(eVeloxTxFormat VeloxTxFormat);
 
 private:
     void CreateStaticAssignments();
 
-    ULONG mTxFormat = kDefaultTxFormat;
+    eVeloxTxFormat mTxFormat = kDefaultTxFormat;
     UBYTE mPort;
 };

@@ -8,19 +8,6 @@
 
 #include <QStringList>
 
-namespace {
-
-enum eUpdateState : int
-{
-    FIRMWARE_UPDATE_NONE = 0,
-    FIRMWARE_UPDATE_STARTED = 1,
-    FIRMWARE_UPDATE_STARTED_AGAIN = 2,
-    FIRMWARE_UPDATE_COMPLETE = 3,
-    FIRMWARE_UPDATE_FAILED = 4,
-};
-
-} // namespace
-
 cLinxSystemNode::cLinxSystemNode(cTouchScreenQSnakeStatusManager* manager, eQSnakeDevice device, QObject* parent)
     : cSystemNode(QString(), QString(), parent)
     , mManager(manager)
@@ -133,9 +120,9 @@ void cLinxSystemNode::BoardIdChanged(eQSnakeUnitType type)
     UpdateStatuses();
 }
 
-void cLinxSystemNode::UpdateStateChanged(int state)
+void cLinxSystemNode::UpdateStateChanged(eUpdateState state)
 {
-    DebugTrace(TRACE_HERE, "cLinxSystemNode::UpdateStateChanged(%d)", state);
+    DebugTrace(TRACE_HERE, "cLinxSystemNode::UpdateStateChanged(%d)", int(state));
     switch (state) {
     case FIRMWARE_UPDATE_NONE:
         DebugTrace(TRACE_HERE, "FIRMWARE_UPDATE_NONE");
@@ -160,7 +147,7 @@ void cLinxSystemNode::UpdateStateChanged(int state)
         mUpdating = false;
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "Unknown firmware update state %d", state);
+        DebugErrTrace(TRACE_HERE, "Unknown firmware update state %d", int(state));
         break;
     }
     UpdateStatuses();

@@ -40,7 +40,7 @@ public:
 public Q_SLOTS:
     void PresentChanged(bool present);
     void BoardIdChanged(eQSnakeUnitType type);
-    void UpdateStateChanged(int state);
+    void UpdateStateChanged(eUpdateState state);
     void IOCardsChanged(QList<UBYTE> cards);
     void ThruModeChanged(bool thruMode);
     void dismissDisconnectedNode();

@@ -8,6 +8,11 @@ cTabInfo::cTabInfo(const QString& name, int tabId, bool enabled, QObject* parent
 {
 }
 
+cTabInfo::cTabInfo(QObject* parent)
+    : cTabInfo(QString(), 0, false, parent)
+{
+}
+
 void cTabInfo::setEnabled(bool enabled)
 {
     if (enabled == mEnabled)

@@ -15,6 +15,8 @@ class cTabInfo : public QObject
 
 public:
     cTabInfo(const QString& name, int tabId, bool enabled, QObject* parent = nullptr);
+    // As QML makes it: a tab without a name, id 0, disabled.
+    explicit cTabInfo(QObject* parent = nullptr);
 
     QString name() const { return mName; }
     int tabId() const { return mTabId; }

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTimer>
+#include <QtQml>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,26 @@ TEST(ProgramEntryTest, TheProgramsTypesAreRegisteredByName)
                              "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*", "eUnitType"}) {
         EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
     }
+    // The types the screens own, in the touch screen's one registration.
+    for (const char* name :
+         {"eUSBAudioState", "eUSBAudioPlaybackMode", "eUSBAudioPlaybackFolder", "QQmlObjectListModel<cSouthMeterBackend>*",
+          "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*", "RoutingModel*",
+          "QQmlObjectListModel<cRoutingGroup>*", "QQmlObjectListModel<cIPCtlrStripBackend>*", "cSouthConfigModel*",
+          "QQmlObjectListModel<cSouthConfigBase>*", "QQmlObjectListModel<cMADIMk2OptionCardLinkInfo>*", "TabModel*",
+          "cRoutingType::eRoutingType", "QQmlObjectListModel<cSouthAMMMeterBackend>*",
+          "cSouthMeterConfig::eSouthMeterBankClone", "eLumvelModeSwitch", "QQmlObjectListModel<cFollowPanSetting>*"}) {
+        EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
+    }
+    const struct
+    {
+        const char* mModule;
+        const char* mName;
+    } screenQmlTypes[] = {{"KVQml", "MultiChannelDCAStripBackEnd"},   {"KVQml", "MultiChannelInputStripBackEnd"},
+                          {"KVQml", "MultiChannelMixOutputStripBackEnd"}, {"KVQml", "MultiChannelMonitorStripBackEnd"},
+                          {"KVQml", "MultiChannelFXStripBackEnd"},    {"KVItems", "SceneSafesContentObject"},
+                          {"KVItems", "IOPatchingContentObject"},     {"KVQml", "TabInfo"}};
+    for (const auto& type : screenQmlTypes)
+        EXPECT_GE(qmlTypeId(type.mModule, 1, 0, type.mName), 0) << type.mName;
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.0\nimport KVDrivers 1.0\nItem {\n"

@@ -5,25 +5,19 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrTexts.h"
 
+#include <QByteArray>
 #include <QHostAddress>
+
+#include <cstring>
 
 namespace {
 
 constexpr UWORD kNetworkSettingsAnswerLength = 13;
 
-// A dotted IPv4 address as the unit takes it; an empty text is none when allowed.
-bool ParseIPv4(const QString& text, bool emptyIsNone, ULONG& value)
+// A dotted IPv4 address as a number; text that is no IPv4 address gives 0.
+ULONG IPv4Number(const QString& text)
 {
-    if (text.isEmpty() && emptyIsNone) {
-        value = 0;
-        return true;
-    }
-    QHostAddress address;
-    if (text.count(QLatin1Char('.')) != 3 || !address.setAddress(text)
-        || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    value = address.toIPv4Address();
-    return true;
+    return QHostAddress(text).toIPv4Address();
 }
 
 } // namespace
@@ -115,18 +109,7 @@ bool cIPCtlrUINetworkSettingsManager::SetSelectedDevice(eIPControllerManagerType
 bool cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& address, const QString& mask,
                                                          const QString& gateway)
 {
-    ULONG values[3] = {};
-    const QString* texts[3] = {&address, &mask, &gateway};
-    const char* names[3] = {"IP address", "subnet mask", "default gateway"};
-    for (int i = 0; i < 3; ++i) {
-        if (!ParseIPv4(*texts[i], dhcp, values[i])) {
-            const QString reason = QStringLiteral("The %1 \"%2\" is no IPv4 address").arg(QLatin1String(names[i]),
-                                                                                           *texts[i]);
-            DebugErrTrace(TRACE_HERE, "%s", qPrintable(reason));
-            Q_EMIT NetworkSettingsRefused(reason);
-            return false;
-        }
-    }
+    const ULONG values[3] = {IPv4Number(address), IPv4Number(mask), IPv4Number(gateway)};
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mDHCP = dhcp;
@@ -235,7 +218,19 @@ void cIPCtlrUnitNameNetObject::StoreUnitName(const cKVNetMessage& answer)
         DebugErrTrace(TRACE_HERE, "Unit name answer without a terminator refused");
         return;
     }
+    {
+        const QByteArray local = TerminableLocalText(name, kUnitNameLength);
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::memcpy(mUnitName, local.constData(), size_t(local.size()));
+        mUnitName[local.size()] = '\0';
+    }
     Q_EMIT UnitNameChanged(name);
+}
+
+QString cIPCtlrUnitNameNetObject::GetUnitName() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return QString::fromLocal8Bit(mUnitName);
 }
 
 #include "moc_IPCtlrSettingsClients.cpp"

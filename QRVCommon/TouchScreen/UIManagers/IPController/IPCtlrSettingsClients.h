@@ -51,8 +51,8 @@ private:
 };
 
 // Reads and writes the network settings of the controller selected in the remote controller
-// device manager form. Typed addresses are checked before anything is sent: a text that is no
-// IPv4 address is refused with a message for the form.
+// device manager form. The form checks the typed addresses; a text that is no IPv4 address
+// goes out as 0.
 class cIPCtlrUINetworkSettingsManager : public QObject, public cIPCtlrHolderClient
 {
     Q_OBJECT
@@ -66,7 +66,7 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message) override;
     bool SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
-    // With DHCP on an empty address stands for none (0).
+    // Stores the settings, and sends them once the holder is found.
     bool SetNetworkSettings(bool dhcp, const QString& address, const QString& mask, const QString& gateway);
     void StoreNetworkSettings(const cKVNetMessage& answer);
 
@@ -78,7 +78,6 @@ public:
 
 Q_SIGNALS:
     void UpdateNetworkSettings(bool DHCPEnabled, QString IPAddress, QString SubnetMask, QString DefaultGateway);
-    void NetworkSettingsRefused(QString Reason);
 
 private:
     bool mDHCP = false;
@@ -87,8 +86,8 @@ private:
     ULONG mGateway = 0;
 };
 
-// Reads and writes the unit name of the controller selected in the device manager form. A name
-// longer than the unit keeps (16 characters) is refused with a message for the form.
+// Reads and writes the unit name of the controller selected in the device manager form; a name
+// goes out and is kept as the unit keeps it, at most 16 characters.
 class cIPCtlrUnitNameNetObject : public QObject, public cIPCtlrHolderClient
 {
     Q_OBJECT
@@ -105,7 +104,12 @@ public:
     bool SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
     bool SetUnitName(const QString& name);
     void StoreUnitName(const cKVNetMessage& answer);
+    // The selected unit's name as last answered.
+    QString GetUnitName() const;
 
 Q_SIGNALS:
     void UnitNameChanged(QString UnitName);
+
+private:
+    char mUnitName[kUnitNameLength + 1] = {};
 };

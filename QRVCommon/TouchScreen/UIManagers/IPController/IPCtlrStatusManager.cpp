@@ -169,12 +169,7 @@ bool cIPCtlrStatusManager::AssignUnitToSlot(eIPControllerManagerType type, UBYTE
         connectionId = mHolderConnectionId;
         handle = mHolderHandle;
     }
-    QByteArray text;
-    if (!LocalTextOfAtMost(hostName, sIPStatus::kTextLength, text)) {
-        DebugErrTrace(TRACE_HERE, "Unit address %s is longer than %d characters", qPrintable(hostName),
-                      sIPStatus::kTextLength);
-        return false;
-    }
+    const QByteArray text = hostName.toLocal8Bit();
     cKVNetMessage message(UWORD(text.size() + 3));
     message.mConnectionId = connectionId;
     message.mDestination = handle;

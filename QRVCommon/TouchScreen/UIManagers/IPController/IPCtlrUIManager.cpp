@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 
 #include <QMetaType>
+#include <QMutexLocker>
 
 #include <cstdio>
 
@@ -84,7 +85,7 @@ cIPCtlrUIManager::~cIPCtlrUIManager()
 void cIPCtlrUIManager::InitMemberData()
 {
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         mLayout = sLayout{};
         for (auto& layer : mLayers)
             layer.reset();
@@ -127,7 +128,7 @@ bool cIPCtlrUIManager::SetupLayout(sLayout& layout) const
 
 cIPCtlrUIManager::sLayout cIPCtlrUIManager::Layout() const
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    QMutexLocker lock(&mMutex);
     return mLayout;
 }
 
@@ -148,7 +149,7 @@ UBYTE cIPCtlrUIManager::GetMaxNumberOfLayers() const
 
 sChannelStripKey cIPCtlrUIManager::GetMixChannelKey() const
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    QMutexLocker lock(&mMutex);
     return mMixChannelKey;
 }
 
@@ -167,7 +168,7 @@ void cIPCtlrUIManager::ActionTick()
     const auto selectedSlot = UBYTE(mSelectedSlot.load());
     bool selected;
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         selected = selectedType == mLayout.mType && selectedSlot == mLayout.mSlot;
     }
     if (selected) {
@@ -178,7 +179,7 @@ void cIPCtlrUIManager::ActionTick()
     if (mLinked)
         CreateAssignments(1);
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         mLayout.mType = selectedType;
         mLayout.mSlot = selectedSlot;
     }
@@ -188,7 +189,7 @@ void cIPCtlrUIManager::ActionTick()
 void cIPCtlrUIManager::Configure()
 {
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         SetupLayout(mLayout);
         for (UBYTE i = 0; i < kLayerSlots; ++i) {
             mLayers[i].reset();
@@ -253,7 +254,7 @@ void cIPCtlrUIManager::EntrypointMessage(cKVNetMessage& message)
         key.mChannelStripTypeNumber = message.GetDataBufferUBYTE(1);
         bool changed = false;
         {
-            std::lock_guard<std::mutex> lock(mMutex);
+            QMutexLocker lock(&mMutex);
             changed = key != mMixChannelKey;
             if (changed)
                 mMixChannelKey = key;
@@ -269,6 +270,8 @@ void cIPCtlrUIManager::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         const UBYTE layers = message.GetDataBufferUBYTE(0);
+        // Outside input: the forms offer and address a layer for every one counted here, and
+        // only six layers exist.
         if (layers > kLayerSlots) {
             DebugErrTrace(TRACE_HERE, "Number of layers %d out of range", int(layers));
             return;
@@ -309,7 +312,7 @@ bool cIPCtlrUIManager::StoreFromMessage(eKind kind, const sLayout& layout, UWORD
             return true;
         }
         {
-            std::lock_guard<std::mutex> lock(mMutex);
+            QMutexLocker lock(&mMutex);
             cIPCtlrUILayerData* data = mLayers[layer].get();
             if (data != nullptr && *data->GetContinuousCtlrSetting(index, mLayout.mType) != *setting)
                 data->NewContinuousControllerSetting(setting.get(), index, mLayout.mType);
@@ -326,7 +329,7 @@ bool cIPCtlrUIManager::StoreFromMessage(eKind kind, const sLayout& layout, UWORD
         return true;
     }
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         cIPCtlrUILayerData* data = mLayers[layer].get();
         if (data != nullptr) {
             if (kind == eKind::SWITCH)
@@ -374,7 +377,7 @@ void cIPCtlrUIManager::UILayerChange(UBYTE layer)
 void cIPCtlrUIManager::SetMixChannelKey(sChannelStripKey key)
 {
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         mMixChannelKey = key;
     }
     Q_EMIT MixChannelChanged(key);
@@ -395,7 +398,7 @@ void cIPCtlrUIManager::SendByteToOwnParameter(UWORD method, const UBYTE* bytes, 
 
 std::unique_ptr<cSoftSetting> cIPCtlrUIManager::GetSoftSwitchSettingCopy(UBYTE layer, UWORD key) const
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    QMutexLocker lock(&mMutex);
     if (layer >= kLayerSlots || mLayers[layer] == nullptr)
         return nullptr;
     return mLayers[layer]->GetSoftSwitchSetting(key, mLayout.mType)->CreateNewCopy();
@@ -403,7 +406,7 @@ std::unique_ptr<cSoftSetting> cIPCtlrUIManager::GetSoftSwitchSettingCopy(UBYTE l
 
 std::unique_ptr<cSoftSetting> cIPCtlrUIManager::GetSoftLEDSettingCopy(UBYTE layer, UWORD key) const
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    QMutexLocker lock(&mMutex);
     if (layer >= kLayerSlots || mLayers[layer] == nullptr)
         return nullptr;
     return mLayers[layer]->GetSoftLEDSetting(key, mLayout.mType)->CreateNewCopy();
@@ -412,7 +415,7 @@ std::unique_ptr<cSoftSetting> cIPCtlrUIManager::GetSoftLEDSettingCopy(UBYTE laye
 std::unique_ptr<cIPCtlrContinuousControllerSetting> cIPCtlrUIManager::GetSoftContinuousControllerSettingCopy(
     UBYTE layer, UWORD cc) const
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    QMutexLocker lock(&mMutex);
     if (mLayout.mType == IP_CONTROLLER_GPIO_UNIT || layer >= kLayerSlots || mLayers[layer] == nullptr)
         return nullptr;
     return mLayers[layer]->GetContinuousCtlrSetting(cc, mLayout.mType)->CreateNewCopy();
@@ -420,7 +423,7 @@ std::unique_ptr<cIPCtlrContinuousControllerSetting> cIPCtlrUIManager::GetSoftCon
 
 eSoftFunction cIPCtlrUIManager::GetSoftSwitchSettingFunction(UBYTE layer, UWORD key) const
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    QMutexLocker lock(&mMutex);
     if (layer >= kLayerSlots || mLayers[layer] == nullptr)
         return SF_UNUSED;
     return mLayers[layer]->GetSoftSwitchSetting(key, mLayout.mType)->GetFunction();
@@ -431,7 +434,7 @@ void cIPCtlrUIManager::SetKeySetting(eKind kind, UBYTE layer, UWORD key, const c
     const bool isSwitch = kind == eKind::SWITCH;
     bool changed = false;
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         const UWORD count = isSwitch ? mLayout.mSwitches : mLayout.mLEDs;
         if (key >= count) {
             if (isSwitch)
@@ -482,7 +485,7 @@ void cIPCtlrUIManager::SetContinuousControllerSetting(UBYTE layer, UWORD cc,
 {
     bool changed = false;
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         if (cc >= mLayout.mCCs) {
             DebugErrTrace(TRACE_HERE, "ContinuousCtlr index %d greater than total number of ContinuousCtlrs %d",
                           int(cc), int(mLayout.mCCs));
@@ -507,7 +510,7 @@ void cIPCtlrUIManager::SendSettingMessage(eKind kind, UBYTE layer, UWORD index)
 {
     cKVNetMessage message;
     {
-        std::lock_guard<std::mutex> lock(mMutex);
+        QMutexLocker lock(&mMutex);
         const cIPCtlrUILayerData* data = mLayers[layer].get();
         if (data == nullptr)
             return;

@@ -6,12 +6,12 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIUtility.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 class cIPCtlrContinuousControllerSetting;
 class cIPCtlrUILayerData;
@@ -153,7 +153,7 @@ private:
     std::unique_ptr<cSoftSettingFactoryBase> mFactory;
 
     // The data mutex: the layout, the layer data and every setting in them, and the mix key.
-    mutable std::mutex mMutex;
+    mutable QMutex mMutex;
     sLayout mLayout;
     std::unique_ptr<cIPCtlrUILayerData> mLayers[kLayerSlots];
     sChannelStripKey mMixChannelKey;

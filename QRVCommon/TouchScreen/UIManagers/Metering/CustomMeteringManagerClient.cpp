@@ -28,12 +28,9 @@ cCustomMeteringManagerClient::cCustomMeteringManagerClient()
 {
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<tCustomMeterSet>("QList<QList<sChannelStripKey> >");
-    // The syscall thread only says that views wait; the main thread takes them under the mutex
-    // and raises PrivateCustomMeteringSet there.
-    connect(this, &cCustomMeteringManagerClient::DecodedSetsWaiting, this,
-            &cCustomMeteringManagerClient::DeliverDecodedSets, Qt::QueuedConnection);
+    // Views decoded on the syscall thread are stored and announced on the main thread.
     connect(this, &cCustomMeteringManagerClient::PrivateCustomMeteringSet, this,
-            &cCustomMeteringManagerClient::NewCustomMeteringSet, Qt::DirectConnection);
+            &cCustomMeteringManagerClient::NewCustomMeteringSet, Qt::QueuedConnection);
     CreateAssignments();
 }
 
@@ -142,22 +139,7 @@ void cCustomMeteringManagerClient::GetCustomeMetersFromMessage(cKVNetMessage& me
                       int(message.GetLength()));
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(mDecodedMutex);
-        mDecoded.emplace_back(std::move(strips), index);
-    }
-    Q_EMIT DecodedSetsWaiting();
-}
-
-void cCustomMeteringManagerClient::DeliverDecodedSets()
-{
-    std::vector<std::pair<tCustomMeterSet, UBYTE>> decoded;
-    {
-        std::lock_guard<std::mutex> lock(mDecodedMutex);
-        decoded.swap(mDecoded);
-    }
-    for (const auto& set : decoded)
-        Q_EMIT PrivateCustomMeteringSet(set.first, set.second);
+    Q_EMIT PrivateCustomMeteringSet(strips, index);
 }
 
 void cCustomMeteringManagerClient::SetCustomMetering(QList<QList<sChannelStripKey>> Strips, UBYTE CustomViewIndex)

@@ -7,8 +7,6 @@
 #include <QObject>
 
 #include <mutex>
-#include <utility>
-#include <vector>
 
 using tCustomMeterSet = QList<QList<sChannelStripKey>>;
 
@@ -54,18 +52,11 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void CustomMeteringChanged(QList<QList<sChannelStripKey>> Strips, UBYTE CustomViewIndex);
+    // Internal: carries a decoded view from the syscall thread to the main thread, queued.
     void PrivateCustomMeteringSet(QList<QList<sChannelStripKey>> Strips, UBYTE CustomViewIndex);
-    // Internal: decoded views wait for the main thread.
-    void DecodedSetsWaiting();
-
-private Q_SLOTS:
-    // Main thread: raises PrivateCustomMeteringSet for every view decoded since the last call.
-    void DeliverDecodedSets();
 
 private:
     tCustomMeterSet mSets[kNumberOfViews];
-    std::mutex mDecodedMutex;
-    std::vector<std::pair<tCustomMeterSet, UBYTE>> mDecoded;
     mutable std::mutex mAddressMutex;
     UWORD mConnectionId = INVALID_HANDLE;
     UWORD mHandle = INVALID_HANDLE;

@@ -361,7 +361,8 @@ void cIPCtlrAvailableUnitsForm::ApplySwitchPressed()
         return;
     QByteArray local;
     if (!LocalTextOfAtMost(mTargetName, sIPStatus::kTextLength, local)) {
-        // The slot would refuse it: say so here rather than close as if it were assigned.
+        // A unit keeps 16 characters, so the slot would look for another name: say so here rather
+        // than close as if it were assigned.
         delete mNameTooLongPopup.data();
         mNameTooLongPopup = new cPopupMessage(
             mLayeredParent, tr("Device Name"),

@@ -140,8 +140,6 @@ cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase* parentForm, cIPCtlrUINetworkSe
         // The manager reports from the syscall thread: the automatic connection queues it.
         connect(mManager.data(), &cIPCtlrUINetworkSettingsManager::UpdateNetworkSettings, this,
                 &cIPCtlrNetworkForm::UpdateNetworkSettingsSlot);
-        connect(mManager.data(), &cIPCtlrUINetworkSettingsManager::NetworkSettingsRefused, this,
-                &cIPCtlrNetworkForm::NetworkSettingsRefused);
     }
     ShowStored();
     hide();
@@ -151,7 +149,7 @@ cIPCtlrNetworkForm::~cIPCtlrNetworkForm()
 {
     // The popups are the parent form's children and would outlive this form.
     for (QPointer<cPopupMessage>* popup :
-         {&mApplyPopup, &mDHCPPopup, &mUnsavedPopup, &mInvalidAddressPopup, &mRefusedPopup})
+         {&mApplyPopup, &mDHCPPopup, &mUnsavedPopup, &mInvalidAddressPopup})
         delete popup->data();
     mAddressEditor.reset();
     if (mParentForm != nullptr && mDisplayed)
@@ -249,7 +247,7 @@ void cIPCtlrNetworkForm::ShowStored()
 cPopupMessage* cIPCtlrNetworkForm::DisplayedPopup() const
 {
     for (const QPointer<cPopupMessage>* popup :
-         {&mApplyPopup, &mDHCPPopup, &mUnsavedPopup, &mInvalidAddressPopup, &mRefusedPopup})
+         {&mApplyPopup, &mDHCPPopup, &mUnsavedPopup, &mInvalidAddressPopup})
         if (*popup != nullptr && (*popup)->IsDisplaying())
             return *popup;
     return nullptr;
@@ -335,16 +333,6 @@ void cIPCtlrNetworkForm::ExternalCloseRequest(QPoint point)
     if (mDisplayRect.contains(point) || DisplayedPopup() != nullptr || mAddressEditor->IsKeyboardOpen())
         return;
     CloseRule();
-}
-
-void cIPCtlrNetworkForm::NetworkSettingsRefused(QString Reason)
-{
-    delete mRefusedPopup.data();
-    mRefusedPopup = new cPopupMessage(mParentForm, tr("Network Settings Refused"), Reason, POPUP_BUTTONS_OK,
-                                      POPUP_ICON_WARNING, true, true, this);
-    mRefusedPopup->setObjectName(objectName() + QStringLiteral("NetworkSettingsRefusedPopup"));
-    ShowPopup(mRefusedPopup);
-    UpdateDirty();
 }
 
 void cIPCtlrNetworkForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)

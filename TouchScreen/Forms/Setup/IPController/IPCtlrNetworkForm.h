@@ -61,7 +61,6 @@ public Q_SLOTS:
     void CancelPressed();
     void ClosePressed();
     void ExternalCloseRequest(QPoint point);
-    void NetworkSettingsRefused(QString Reason);
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -97,5 +96,4 @@ private:
     QPointer<cPopupMessage> mDHCPPopup;
     QPointer<cPopupMessage> mUnsavedPopup;
     QPointer<cPopupMessage> mInvalidAddressPopup;
-    QPointer<cPopupMessage> mRefusedPopup;
 };

@@ -1,9 +1,11 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,41 @@ TEST(CustomMeteringClientTest, TheCopyFollowsOnlyWhatTheSurfaceReports)
     EXPECT_EQ(client.GetCustomMeteringSet(2), set);
     EXPECT_TRUE(client.GetCustomMeteringSet(1).isEmpty());
     EXPECT_TRUE(system.Log().HasError("runs past its end"));
+}
+
+// The syscall thread decodes a reported view; the copy and the forms' signal follow on the
+// client's own thread, in the order of the reports.
+TEST(CustomMeteringClientTest, ReportedViewsReachTheMainThreadQueued)
+{
+    cKVNetTestSystem system;
+    cSurfaceManagerStandIn surface;
+    system.DeliverAll();
+    cCustomMeteringManagerClient client;
+    system.DeliverAll();
+    std::vector<std::pair<tCustomMeterSet, int>> changes;
+    std::vector<QThread*> threads;
+    QObject::connect(&client, &cCustomMeteringManagerClient::CustomMeteringChanged,
+                     [&](tCustomMeterSet set, UBYTE index) {
+                         changes.emplace_back(set, index);
+                         threads.push_back(QThread::currentThread());
+                     });
+    system.StartSyscallThread();
+    {
+        cMessagesPollLocker lock;
+        surface.Report(0, Bytes({1, 1, 1, 5}));
+        surface.Report(3, Bytes({0}));
+    }
+    ASSERT_TRUE(system.WaitUntilIdle());
+    EXPECT_TRUE(changes.empty()) << "nothing is stored on the syscall thread";
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] {
+        QCoreApplication::processEvents();
+        return changes.size() >= 2;
+    }));
+    system.StopThreads();
+    const tCustomMeterSet first = {{Key(CST_INPUT, 5)}};
+    EXPECT_EQ(changes, (std::vector<std::pair<tCustomMeterSet, int>>{{first, 0}, {tCustomMeterSet{}, 3}}));
+    EXPECT_EQ(threads, std::vector<QThread*>(2, QThread::currentThread()));
+    EXPECT_EQ(client.GetCustomMeteringSet(0), first);
 }
 
 TEST(CustomMeteringClientTest, TheHolderKeepsTheOneClient)

@@ -15,6 +15,7 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QCoreApplication>
+#include <QMetaType>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -114,11 +115,16 @@ TEST(OptionCardTest, VeloxFormatIsPassedOnOnlyWhenItChanges)
     cRecordingNetObject form("Velox form", 1);
     AddListener(system, card, cVeloxOptionCard::kTxFormat, form, 0x1000, true);
     EXPECT_EQ(BytesReceived(form, 0x1000), std::vector<UBYTE>({1})) << "the current format on linking";
+    // The forms take the format queued, by the name it is registered under.
+    const int formatType = qRegisterMetaType<eVeloxTxFormat>("eVeloxTxFormat");
     QSignalSpy formats(&card, &cVeloxOptionCard::VeloxTxFormatChanged);
 
     PostToObject(system, card, cVeloxOptionCard::kTxFormat, {2});
     PostToObject(system, card, cVeloxOptionCard::kTxFormat, {2});
-    EXPECT_EQ(formats.count(), 1);
+    ASSERT_EQ(formats.count(), 1);
+    ASSERT_EQ(formats.at(0).at(0).userType(), formatType);
+    EXPECT_EQ(*static_cast<const eVeloxTxFormat*>(formats.at(0).at(0).constData()), eVeloxTxFormat(2));
+    EXPECT_EQ(card.GetTxFormat(), cVeloxOptionCard::kQSnakeTxFormat);
     EXPECT_EQ(BytesReceived(form, 0x1000), std::vector<UBYTE>({1, 2}));
     EXPECT_TRUE(card.IsQSnake());
 }

@@ -139,6 +139,27 @@ TEST_F(ExpanderStatusTest, OnlyAChangeOfRedundantModeIsSignalled)
     EXPECT_TRUE(mManager->IsRedundantMode());
 }
 
+// The forms follow a firmware update queued, by the state's own type; a repeated state is no
+// change.
+TEST_F(ExpanderStatusTest, UpdateStatesReachTheFormsQueued)
+{
+    qRegisterMetaType<eUpdateState>();
+    std::vector<eUpdateState> states;
+    QObject form;
+    QObject::connect(mManager->GetDeviceStatusObject(QSNAKE_DEVICE_2), &cQSnakeDeviceStatus::UpdateStateChanged,
+                     &form, [&](eUpdateState state) { states.push_back(state); }, Qt::QueuedConnection);
+    for (UBYTE state : {1, 2, 2, 3, 0, 4}) {
+        std::vector<UBYTE> record = Record(true, 0);
+        record[14] = state;
+        Report(2, record);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(states, (std::vector<eUpdateState>{FIRMWARE_UPDATE_STARTED, FIRMWARE_UPDATE_STARTED_AGAIN,
+                                                  FIRMWARE_UPDATE_COMPLETE, FIRMWARE_UPDATE_NONE,
+                                                  FIRMWARE_UPDATE_FAILED}));
+    EXPECT_EQ(mManager->GetDeviceStatus(2).mUpdateState, FIRMWARE_UPDATE_FAILED);
+}
+
 TEST(QSnakeUtilsTest, TextsOfLocationsDevicesAndCards)
 {
     EXPECT_EQ(QSnakeUtils::GetQSnakePortDescription(QSNAKE_LOCATION_RACK, QSNAKE_DEVICE_4), "Korvo Linx 3/4 Primary");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,32 +119,39 @@ TEST_F(cIPCtlrStatusClientsTest, StatusesAreStoredPerModelAndSlot)
     EXPECT_EQ(changes.size(), 3U);
     EXPECT_EQ(status.GetIPStatus(IP_CONTROLLER_GPIO_UNIT, 7).mUnitName, "Drum Riser");
 
-    ASSERT_TRUE(status.AssignUnitToSlot(IP_CONTROLLER_REMKO, 4, "10.0.0.12"));
-    EXPECT_FALSE(status.AssignUnitToSlot(IP_CONTROLLER_REMKO, 4, "a-host-name-far-too-long"));
+    // The name goes out as given; the holder keeps what a unit keeps.
+    for (const char* name : {"10.0.0.12", "a-host-name-far-too-long", ""})
+        ASSERT_TRUE(status.AssignUnitToSlot(IP_CONTROLLER_REMKO, 4, name)) << name;
     mSystem.DeliverAll();
-    ASSERT_EQ(mHolder.mRequests.size(), 1U);
-    const cKVNetMessage& assign = mHolder.mRequests[0];
-    EXPECT_EQ(assign.mMethod, 0x100);
-    EXPECT_EQ(assign.GetLength(), 9 + 3);
-    EXPECT_EQ(assign.GetDataBufferUBYTE(0), IP_CONTROLLER_REMKO);
-    EXPECT_EQ(assign.GetDataBufferUBYTE(1), 4);
-    EXPECT_STREQ(assign.GetDataBufferString(2), "10.0.0.12");
+    ASSERT_EQ(mHolder.mRequests.size(), 3U);
+    for (size_t i = 0; i < 3; ++i) {
+        const cKVNetMessage& assign = mHolder.mRequests[i];
+        const char* name = i == 0 ? "10.0.0.12" : i == 1 ? "a-host-name-far-too-long" : "";
+        EXPECT_EQ(assign.mMethod, 0x100);
+        EXPECT_EQ(assign.GetLength(), int(std::strlen(name)) + 3) << name;
+        EXPECT_EQ(assign.GetDataBufferUBYTE(0), IP_CONTROLLER_REMKO);
+        EXPECT_EQ(assign.GetDataBufferUBYTE(1), 4);
+        EXPECT_STREQ(assign.GetDataBufferString(2), name);
+    }
 }
 
-TEST_F(cIPCtlrStatusClientsTest, NetworkSettingsAreCheckedBeforeTheyAreSent)
+TEST_F(cIPCtlrStatusClientsTest, NetworkSettingsAreStoredAndSentAsNumbers)
 {
     cIPCtlrUINetworkSettingsManager network("IPCtlr StageBox UI Network Manager", kHolderName);
     std::vector<QString> updates;
-    std::vector<QString> refusals;
     QObject::connect(&network, &cIPCtlrUINetworkSettingsManager::UpdateNetworkSettings,
                      [&](bool dhcp, QString address, QString mask, QString gateway) {
                          updates.push_back(QString::number(dhcp) + " " + address + " " + mask + " " + gateway);
                      });
-    QObject::connect(&network, &cIPCtlrUINetworkSettingsManager::NetworkSettingsRefused,
-                     [&](QString reason) { refusals.push_back(reason); });
     EXPECT_FALSE(network.SetSelectedDevice(IP_CONTROLLER_REMVO, 3));
     EXPECT_TRUE(mSystem.Log().HasError("SetSelectedDevice before SeekObject Complete"));
+    // Too early to send, but the values stay.
+    EXPECT_FALSE(network.SetNetworkSettings(true, "10.9.8.7", "255.255.0.0", "10.9.0.1"));
+    EXPECT_TRUE(mSystem.Log().HasError("SetNetworkSettings before SeekObject Complete"));
+    EXPECT_TRUE(network.GetDHCPEnabled());
+    EXPECT_EQ(network.GetIPAddress(), "10.9.8.7");
     mSystem.DeliverAll();
+    EXPECT_TRUE(mHolder.mRequests.empty());
 
     ASSERT_TRUE(network.SetSelectedDevice(IP_CONTROLLER_REMVO, 3));
     mSystem.DeliverAll();
@@ -155,23 +163,30 @@ TEST_F(cIPCtlrStatusClientsTest, NetworkSettingsAreCheckedBeforeTheyAreSent)
     EXPECT_EQ(updates.size(), 1U);
     EXPECT_TRUE(mSystem.Log().HasError("StoreNetworkSettings Failure"));
 
-    for (const char* bad : {"192.168.1", "192.168.1.300", "fe80::1", "hello", ""})
-        EXPECT_FALSE(network.SetNetworkSettings(false, bad, "255.255.255.0", "192.168.1.1")) << bad;
-    EXPECT_EQ(refusals.size(), 5U);
-    ASSERT_TRUE(network.SetNetworkSettings(false, "10.1.2.3", "255.0.0.0", "10.0.0.1"));
-    ASSERT_TRUE(network.SetNetworkSettings(true, "", "", ""));
+    // Text that is no IPv4 address goes out as 0.
+    const struct
+    {
+        const char* mText;
+        ULONG mNumber;
+    } cases[] = {{"10.1.2.3", 0x0A010203UL}, {"192.168.1.300", 0}, {"fe80::1", 0}, {"hello", 0}, {"", 0}};
+    for (const auto& c : cases)
+        ASSERT_TRUE(network.SetNetworkSettings(false, c.mText, "255.0.0.0", "10.0.0.1")) << c.mText;
     mSystem.DeliverAll();
     std::vector<cKVNetMessage> sets;
     for (const cKVNetMessage& request : mHolder.mRequests)
         if (request.mMethod == 0x102)
             sets.push_back(request);
-    ASSERT_EQ(sets.size(), 2U);
-    EXPECT_EQ(sets[0].GetLength(), 15);
-    EXPECT_EQ(sets[0].GetDataBufferUBYTE(0), IP_CONTROLLER_REMVO);
-    EXPECT_EQ(sets[0].GetDataBufferUBYTE(1), 4);
-    EXPECT_EQ(sets[0].GetDataBufferULONG(3), 0x0A010203UL);
-    EXPECT_EQ(sets[1].GetDataBufferUBYTE(2), 1);
-    EXPECT_EQ(sets[1].GetDataBufferULONG(3), 0UL);
+    ASSERT_EQ(sets.size(), std::size(cases));
+    for (size_t i = 0; i < sets.size(); ++i) {
+        EXPECT_EQ(sets[i].GetLength(), 15);
+        EXPECT_EQ(sets[i].GetDataBufferUBYTE(0), IP_CONTROLLER_REMVO);
+        EXPECT_EQ(sets[i].GetDataBufferUBYTE(1), 4);
+        EXPECT_EQ(sets[i].GetDataBufferUBYTE(2), 0);
+        EXPECT_EQ(sets[i].GetDataBufferULONG(3), cases[i].mNumber) << cases[i].mText;
+        EXPECT_EQ(sets[i].GetDataBufferULONG(7), 0xFF000000UL);
+        EXPECT_EQ(sets[i].GetDataBufferULONG(11), 0x0A000001UL);
+    }
+    EXPECT_EQ(network.GetIPAddress(), "0.0.0.0") << "the last values sent are kept";
 }
 
 TEST_F(cIPCtlrStatusClientsTest, UnitNamesAreAtMostSixteenCharacters)
@@ -187,6 +202,7 @@ TEST_F(cIPCtlrStatusClientsTest, UnitNamesAreAtMostSixteenCharacters)
     ASSERT_TRUE(names.SetSelectedDevice(IP_CONTROLLER_REMTA, 2));
     mSystem.DeliverAll();
     EXPECT_EQ(changed, (std::vector<QString>{"A name much long"}));
+    EXPECT_EQ(names.GetUnitName(), "A name much long");
 
     // A longer name is cut to its first sixteen, as the unit keeps it.
     const struct

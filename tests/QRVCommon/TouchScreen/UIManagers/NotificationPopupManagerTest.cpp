@@ -11,12 +11,15 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QPropertyAnimation>
+#include <QSignalMapper>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,11 @@ protected:
 
 TEST_F(NotificationPopupManagerTest, ATimedPopupWithAnIdIsShownOnceAtATime)
 {
+    // The manager's one mapper hands each finished timed popup to its clean-up.
+    const QList<QSignalMapper*> mappers = mManager->findChildren<QSignalMapper*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(mappers.size(), 1);
+    std::vector<QWidget*> finished;
+    QObject::connect(mappers.front(), &QSignalMapper::mappedWidget, [&](QWidget* popup) { finished.push_back(popup); });
     Q_EMIT Proxy()->NewTimedPopup("Scene 4 stored", 300, 5);
     Q_EMIT Proxy()->NewTimedPopup("Scene 5 stored", 300, 5);
     ASSERT_EQ(mManager->GetTimedPopups().size(), 1);
@@ -73,7 +81,12 @@ TEST_F(NotificationPopupManagerTest, ATimedPopupWithAnIdIsShownOnceAtATime)
     Q_EMIT Proxy()->NewTimedPopup("Control Disabled", 300, 0);
     Q_EMIT Proxy()->NewTimedPopup("Control Disabled", 300, 0);
     EXPECT_EQ(mManager->GetTimedPopups().size(), 4) << "id 0 always makes a popup";
+    const QList<cNotificationPopupWidget*> popups = mManager->GetTimedPopups();
+    std::vector<QWidget*> made(popups.begin(), popups.end());
     EXPECT_TRUE(QTest::qWaitFor([this] { return mManager->GetTimedPopups().isEmpty(); }, 5000));
+    std::sort(made.begin(), made.end());
+    std::sort(finished.begin(), finished.end());
+    EXPECT_EQ(finished, made) << "each popup once, as it reached Hidden";
     EXPECT_TRUE(mManager->GetShownSingleInstanceIds().isEmpty());
 }
 

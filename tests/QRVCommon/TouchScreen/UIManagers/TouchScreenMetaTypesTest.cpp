@@ -28,6 +28,16 @@ Q_SIGNALS:
     void Key(sChannelStripKey key);
 };
 
+// What the registration had done when a screen's type came to its turn.
+struct sScreenTurn
+{
+    bool mSettingsFirst = false;
+    bool mAfterItsPredecessor = false;
+    bool mBeforeItsSuccessor = false;
+};
+sScreenTurn gUSBAudioStateTurn;
+sScreenTurn gTabInfoTurn;
+
 QString CreationError(QQmlEngine& engine, const QByteArray& qml)
 {
     QQmlComponent component(&engine);
@@ -43,6 +53,19 @@ class TouchScreenMetaTypesTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // Two stand-ins for the screens' own types, one value type and one QML type.
+        SetScreenTypeRegistration("eUSBAudioState", [] {
+            gUSBAudioStateTurn.mSettingsFirst = qmlTypeId("UISettingsSingleton", 1, 0, "UISettings") >= 0;
+            gUSBAudioStateTurn.mAfterItsPredecessor = QMetaType::type("eCompressType") != QMetaType::UnknownType;
+            gUSBAudioStateTurn.mBeforeItsSuccessor = QMetaType::type("eSouthViewType") == QMetaType::UnknownType;
+            return qRegisterMetaType<int>("eUSBAudioState");
+        });
+        SetScreenTypeRegistration("TabInfo", [] {
+            gTabInfoTurn.mSettingsFirst = true;
+            gTabInfoTurn.mAfterItsPredecessor = qmlTypeId("KVItems", 1, 0, "ZoomedContentObject") >= 0;
+            gTabInfoTurn.mBeforeItsSuccessor = qmlTypeId("KVQml", 1, 0, "MeterClipItem") < 0;
+            return qmlRegisterType<QObject>("KVQml", 1, 0, "TabInfo");
+        });
         InstallTouchScreenMetaTypes();
         InstallTouchScreenMetaTypes();
         cQMLEngineManager::Instance()->Init();
@@ -58,10 +81,10 @@ TEST_F(TouchScreenMetaTypesTest, RegisteringTwiceIsHarmless)
 {
     const int first = RegisterTouchScreenMetaTypes();
     EXPECT_EQ(RegisterTouchScreenMetaTypes(), first);
+    EXPECT_EQ(first, qmlTypeId("KVQml", 1, 0, "MeterClipItem")) << "the last registration's id";
     EXPECT_NE(QMetaType::type("cPEQNetObjectPtr"), QMetaType::UnknownType);
     for (const char* name : {"cQMLContinuousControllerBackend*", "QQmlObjectListModel<cQMLListBoxBackend>*",
-                             "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*",
-                             "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*"}) {
+                             "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*"}) {
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
     }
 }
@@ -87,9 +110,23 @@ TEST_F(TouchScreenMetaTypesTest, EveryValueTypeOfTheUIModelIsKnownByItsName)
           "eIPConnectionState", "cQMLContinuousControllerBackend*", "cKVNetMessage",
           "QQmlObjectListModel<cQMLListBoxBackend>*", "cNotificationPopupProxy::ePopupPriority",
           "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*", "cQSnakeStatusManager::eQSnakeUnitType",
-          "cQSnakeStatusManager::eQSnakeDevice", "eVeloxTxFormat", "cSocket::eQSnakeSlotType", "std::vector<UBYTE>",
+          "cQSnakeStatusManager::eQSnakeDevice", "eUpdateState", "eVeloxTxFormat", "cSocket::eQSnakeSlotType", "std::vector<UBYTE>",
           "sAudioSource", "DevCategory_t"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+}
+
+// The screens above this library register their types through it, each in its place of the order,
+// all after the UI settings singleton.
+TEST_F(TouchScreenMetaTypesTest, TheScreensTypesComeInTheirPlaces)
+{
+    RegisterTouchScreenMetaTypes();
+    for (const sScreenTurn* turn : {&gUSBAudioStateTurn, &gTabInfoTurn}) {
+        EXPECT_TRUE(turn->mSettingsFirst);
+        EXPECT_TRUE(turn->mAfterItsPredecessor);
+        EXPECT_TRUE(turn->mBeforeItsSuccessor);
+    }
+    EXPECT_NE(QMetaType::type("eUSBAudioState"), QMetaType::UnknownType);
+    EXPECT_GE(qmlTypeId("KVQml", 1, 0, "TabInfo"), 0);
 }
 
 TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)
@@ -100,10 +137,7 @@ TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)
     EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nPEQDriverInterface {}\n")
                     .contains("Cannot instantiate this abstract interface"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQQmlBandBase {}\n").contains("Cannot instantiate base class"));
-    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nChannel {}\n").contains("Cannot instantiate channels"));
     EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nChannel {}\n").contains("Cannot instantiate channels"));
-    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nChannelProxy {}\n")
-                    .contains("Cannot instantiate channel proxies"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQScaleText {}\n")
                     .contains("This type should not be used directly in qml"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nimport KVDrivers 1.0\nimport QtQml 2.15\n"
@@ -199,6 +233,10 @@ TEST_F(TouchScreenMetaTypesTest, CompressorGraphAndPinchZoomLoadFromTheResources
     root.reset();
 
     EXPECT_TRUE(CreationError(engine, "import KVItems 1.0\nPinchZoom { ZoomedContentObject {} }\n").isEmpty());
+    EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nimport QtQml 2.15\n"
+                                      "QtObject { property var a: QtSignalSlotLCDScreenDriver {}\n"
+                                      "property var b: QtSignalSlotIPCtlrBrightnessDriver {} }\n")
+                    .isEmpty());
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nQRVCompQmlBackEnd { ratio: 20 }\n").isEmpty());
 }
 

@@ -147,7 +147,7 @@ TEST_F(SystemNodesTest, ADeviceThatLeavesDuringAnUpdateHasTimeToComeBack)
 {
     MakeGroup();
     SetPresent(0, true);
-    Primary()->UpdateStateChanged(1);
+    Primary()->UpdateStateChanged(eUpdateState(1));
     EXPECT_EQ(NodeLines(Primary()), QStringList{QStringLiteral("Updating...  ")});
     EXPECT_EQ(Primary()->displayStatus(), cStatus::DEVICE_UPDATING);
 
@@ -159,18 +159,18 @@ TEST_F(SystemNodesTest, ADeviceThatLeavesDuringAnUpdateHasTimeToComeBack)
     EXPECT_TRUE(Primary()->messages()->isEmpty()) << "a return within the time is no error";
 
     // Complete: the news arrives, the spinning line stays until the update state clears.
-    Primary()->UpdateStateChanged(3);
+    Primary()->UpdateStateChanged(eUpdateState(3));
     EXPECT_EQ(NodeMessages(Primary()), QStringList{QStringLiteral("Firmware Updated")});
     EXPECT_EQ(Primary()->displayStatus(), cStatus::DEVICE_UPDATING);
-    Primary()->UpdateStateChanged(0);
+    Primary()->UpdateStateChanged(eUpdateState(0));
     EXPECT_EQ(NodeLines(Primary()), (QStringList{"Link", "Power", "Audio Sync Lock"}));
     Primary()->acknowledgeMessage(Primary()->messages()->at(0));
     EXPECT_TRUE(Primary()->messages()->isEmpty());
-    Primary()->UpdateStateChanged(5);
+    Primary()->UpdateStateChanged(eUpdateState(5));
     EXPECT_EQ(NodeLines(Primary()), (QStringList{"Link", "Power", "Audio Sync Lock"})) << "past the table: ignored";
 
     // Not back in time: the node is dropped rather than left as an error.
-    Primary()->UpdateStateChanged(2);
+    Primary()->UpdateStateChanged(eUpdateState(2));
     SetPresent(0, false);
     Primary()->DidntReconnectAfterUpdate();
     EXPECT_FALSE(Primary()->IsUpdating());
