@@ -44,8 +44,8 @@ void cKVCCValueInterpreterQObject::SetExternalControllerParams(cUserControl* con
     mValueParameter = valueParameter;
     mRangeParameter = rangeParameter;
     mControlType = controlType;
-    // The editor's controls are worked with a mouse: a bound control still turns under a drag,
-    // and its press takes the screen's rotary as a touch on the console does.
+    // On screens worked through the rotary, dragging the control with the pointer is suspended.
+    control->SetMouseControlSuspended(control->IsExternalControlEnabled());
     connect(control, SIGNAL(ToggleConnection()), this, SLOT(ToggleConnection()));
     connect(control, SIGNAL(ConnectionRequested()), this, SLOT(ConnectionRequested()));
     connect(control, SIGNAL(DisconnectionRequested()), this, SLOT(DisconnectionRequested()));

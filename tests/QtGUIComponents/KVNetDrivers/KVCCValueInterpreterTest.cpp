@@ -109,4 +109,21 @@ TEST(KVCCValueInterpreterTest, TheControlTakesAndReleasesTheRotaryThroughItsInte
     EXPECT_TRUE(control.IsControlConnected());
 }
 
+TEST(KVCCValueInterpreterTest, ABoundControlIsDraggedOnlyOnScreensWithoutTheExternalRotary)
+{
+    cQuietManager manager;
+    const struct
+    {
+        cControlData::ControlFlags mFlags;
+        bool mSuspended;
+    } kCases[] = {{cControlData::CONTROL_FLAG_EXTERNAL_CONTROL, true}, {cControlData::CONTROL_FLAG_MOUSE_CONTROL, false}};
+    for (const auto& test : kCases) {
+        cTestUserControl control(test.mFlags);
+        cKVCCValueInterpreterQObject interpreter(0, &FORMAT_GAIN_DB_1DP);
+        interpreter.SetExternalControllerParams(&control, "Un Gain", &manager, 0x1000, 0x1002,
+                                                cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
+        EXPECT_EQ(control.IsMouseControlSuspended(), test.mSuspended) << test.mFlags;
+    }
+}
+
 } // namespace

@@ -458,23 +458,22 @@ TEST_F(PreampFormTest, OffTheSurfaceThePreampAsksBeforeItChanges)
     EXPECT_EQ(SelectorByte(kPad), 1);
 }
 
-// The gain box turns under the mouse as under a finger, and its press takes the screen's rotary.
-TEST_F(PreampFormTest, TheGainBoxTurnsUnderADragAndTakesTheRotary)
+// On a screen worked through its rotary the gain box's press takes the rotary, and a drag does
+// not turn the box.
+TEST_F(PreampFormTest, TheGainBoxTakesTheRotaryAndDoesNotTurnUnderADrag)
 {
     cValueWidget* gain = mPreamp->GetGainValue();
     RackSets(kGain, 0x8000);
     const float position = gain->CurrentPosition();
-    DragBy(gain, QPoint(27, 27)); // right and down: no movement
-    Settle();
-    EXPECT_EQ(SelectorWord(kGain), 0x8000);
-    DragBy(gain, QPoint(0, -27)); // up: higher
-    Settle();
-    EXPECT_NEAR(gain->CurrentPosition(), position + 0.1f, 0.001f);
-    EXPECT_GT(SelectorWord(kGain), 0x8000) << "the drag reached the rack";
-    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr) << "two presses: taken and given back";
-    DragBy(gain, QPoint(-27, 0));
+    DragBy(gain, QPoint(0, -27));
     Settle();
     EXPECT_EQ(Rotary()->ConnectedWidget(), gain);
+    EXPECT_FLOAT_EQ(gain->CurrentPosition(), position);
+    EXPECT_EQ(SelectorWord(kGain), 0x8000) << "the drag reached nothing";
+    DragBy(gain, QPoint(0, -27));
+    Settle();
+    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr) << "two presses: taken and given back";
+    EXPECT_EQ(SelectorWord(kGain), 0x8000);
 }
 
 // A question deleted before it is answered leaves the form without it.
