@@ -564,4 +564,38 @@ TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleas
     data.DestroyControlData();
 }
 
+TEST(InfiniteDeltaDriverTest, ARotaryOnAScreenWorkedThroughTheExternalRotaryDoesNotTurnUnderADrag)
+{
+    cDriverTestSystem system;
+    const struct
+    {
+        cControlData::ControlFlags mFlags;
+        bool mTurns;
+    } kCases[] = {{cControlData::CONTROL_FLAG_EXTERNAL_CONTROL, false}, {cControlData::CONTROL_FLAG_MOUSE_CONTROL, true}};
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.mFlags);
+        const QFlags<cControlData::ControlFlags> flags(test.mFlags);
+        cControlData data(new cControlData::cControlDataInternal(new cQuietManager, flags, eTouchScreenType(0), nullptr));
+        {
+            sAffinePotImages images;
+            images.mPointerImage = QImage(40, 40, QImage::Format_ARGB32);
+            images.mDegreesPerStep = 2;
+            cInfiniteRotaryWidget rotary(&images, flags, true);
+            rotary.resize(50, 50);
+            cDeltaListener listener;
+            rotary.ListenToDeltaChanges(&listener);
+            {
+                cMessagesPollLocker lock;
+                new cInfiniteDeltaDriverQObject(&rotary, "Un Test Delay Time", data);
+            }
+            SendMouse(&rotary, QEvent::MouseButtonPress, QPoint(10, 10));
+            SendDrag(&rotary, QPoint(14, 10));
+            SendMouse(&rotary, QEvent::MouseButtonRelease, QPoint(14, 10));
+            EXPECT_EQ(!listener.Deltas().empty(), test.mTurns);
+            rotary.StopListeningToDeltaChanges(&listener);
+        }
+        data.DestroyControlData();
+    }
+}
+
 } // namespace
