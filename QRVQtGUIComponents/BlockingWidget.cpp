@@ -47,11 +47,8 @@ bool cBlockingWidget::ShouldShow() const
 void cBlockingWidget::UpdateShowing()
 {
     const bool show = ShouldShow();
-    if (show) {
-        if (!mCovered.isNull())
-            setGeometry(QRect(QPoint(0, 0), mCovered->size()));
-        raise();
-    }
+    if (show && !mCovered.isNull())
+        setGeometry(QRect(QPoint(0, 0), mCovered->size()));
     setVisible(show);
 }
 

@@ -7,8 +7,6 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 
-#include <QTimer>
-
 cFormBase::cFormBase(const cControlData& controlData, QWidget* parent)
     : cTabLinkedSquishableWidget(true, true, false, parent)
     , cControlData(controlData)
@@ -113,37 +111,8 @@ void cFormBase::FormCanClose(cMenuHandlerBase* handler, int form)
         handler->SetCurrentForm(static_cast<UBYTE>(form));
 }
 
-void cFormBase::WakeTimers()
-{
-    const QList<QPointer<QTimer>> resting = mRestingTimers;
-    mRestingTimers.clear();
-    for (const QPointer<QTimer>& timer : resting)
-        if (!timer.isNull() && !timer->isActive())
-            timer->start();
-}
-
-void cFormBase::RestTimers()
-{
-    // Its own and those of child forms that did not rest theirs (they rest first, as the active
-    // child is told before this): what repeats only to keep a hidden screen current waits for the
-    // show. A single shot is left to fire: it finishes work already begun.
-    for (QTimer* timer : findChildren<QTimer*>()) {
-        if (!timer->isActive() || timer->isSingleShot())
-            continue;
-        timer->stop();
-        mRestingTimers.append(timer);
-    }
-}
-
-void cFormBase::RestUntilShown()
-{
-    if (!mShowing)
-        RestTimers();
-}
-
 void cFormBase::AboutToShowForm()
 {
-    WakeTimers();
     Q_EMIT AboutToShowFormSignal();
     mShowing = true;
     if (!mFormHolder.isNull()) {
@@ -189,7 +158,6 @@ void cFormBase::AboutToHideForm()
     }
     if (!mActiveChild.isNull())
         mActiveChild->AboutToHideForm();
-    RestTimers();
 }
 
 int cFormBase::FindRecord(const QWidget* widget) const

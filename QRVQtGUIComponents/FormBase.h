@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QRect>
 
-class QTimer;
 class cMenuHandlerBase;
 class cUserInterfaceDialogBase;
 
@@ -41,14 +40,11 @@ public:
     // The close check: the innermost active child decides, by calling the handler's
     // SetCurrentForm now (agreeing) or later (once the reason to stay has gone).
     virtual void FormCanClose(cMenuHandlerBase* handler, int form);
-    // Called by the holder or the parent form; overrides call the base version. Hidden, the form
-    // rests every repeating timer of its widgets that runs, and starts each again when shown.
+    // Called by the holder or the parent form; overrides call the base version and start and
+    // stop their own work here.
     virtual void AboutToHideForm();
     virtual void AboutToShowForm();
     virtual void AboutToAnimateForm() {}
-    // A form made ahead of its first show was never hidden: it rests its timers as a hidden form
-    // does, until that show.
-    void RestUntilShown();
     virtual void SetFormHolder(cFormHolder* holder);
 
     void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
@@ -106,8 +102,6 @@ private:
     };
 
     void ReleaseExternalController() const;
-    void RestTimers();
-    void WakeTimers();
     void TakeBack(QWidget* widget);
     void CloseContextMenu();
     void FollowContextMenu();
@@ -123,5 +117,4 @@ private:
     bool mMenuReopenPending = false;
     bool mLocalLayerOccupied = false;
     QList<sLocalLayerRecord> mLocalLayerWidgets;
-    QList<QPointer<QTimer>> mRestingTimers;
 };

@@ -85,12 +85,6 @@ void cFormHolder::AboutToShowForm()
         form->AboutToShowForm();
 }
 
-void cFormHolder::RestUntilShown()
-{
-    if (cFormBase* form = GetForm())
-        form->RestUntilShown();
-}
-
 void cFormHolder::AboutToAnimateForm()
 {
     if (cFormBase* form = GetForm())

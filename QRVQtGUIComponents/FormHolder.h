@@ -55,8 +55,6 @@ public:
     void AboutToHideForm();
     void AboutToShowForm();
     void AboutToAnimateForm();
-    // See cFormBase::RestUntilShown.
-    void RestUntilShown();
 
     void PublicAddToLayer(sLayeredWidgetDetail detail);
     void PublicRemoveFromLayer(QWidget* widget);

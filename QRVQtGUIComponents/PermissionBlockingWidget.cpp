@@ -37,7 +37,7 @@ void cPermissionBlockingWidget::ConnectToUserProfileManager()
 bool cPermissionBlockingWidget::GetPermissionState() const
 {
     cUIUserProfileManager* manager = cUIManagerHolder::Instance()->GetUserProfileManager();
-    return manager != nullptr && manager->GetCurrentUserPermission(mPermission);
+    return manager == nullptr || manager->GetCurrentUserPermission(mPermission);
 }
 
 bool cPermissionBlockingWidget::IsBlocking() const

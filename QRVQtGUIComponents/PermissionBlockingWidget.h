@@ -3,9 +3,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
 #include "QRVQtGUIComponents/BlockingWidget.h"
 
-// Blocks while the current user lacks a permission. Until a user profile manager exists no user
-// is known and the overlay blocks, as the permission-blocking scroll area does; the first change
-// the manager reports, or the next SetPermission, brings it in line.
+// Blocks while the current user lacks a permission. Without a user profile manager every
+// permission counts as granted; the next SetPermission asks a manager made later.
 class cPermissionBlockingWidget : public cBlockingWidget
 {
     Q_OBJECT
@@ -23,8 +22,7 @@ public:
     eUserPermissions GetPermission() const { return mPermission; }
     void SetEnabled(bool enabled);
     void UpdateBlockingEnabled();
-    // Asks the profile manager now; false without one: while the user profiles are not there,
-    // nobody is known to hold the right, so the covered controls stay locked rather than open.
+    // Asks the profile manager now; true without one.
     bool GetPermissionState() const;
 
 public Q_SLOTS:

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVQtGUIComponents/internal/UITableStore.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 
 #include <QCoreApplication>
@@ -47,11 +48,6 @@ QString ArgumentOrder(const char* text, const char* comment)
 QString Common(const char* text, const char* comment = nullptr)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-QString Units(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("cValueInterpreterUnitsTr", text, comment);
 }
 
 const char* const kPEQWidths[] = {"1.5",  "1.4", "1.3", "1.2", "1.1", "1",   "0.95", "0.9",  "0.85",
@@ -173,8 +169,8 @@ void BuildFixedTables(sFixedTables& t)
     for (int i = 0; i < 25; ++i)
         t.mPEQWidths.Add(i, QLatin1String(kPEQWidths[i]));
 
-    const QString minutes = Units("m", "Units: minutes");
-    const QString seconds = Units("s", "Units: seconds");
+    const QString minutes = cValueInterpreterUnitsTr::tr("m", "Units: minutes");
+    const QString seconds = cValueInterpreterUnitsTr::tr("s", "Units: seconds");
     for (int m = 0; m < kDelayEntries; ++m) {
         // The delay in 1/256 s, rounded down.
         const int value = static_cast<int>((m / 10) * 256 + (m % 10) / 10.0 * 256);

@@ -394,10 +394,8 @@ cTab* cTabBar::GetActiveTab() const
 
 void cTabBar::HighlightTab(unsigned char index, bool highlight)
 {
-    if (index >= mShownTabs.size()) {
-        DebugErrTrace(TRACE_HERE, "No tab %d on the bar to highlight", index);
+    if (index >= mShownTabs.size())
         return;
-    }
     mShownTabs[index]->Highlight(highlight);
 }
 

@@ -17,6 +17,8 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QRect>
+#include <QSize>
 
 namespace {
 
@@ -38,7 +40,9 @@ enum eLabel
     LABEL_SIZE,
 };
 
-// The page's parts and their places in unscaled pixels.
+// The page's parts and their places, in pixels at every screen scale; only the switches' size
+// follows the scale.
+const QSize kValueWidgetSize(80, 40);
 const QRect kSamplePlace(25, 40, 200, 30);
 const QRect kLabelledPlaces[] = {{10, 100, 100, 80}, {150, 100, 100, 80}, {5, 260, 240, 55}, {35, 440, 180, 55},
                                  {70, 340, 100, 55}};
@@ -77,7 +81,7 @@ cValueWidget* cFontTestWidget::MakeValueWidget(const char* driverName,
 {
     cValueWidget* widget = new cValueWidget(GetControlFlags(), this);
     widget->Init(mStyle, cValueWidgetBase::DISPLAY_STYLE_PLAIN);
-    widget->setFixedSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40));
+    widget->setFixedSize(kValueWidgetSize);
     const QByteArray name = QByteArray(driverName) + QByteArray::number(mNumber);
     {
         cMessagesPollLocker locker;
@@ -146,11 +150,11 @@ void cFontTestWidget::BuildPage()
 
 void cFontTestWidget::LayOut()
 {
-    mSampleText->setGeometry(cQRVScreenScaling::Scaled(kSamplePlace));
+    mSampleText->setGeometry(kSamplePlace);
     for (int index = 0; index < 5; ++index)
-        mLabelled[index]->setGeometry(cQRVScreenScaling::Scaled(kLabelledPlaces[index]));
-    mBoldSwitch->move(cQRVScreenScaling::Scaled(kBoldPlace).topLeft());
-    mItalicSwitch->move(cQRVScreenScaling::Scaled(kItalicPlace).topLeft());
+        mLabelled[index]->setGeometry(kLabelledPlaces[index]);
+    mBoldSwitch->move(kBoldPlace.topLeft());
+    mItalicSwitch->move(kItalicPlace.topLeft());
 }
 
 void cFontTestWidget::ReplaceStyleFont()

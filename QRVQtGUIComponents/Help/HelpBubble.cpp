@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/XcbHelper.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -96,13 +97,8 @@ QTextEdit* cHelpBubble::EditBox()
     mEditBox->setContentsMargins(0, 0, 0, 0);
     mEditBox->document()->setDocumentMargin(0);
     mEditBox->setFont(TextFont());
-    // Transparent and borderless, so the bubble's yellow shows through. A palette does what a
-    // style sheet would at a fraction of the cost, which counts with thousands of bubbles.
-    mEditBox->setFrameShape(QFrame::NoFrame);
-    QPalette palette = mEditBox->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    mEditBox->setPalette(palette);
-    mEditBox->viewport()->setAutoFillBackground(false);
+    // Transparent and borderless, so the bubble's yellow shows through.
+    mEditBox->setStyleSheet(QStringLiteral("background-color: #00000000; border: #00000000"));
     if (mEditMode) {
         mEditBox->viewport()->installEventFilter(this);
     } else {
@@ -422,7 +418,7 @@ bool cHelpBubble::eventFilter(QObject* watched, QEvent* event)
         DragTo(watched, WindowPositionOf(event));
     } else if (mEditMode && type == QEvent::MouseButtonPress && watched == mEditBox->viewport()) {
         // The window takes the keyboard, so typing reaches the edit box.
-        mEditBox->activateWindow();
+        cXcbHelper::ActivateWindow(mEditBox);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -119,11 +119,12 @@ QVector<sHelpBubbleRecord> cHelpFile::ParseContents(const QByteArray& contents, 
             const QString line = QString::fromUtf8(contents.constData() + start, length).trimmed();
             if (!line.isEmpty()) {
                 sHelpBubbleRecord record;
-                if (ParseLine(line, scale, record))
-                    records.append(record);
-                else
+                if (!ParseLine(line, scale, record)) {
                     DebugErrTrace(TRACE_HERE, "Unable to parse line %d of help file '%s'", lineNumber,
                                   qUtf8Printable(fileName));
+                    break;
+                }
+                records.append(record);
             }
         }
         ++lineNumber;

@@ -40,7 +40,7 @@ cExternalControllerManagerBase::~cExternalControllerManagerBase() = default;
 void cExternalControllerManagerBase::SetNULL()
 {
     mWidget = nullptr;
-    mObjectName[0] = '\0';
+    mObjectName = nullptr;
     mValueParameter = 0;
     mRangeParameter = 0;
     mControllerParameter = 0;
@@ -57,8 +57,7 @@ void cExternalControllerManagerBase::ConnectWidget(QObject* Object, const char* 
         Unbind();
 
     mWidget = Object;
-    std::strncpy(mObjectName, CheckedPath(ObjectName, "control's object"), sizeof mObjectName - 1);
-    mObjectName[sizeof mObjectName - 1] = '\0';
+    mObjectName = CheckedPath(ObjectName, "control's object");
     mValueParameter = ValueParameter;
     mRangeParameter = RangeParameter;
     connect(this, SIGNAL(ConnectedToExternalControlSignal()), mWidget, SLOT(ConnectedToExternalControl()));

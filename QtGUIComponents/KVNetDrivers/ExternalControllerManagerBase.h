@@ -81,8 +81,8 @@ private:
     void ForgetWidgetSilently();
 
     QObject* mWidget;
-    // A copy: the driver object whose name this is may go before anyone says so.
-    char mObjectName[sParameterLinkingCommand::kPathSize];
+    // The driver's own name, not a copy: a driver that goes clears the binding first.
+    const char* mObjectName;
     UWORD mValueParameter;
     UWORD mRangeParameter;
     UWORD mControllerParameter;

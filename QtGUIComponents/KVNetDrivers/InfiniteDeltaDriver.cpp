@@ -51,8 +51,7 @@ cInfiniteDeltaDriverQObject::cInfiniteDeltaDriverQObject(cInfiniteRotaryWidget* 
 {
     if (widget == nullptr)
         return;
-    // Bound to the screen's rotary, the knob still turns under a drag (the editor has a mouse);
-    // its press asks for the rotary all the same.
+    widget->SetMouseControlSuspended(GetControlFlags().testFlag(CONTROL_FLAG_EXTERNAL_CONTROL));
     if (name != nullptr)
         widget->setObjectName(QString::fromLocal8Bit(name));
     connect(widget, &cInfiniteRotaryWidget::ToggleConnection, this, &cInfiniteDeltaDriverQObject::ToggleConnection);

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/UnitConversions.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include <array>
 #include <cmath>
@@ -31,11 +31,6 @@ const cKVCCFormat FORMAT_RAW_DIVIDED_100_2DP(cKVCCFormat::RAW_DIVIDED_100, cKVCC
 
 namespace {
 
-QString Unit(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("cValueInterpreterUnitsTr", text, comment);
-}
-
 QString Separator(bool compress)
 {
     return compress ? QString() : QStringLiteral(" ");
@@ -62,33 +57,35 @@ struct sTimeBand
 {
     UWORD mLastWord;
     double mScale;
-    const char* mUnit;
-    const char* mComment;
+    struct
+    {
+        const char* mSource;
+        const char* mComment;
+    } mUnit;
     int mDecimals;
 };
 
-const char kMicro[] = "\u00b5s";
 const std::array<sTimeBand, 9> kTimeBands = {{
-    {5957, 1e6, kMicro, "Units: microseconds", 2},
-    {11915, 1e6, kMicro, "Units: microseconds", 1},
-    {17873, 1e6, kMicro, "Units: microseconds", 0},
-    {23831, 1e3, "ms", "Units: milliseconds", 2},
-    {29789, 1e3, "ms", "Units: milliseconds", 1},
-    {35746, 1e3, "ms", "Units: milliseconds", 0},
-    {41704, 1.0, "s", "Units: seconds", 2},
-    {47662, 1.0, "s", "Units: seconds", 1},
-    {65535, 1.0, "s", "Units: seconds", 0},
+    {5957, 1e6, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "\u00b5s", "Units: microseconds"), 2},
+    {11915, 1e6, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "\u00b5s", "Units: microseconds"), 1},
+    {17873, 1e6, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "\u00b5s", "Units: microseconds"), 0},
+    {23831, 1e3, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "ms", "Units: milliseconds"), 2},
+    {29789, 1e3, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "ms", "Units: milliseconds"), 1},
+    {35746, 1e3, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "ms", "Units: milliseconds"), 0},
+    {41704, 1.0, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "s", "Units: seconds"), 2},
+    {47662, 1.0, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "s", "Units: seconds"), 1},
+    {65535, 1.0, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "s", "Units: seconds"), 0},
 }};
 const std::array<sTimeBand, 9> kDoubledTimeBands = {{
-    {4164, 1e6, kMicro, "Units: microseconds", 2},
-    {10122, 1e6, kMicro, "Units: microseconds", 1},
-    {16079, 1e6, kMicro, "Units: microseconds", 0},
-    {22037, 1e3, "ms", "Units: milliseconds", 2},
-    {27995, 1e3, "ms", "Units: milliseconds", 1},
-    {33953, 1e3, "ms", "Units: milliseconds", 0},
-    {39911, 1.0, "s", "Units: seconds", 2},
-    {45869, 1.0, "s", "Units: seconds", 1},
-    {65535, 1.0, "s", "Units: seconds", 0},
+    {4164, 1e6, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "\u00b5s", "Units: microseconds"), 2},
+    {10122, 1e6, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "\u00b5s", "Units: microseconds"), 1},
+    {16079, 1e6, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "\u00b5s", "Units: microseconds"), 0},
+    {22037, 1e3, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "ms", "Units: milliseconds"), 2},
+    {27995, 1e3, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "ms", "Units: milliseconds"), 1},
+    {33953, 1e3, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "ms", "Units: milliseconds"), 0},
+    {39911, 1.0, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "s", "Units: seconds"), 2},
+    {45869, 1.0, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "s", "Units: seconds"), 1},
+    {65535, 1.0, QT_TRANSLATE_NOOP3("cValueInterpreterUnitsTr", "s", "Units: seconds"), 0},
 }};
 
 cValueUnitStrings TimeStrings(const std::array<sTimeBand, 9>& bands, UWORD word, double seconds, bool compress)
@@ -102,7 +99,7 @@ cValueUnitStrings TimeStrings(const std::array<sTimeBand, 9>& bands, UWORD word,
     }
     const auto places = static_cast<cKVCCFormat::eKVCCTypeDecimalPlaces>(band->mDecimals);
     return {Fixed(KVCCValueInterpreter::RoundAndTruncate(places, seconds * band->mScale), band->mDecimals),
-            Separator(compress) + Unit(band->mUnit, band->mComment)};
+            Separator(compress) + cValueInterpreterUnitsTr::tr(band->mUnit.mSource, band->mUnit.mComment)};
 }
 
 double GainDb(UWORD word)
@@ -141,18 +138,19 @@ cValueUnitStrings GetFrequencyStrings(double frequency, bool compressUnits)
     const QString separator = Separator(compressUnits);
     if (frequency >= 1000.0)
         return {Fixed(RoundAndTruncate(cKVCCFormat::TWO_DECIMAL_PLACES, frequency / 1000.0), 2),
-                separator + Unit("kHz", "Units: kilohertz")};
+                separator + cValueInterpreterUnitsTr::tr("kHz", "Units: kilohertz")};
     if (frequency >= 100.0)
         return {Fixed(RoundAndTruncate(cKVCCFormat::NO_DECIMAL_PLACES, frequency), 0),
-                separator + Unit("Hz", "Units: Hertz")};
-    return {Fixed(RoundAndTruncate(cKVCCFormat::ONE_DECIMAL_PLACE, frequency), 1), separator + Unit("Hz", "Units: Hertz")};
+                separator + cValueInterpreterUnitsTr::tr("Hz", "Units: Hertz")};
+    return {Fixed(RoundAndTruncate(cKVCCFormat::ONE_DECIMAL_PLACE, frequency), 1),
+            separator + cValueInterpreterUnitsTr::tr("Hz", "Units: Hertz")};
 }
 
 cValueUnitStrings GetCompactFrequencyStrings(double frequency, bool compressUnits)
 {
     if (frequency >= 1000.0)
         return {Fixed(RoundAndTruncate(cKVCCFormat::ONE_DECIMAL_PLACE, frequency / 1000.0), 1),
-                Separator(compressUnits) + Unit("k", "Units: kilohertz")};
+                Separator(compressUnits) + cValueInterpreterUnitsTr::tr("k", "Units: kilohertz")};
     return GetFrequencyStrings(frequency, compressUnits);
 }
 
@@ -183,21 +181,23 @@ cValueUnitStrings cKVCCFormat::InterpretValue(UWORD Value, double Exponent) cons
     using KVCCValueInterpreter::Truncate;
     const int places = mDecimalPlaces;
     const QString separator = Separator(mCompressUnits);
-    const QString dB = separator + Unit("dB", "Units: Decibels");
+    const QString dB = separator + cValueInterpreterUnitsTr::tr("dB", "Units: Decibels");
     switch (mType) {
     case GAIN_OFFSET_DB:
     case GAIN_OFFSET_DB_NO_UNITS:
     case GAIN_OFFSET_DB_SUB_40: {
         const QString units = mType == GAIN_OFFSET_DB_NO_UNITS ? QString() : dB;
         if (Value == 0)
-            return {mType == GAIN_OFFSET_DB_SUB_40 ? Unit("<-40") : Unit("-Inf"), units};
+            return {mType == GAIN_OFFSET_DB_SUB_40 ? cValueInterpreterUnitsTr::tr("<-40")
+                                                  : cValueInterpreterUnitsTr::tr("-Inf"),
+                    units};
         return {Fixed(Truncate(mDecimalPlaces, GainDb(Value)), places), units};
     }
     case PADDED_GAIN_OFFSET_DB:
         return {Fixed(Exponent / 256.0 + Truncate(mDecimalPlaces, GainDb(Value)), places), dB};
     case GAIN_OFFSET_DB_FORCE_ZERO: {
         if (Value == 0)
-            return {Unit("-Inf"), dB};
+            return {cValueInterpreterUnitsTr::tr("-Inf"), dB};
         const GAIN gain = UWORDToGain(Value);
         const double number = (gain >= -51 && gain <= 51) ? 0.0 : gain / 256.0;
         return {Fixed(Truncate(mDecimalPlaces, number), places), dB};
@@ -215,20 +215,21 @@ cValueUnitStrings cKVCCFormat::InterpretValue(UWORD Value, double Exponent) cons
     case FREQ_HZ_COMPACT:
         return KVCCValueInterpreter::GetCompactFrequencyStrings(UWORDToFreq(Value), mCompressUnits);
     case DELAY_TIME_SAMPLES:
-        return {QString::number(Value), separator + Unit("S", "Units: samples")};
+        return {QString::number(Value), separator + cValueInterpreterUnitsTr::tr("S", "Units: samples")};
     case TEMP_C:
         return {Fixed(Truncate(mDecimalPlaces, (Value - 32768) / 256.0), places),
-                separator + Unit("\u00b0C", "Units: degrees Celsius")};
+                separator + cValueInterpreterUnitsTr::tr("\u00b0C", "Units: degrees Celsius")};
     case TEMP_F: {
         const double celsius = (Value - 32768) / 256.0;
         const float fahrenheit = static_cast<float>(celsius * 1.8) + 32.0f;
         return {Fixed(Truncate(mDecimalPlaces, fahrenheit), places),
-                separator + Unit("\u00b0F", "Units: degrees Fahrenheit")};
+                separator + cValueInterpreterUnitsTr::tr("\u00b0F", "Units: degrees Fahrenheit")};
     }
     case DOUBLED_VALUE:
         return {QString::number(2 * static_cast<int>(Value)), QString()};
     case TIME_8_DOT_8_SECONDS:
-        return {Fixed(Truncate(mDecimalPlaces, Value / 256.0), places), separator + Unit("s", "Units: seconds")};
+        return {Fixed(Truncate(mDecimalPlaces, Value / 256.0), places),
+                separator + cValueInterpreterUnitsTr::tr("s", "Units: seconds")};
     case RAW_DIVIDED_100:
         return {Fixed(Value / 100.0, places), QString()};
     case NO_UNITS:

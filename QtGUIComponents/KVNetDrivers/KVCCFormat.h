@@ -12,6 +12,13 @@ struct cValueUnitStrings
     QString mUnits;
 };
 
+// The translation context of the units and special value texts of every value format, so that
+// translators find them in one place; it has no other use.
+class cValueInterpreterUnitsTr : public QObject
+{
+    Q_OBJECT
+};
+
 // Turns a 16-bit parameter word into a value text and a units text by a conversion rule (the
 // format type) and a number of decimal places. Formats are pure: no state between calls and no
 // lock, so any thread may use them. Widgets and drivers take them by pointer and never own them.

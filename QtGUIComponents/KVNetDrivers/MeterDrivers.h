@@ -110,7 +110,7 @@ public:
     // Fills the history with silence.
     void Reset();
 
-    const circular_buffer<SWORD>* History() const { return &mHistory; }
+    const circular_buffer<SWORD, true>* History() const { return &mHistory; }
     // Whether the processing block the history belongs to works (its bypass is off).
     bool IsEnabled() const { return mEnabled != 0; }
     QString GetObjectName() const;
@@ -124,7 +124,7 @@ public Q_SLOTS:
     void NetworkValueRecieved(GAIN MeterValue);
 
 private:
-    circular_buffer<SWORD> mHistory;
+    circular_buffer<SWORD, true> mHistory;
     UWORD mHistoryLength;
     UBYTE mEnabled = 0;
     std::unique_ptr<cMeterWidgetDisplayDriver> mDriver;

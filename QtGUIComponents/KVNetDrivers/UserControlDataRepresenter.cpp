@@ -181,6 +181,8 @@ void cUserControlDataRepresenter::Post(UWORD lower, UWORD upper, UWORD value)
     PostContinuousControllerRangeAndValue(lower, upper, value);
 }
 
+// The clamps below take the upper end as at least the lower one: std::clamp of an inverted range
+// is undefined, and the controller refuses an inverted range together with its value.
 void cUserControlDataRepresenter::SetSelectedData(UWORD data)
 {
     Post(mRangeLower, mRangeUpper, std::clamp(ControllerValueOf(data), mRangeLower, std::max(mRangeLower, mRangeUpper)));
@@ -263,6 +265,8 @@ void cUserControlDataRepresenter::SetDataSetWithMinAndSizeNoEmit(const sRepresen
 void cUserControlDataRepresenter::SetMinimumDataAndValue(UWORD data)
 {
     const UWORD lower = ControllerValueOf(data);
+    // A minimum above the stored upper end would post an inverted range, which the controller
+    // refuses along with the value: the range closes on the new minimum instead.
     Post(lower, std::max(lower, mRangeUpper), lower);
     ValueChanged();
 }

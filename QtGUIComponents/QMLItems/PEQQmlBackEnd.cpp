@@ -1,10 +1,8 @@
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
-#include "QtGUIComponents/QMLItems/ViewVisibility.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 
-#include <QQuickWindow>
 #include <QTimer>
 
 #include <cmath>
@@ -197,10 +195,7 @@ void cPEQQmlBackEnd::qmlSizeChanged()
         return;
     mGraphHeight = newHeight;
     mGraphWidth = newWidth;
-    // Until it starts, the graph only keeps its size: starting sizes it, once, whatever sizes its
-    // bindings set on the way.
-    if (mTickTimer != nullptr)
-        InitBasedOnSize();
+    InitBasedOnSize();
     for (cPEQQmlBandBase* band : mBandList)
         band->MarkDirty();
 }
@@ -222,61 +217,13 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
         mTickTimer = new QTimer(this);
         mTickTimer->setInterval(kTickIntervalMs);
         connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
-        if (CanBeSeen())
-            StartTicking();
+        mTickTimer->start();
     }
-}
-
-bool cPEQQmlBackEnd::CanBeSeen() const
-{
-    // A view hidden with its form keeps its items visible: only the view says it is gone.
-    return isVisible() && cViewVisibility::IsShown(window());
-}
-
-void cPEQQmlBackEnd::FollowVisibility()
-{
-    if (mTickTimer == nullptr)
-        return;
-    if (!CanBeSeen()) {
-        mTickTimer->stop();
-        return;
-    }
-    if (mTickTimer->isActive())
-        return;
-    // What changed while hidden is drawn at once.
-    for (cPEQQmlBandBase* band : mBandList)
-        band->MarkDirty();
-    mCombinedDirty = true;
-    StartTicking();
-}
-
-void cPEQQmlBackEnd::StartTicking()
-{
-    mTickTimer->start();
-    QTimer::singleShot(0, this, &cPEQQmlBackEnd::InternalActionTick);
 }
 
 bool cPEQQmlBackEnd::IsTicking() const
 {
     return mTickTimer != nullptr && mTickTimer->isActive();
-}
-
-void cPEQQmlBackEnd::itemChange(ItemChange change, const ItemChangeData& value)
-{
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange) {
-        disconnect(mViewVisibility);
-        if (value.window != nullptr)
-            mViewVisibility = connect(cViewVisibility::Instance(), &cViewVisibility::ShownChanged, this,
-                                      [this](QQuickWindow* scene) {
-                                          if (scene == window())
-                                              FollowVisibility();
-                                      });
-        FollowVisibility();
-        return;
-    }
-    if (change == ItemVisibleHasChanged)
-        FollowVisibility();
 }
 
 void cPEQQmlBackEnd::ConnectDriver(bool connectIt)

@@ -63,9 +63,7 @@ public:
     ~cPEQQmlBackEnd() override;
 
     cPEQDriverInterface* driver() const { return mDriver; }
-    // The curves are brought up to date every 20 ms while the graph can be seen, and not at all
-    // while it or its view (with a hidden form) is hidden; shown again, it recomputes
-    // every band once.
+    // From its start the graph brings its curves up to date every 20 ms, for as long as it lives.
     bool IsTicking() const;
     void setDriver(cPEQDriverInterface* driver);
     QString svgPathDataScaleMinor() const { return svgPathDataScaleMinor_; }
@@ -126,7 +124,6 @@ public:
 
     // The whole graph as one triangle strip in one geometry node.
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
     // The strip as updatePaintNode builds it, clipped to the item.
     void BuildVertices(tVertexList& vertices);
     void DrawBand(const cPEQQmlBandBase& band, double base, bool fill, tVertexList& list) const;
@@ -192,17 +189,10 @@ private:
     template <typename T>
     T BandValue(uint band, T (cPEQQmlBandBase::*read)() const) const;
     void ConnectDriver(bool connect);
-    // Ticks from now on, the first as soon as the events now queued are handled: a graph just
-    // made or shown draws its curve in its first frame, not one tick later.
-    void StartTicking();
-    bool CanBeSeen() const;
-    // Rests or wakes the tick as the graph's and its window's visibility say.
-    void FollowVisibility();
     void DrawClippedInto(tVertexList& vertices);
 
     cPEQDriverInterface* mDriver = nullptr;
     QTimer* mTickTimer = nullptr;
-    QMetaObject::Connection mViewVisibility;
     QQuickItem* mQmlPEQObject = nullptr;
     bool allowSizeChanges = false;
     std::vector<QPointF> mCombinedCurve;

@@ -132,6 +132,8 @@ void QQmlVariantListModel::move(int idx, int pos)
                       int(mItems.size()));
         return;
     }
+    // One move, not a removal nested in an insertion: nested, the views would hear the removal end
+    // while the row was already back in the list, and every persistent index on it would be lost.
     // A row moved down lands before the row that follows its new place.
     beginMoveRows(QModelIndex(), idx, idx, QModelIndex(), pos > idx ? pos + 1 : pos);
     mItems.move(idx, pos);

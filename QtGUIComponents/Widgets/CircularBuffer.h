@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-// A ring of fixed capacity: appending to a full ring drops the oldest element. Element 0 is the
-// oldest. A ring of capacity 0 holds nothing and takes nothing.
-template <typename T>
+// A ring of fixed capacity. Appending to a full ring drops the oldest element when Overwrite is
+// set, and is refused otherwise. Element 0 is the oldest. A ring of capacity 0 holds nothing and
+// takes nothing.
+template <typename T, bool Overwrite = true>
 class circular_buffer
 {
 public:
@@ -19,14 +20,15 @@ public:
     void push_back(const T& value)
     {
         const std::size_t capacity = mData.size();
-        if (capacity == 0)
+        if (capacity == 0 || (!Overwrite && mSize == capacity))
             return;
-        mNewest = (mNewest + 1) % capacity;
+        mNewest = Next(mNewest);
         mData[mNewest] = value;
-        if (mSize == capacity)
-            mOldest = (mOldest + 1) % capacity;
-        else if (mSize++ == 0)
-            mOldest = mNewest;
+        if (mSize == capacity) {
+            mOldest = Next(mOldest);
+            --mSize;
+        }
+        ++mSize;
     }
 
     void clear()
@@ -36,11 +38,14 @@ public:
         mSize = 0;
     }
 
-    // k from 0 (the oldest) to size() - 1; the caller keeps k in range.
+    // k from 0 (the oldest) to size() - 1; the caller keeps k in range. The oldest index starts
+    // at 1, one past the end of a ring of one, so reads wrap it.
     const T& operator[](std::size_t k) const { return mData[(mOldest + k) % mData.size()]; }
     const T& back() const { return mData[mNewest]; }
 
 private:
+    std::size_t Next(std::size_t index) const { return (index + 1) % mData.size(); }
+
     std::vector<T> mData;
     std::size_t mOldest = 1;
     std::size_t mNewest = 0;

@@ -63,11 +63,8 @@ void cUserInterfaceDialog::MakeFormAhead(eMenuHandlerKind kind)
         holder->setParent(mMainWidget);
         holder->hide();
     }
-    if (holder != nullptr) {
+    if (holder != nullptr)
         holder->ensurePolished();
-        // Nothing of it is seen before the key's first visit shows it.
-        holder->RestUntilShown();
-    }
     // A key pressed while the form was made (a build that runs events) is shown now.
     ShowPendingState();
 }

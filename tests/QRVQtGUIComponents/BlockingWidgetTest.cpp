@@ -121,22 +121,52 @@ TEST_F(BlockingWidgetTest, ABlockingOverlaySwallowsPressesShowsItsPopupOnceMadeA
     EXPECT_EQ(overlay->GetPopup(), nullptr);
 }
 
-TEST_F(BlockingWidgetTest, WithoutAProfileManagerAPermissionOverlayBlocks)
+TEST_F(BlockingWidgetTest, WithoutAProfileManagerEveryPermissionCountsAsGranted)
 {
     cPermissionBlockingWidget overlay(mButton, mForm, kPermission, true);
-    EXPECT_FALSE(overlay.GetPermissionState());
-    EXPECT_TRUE(overlay.GetBlockingEnabled());
-    overlay.SetEnabled(false);
-    EXPECT_FALSE(overlay.IsBlocking());
+    QSignalSpy clicked(mButton, &QPushButton::clicked);
+    EXPECT_TRUE(overlay.GetPermissionState());
+    EXPECT_FALSE(overlay.GetBlockingEnabled());
     EXPECT_FALSE(overlay.isVisible());
+    ClickAt(mHolder, QPoint(30, 20));
+    EXPECT_EQ(clicked.count(), 1);
 
     // A manager made later is asked at the next change of permission.
     cUIUserProfileManager profiles;
-    profiles.SetCurrentUserPermission(kPermission, true);
+    profiles.SetCurrentUserPermissions({});
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
-    overlay.SetEnabled(true);
     overlay.SetPermission(kPermission);
-    EXPECT_FALSE(overlay.GetBlockingEnabled());
+    EXPECT_TRUE(overlay.GetBlockingEnabled());
+    EXPECT_TRUE(overlay.isVisible());
+}
+
+TEST_F(BlockingWidgetTest, AnOverlayLiesAboveTheChildrenMadeBeforeItOnly)
+{
+    cUIUserProfileManager profiles;
+    profiles.SetCurrentUserPermissions({});
+    cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
+    QWidget* panel = new QWidget(mForm);
+    panel->setGeometry(200, 10, 300, 50);
+    QPushButton* before = new QPushButton("Before", panel);
+    before->setGeometry(0, 0, 100, 50);
+    panel->show();
+    cPermissionBlockingWidget* overlay = new cPermissionBlockingWidget(panel, mForm, kPermission, true);
+    overlay->SetWillCreatePopup(false);
+    QSignalSpy blocked(overlay, &cBlockingWidget::PermissionBlocked);
+    QPushButton* after = new QPushButton("After", panel);
+    after->setGeometry(150, 0, 100, 50);
+    after->show();
+    QSignalSpy beforeClicked(before, &QPushButton::clicked);
+    QSignalSpy afterClicked(after, &QPushButton::clicked);
+
+    // Hiding and showing the covered panel again keeps the order the widgets were made in.
+    panel->hide();
+    panel->show();
+    ClickAt(mHolder, QPoint(230, 30));
+    ClickAt(mHolder, QPoint(380, 30));
+    EXPECT_EQ(beforeClicked.count(), 0);
+    EXPECT_EQ(blocked.count(), 1);
+    EXPECT_EQ(afterClicked.count(), 1);
 }
 
 TEST_F(BlockingWidgetTest, ScenePreviewFollowsTheSceneClient)
@@ -200,7 +230,9 @@ TEST_F(BlockingWidgetTest, ASceneUpdateBlocksForARemoteUpdateAndForALocalOneThis
 TEST_F(BlockingWidgetTest, AnOverlayWithoutAFormTracesAndOutlivesNothing)
 {
     cRecordingEventLogger logger;
-    cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
+    cUIUserProfileManager profiles;
+    profiles.SetCurrentUserPermissions({});
+    cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
     cPermissionBlockingWidget* overlay = new cPermissionBlockingWidget(mButton, nullptr, kPermission, true);
     QSignalSpy blocked(overlay, &cBlockingWidget::PermissionBlocked);
     overlay->Pressed();

@@ -3,7 +3,10 @@
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,30 @@ TEST_F(cFontTestWidgetTest, BoldItalicFamilyAndColour)
     mPage->SetFontColour(9); // kept
     EXPECT_EQ(*mPage->GetFontStyle().mColour, QColor(237, 28, 36));
     mPage->grab();
+}
+
+TEST_F(cFontTestWidgetTest, ThePageKeepsItsPixelPlacesAtAnyScaleAndOnlyTheSwitchesGrow)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    cFontTestWidget page(2, cControlData(), mForm.get(), mForm.get(), cFontManager::Instance()->mWhite12);
+    page.resize(250, 520);
+    cScreenScaling::SetScalingFactor(1.0);
+
+    EXPECT_EQ(page.SampleText()->geometry(), QRect(25, 40, 200, 30));
+    EXPECT_EQ(page.FontSelector()->parentWidget()->geometry(), QRect(5, 260, 240, 55));
+    EXPECT_EQ(page.SizeSelector()->parentWidget()->geometry(), QRect(70, 340, 100, 55));
+    EXPECT_EQ(page.ColourSelector()->parentWidget()->geometry(), QRect(35, 440, 180, 55));
+    EXPECT_EQ(page.BoldSwitch()->geometry(), QRect(70, 200, 83, 45));
+    EXPECT_EQ(page.ItalicSwitch()->geometry(), QRect(140, 200, 83, 45));
+    const QList<cValueWidget*> values = page.findChildren<cValueWidget*>();
+    ASSERT_EQ(values.size(), 2);
+    QList<QRect> places;
+    for (const cValueWidget* value : values) {
+        EXPECT_EQ(value->size(), QSize(80, 40));
+        places << value->parentWidget()->geometry();
+    }
+    EXPECT_TRUE(places.contains(QRect(10, 100, 100, 80)));
+    EXPECT_TRUE(places.contains(QRect(150, 100, 100, 80)));
 }
 
 } // namespace

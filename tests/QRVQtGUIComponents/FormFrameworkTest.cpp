@@ -118,57 +118,28 @@ TEST_F(FormFrameworkTest, AFormChangeHidesTheOldFormWhileVisibleBeforeTheNewOneH
     EXPECT_TRUE(holder->isVisible());
 }
 
-// Hidden, a form and its children rest what repeats on their widgets and start it again when
-// shown; a single shot still fires, and a timer stopped before the hide stays stopped.
-TEST_F(FormFrameworkTest, AHiddenFormRestsItsRepeatingTimersAndWakesThemWhenShown)
+// Showing and hiding tell a form to start and stop its own work: the framework leaves the timers
+// of its widgets as they are.
+TEST_F(FormFrameworkTest, HidingAndShowingLeaveAFormsTimersToItself)
 {
-    QWidget* widget = new QWidget(mGrandchild);
-    auto* poll = new QTimer(widget);
+    auto* poll = new QTimer(new QWidget(mGrandchild));
     poll->start(20);
-    auto* own = new QTimer(mForm);
-    own->start(1000);
-    auto* once = new QTimer(mChild);
-    once->setSingleShot(true);
-    once->start(1000);
     auto* stopped = new QTimer(mForm);
     stopped->setInterval(20);
 
     mHandler->RequestFormChange(1);
-    EXPECT_FALSE(poll->isActive());
-    EXPECT_FALSE(own->isActive());
-    EXPECT_TRUE(once->isActive());
-
+    EXPECT_TRUE(poll->isActive());
+    EXPECT_FALSE(stopped->isActive());
     mHandler->RequestFormChange(0);
     EXPECT_TRUE(poll->isActive());
-    EXPECT_EQ(poll->interval(), 20);
-    EXPECT_TRUE(own->isActive());
     EXPECT_FALSE(stopped->isActive());
 
-    // A child made inactive rests its timers while its parent stays shown.
-    cRecordingForm* other = new cRecordingForm(mForm, &mLog);
-    mForm->AddChildForm(other);
-    mForm->UpdateActiveChildAndInform(other);
-    EXPECT_FALSE(poll->isActive());
-    EXPECT_TRUE(own->isActive());
-    mForm->UpdateActiveChildAndInform(mChild);
-    EXPECT_TRUE(poll->isActive());
-}
-
-// A form made ahead of its first show is never hidden: told so, it rests what repeats until that
-// show, and a form already shown keeps its timers running.
-TEST_F(FormFrameworkTest, AFormMadeAheadRestsItsRepeatingTimersUntilItsFirstShow)
-{
     cRecordingForm ahead(cControlData(), nullptr, &mLog);
-    auto* poll = new QTimer(new QWidget(&ahead));
-    poll->start(20);
-    ahead.RestUntilShown();
-    EXPECT_FALSE(poll->isActive());
+    auto* aheadPoll = new QTimer(new QWidget(&ahead));
+    aheadPoll->start(20);
     ahead.AboutToShowForm();
-    EXPECT_TRUE(poll->isActive());
-    EXPECT_EQ(poll->interval(), 20);
-
-    ahead.RestUntilShown();
-    EXPECT_TRUE(poll->isActive()) << "a shown form is not rested";
+    ahead.AboutToHideForm();
+    EXPECT_TRUE(aheadPoll->isActive());
 }
 
 TEST_F(FormFrameworkTest, OnlyTheActiveChildFollowsItsParentAndTheInnermostDecides)

@@ -99,20 +99,32 @@ TEST_F(cHelpFileTest, SavedFileHasSixFieldsSortedLinesAndEscapedLineFeeds)
     EXPECT_EQ(again[2], records[0]);
 }
 
-TEST_F(cHelpFileTest, BadLinesAreTracedByNumberAndSkipped)
+TEST_F(cHelpFileTest, ABadLineIsTracedByNumberAndEndsTheReading)
 {
     cRecordingEventLogger logger;
     Python("import sys\n"
            "open(sys.argv[1], 'wb').write(b'A|1|2|3|4|first\\n\\nB|1|2|3|four fields\\n'\n"
+           "  + b'D|5|6|7|8|after\\n')\n",
+           {mPath});
+    const QVector<sHelpBubbleRecord> records = Read();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].mTag, "A");
+    EXPECT_EQ(logger.CountErrors("Wrong number of fields in line 'B|1|2|3|four fields'"), 1);
+    EXPECT_EQ(logger.CountErrors("Unable to parse line 2 of help file"), 1);
+}
+
+TEST_F(cHelpFileTest, AnOverlongLineIsTracedAndPassedOver)
+{
+    cRecordingEventLogger logger;
+    Python("import sys\n"
+           "open(sys.argv[1], 'wb').write(b'A|1|2|3|4|first\\n'\n"
            "  + b'C|' + b'x' * (64 * 1024) + b'|1|1|1|long\\n' + b'D|5|6|7|8|after\\n')\n",
            {mPath});
     const QVector<sHelpBubbleRecord> records = Read();
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0].mTag, "A");
     EXPECT_EQ(records[1].mTag, "D");
-    EXPECT_EQ(logger.CountErrors("Wrong number of fields in line 'B|1|2|3|four fields'"), 1);
-    EXPECT_EQ(logger.CountErrors("Unable to parse line 2 of help file"), 1);
-    EXPECT_EQ(logger.CountErrors("Line 3 of help file"), 1);
+    EXPECT_EQ(logger.CountErrors("Line 1 of help file"), 1);
 }
 
 TEST_F(cHelpFileTest, RefusesFilesOverTheLimitAndMissingFiles)

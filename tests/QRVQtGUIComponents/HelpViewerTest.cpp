@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -319,6 +320,27 @@ TEST_F(cHelpTest, ViewModeClosesOnlyOnTheBody)
     EXPECT_FALSE(bubble.IsShown());
     ASSERT_EQ(shown.count(), 2);
     EXPECT_FALSE(shown.last().first().toBool());
+}
+
+TEST_F(cHelpTest, TheBubbleShowsYellowThroughItsEditBox)
+{
+    QPalette blue = mWindow.palette();
+    blue.setColor(QPalette::Window, Qt::blue);
+    mWindow.setPalette(blue);
+    mWindow.setAutoFillBackground(true);
+    cHelpBubble bubble("TAG", 100, 100, 60, 60, "x", false, &mWindow);
+    bubble.SetShown(true);
+    bubble.setVisible(true);
+    mWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+    const QTextEdit* box = bubble.findChild<QTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    // Right of the one letter, inside the edit box.
+    const QPoint inside = box->mapTo(&mWindow, QPoint(box->width() - 2, box->height() / 2));
+    const QColor seen = mWindow.grab().toImage().pixelColor(inside);
+    EXPECT_GT(seen.red(), 200) << seen.name().toStdString();
+    EXPECT_GT(seen.green(), 200) << seen.name().toStdString();
+    EXPECT_LT(seen.blue(), 80) << seen.name().toStdString();
 }
 
 TEST_F(cHelpTest, SameTagEmitsNothing)

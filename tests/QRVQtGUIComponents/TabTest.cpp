@@ -161,7 +161,9 @@ TEST_F(TabTest, BadRequestsAreTracedAndChangeNothing)
     mWidget->ShowTabGroup(&stranger);
     EXPECT_TRUE(logger.HasError("TabGroup does not exist on this TabWidget: AddTabGroup first!"));
     mWidget->RequestTabChange(static_cast<unsigned char>(9));
+    const int errorsBefore = logger.ErrorCount();
     mWidget->HighlightTab(9, true);
+    EXPECT_EQ(logger.ErrorCount(), errorsBefore);
     EXPECT_EQ(ActiveIndex(), 0);
     mWidget->HighlightTab(1, true);
     EXPECT_TRUE(mWidget->GetTabBar()->GetShownTabs()[1]->IsHighlighted());

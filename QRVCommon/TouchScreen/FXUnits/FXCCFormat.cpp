@@ -4,35 +4,28 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/FXTapUtility.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 using tPlaces = cKVCCFormat::eKVCCTypeDecimalPlaces;
 
-QString Unit(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("cValueInterpreterUnitsTr", text, comment);
-}
-
 QString Ms()
 {
-    return Unit("ms", "Units: milliseconds");
+    return cValueInterpreterUnitsTr::tr("ms", "Units: milliseconds");
 }
 
 QString Seconds()
 {
-    return Unit("s", "Units: seconds");
+    return cValueInterpreterUnitsTr::tr("s", "Units: seconds");
 }
 
 QString Off()
 {
-    return Unit("Off", "Button label");
+    return cValueInterpreterUnitsTr::tr("Off", "Button label");
 }
 
 QString Bpm()
 {
-    return Unit("BPM", "Units: beats per minute");
+    return cValueInterpreterUnitsTr::tr("BPM", "Units: beats per minute");
 }
 
 QString Fixed(double value, int places)
@@ -143,11 +136,11 @@ cValueUnitStrings sFXCCFormat::InterpretValue(UWORD Value, double) const
         // below zero needs its own sign.
         texts.mValue = v >= -31 && v <= -16 ? QStringLiteral("-0") : QString::number(v / 32);
         texts.mUnits = ((v / 16) % 2 != 0 ? QStringLiteral(".5 ") : QStringLiteral(".0 ")) +
-                       Unit("dB", "Units: Decibels");
+                       cValueInterpreterUnitsTr::tr("dB", "Units: Decibels");
         break;
     case FX_CC_TENTH_DB:
         texts.mValue = Fixed(v / 10.0, d);
-        texts.mUnits = sp + Unit("dB", "Units: Decibels");
+        texts.mUnits = sp + cValueInterpreterUnitsTr::tr("dB", "Units: Decibels");
         break;
     case FX_CC_EVEN_COUNT:
         texts.mValue = d > 0 ? Fixed(v / 8.0, d) : QString::number(2 * (v / 16));
@@ -179,7 +172,7 @@ cValueUnitStrings sFXCCFormat::InterpretValue(UWORD Value, double) const
     }
     case FX_CC_KHZ:
         texts.mValue = Rounded(UWORDToFreq(Value) / 1000.0, places);
-        texts.mUnits = sp + Unit("k", "Units: kilo (Hertz)");
+        texts.mUnits = sp + cValueInterpreterUnitsTr::tr("k", "Units: kilo (Hertz)");
         break;
     case FX_CC_LEVEL_OFF_AT_MINUS_40:
     case FX_CC_MOD_PAN_DEPTH: {
@@ -189,7 +182,7 @@ cValueUnitStrings sFXCCFormat::InterpretValue(UWORD Value, double) const
             texts.mValue = Off();
         } else {
             texts.mValue = Rounded(x, places);
-            texts.mUnits = sp + Unit("dB", "Units: decibels");
+            texts.mUnits = sp + cValueInterpreterUnitsTr::tr("dB", "Units: decibels");
         }
         break;
     }

@@ -3,8 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/StageBoxScene.h"
-
-#include <QCoreApplication>
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,11 +11,6 @@
 namespace {
 
 constexpr UWORD kOneMinute = 60 * 256;
-
-QString Unit(const char* unit, const char* disambiguation)
-{
-    return QCoreApplication::translate("cValueInterpreterUnitsTr", unit, disambiguation);
-}
 
 } // namespace
 
@@ -74,8 +68,10 @@ QString cEmbeddedRecallRecords::DelayText(UWORD delay)
 {
     QString text;
     if (delay >= kOneMinute)
-        text = QString::number((delay / 256) / 60) + Unit("m", "Units: minutes") + QLatin1Char(' ');
-    return text + QString::number(double(delay % kOneMinute) / 256.0, 'f', 1) + Unit("s", "Units: seconds");
+        text = QString::number((delay / 256) / 60) + cValueInterpreterUnitsTr::tr("m", "Units: minutes")
+            + QLatin1Char(' ');
+    return text + QString::number(double(delay % kOneMinute) / 256.0, 'f', 1)
+        + cValueInterpreterUnitsTr::tr("s", "Units: seconds");
 }
 
 QString cEmbeddedRecallRecords::RowText(const sEmbeddedRecallEntry& entry)

@@ -133,6 +133,21 @@ TEST_F(DataRepresenterTest, EntriesOutsideTheSetRangeAreNotWithinBounds)
     EXPECT_EQ(mDisplay.GetText(), "Group 4");
 }
 
+TEST_F(DataRepresenterTest, AMinimumAboveTheRangeClosesTheRangeOnItInsteadOfInvertingIt)
+{
+    auto representer = Make(&kMixesTable, cUserControl::DELTA, false);
+    representer->SetMinMaxDataAndValue(1, 2, 2);
+    ASSERT_TRUE(WaitForIndex(*representer, 1));
+    representer->SetMinimumDataAndValue(4);
+    EXPECT_TRUE(representer->DoesRangeMatch(3, 3));
+    ASSERT_TRUE(WaitForIndex(*representer, 3));
+    EXPECT_EQ(mDisplay.GetText(), "Aux 4");
+    representer->SetSelectedData(1);
+    mSystem.WaitTicks(2);
+    EXPECT_EQ(representer->GetIndex(), 3) << "a choice below the range is held at its lower end";
+    EXPECT_EQ(mSystem.Log().CountErrors("is lower than ControllerRangeLower"), 0);
+}
+
 TEST_F(DataRepresenterTest, ANonLinearRepresenterHasNoEntryToChoose)
 {
     auto representer = Make(&kTensTable, cUserControl::NON_LINEAR, false);

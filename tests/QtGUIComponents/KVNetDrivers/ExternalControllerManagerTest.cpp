@@ -156,7 +156,7 @@ TEST_F(ExternalControllerManagerTest, ADeletedWidgetOrDriverLeavesTheRotaryFreeW
             mManager.mQueued.clear();
         }
         EXPECT_EQ(mManager.ConnectedWidget(), nullptr);
-        EXPECT_STREQ(mManager.ConnectedObjectName(), "");
+        EXPECT_EQ(mManager.ConnectedObjectName(), nullptr);
         EXPECT_TRUE(mManager.mQueued.empty());
     }
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
@@ -196,11 +196,15 @@ TEST_F(ExternalControllerManagerTest, AnUnknownControlTypeIsTracedAndStillBinds)
     EXPECT_EQ(mManager.ConnectedControllerParameter(), 0);
     EXPECT_EQ(widget.mHeard, QStringList({"connected"}));
 
-    // A name longer than a link's path is cut, with a trace.
+    // A name longer than a link's path is cut in the links, with a trace; the manager keeps the
+    // driver's own name.
     const std::string longName(130, 'x');
+    mManager.mQueued.clear();
     mManager.ConnectWidget(&widget, longName.c_str(), 0x1000, 0, cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
     EXPECT_EQ(mSystem.Log().CountErrors("is cut"), 1);
-    EXPECT_EQ(std::string(mManager.ConnectedObjectName()), longName.substr(0, 127));
+    EXPECT_EQ(mManager.ConnectedObjectName(), longName.c_str());
+    ASSERT_FALSE(mManager.mQueued.empty());
+    EXPECT_EQ(mManager.mQueued.back().mSource, longName.substr(0, 127));
 }
 
 } // namespace

@@ -443,6 +443,41 @@ TEST(MeterDriversTest, APeakLEDLightsAboveItsThresholdAndInStereoFollowsTheRight
     EXPECT_EQ(stereo.mStates, (std::vector<UBYTE>{1, 0}));
 }
 
+TEST(MeterDriversTest, AHistoryRingKeepsItsNewestValuesOldestFirst)
+{
+    const struct
+    {
+        std::size_t mCapacity;
+        std::vector<SWORD> mPushed;
+        std::vector<SWORD> mKept;
+    } kCases[] = {
+        {1, {7}, {7}},
+        {1, {7, 8, 9}, {9}},
+        {3, {1, 2}, {1, 2}},
+        {3, {1, 2, 3, 4, 5}, {3, 4, 5}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.mCapacity);
+        SCOPED_TRACE(test.mPushed.size());
+        circular_buffer<SWORD, true> ring(test.mCapacity);
+        for (SWORD value : test.mPushed)
+            ring.push_back(value);
+        std::vector<SWORD> kept;
+        for (std::size_t k = 0; k < ring.size(); ++k)
+            kept.push_back(ring[k]);
+        EXPECT_EQ(kept, test.mKept);
+        EXPECT_EQ(ring.back(), test.mPushed.back());
+    }
+
+    // Without overwriting, a full ring keeps what it has.
+    circular_buffer<SWORD, false> kept(2);
+    for (SWORD value : {1, 2, 3})
+        kept.push_back(value);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], 1);
+    EXPECT_EQ(kept[1], 2);
+}
+
 TEST(MeterDriversTest, AHistogramKeepsTheNewestLevelsOnTheGuiThread)
 {
     cDriverTestSystem system;
@@ -452,7 +487,7 @@ TEST(MeterDriversTest, AHistogramKeepsTheNewestLevelsOnTheGuiThread)
     for (SWORD level : {1, 2, 3, 4})
         histogram.NewMeterValueLog(level, level);
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return updates.Count() == 4; }));
-    const circular_buffer<SWORD>& history = *histogram.History();
+    const circular_buffer<SWORD, true>& history = *histogram.History();
     ASSERT_EQ(history.size(), 3u);
     EXPECT_EQ(history[0], 2);
     EXPECT_EQ(history[2], 4);
@@ -562,6 +597,40 @@ TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleas
         rotary.StopListeningToDeltaChanges(&listener);
     }
     data.DestroyControlData();
+}
+
+TEST(InfiniteDeltaDriverTest, ARotaryOnAScreenWorkedThroughTheExternalRotaryDoesNotTurnUnderADrag)
+{
+    cDriverTestSystem system;
+    const struct
+    {
+        cControlData::ControlFlags mFlags;
+        bool mTurns;
+    } kCases[] = {{cControlData::CONTROL_FLAG_EXTERNAL_CONTROL, false}, {cControlData::CONTROL_FLAG_MOUSE_CONTROL, true}};
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.mFlags);
+        const QFlags<cControlData::ControlFlags> flags(test.mFlags);
+        cControlData data(new cControlData::cControlDataInternal(new cQuietManager, flags, eTouchScreenType(0), nullptr));
+        {
+            sAffinePotImages images;
+            images.mPointerImage = QImage(40, 40, QImage::Format_ARGB32);
+            images.mDegreesPerStep = 2;
+            cInfiniteRotaryWidget rotary(&images, flags, true);
+            rotary.resize(50, 50);
+            cDeltaListener listener;
+            rotary.ListenToDeltaChanges(&listener);
+            {
+                cMessagesPollLocker lock;
+                new cInfiniteDeltaDriverQObject(&rotary, "Un Test Delay Time", data);
+            }
+            SendMouse(&rotary, QEvent::MouseButtonPress, QPoint(10, 10));
+            SendDrag(&rotary, QPoint(14, 10));
+            SendMouse(&rotary, QEvent::MouseButtonRelease, QPoint(14, 10));
+            EXPECT_EQ(!listener.Deltas().empty(), test.mTurns);
+            rotary.StopListeningToDeltaChanges(&listener);
+        }
+        data.DestroyControlData();
+    }
 }
 
 } // namespace

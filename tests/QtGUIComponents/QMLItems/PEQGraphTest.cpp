@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <complex>
@@ -279,50 +280,46 @@ TEST(PEQGraphTest, ManyChangesInOneTickCostOneRepaint)
     EXPECT_EQ(graph.mRepaints, first + 1);
 }
 
-// QML sets a graph's width and height one by one before it starts: only the start sizes it, once,
-// and as a graph started first and sized after.
-TEST(PEQGraphTest, SizesSetBeforeTheStartAreKeptAndAppliedOnceByIt)
+// QML sets a graph's width and height one by one before it starts: each size is followed at
+// once, as by a graph started first and sized after.
+TEST(PEQGraphTest, SizesSetBeforeTheStartAreFollowedAtOnce)
 {
     cPEQQmlBand early;
     cPEQQmlBackEnd graph;
     auto list = graph.bandList();
     list.append(&list, &early);
     graph.setAllowSizeChanges(true);
-    QSignalSpy scale(&graph, &cPEQQmlBackEnd::scaleTextListChanged);
     graph.setWidth(90);
     graph.setHeight(40);
     graph.setWidth(60);
-    EXPECT_EQ(scale.count(), 0);
-    graph.setQMLPEQObjectAndStart(nullptr);
-    EXPECT_EQ(scale.count(), 1);
 
     cPEQQmlBand late;
     sGraph sized({&late});
     sized.graph.setAllowSizeChanges(true);
     sized.graph.setSize(QSizeF(60, 40));
+    EXPECT_FALSE(graph.IsTicking());
     EXPECT_DOUBLE_EQ(graph.PixelsPerDb(), sized.graph.PixelsPerDb());
     EXPECT_EQ(graph.svgPathDataScaleMinor(), sized.graph.svgPathDataScaleMinor());
     EXPECT_EQ(graph.svgPathDataScaleZero(), sized.graph.svgPathDataScaleZero());
+    graph.setQMLPEQObjectAndStart(nullptr);
     graph.InternalActionTick();
     sized.graph.InternalActionTick();
     EXPECT_EQ(early.ResponseDb(), late.ResponseDb());
     EXPECT_EQ(early.ResponseDb().size(), 61u);
 }
 
-// Hidden, the graph stops its tick; shown again, it ticks and draws what changed meanwhile.
-TEST(PEQGraphTest, AHiddenGraphRestsAndCatchesUpWhenShown)
+// Once started, the graph ticks for its whole life, hidden or not.
+TEST(PEQGraphTest, AStartedGraphTicksWhileHidden)
 {
     cPEQQmlBand band;
     sGraph setup({&band});
-    ASSERT_TRUE(setup.graph.IsTicking());
-    const std::vector<QPointF> flat = setup.graph.CombinedCurve();
-    setup.graph.setVisible(false);
-    EXPECT_FALSE(setup.graph.IsTicking());
-    setup.graph.SetBandGain(0, GAIN(1200));
-    setup.graph.setVisible(true);
     EXPECT_TRUE(setup.graph.IsTicking());
     setup.graph.InternalActionTick();
-    EXPECT_NE(setup.graph.CombinedCurve(), flat);
+    const std::vector<QPointF> flat = setup.graph.CombinedCurve();
+    setup.graph.setVisible(false);
+    EXPECT_TRUE(setup.graph.IsTicking());
+    setup.graph.SetBandGain(0, GAIN(1200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setup.graph.CombinedCurve() != flat; }, 1000));
 }
 
 TEST(PEQGraphTest, DragsStopAtTheRangeAndPinchesSpanTheWidth)

@@ -117,82 +117,34 @@ TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCombinedCurveAndFollowsAGainChange
     graph.setParentItem(nullptr);
 }
 
-// A strip's graph made as its bank comes up, or shown again after a change while hidden, is
-// drawn right after the events then queued, without waiting for its tick.
-TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCurveAsSoonAsItIsMadeOrShown)
+// A strip's graph draws its curve at its first tick, and its tick runs on while its item or its
+// view is hidden: shown again, it shows the changes made meanwhile.
+TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsFirstTickAndTheChangesMadeWhileHidden)
 {
     cPEQQmlBackEnd graph;
     cPEQQmlBand band;
     StartStripGraph(graph, band);
-    QCoreApplication::processEvents();
-    const QImage made = Grab();
+    ASSERT_TRUE(graph.IsTicking());
+    QTest::qWait(3 * cPEQQmlBackEnd::kTickIntervalMs);
     const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
-    const int flatRow = TopDrawnRow(made, column);
-    ASSERT_GE(flatRow, 0) << "a graph just made draws its curve";
+    const int flatRow = TopDrawnRow(Grab(), column);
+    ASSERT_GE(flatRow, 0) << "a graph draws its curve at its first tick";
 
     graph.setVisible(false);
     graph.SetBandGain(0, GAIN(12 * 256));
+    QTest::qWait(3 * cPEQQmlBackEnd::kTickIntervalMs);
     graph.setVisible(true);
     QCoreApplication::processEvents();
-    const QImage shown = Grab();
-    EXPECT_LT(TopDrawnRow(shown, column), flatRow - 20) << "a graph shown again draws the change made while hidden";
-    graph.setParentItem(nullptr);
-}
-
-// A view hidden with its form leaves its items visible: the graph rests while the view is hidden,
-// and shown again it draws the change made meanwhile.
-TEST_F(SoftwareDrawingTest, TheEQGraphRestsWhileItsViewIsHiddenAndDrawsTheChangeWhenShown)
-{
-    cPEQQmlBackEnd graph;
-    cPEQQmlBand band;
-    StartStripGraph(graph, band);
-    QCoreApplication::processEvents();
-    const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
-    const int flatRow = TopDrawnRow(Grab(), column);
-    ASSERT_GE(flatRow, 0);
-    ASSERT_TRUE(graph.IsTicking());
+    EXPECT_LT(TopDrawnRow(Grab(), column), flatRow - 20) << "the change made while the item was hidden";
 
     mWidget.hide();
-    EXPECT_TRUE(graph.isVisible());
-    EXPECT_FALSE(graph.IsTicking());
-    graph.SetBandGain(0, GAIN(12 * 256));
+    EXPECT_TRUE(graph.IsTicking());
+    graph.SetBandGain(0, GAIN(0));
+    QTest::qWait(3 * cPEQQmlBackEnd::kTickIntervalMs);
     mWidget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWidget));
-    EXPECT_TRUE(graph.IsTicking());
     QCoreApplication::processEvents();
-    EXPECT_LT(TopDrawnRow(Grab(), column), flatRow - 20);
-    graph.setParentItem(nullptr);
-}
-
-// A view made in a form not shown yet, as a screen made ahead of its first visit is, gets no
-// hide: its graph rests until the form's first show, and then draws what changed meanwhile.
-TEST_F(SoftwareDrawingTest, TheEQGraphOfAViewMadeInAHiddenFormRestsUntilItsFirstShow)
-{
-    QWidget form;
-    form.resize(649, 325);
-    QQuickWidget view(&form);
-    cViewVisibility::Watch(&view);
-    view.setClearColor(Qt::black);
-    view.resize(649, 325);
-    view.show();
-    cPEQQmlBackEnd graph;
-    cPEQQmlBand band;
-    StartStripGraph(graph, band, view.quickWindow()->contentItem());
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(graph.IsTicking());
-
-    graph.SetBandGain(0, GAIN(12 * 256));
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(graph.IsTicking());
-    QCoreApplication::processEvents();
-    const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
-    const int shownRow = TopDrawnRow(view.grabFramebuffer(), column);
-    graph.SetBandGain(0, GAIN(0));
-    graph.InternalActionTick();
-    const int flatRow = TopDrawnRow(view.grabFramebuffer(), column);
-    ASSERT_GE(flatRow, 0);
-    EXPECT_LT(shownRow, flatRow - 20) << "shown, the graph draws the gain set while it was hidden";
+    EXPECT_EQ(TopDrawnRow(Grab(), column), flatRow) << "the change made while the view was hidden";
     graph.setParentItem(nullptr);
 }
 

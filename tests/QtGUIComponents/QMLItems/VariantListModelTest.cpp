@@ -117,6 +117,37 @@ TEST(VariantListModelTest, ListInsertionsKeepTheirOrderAndCount)
     EXPECT_EQ(counts.count(), 0);
 }
 
+TEST(VariantListModelTest, AMoveIsToldToViewsAsOneMoveThatIndexesFollow)
+{
+    const struct
+    {
+        int mFrom;
+        int mTo;
+        int mDestination;
+        QVariantList mItems;
+    } kCases[] = {
+        {0, 2, 3, {"b", "c", "a", "d"}},
+        {3, 1, 1, {"a", "d", "b", "c"}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.mFrom);
+        QQmlVariantListModel model;
+        model.appendList({"a", "b", "c", "d"});
+        const QPersistentModelIndex moved(model.index(test.mFrom));
+        QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
+        model.move(test.mFrom, test.mTo);
+        EXPECT_EQ(Items(model), test.mItems);
+        ASSERT_EQ(moves.count(), 1);
+        EXPECT_EQ(moves.at(0).at(1).toInt(), test.mFrom);
+        EXPECT_EQ(moves.at(0).at(4).toInt(), test.mDestination);
+        EXPECT_EQ(removals.count() + insertions.count(), 0);
+        ASSERT_TRUE(moved.isValid());
+        EXPECT_EQ(moved.row(), test.mTo);
+    }
+}
+
 TEST(VariantListModelTest, BadRowsAndRolesGiveInvalidValuesAndChangeNothing)
 {
     cRecordingEventLogger logger;

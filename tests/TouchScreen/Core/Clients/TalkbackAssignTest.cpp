@@ -1,5 +1,7 @@
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ScenePreviewBlockingWidget.h"
@@ -107,7 +109,18 @@ TEST_F(TalkbackAssignTest, TheFormsPopupsShowOnTheGlobalLayerAndGoWithTheForm)
     const auto onLayer = [&](QWidget* widget) {
         return mWindow->GlobalLayout()->LayerWidgets(UI_LAYER_13).contains(widget);
     };
-    // No user is known to this window: the overlay blocks, and the form's own popup says why.
+    // A user without the permission: the overlay blocks, and the form's own popup says why.
+    cUIUserProfileManager profiles;
+    profiles.SetCurrentUserPermissions({});
+    const struct sProfilesInstalled
+    {
+        explicit sProfilesInstalled(cUIUserProfileManager* profiles)
+        {
+            cUIManagerHolder::Instance()->SetUserProfileManager(profiles);
+        }
+        ~sProfilesInstalled() { cUIManagerHolder::Instance()->SetUserProfileManager(nullptr); }
+    } installed(&profiles);
+    form->GetPermissionBlock()->SetPermission(form->GetPermissionBlock()->GetPermission());
     ASSERT_NE(form->GetPermissionPopup(), nullptr);
     Touch(form->GetPermissionBlock());
     EXPECT_TRUE(onLayer(form->GetPermissionPopup()));

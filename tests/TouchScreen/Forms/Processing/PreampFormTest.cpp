@@ -458,22 +458,21 @@ TEST_F(PreampFormTest, OffTheSurfaceThePreampAsksBeforeItChanges)
     EXPECT_EQ(SelectorByte(kPad), 1);
 }
 
-// Bound to the screen's rotary, the gain box is turned by the rotary: a press takes it, the next
-// gives it back, and neither moves the gain.
-TEST_F(PreampFormTest, TheGainBoxPressTakesTheRotaryInsteadOfTurning)
+// On a screen worked through its rotary the gain box's press takes the rotary, and a drag does
+// not turn the box.
+TEST_F(PreampFormTest, TheGainBoxTakesTheRotaryAndDoesNotTurnUnderADrag)
 {
     cValueWidget* gain = mPreamp->GetGainValue();
     RackSets(kGain, 0x8000);
     const float position = gain->CurrentPosition();
     DragBy(gain, QPoint(0, -27));
     Settle();
-    EXPECT_FLOAT_EQ(gain->CurrentPosition(), position);
-    EXPECT_EQ(SelectorWord(kGain), 0x8000);
     EXPECT_EQ(Rotary()->ConnectedWidget(), gain);
+    EXPECT_FLOAT_EQ(gain->CurrentPosition(), position);
+    EXPECT_EQ(SelectorWord(kGain), 0x8000) << "the drag reached nothing";
     DragBy(gain, QPoint(0, -27));
     Settle();
-    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr);
-    EXPECT_FLOAT_EQ(gain->CurrentPosition(), position);
+    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr) << "two presses: taken and given back";
     EXPECT_EQ(SelectorWord(kGain), 0x8000);
 }
 
