@@ -41,6 +41,9 @@ int Scaled(double length)
     return static_cast<int>(length * Scale());
 }
 
+// Drag and velocity times come from a steady clock, not the wall clock: a step of the wall clock
+// mid-drag (a time sync) would give a sample a huge or negative interval and fake a flick or a
+// rest of the finger.
 qint64 MonotonicMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -215,6 +215,9 @@ void cVUMeterWidget::PositionChanged(float Position)
     const sVUMeterImages* images = mImages;
     if (images == nullptr)
         return;
+    // The position comes from outside (a signal of any sender): held to 0 … 1, and the index to
+    // the lookup's last entry, since an index past the table (a position beyond 1, NaN, or more
+    // frames than table entries) would read past the caller's table.
     const int last = std::min<int>(images->mFrameCount - 1, images->mLookup->mLastIndex);
     const float position = std::isnan(Position) ? 0.0f : std::clamp(Position, 0.0f, 1.0f);
     const int index = std::min(static_cast<int>((images->mFrameCount - 1) * position), last);

@@ -264,6 +264,15 @@ TEST_F(VUMeterTest, PositionsStopAtTheLastFrame)
         EXPECT_EQ(meter.GetMeterLevelProperty(), mTable[c.entry]) << c.position;
         EXPECT_EQ(meter.FrameIndex(), c.entry) << c.position;
     }
+
+    // More frames than the table has entries: the last position stops at the table's end.
+    cVUMeterLookup shortLookup(mTable.data(), 9);
+    sVUMeterImages many(300, &shortLookup, nullptr);
+    cVUMeterWidget wide;
+    wide.Init(&many, false, 0);
+    wide.PositionChanged(1.0f);
+    EXPECT_EQ(wide.GetMeterLevelProperty(), mTable[9]);
+    EXPECT_EQ(wide.FrameIndex(), 9);
 }
 
 TEST_F(VUMeterTest, NoSignalOnTheGainReductionTypeShowsTheFirstFrame)
