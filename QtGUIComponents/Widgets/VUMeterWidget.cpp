@@ -43,11 +43,9 @@ sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const Q
     , mFrameCount(frameCount)
     , mLookup(lookup)
 {
-    // Each frame is drawn the first time it is shown: a meter at rest shows one of its hundred or
-    // so, and every frame of every set drawn up front held megabytes for each processing form.
     const double lowAngle = std::min(firstAngle, lastAngle);
     const double highAngle = std::max(firstAngle, lastAngle);
-    mRender = [=](UWORD i) {
+    for (UWORD i = 0; i < frameCount; ++i) {
         QPixmap frame = background.copy();
         QPainter framePainter(&frame);
         cDrawingUtility::SetHighQuality(framePainter);
@@ -67,8 +65,8 @@ sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const Q
         framePainter.drawPixmap(QRect(0, 0, frame.width(), frame.height() - bottomCut), layer, layer.rect());
         framePainter.drawPixmap(frame.rect(), overlay, overlay.rect());
         framePainter.end();
-        return frame.copy(crop);
-    };
+        mFrames[i] = frame.copy(crop);
+    }
 }
 
 sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const QString* fileNames)
@@ -93,8 +91,6 @@ const QPixmap& sVUMeterImages::Frame(UWORD index)
     QPixmap& frame = mFrames[index];
     if (frame.isNull() && index < mFileNames.size())
         frame.load(mFileNames[index]);
-    else if (frame.isNull() && mRender)
-        frame = mRender(index);
     return frame;
 }
 
