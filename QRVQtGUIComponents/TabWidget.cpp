@@ -71,10 +71,9 @@ void cTabPane::TakeBackground()
 void cTabPane::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Hidden with its form, the pane lets its background go to the factory's next sweep; the
-    // next paint takes it again, from the cache while it is still there.
+    // Hidden with its form, the pane lets its background go; the next paint takes it again from
+    // the graphics cache.
     mBackground = QPixmap();
-    cGraphicsFactory::SweepWhenIdle();
 }
 
 void cTabPane::paintEvent(QPaintEvent*)

@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 
 #include <QPainter>
 
@@ -88,7 +87,7 @@ void cBasicMeterWidget::UpdateRect(QRect DirtyRect)
 
 void cBasicMeterWidget::MakeOpaque()
 {
-    cPageStyledOpaqueMeters::StyleOpaque(*this);
+    setStyleSheet("background-color: rgb(50, 250, 50);");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

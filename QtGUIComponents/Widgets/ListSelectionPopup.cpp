@@ -1,13 +1,10 @@
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-
-#include <QPainter>
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 
 namespace {
 
@@ -24,35 +21,6 @@ QString NameOrNull(const QObject* object)
 }
 
 } // namespace
-
-cListSelectionPanel::cListSelectionPanel(QWidget* parent)
-    : QWidget(parent)
-{
-}
-
-void cListSelectionPanel::SetStyle(QString style, bool redraw)
-{
-    mStyle = style;
-    mPixmap = QPixmap();
-    if (redraw)
-        cDrawingUtility::Update(this);
-}
-
-void cListSelectionPanel::resizeEvent(QResizeEvent*)
-{
-    mPixmap = QPixmap();
-}
-
-void cListSelectionPanel::paintEvent(QPaintEvent*)
-{
-    if (width() == 0 || height() == 0)
-        return;
-    if (mPixmap.isNull())
-        mPixmap = cGraphicsFactory::Instance()->GetPanel(size(), mStyle);
-    QPainter painter(this);
-    cDrawingUtility::SetHighQuality(painter);
-    painter.drawPixmap(0, 0, mPixmap);
-}
 
 cListSelectionPopup::cListSelectionPopup(cListSelectionWidgetParent* parent, QWidget* parentWidget,
                                          cListboxWidget* listbox)
@@ -72,7 +40,7 @@ cListSelectionPopup::cListSelectionPopup(cListSelectionWidgetParent* parent, QWi
     }
     mMaxHeight = mParentHeight * 5 / 6;
     mPopupRect = QRect(QPoint(0, 0), sizeHint());
-    mPanel = new cListSelectionPanel(this);
+    mPanel = new cStyledPanel(this);
     if (listbox == nullptr) {
         DebugErrTrace(TRACE_HERE, "%s has no list", qPrintable(QObject::objectName()));
         return;

@@ -2,33 +2,13 @@
 
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
 
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 class cListboxWidget;
 class cListSelectionWidgetParent;
-
-// The frame the popup list sits in, drawn by the graphics factory's panel look for its style.
-class cListSelectionPanel : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit cListSelectionPanel(QWidget* parent = nullptr);
-
-    void SetStyle(QString style, bool redraw);
-    QString Style() const { return mStyle; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QString mStyle;
-    QPixmap mPixmap;
-};
+class cStyledPanel;
 
 // The popup list of a drop-down selector: the list box in a panel, centred in its parent's area
 // on layer 13 over a blocking overlay. A tap on a row or a press outside closes it.
@@ -51,7 +31,7 @@ public:
 
     bool IsDisplayed() const { return mDisplayed; }
     QRect PopupRect() const { return mPopupRect; }
-    cListSelectionPanel* Panel() const { return mPanel; }
+    cStyledPanel* Panel() const { return mPanel; }
     cListboxWidget* Listbox() const { return mListboxWidget; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -71,7 +51,7 @@ private:
     bool mLayoutPending = true;
     cListSelectionWidgetParent* mParent;
     cListboxWidget* mListboxWidget;
-    cListSelectionPanel* mPanel = nullptr;
+    cStyledPanel* mPanel = nullptr;
     QRect mPopupRect;
     int mListWidth;
     int mParentHeight = 0;

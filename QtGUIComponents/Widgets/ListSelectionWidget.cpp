@@ -29,9 +29,8 @@ cListSelectionWidget::~cListSelectionWidget()
         if (!mPopup.isNull() && mPopup->IsDisplayed())
             mPopup->Close();
     }
-    // The popup holds the list box; both would otherwise live on, unreachable, until the widget
-    // given to Init goes.
-    delete mPopup.data();
+    // The popup, and the list box in its panel, stay with the widget given to Init, their Qt
+    // parent, which deletes them.
 }
 
 void cListSelectionWidget::PrimaryInit(cListboxWidget* listbox)

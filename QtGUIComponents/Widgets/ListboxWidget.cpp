@@ -41,6 +41,9 @@ int Scaled(double length)
     return static_cast<int>(length * Scale());
 }
 
+// Drag and velocity times come from a steady clock, not the wall clock: a step of the wall clock
+// mid-drag (a time sync) would give a sample a huge or negative interval and fake a flick or a
+// rest of the finger.
 qint64 MonotonicMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -984,11 +987,6 @@ void cListboxWidget::wheelEvent(QWheelEvent* event)
 
 void cListboxWidget::paintEvent(QPaintEvent*)
 {
-    if (mBackgroundPixmap.isNull() && !size().isEmpty()) {
-        cGraphicsFactory* factory = cGraphicsFactory::Instance();
-        mBackgroundPixmap = factory->GetListboxBackground(size(), "DEFAULT");
-        mConnectedBackgroundPixmap = factory->GetListboxBackground(size(), "TFTACTIVE");
-    }
     const QPixmap& background = mDisplayAsConnected ? mConnectedBackgroundPixmap : mBackgroundPixmap;
     if (background.isNull())
         return;
@@ -1010,11 +1008,6 @@ void cListboxWidget::hideEvent(QHideEvent*)
 {
     mJumpToSelection = true;
     mLocationUpdatePending = true;
-    // Hidden with its form, the list lets its backgrounds go to the factory's next sweep; the
-    // next paint takes them again, from the cache while they are still there.
-    mBackgroundPixmap = QPixmap();
-    mConnectedBackgroundPixmap = QPixmap();
-    cGraphicsFactory::SweepWhenIdle();
 }
 
 #include "moc_ListboxWidget.cpp"

@@ -3,7 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 
 #include <QPainter>
 
@@ -74,7 +73,7 @@ void cMeterWidget::Init(SWORD minimum, SWORD maximum, eMeterStyle style, sMeterW
 
     if (opaque && mBorder == 0)
     {
-        cPageStyledOpaqueMeters::StyleOpaque(*this);
+        setStyleSheet("background-color: rgb(50, 250, 50);");
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     SetScale();

@@ -3,6 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
+#include <QSet>
+
 #include <atomic>
 #include <mutex>
 
@@ -37,7 +39,14 @@ void cSwitchImageFactory::DeleteInstance()
     delete instance;
 }
 
-cSwitchImageFactory::~cSwitchImageFactory() = default;
+cSwitchImageFactory::~cSwitchImageFactory()
+{
+    // A set cached under two keys is deleted once: a second delete would free it twice.
+    QSet<cSwitchImages*> owned;
+    for (cSwitchImages* images : qAsConst(mCache))
+        owned.insert(images);
+    qDeleteAll(owned);
+}
 
 UBYTE cSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString style) const
 {
@@ -49,45 +58,34 @@ UBYTE cSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString style) const
     return factory->GetDefaultNumberOfSwitchStates(std::move(style));
 }
 
-std::shared_ptr<cSwitchImages> cSwitchImageFactory::AcquireSwitchImages(QSize size, QString style)
+cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
 {
     const cStyleKey key(size, style);
-    auto cached = mCache.constFind(key);
-    if (cached != mCache.constEnd() && cached.value() != nullptr)
-        return cached.value();
+    cSwitchImages* cached = mCache.value(key);
+    if (cached != nullptr)
+        return cached;
     cSwitchImageFactoryInterface* factory = gProjectSwitchImageFactory;
     if (factory == nullptr) {
         DebugErrTrace(TRACE_HERE, "No project switch image factory for style %s", style.toLocal8Bit().constData());
         return nullptr;
     }
-    std::shared_ptr<cSwitchImages> images(factory->GetSwitchImages(size, style));
+    cSwitchImages* images = factory->GetSwitchImages(size, style);
     mCache.insert(key, images);
     return images;
 }
 
-cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
-{
-    return AcquireSwitchImages(size, std::move(style)).get();
-}
-
 cSwitchImages* cSwitchImageFactory::GetSwitchImagesByKey(QSize size, QString style) const
 {
-    return mCache.value(cStyleKey(size, std::move(style))).get();
+    return mCache.value(cStyleKey(size, std::move(style)));
 }
 
 void cSwitchImageFactory::SetSwitchImagesByKey(QSize size, QString style, cSwitchImages* images)
 {
-    // A set already cached under another key keeps its one owner group.
-    for (const std::shared_ptr<cSwitchImages>& cached : qAsConst(mCache)) {
-        if (images != nullptr && cached.get() == images) {
-            mCache.insert(cStyleKey(size, std::move(style)), cached);
-            return;
-        }
-    }
-    mCache.insert(cStyleKey(size, std::move(style)), std::shared_ptr<cSwitchImages>(images));
+    mCache.insert(cStyleKey(size, std::move(style)), images);
 }
 
 void cSwitchImageFactory::ClearCache()
 {
+    // Only forgotten: the switches that hold these sets keep painting with them.
     mCache.clear();
 }

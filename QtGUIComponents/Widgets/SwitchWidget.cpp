@@ -123,7 +123,7 @@ void cSwitchWidget::SetStyle(QString style, bool labelPressShift)
         mImagesPending = true;
 }
 
-void cSwitchWidget::UseImages(cSwitchImages* images, std::shared_ptr<cSwitchImages> held)
+void cSwitchWidget::UseImages(cSwitchImages* images, bool fromStyle)
 {
     if (images == nullptr) {
         DebugErrTrace(TRACE_HERE, "No switch images for %s", objectName().toLocal8Bit().constData());
@@ -135,19 +135,17 @@ void cSwitchWidget::UseImages(cSwitchImages* images, std::shared_ptr<cSwitchImag
         return;
     }
     mSwitchImages = images;
-    mHeldSwitchImages = std::move(held);
+    mStyleImages = fromStyle;
 }
 
 void cSwitchWidget::CreateSwitchImages()
 {
-    std::shared_ptr<cSwitchImages> images = cSwitchImageFactory::Instance()->AcquireSwitchImages(size(), mStyle);
-    cSwitchImages* raw = images.get();
-    UseImages(raw, std::move(images));
+    UseImages(cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle), true);
 }
 
 void cSwitchWidget::ResizeSwitchImages()
 {
-    if (mHeldSwitchImages != nullptr && !mStyle.isEmpty())
+    if (mStyleImages && !mStyle.isEmpty())
         CreateSwitchImages();
 }
 
@@ -155,7 +153,7 @@ void cSwitchWidget::ResizeSwitchImages()
 // style's at the new size.
 void cSwitchWidget::SetSwitchImages(cSwitchImages* images)
 {
-    UseImages(images, nullptr);
+    UseImages(images, false);
     if (images != nullptr && mSwitchImages == images)
         mImagesPending = false;
     if (images != nullptr && mSwitchImages == images)
@@ -476,7 +474,7 @@ void cSwitchWidget::resizeEvent(QResizeEvent*)
     if (mImagesPending) {
         mImagesPending = false;
         CreateSwitchImages();
-    } else if (mHeldSwitchImages != nullptr && !mStyle.isEmpty()) {
+    } else if (mStyleImages && !mStyle.isEmpty()) {
         CreateSwitchImages();
     }
 }

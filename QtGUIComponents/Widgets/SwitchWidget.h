@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include <atomic>
-#include <memory>
 
 class QTimer;
 
@@ -111,7 +110,7 @@ protected:
 
 private:
     bool InTouchZone(QPoint position) const;
-    void UseImages(cSwitchImages* images, std::shared_ptr<cSwitchImages> held);
+    void UseImages(cSwitchImages* images, bool fromStyle);
     UBYTE DisplayedStateOf(UBYTE state) const;
 
     bool mMousePressRedirect = false;
@@ -128,8 +127,8 @@ private:
     QTimer* mPressAndHoldTimer = nullptr;
     QString mStyle;
     cSwitchImages* mSwitchImages = nullptr;
-    // The hold on a set from the image cache, which keeps it alive after the cache drops it.
-    std::shared_ptr<cSwitchImages> mHeldSwitchImages;
+    // The set in use is the style's, from the image cache, rather than a skin the caller gave.
+    bool mStyleImages = false;
     bool mImagesPending = false;
     int mTopOffset = 0;
     int mRightOffset = 0;

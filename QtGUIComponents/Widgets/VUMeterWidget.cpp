@@ -43,11 +43,9 @@ sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const Q
     , mFrameCount(frameCount)
     , mLookup(lookup)
 {
-    // Each frame is drawn the first time it is shown: a meter at rest shows one of its hundred or
-    // so, and every frame of every set drawn up front held megabytes for each processing form.
     const double lowAngle = std::min(firstAngle, lastAngle);
     const double highAngle = std::max(firstAngle, lastAngle);
-    mRender = [=](UWORD i) {
+    for (UWORD i = 0; i < frameCount; ++i) {
         QPixmap frame = background.copy();
         QPainter framePainter(&frame);
         cDrawingUtility::SetHighQuality(framePainter);
@@ -67,8 +65,8 @@ sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const Q
         framePainter.drawPixmap(QRect(0, 0, frame.width(), frame.height() - bottomCut), layer, layer.rect());
         framePainter.drawPixmap(frame.rect(), overlay, overlay.rect());
         framePainter.end();
-        return frame.copy(crop);
-    };
+        mFrames[i] = frame.copy(crop);
+    }
 }
 
 sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const QString* fileNames)
@@ -93,8 +91,6 @@ const QPixmap& sVUMeterImages::Frame(UWORD index)
     QPixmap& frame = mFrames[index];
     if (frame.isNull() && index < mFileNames.size())
         frame.load(mFileNames[index]);
-    else if (frame.isNull() && mRender)
-        frame = mRender(index);
     return frame;
 }
 
@@ -215,6 +211,9 @@ void cVUMeterWidget::PositionChanged(float Position)
     const sVUMeterImages* images = mImages;
     if (images == nullptr)
         return;
+    // The position comes from outside (a signal of any sender): held to 0 … 1, and the index to
+    // the lookup's last entry, since an index past the table (a position beyond 1, NaN, or more
+    // frames than table entries) would read past the caller's table.
     const int last = std::min<int>(images->mFrameCount - 1, images->mLookup->mLastIndex);
     const float position = std::isnan(Position) ? 0.0f : std::clamp(Position, 0.0f, 1.0f);
     const int index = std::min(static_cast<int>((images->mFrameCount - 1) * position), last);

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 #include <vector>
 
 // Level to frame index: a view of a caller-owned ascending level table of lastIndex + 1
@@ -37,7 +36,7 @@ struct sVUMeterImages
     sVUMeterImages(const sVUMeterImages& other) = default;
     virtual ~sVUMeterImages() {}
 
-    // Frame i, loaded from its file or drawn first when it is not there yet; a frame that cannot
+    // Frame i, loaded from its file first when it is not there yet; a frame that cannot
     // be loaded stays null and is tried again next time. An index past the set gives the last frame.
     const QPixmap& Frame(UWORD index);
     // Saves frame i as path + "_<i + 1>.png".
@@ -46,8 +45,6 @@ struct sVUMeterImages
 
     std::vector<QPixmap> mFrames;
     std::vector<QString> mFileNames; // empty when the frames are drawn
-    // Draws frame i of a drawn set; empty for a set of files.
-    std::function<QPixmap(UWORD)> mRender;
     UWORD mFrameCount;
     cVUMeterLookup* mLookup;
 };

@@ -7,7 +7,6 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
-#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
@@ -85,8 +84,6 @@ void cStripMeteringPage::CreateStrips()
     mScrollArea = MeteringPageFrame::AddScrollArea({mPanel, mInnerLayout});
     mStrips = new cStripLayoutManager(false, mKind.mSlotsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QString::fromLatin1(mKind.mStripsName));
-    // The strips' opaque meters take their background from this one sheet, not each its own.
-    mStrips->setStyleSheet(cPageStyledOpaqueMeters::PageStyleSheet());
     // In place before the strips arrive: each is styled once as it joins the page, rather than
     // once bare and again when the whole layout is moved under the page's style.
     mScrollArea->setWidget(mStrips);
@@ -109,7 +106,6 @@ void cStripMeteringPage::WaitForRowsBelow(int madeStrips, int totalStrips)
 
 int cStripMeteringPage::AddStrips(int first, int last)
 {
-    const cPageStyledOpaqueMeters styledByStrips;
     return mKind.mAddStrips(mStrips, *this, mSources, first, last);
 }
 
@@ -222,12 +218,9 @@ void cStripMeteringPage::RebuildChangedStrips(const QVector<sStripSource>& now)
         made[i]->deleteLater();
     }
     const QList<cChannel*> channels = mKind.mChannels();
-    {
-        const cPageStyledOpaqueMeters styledByStrips;
-        for (int i = 0; i < count; ++i)
-            if (placed[i] == nullptr && i < channels.size())
-                placed[i] = mKind.mMakeStrip(channels[i], i, *this, mSources);
-    }
+    for (int i = 0; i < count; ++i)
+        if (placed[i] == nullptr && i < channels.size())
+            placed[i] = mKind.mMakeStrip(channels[i], i, *this, mSources);
     placed.removeAll(nullptr);
     mKind.mPlaceStrips(mStrips, placed, int(now.size()));
     mBuiltFrom = now;

@@ -207,11 +207,12 @@ protected:
 TEST_F(VUMeterTest, FramesTurnTheNeedleAboutThePivotAndSaveAll)
 {
     ASSERT_EQ(mImages->mFrames.size(), std::size_t(kFrames));
-    EXPECT_TRUE(mImages->mFrames[1].isNull()) << "a frame is drawn the first time it is asked for";
-    EXPECT_EQ(mImages->Frame(0).size(), QSize(200, 94));
+    // Every frame is there once the set is made, before any is asked for.
+    for (const QPixmap& frame : mImages->mFrames)
+        ASSERT_EQ(frame.size(), QSize(200, 94));
     // 90 px up the needle at -58 degrees lies at about (24, 90); at +58 degrees at (176, 90).
-    const QImage first = mImages->Frame(0).toImage();
-    const QImage last = mImages->Frame(kFrames - 1).toImage();
+    const QImage first = mImages->mFrames.front().toImage();
+    const QImage last = mImages->mFrames.back().toImage();
     EXPECT_LT(first.pixelColor(24, 90).lightness(), 100);
     EXPECT_EQ(first.pixelColor(176, 90), QColor(Qt::white));
     EXPECT_LT(last.pixelColor(176, 90).lightness(), 100);
@@ -264,6 +265,15 @@ TEST_F(VUMeterTest, PositionsStopAtTheLastFrame)
         EXPECT_EQ(meter.GetMeterLevelProperty(), mTable[c.entry]) << c.position;
         EXPECT_EQ(meter.FrameIndex(), c.entry) << c.position;
     }
+
+    // More frames than the table has entries: the last position stops at the table's end.
+    cVUMeterLookup shortLookup(mTable.data(), 9);
+    sVUMeterImages many(300, &shortLookup, nullptr);
+    cVUMeterWidget wide;
+    wide.Init(&many, false, 0);
+    wide.PositionChanged(1.0f);
+    EXPECT_EQ(wide.GetMeterLevelProperty(), mTable[9]);
+    EXPECT_EQ(wide.FrameIndex(), 9);
 }
 
 TEST_F(VUMeterTest, NoSignalOnTheGainReductionTypeShowsTheFirstFrame)

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
@@ -227,7 +228,9 @@ TEST_F(ListSelectionWidgetTest, DisabledBarIsDrawnFromTheDisabledLooks)
     EXPECT_EQ(mSelector->HandleRect(), QRect(128, 0, 32, 32));
 }
 
-TEST_F(ListSelectionWidgetTest, DeletedSelectorLeavesItsParentAndTakesItsPopup)
+// The popup and its list box belong to the form: a deleted selector leaves them closed, and they
+// go with the form.
+TEST_F(ListSelectionWidgetTest, DeletedSelectorLeavesItsParentAndItsPopupClosed)
 {
     Fill(3);
     cListSelectionWidget* other = MakeSelector("mOtherSelect");
@@ -237,8 +240,11 @@ TEST_F(ListSelectionWidgetTest, DeletedSelectorLeavesItsParentAndTakesItsPopup)
     QPointer<cListboxWidget> list = other->GetListbox();
     delete other;
     EXPECT_EQ(mForm->ListSelectionWidgets(), QList<cListSelectionWidget*>{mSelector});
-    EXPECT_TRUE(popup.isNull());
-    EXPECT_TRUE(list.isNull());
+    ASSERT_FALSE(popup.isNull());
+    ASSERT_FALSE(list.isNull());
+    EXPECT_FALSE(popup->IsDisplayed());
+    EXPECT_EQ(popup->parentWidget(), mForm.get());
+    EXPECT_EQ(list->parentWidget(), popup->Panel());
     EXPECT_TRUE(mForm->mLayout->LayerWidgets(13).isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mForm->childAt(QPoint(500, 500)), nullptr);
@@ -246,6 +252,9 @@ TEST_F(ListSelectionWidgetTest, DeletedSelectorLeavesItsParentAndTakesItsPopup)
     // What a form does when it hides reaches only the living selectors.
     for (cListSelectionWidget* selector : mForm->ListSelectionWidgets())
         selector->CloseListBox();
+    mForm.reset();
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST_F(ListSelectionWidgetTest, ParentGoingFirstLeavesSelectorsSafe)

@@ -1,4 +1,5 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
@@ -277,11 +278,16 @@ TEST_F(ListboxWidgetTest, ShownAgainCentresTheSelectionAtOnceATapAnimates)
     EXPECT_EQ(animation->endValue().toInt(), centred + 3 * mPitch);
     EXPECT_EQ(mList->GetPixelsOffset(), centred);
 
+    const int backgrounds = mFactory.Calls().filter("GetListboxBackground").size();
+    cGraphicsFactory::Instance()->ClearCache();
     mList->hide();
     mList->show();
     Paint();
     EXPECT_EQ(animation->state(), QAbstractAnimation::Stopped);
     EXPECT_EQ(mList->GetPixelsOffset(), centred + 3 * mPitch);
+    mList->grab();
+    EXPECT_EQ(mFactory.Calls().filter("GetListboxBackground").size(), backgrounds)
+        << "shown again, the list paints the backgrounds it kept";
 }
 
 TEST_F(ListboxWidgetTest, ShortListsNeverScroll)

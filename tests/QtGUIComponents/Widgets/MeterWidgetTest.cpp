@@ -2,7 +2,6 @@
 #include "MeterTestDriver.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
-#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -356,71 +355,49 @@ TEST(MeterWidgetDeletionTest, FeedingThreadLetsGoOnTheFirstDeletionSignal)
     gProjectGraphicsFactory = nullptr;
 }
 
-// A meter made bare, as a strip makes its meters, and then moved onto a page.
-cMeterWidget* MeterMovedOnto(QWidget* page, eMeterStyle style, int x)
-{
-    auto* meter = new cMeterWidget(nullptr);
-    meter->setGeometry(x, 10, 12, 102);
-    meter->Init(-12288, 0, style, nullptr, 0);
-    meter->setParent(page);
-    meter->show();
-    return meter;
-}
-
-// Two pages side by side under forms' see-through sheets: meters made as ever, with sheets of
-// their own, and meters made for a page whose one sheet styles them all. A bordered meter (style
-// 1) has its bar opaque; a borderless one (style 6) the meter as well.
-TEST_F(MeterWidgetTest, MetersMadeForAPageTakeTheSameBackgroundFromItsSheet)
+// An opaque meter's bar, and a borderless opaque meter itself, carry the green sheet of their own,
+// which holds under a form's see-through sheet; images with an alpha channel make neither opaque.
+TEST_F(MeterWidgetTest, OpaqueMetersCarryTheirOwnGreenSheet)
 {
     const QString green = QStringLiteral("background-color: rgb(50, 250, 50);");
-    auto* ownSheets = new QWidget(&mWindow);
-    ownSheets->setGeometry(0, 120, 100, 150);
-    ownSheets->setStyleSheet(QStringLiteral("background-color: transparent"));
     auto* form = new QWidget(&mWindow);
-    form->setGeometry(100, 120, 100, 150);
+    form->setGeometry(0, 120, 200, 150);
     form->setStyleSheet(QStringLiteral("background-color: transparent"));
-    auto* pageSheet = new QWidget(form);
-    pageSheet->setGeometry(0, 0, 100, 150);
-    pageSheet->setStyleSheet(cPageStyledOpaqueMeters::PageStyleSheet());
-    ownSheets->show();
     form->show();
-    pageSheet->show();
+    sMeterWidgetImages opaqueImages;
+    opaqueImages.mActiveImage = QImage(4, 4, QImage::Format_RGB32);
+    opaqueImages.mInactiveImage = QImage(4, 4, QImage::Format_RGB32);
+    sMeterWidgetImages seeThroughImages;
+    seeThroughImages.mActiveImage = QImage(4, 4, QImage::Format_ARGB32);
+    seeThroughImages.mInactiveImage = QImage(4, 4, QImage::Format_RGB32);
 
     const struct
     {
         eMeterStyle mStyle;
+        sMeterWidgetImages* mImages;
+        bool mBarOpaque;
         bool mOuterOpaque;
-    } cases[] = {{METER_STYLE_DEFAULT_BALLISTICS, false}, {METER_STYLE_SQUARE_GREEN, true}};
+    } cases[] = {
+        {METER_STYLE_DEFAULT_BALLISTICS, nullptr, true, false},
+        {METER_STYLE_SQUARE_GREEN, nullptr, true, true},
+        {METER_STYLE_DEFAULT_BALLISTICS, &opaqueImages, true, true},
+        {METER_STYLE_SQUARE_GREEN, &seeThroughImages, false, false},
+    };
     int x = 10;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mStyle);
-        cMeterWidget* own = MeterMovedOnto(ownSheets, c.mStyle, x);
-        cMeterWidget* paged = nullptr;
-        {
-            const cPageStyledOpaqueMeters styledByPage;
-            paged = MeterMovedOnto(pageSheet, c.mStyle, x);
-        }
+        SCOPED_TRACE(x);
+        auto* meter = new cMeterWidget(form);
+        meter->setGeometry(x, 10, 12, 102);
         x += 40;
-        EXPECT_FALSE(cPageStyledOpaqueMeters::IsActive());
-
-        EXPECT_EQ(own->BasicMeter()->styleSheet(), green);
-        EXPECT_EQ(own->styleSheet(), c.mOuterOpaque ? green : QString());
-        EXPECT_TRUE(paged->BasicMeter()->styleSheet().isEmpty());
-        EXPECT_TRUE(paged->styleSheet().isEmpty());
-        EXPECT_TRUE(paged->BasicMeter()->property(cPageStyledOpaqueMeters::kMarkProperty).toBool());
-        EXPECT_EQ(paged->property(cPageStyledOpaqueMeters::kMarkProperty).toBool(), c.mOuterOpaque);
-
-        // The declaration reaches both alike: the same background brush and the same attributes.
-        for (auto pair : {std::make_pair<QWidget*, QWidget*>(own, paged),
-                          std::make_pair<QWidget*, QWidget*>(own->BasicMeter(), paged->BasicMeter())}) {
-            EXPECT_EQ(pair.first->palette().color(QPalette::Window), pair.second->palette().color(QPalette::Window));
-            EXPECT_EQ(pair.first->testAttribute(Qt::WA_StyledBackground),
-                      pair.second->testAttribute(Qt::WA_StyledBackground));
-            EXPECT_EQ(pair.first->testAttribute(Qt::WA_OpaquePaintEvent),
-                      pair.second->testAttribute(Qt::WA_OpaquePaintEvent));
-        }
-        EXPECT_EQ(paged->BasicMeter()->palette().color(QPalette::Window), QColor(50, 250, 50));
-        EXPECT_EQ(own->grab().toImage(), paged->grab().toImage());
+        meter->Init(-12288, 0, c.mStyle, c.mImages, 0);
+        meter->show();
+        cBasicMeterWidget* bar = meter->BasicMeter();
+        EXPECT_EQ(bar->styleSheet(), c.mBarOpaque ? green : QString());
+        EXPECT_EQ(bar->testAttribute(Qt::WA_OpaquePaintEvent), c.mBarOpaque);
+        EXPECT_EQ(meter->styleSheet(), c.mOuterOpaque ? green : QString());
+        EXPECT_EQ(meter->testAttribute(Qt::WA_OpaquePaintEvent), c.mOuterOpaque);
+        if (c.mBarOpaque)
+            EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(50, 250, 50));
     }
 }
 

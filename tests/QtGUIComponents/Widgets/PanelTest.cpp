@@ -178,6 +178,11 @@ TEST_F(PanelTest, StyledPanelDrawsItsTitleIntoItsOwnCopyOfTheLook)
     };
     EXPECT_GT(lit(image, QRect(10, 0, 180, 40)), 20) << "the title is centred in its band";
     EXPECT_EQ(lit(image, QRect(0, 41, 200, 59)), 0);
+    // The title is in the panel's own picture, kept while the panel is hidden.
+    titled.show();
+    titled.hide();
+    EXPECT_EQ(lit(titled.PanelPixmap().toImage(), QRect(10, 0, 180, 40)), lit(image, QRect(10, 0, 180, 40)));
+    EXPECT_FALSE(titled.IsPixmapDirty());
 
     // The look stays shared: a second panel of the same size and style gets it without the title.
     cStyledPanel plain;

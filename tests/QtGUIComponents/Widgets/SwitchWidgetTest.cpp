@@ -259,30 +259,41 @@ TEST_F(SwitchWidgetTest, StyleSetBeforeTheSizeIsFetchedAtTheFirstResize)
     EXPECT_EQ(button->SwitchImages(), cSwitchImageFactory::Instance()->GetSwitchImagesByKey(QSize(80, 40), "LATCHING_RED"));
 }
 
-TEST_F(SwitchWidgetTest, ClearingTheCacheFreesSetsOnceNoSwitchHoldsThem)
+// Sets the cache forgets (a new screen size, a replaced entry) are deleted by nobody: a switch
+// that holds one keeps painting with it. Deleting the factory deletes what its table holds.
+TEST_F(SwitchWidgetTest, ForgottenSetsStayValidAndTheFactoryDeletesOnlyItsOwn)
 {
     const int before = cSwitchImages::LiveCount();
-    QList<cSwitchWidget*> bank;
-    for (int i = 0; i < 3; ++i) {
-        cSwitchWidget* button = MakeSwitch(QSize(50 + i, 30));
-        button->SetStyle("LATCHING_GREEN");
-        bank << button;
-    }
-    cSwitchImages* old = bank.first()->SwitchImages();
-    cSwitchImageFactory::Instance()->ClearCache();
-    // The switch still paints with its old set.
-    EXPECT_EQ(bank.first()->SwitchImages(), old);
-    EXPECT_EQ(bank.first()->grab().toImage().pixelColor(25, 15), cCountingSwitchImageFactory::SlotColour(0, 0));
+    cSwitchImageFactory* factory = cSwitchImageFactory::Instance();
+    cSwitchWidget* first = MakeSwitch(QSize(50, 30));
+    first->SetStyle("LATCHING_GREEN");
+    cSwitchImages* old = first->SwitchImages();
+    ASSERT_NE(old, nullptr);
 
-    for (int cycle = 0; cycle < 100; ++cycle) {
-        cSwitchImageFactory::Instance()->ClearCache();
-        for (cSwitchWidget* button : bank)
-            button->resize(button->width(), 30 + cycle % 2);
-    }
-    EXPECT_LE(cSwitchImages::LiveCount() - before, 3);
-    qDeleteAll(bank);
-    cSwitchImageFactory::Instance()->ClearCache();
-    EXPECT_EQ(cSwitchImages::LiveCount(), before);
+    factory->ClearCache();
+    EXPECT_EQ(factory->GetSwitchImagesByKey(QSize(50, 30), "LATCHING_GREEN"), nullptr);
+    cSwitchWidget* second = MakeSwitch(QSize(50, 30));
+    second->SetStyle("LATCHING_GREEN");
+    cSwitchImages* renewed = second->SwitchImages();
+    EXPECT_NE(renewed, old);
+    EXPECT_EQ(mFactory.mSetsMade, 2);
+    EXPECT_EQ(cSwitchImages::LiveCount() - before, 2);
+    EXPECT_EQ(first->grab().toImage().pixelColor(25, 15), cCountingSwitchImageFactory::SlotColour(0, 0));
+
+    auto* replacement = new cSwitchImages(2);
+    factory->SetSwitchImagesByKey(QSize(50, 30), "LATCHING_GREEN", replacement);
+    EXPECT_EQ(factory->GetSwitchImagesByKey(QSize(50, 30), "LATCHING_GREEN"), replacement);
+    EXPECT_EQ(cSwitchImages::LiveCount() - before, 3);
+    EXPECT_EQ(second->grab().toImage().pixelColor(25, 15), cCountingSwitchImageFactory::SlotColour(0, 0));
+    // Cached under a second key as well, it is still deleted once.
+    factory->SetSwitchImagesByKey(QSize(60, 30), "LATCHING_GREEN", replacement);
+
+    delete first;
+    delete second;
+    cSwitchImageFactory::DeleteInstance();
+    EXPECT_EQ(cSwitchImages::LiveCount() - before, 2);
+    delete old;
+    delete renewed;
 }
 
 TEST_F(SwitchWidgetTest, ASkinGivenToAStyledSwitchOutlivesItsResizes)

@@ -20,6 +20,7 @@
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
@@ -154,6 +155,15 @@ TEST_F(MeterPagesTest, APageFirstShownIsAChildFormOfTheScreenInItsPane)
         EXPECT_EQ(shown->parentWidget(), screen->GetTabWidget()->GetPane()->GetContentsParent());
         EXPECT_EQ(screen->GetTab(page)->GetLinkedObject(), static_cast<cTabLinkedObject*>(shown));
     }
+    // Every opaque meter bar of the strips carries the green sheet of its own.
+    int opaque = 0;
+    for (cBasicMeterWidget* bar : screen->GetPage(cParentMeteringForm::PAGE_INPUTS)->findChildren<cBasicMeterWidget*>()) {
+        if (!bar->testAttribute(Qt::WA_OpaquePaintEvent))
+            continue;
+        ++opaque;
+        EXPECT_EQ(bar->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
+    }
+    EXPECT_GT(opaque, 0);
 }
 
 TEST_F(MeterPagesTest, TheScreenBuildsEachPageOnceOnItsFirstTab)
