@@ -1,5 +1,6 @@
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
@@ -38,6 +39,11 @@ void TouchScreenWindowTest::TearDown()
     TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
     cUserInterfaceDialog::SetEnvironment({});
     mLooks.reset();
+}
+
+void TouchScreenWindowTest::TearDownTestSuite()
+{
+    cQMLEngineManager::DeleteInstance();
 }
 
 void TouchScreenWindowTest::SetEnvironment(QString externalAppSetting, QString updateRequest)

@@ -40,6 +40,8 @@ class TouchScreenWindowTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A form made ahead may have made the shared QML engine; it goes with the suite.
+    static void TearDownTestSuite();
 
     void SetEnvironment(QString externalAppSetting = QString(), QString updateRequest = QString());
 
