@@ -11,7 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"

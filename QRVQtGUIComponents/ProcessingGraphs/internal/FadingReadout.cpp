@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -27,10 +28,12 @@ cFadingReadout::cFadingReadout(const cControlData& controlData, QWidget* graph, 
                                              cUserControl::LINEAR);
     if (mWrapper->GetValueInterpreter() != nullptr)
         mReadout->ConnectToValueInterpreter(mWrapper->GetValueInterpreter());
-    // Faded by the read-out's own painting: an opacity effect would render the whole window
-    // off-screen on every flush of the fade.
-    mReadout->SetOpacity(0.0);
-    mAnimation = new QPropertyAnimation(mReadout, "opacity", this);
+    // Invisible until its value first moves.
+    mEffect = new QGraphicsOpacityEffect(mReadout);
+    mEffect->setOpacity(0.0);
+    mEffect->setEnabled(true);
+    mReadout->setGraphicsEffect(mEffect);
+    mAnimation = new QPropertyAnimation(mEffect, "opacity", this);
     mHoldTimer = new QTimer(this);
     mHoldTimer->setSingleShot(true);
     mHoldTimer->setInterval(kHoldMs);
@@ -49,7 +52,7 @@ void cFadingReadout::Fade(int milliseconds, double from, double to)
 
 void cFadingReadout::Show()
 {
-    Fade(kFadeInMs, mReadout->Opacity(), 1.0);
+    Fade(kFadeInMs, Opacity(), 1.0);
     mHoldTimer->start();
 }
 
@@ -61,7 +64,7 @@ void cFadingReadout::Hide()
 void cFadingReadout::HideAtOnce()
 {
     mHoldTimer->stop();
-    Fade(1, mReadout->Opacity(), 0.0);
+    Fade(1, Opacity(), 0.0);
 }
 
 void cFadingReadout::Link(const char* object, UWORD parameter, UBYTE remove)
@@ -71,7 +74,7 @@ void cFadingReadout::Link(const char* object, UWORD parameter, UBYTE remove)
 
 double cFadingReadout::Opacity() const
 {
-    return mReadout->Opacity();
+    return mEffect->opacity();
 }
 
 bool cFadingReadout::IsHeld() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QTimer;
 class QWidget;
@@ -16,7 +17,8 @@ struct sFontStyle;
 
 // One floating read-out of an EQ graph: a compact value widget whose driver follows a parameter,
 // faded in over 500 ms when its value moves, held for 2 s after the last move, then faded out
-// over 1 s. Its parts are Qt children of the read-out and of this object; GUI thread only.
+// over 1 s, through an opacity effect that the read-out owns. Its parts are Qt children of the
+// read-out and of this object; GUI thread only.
 class cFadingReadout : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
 
     cCompactValueWidget* Readout() const { return mReadout; }
     cUserControlDriverWrapper* Wrapper() const { return mWrapper; }
+    // The opacity of the read-out's effect.
     double Opacity() const;
     bool IsHeld() const;
     QPropertyAnimation* Animation() const { return mAnimation; }
@@ -54,6 +57,7 @@ private:
 
     cCompactValueWidget* mReadout;
     cUserControlDriverWrapper* mWrapper;
+    QGraphicsOpacityEffect* mEffect;
     QPropertyAnimation* mAnimation;
     QTimer* mHoldTimer;
 };

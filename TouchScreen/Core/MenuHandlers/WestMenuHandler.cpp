@@ -4,7 +4,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 cWestMenuHandler::cWestMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
@@ -11,7 +13,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Processing/DirectOutSourceNetObject.h"
 
 #include <QCoreApplication>
 
@@ -52,14 +53,12 @@ cSwitchWidget* FollowSwitch(QWidget* parent, const char* name, const QString& la
 
 cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
+    , cNetObject(ApplyPrefix(controlData.GetTouchScreenType(), "Direct Out Source Menu").mName, 1, false, false)
 {
-    {
-        const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), "Direct Out Source Menu");
-        cMessagesPollLocker lock;
-        mNetObject = new cDirectOutSourceNetObject(name.mName, this);
-    }
-    connect(mNetObject, &cDirectOutSourceNetObject::SourcePointReceived, this,
-            &cDirectOutSourceSelectMenu::SourcePointReceived, Qt::QueuedConnection);
+    MarkWholeValueParameter(kSourcePointParam);
+    // The list belongs to the GUI thread: a point from the rack moves it there.
+    connect(this, &cDirectOutSourceSelectMenu::SourcePointReceived, this,
+            &cDirectOutSourceSelectMenu::ShowReceivedSourcePoint, Qt::QueuedConnection);
 
     setObjectName(QStringLiteral("DirectOutSourceSelectMenu"));
     resize(270, 180);
@@ -89,13 +88,12 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData& contr
     mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kPermission), true);
 }
 
-// The drivers go under the messages-poll lock while their widgets stand; then the object.
+// The drivers go under the messages-poll lock while their widgets stand; then the menu's object.
 cDirectOutSourceSelectMenu::~cDirectOutSourceSelectMenu()
 {
     mBindings.reset();
     cMessagesPollLocker lock;
-    delete mNetObject;
-    mNetObject = nullptr;
+    Unregister();
 }
 
 void cDirectOutSourceSelectMenu::CreateAssignments()
@@ -105,7 +103,7 @@ void cDirectOutSourceSelectMenu::CreateAssignments()
         sBindingRow::List(mSourceList->GetListbox(), "Direct Out Source List", PARAMETER_BASE)
             .ControlNamed("Direct Out Source List")
             .Unlinked(),
-        sBindingRow::Object(mNetObject->GetName(), cDirectOutSourceNetObject::kSourcePointParam, kSourcePointParam)
+        sBindingRow::Object(cNetObject::GetName(), kSourcePointParam, kSourcePointParam)
             .ControlNamed("Direct Out Source Menu")
             .Fixed(),
         sBindingRow::Switch(mFollowFaderButton, "Direct Out Follow Fader Switch", kFollowFaderParam).Fixed(),
@@ -122,19 +120,33 @@ void cDirectOutSourceSelectMenu::CreateAssignments()
 
 cDirectOutSourceSelectMenu::eInputChannelSourcePoint cDirectOutSourceSelectMenu::GetSourcePoint() const
 {
-    return eInputChannelSourcePoint(mNetObject->GetSourcePoint());
+    return eInputChannelSourcePoint(mSourcePoint.Get());
+}
+
+void cDirectOutSourceSelectMenu::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod != kSourcePointParam) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!mSourcePoint.Receive(message)) {
+        DebugErrTrace(TRACE_HERE, "Direct output source point without its byte refused");
+        return;
+    }
+    InformOtherObjects(message);
+    Q_EMIT SourcePointReceived();
 }
 
 void cDirectOutSourceSelectMenu::NewSourcePoint(eInputChannelSourcePoint point)
 {
     // Stored before the list moves: the list's change finds it equal and sends nothing.
-    mNetObject->StoreSourcePoint(point);
+    mSourcePoint.Store(point);
     if (point < SOURCE_POINT_COUNT)
         mSourceList->SetCurrentIndex(int(point));
     Q_EMIT SourcePointChanged();
 }
 
-void cDirectOutSourceSelectMenu::SourcePointReceived()
+void cDirectOutSourceSelectMenu::ShowReceivedSourcePoint()
 {
     // The latest point the rack sent, not the one this call was queued for.
     NewSourcePoint(GetSourcePoint());
@@ -142,8 +154,12 @@ void cDirectOutSourceSelectMenu::SourcePointReceived()
 
 void cDirectOutSourceSelectMenu::SourcePointComboChanged(int ComboIndex)
 {
-    if (ComboIndex >= 0 && ComboIndex < SOURCE_POINT_COUNT)
-        mNetObject->SendSourcePoint(UBYTE(ComboIndex));
+    if (ComboIndex >= 0 && ComboIndex < SOURCE_POINT_COUNT && mSourcePoint.Replace(UBYTE(ComboIndex))) {
+        cMessagesPollLocker lock;
+        PrepareOwnParameterMessage(kSourcePointParam, 1);
+        mMessage.SetDataBufferUBYTE(UBYTE(ComboIndex), 0);
+        InformOtherObjects(mMessage);
+    }
     Q_EMIT SourcePointChanged();
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/NetObject.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/DirectOutSourcePoint.h"
 
 #include <QString>
 
 #include <memory>
 
 class cBindingTable;
-class cDirectOutSourceNetObject;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cPermissionBlockingWidget;
@@ -16,8 +17,9 @@ class cSwitchWidget;
 
 // The three settings every input's direct output takes from the rack's "Global Direct Outputs":
 // where along the channel it is tapped, and whether it follows the channel's fader and mute. The
-// routing screen shows it while an input is selected.
-class cDirectOutSourceSelectMenu : public cFormBase
+// routing screen shows it while an input is selected. The menu is the net object whose parameter
+// 0x1000 holds the source point, linked both ways to the rack; the follow switches have drivers.
+class cDirectOutSourceSelectMenu : public cFormBase, public cNetObject
 {
     Q_OBJECT
 
@@ -45,11 +47,15 @@ public:
     ~cDirectOutSourceSelectMenu() override;
 
     void CreateAssignments();
+    // On the syscall thread: a source point from the rack is stored, passed on to the object's
+    // other links and shown by the list on the GUI thread.
+    void EntrypointMessage(cKVNetMessage& message) override;
+    // GUI thread: stores the point and selects it in the list (a point outside the list leaves
+    // the selection).
     void NewSourcePoint(eInputChannelSourcePoint point);
     eInputChannelSourcePoint GetSourcePoint() const;
     QString GetCurrentSource() const;
 
-    cDirectOutSourceNetObject* GetNetObject() const { return mNetObject; }
     cListSelectionWidget* GetSourceList() const { return mSourceList; }
     cSwitchWidget* GetFollowFaderButton() const { return mFollowFaderButton; }
     cSwitchWidget* GetFollowMuteButton() const { return mFollowMuteButton; }
@@ -57,14 +63,17 @@ public:
 
 Q_SIGNALS:
     void SourcePointChanged();
+    // Any thread: a point arrived from the rack; the receiver reads the point stored by then.
+    void SourcePointReceived();
 
 public Q_SLOTS:
     void SourcePointComboChanged(int ComboIndex);
 
-private:
-    void SourcePointReceived();
+private Q_SLOTS:
+    void ShowReceivedSourcePoint();
 
-    cDirectOutSourceNetObject* mNetObject = nullptr;
+private:
+    cDirectOutSourcePoint mSourcePoint;
     cLabeledComponent* mSourcesCombo = nullptr;
     cListSelectionWidget* mSourceList = nullptr;
     cSwitchWidget* mFollowFaderButton = nullptr;

@@ -68,24 +68,6 @@ constexpr sChannelPermission kPermissions[] = {
 
 } // namespace
 
-// The form's follower of the channel's GEQ type: the net object the selector's type parameter
-// reaches, on the syscall thread.
-class cGraphicEQForm::cTypeDriver : public cGraphicEQTypeDriver
-{
-public:
-    cTypeDriver(cGraphicEQForm& form, const char* name)
-        : cGraphicEQTypeDriver(name, 1, false, false)
-        , mForm(form)
-    {
-    }
-    ~cTypeDriver() override { Unregister(); }
-
-    void NewGEQType(eGEQType type) override { mForm.NewGEQType(type); }
-
-private:
-    cGraphicEQForm& mForm;
-};
-
 struct cGraphicEQForm::sUi
 {
     cStyledPanel* mMainPanel = nullptr;
@@ -149,6 +131,7 @@ struct cGraphicEQForm::sUi
 
 cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
     : cProcessingTabForm(controlData, parent)
+    , cGraphicEQTypeDriver(ApplyPrefix(controlData.GetTouchScreenType(), kTypeDriverName).mName, 1, false, false)
     , mUi(std::make_unique<sUi>())
 {
     setObjectName(QStringLiteral("GraphicEQForm"));
@@ -160,35 +143,23 @@ cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     mLibrary = new cLibraryForm(this, LIBRARY_TYPE_GEQ);
     CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
-    {
-        // Once the fader block it restyles is there.
-        const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), kTypeDriverName);
-        cMessagesPollLocker lock;
-        mTypeDriver = std::make_unique<cTypeDriver>(*this, name.mName);
-    }
     CreateStaticAssignments();
     FollowSelectedChannel();
 }
 
 cGraphicEQForm::~cGraphicEQForm()
 {
-    {
-        // No type may reach the fader block once it starts to go.
-        cMessagesPollLocker lock;
-        mTypeDriver.reset();
-    }
     ReleaseBindings();
     mUi.reset();
+    // A type arriving until here only stores itself and queues a restyle, which the form's going
+    // drops.
+    cMessagesPollLocker lock;
+    Unregister();
 }
 
 cGraphicEQFreqResponseGraph* cGraphicEQForm::GetResponseGraph() const
 {
     return mUi->mGEQPlot;
-}
-
-cNetObject* cGraphicEQForm::GetTypeDriver() const
-{
-    return mTypeDriver.get();
 }
 
 void cGraphicEQForm::CreateUI()
@@ -273,7 +244,7 @@ void cGraphicEQForm::CreateStaticAssignments()
     }
     rows.push_back(sBindingRow::List(mTypeList->GetListbox(), "GEQ Type Select Combo", kType).Fixed());
     // The form's own follower only listens: it has nothing to send back.
-    rows.push_back(listening(mTypeDriver.get(), PARAMETER_BASE, kType));
+    rows.push_back(listening(this, PARAMETER_BASE, kType));
     rows.push_back(sBindingRow::Switch(mInOutSwitch, "GEQ In Out Switch", kBypass).Fixed());
     if (analyser != nullptr) {
         rows.push_back(listening(analyser, cRTAWidgetDriver::P_PEAK_BAND_SHOWN, kPeakBandShown).At(bankSwitcher.constData()));

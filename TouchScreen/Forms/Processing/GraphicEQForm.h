@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQTypeDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetBase.h"
 
 #include <QPointer>
@@ -14,11 +15,9 @@ class cLibraryForm;
 class cChannel;
 class cCPRHighlightWidget;
 class cGraphicEQFreqResponseGraph;
-class cGraphicEQTypeDriver;
 class cGraphicEQWidget;
 class cListSelectionWidget;
 class cListenHighlightWidget;
-class cNetObject;
 class cPermissionBlockingWidget;
 class cStereoReadyMeterDriverWrapper;
 class cSwitchWidget;
@@ -26,8 +25,9 @@ class cSwitchWidget;
 // The GEQ tab: the selected mix channel's 28-band graphic EQ as a response graph over the
 // analyser, the band faders with the output meter, and the In switch, the GEQ type list and the
 // fader flip switch. Everything is linked once to the surface's channel selector, which follows
-// the selected channel; the faders take the skin of the channel's GEQ type.
-class cGraphicEQForm : public cProcessingTabForm
+// the selected channel; the faders take the skin of the channel's GEQ type, which reaches the
+// form as its own net object's parameter.
+class cGraphicEQForm : public cProcessingTabForm, public cGraphicEQTypeDriver
 {
     Q_OBJECT
 
@@ -37,16 +37,15 @@ public:
     explicit cGraphicEQForm(const cControlData& controlData, QWidget* parent = nullptr);
     ~cGraphicEQForm() override;
 
-    // From the type driver, on the syscall thread: the faders restyle on the GUI thread, once for
-    // a burst of types, in the last one's skin.
-    void NewGEQType(eGEQType type);
+    // On the syscall thread: the faders restyle on the GUI thread, once for a burst of types, in
+    // the last one's skin.
+    void NewGEQType(eGEQType type) override;
 
     cGraphicEQWidget* GetFaderBlock() const { return mFaderBlock; }
     cGraphicEQFreqResponseGraph* GetResponseGraph() const;
     cSwitchWidget* GetInOutSwitch() const { return mInOutSwitch; }
     cSwitchWidget* GetFaderFlipSwitch() const { return mFaderFlipSwitch; }
     cListSelectionWidget* GetTypeList() const { return mTypeList; }
-    cNetObject* GetTypeDriver() const;
     cLibraryForm* GetLibrary() const { return mLibrary; }
 
 public Q_SLOTS:
@@ -61,7 +60,6 @@ protected:
 
 private:
     struct sUi;
-    class cTypeDriver;
 
     void CreateUI();
     void CreateStaticAssignments();
@@ -76,6 +74,4 @@ private:
     // The type to show and whether its restyle is queued: only these cross from the syscall thread.
     std::atomic<int> mPendingType{0};
     std::atomic<bool> mRestyleQueued{false};
-    // Made last and deleted first, under the messages-poll lock: it calls into the fader block.
-    std::unique_ptr<cTypeDriver> mTypeDriver;
 };

@@ -25,7 +25,6 @@
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphFieldLinks.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -303,14 +302,10 @@ void cParametricForm::CreateUI()
         mGraph->Init(peq.constData(), PEQ_MODE_INPUT_CHANNEL, hpf.constData(), lpf.constData());
     }
 
-    std::vector<GraphFieldLinks::sField> bandFields;
-    for (int band = 0; band < kBands; ++band) {
-        const sBandWidgets& widgets = mBands[size_t(band)];
+    for (const sBandWidgets& widgets : mBands) {
         for (cValueWidget* box : {widgets.mFrequency, widgets.mWidth, widgets.mGain})
-            bandFields.push_back({box, band});
+            connect(box, &cUserControl::ConnectionChanged, this, &cParametricForm::GraphRepresentedTextFieldSelected);
     }
-    GraphFieldLinks::SelectPointsOnConnection(this, bandFields,
-                                              [this](int band) { Q_EMIT RequestPEQGraphBandSelection(UBYTE(band)); });
     connect(this, &cParametricForm::RequestPEQGraphBandSelection, mGraph, &cParametricWidget::ExternalSelectPEQBand);
 
     mUi->mPEQOutputMeter->Init(-12288, 0);
@@ -465,6 +460,20 @@ void cParametricForm::ChannelChanged(cChannel*)
         if (cPFBand* lpf = mGraph->GetPreampLPFBand())
             lpf->SetVisible(input);
         mGraph->update();
+    }
+}
+
+void cParametricForm::GraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    const QObject* box = sender();
+    for (int band = 0; band < kBands; ++band) {
+        const sBandWidgets& widgets = mBands[size_t(band)];
+        if (box == widgets.mFrequency || box == widgets.mWidth || box == widgets.mGain) {
+            Q_EMIT RequestPEQGraphBandSelection(UBYTE(band));
+            return;
+        }
     }
 }
 

@@ -79,6 +79,10 @@ public:
 Q_SIGNALS:
     void RequestPEQGraphBandSelection(UBYTE Band);
 
+public Q_SLOTS:
+    // Selects on the graph the band of the value box that has just taken the external control.
+    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+
 protected:
     bool TakesChannel(const cChannel* channel) const override;
     void ChannelChanged(cChannel* previous) override;

@@ -159,8 +159,9 @@ void cProcessingForm::CreateTabGroups()
 cFormBase* cProcessingForm::CreateForm(eFormSlot slot)
 {
     const cControlData& data = *this;
-    // Made in the pane that shows it: a tree built elsewhere and moved under the screen's style
-    // sheets is styled again, widget by widget, as it moves.
+    // Made in the pane that shows it: a tree built without a parent and moved under the screen's
+    // style sheets is styled again, widget by widget, as it moves (measured in the program's
+    // window: the tabs' first visits take a fifth longer, the input delay tab half as long again).
     QWidget* pane = mTabWidget->GetPane() != nullptr ? mTabWidget->GetPane()->GetContentsParent() : nullptr;
     switch (slot) {
     case FORM_BANK:

@@ -1,11 +1,13 @@
 // The processing screen's own net objects as the surface and the rack drive them: a MIDI strip
 // row's object with the strip's messages and local flags of any count and length, and the direct
-// output menu's object with source points of any value, mixed with the user's edits.
+// output menu's source point with parameter messages of any value and length, mixed with the
+// user's edits.
 
 #include "fuzz/FuzzByteReader.h"
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
 #include "KVNet/Core/Syscall.h"
-#include "TouchScreen/Forms/Processing/DirectOutSourceNetObject.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "TouchScreen/Forms/Processing/DirectOutSourcePoint.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 
 #include <memory>
@@ -32,11 +34,10 @@ std::vector<UBYTE> ExpectedMessage(const UBYTE* payload, size_t length)
 bool FeedProcessingMenus(cUIModelFuzzUnit&, cFuzzByteReader& input)
 {
     std::unique_ptr<cMIDIStripNetObject> row;
-    std::unique_ptr<cDirectOutSourceNetObject> directOut;
+    cDirectOutSourcePoint directOut;
     {
         cMessagesPollLocker lock;
         row = std::make_unique<cMIDIStripNetObject>("Switch Mute Midi Strip UI Object", nullptr, nullptr);
-        directOut = std::make_unique<cDirectOutSourceNetObject>("Un Direct Out Source Menu", nullptr);
     }
     bool settled = true;
     bool isLocal = false;
@@ -50,18 +51,22 @@ bool FeedProcessingMenus(cUIModelFuzzUnit&, cFuzzByteReader& input)
         }
         if (kind == kUserPointByte) {
             const UBYTE point = input.Byte();
-            directOut->SendSourcePoint(point);
-            settled = directOut->GetSourcePoint() == point;
+            const UBYTE before = directOut.Get();
+            const bool changed = directOut.Replace(point);
+            settled = directOut.Get() == point && changed == (point != before);
             continue;
         }
         const auto payload = input.Bytes(input.Byte() % kLongestMenuPayload);
         // The objects' parameters, and now and then one past them.
         const UWORD method = UWORD(0x1000 + (kind >> 1) % 3);
         if (kind & 1) {
-            const UBYTE before = directOut->GetSourcePoint();
-            DeliverUIModelMessage(*directOut, method, payload.first, payload.second);
-            const bool taken = method == cDirectOutSourceNetObject::kSourcePointParam && payload.second >= 1;
-            settled = directOut->GetSourcePoint() == (taken ? payload.first[0] : before);
+            const UBYTE before = directOut.Get();
+            cKVNetMessage message{UWORD(payload.second)};
+            if (payload.second > 0)
+                message.SetDataBufferBytes(payload.first, int(payload.second), 0);
+            message.mMethod = method;
+            const bool taken = directOut.Receive(message);
+            settled = taken == (payload.second >= 1) && directOut.Get() == (taken ? payload.first[0] : before);
             continue;
         }
         const std::vector<UBYTE> before = row->GetMessage();
@@ -78,6 +83,5 @@ bool FeedProcessingMenus(cUIModelFuzzUnit&, cFuzzByteReader& input)
     settled = settled && row->GetMessage().size() <= cMIDIStripNetObject::kMaximumMessageLength;
     cMessagesPollLocker lock;
     row.reset();
-    directOut.reset();
     return settled;
 }

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -179,6 +180,15 @@ TEST_F(SinglePEQWidgetTest, ReadoutsStayHiddenJustAfterAChannelChange)
     cSinglePEQWidget& widget = Make(cSinglePEQWidget::FIRST_BAND);
     EXPECT_TRUE(widget.QuietTimer()->isActive());
     EXPECT_EQ(widget.FrequencyReadout()->Opacity(), 0.0);
+    // Each read-out fades through an enabled opacity effect of its own, which the animation drives.
+    for (cFadingReadout* readout : {widget.FrequencyReadout(), widget.GainReadout()}) {
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(readout->Readout()->graphicsEffect());
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(effect->isEnabled());
+        EXPECT_EQ(effect->opacity(), 0.0);
+        EXPECT_EQ(readout->Animation()->targetObject(), effect);
+        EXPECT_EQ(readout->Animation()->propertyName(), QByteArray("opacity"));
+    }
     widget.SetFreq(16000);
     Settle();
     EXPECT_FALSE(widget.FrequencyReadout()->IsHeld());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -188,6 +189,29 @@ TEST_F(QMLControlsTest, AMeterLightsUpToTheDriversLevel)
         EXPECT_DOUBLE_EQ(lit->y(), 200 - c.mHeight) << "a meter fills from the bottom";
         EXPECT_DOUBLE_EQ(gr->y(), 0) << "a gain-reduction meter fills from the top";
     }
+}
+
+// The bundle's compressor graph is carried for a program that registers its back end; here no
+// back end nor driver module is known, so loading it may fail only on those imports, never on
+// its text.
+TEST_F(QMLControlsTest, TheCompressorGraphFilesAreInTheBundleAsQml)
+{
+    for (const char* path : {":/qml/controls/CompGraph.qml", ":/qml/controls/CompDragHandle.qml",
+                             ":/qml/controls/KVNet/KVNetCompGraph.qml"}) {
+        QFile file(QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        const QByteArray text = file.readAll();
+        QQmlComponent component(&mEngine);
+        component.setData(text, QUrl(QLatin1String("qrc") + QLatin1String(path)));
+        for (const QQmlError& error : component.errors())
+            EXPECT_TRUE(error.description().contains(QLatin1String("is not installed"))) << path << ": "
+                                                                                       << error.toString().toStdString();
+    }
+    QFile graph(QStringLiteral(":/qml/controls/CompGraph.qml"));
+    ASSERT_TRUE(graph.open(QIODevice::ReadOnly));
+    const QByteArray text = graph.readAll();
+    EXPECT_TRUE(text.contains("CompQmlBackEnd {"));
+    EXPECT_FALSE(text.contains("QRVComp"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "tests/support/KVNetTestSystem.h"

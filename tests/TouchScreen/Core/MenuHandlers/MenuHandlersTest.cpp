@@ -29,7 +29,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"

@@ -237,8 +237,8 @@ TEST_F(GraphicEQFormTest, TypesFromTheSyscallThreadRestyleOnTheGUIThread)
     SelectChannel(CST_MONO_GROUP, 0);
     cGraphicEQForm* form = Make();
     KeepRackParameter(kSelector, kSelectorType);
-    cNetObject* driver = form->GetTypeDriver();
-    ASSERT_NE(driver, nullptr);
+    cNetObject* driver = form;
+    EXPECT_TRUE(QByteArray(driver->GetName()).endsWith("GEQ Form Type Driver")) << driver->GetName();
     std::atomic<bool> done{false};
     std::thread syscall([&] {
         for (int i = 0; i < 200; ++i) {

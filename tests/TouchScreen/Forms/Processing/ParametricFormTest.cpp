@@ -136,6 +136,11 @@ TEST_F(ParametricFormTest, ABoxOnTheRotarySelectsItsBandOnTheGraph)
     EXPECT_EQ(form->GetGraph()->Selection(), 2);
     Q_EMIT form->GetBand(cParametricForm::BAND_LF).mWidth->ConnectionChanged(true);
     EXPECT_EQ(form->GetGraph()->Selection(), 0);
+    Q_EMIT form->GetBand(cParametricForm::BAND_HF).mFrequency->ConnectionChanged(true);
+    EXPECT_EQ(form->GetGraph()->Selection(), 3);
+    // A call that no value box sent selects nothing.
+    form->GraphRepresentedTextFieldSelected(true);
+    EXPECT_EQ(form->GetGraph()->Selection(), 3);
 
     // Blocked for the next channel: the form lets the rotary go.
     TakePermission(12);

@@ -1,5 +1,4 @@
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
-#include "TouchScreen/Forms/Processing/DirectOutSourceNetObject.h"
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 
 #include "KVNet/Core/Syscall.h"
@@ -195,7 +194,9 @@ TEST_F(DirectOutMenuTest, APointFromTheRackIsShownWithoutAnEcho)
         cMessagesPollLocker lock;
         probe = std::make_unique<cRecordingNetObject>("Direct Out Menu Probe", 1);
     }
-    CreateAssignmentsUtility(menu->GetNetObject()->GetName(), 0x1000, "Direct Out Menu Probe", 0x1000, false, 0, 0);
+    // The menu is the screen's own net object of the point.
+    EXPECT_TRUE(QByteArray(menu->cNetObject::GetName()).endsWith("Direct Out Source Menu")) << menu->cNetObject::GetName();
+    CreateAssignmentsUtility(menu->cNetObject::GetName(), 0x1000, "Direct Out Menu Probe", 0x1000, false, 0, 0);
     SettleAll();
 
     ToRack(kDirectOutputs, 0x1000, {7});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QRVQtGUIComponents/ControlData.h"
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 #include <QFlags>
 

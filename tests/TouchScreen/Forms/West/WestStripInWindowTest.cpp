@@ -13,7 +13,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 

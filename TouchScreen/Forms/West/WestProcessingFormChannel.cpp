@@ -1,7 +1,7 @@
 // The strip following the selected channel: the per-input link, the meters, the sections'
 // visibility and the preamp model's meter and logo, and the Sel areas' requests.
 
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -30,7 +30,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "TouchScreen/Forms/Processing/WestProcessingFormUi.h"
+#include "TouchScreen/Forms/West/WestProcessingFormUi.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"

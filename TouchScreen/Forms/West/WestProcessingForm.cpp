@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
@@ -45,7 +45,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
-#include "TouchScreen/Forms/Processing/WestProcessingFormUi.h"
+#include "TouchScreen/Forms/West/WestProcessingFormUi.h"
 
 #include <QColor>
 #include <QCoreApplication>
