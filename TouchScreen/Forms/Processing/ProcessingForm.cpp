@@ -159,43 +159,41 @@ void cProcessingForm::CreateTabGroups()
 cFormBase* cProcessingForm::CreateForm(eFormSlot slot)
 {
     const cControlData& data = *this;
-    // Made in the pane that shows it: a tree built without a parent and moved under the screen's
-    // style sheets is styled again, widget by widget, as it moves (measured in the program's
-    // window: the tabs' first visits take a fifth longer, the input delay tab half as long again).
-    QWidget* pane = mTabWidget->GetPane() != nullptr ? mTabWidget->GetPane()->GetContentsParent() : nullptr;
+    // No parent: the tab widget moves each form into its pane when the tab is first shown.
+    QWidget* const noParent = nullptr;
     switch (slot) {
     case FORM_BANK:
-        return new cMultiChannelOverviewForm(data, pane);
+        return new cMultiChannelOverviewForm(data, noParent);
     case FORM_INPUT_OVERVIEW:
-        return new cInputOverviewForm(data, this, pane);
+        return new cInputOverviewForm(data, this, noParent);
     case FORM_MIX_OVERVIEW:
-        return new cMixOverviewForm(data, this, pane);
+        return new cMixOverviewForm(data, this, noParent);
     case FORM_PREAMP:
-        return new cPreampForm(data, pane);
+        return new cPreampForm(data, noParent);
     case FORM_FILTERS:
-        return new cFiltersForm(data, pane);
+        return new cFiltersForm(data, noParent);
     case FORM_GATE:
-        return new cGateForm(data, pane);
+        return new cGateForm(data, noParent);
     case FORM_INSERT_A:
-        return new cInsertForm(data, this, cChannel::INSERT_A, pane);
+        return new cInsertForm(data, this, cChannel::INSERT_A, noParent);
     case FORM_INSERT_B:
-        return new cInsertForm(data, this, cChannel::INSERT_B, pane);
+        return new cInsertForm(data, this, cChannel::INSERT_B, noParent);
     case FORM_PEQ:
-        return new cParametricForm(data, false, pane);
+        return new cParametricForm(data, false, noParent);
     case FORM_GEQ:
-        return new cGraphicEQForm(data, pane);
+        return new cGraphicEQForm(data, noParent);
     case FORM_COMP:
-        return new cCompressorForm(data, pane);
+        return new cCompressorForm(data, noParent);
     case FORM_INPUT_DELAY:
-        return new cInputDelayForm(data, pane);
+        return new cInputDelayForm(data, noParent);
     case FORM_MIX_DELAY:
-        return new cMixDelayForm(data, pane);
+        return new cMixDelayForm(data, noParent);
     case FORM_FX_UNIT:
         return new cFXUnitForm(data, mTabWidget);
     case FORM_FX_RETURN_PEQ:
-        return new cParametricForm(data, true, pane);
+        return new cParametricForm(data, true, noParent);
     case FORM_MIDI_STRIP:
-        return new cMIDIStripForm(data, pane);
+        return new cMIDIStripForm(data, noParent);
     case FORM_SLOT_COUNT:
         break;
     }
