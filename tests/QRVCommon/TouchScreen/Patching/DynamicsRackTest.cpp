@@ -150,10 +150,13 @@ TEST(DynamicsUnitClientTest, MirrorsTheUnitsMessagesAndRefusesShortOnes)
     SendParameterBytes(system, client, 0x1001, {1});
     EXPECT_EQ(types.count(), 1);
     EXPECT_EQ(client.GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
-    SendParameterBytes(system, client, 0x1001, {2});
     SendParameterBytes(system, client, 0x1001, {});
     EXPECT_EQ(client.GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
-    EXPECT_EQ(listener.ReceivedWithMethod(0x1001).size(), 2u);
+    EXPECT_EQ(listener.ReceivedWithMethod(0x1001).size(), 2u) << "an empty record is not passed on";
+    SendParameterBytes(system, client, 0x1001, {2});
+    EXPECT_EQ(types.count(), 2) << "a type the editor does not know is kept for it to report";
+    EXPECT_EQ(int(client.GetDynamicsType()), 2);
+    EXPECT_EQ(listener.ReceivedWithMethod(0x1001).size(), 3u);
 
     SendParameterBytes(system, client, 0x1002, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8});
     EXPECT_EQ(sources.count(), 0) << "17 bytes";
