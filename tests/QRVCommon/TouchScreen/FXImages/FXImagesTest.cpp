@@ -297,8 +297,8 @@ TEST_F(FXImagesTest, DispatchersPickEachTypesPictures)
         {34, &cFXImages::GetEchoLogo, &cFXImages::GetEchoButtonOFF, &cFXImages::GetEchoButtonON, false},
         {35, &cFXImages::GetDimensionLogo, &cFXImages::GetDimensionButtonOFF, &cFXImages::GetDimensionButtonON,
          false},
-        {6, &cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn, false},
-        {30, &cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn, false},
+        {6, &cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn, true},
+        {30, &cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn, true},
         {36, &cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn, true},
         {-1, &cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn, true},
     };
