@@ -111,6 +111,20 @@ QRect cPelmoControlForm::Scaled(int x, int y, int w, int h)
     return cQRVScreenScaling::GetScaledGeometry(x, y, w, h);
 }
 
+// The four band meters from the metering repeater, meter types firstType to firstType + 3, to
+// parameters 0x100 to 0x103 of the graph's meter object.
+void cPelmoControlForm::QueueBandMeterLinks(ULONG firstType, const QByteArray& meterObject)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    for (int band = 0; band < kBands; ++band) {
+        mMeterLink = CreateLinkingCommand(
+            kMeteringRepeater, cMeteringUtility::GetParamPoint(sMeterPoint{eMeterType(firstType + band), mUnitIndex}),
+            meterObject.constData(), UWORD(0x100 + band), false, 0, 0);
+        if (builder != nullptr)
+            builder->AddLinkCommandToList(mMeterLink, false);
+    }
+}
+
 cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* client,
                                      bool stereo)
     : cFormBase(parentForm)
@@ -142,21 +156,10 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     const sGraphStyleData dynEQStyle = GraphStyle(fonts != nullptr ? fonts->mArial10 : sFont());
     mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, FormObjectName(" Meter Netobject").constData(),
                                                      &multiBandStyle, &sMultiBandScale, mBackground);
+    QueueBandMeterLinks(51, FormObjectName(" Meter Netobject"));
     mDynEQGraph = new cDynamicsDynEQWidget(this, FormObjectName(" DynEQ Meter Netobject").constData(), &dynEQStyle,
                                            &sDynEQScale, mBackground);
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    for (int band = 0; band < kBands; ++band) {
-        const std::pair<ULONG, QByteArray> links[] = {{51, FormObjectName(" Meter Netobject")},
-                                                      {59, FormObjectName(" DynEQ Meter Netobject")}};
-        for (const auto& link : links) {
-            mMeterLink = CreateLinkingCommand(kMeteringRepeater,
-                                              cMeteringUtility::GetParamPoint(sMeterPoint{eMeterType(link.first + band),
-                                                                                          mUnitIndex}),
-                                              link.second.constData(), UWORD(0x100 + band), false, 0, 0);
-            if (builder != nullptr)
-                builder->AddLinkCommandToList(mMeterLink, false);
-        }
-    }
+    QueueBandMeterLinks(59, FormObjectName(" DynEQ Meter Netobject"));
 
     mSlopeSwitch = new cSwitchWidget(mMultiBCompGraph);
     if (images != nullptr)
@@ -653,7 +656,7 @@ void cPelmoControlForm::UpdateToCurrentDynamicsDynEQHoverTextMode(bool asked)
     if (band < 0 || band > 3) {
         if (!asked)
             return;
-        band = mDynEQLastSelectedBand;
+        band = int(mDynEQGraph->GetLastSelectedSubType());
         if (band < 0 || band > 3)
             return;
     }

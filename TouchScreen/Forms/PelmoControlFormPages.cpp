@@ -1160,8 +1160,6 @@ void cPelmoControlForm::DynEQCutBoostDragged(ePelmoDynEQBandSubType band, UWORD 
 
 void cPelmoControlForm::DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType band)
 {
-    if (int(band) <= 3)
-        mDynEQLastSelectedBand = int(band);
     if (int(band) < 0 || int(band) > 3) {
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
     } else if (mHoverTextMode == 0) {
@@ -1177,8 +1175,6 @@ void cPelmoControlForm::DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType ban
 
 void cPelmoControlForm::DynEQCutBoostDragpointActive(ePelmoDynEQBandSubType band)
 {
-    if (int(band) <= 3)
-        mDynEQLastSelectedBand = int(band);
     if (int(band) < 0 || int(band) > 3)
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
     else

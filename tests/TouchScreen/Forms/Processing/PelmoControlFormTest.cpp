@@ -498,6 +498,37 @@ TEST_F(PelmoControlFormTest, HandsTheScreenRotaryToTheDraggedBand)
     screen.DestroyControlData();
 }
 
+// Before any band was taken, the drag-mode button hands the rotary to band 1.
+TEST_F(PelmoControlFormTest, DragModeBeforeAnyBandWasTakenHandsTheRotaryToBandOne)
+{
+    auto* rotary = new cTestRotaryManager;
+    cControlData screen(new cControlData::cControlDataInternal(
+        rotary, QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
+        nullptr));
+    {
+        cFormBase host(screen, mForm);
+        host.resize(790, 598);
+        host.show();
+        host.AboutToShowForm();
+        cPelmoControlForm editor("Rotary Insert", &host, Unit(12), false);
+        host.AddChildForm(&editor);
+        editor.show();
+        editor.AboutToShowForm();
+        Settle();
+        Touch(editor.GetModeSwitch(2));
+        Settle();
+        ASSERT_FALSE(editor.GetTFTGraphMode() >= 9 && editor.GetTFTGraphMode() <= 12) << "no band taken";
+        editor.DynEQDragModePressed();
+        Settle();
+        EXPECT_EQ(editor.GetHoverTextMode(), 0);
+        EXPECT_EQ(rotary->ConnectedWidget(), editor.GetPointControl(PP_DYNEQ_FREQUENCY_1));
+        editor.AboutToHideForm();
+        host.RemoveChildForm(&editor);
+    }
+    Settle();
+    screen.DestroyControlData();
+}
+
 // On a screen with a rotary, a new linked group waits for the system builder to unmake the old
 // link before the link control takes the rotary again, on the event loop, not the GUI thread.
 TEST_F(PelmoControlFormTest, ANewLinkedGroupWaitsForTheSystemBuilderOnTheEventLoop)
