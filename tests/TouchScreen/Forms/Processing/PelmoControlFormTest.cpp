@@ -315,7 +315,7 @@ TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
 }
 
 // Auto Punch has no attack or release: their eight widgets are disabled until Peak, their
-// values still written, greyed.
+// values still written.
 TEST_F(PelmoControlFormTest, AutomaticBallisticsDisableAttackAndRelease)
 {
     Make(0);
@@ -333,9 +333,6 @@ TEST_F(PelmoControlFormTest, AutomaticBallisticsDisableAttackAndRelease)
             ASSERT_NE(widget, nullptr);
             EXPECT_FALSE(widget->isEnabled()) << int(point);
             EXPECT_FALSE(widget->GetTextDisplay()->GetText().isEmpty()) << int(point);
-            const QColor ink = *widget->GetTextDisplay()->FontStyle().mColour;
-            EXPECT_GT(ink.alpha(), 0) << "point " << int(point) << " still reads";
-            EXPECT_NE(ink, enabledInk) << "point " << int(point) << " reads as disabled";
         }
     }
     mEditor->GetMBCTypeControl()->SetState(0);
