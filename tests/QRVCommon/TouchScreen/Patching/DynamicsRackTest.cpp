@@ -14,6 +14,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -87,12 +89,18 @@ TEST(DynamicsRackTest, FindsTheFirstFreeUnitOrPair)
     }
 }
 
-TEST(DynamicsRackTest, TessaLogoIsReadOnceAndShared)
+// The logo is read once per cache; a cache made again reads it afresh.
+TEST(DynamicsRackTest, TessaLogoIsReadOncePerCache)
 {
-    const QImage logo = cDynamicsImages::GetTessaLogo();
+    auto images = std::make_unique<cDynamicsImages>();
+    const QImage logo = images->GetTessaLogo();
     ASSERT_FALSE(logo.isNull());
     EXPECT_EQ(logo.size(), QSize(120, 40));
-    EXPECT_EQ(cDynamicsImages::GetTessaLogo().cacheKey(), logo.cacheKey());
+    EXPECT_EQ(images->GetTessaLogo().cacheKey(), logo.cacheKey());
+    images = std::make_unique<cDynamicsImages>();
+    const int loads = images->LoadCount();
+    images->GetTessaLogo();
+    EXPECT_EQ(images->LoadCount(), loads + 1);
 }
 
 } // namespace
