@@ -16,6 +16,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -165,6 +166,8 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     if (images != nullptr)
         mSlopeSwitch->SetSwitchImages(images->GetPelmoSlopeSwitch());
     mSlopeSwitch->SetMomentary(false);
+    const sFontStyle& slopeFont = cFXGUIFontManager::Instance()->mMultiBandSwitchStyle;
+    mSlopeSwitch->SetFonts(slopeFont, slopeFont);
     mSlopeSwitch->setObjectName(QStringLiteral("mSlopeSwitch"));
     mSlopeSwitch->setGeometry(Scaled(5, 212, 80, 26));
     mSlopeControl = new cUserControlSwitch(3, GetControlFlags(), mMultiBCompGraph);

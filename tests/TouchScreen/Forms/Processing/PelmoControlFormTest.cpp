@@ -6,6 +6,7 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
@@ -46,6 +47,7 @@ protected:
     {
         cDynamicsImages::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXGUIFontManager::Init(1.0f);
         Holder().RecreateImageCaches();
     }
 
