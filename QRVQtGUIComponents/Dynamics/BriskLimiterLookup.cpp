@@ -7,7 +7,8 @@
 
 namespace {
 
-using tGainTable = std::array<UWORD, cBriskLimiterLookup::kEntries>;
+constexpr UBYTE kLastIndex = 126;
+using tGainTable = std::array<UWORD, kLastIndex + 1>;
 
 // The knobs' positions in 1/256 dB: three coarse steps at the bottom, then whole, half, 3/8 and
 // 3/16 dB steps, and the last four positions closing on +18 dB.
@@ -35,15 +36,12 @@ tGainTable BuildTable()
 // Filled during static initialisation of this unit; the lookups only hold its address, so one
 // constructed earlier elsewhere still reads the finished table when it is first asked.
 const tGainTable gBriskLimiterGains = BuildTable();
+// The unit's own lookup over the table.
+const cNonLinearLookup gBriskLimiterLookup(gBriskLimiterGains.data(), kLastIndex);
 
 } // namespace
 
 cBriskLimiterLookup::cBriskLimiterLookup()
     : cNonLinearLookup(gBriskLimiterGains.data(), kLastIndex)
 {
-}
-
-const UWORD* cBriskLimiterLookup::Table()
-{
-    return gBriskLimiterGains.data();
 }

@@ -8,11 +8,6 @@
 class cBriskLimiterLookup : public cNonLinearLookup
 {
 public:
-    static constexpr UBYTE kLastIndex = 126;
-    static constexpr int kEntries = kLastIndex + 1;
-
+    // Over the shared table (gain words, gain in 1/256 dB + 32768, rising), highest index 126.
     cBriskLimiterLookup();
-
-    // The shared table (gain words, gain in 1/256 dB + 32768), rising.
-    static const UWORD* Table();
 };

@@ -16,6 +16,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -111,6 +112,20 @@ QRect cPelmoControlForm::Scaled(int x, int y, int w, int h)
     return cQRVScreenScaling::GetScaledGeometry(x, y, w, h);
 }
 
+// The four band meters from the metering repeater, meter types firstType to firstType + 3, to
+// parameters 0x100 to 0x103 of the graph's meter object.
+void cPelmoControlForm::QueueBandMeterLinks(ULONG firstType, const QByteArray& meterObject)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    for (int band = 0; band < kBands; ++band) {
+        mMeterLink = CreateLinkingCommand(
+            kMeteringRepeater, cMeteringUtility::GetParamPoint(sMeterPoint{eMeterType(firstType + band), mUnitIndex}),
+            meterObject.constData(), UWORD(0x100 + band), false, 0, 0);
+        if (builder != nullptr)
+            builder->AddLinkCommandToList(mMeterLink, false);
+    }
+}
+
 cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* client,
                                      bool stereo)
     : cFormBase(parentForm)
@@ -142,26 +157,17 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     const sGraphStyleData dynEQStyle = GraphStyle(fonts != nullptr ? fonts->mArial10 : sFont());
     mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, FormObjectName(" Meter Netobject").constData(),
                                                      &multiBandStyle, &sMultiBandScale, mBackground);
+    QueueBandMeterLinks(51, FormObjectName(" Meter Netobject"));
     mDynEQGraph = new cDynamicsDynEQWidget(this, FormObjectName(" DynEQ Meter Netobject").constData(), &dynEQStyle,
                                            &sDynEQScale, mBackground);
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    for (int band = 0; band < kBands; ++band) {
-        const std::pair<ULONG, QByteArray> links[] = {{51, FormObjectName(" Meter Netobject")},
-                                                      {59, FormObjectName(" DynEQ Meter Netobject")}};
-        for (const auto& link : links) {
-            mMeterLink = CreateLinkingCommand(kMeteringRepeater,
-                                              cMeteringUtility::GetParamPoint(sMeterPoint{eMeterType(link.first + band),
-                                                                                          mUnitIndex}),
-                                              link.second.constData(), UWORD(0x100 + band), false, 0, 0);
-            if (builder != nullptr)
-                builder->AddLinkCommandToList(mMeterLink, false);
-        }
-    }
+    QueueBandMeterLinks(59, FormObjectName(" DynEQ Meter Netobject"));
 
     mSlopeSwitch = new cSwitchWidget(mMultiBCompGraph);
     if (images != nullptr)
         mSlopeSwitch->SetSwitchImages(images->GetPelmoSlopeSwitch());
     mSlopeSwitch->SetMomentary(false);
+    const sFontStyle& slopeFont = cFXGUIFontManager::Instance()->mMultiBandSwitchStyle;
+    mSlopeSwitch->SetFonts(slopeFont, slopeFont);
     mSlopeSwitch->setObjectName(QStringLiteral("mSlopeSwitch"));
     mSlopeSwitch->setGeometry(Scaled(5, 212, 80, 26));
     mSlopeControl = new cUserControlSwitch(3, GetControlFlags(), mMultiBCompGraph);
@@ -653,7 +659,7 @@ void cPelmoControlForm::UpdateToCurrentDynamicsDynEQHoverTextMode(bool asked)
     if (band < 0 || band > 3) {
         if (!asked)
             return;
-        band = mDynEQLastSelectedBand;
+        band = int(mDynEQGraph->GetLastSelectedSubType());
         if (band < 0 || band > 3)
             return;
     }

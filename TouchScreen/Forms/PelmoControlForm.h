@@ -283,6 +283,7 @@ private:
     cUserControlDataRepresenter* BindRepresentedPoint(cUserControl* control, UBYTE point, const void* rows);
     cMeterWidgetDriverWrapper* LinkMeter(cMeterWidgetBase* meter, const QByteArray& name, ULONG meterType, UBYTE unit);
     QByteArray FormObjectName(const char* suffix) const;
+    void QueueBandMeterLinks(ULONG firstType, const QByteArray& meterObject);
     UWORD PointValue(UBYTE point) const;
     void PostPointValue(UBYTE point, UWORD value);
     void DetachAllFromExternalControl();
@@ -336,8 +337,6 @@ private:
     cMeterWidgetDriverWrapper* mRightOutMeterDriver = nullptr;
     int mTFTGraphMode = 0;
     int mHoverTextMode = 1;
-    // The dynamic EQ band whose drag point was last taken; -1 for none yet.
-    int mDynEQLastSelectedBand = -1;
     bool mLibraryPanelCanShow = true;
 
     // The multiband page.

@@ -13,10 +13,12 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/StateMapable.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -114,15 +116,6 @@ const sFontStyle& UnitsFont()
     return fonts != nullptr ? fonts->mWhite6 : sNone;
 }
 
-// An automatic detector type has no attack or release: their values stay to be read, greyed.
-void GreyWhileDisabled(cValueWidgetBase* widget)
-{
-    static const QColor sGrey(128, 128, 128);
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts != nullptr)
-        widget->SetDisabledTextFontStyles(sFontStyle(&fonts->mArial8, &sGrey), sFontStyle(&fonts->mArial6, &sGrey));
-}
-
 cColouredWidget* Veil(QWidget* parent)
 {
     auto* veil = new cColouredWidget(parent, QColor(0, 40, 50, 150));
@@ -150,6 +143,13 @@ cSwitchWidget* LatchingSwitch(QWidget* parent, cSwitchImages* images, const QStr
 const sValueWidgetImages* ValueImages(const void* images)
 {
     return static_cast<const sValueWidgetImages*>(images);
+}
+
+// The FX picture cache, null before the UI managers.
+cFXImages* FXPictures()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetFXImages() : nullptr;
 }
 
 } // namespace
@@ -358,8 +358,6 @@ void cPelmoControlForm::CreateMultiBCompComponents()
             valueWidget(band, images != nullptr ? images->GetMBCAttackTFTControlImages() : nullptr, "Attack");
         mMBCReleaseControls[band] =
             valueWidget(band, images != nullptr ? images->GetMBCReleaseTFTControlImages() : nullptr, "Release");
-        GreyWhileDisabled(mMBCAttackControls[band]);
-        GreyWhileDisabled(mMBCReleaseControls[band]);
     }
     for (int band = 0; band < kBands; ++band) {
         mMBCBandBlocks[band] = Veil(mMBCBandPanels[band]);
@@ -548,7 +546,7 @@ void cPelmoControlForm::MultiBCompGainChanged(int band)
 void cPelmoControlForm::MultiBCompRatioChanged(int band)
 {
     const int index = (int(PointValue(UBYTE(PP_MBC_RATIO_1 + band))) - 32768) / 16;
-    mMultiBCompGraph->SetRatio(ePelmoMBCBandSubType(band), UWORD(std::max(0, index)));
+    mMultiBCompGraph->SetRatio(ePelmoMBCBandSubType(band), UWORD(index));
 }
 
 void cPelmoControlForm::MultiBCompBlockBand(int band)
@@ -928,6 +926,7 @@ void cPelmoControlForm::MultiBCompFrequencyDragpointActive(eDynMBCFreqParam cros
 void cPelmoControlForm::CreateDynEQ4Components()
 {
     cDynamicsImages* images = cDynamicsImages::Instance();
+    cFXImages* fxImages = FXPictures();
     const auto flags = GetControlFlags();
     cSwitchImages* bandImages[kBands] = {};
     if (images != nullptr) {
@@ -951,6 +950,8 @@ void cPelmoControlForm::CreateDynEQ4Components()
     }
     for (int band = 0; band < kBands; ++band) {
         mDynEQCutBoostControls[band] = new cRotaryWidget(flags, mDynEQBandPanels[band]);
+        if (fxImages != nullptr)
+            mDynEQCutBoostControls[band]->SetAffinePotImages(fxImages->GetDynamicEQTFTControlAffinePot(), false);
         mDynEQCutBoostControls[band]->setObjectName(QStringLiteral("mDynEQBand%1CutBoostControl").arg(band + 1));
     }
     for (int band = 0; band < kBands; ++band) {
@@ -967,9 +968,11 @@ void cPelmoControlForm::CreateDynEQ4Components()
         mDynEQAboveBelowSwitches[band]->setObjectName(QStringLiteral("mDynEQBand%1AboveBelowSwitch").arg(band + 1));
     }
     for (int band = 0; band < kBands; ++band) {
-        mDynEQFreqControls[band] = new cValueWidget(ValueFont(), UnitsFont(), flags, cValueWidgetBase::eDisplayStyle(0),
-                                                    mDynEQBandPanels[band]);
+        mDynEQFreqControls[band] = new cValueWidget(
+            ValueFont(), UnitsFont(), fxImages != nullptr ? fxImages->GetDynamicEQTFTControlImages() : nullptr, flags,
+            mDynEQBandPanels[band]);
         mDynEQFreqControls[band]->setObjectName(QStringLiteral("mDynEQBand%1FrequencyControl").arg(band + 1));
+        mDynEQFreqControls[band]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     for (int band = 0; band < kBands; ++band) {
         mDynEQWidthControls[band] = new cValueWidget(
@@ -989,6 +992,7 @@ void cPelmoControlForm::CreateDynEQ4Components()
         ValueFont(), UnitsFont(), ValueImages(images != nullptr ? images->GetMasterTrimTFTControlImages() : nullptr), flags,
         mOverviewSidePanel);
     mMasterTrimControl->setObjectName(QStringLiteral("mMasterTrimControl"));
+    mMasterTrimControl->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mMasterTrimControl->ConnectTextDisplayToExternalControlState();
     mMasterTrimImage = new cImageWidget(mOverviewSidePanel);
     mMasterTrimImage->setObjectName(QStringLiteral("mMasterTrimImage"));
@@ -1160,8 +1164,6 @@ void cPelmoControlForm::DynEQCutBoostDragged(ePelmoDynEQBandSubType band, UWORD 
 
 void cPelmoControlForm::DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType band)
 {
-    if (int(band) <= 3)
-        mDynEQLastSelectedBand = int(band);
     if (int(band) < 0 || int(band) > 3) {
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
     } else if (mHoverTextMode == 0) {
@@ -1177,8 +1179,6 @@ void cPelmoControlForm::DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType ban
 
 void cPelmoControlForm::DynEQCutBoostDragpointActive(ePelmoDynEQBandSubType band)
 {
-    if (int(band) <= 3)
-        mDynEQLastSelectedBand = int(band);
     if (int(band) < 0 || int(band) > 3)
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
     else

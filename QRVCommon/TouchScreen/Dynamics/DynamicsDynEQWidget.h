@@ -58,6 +58,8 @@ public:
     void SetTFTBand(cDynamicsDynEQBand* band);
     void DeSelectTFTBand();
     void HoverLastSelectedBand();
+    // The band the user took last, band 1 until one is taken.
+    ePelmoDynEQBandSubType GetLastSelectedSubType() const { return mLastSelectedSubType; }
     void RequestSPlaneCalculation(cDynamicsDynEQBand* band, bool repaint);
 
     double GetGraphPosFromFreq(UWORD freq) const;

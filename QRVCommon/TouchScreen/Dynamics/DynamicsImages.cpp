@@ -20,24 +20,9 @@ static QString ResourcePath(const char* file)
     return QStringLiteral(":/DynamicsImages/") + QLatin1String(file);
 }
 
-static QImage LoadTessaLogo()
-{
-    RegisterDynamicsResources();
-    QImage logo(ResourcePath("Tessa_logo.png"));
-    if (logo.isNull())
-        DebugErrTrace(TRACE_HERE, "Missing picture :/DynamicsImages/Tessa_logo.png");
-    return logo;
-}
-
-QImage cDynamicsImages::GetTessaLogo()
-{
-    // A function-local static is made once even when threads race to it.
-    static const QImage sLogo = LoadTessaLogo();
-    return sLogo;
-}
-
 namespace {
 enum eImage {
+    IMG_TESSA_LOGO,
     IMG_TESSA_LOGO_SMALL,
     IMG_TESSA_LOGO_TINY,
     IMG_BACKGROUND,
@@ -57,6 +42,7 @@ enum eImage {
 };
 
 const char* const kImageFiles[NUMBER_OF_IMAGES] = {
+    "Tessa_logo.png",
     "Tessa_logo_small.png",   "Tessa_logo_tiny.png",
     "Background.png",         "Screen1_side_panel.png",
     "Screen3_btm_panel.png",  "Screen3_bottom_panel_MB3.png",
@@ -164,7 +150,7 @@ const char* const kValueImageFiles[NUMBER_OF_VALUE_IMAGES][3] = {
 };
 } // namespace
 
-static_assert(NUMBER_OF_IMAGES == 15, "one slot per image getter");
+static_assert(NUMBER_OF_IMAGES == 16, "one slot per image getter");
 static_assert(NUMBER_OF_SWITCHES == 19, "one slot per switch getter");
 static_assert(NUMBER_OF_VALUE_IMAGES == 7, "one slot per value-widget getter");
 
@@ -242,6 +228,7 @@ sValueWidgetImages* cDynamicsImages::GetValueImages(int slot)
     return images.get();
 }
 
+QImage cDynamicsImages::GetTessaLogo() { return GetImage(IMG_TESSA_LOGO); }
 QImage cDynamicsImages::GetTessaLogoSmall() { return GetImage(IMG_TESSA_LOGO_SMALL); }
 QImage cDynamicsImages::GetTessaLogoTiny() { return GetImage(IMG_TESSA_LOGO_TINY); }
 QImage cDynamicsImages::GetPelmoBackground() { return GetImage(IMG_BACKGROUND); }

@@ -33,11 +33,8 @@ public:
     // The holder's cache; null before the holder made one.
     static cDynamicsImages* Instance();
 
-    // The unit logo the insert summaries and the insert form show, read once for the program's
-    // life; any thread may ask (the QML logo provider loads on Qt's image thread). A null
-    // image, traced, when the picture is missing.
-    static QImage GetTessaLogo();
-
+    // The unit logo the insert summaries show.
+    QImage GetTessaLogo();
     QImage GetTessaLogoSmall();
     QImage GetTessaLogoTiny();
     QImage GetPelmoBackground();
@@ -93,7 +90,7 @@ private:
     sValueWidgetImages* GetValueImages(int slot);
     QImage Load(const char* file);
 
-    std::array<QImage, 15> mImages;
+    std::array<QImage, 16> mImages;
     std::array<std::unique_ptr<cSwitchImages>, 19> mSwitches;
     std::array<std::unique_ptr<sValueWidgetImages>, 7> mValueImages;
     QString mRoot;

@@ -309,9 +309,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent*)
     if (mScaleDirty)
         CreateScale();
     painter.drawPixmap(0, 0, mScalePixmap);
-    // The crossover widget paints first and has evaluated the sections; when it has not (it is
-    // hidden, or this widget is painted alone) the sections are brought up to date here.
-    mGraph->UpdatePEQBBands();
+    // The crossover widget paints first and has evaluated the sections.
     mGraph->UpdateMBCBandsForOverallGainCurve();
     UpdateMBCOverallStaticGainCurvePixelY();
     UpdateMBCOverallPotentialGainCurvePixelY();

@@ -210,7 +210,7 @@ void cDynamicsMultiBCompWidget::GiveSectionsFreq(eDynMBCFreqParam crossover)
             first = 0;
         else if (crossover == DMBCFP_UPPER)
             first = 4;
-    } else {
+    } else if (crossover >= 0 && crossover < NUMBER_OF_DMBCFP) {
         first = 4 * int(crossover);
     }
     if (first < 0)
@@ -349,10 +349,6 @@ void cDynamicsMultiBCompWidget::RangeLimitFourBandFreqs(eDynMBCFreqParam changed
 
 UWORD cDynamicsMultiBCompWidget::SetBandFreqs(eDynMBCFreqParam changed, UWORD lower, UWORD middle, UWORD upper)
 {
-    if (changed < 0 || changed >= NUMBER_OF_DMBCFP) {
-        DebugErrTrace(TRACE_HERE, "Crossover out of range! MBCFreq: %d", int(changed));
-        return 0;
-    }
     if (mThreeBand)
         RangeLimitThreeBandFreqs(changed, lower, upper);
     else
@@ -363,7 +359,9 @@ UWORD cDynamicsMultiBCompWidget::SetBandFreqs(eDynMBCFreqParam changed, UWORD lo
     UpdateFreqPositions(false);
     GiveSectionsFreq(changed);
     RepaintBoth();
-    return mFreqs[changed];
+    if (changed == DMBCFP_UPPER || changed == DMBCFP_MIDDLE)
+        return mFreqs[changed];
+    return mFreqs[DMBCFP_LOWER];
 }
 
 void cDynamicsMultiBCompWidget::SetMBCSlopeMode(ePelmoMBCompSlopeMode mode)

@@ -49,6 +49,7 @@ void cDynamicsRack::InputConfigurationChanged()
 
 cDynamicsUnitClient* cDynamicsRack::GetDynamicsUnitClient(UBYTE unit) const
 {
+    // Refused: a number past the last unit would read beyond the array.
     if (unit >= mUnits.size()) {
         DebugErrTrace(TRACE_HERE, "Invalid dynamics unit: %d", int(unit));
         return nullptr;

@@ -349,12 +349,7 @@ void cDynamicsUnitClient::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "%s: empty dynamics type message", GetName());
             return;
         }
-        const UBYTE type = message.GetDataBufferUBYTE(0);
-        if (type > DYNAMICS_TYPE_MBC_3_BAND) {
-            DebugErrTrace(TRACE_HERE, "%s: unknown dynamics type %d", GetName(), int(type));
-            return;
-        }
-        UpdateDynamicsType(eDynamicsType(type));
+        UpdateDynamicsType(eDynamicsType(message.GetDataBufferUBYTE(0)));
         InformOtherObjects(message);
         return;
     }

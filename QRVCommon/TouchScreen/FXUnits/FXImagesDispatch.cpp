@@ -70,9 +70,7 @@ bool IsUnitType(eFXUnitType type)
 }
 
 // The entry of a type, or null for a number outside the table or a type without pictures.
-// A unit type without pictures of its own (Tremelo, Overdrive and the like) is a program the
-// rack runs, not a fault: it takes the empty unit's label quietly, and only a number that is no
-// unit type is traced, so that recalling such a program tells of no error.
+// Either takes the empty unit's label, and is traced.
 const sUnitPictures* Pictures(eFXUnitType type)
 {
     if (!IsUnitType(type) || kUnitPictures[type].mLogo == nullptr)
@@ -86,8 +84,7 @@ QImage cFXImages::GetFXUnitLogo(eFXUnitType type)
 {
     const sUnitPictures* pictures = Pictures(type);
     if (pictures == nullptr) {
-        if (!IsUnitType(type))
-            DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
+        DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
         return GetNullUnitLabelOn();
     }
     return (this->*pictures->mLogo)();
@@ -97,8 +94,7 @@ QImage cFXImages::GetFXUnitButtonLogoOff(eFXUnitType type)
 {
     const sUnitPictures* pictures = Pictures(type);
     if (pictures == nullptr) {
-        if (!IsUnitType(type))
-            DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
+        DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
         return GetNullUnitLabelOff();
     }
     return (this->*pictures->mButtonOff)();
@@ -108,8 +104,7 @@ QImage cFXImages::GetFXUnitButtonLogoOn(eFXUnitType type)
 {
     const sUnitPictures* pictures = Pictures(type);
     if (pictures == nullptr) {
-        if (!IsUnitType(type))
-            DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
+        DebugErrTrace(TRACE_HERE, "Unandled EFXUnitType: %d", int(type));
         return GetNullUnitLabelOn();
     }
     return (this->*pictures->mButtonOn)();

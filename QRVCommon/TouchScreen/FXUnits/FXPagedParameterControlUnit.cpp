@@ -2,6 +2,7 @@
 
 #include "QRVCommon/FXProgramDefine.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
@@ -13,6 +14,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlCCDriverQObjects.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
@@ -61,7 +63,16 @@ cFXPagedParameterControlUnit::cFXPagedParameterControlUnit(const char* name, cFo
 }
 
 // The slot drivers are children of their value widgets and go with them, under the lock.
-cFXPagedParameterControlUnit::~cFXPagedParameterControlUnit() = default;
+cFXPagedParameterControlUnit::~cFXPagedParameterControlUnit()
+{
+    // The syscall thread reads the value widgets through the drivers: none may go while it does.
+    cMessagesPollLocker lock;
+    for (cKVCCValueInterpreterQObject*& driver : mInterpreters) {
+        delete driver;
+        driver = nullptr;
+    }
+    mDrivers = {};
+}
 
 void cFXPagedParameterControlUnit::CreateComponents()
 {
@@ -194,13 +205,30 @@ void cFXPagedParameterControlUnit::CreateControls()
 
         const QByteArray name = cFXPanelBuilding::ParamControlName(this, index, false);
         cValueWidget* value = mValueWidgets[size_t(i)];
-        const auto kind =
-            cFXProgramDefine::IsPrecisionControl(slot) ? cUserControl::DELTA : cUserControl::LINEAR;
-        auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), value, name.constData(),
-                                                     type.mMin, type.mMax, false,
-                                                     GetExternalControllerManager(), kind);
-        value->ConnectToValueInterpreter(driver->GetValueInterpreter());
+        const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(type.mFormat);
+        cContinuousControllerDriver* driver = nullptr;
+        cKVCCValueInterpreterQObject* interpreter = nullptr;
+        {
+            cMessagesPollLocker lock;
+            if (cFXProgramDefine::IsPrecisionControl(slot)) {
+                value->SetContinuousControllerType(cUserControl::DELTA);
+                auto* delta = new cUserControlCCDeltaDriverQObject(format, value, name.constData(), type.mMin,
+                                                                   type.mMax, false, GetExternalControllerManager());
+                driver = delta;
+                interpreter = delta;
+            } else {
+                value->SetContinuousControllerType(cUserControl::LINEAR);
+                auto* absolute = new cUserControlCCDriverQObject(format, value, name.constData(), type.mMin, type.mMax,
+                                                                 false, GetExternalControllerManager());
+                driver = absolute;
+                interpreter = absolute;
+            }
+            // The panel owns the driver, not the control.
+            interpreter->setParent(nullptr);
+            value->ConnectToValueInterpreter(interpreter);
+        }
         mDrivers[size_t(i)] = driver;
+        mInterpreters[size_t(i)] = interpreter;
 
         char object[cFXUnit::kLinkNameSize] = {};
         unit->GetFXCCNameToLinkTo(object, index);
@@ -217,7 +245,6 @@ void cFXPagedParameterControlUnit::CreateControls()
             const UWORD fixed = cFXProgramDefine::RangeLimitValue(UWORD(slot.mFixedValue & 0xFFFF), type.mMin, type.mMax);
             driver->PostContinuousControllerValue(fixed);
             value->SetExternalControlSuspended(true);
-            cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter();
             auto connection = std::make_shared<QMetaObject::Connection>();
             *connection = connect(interpreter, &cKVCCValueInterpreterQObject::ValueChanged, this,
                                   [driver, interpreter, fixed, connection] {
@@ -238,9 +265,8 @@ void cFXPagedParameterControlUnit::ReadSlot(int i)
     const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(i));
     const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
     mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot));
-    if (cUserControlDriverWrapper* driver = mDrivers[size_t(i)])
-        if (cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter())
-            interpreter->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
+    if (cKVCCValueInterpreterQObject* interpreter = mInterpreters[size_t(i)])
+        interpreter->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
     mValueWidgets[size_t(i)]->SetExternalControlSuspended(slot.mControlMode == IFX_SLOT_FIXED);
 }
 
@@ -292,9 +318,14 @@ cTextDisplay* cFXPagedParameterControlUnit::GetIndexLabel(int slot) const
     return slot >= 0 && slot < kNumberOfSlots ? mIndexLabels[size_t(slot)] : nullptr;
 }
 
-cUserControlDriverWrapper* cFXPagedParameterControlUnit::GetDriver(int slot) const
+cContinuousControllerDriver* cFXPagedParameterControlUnit::GetDriver(int slot) const
 {
     return slot >= 0 && slot < kNumberOfSlots ? mDrivers[size_t(slot)] : nullptr;
+}
+
+cKVCCValueInterpreterQObject* cFXPagedParameterControlUnit::GetInterpreter(int slot) const
+{
+    return slot >= 0 && slot < kNumberOfSlots ? mInterpreters[size_t(slot)] : nullptr;
 }
 
 cSwitchWidget* cFXPagedParameterControlUnit::GetPageButton(int page) const

@@ -4,7 +4,9 @@
 
 #include <array>
 
+class cContinuousControllerDriver;
 class cFXLibraryScroller;
+class cKVCCValueInterpreterQObject;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cRadioButtonContainer;
@@ -38,7 +40,10 @@ public:
     cValueWidget* GetValueWidget(int slot) const;
     cTextDisplay* GetNameLabel(int slot) const;
     cTextDisplay* GetIndexLabel(int slot) const;
-    cUserControlDriverWrapper* GetDriver(int slot) const;
+    // The slot's driver (an absolute or, for a precision parameter, a fine-step delta CC driver),
+    // owned by the panel, and the same driver as the slot's value interpreter.
+    cContinuousControllerDriver* GetDriver(int slot) const;
+    cKVCCValueInterpreterQObject* GetInterpreter(int slot) const;
     cSwitchWidget* GetPageButton(int page) const;
     cRadioButtonContainer* GetPageGroup() const { return mPageGroup; }
     cTextDisplay* GetProgramNameDisplay() const { return mProgramName; }
@@ -71,7 +76,8 @@ private:
     std::array<cValueWidget*, kNumberOfSlots> mValueWidgets = {};
     std::array<cTextDisplay*, kNumberOfSlots> mNameLabels = {};
     std::array<cTextDisplay*, kNumberOfSlots> mIndexLabels = {};
-    std::array<cUserControlDriverWrapper*, kNumberOfSlots> mDrivers = {};
+    std::array<cContinuousControllerDriver*, kNumberOfSlots> mDrivers = {};
+    std::array<cKVCCValueInterpreterQObject*, kNumberOfSlots> mInterpreters = {};
     cTextDisplay* mProgramName = nullptr;
     cTextDisplay* mUnitTypeName = nullptr;
     cFXLibraryScroller* mLibraryScroller = nullptr;

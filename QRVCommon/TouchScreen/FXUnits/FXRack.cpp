@@ -40,6 +40,7 @@ void cFXRack::ReCheckIfDualMonoInsert()
 
 cFXUnit* cFXRack::GetFXUnit(UBYTE n) const
 {
+    // Refused: a number past the last unit would read beyond the array.
     if (n >= kNumberOfFXUnits) {
         DebugErrTrace(TRACE_HERE, "FX unit %d out of range", int(n));
         return nullptr;

@@ -72,9 +72,6 @@ cGatedVerbGraphWidget::cGatedVerbGraphWidget(cGatedVerbControlUnit* panel, cFXUn
     , mPanel(panel)
     , mFXUnit(unit)
 {
-    setObjectName(QStringLiteral("GatedVerbGraph"));
-    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     SetSizeProperties();
     const sFontStyle& style = cFXPanelBuilding::FontStyle(31);
     for (int i = 0; i < kNumberOfValues; ++i) {
@@ -209,8 +206,6 @@ void cGatedVerbGraphWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    // The widget paints its whole area: the panel's artwork shows through nowhere.
-    painter.fillRect(rect(), QColor(0, 0, 0));
 
     const QPen pen = EnvelopePen(kEnvelopeColour);
     painter.setPen(pen);

@@ -31,8 +31,6 @@ cModulatorPhaserControlUnit::cModulatorPhaserControlUnit(const char* name, cForm
     : cFXTableControlUnit(name, parentForm, fxUnit, FX_UNIT_TYPE_PHASER, kPhaserLook, kPhaserRows, int(sizeof(kPhaserRows) / sizeof(kPhaserRows[0])))
 {
     Build();
-    // The library strip lies over the display's lower part: the name keeps to the top.
-    mNameDisplay->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 cModulatorPhaserControlUnit::~cModulatorPhaserControlUnit() = default;
@@ -44,10 +42,12 @@ void cModulatorPhaserControlUnit::CreateComponents()
     sPulsingLEDImages* ledImages = images != nullptr ? images->GetModulatorPhaserLED() : nullptr;
     mLeftLED = new cPulsingLEDWidget(this);
     mLeftLED->Init(-12000, 0, ledImages, false);
-    mLeftLEDDriver = cFXPanelBuilding::LinkMeter(this, mLeftLED, cFXPanelBuilding::TapMeterName(this, true), 31, 32767, -32767);
+    mLeftLEDDriver = cFXPanelBuilding::LinkMeter(this, mLeftLED, cFXPanelBuilding::TapMeterName(this, true), 31,
+                                                 kMeterAttackStep, kMeterDecayStep);
     mRightLED = new cPulsingLEDWidget(this);
     mRightLED->Init(-12000, 0, ledImages, false);
-    mRightLEDDriver = cFXPanelBuilding::LinkMeter(this, mRightLED, cFXPanelBuilding::TapMeterName(this, false), 32, 32767, -32767);
+    mRightLEDDriver = cFXPanelBuilding::LinkMeter(this, mRightLED, cFXPanelBuilding::TapMeterName(this, false), 32,
+                                                 kMeterAttackStep, kMeterDecayStep);
 }
 
 void cModulatorPhaserControlUnit::LayoutComponents()

@@ -95,7 +95,7 @@ void cPitchDoublerControlUnit::CreateComponents()
     for (sChannel& channel : mChannels) {
         channel.mShade = new cImageWidget(this);
         if (images != nullptr)
-            channel.mShade->SetImage(images->GetPitchDoublerBlockingImage(), cImageWidget::SCALE_MODE_STRETCH);
+            channel.mShade->SetImage(images->GetPitchDoublerBlockingImage());
         channel.mShade->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (sChannel& channel : mChannels) {

@@ -59,7 +59,8 @@ void cRotarySpeakerControlUnit::CreateComponents()
 
     mLevelLED = new cPulsingLEDWidget(this);
     mLevelLED->Init(-12000, 0, images != nullptr ? images->GetRotarySpeakerLED() : nullptr, false);
-    mLevelDriver = cFXPanelBuilding::LinkMeter(this, mLevelLED, cFXPanelBuilding::TapMeterName(this, true), 31, 32767, -32767);
+    mLevelDriver = cFXPanelBuilding::LinkMeter(this, mLevelLED, cFXPanelBuilding::TapMeterName(this, true), 31,
+                                                 kMeterAttackStep, kMeterDecayStep);
 
     CreateRows();
     mControls[kSeparation]->hide();

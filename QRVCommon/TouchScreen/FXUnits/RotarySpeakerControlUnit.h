@@ -23,6 +23,7 @@ public:
 
     cImageWidget* GetSeparationImage() const { return mSeparationImage; }
     cPulsingLEDWidget* GetLevelLED() const { return mLevelLED; }
+    cMeterWidgetDriverWrapper* GetLevelDriver() const { return mLevelDriver; }
 
 public Q_SLOTS:
     void LayoutComponents() override;

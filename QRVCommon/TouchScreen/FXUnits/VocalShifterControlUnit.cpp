@@ -183,18 +183,22 @@ void cVocalShifterControlUnit::FlattenRight()
 void cVocalShifterControlUnit::LinkPressed()
 {
     const sChannel& right = mChannels[kRight];
-    const bool linked = mLinkSwitch->GetCurrentState() != 0;
-    for (QWidget* widget : {static_cast<QWidget*>(right.mSemitone), static_cast<QWidget*>(right.mCent),
-                            static_cast<QWidget*>(right.mOctave), static_cast<QWidget*>(right.mFlatten)})
-        widget->setVisible(!linked);
-    if (linked) {
+    QWidget* const own[] = {right.mSemitone, right.mCent, right.mOctave, right.mFlatten};
+    QWidget* const mirrors[] = {mMirror.mSemitone, mMirror.mCent, mMirror.mOctave, mMirror.mFlatten};
+    auto setVisible = [](QWidget* const(&widgets)[4], bool visible) {
+        for (QWidget* widget : widgets)
+            widget->setVisible(visible);
+    };
+    if (mLinkSwitch->GetCurrentState() != 0) {
+        setVisible(own, false);
         // Hidden controls must not keep the surface.
         right.mSemitone->PublicRequestDisconnection();
         right.mCent->PublicRequestDisconnection();
+        setVisible(mirrors, true);
+    } else {
+        setVisible(mirrors, false);
+        setVisible(own, true);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(mMirror.mSemitone), static_cast<QWidget*>(mMirror.mCent),
-                            static_cast<QWidget*>(mMirror.mOctave), static_cast<QWidget*>(mMirror.mFlatten)})
-        widget->setVisible(linked);
 }
 
 #include "moc_VocalShifterControlUnit.cpp"

@@ -122,8 +122,6 @@ cGateForm::~cGateForm()
 {
     // The links go before the widgets their drivers serve.
     ReleaseBindings();
-    if (cHistogramManager* histograms = cHistogramManager::Instance())
-        histograms->ConnectGateWidget(mHistogram, GetChannel(), nullptr);
 }
 
 void cGateForm::CreateUI()
@@ -317,10 +315,6 @@ void cGateForm::ApplyTypeIfShown()
     const int type = mTypeWatcher->gateType();
     if (type == mCurrentGateType)
         return;
-    if (type != kGateTypeGate && type != kGateTypeDucker) {
-        DebugErrTrace(TRACE_HERE, "Unhandled eGateType %d", type);
-        return;
-    }
     mCurrentGateType = type;
     SetToGateType();
 }

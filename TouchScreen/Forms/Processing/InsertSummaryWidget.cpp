@@ -375,7 +375,8 @@ void cInsertSummaryWidget::UpdateLogo()
         }
         const int number = unit->GetUnitNumber() + 1;
         DisconnectFXUnit();
-        ShowUnit(QPixmap::fromImage(cDynamicsImages::GetTessaLogo()),
+        cDynamicsImages* images = cDynamicsImages::Instance();
+        ShowUnit(images != nullptr ? QPixmap::fromImage(images->GetTessaLogo()) : QPixmap(),
                  channel->IsStereo() ? QStringLiteral("Tessa: %1/%2").arg(number).arg(number + 1)
                                      : QStringLiteral("Tessa: %1").arg(number));
         return;

@@ -17,9 +17,10 @@ constexpr UBYTE kConfigurationByte = 0xF2;
 // A side-chain record is 18 bytes; a little more reaches past it.
 constexpr size_t kLongestDynamicsPayload = 24;
 
+// The client keeps whatever type byte the unit sent (the editor reports the ones it does not know).
 bool IsSettled(const cDynamicsUnitClient& unit)
 {
-    return unit.GetDynamicsType() == DYNAMICS_TYPE_MBC_4_BAND || unit.GetDynamicsType() == DYNAMICS_TYPE_MBC_3_BAND;
+    return ULONG(unit.GetDynamicsType()) <= 0xFF;
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST(BriskLimiterLookupTest, TheKnobPositionsSpreadOverMinus80ToPlus18dB)
 {
     const cBriskLimiterLookup lookup;
     const UWORD* table = lookup.GetTable();
-    EXPECT_EQ(table, cBriskLimiterLookup::Table());
+    EXPECT_EQ(table, cBriskLimiterLookup().GetTable()) << "one table for every instance";
     EXPECT_EQ(lookup.GetLastIndex(), 126);
     const std::pair<int, UWORD> rows[] = {{0, 12288}, {2, 32768 - 12800}, {3, 22528}, {23, 27648}, {62, 32640},
                                           {63, 32768}, {95, 35840}, {96, 35888}, {122, 37136}, {126, 37376}};

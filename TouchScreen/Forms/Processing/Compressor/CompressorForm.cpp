@@ -103,8 +103,6 @@ cCompressorForm::~cCompressorForm()
 {
     // The links go before the widgets their drivers serve.
     ReleaseBindings();
-    if (cHistogramManager* histograms = cHistogramManager::Instance())
-        histograms->ConnectCompWidget(mHistogram, GetChannel(), nullptr);
 }
 
 QWidget* cCompressorForm::GetSideChainInPanel() const

@@ -16,9 +16,9 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
-#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Processing/Compressor/BriskAmpPanel.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
@@ -321,7 +321,7 @@ void cCompressorForm::CreateModelPanels()
     m.mEvenorSelector = m.Rotary(evenor, set(&cCompImages::GetEvenorVURotary), 375, 76, flags);
     const struct
     {
-        cValueWidget*& mValue;
+        cTwinTextWidget*& mValue;
         cRotaryWidget* mRotary;
         int mX;
         const char* mName;
@@ -330,13 +330,12 @@ void cCompressorForm::CreateModelPanels()
         {m.mEvenorPeakValue, m.mEvenorPeak, 332, "EvenorPeakValue"},
     };
     for (const auto& v : values) {
-        v.mValue = new cValueWidget(flags, evenor);
+        v.mValue = new cTwinTextWidget(ValueFont(), LabelFont(), evenor);
         v.mValue->setObjectName(QString::fromLatin1(v.mName));
         v.mValue->setGeometry(v.mX, 352, 76, 20);
-        v.mValue->Init(ValueFont(), LabelFont(), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY, 0);
         // A touch on the value takes the knob to the surface's rotary, or gives it back.
         cRotaryWidget* rotary = v.mRotary;
-        connect(v.mValue, &cValueWidgetBase::Pressed, rotary, [rotary] { rotary->PublicToggleConnection(); });
+        connect(v.mValue, &cTwinTextWidget::MousePressed, rotary, [rotary] { rotary->PublicToggleConnection(); });
     }
     m.mEvenorVUs[0] = m.VU(evenor, set(&cCompImages::GetEvenorVUImagesOutPlus), 142, 111, 2048);
     m.mEvenorVUs[1] = m.VU(evenor, set(&cCompImages::GetEvenorVUImagesGR), 142, 111, 4608);
@@ -448,7 +447,7 @@ void cCompressorForm::ConnectModelPanelFields()
             t.mMeter->SetThreshold(UWORDToGain(value->GetCurrentValue()));
         }
     }
-    for (cValueWidget* field : {m.mEvenorGainValue, m.mEvenorPeakValue})
+    for (cTwinTextWidget* field : {m.mEvenorGainValue, m.mEvenorPeakValue})
         if (cKVCCValueInterpreterQObject* value =
                 interpreter(field == m.mEvenorGainValue ? m.mEvenorGain : m.mEvenorPeak))
             field->ConnectToValueInterpreter(value);

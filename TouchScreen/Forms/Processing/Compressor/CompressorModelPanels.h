@@ -20,6 +20,7 @@ struct sAffinePotImages;
 struct sLEDImages;
 struct sVUMeterImages;
 class cSwitchImages;
+class cTwinTextWidget;
 
 // The widgets of the compressor tab's skinned model panels, built with the form and living as
 // long as it (Qt children of the form or its panels). Kept apart from the form's header so that
@@ -111,8 +112,8 @@ struct cCompressorForm::sModelPanels
     cRotaryWidget* mEvenorGain = nullptr;
     cRotaryWidget* mEvenorPeak = nullptr;
     cRotaryWidget* mEvenorSelector = nullptr;
-    cValueWidget* mEvenorGainValue = nullptr;
-    cValueWidget* mEvenorPeakValue = nullptr;
+    cTwinTextWidget* mEvenorGainValue = nullptr;
+    cTwinTextWidget* mEvenorPeakValue = nullptr;
     // The output 10 dB up, gain reduction and the output, by the selector's value.
     std::array<cVUMeterWidget*, 3> mEvenorVUs{};
 };

@@ -14,6 +14,7 @@ using tImageGetter = QImage (cDynamicsImages::*)();
 using tSwitchGetter = cSwitchImages* (cDynamicsImages::*)();
 
 const tImageGetter kImageGetters[] = {
+    &cDynamicsImages::GetTessaLogo,
     &cDynamicsImages::GetTessaLogoSmall,        &cDynamicsImages::GetTessaLogoTiny,
     &cDynamicsImages::GetPelmoBackground,       &cDynamicsImages::GetPelmoOverviewSidePanel,
     &cDynamicsImages::GetPelmoMBC4LowerPanel,   &cDynamicsImages::GetPelmoMBC3LowerPanel,
@@ -60,7 +61,7 @@ TEST(DynamicsImagesTest, EveryPictureIsBundledAndReadOnce)
     EXPECT_EQ(images.GetPelmoBackground().size(), QSize(790, 560));
     EXPECT_EQ(images.GetPelmoOverviewSidePanel().size(), QSize(116, 308));
     EXPECT_EQ(images.GetPelmoDynEQLowerPanel().size(), QSize(790, 212));
-    EXPECT_FALSE(cDynamicsImages::GetTessaLogo().isNull());
+    EXPECT_EQ(images.GetTessaLogo().size(), QSize(120, 40));
 
     for (const auto& entry : kSwitchGetters) {
         cSwitchImages* set = (images.*entry.mGetter)();

@@ -72,6 +72,8 @@ TEST_F(DynamicsMultiBCompGraphTest, CrossoversKeepTheirNeighboursApart)
         {"four bands, apart already", false, DMBCFP_LOWER, 500, 2500, 6000, 500, 2500, 6000},
         {"four bands, middle pushes only the lower", false, DMBCFP_MIDDLE, 2000, 2500, 3000, 1035, 2500, 3000},
         {"three bands, upper at its top", true, DMBCFP_LOWER, 8000, 2500, Hz(55921), 7451, 2500, Hz(55921)},
+        {"another crossover number stores and pushes nothing", false, eDynMBCFreqParam(3), 2000, 2500, 3000, 2000,
+         2500, 3000},
     };
     for (const sCase& c : cases) {
         mGraph.SetNumberOfActiveBands(c.mThreeBand, FreqToUWORD(c.mLower), FreqToUWORD(c.mMiddle), FreqToUWORD(c.mUpper));
@@ -80,7 +82,9 @@ TEST_F(DynamicsMultiBCompGraphTest, CrossoversKeepTheirNeighboursApart)
         EXPECT_NEAR(Hz(mGraph.GetFreq(DMBCFP_LOWER)), c.mLowerOut, 1.5) << c.mName;
         EXPECT_NEAR(Hz(mGraph.GetFreq(DMBCFP_MIDDLE)), c.mMiddleOut, 1.5) << c.mName;
         EXPECT_NEAR(Hz(mGraph.GetFreq(DMBCFP_UPPER)), c.mUpperOut, 1.5) << c.mName;
-        EXPECT_EQ(result, mGraph.GetFreq(c.mChanged)) << c.mName;
+        // The changed crossover's value; the lower one's for a number that names none.
+        const bool named = c.mChanged >= 0 && c.mChanged < NUMBER_OF_DMBCFP;
+        EXPECT_EQ(result, mGraph.GetFreq(named ? c.mChanged : DMBCFP_LOWER)) << c.mName;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlCCDriverQObjects.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
@@ -341,8 +342,8 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
         EXPECT_EQ(tape->GetValueWidget(slot)->parentWidget(), tape->GetPage(slot / 24)) << slot;
         // The three delay times step finely; the rest are absolute.
         const bool fine = slot >= 1 && slot <= 6;
-        EXPECT_EQ(tape->GetDriver(slot)->GetControllerType(), fine ? cUserControl::DELTA : cUserControl::LINEAR)
-            << slot;
+        EXPECT_EQ(dynamic_cast<cUserControlCCDeltaDriverQObject*>(tape->GetDriver(slot)) != nullptr, fine) << slot;
+        EXPECT_EQ(dynamic_cast<cUserControlCCDriverQObject*>(tape->GetDriver(slot)) != nullptr, !fine) << slot;
     }
     EXPECT_EQ(tape->GetValueWidget(7)->geometry(), QRect(118 + 50, 56 + 8, 91, 30));
     EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50 - 11, 56 + 38, 114, 18));
@@ -395,7 +396,7 @@ TEST_F(FXControlUnitsTest, TheGenericPanelWritesFixedSlotsAndFollowsItsProgram)
     generic = Build<cTestFXControlUnit>(0);
     ASSERT_NE(generic, nullptr);
     for (int slot = 0; slot < cFXPagedParameterControlUnit::kNumberOfSlots; ++slot)
-        EXPECT_EQ(generic->GetDriver(slot)->GetControllerType(), cUserControl::DELTA) << slot;
+        EXPECT_NE(dynamic_cast<cUserControlCCDeltaDriverQObject*>(generic->GetDriver(slot)), nullptr) << slot;
 }
 
 TEST_F(FXControlUnitsTest, PanelPictures)

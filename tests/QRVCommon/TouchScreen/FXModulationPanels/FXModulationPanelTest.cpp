@@ -3,13 +3,16 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
 #include "QRVCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/ModulatorPhaserControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "KVNet/Core/NetObject.h"
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
@@ -65,6 +68,25 @@ TEST_F(cModulationPanelTest, TheFactoryGivesEachProgramItsPanelAtItsBaseRectangl
         WritePicture(panel, QString::fromLatin1(c.mClass));
         delete panel;
     }
+}
+
+// The pulsing LEDs fall at the meters' own pace, not in one step, and the phaser's name stands in
+// the middle of its display like every panel's.
+TEST_F(cModulationPanelTest, PulsingLEDsKeepTheMeterBallisticsAndThePhaserNameIsCentred)
+{
+    auto* phaser = Make<cModulatorPhaserControlUnit>(Program(16));
+    EXPECT_EQ(phaser->GetNameDisplay()->Alignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    for (const cMeterWidgetDriverWrapper* driver : {phaser->GetLeftLEDDriver(), phaser->GetRightLEDDriver()}) {
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(driver->GetAttackStep(), kMeterAttackStep);
+        EXPECT_EQ(driver->GetDecayStep(), kMeterDecayStep);
+    }
+    delete phaser;
+    mPanel = nullptr;
+    auto* rotary = Make<cRotarySpeakerControlUnit>(Program(27));
+    ASSERT_NE(rotary->GetLevelDriver(), nullptr);
+    EXPECT_EQ(rotary->GetLevelDriver()->GetAttackStep(), kMeterAttackStep);
+    EXPECT_EQ(rotary->GetLevelDriver()->GetDecayStep(), kMeterDecayStep);
 }
 
 // A switch of fewer positions than its parameter has values shows a value between or beyond its

@@ -11,7 +11,10 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
+#include <QEvent>
 #include <QSignalSpy>
+
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,24 @@ int StackIndex(const QWidget* panel, const QWidget* child)
 {
     return panel->children().indexOf(const_cast<QWidget*>(child));
 }
+
+// Notes whether the other widget was still visible each time the watched one was shown, so a
+// flicker of both sets at once shows.
+class cShownBesides : public QObject
+{
+public:
+    cShownBesides(QWidget* watched, const QWidget* other) : mOther(other) { watched->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            mOtherVisible.push_back(mOther->isVisible());
+        return QObject::eventFilter(watched, event);
+    }
+    std::vector<bool> mOtherVisible;
+
+private:
+    const QWidget* mOther;
+};
 
 TEST_F(cPitchPanelTest, PitchDoublerShadeCoversTheModulationOfAChannelWithoutItButLetsPressesThrough)
 {
@@ -98,6 +119,8 @@ TEST_F(cPitchPanelTest, VocalShifterLinkShowsTheLeftChannelOnTheRightAndReleases
     EXPECT_FALSE(mirror.mSemitone->isVisible());
     EXPECT_TRUE(right.mSemitone->isVisible());
 
+    cShownBesides mirrorShown(mirror.mFlatten, right.mSemitone);
+    cShownBesides rightShown(right.mFlatten, mirror.mSemitone);
     QSignalSpy semitoneReleases(right.mSemitone, &cUserControl::DisconnectionRequested);
     QSignalSpy centReleases(right.mCent, &cUserControl::DisconnectionRequested);
     SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMax);
@@ -131,6 +154,9 @@ TEST_F(cPitchPanelTest, VocalShifterLinkShowsTheLeftChannelOnTheRightAndReleases
     SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMin);
     EXPECT_TRUE(right.mSemitone->isVisible());
     EXPECT_FALSE(mirror.mSemitone->isVisible());
+    // Either way, one set goes before the other comes.
+    EXPECT_EQ(mirrorShown.mOtherVisible, std::vector<bool>{false});
+    EXPECT_EQ(rightShown.mOtherVisible, std::vector<bool>{false});
 }
 
 TEST_F(cPitchPanelTest, VocalShifterFlattenAndOctave)

@@ -133,6 +133,14 @@ TEST_F(GatedVerbControlUnitTest, AllValuesAtZeroCollapseTheEnvelopeToASpike)
     EXPECT_GT(picture.pixelColor(200, 78).blue(), 100) << "the strip along the baseline";
     EXPECT_LT(picture.pixelColor(200, 40).blue(), 60) << "nothing above the strip";
     SavePicture(&Graph(), "GatedVerbGraphSpike");
+
+    // Around the envelope the panel's artwork shows through the graph.
+    const QPoint above = Graph().geometry().topLeft() + QPoint(200, 40);
+    const QColor withGraph = mPanel->grab().toImage().pixelColor(above);
+    Graph().hide();
+    EXPECT_EQ(mPanel->grab().toImage().pixelColor(above), withGraph);
+    Graph().show();
+    SavePicture(mPanel.get(), "GatedVerbPanelSpike");
 }
 
 TEST_F(GatedVerbControlUnitTest, TheWarningShowsFromTheLongestGateOn)

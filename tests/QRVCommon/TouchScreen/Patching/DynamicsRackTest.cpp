@@ -14,6 +14,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -87,12 +89,18 @@ TEST(DynamicsRackTest, FindsTheFirstFreeUnitOrPair)
     }
 }
 
-TEST(DynamicsRackTest, TessaLogoIsReadOnceAndShared)
+// The logo is read once per cache; a cache made again reads it afresh.
+TEST(DynamicsRackTest, TessaLogoIsReadOncePerCache)
 {
-    const QImage logo = cDynamicsImages::GetTessaLogo();
+    auto images = std::make_unique<cDynamicsImages>();
+    const QImage logo = images->GetTessaLogo();
     ASSERT_FALSE(logo.isNull());
     EXPECT_EQ(logo.size(), QSize(120, 40));
-    EXPECT_EQ(cDynamicsImages::GetTessaLogo().cacheKey(), logo.cacheKey());
+    EXPECT_EQ(images->GetTessaLogo().cacheKey(), logo.cacheKey());
+    images = std::make_unique<cDynamicsImages>();
+    const int loads = images->LoadCount();
+    images->GetTessaLogo();
+    EXPECT_EQ(images->LoadCount(), loads + 1);
 }
 
 } // namespace
@@ -150,10 +158,13 @@ TEST(DynamicsUnitClientTest, MirrorsTheUnitsMessagesAndRefusesShortOnes)
     SendParameterBytes(system, client, 0x1001, {1});
     EXPECT_EQ(types.count(), 1);
     EXPECT_EQ(client.GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
-    SendParameterBytes(system, client, 0x1001, {2});
     SendParameterBytes(system, client, 0x1001, {});
     EXPECT_EQ(client.GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
-    EXPECT_EQ(listener.ReceivedWithMethod(0x1001).size(), 2u);
+    EXPECT_EQ(listener.ReceivedWithMethod(0x1001).size(), 2u) << "an empty record is not passed on";
+    SendParameterBytes(system, client, 0x1001, {2});
+    EXPECT_EQ(types.count(), 2) << "a type the editor does not know is kept for it to report";
+    EXPECT_EQ(int(client.GetDynamicsType()), 2);
+    EXPECT_EQ(listener.ReceivedWithMethod(0x1001).size(), 3u);
 
     SendParameterBytes(system, client, 0x1002, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8});
     EXPECT_EQ(sources.count(), 0) << "17 bytes";

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
@@ -30,6 +31,7 @@
 #include <QSet>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -503,6 +505,30 @@ TEST_F(CompressorFormTest, TheGlintTimesAndTheEvenorSelectorIgnoreValuesPastThei
     selector->GetValueInterpreter()->EmitInterpretedValue(5);
     mComp->SetEvenorVUMode();
     EXPECT_TRUE(m.mEvenorVUs[0]->isVisibleTo(mComp)) << "past 2: kept";
+}
+
+// The Evenor gain and peak read-outs show their knob's value, and a touch on one hands its knob
+// to the surface's rotary or takes it back.
+TEST_F(CompressorFormTest, EvenorReadOutsShowTheirKnobAndATouchTogglesIt)
+{
+    tModels& m = *mComp->GetModelPanels();
+    RackSetsByte(kCompType, 8);
+    SettleAll();
+    const struct
+    {
+        cTwinTextWidget* mReadOut;
+        cRotaryWidget* mKnob;
+    } pairs[] = {{m.mEvenorGainValue, m.mEvenorGain}, {m.mEvenorPeakValue, m.mEvenorPeak}};
+    for (const auto& pair : pairs) {
+        auto* driver = pair.mKnob->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(driver, nullptr);
+        driver->PostContinuousControllerValue(37);
+        SettleAll();
+        EXPECT_EQ(pair.mReadOut->ValueDisplay()->GetText(), QStringLiteral("37"));
+        QSignalSpy toggles(pair.mKnob, &cUserControl::ToggleConnection);
+        QTest::mouseClick(pair.mReadOut, Qt::LeftButton, Qt::NoModifier, pair.mReadOut->rect().center());
+        EXPECT_EQ(toggles.count(), 1);
+    }
 }
 
 } // namespace

@@ -152,10 +152,13 @@ TEST_F(GateFormTest, ATypeChangeWhileHiddenWaitsForTheNextShowAndABadTypeChanges
 
     const QRect graph = Geometry("GateGraph");
     WatcherHears(2);
-    EXPECT_EQ(mGate->GetCurrentGateType(), 1);
+    EXPECT_EQ(mGate->GetCurrentGateType(), 2) << "kept, so it is reported once";
     EXPECT_EQ(mGate->GetInOutLabel()->GetText(), QStringLiteral("Ducker"));
     EXPECT_EQ(Geometry("GateGraph"), graph);
-    EXPECT_TRUE(Log().HasError("Unhandled eGateType 2"));
+    EXPECT_EQ(Log().CountErrors("Unhandled eGateType 2"), 1);
+    mGate->AboutToHideForm();
+    mGate->AboutToShowForm();
+    EXPECT_EQ(Log().CountErrors("Unhandled eGateType 2"), 1) << "not again on the next show";
 }
 
 TEST_F(GateFormTest, GraphsAndFieldsTakeTheRotaryForEachOther)

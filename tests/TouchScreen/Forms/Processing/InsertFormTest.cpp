@@ -3,6 +3,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/RepresentedData.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
@@ -72,6 +73,7 @@ protected:
     {
         cDynamicsImages::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXGUIFontManager::Init(1.0f);
         Holder().RecreateImageCaches();
     }
 

@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
@@ -60,8 +61,13 @@ namespace {
 class InsertsInPopupWindowTest : public cOfflineShellSuiteTest
 {
 protected:
-    // The number tables the program builds at start-up, which the insert tab's socket boxes show.
-    InsertsInPopupWindowTest() { cProjectUIUtility::Init(); }
+    // The number tables the program builds at start-up, which the insert tab's socket boxes show,
+    // and the FX fonts the Tessa editor's slope button takes.
+    InsertsInPopupWindowTest()
+    {
+        cProjectUIUtility::Init();
+        cFXGUIFontManager::Init(1.0f);
+    }
     ~InsertsInPopupWindowTest() override
     {
         for (cChannel* channel : mPatched)
