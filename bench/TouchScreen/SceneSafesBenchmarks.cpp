@@ -15,7 +15,6 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesDirtyCheck.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
@@ -203,31 +202,6 @@ void FilterIsDirtyUnchanged(benchmark::State& state)
 }
 BENCHMARK(FilterIsDirtyUnchanged)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
-// The form's 500 ms poll as it runs: the same unchanged grid and records, through the check that
-// walks the grid only after a change.
-void PolledDirtyCheckUnchanged(benchmark::State& state)
-{
-    sFilterGrids grids;
-    RunQueuedWork();
-    std::mt19937 random(7);
-    cStageBoxSceneSafesOrRecallFilter stageBox;
-    cSurfaceSceneSafesOrRecallFilter surface;
-    Randomise(stageBox, random);
-    SetCellsFromFilters<GlobalSafes>(grids.Grid(), stageBox, surface);
-    RunQueuedWork();
-    cSafesDirtyCheck<GlobalSafes> check;
-    for (auto _ : state) {
-        const bool dirty = check.IsDirty(grids.Grid(), stageBox, surface);
-        benchmark::DoNotOptimize(dirty);
-        if (dirty) {
-            state.SkipWithError("the grid differs from the record it was set from");
-            break;
-        }
-    }
-    state.counters["walks"] = check.WalkCount();
-}
-BENCHMARK(PolledDirtyCheckUnchanged)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
-
 // The two pairs of records the net object holds, compared as bytes.
 void FilterRecordsCompared(benchmark::State& state)
 {
@@ -290,8 +264,6 @@ VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("thirteen safes grids: first build / unchanged rebuild", "FirstBuild", "UnchangedRebuild");
     reporter.PrintRatio("Inputs grid: Safe All / setting as many integers", "InputsSafeAll", "SettingAsManyIntegers");
     reporter.PrintRatio("unchanged grids: whole dirty check / byte comparison of the records", "FilterIsDirtyUnchanged",
-                        "FilterRecordsCompared");
-    reporter.PrintRatio("unchanged grids: the form's poll / byte comparison of the records", "PolledDirtyCheckUnchanged",
                         "FilterRecordsCompared");
     reporter.PrintRatio("rack record into the grids: Set of seven areas / setting as many flags",
                         "FilterSetRackAreas", "SettingAsManyFlags");

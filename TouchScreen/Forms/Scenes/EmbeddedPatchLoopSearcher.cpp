@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 
 #include <chrono>
 #include <cstdio>
@@ -129,6 +130,10 @@ void cEmbeddedPatchLoopSearcher::FoundObject(const char* path, UWORD connectionI
         mSeekingSceneManager = false;
         mSceneManagerConnectionId = connectionId;
         mSceneManagerHandle = handle;
+        if (!IsSearchable(mUnitToBeSearchedBoxType)) {
+            DebugErrTrace(TRACE_HERE, "Cannot get scene for non-QRV boxes at present");
+            return;
+        }
         mReceiver.Start();
         mWaitingForScene = true;
         AddressMessageTo(connectionId, handle, kGetScene);
@@ -171,6 +176,16 @@ void cEmbeddedPatchLoopSearcher::GotVersion(const cKVNetMessage& message)
 
 void cEmbeddedPatchLoopSearcher::SceneGotInfo(const cKVNetMessage& message)
 {
+    // Only this system's racks send a header and filters this searcher can read.
+    const int reply = mReceiver.GetReplyCount();
+    if (!IsSearchable(mUnitToBeSearchedBoxType) && reply <= cStageBoxSceneSafesOrRecallFilter::kNumberOfMessageAreas) {
+        if (reply == 0)
+            DebugErrTrace(TRACE_HERE, "Cannot get scene for non-QRV boxes at present");
+        else
+            DebugErrTrace(TRACE_HERE, "Non-QRV box doesn't have filter message");
+        mReceiver.Pass();
+        return;
+    }
     switch (mReceiver.Take(message, mScene)) {
     case cSceneDownloadReceiver::STEP_MORE:
         return;

@@ -95,6 +95,12 @@ cSceneDownloadReceiver::eStep cSceneDownloadReceiver::Refuse(cStageBoxScene& sce
     return STEP_REFUSED;
 }
 
+void cSceneDownloadReceiver::Pass()
+{
+    if (mReplies < kFirstDataReply - 1)
+        ++mReplies;
+}
+
 cSceneDownloadReceiver::eStep cSceneDownloadReceiver::Take(const cKVNetMessage& message, cStageBoxScene& scene)
 {
     const int reply = mReplies;

@@ -79,6 +79,8 @@ public:
     void Start();
     // One M_REPLY_OK of the series.
     eStep Take(const cKVNetMessage& message, cStageBoxScene& scene);
+    // Counts one answer of the header or filter part without reading it.
+    void Pass();
 
     int GetReplyCount() const { return mReplies; }
     ULONG GetBytesReceived() const { return mBytesReceived; }

@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -599,14 +600,22 @@ void cScenesForm::ApplyLockState(UWORD slot)
 {
     if (slot >= kNumberOfUserScenes)
         return;
-    const bool locked = SlotLocked(slot);
+    ShowLockState(SlotLocked(slot));
+}
+
+void cScenesForm::ShowLockState(bool locked)
+{
     const Ui_cScenesForm& ui = *mUi;
     if (mButtonsEnabled)
         for (QWidget* widget : std::initializer_list<QWidget*>{ui.mStoreButton, ui.mDeleteButton, ui.mPasteButton,
                                                                ui.mNameEdit, ui.mDescriptionEdit,
                                                                ui.mCustomMidiStringButton})
             widget->setEnabled(!locked);
-    ui.mCrossFade->setEnabled(!locked && mButtonsEnabled);
+    // A locked scene's cross-fade stays in view; only the way this screen works it is held.
+    if (GetControlFlags().testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
+        ui.mCrossFadeTime->SetExternalControlSuspended(locked);
+    else
+        ui.mCrossFadeTime->SetMouseControlSuspended(locked);
     ui.mLockButton->SetLabelText(locked ? tr("Unlock", "Button label") : tr("Lock", "Button label"));
 }
 

@@ -176,6 +176,7 @@ private:
     void RebuildCueListPainters();
     void SetButtonsEnabled(bool enabled);
     void ApplyLockState(UWORD slot);
+    void ShowLockState(bool locked);
     void ShowSceneText(UWORD slot);
     void ApplyAllowedRange();
     // On a unified screen the north-west corner slides no scene down while the list is shown.

@@ -175,14 +175,7 @@ void cScenesForm::ToggleLock(UWORD slot)
     if (rack == nullptr || slot >= kNumberOfUserScenes)
         return;
     // Shown at once; the header the rack sends back with the new state settles it.
-    const bool nowLocked = !SlotLocked(slot);
-    const Ui_cScenesForm& ui = *mUi;
-    if (mButtonsEnabled)
-        for (QWidget* widget : std::initializer_list<QWidget*>{ui.mStoreButton, ui.mDeleteButton, ui.mPasteButton,
-                                                               ui.mNameEdit, ui.mDescriptionEdit,
-                                                               ui.mCustomMidiStringButton})
-            widget->setEnabled(!nowLocked);
-    ui.mLockButton->SetLabelText(nowLocked ? tr("Unlock", "Button label") : tr("Lock", "Button label"));
+    ShowLockState(!SlotLocked(slot));
     rack->ToggleLock(slot);
 }
 
@@ -334,7 +327,7 @@ void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
 {
     ReleaseList();
     // The popup goes up with the press, not when the rack's start has come through the queue
-    // behind the form's own redrawing: the person sees at once that the copy runs.
+    // behind the form's own redrawing: put up only on the start, it was seen late.
     if (ApplyChanges && mClient != nullptr && mCopyFilter->GetSourceScene() < kNumberOfUserScenes &&
         mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes())) {
         ShowCopyFilterProgress();
@@ -352,9 +345,9 @@ void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
 
 void cScenesForm::EmbeddedPatchRecallButtonPressed()
 {
-    mEmbeddedRecallPopup->SetStoreSceneNumber(mCurrentSceneSlot < kNumberOfUserScenes
-                                                  ? int(mCurrentSceneSlot)
-                                                  : cEmbeddedPatchRecallForm::kNoEditedScene);
+    const UWORD slot = SelectedSlot();
+    mEmbeddedRecallPopup->SetStoreSceneNumber(slot < kNumberOfUserScenes ? int(slot)
+                                                                         : cEmbeddedPatchRecallForm::kNoEditedScene);
     mEmbeddedRecallPopup->Display();
 }
 

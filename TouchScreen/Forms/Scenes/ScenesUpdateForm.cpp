@@ -330,12 +330,9 @@ bool cScenesUpdateForm::HoldsData(UWORD scene) const
            (surface != nullptr && surface->GetSceneExistsWithData(scene));
 }
 
-// The client is not told every role change: the role manager's range counts as well.
 bool cScenesUpdateForm::Selectable(UWORD scene) const
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    return scene < kNumberOfUserScenes && !Locked(scene) && HoldsData(scene) && mClient->GetSceneIsAllowed(scene) &&
-           (roles == nullptr || roles->IsSceneAllowed(scene));
+    return scene < kNumberOfUserScenes && !Locked(scene) && HoldsData(scene) && mClient->GetSceneIsAllowed(scene);
 }
 
 QList<UWORD> cScenesUpdateForm::Selection() const
@@ -504,11 +501,11 @@ void cScenesUpdateForm::AutoScopeButtonPressed()
     mAutoScopeQuestion->Display(UI_LAYER_13);
 }
 
-void cScenesUpdateForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
+void cScenesUpdateForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
 {
-    if (source != mAutoScopeQuestion)
+    if (Source != mAutoScopeQuestion)
         return;
-    if (int(result) == 0)
+    if (int(Result) == 0)
         StartAutoScopeTracking();
     else
         CancelAutoScopeTracking();

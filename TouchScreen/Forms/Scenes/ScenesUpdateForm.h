@@ -75,9 +75,8 @@ public Q_SLOTS:
     void ManualScopeSafesPopupClosed();
     void CurrentRoleChanged(UBYTE CurrentRoleID);
     void RoleProfileChanged(UBYTE RoleID);
-
-protected:
-    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+    // The answers of this form's popups; only the auto-tracking question acts on one.
+    void PopupResult(cPopupMessage* Source, eMessageResult Result);
 
 private:
     void InitSceneListWidgets();

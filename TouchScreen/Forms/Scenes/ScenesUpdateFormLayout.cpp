@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -35,7 +36,17 @@ void Ui_cScenesUpdateForm::setupUi(QWidget* form)
     mScopePanel = SidePanel(mControlsPanel, "mScopePanel", QRect(10, 245, 404, 80));
     mManualScopeButton = FixedSwitch(mScopePanel, "mManualScopeButton");
     mAutoScopeButton = FixedSwitch(mScopePanel, "mAutoScopeButton");
-    UpdateButtonRow(mScopePanel, "horizontalLayout_4", mManualScopeButton, mAutoScopeButton, 0);
+    auto* scopeLayout = new QVBoxLayout(mScopePanel);
+    scopeLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    scopeLayout->setSpacing(0);
+    scopeLayout->setContentsMargins(36, 0, 0, 0);
+    auto* scopeRow = new QHBoxLayout();
+    scopeRow->setObjectName(QStringLiteral("horizontalLayout_4"));
+    scopeRow->setSpacing(0);
+    scopeRow->setContentsMargins(0, 0, 0, 0);
+    scopeRow->addWidget(mManualScopeButton, 1);
+    scopeRow->addWidget(mAutoScopeButton, 1);
+    scopeLayout->addLayout(scopeRow);
     mModePanel = SidePanel(mControlsPanel, "mModePanel", QRect(10, 340, 404, 80));
     mAbsoluteModeButton = FixedSwitch(mModePanel, "mAbsoluteModeButton");
     mRelativeModeButton = FixedSwitch(mModePanel, "mRelativeModeButton");

@@ -45,8 +45,7 @@ cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyM
     using namespace MuteGroupSafes;
     tNodes& nodes = NodeManager();
     NodeList top;
-    if (cSceneSafeNode* members = CreateDCAMembership(channelProxies))
-        top.append(members);
+    top.append(CreateDCAMembership(channelProxies));
     top.append(nodes.MakeColumnHeader(QStringLiteral("Mute"), eMuteGroupSafeColumnType(kMuteColumn), 0));
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
 }
@@ -78,12 +77,7 @@ cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyMan
     addCategory("Matrix", blocks(cMatrixColumn(), CST_MONO_MATRIX, "Mtx")
                               + blocks(cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx"));
 
-    // A group over no channel has no cell to hold: a grid without members shows only "Mute".
-    NodeList group;
-    AppendGroupIfAny(group, members, [&nodes](const NodeList& children) -> cSceneSafeNode* {
-        return nodes.MakeColumnGroup(QStringLiteral("Members"), children);
-    });
-    return group.isEmpty() ? nullptr : group.first();
+    return nodes.MakeColumnGroup(QStringLiteral("Members"), members);
 }
 
 cSceneSafeRowHeader* cMuteGroupSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)

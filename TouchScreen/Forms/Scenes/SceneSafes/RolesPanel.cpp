@@ -92,20 +92,24 @@ void Ui_RolesPanel::setupUi(QWidget* panel)
         panel->setObjectName(QStringLiteral("RolesPanel"));
     panel->resize(cRolesPanel::kWidth, cRolesPanel::kHeight);
     panel->setWindowTitle(QCoreApplication::translate("RolesPanel", "Form"));
+    panel->setStyleSheet(QStringLiteral("background-color: lightgray"));
 
     mRolesStyledPanel = new cStyledPanel(panel);
     mRolesStyledPanel->setObjectName(QStringLiteral("mRolesStyledPanel"));
     mRolesStyledPanel->setGeometry(0, 0, 421, 231);
+    mRolesStyledPanel->setStyleSheet(QStringLiteral("background-color: gray"));
     const auto text = [this](const char* name, const QRect& geometry) {
         auto* display = new cTextDisplay(mRolesStyledPanel);
         display->setObjectName(QString::fromLatin1(name));
         display->setGeometry(geometry);
+        display->setStyleSheet(QStringLiteral("background-color: red"));
         return display;
     };
     const auto component = [this](const char* name, const QRect& geometry) {
         auto* labelled = new cLabeledComponent(mRolesStyledPanel);
         labelled->setObjectName(QString::fromLatin1(name));
         labelled->setGeometry(geometry);
+        labelled->setStyleSheet(QStringLiteral("background-color: red"));
         return labelled;
     };
     const auto button = [this](const char* name, const QRect& geometry) {
@@ -122,8 +126,10 @@ void Ui_RolesPanel::setupUi(QWidget* panel)
     mStartScene = component("mStartScene", QRect(14, 121, 90, 64));
     mEndScene = component("mEndScene", QRect(216, 121, 90, 64));
     mRoleNameEditButton = button("mRoleNameEditButton", QRect(326, 70, 38, 38));
+    mRoleNameEditButton->setStyleSheet(QStringLiteral("background-color: rgb(155, 155, 155);"));
     mRoleListSelectLabel = text("mRoleListSelectLabel", QRect(16, 36, 250, 40));
     mButtonClose = button("mButtonClose", QRect(360, 1, 55, 29));
+    mButtonClose->setStyleSheet(QStringLiteral("background-color: red"));
 
     QMetaObject::connectSlotsByName(panel);
 }
@@ -144,6 +150,7 @@ cRolesPanel::cRolesPanel(QWidget* parent, cFormBase* form)
     const sFontStyle& editStyle = fonts->Style(kEditStyle);
 
     mUi->mButtonClose->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    mUi->mButtonClose->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
     const sFontStyle& closeStyle = cFontManager::Instance()->mWhite10Bold;
     mUi->mButtonClose->SetStyle(QStringLiteral("MOMENTARY_RED"), true);
     mUi->mButtonClose->SetMomentary(true);

@@ -315,6 +315,18 @@ TEST_F(ChannelSafesModelsTest, MuteGroupsGatherTheirMembersByKind)
     cSceneSafeHeader* group = Columns()->childHeaders()[0]->childHeaders()[2];
     EXPECT_EQ(group->hashKey(), "2,0;");
     EXPECT_EQ(group->displayName(), mProxies->GetProxies(CST_MONO_GROUP).At(0)->name());
+
+    // With no channels known yet the grid keeps its "Members" header, over nothing.
+    mModel->Rebuild(nullptr, mHardware);
+    DeleteReleased();
+    EXPECT_EQ(Names(Columns()->childHeaders()), QStringList({"Members", "Mute"}));
+    EXPECT_EQ(Columns()->childHeaders()[0]->childCount(), 0);
+    // The empty header is no leaf: the eight Mute cells are the grid's only leaves.
+    int leaves = 0;
+    for (cSceneSafeCell* cell : mModel->cells())
+        leaves += cell->hasChildren() ? 0 : 1;
+    EXPECT_EQ(leaves, 8);
+    EXPECT_EQ(Columns()->childHeaders()[1]->hashKey(), "11,0;");
 }
 
 TEST_F(ChannelSafesModelsTest, MuteGroupsSplitStereoInputsAndGroupsIntoTheirBlocks)

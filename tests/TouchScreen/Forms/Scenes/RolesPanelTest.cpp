@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,15 @@ TEST_F(RolesPanelTest, OpensCentredWithTheRolesAndClosesOnAPressOutside)
         EXPECT_TRUE(widget->isVisibleTo(panel)) << name;
     }
     EXPECT_EQ(ControlsShown(), kNone) << "no role has no name or scene range to edit";
+    // The description's placeholder colours never reach the screen: the widgets paint themselves.
+    const QImage drawn = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int placeholders = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            placeholders += pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 255, 255) ? 1 : 0;
+        }
+    EXPECT_EQ(placeholders, 0);
     SavePicture(&Dialog(), "roles-panel-no-role");
 
     panel->ExternalCloseRequest(QPoint(183, 182));

@@ -47,6 +47,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLayout>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -246,6 +247,17 @@ TEST_F(SceneUpdateFormsTest, TheTabStandsAsTheScreenLaysItOutAndStartsWithNothin
         EXPECT_GE(inPanel.left(), 32) << button->objectName().toStdString();
         EXPECT_TRUE(button->parentWidget()->rect().contains(inPanel)) << button->objectName().toStdString();
     }
+    // The scope buttons sit in a row of their own inside the panel's column, clear of its title bar.
+    const QLayout* scope = ui.mScopePanel->layout();
+    ASSERT_NE(scope, nullptr);
+    EXPECT_EQ(scope->objectName(), "verticalLayout_3");
+    EXPECT_EQ(scope->contentsMargins(), QMargins(36, 0, 0, 0));
+    ASSERT_EQ(scope->count(), 1);
+    const QLayout* scopeRow = scope->itemAt(0)->layout();
+    ASSERT_NE(scopeRow, nullptr);
+    EXPECT_EQ(scopeRow->objectName(), "horizontalLayout_4");
+    EXPECT_EQ(scopeRow->indexOf(ui.mManualScopeButton), 0);
+    EXPECT_EQ(scopeRow->indexOf(ui.mAutoScopeButton), 1);
     SavePicture(form, "ScenesUpdateForm");
 }
 

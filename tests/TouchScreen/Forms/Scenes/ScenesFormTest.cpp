@@ -457,6 +457,58 @@ TEST_F(ScenesFormTest, StoreDeletePasteAndLockAskWhereTheyOverwriteOrUnlock)
     EXPECT_TRUE(WaitFor([] { return !RackHasScene(8); }));
 }
 
+// A locked scene's cross-fade field stays in view and enabled; only the way the screen works it,
+// its external controller or the pointer, is held until the scene is unlocked.
+TEST_F(ScenesFormTest, ALockHoldsTheCrossFadeTheWayTheScreenWorksIt)
+{
+    for (const bool external : {false, true}) {
+        SCOPED_TRACE(external ? "external control" : "pointer");
+        QFlags<cControlData::ControlFlags> flags;
+        if (external)
+            flags |= cControlData::CONTROL_FLAG_EXTERNAL_CONTROL;
+        else
+            flags |= cControlData::CONTROL_FLAG_MOUSE_CONTROL;
+        cControlData::cControlDataInternal screen(nullptr, flags, TOUCH_SCREEN_UNIFIED, nullptr);
+        mScenes = new cScenesForm(cControlData(&screen), Client(), mForm);
+        mScenes->show();
+        SettleAll();
+        const cValueWidget* field = Ui().mCrossFadeTime;
+        SelectRow(8);
+        ASSERT_FALSE(Client()->GetStageBoxSceneData()->GetSceneLocked(8));
+        EXPECT_FALSE(field->IsExternalControlSuspended());
+        EXPECT_FALSE(field->IsMouseControlSuspended());
+
+        Press(Ui().mLockButton);
+        EXPECT_EQ(field->IsExternalControlSuspended(), external) << "held at once";
+        EXPECT_EQ(field->IsMouseControlSuspended(), !external) << "held at once";
+        ASSERT_TRUE(WaitFor([] { return Client()->GetStageBoxSceneData()->GetSceneLocked(8); }));
+        EXPECT_EQ(field->IsExternalControlSuspended(), external);
+        EXPECT_EQ(field->IsMouseControlSuspended(), !external);
+        EXPECT_TRUE(Ui().mCrossFade->isEnabled());
+        EXPECT_FALSE(Ui().mStoreButton->isEnabled());
+
+        Press(Ui().mLockButton);
+        ASSERT_TRUE(WaitFor([] { return !Client()->GetStageBoxSceneData()->GetSceneLocked(8); }));
+        EXPECT_FALSE(field->IsExternalControlSuspended());
+        EXPECT_FALSE(field->IsMouseControlSuspended());
+        delete mScenes.data();
+    }
+}
+
+// The embedded recalls are those of the row the person picked, even before the rack has made it
+// the current scene.
+TEST_F(ScenesFormTest, EmbeddedRecallOpensOnTheSelectedScene)
+{
+    cScenesForm* form = Make();
+    SelectRow(3);
+    ASSERT_EQ(form->GetCurrentSceneSlot(), 3);
+    Ui().mSceneList->SetIndex(6, true);
+    Touch(Ui().mEmbeddedPatchRecallButton);
+    EXPECT_EQ(form->GetEmbeddedRecallPopup()->GetEditedScene(), 6);
+    SettleAll();
+    EXPECT_TRUE(form->GetEmbeddedRecallPopup()->IsDisplaying());
+}
+
 TEST_F(ScenesFormTest, NamesAreEditedWholeShownShortenedAndDroppedWhenTheSceneChanges)
 {
     cScenesForm* form = Make();

@@ -8,6 +8,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 
 #include <cstring>
 
@@ -228,7 +229,7 @@ bool cUISceneSafeNetObject<tValue>::IsDirty()
     cMessagesPollLocker lock;
     if (mSceneSafeManager.isNull())
         return false;
-    return mDirtyCheck.IsDirty(*mSceneSafeManager, mCurrentStageBoxFilter, mCurrentSurfaceFilter);
+    return CheckFiltersDirty<tValue>(*mSceneSafeManager, mCurrentStageBoxFilter, mCurrentSurfaceFilter);
 }
 
 template <typename tValue>

@@ -3,7 +3,6 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesDirtyCheck.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
 #include <QObject>
@@ -52,9 +51,8 @@ public:
 
     // The GUI thread's operations; each takes the messages-poll lock.
     // Whether an existing cell's value differs from the current records; stops at the first
-    // area that differs, and walks the grid only when it or the records changed since the last.
+    // area that differs.
     bool IsDirty();
-    int DirtyCheckWalkCount() const { return mDirtyCheck.WalkCount(); }
     // Apply: the grid into the current records, then all eight areas to the linked managers,
     // changed or not.
     void SendFiltersFromCells();
@@ -89,7 +87,6 @@ private:
     // Not owned: the grid may go first, at the holder's teardown.
     QPointer<cUISceneSafeManager> mSceneSafeManager;
     bool mStageBoxFilterComplete = false;
-    cSafesDirtyCheck<tValue> mDirtyCheck;
     // Whether a rewrite is queued to the GUI thread; under the messages-poll lock.
     bool mRewriteQueued = false;
     // The GUI thread's end of the queued rewrites: gone with the object, and with it any rewrite

@@ -160,31 +160,25 @@ TEST_F(SceneSafeNetObjectTest, RackAreasWaitForTheOtherAreaAndThenRewriteTheWhol
     EXPECT_FALSE(mObject->IsDirty());
 }
 
-// The form asks every 500 ms: an unchanged grid over unchanged records answers without a walk,
-// and any change of either is walked again.
-TEST_F(SceneSafeNetObjectTest, TheDirtyPollWalksTheGridOnlyAfterAChange)
+// The form asks every 500 ms: each ask compares the grid with the records as they are now.
+TEST_F(SceneSafeNetObjectTest, TheDirtyPollFollowsEveryChangeOfTheGridAndTheRecords)
 {
     ASSERT_NE(InputLevel(1), nullptr);
     cStageBoxSceneSafesOrRecallFilter rack;
     DeliverRackAreas(rack, 0, 6);
     EXPECT_FALSE(mObject->IsDirty());
-    const int walks = mObject->DirtyCheckWalkCount();
     EXPECT_FALSE(mObject->IsDirty());
-    EXPECT_FALSE(mObject->IsDirty());
-    EXPECT_EQ(mObject->DirtyCheckWalkCount(), walks);
 
     InputLevel(1)->setOnGS(cSceneSafeNode::On);
     EXPECT_TRUE(mObject->IsDirty());
     EXPECT_TRUE(mObject->IsDirty());
-    EXPECT_EQ(mObject->DirtyCheckWalkCount(), walks + 1);
     InputLevel(1)->setOnGS(cSceneSafeNode::Off);
     EXPECT_FALSE(mObject->IsDirty()) << "an edit undone is no edit";
 
-    // New records from the rack, written into the grid: walked again, and still clean.
+    // New records from the rack, written into the grid: still clean.
     rack.mInput[3].mGain = true;
     DeliverRackAreas(rack, 0, 6);
     EXPECT_FALSE(mObject->IsDirty());
-    EXPECT_EQ(mObject->DirtyCheckWalkCount(), walks + 3);
 }
 
 TEST_F(SceneSafeNetObjectTest, SurfaceRecordsNeedNoRackPartAndRewriteOnlyTheSurfacePart)

@@ -647,6 +647,17 @@ TEST(EmbeddedRecallRecordsTest, ASceneAnswerIsTakenWithinItsAnnouncedLength)
     EXPECT_EQ(scene.mData, source.mData);
     EXPECT_STREQ(scene.mHeader.GetName(), "Finale");
 
+    // Header and filters passed unread, one too many among them: the next answer is still the
+    // data length, and the data follows as before.
+    cStageBoxScene passed;
+    receiver.Start();
+    for (int n = 0; n < 10; ++n)
+        receiver.Pass();
+    EXPECT_EQ(receiver.GetReplyCount(), 9);
+    ASSERT_EQ(receiver.Take(answers[9], passed), cSceneDownloadReceiver::STEP_MORE);
+    EXPECT_EQ(receiver.Take(answers[10], passed), cSceneDownloadReceiver::STEP_DONE);
+    EXPECT_EQ(passed.mData, source.mData);
+
     // Data in chunks of one byte, far more than 256 answers: the count of answers never comes
     // round to the header again.
     cStageBoxScene many;
