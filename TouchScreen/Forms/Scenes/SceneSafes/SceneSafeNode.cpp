@@ -49,11 +49,8 @@ cSceneSafeChangeWatcher::~cSceneSafeChangeWatcher()
     watchers.erase(std::remove(watchers.begin(), watchers.end(), this), watchers.end());
 }
 
-quint64 cSceneSafeNode::sChangeCount = 0;
-
-void cSceneSafeNode::CountChange()
+void cSceneSafeNode::TellWatchers()
 {
-    ++sChangeCount;
     // By index: a watcher told may make or end another.
     auto& watchers = Watchers();
     for (size_t i = 0; i < watchers.size(); ++i)
@@ -63,20 +60,17 @@ void cSceneSafeNode::CountChange()
 cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent)
 {
     Q_UNUSED(kValueTypeRegistered);
-    ++sChangeCount;
 }
 
 cSceneSafeNode::cSceneSafeNode(QString&& name, bool exists, QObject* parent)
     : QObject(parent), mExists(exists), mName(std::move(name)), mOrphan(false)
 {
-    ++sChangeCount;
 }
 
 cSceneSafeNode::cSceneSafeNode(QString&& name, const NodeList& children, eOrientation orientation, bool exists,
                                QObject* parent)
     : QObject(parent), mExists(exists), mChildren(children), mName(std::move(name)), mOrphan(false)
 {
-    ++sChangeCount;
     for (cSceneSafeNode* child : children) {
         if (orientation == Column) {
             if (child->mColumnParent == this)
@@ -92,7 +86,6 @@ cSceneSafeNode::cSceneSafeNode(QString&& name, const NodeList& children, eOrient
 
 cSceneSafeNode::~cSceneSafeNode()
 {
-    ++sChangeCount;
     if (mColumnParent)
         mColumnParent->removeChild(this);
     if (mRowParent)
@@ -176,7 +169,7 @@ template <typename tKind>
 void cSceneSafeNode::StoreAndPush(eSceneSafeOn on, bool pushToChildren)
 {
     Value<tKind>() = on;
-    CountChange();
+    TellWatchers();
     EmitChanged<tKind>();
     informTwins<tKind>();
     if (pushToChildren)
@@ -276,7 +269,7 @@ void cSceneSafeNode::setExists(bool exists)
     if (exists == mExists)
         return;
     mExists = exists;
-    CountChange();
+    TellWatchers();
     Q_EMIT existsChanged(mExists);
     informTwinsOfExistence();
     const NodeList children = mChildren;
@@ -292,7 +285,7 @@ void cSceneSafeNode::informTwinsOfExistence()
         if (twin->mExists == mExists)
             continue;
         twin->mExists = mExists;
-        CountChange();
+        TellWatchers();
         Q_EMIT twin->existsChanged(mExists);
         twin->informTwinsOfExistence();
         const NodeList children = twin->mChildren;
@@ -329,7 +322,7 @@ void cSceneSafeNode::childExistsChangedSlot()
     const bool exists = recalculateExists();
     if (exists != mExists) {
         mExists = exists;
-        CountChange();
+        TellWatchers();
         Q_EMIT existsChanged(mExists);
         informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }

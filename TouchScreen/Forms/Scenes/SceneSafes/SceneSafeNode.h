@@ -125,9 +125,6 @@ public:
 
     // The combining rule of aggregation: the value when both agree, else Partial.
     static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b) { return a == b ? a : Partial; }
-    // Counts every change of any node's values or existence, and every node made or gone (GUI
-    // thread): a grid compared with records finds the same answer while the count stays.
-    static quint64 ChangeCount() { return sChangeCount; }
 
     // Posts the kind's recalculation to the target unless one is pending there. The
     // recalculations asked for on the GUI thread before the event loop turns reach their nodes
@@ -182,11 +179,10 @@ private:
     void recalculateOn();
     void informTwinsOfExistence();
     static void Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin);
-    // A value or existence changed: counted, and told to the watchers.
-    static void CountChange();
+    // A value or existence changed: told to the watchers.
+    static void TellWatchers();
     static void QueueRecalculation(cSceneSafeNode* target, int bit);
     static void DeliverQueuedRecalculations();
-    static quint64 sChangeCount;
     void childExistsChangedSlot();
 
     bool mExists = false;
