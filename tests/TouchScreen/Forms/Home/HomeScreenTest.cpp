@@ -295,9 +295,11 @@ TEST_F(HomeScreenTest, ANotificationSelectsItsMenuFirstWhereItHasOne)
     mPanel->NotificationClicked(eScreenState(3));
     SettleShell();
     EXPECT_EQ(Window().GetTFTState(), TFT_STATE_UTILITY_SETUP);
+    const size_t logged = Log().EntryCount();
     mPanel->NotificationClicked(eScreenState(-1));
     mPanel->NotificationClicked(eScreenState(99));
     SettleShell();
+    EXPECT_EQ(Log().EntryCount(), logged) << "no trace";
     EXPECT_EQ(Window().GetTFTState(), TFT_STATE_UTILITY_SETUP) << "states past the table are ignored";
 }
 
