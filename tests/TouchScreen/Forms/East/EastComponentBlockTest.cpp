@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -414,6 +415,20 @@ TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)
         std::unique_ptr<cEastComponentBlock> made(Make(block));
         EXPECT_EQ(made->GetTitle(), QString::fromLatin1(c.mTitle)) << int(c.mType);
     }
+}
+
+// The names are the project's white 12-point texts on their own boxes; the block paints nothing.
+TEST_F(EastComponentBlockTest, TheNameTextsTakeTheProjectsTwelvePointStyle)
+{
+    std::unique_ptr<cEastComponentBlock> made(Make(Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0})));
+    const sFontStyle& expected = cProjectFontManager::Instance()->Style(21);
+    for (const char* name : {"ChannelNameText", "ChannelTypeText", "FXName"}) {
+        auto* text = made->findChild<cTextDisplay*>(QLatin1String(name));
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_TRUE(text->FontStyle() == expected) << name;
+    }
+    EXPECT_TRUE(made->styleSheet().isEmpty());
+    EXPECT_FALSE(made->testAttribute(Qt::WA_StyledBackground));
 }
 
 TEST_F(EastComponentBlockTest, AnFXBlockOnAnEmptyUnitKeepsItsTitleAndNameAndOffersNoRotary)
