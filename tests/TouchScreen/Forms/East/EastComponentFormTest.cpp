@@ -550,4 +550,34 @@ TEST_F(EastComponentFormTest, TheOptionsBuildThePageTheyShowAndFollowingKeepsThe
     EXPECT_EQ(cEastSetupForm::PageTypeOf(PageOf(SRBT_GATE_PART1, SRBT_FX_PART2)), tQuick::None);
 }
 
+// A page that is none of the views turns the rotary colours off and leaves the panels alone.
+TEST_F(EastComponentFormTest, ANonePageOnlyTurnsTheColoursOff)
+{
+    cEastComponentForm* east = Make();
+    cEastSetupOptionsWidget* options = east->GetSetupForm()->GetOptionsWidget(0);
+    const auto shown = [options](const char* panel) {
+        QWidget* widget = options->findChild<QWidget*>(QLatin1String(panel));
+        return widget != nullptr && !widget->isHidden();
+    };
+    EXPECT_TRUE(shown("BlankPanel"));
+    EXPECT_FALSE(shown("FXPanel"));
+    EXPECT_FALSE(shown("SendsPanel"));
+
+    options->FXSelected();
+    const QString title = options->GetTitle();
+    ASSERT_TRUE(shown("FXPanel"));
+    ASSERT_NE(options->CalculateNewSoftPage().TopBlock.RotaryColours[0], RGB_LED_OFF);
+    for (const sSoftControlPage& page : {PageOf(SRBT_NONE, SRBT_NONE), PageOf(SRBT_GATE_PART1, SRBT_FX_PART2)}) {
+        options->SetCurrentSoftPage(page);
+        options->Cancel();
+        EXPECT_TRUE(shown("FXPanel")) << int(page.BottomBlock.BlockType);
+        EXPECT_FALSE(shown("BlankPanel")) << int(page.BottomBlock.BlockType);
+        EXPECT_EQ(options->GetTitle(), title);
+        const sSoftControlPage built = options->CalculateNewSoftPage();
+        for (const sSoftControlBlock* block : {&built.TopBlock, &built.BottomBlock})
+            for (eRGBLEDColours colour : block->RotaryColours)
+                EXPECT_EQ(colour, RGB_LED_OFF);
+    }
+}
+
 } // namespace
