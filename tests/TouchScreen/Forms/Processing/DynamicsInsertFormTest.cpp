@@ -17,7 +17,10 @@
 #include "TouchScreen/Forms/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -244,6 +247,14 @@ TEST_F(DynamicsInsertFormTest, TheKeySourcePopupWithoutAUnitReadsSelfKeyedAndOnl
     EXPECT_NE(popup.findChild<cStyledPanel*>(QStringLiteral("Side Chain Source Select")), nullptr)
         << "the panel takes its title's name";
     EXPECT_EQ(popup.GetTypeList()->Count(), cDynamicsSideChainSelectPopup::kNumberOfTypes);
+    // The type list reads like every touch-screen list.
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    const cListboxWidget* types = popup.GetTypeList()->GetListbox();
+    ASSERT_NE(types, nullptr);
+    EXPECT_TRUE(types->SelectedFontStyle() == styles->Selected);
+    EXPECT_TRUE(types->NormalFontStyle() == styles->Normal);
+    EXPECT_TRUE(types->TouchedFontStyle() == styles->Touched);
+    EXPECT_TRUE(types->InactiveFontStyle() == styles->Inactive);
     EXPECT_FALSE(popup.GetApplyButton()->isEnabled());
     EXPECT_FALSE(popup.GetCancelButton()->isEnabled());
     popup.ApplyPressed();
