@@ -105,6 +105,26 @@ protected:
     bool mPairs = false;
 };
 
+// The editor shown is the container's child form: it is shown and hidden with the container, also
+// after the unit changed.
+TEST_F(DynamicsInsertFormTest, TheEditorShownFollowsTheContainer)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    Make(5, input);
+    for (UBYTE unit : {UBYTE(5), UBYTE(6)}) {
+        mInsert->SetDynamicsUnit(Unit(unit), input);
+        Settle();
+        cPelmoControlForm* editor = mInsert->GetPelmoControlForm();
+        ASSERT_NE(editor, nullptr) << int(unit);
+        EXPECT_TRUE(editor->IsShowing()) << int(unit);
+        mInsert->AboutToHideForm();
+        EXPECT_FALSE(editor->IsShowing()) << int(unit);
+        mInsert->AboutToShowForm();
+        EXPECT_TRUE(editor->IsShowing()) << int(unit);
+    }
+    EXPECT_FALSE(mInsert->GetEditor(5)->IsShowing()) << "the editor left behind is hidden";
+}
+
 TEST_F(DynamicsInsertFormTest, KeepsOneEditorPerUnitAndPointsItsMenusAtTheUnitShown)
 {
     cChannel* input = Channel(CST_INPUT, 0);
