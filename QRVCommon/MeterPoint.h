@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <QMetaType>
@@ -74,4 +75,36 @@ struct sMeterPoint
         return mMeterType == other.mMeterType && mTypeNumber == other.mTypeNumber;
     }
     bool operator!=(const sMeterPoint& other) const { return !(*this == other); }
+
+    // The meter point of the right leg of this stereo meter point; (0, 0), traced, for a type
+    // that has none.
+    inline sMeterPoint GetRHSMeterPoint() const;
 };
+
+sMeterPoint sMeterPoint::GetRHSMeterPoint() const
+{
+    sMeterPoint right = *this;
+    const ULONG type = mMeterType;
+    if ((type >= 1 && type <= 5) || (type >= 10 && type <= 16) || type == 63 || type == 64) {
+        right.mTypeNumber = UBYTE(mTypeNumber + 1);
+        return right;
+    }
+    switch (type) {
+    case 19:
+    case 24:
+    case 29:
+    case 31:
+    case 33:
+    case 44:
+        right.mMeterType = type + 1;
+        return right;
+    case 26:
+    case 28:
+        right.mMeterType = 27;
+        return right;
+    default:
+        DebugErrTrace(TRACE_HERE, "Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d", int(mMeterType),
+                      int(mTypeNumber));
+        return sMeterPoint();
+    }
+}

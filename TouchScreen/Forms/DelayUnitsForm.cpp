@@ -4,6 +4,7 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -138,6 +139,8 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
     if (mInputUnits == nullptr)
         return;
     mInputBindings = std::make_unique<cBindingTable>("Delay Units", GetTouchScreenType());
+    // The input units list is named in full, the same on every screen.
+    mInputBindings->SetScreenPrefix(false);
     mInputBindings->SetRemotePath(names.mSettings);
     mInputBindings->AddRow(sBindingRow::List(mInputUnits->GetListbox(), names.mInputList.c_str(), kInputUnitsParam)
                                .ControlNamed("Input Delay Units")
@@ -168,6 +171,16 @@ cListSelectionWidget* cDelayUnitsForm::MakeUnitsList(cLabeledComponent* componen
 cUserControlDriverWrapper* cDelayUnitsForm::GetTemperatureDriver() const
 {
     return mScreenBindings != nullptr ? mScreenBindings->Wrapper<cUserControlDriverWrapper>(0) : nullptr;
+}
+
+cListboxControlDriverWrapper* cDelayUnitsForm::GetInputUnitsDriver() const
+{
+    return mInputBindings != nullptr ? mInputBindings->Wrapper<cListboxControlDriverWrapper>(0) : nullptr;
+}
+
+cListboxControlDriverWrapper* cDelayUnitsForm::GetMixUnitsDriver() const
+{
+    return mScreenBindings != nullptr ? mScreenBindings->Wrapper<cListboxControlDriverWrapper>(1) : nullptr;
 }
 
 void cDelayUnitsForm::DelayUnitsComboChanged(int ComboIndex)

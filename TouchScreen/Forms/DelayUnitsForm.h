@@ -8,6 +8,7 @@
 class cBindingTable;
 class cLabeledComponent;
 class cListSelectionWidget;
+class cListboxControlDriverWrapper;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -51,6 +52,8 @@ public:
     cListSelectionWidget* GetMixUnitsList() const { return mMixUnits; }
     cValueWidget* GetTemperatureField() const { return mTemperatureField; }
     cUserControlDriverWrapper* GetTemperatureDriver() const;
+    cListboxControlDriverWrapper* GetInputUnitsDriver() const;
+    cListboxControlDriverWrapper* GetMixUnitsDriver() const;
 
 Q_SIGNALS:
     void DelayUnitsChanged(UBYTE Index);

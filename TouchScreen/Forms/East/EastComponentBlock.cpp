@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PanWidget.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/ReadOutFonts.h"
@@ -48,6 +49,8 @@
 namespace {
 
 const QColor kBackground(82, 87, 92);
+// The channel and program names: white 12-point regular of the project's table.
+constexpr int kChannelTextStyle = 21;
 
 // A rebuild of the drivers waits this many rounds of 1 ms for the system builder at most.
 constexpr int kBuilderWaitRounds = 2000;
@@ -219,11 +222,11 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
 
     mTitle = new cTextDisplay(GetTitle(), cFontManager::StyleOrNone(&cFontManager::mWhite13), this);
     mTitle->setObjectName(QStringLiteral("Title"));
-    mChannelNameText = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite12), this);
+    mChannelNameText = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kChannelTextStyle), this);
     mChannelNameText->setObjectName(QStringLiteral("ChannelNameText"));
-    mChannelTypeText = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite12), this);
+    mChannelTypeText = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kChannelTextStyle), this);
     mChannelTypeText->setObjectName(QStringLiteral("ChannelTypeText"));
-    mFXName = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite12), this);
+    mFXName = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kChannelTextStyle), this);
     mFXName->setObjectName(QStringLiteral("FXName"));
     mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mChannelNameText->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -234,13 +237,6 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     // One line each: a long channel or program name ends in an ellipsis rather than being cut.
     for (cTextDisplay* text : {mChannelNameText, mChannelTypeText, mFXName})
         text->SetElideMode(Qt::ElideRight);
-    // The block is one panel of the texts' colour, so that its boxes do not stand apart; a style
-    // sheet, as the form's transparent one would win over a palette.
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("cEastComponentBlock { background-color: rgb(%1, %2, %3); }")
-                      .arg(kBackground.red())
-                      .arg(kBackground.green())
-                      .arg(kBackground.blue()));
 
     if (mBlock.BlockType >= SRBT_GATE_PART1 && mBlock.BlockType <= SRBT_COMP_PART2) {
         mSpecialBlock = new cEastSpecialBlock(mPageIndex, mTop, mBlock, *this, this);

@@ -474,7 +474,7 @@ void cEastComponentBlock::CreateInAndPeakDrivers()
             mPeak->SetStereo(true);
             QueueLink(repeater, cMeteringUtility::GetParamPoint(point), peakName, cEastPeakIntermediate::kSecondLevel,
                       false, kMake, 0);
-            QueueLink(repeater, cMeteringUtility::GetParamPoint(GetRHSMeterPoint(point)), peakName,
+            QueueLink(repeater, cMeteringUtility::GetParamPoint(point.GetRHSMeterPoint()), peakName,
                       cEastPeakIntermediate::kLevel, false, kMake, 0);
         } else {
             QueueLink(repeater, cMeteringUtility::GetParamPoint(point), peakName, cEastPeakIntermediate::kLevel, false,

@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -53,8 +54,8 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
     mPageControl->Init(kPages, 0, false);
     mPageControl->SetPipSize(QSize(qRound(11 * s), qRound(11 * s)));
     mPageControl->SetPipSpace(5);
-    // A press on a pip turns to its page, as a swipe does, so the pips take the touch.
-    connect(mPageControl, &cPageControl::Pressed, this, &cEastComponentForm::PipPressed);
+    // The pips only show the page; a touch on them goes to the page beneath.
+    mPageControl->setAttribute(Qt::WA_TransparentForMouseEvents);
     mPageControl->setGeometry(cQRVScreenScaling::Truncated(112 - 48), cQRVScreenScaling::Truncated(10),
                               cQRVScreenScaling::Truncated(48), cQRVScreenScaling::Truncated(12));
 
@@ -67,15 +68,15 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
     mSetupLabel = new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->TitleText(), mSetupOverlay);
     mSetupLabel->setObjectName(QStringLiteral("SetupLabel"));
     mSetupLabel->SetAlignment(Qt::AlignCenter);
-    const QSize labelSize(std::min(cQRVScreenScaling::Truncated(200), formRect.width()),
-                          cQRVScreenScaling::Truncated(30));
+    const QSize labelSize(cQRVScreenScaling::Truncated(200), cQRVScreenScaling::Truncated(30));
     mSetupLabel->setGeometry((formRect.width() - labelSize.width()) / 2, formRect.height() / 2 - labelSize.height(),
                              labelSize.width(), labelSize.height());
     mSetupIcon = new cImageWidget(mSetupOverlay);
     mSetupIcon->setObjectName(QStringLiteral("SetupIcon"));
-    const QSize iconSize(qRound(40 * s), qRound(40 * s));
-    mSetupIcon->setFixedSize(iconSize);
-    mSetupIcon->SetIcon(QStringLiteral("OPTIONS_INDICATOR_ICON"), cImageWidget::SCALE_MODE_STRETCH);
+    const QSize iconSize(qRound(240 * s), qRound(40 * s));
+    mSetupIcon->SetPixmap(cGraphicsFactory::Instance()->GetIcon(iconSize, QStringLiteral("OPTIONS_INDICATOR_ICON")),
+                          cImageWidget::SCALE_MODE_FIXED);
+    mSetupIcon->resize(iconSize);
     mSetupIcon->move((formRect.width() - iconSize.width()) / 2, mSetupLabel->geometry().bottom() + 1 + 5);
     mSetupOverlay->hide();
     connect(mSetupOverlay, &cColouredWidget::Pressed, this, [this](QPoint) { SetupRequested(); });
@@ -198,18 +199,6 @@ void cEastComponentForm::AskForPage(UBYTE page)
 {
     if (cTFTSoftRotaryManager* manager = cTFTSoftRotaryManager::ForScreen(GetTouchScreenType()))
         manager->SetCurrentPage(page);
-}
-
-// The pips are smaller than a finger: a press anywhere on the row takes the nearest one.
-void cEastComponentForm::PipPressed(QPoint position)
-{
-    int nearest = 0;
-    for (int page = 1; page < kPages; ++page)
-        if (std::abs(mPageControl->GetPipRect(page).center().x() - position.x()) <
-            std::abs(mPageControl->GetPipRect(nearest).center().x() - position.x()))
-            nearest = page;
-    if (nearest != mCurrentPage)
-        AskForPage(UBYTE(nearest));
 }
 
 void cEastComponentForm::PageLeft()

@@ -52,7 +52,6 @@ public Q_SLOTS:
 private:
     void ResetAllPages();
     void AskForPage(UBYTE page);
-    void PipPressed(QPoint position);
 
     cStyledPanel* mMainPanel = nullptr;
     cPageControl* mPageControl = nullptr;

@@ -36,7 +36,7 @@ bool SystemBuilderBusy()
 
 cEastComponentPage::cEastComponentPage(const cControlData& controlData, cFormBase* form, UBYTE pageIndex,
                                        QWidget* parent)
-    : QWidget(parent)
+    : cSquishableWidget(false, false, false, parent)
     , cControlData(controlData)
     , mForm(form)
     , mPageIndex(pageIndex)
@@ -335,7 +335,7 @@ void cEastComponentPage::paintEvent(QPaintEvent* event)
 
 void cEastComponentPage::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    cSquishableWidget::resizeEvent(event);
     Layout();
     if (!mBackground.isNull() && cGraphicsFactory::Instance() != nullptr)
         mBackground = cGraphicsFactory::Instance()->GetPanel(size(), QStringLiteral("EAST_MAIN"));

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
@@ -20,7 +21,7 @@ class cListenHighlightWidget;
 // One of the East column's three pages: two blocks of three rotaries each, or the scenes list, as
 // the surface's soft rotary page of that number says. Only the current page is active: its blocks
 // are linked to their channels and the surface's rotaries.
-class cEastComponentPage : public QWidget, public cControlData, public iSoftRotaryControlPageNetObjectParent
+class cEastComponentPage : public cSquishableWidget, public cControlData, public iSoftRotaryControlPageNetObjectParent
 {
     Q_OBJECT
 

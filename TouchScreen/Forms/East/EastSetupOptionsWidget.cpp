@@ -302,6 +302,10 @@ void cEastSetupOptionsWidget::CreateDetailedSetupGUI()
             texts[size_t(2 + control)] = MakeText(mFXPanel, "FXParameter", QString(),
                                                   Scaled(50, y + 70 + 65 * control, 200, 20), left);
     }
+    // One right panel at a time: the blank one until a view is chosen.
+    for (QWidget* panel : {static_cast<QWidget*>(mSendsPanel), static_cast<QWidget*>(mFXPanel),
+                           static_cast<QWidget*>(mScenesPanel)})
+        panel->hide();
     SetSoftRotaryBlockTypes(SRBT_NONE, SRBT_NONE);
 }
 
@@ -363,10 +367,6 @@ void cEastSetupOptionsWidget::SetSoftRotaryBlockTypes(eSoftRotaryBlockType top, 
             view = &candidate;
     if (view == nullptr) {
         mRotaryColours.fill(RGB_LED_OFF);
-        if (top == SRBT_NONE && bottom == SRBT_NONE)
-            for (QWidget* panel : {static_cast<QWidget*>(mBlankPanel), static_cast<QWidget*>(mSendsPanel),
-                                   static_cast<QWidget*>(mFXPanel), static_cast<QWidget*>(mScenesPanel)})
-                panel->setVisible(panel == mBlankPanel);
         return;
     }
     mTitleText = tr(view->mTitle);

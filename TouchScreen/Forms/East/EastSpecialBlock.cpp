@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraphWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -33,6 +34,10 @@
 #include <string>
 
 namespace {
+
+// The project table's 9-point side-chain texts: the label white, the source grey.
+constexpr int kSideChainLabelStyle = 18;
+constexpr int kSideChainSourceStyle = 37;
 
 constexpr const char* kChannelSelector = "Control Surface Channel Selector Lite";
 const QColor kPanelBackground(82, 87, 92);
@@ -95,16 +100,6 @@ const sGraphLink kFollowComp2[] = {{0x104D, 0x1005, false}, {0x104E, 0x1008, fal
                                    {0x104A, 0x1011, false}};
 
 } // namespace
-
-sMeterPoint GetRHSMeterPoint(const sMeterPoint& point)
-{
-    sMeterPoint right;
-    if (cGUIMeteringUtility::GetRightHandPoint(point, right))
-        return right;
-    DebugErrTrace(TRACE_HERE, "Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d",
-                  int(point.mMeterType), int(point.mTypeNumber));
-    return sMeterPoint();
-}
 
 cEastSpecialBlock::cEastSpecialBlock(UBYTE pageIndex, bool top, const sSoftControlBlock& block,
                                      const cControlData& controlData, QWidget* parent)
@@ -273,10 +268,11 @@ void cEastSpecialBlock::CreateSideChainPanel()
     mSelfKey = mBlock.Behaviour == SRBB_CHANNEL_LOCKED ? mBlock.Channel : sChannelStripKey();
     mSideChainSource = new cSideChainSelectQObject(this, BlockObjectName("SideChainSource").constData());
 
-    auto* label = new cTextDisplay(tr("SC Src"), cFontManager::StyleOrNone(&cFontManager::mWhite9), mSideChainPanel);
+    const cProjectFontManager* fonts = cProjectFontManager::Instance();
+    auto* label = new cTextDisplay(tr("SC Src"), fonts->Style(kSideChainLabelStyle), mSideChainPanel);
     label->setObjectName(QStringLiteral("SideChainSourceLabel"));
     label->setGeometry(cQRVScreenScaling::GetScaledGeometry(QRect(0, 0, 50, 13)));
-    mSourceText = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mSilver9), mSideChainPanel);
+    mSourceText = new cTextDisplay(QString(), fonts->Style(kSideChainSourceStyle), mSideChainPanel);
     mSourceText->setObjectName(QStringLiteral("SideChainSourceText"));
     mSourceText->SetTextWrapMode(Qt::TextWordWrap);
     mSourceText->setGeometry(cQRVScreenScaling::GetScaledGeometry(QRect(0, 13, 52, 30)));
@@ -326,7 +322,7 @@ void cEastSpecialBlock::ChannelLockedLinkComp1()
     LinkMeterPoint(mGainReductionMeterDriver, channel->GetCompGRMeterPoint());
     LinkMeterPoint(mLeftOutputMeterDriver, channel->GetPostCompMeterPoint());
     if (channel->IsStereo())
-        LinkMeterPoint(mRightOutputMeterDriver, GetRHSMeterPoint(channel->GetPostCompMeterPoint()));
+        LinkMeterPoint(mRightOutputMeterDriver, channel->GetPostCompMeterPoint().GetRHSMeterPoint());
     mRightOutputMeter->setVisible(channel->IsStereo());
     if (channel->GetChannelType() != cChannel::CT_INPUT && channel->GetChannelType() != cChannel::CT_MIX)
         return;

@@ -20,10 +20,6 @@ class cParametricWidget;
 class cSideChainSelectQObject;
 class cTextDisplay;
 
-// The meter point of the right leg of a stereo meter point; (0, 0), traced, for a type that has
-// none.
-sMeterPoint GetRHSMeterPoint(const sMeterPoint& point);
-
 // The small panel of a gate or compressor block of an east page: for the first block the
 // transfer graph with its side-chain, gain-reduction and output meters (and a compressor's model
 // logo); for the second the side-chain source and filter above a gain-reduction history. It links

@@ -227,8 +227,6 @@ void cDynamicsInsertForm::MixerConfigurationChanged(bool ShowRestore)
 void cDynamicsInsertForm::DeleteAllPelmoForms()
 {
     if (mCurrentEditor != nullptr) {
-        if (mCurrentEditor->IsShowing())
-            mCurrentEditor->AboutToHideForm();
         RemoveChildForm(mCurrentEditor);
         mCurrentEditor = nullptr;
         if (mLibraryForm != nullptr)
@@ -240,20 +238,6 @@ void cDynamicsInsertForm::DeleteAllPelmoForms()
         mEditors[unit] = nullptr;
         mChannels[unit] = nullptr;
     }
-}
-
-void cDynamicsInsertForm::AboutToShowForm()
-{
-    cFormBase::AboutToShowForm();
-    if (mCurrentEditor != nullptr && !mCurrentEditor->IsShowing())
-        mCurrentEditor->AboutToShowForm();
-}
-
-void cDynamicsInsertForm::AboutToHideForm()
-{
-    if (mCurrentEditor != nullptr && mCurrentEditor->IsShowing())
-        mCurrentEditor->AboutToHideForm();
-    cFormBase::AboutToHideForm();
 }
 
 bool cDynamicsInsertForm::event(QEvent* event)

@@ -59,10 +59,6 @@ public:
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
     cCPRHighlightWidget* GetHighlight() const { return mHighlight; }
 
-    // The insert tab hides and shows this form with itself; the editor shown follows.
-    void AboutToShowForm() override;
-    void AboutToHideForm() override;
-
 public Q_SLOTS:
     void InputConfigurationChanged();
     void MixerConfigurationChanged(bool ShowRestore);

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
 
@@ -143,7 +144,8 @@ void cDynamicsSideChainSelectPopup::BuildWidgets()
     mPanel->setObjectName(QStringLiteral("Panel"));
     mPanel->setGeometry(0, 0, 349, 449);
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite14Bold));
+    const cTouchScreenFontManager* screenFonts = cTouchScreenFontManager::Instance();
+    mPanel->SetFont(screenFonts->TitleText());
     mPanel->SetTitle(tr("Side Chain Source Select"), UBYTE(40 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                      Qt::AlignHCenter);
 
@@ -153,9 +155,10 @@ void cDynamicsSideChainSelectPopup::BuildWidgets()
     mTypeList = new cListSelectionWidget(*this, mPanel);
     mTypeList->setObjectName(QStringLiteral("Sidechain Channel Type List"));
     mTypeList->setGeometry(75, 70, 200, 31);
-    if (const cFontManager* fonts = cFontManager::Instance())
-        mTypeList->Init(mParent, mParent != nullptr ? dynamic_cast<QWidget*>(mParent) : nullptr, fonts->mWhite12,
-                        fonts->mWhite12, fonts->mGrey12, fonts->mBlack12, fonts->mGrey12);
+    const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
+    mTypeList->Init(mParent, mParent != nullptr ? dynamic_cast<QWidget*>(mParent) : nullptr,
+                    cFontManager::StyleOrNone(&cFontManager::mWhite12), listStyles->Selected, listStyles->Normal,
+                    listStyles->Touched, listStyles->Inactive);
     mTypeList->AddItem(QStringLiteral("Self Keyed"));
     for (int row = 1; row < kNumberOfTypes; ++row)
         mTypeList->AddItem(cProjectUIUtility::GetChannelTypeFullName(kTypes[row], true));

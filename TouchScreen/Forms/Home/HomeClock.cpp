@@ -33,8 +33,3 @@ QString cHomeClock::TextAt(qint64 utcMs, qint64 offsetMs) const
     return QString::asprintf("%02d:%02d:%02d", int(ofDay / 3600), int(ofDay / 60 % 60), int(ofDay % 60));
 }
 
-int cHomeClock::MillisecondsToNextChange(qint64 utcMs, qint64 offsetMs)
-{
-    const qint64 shown = utcMs + offsetMs;
-    return int(1000 - (shown - FloorDivide(shown, 1000) * 1000));
-}

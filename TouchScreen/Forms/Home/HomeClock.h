@@ -13,8 +13,6 @@ public:
     // The text at that moment of the system clock (milliseconds since the epoch, UTC), offset by
     // offsetMs as the rack's clock is.
     QString TextAt(qint64 utcMs, qint64 offsetMs) const;
-    // How long from that moment until the text changes: the next whole second shown.
-    static int MillisecondsToNextChange(qint64 utcMs, qint64 offsetMs);
 
 private:
     // The local zone's offset from UTC at that moment, in seconds.

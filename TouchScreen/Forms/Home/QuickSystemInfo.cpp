@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -33,6 +32,7 @@
 namespace {
 
 constexpr int kLastEventLogSource = 6;
+constexpr int kClockIntervalMs = 500;
 const eScreenState kRackEventLog = eScreenState(3);
 const eScreenState kSurfaceEventLog = eScreenState(4);
 
@@ -109,9 +109,7 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget* parent, const sExpanderManagers& man
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QString::fromLatin1(kSource)));
 
-    // Woken only when the shown second changes, and on that second, not somewhere within it.
-    mClock.setSingleShot(true);
-    mClock.setTimerType(Qt::PreciseTimer);
+    mClock.setInterval(kClockIntervalMs);
     connect(&mClock, &QTimer::timeout, this, &cQuickSystemInfo::UpdateTime);
 }
 
@@ -228,9 +226,6 @@ qint64 cQuickSystemInfo::RackClockOffsetMs() const
 
 QString cQuickSystemInfo::systemTime() const
 {
-    // The view reads the text it was just told.
-    if (mClock.isActive() && !mShownTime.isEmpty())
-        return mShownTime;
     return mHomeClock.TextAt(QDateTime::currentMSecsSinceEpoch(), RackClockOffsetMs());
 }
 
@@ -263,18 +258,8 @@ void cQuickSystemInfo::StatusChanged()
 
 void cQuickSystemInfo::UpdateTime()
 {
-    if (!mVisible)
-        return;
-    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
-    const qint64 offsetMs = RackClockOffsetMs();
-    // One millisecond into the next second, so that a timer that is exactly on time reads it.
-    mClock.start(cHomeClock::MillisecondsToNextChange(utcMs, offsetMs) + 1);
-    // The view redraws its text only when the text changes.
-    QString now = mHomeClock.TextAt(utcMs, offsetMs);
-    if (now == mShownTime)
-        return;
-    mShownTime = std::move(now);
-    Q_EMIT systemTimeChanged(mShownTime);
+    if (mVisible)
+        Q_EMIT systemTimeChanged(systemTime());
 }
 
 void cQuickSystemInfo::HideIfOffline()
@@ -296,10 +281,8 @@ void cQuickSystemInfo::ShowProblemDeviceStatusPanel()
 
 cNonLinxSystemNode* cQuickSystemInfo::NodeOfSource(eEventLogSources source) const
 {
-    if (int(source) < 0 || int(source) > kLastEventLogSource) {
-        DebugErrTrace(TRACE_HERE, "Unknown event log source %d", int(source));
+    if (int(source) < 0 || int(source) > kLastEventLogSource)
         return nullptr;
-    }
     if (source == EVENT_LOG_SOURCE_KORVO || source == EVENT_LOG_SOURCE_REMOTE_KORVO)
         return mRackNode;
     return mSurfaceNode;
@@ -334,7 +317,7 @@ void cQuickSystemInfo::showEvent(QShowEvent* event)
     cQQuickWidgetWithOwnContext::showEvent(event);
     mVisible = true;
     if (!mClock.isActive())
-        UpdateTime();
+        mClock.start();
     Q_EMIT visibleChanged(true);
 }
 

@@ -66,8 +66,8 @@ public:
     bool isShowing() const { return mVisible; }
     QString systemTime() const;
     bool IsClockRunning() const { return mClock.isActive(); }
-    // How long until the clock next reads the time: the next second it shows.
-    int ClockRemainingMs() const { return mClock.remainingTime(); }
+    int ClockIntervalMs() const { return mClock.interval(); }
+    bool IsClockRepeating() const { return !mClock.isSingleShot(); }
 
     void ShowProblemDeviceStatusPanel();
     void NotificationReported(eEventLogSources source, const QString& text, eScreenState target);
@@ -117,6 +117,4 @@ private:
     bool mVisible = false;
     // Null until a recall is reported.
     QString mLastScene;
-    // The time last told to the view.
-    QString mShownTime;
 };

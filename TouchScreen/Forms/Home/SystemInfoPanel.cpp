@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Encryption.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -185,10 +184,9 @@ void cSystemInfoPanel::CloseLoginForm()
 
 void cSystemInfoPanel::NotificationClicked(eScreenState state)
 {
-    if (int(state) < 0 || int(state) > SCREEN_STATE_LAST) {
-        DebugErrTrace(TRACE_HERE, "Notification for unknown screen state %d", int(state));
+    // Only the screen states the window has are followed.
+    if (int(state) < 0 || int(state) > SCREEN_STATE_LAST)
         return;
-    }
     cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog();
     if (dialog == nullptr)
         return;

@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -251,7 +252,7 @@ TEST(EastRightHandMeterPointTest, EachStereoTypeNamesItsRightLeg)
         {{20, 2}, {0, 0}},
     };
     for (const auto& c : cases) {
-        const sMeterPoint right = GetRHSMeterPoint(c.mLeft);
+        const sMeterPoint right = c.mLeft.GetRHSMeterPoint();
         EXPECT_EQ(right, c.mRight) << c.mLeft.mMeterType << "/" << int(c.mLeft.mTypeNumber);
     }
 }
@@ -413,6 +414,33 @@ TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)
         block.FXUnit = c.mUnit;
         std::unique_ptr<cEastComponentBlock> made(Make(block));
         EXPECT_EQ(made->GetTitle(), QString::fromLatin1(c.mTitle)) << int(c.mType);
+    }
+}
+
+// The names are the project's white 12-point texts on their own boxes; the block paints nothing.
+TEST_F(EastComponentBlockTest, TheBlockTextsTakeTheProjectsStyles)
+{
+    std::unique_ptr<cEastComponentBlock> made(Make(Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0})));
+    const sFontStyle& expected = cProjectFontManager::Instance()->Style(21);
+    for (const char* name : {"ChannelNameText", "ChannelTypeText", "FXName"}) {
+        auto* text = made->findChild<cTextDisplay*>(QLatin1String(name));
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_TRUE(text->FontStyle() == expected) << name;
+    }
+    EXPECT_TRUE(made->styleSheet().isEmpty());
+    EXPECT_FALSE(made->testAttribute(Qt::WA_StyledBackground));
+
+    // The side-chain panel's label and source take the project's side-chain styles.
+    std::unique_ptr<cEastComponentBlock> gate(Make(Block(SRBT_GATE_PART2, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0})));
+    const struct
+    {
+        const char* mName;
+        int mStyle;
+    } sideChain[] = {{"SideChainSourceLabel", 18}, {"SideChainSourceText", 37}};
+    for (const auto& c : sideChain) {
+        auto* text = gate->findChild<cTextDisplay*>(QLatin1String(c.mName));
+        ASSERT_NE(text, nullptr) << c.mName;
+        EXPECT_TRUE(text->FontStyle() == cProjectFontManager::Instance()->Style(c.mStyle)) << c.mName;
     }
 }
 

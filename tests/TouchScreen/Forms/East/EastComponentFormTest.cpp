@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
@@ -349,28 +350,40 @@ TEST_F(EastComponentFormTest, ThePagesFollowTheSurfaceAndSlideOneOverTheOther)
     EXPECT_EQ(east->GetCurrentPage(), 2);
 }
 
-// A touch on a pip asks the surface for its page, as a swipe does; a touch on the shown page's asks nothing.
-TEST_F(EastComponentFormTest, APipTouchedTurnsToItsPage)
+// The pips only show the page: a touch on them goes to the page beneath and turns nothing.
+TEST_F(EastComponentFormTest, ThePipsShowThePageAndLetTouchesThrough)
 {
     cEastComponentForm* east = Make();
     SettleAll();
     ASSERT_EQ(east->GetCurrentPage(), 0);
     cPageControl* pips = east->GetPageControl();
+    EXPECT_TRUE(pips->testAttribute(Qt::WA_TransparentForMouseEvents));
     const QPoint third = pips->mapTo(east, pips->GetPipRect(2).center());
+    EXPECT_NE(east->childAt(third), pips);
     ASSERT_TRUE(TouchAt(east, third));
-    ASSERT_TRUE(WaitFor([east] { return east->GetCurrentPage() == 2; }));
-    EXPECT_EQ(mManager->GetCurrentPage(), 2);
-    ASSERT_TRUE(SlideEnds());
-
-    // Between two pips the nearer one counts.
-    const QRect first = pips->GetPipRect(0);
-    ASSERT_TRUE(TouchAt(east, pips->mapTo(east, QPoint(first.right() + 1, first.center().y()))));
-    ASSERT_TRUE(WaitFor([east] { return east->GetCurrentPage() == 0; }));
-    ASSERT_TRUE(SlideEnds());
-    ASSERT_TRUE(TouchAt(east, pips->mapTo(east, first.center())));
     SettleAll();
     EXPECT_EQ(east->GetCurrentPage(), 0);
+    EXPECT_EQ(mManager->GetCurrentPage(), 0);
     EXPECT_FALSE(east->IsSliding());
+}
+
+// The overlay's caption is 200 x 30 and the options icon 240 x 40, both centred on the form.
+TEST_F(EastComponentFormTest, TheSetupOverlayCentresItsCaptionAndIcon)
+{
+    cEastComponentForm* east = Make();
+    cColouredWidget* overlay = east->GetSetupOverlay();
+    auto* label = overlay->findChild<cTextDisplay*>(QStringLiteral("SetupLabel"));
+    auto* icon = overlay->findChild<cImageWidget*>(QStringLiteral("SetupIcon"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(icon, nullptr);
+    const int width = overlay->width();
+    EXPECT_EQ(label->geometry(), QRect((width - 200) / 2, overlay->height() / 2 - 30, 200, 30));
+    EXPECT_EQ(icon->size(), QSize(240, 40));
+    EXPECT_EQ(icon->minimumSize(), QSize(240, 40)) << "sized to the icon";
+    EXPECT_EQ(icon->geometry().topLeft(), QPoint((width - 240) / 2, label->geometry().bottom() + 1 + 5));
+    east->SetupSwitchState(true);
+    SettleAll();
+    Save(east, "EastSetupOverlay.png");
 }
 
 // The setup edits the surface's pages and sends only the changed one; Close with changes asks.
@@ -548,6 +561,36 @@ TEST_F(EastComponentFormTest, TheOptionsBuildThePageTheyShowAndFollowingKeepsThe
     EXPECT_TRUE(Log().HasError("Unhandled ListIndex: 8"));
     EXPECT_TRUE(Log().HasError("Unhandled ListIndex: 11"));
     EXPECT_EQ(cEastSetupForm::PageTypeOf(PageOf(SRBT_GATE_PART1, SRBT_FX_PART2)), tQuick::None);
+}
+
+// A page that is none of the views turns the rotary colours off and leaves the panels alone.
+TEST_F(EastComponentFormTest, ANonePageOnlyTurnsTheColoursOff)
+{
+    cEastComponentForm* east = Make();
+    cEastSetupOptionsWidget* options = east->GetSetupForm()->GetOptionsWidget(0);
+    const auto shown = [options](const char* panel) {
+        QWidget* widget = options->findChild<QWidget*>(QLatin1String(panel));
+        return widget != nullptr && !widget->isHidden();
+    };
+    EXPECT_TRUE(shown("BlankPanel"));
+    EXPECT_FALSE(shown("FXPanel"));
+    EXPECT_FALSE(shown("SendsPanel"));
+
+    options->FXSelected();
+    const QString title = options->GetTitle();
+    ASSERT_TRUE(shown("FXPanel"));
+    ASSERT_NE(options->CalculateNewSoftPage().TopBlock.RotaryColours[0], RGB_LED_OFF);
+    for (const sSoftControlPage& page : {PageOf(SRBT_NONE, SRBT_NONE), PageOf(SRBT_GATE_PART1, SRBT_FX_PART2)}) {
+        options->SetCurrentSoftPage(page);
+        options->Cancel();
+        EXPECT_TRUE(shown("FXPanel")) << int(page.BottomBlock.BlockType);
+        EXPECT_FALSE(shown("BlankPanel")) << int(page.BottomBlock.BlockType);
+        EXPECT_EQ(options->GetTitle(), title);
+        const sSoftControlPage built = options->CalculateNewSoftPage();
+        for (const sSoftControlBlock* block : {&built.TopBlock, &built.BottomBlock})
+            for (eRGBLEDColours colour : block->RotaryColours)
+                EXPECT_EQ(colour, RGB_LED_OFF);
+    }
 }
 
 } // namespace

@@ -59,13 +59,4 @@ TEST_F(HomeClockTest, ShowsTheLocalTimeOfTheRacksClockAcrossTheZonesChanges)
     }
 }
 
-TEST_F(HomeClockTest, WakesWhenTheShownSecondEnds)
-{
-    const qint64 second = 1774746000LL * 1000;
-    EXPECT_EQ(cHomeClock::MillisecondsToNextChange(second + 123, 0), 877);
-    EXPECT_EQ(cHomeClock::MillisecondsToNextChange(second, 0), 1000);
-    EXPECT_EQ(cHomeClock::MillisecondsToNextChange(second + 900, 150), 950);
-    EXPECT_EQ(cHomeClock::MillisecondsToNextChange(second + 900, -950), 50);
-}
-
 } // namespace

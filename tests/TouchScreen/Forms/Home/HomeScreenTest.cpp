@@ -218,13 +218,14 @@ TEST_F(HomeScreenTest, OfflineTheUnitsListOnlyTheirClockLockAndTheViewNamesTheUs
 
     EXPECT_TRUE(mInfo->IsClockRunning());
     QSignalSpy ticks(mInfo, &cQuickSystemInfo::systemTimeChanged);
-    // Read when the shown second ends, the time is told to the view only when its text changes.
+    // Twice a second, every tick tells the view the time while the panel is shown.
+    EXPECT_EQ(mInfo->ClockIntervalMs(), 500);
+    EXPECT_TRUE(mInfo->IsClockRepeating());
     mInfo->UpdateTime();
     mInfo->UpdateTime();
     mInfo->UpdateTime();
-    EXPECT_LE(ticks.count(), 1);
-    EXPECT_GT(mInfo->ClockRemainingMs(), 0);
-    EXPECT_LE(mInfo->ClockRemainingMs(), 1001) << "the clock wakes once a second, at most";
+    ASSERT_EQ(ticks.count(), 3);
+    EXPECT_EQ(ticks.last().at(0).toString().size(), 8) << ticks.last().at(0).toString().toStdString();
     ticks.clear();
     mHome->GetFormHolder()->hide();
     SettleShell();
@@ -263,7 +264,10 @@ TEST_F(HomeScreenTest, ARackErrorShowsInternalErrorAndRaisesTheIndicatorUntilItI
 
     // A surface notification is a piece of news, gone when tapped; a source past the table is not shown.
     mPanel->NotificationReported(EVENT_LOG_SOURCE_REMOTE_SURFACE, QStringLiteral("<b>Fan</b>"), eScreenState(13));
+    const size_t logged = Log().EntryCount();
     mPanel->NotificationReported(eEventLogSources(7), QStringLiteral("stray"), eScreenState(1));
+    mPanel->ErrorReported(eEventLogSources(7));
+    EXPECT_EQ(Log().EntryCount(), logged) << "a source past the table is ignored without a trace";
     cSystemNode* surface = mInfo->GetSurfaceNode();
     ASSERT_EQ(surface->messages()->size(), 1);
     cStatus* news = surface->messages()->at(0);
@@ -291,9 +295,11 @@ TEST_F(HomeScreenTest, ANotificationSelectsItsMenuFirstWhereItHasOne)
     mPanel->NotificationClicked(eScreenState(3));
     SettleShell();
     EXPECT_EQ(Window().GetTFTState(), TFT_STATE_UTILITY_SETUP);
+    const size_t logged = Log().EntryCount();
     mPanel->NotificationClicked(eScreenState(-1));
     mPanel->NotificationClicked(eScreenState(99));
     SettleShell();
+    EXPECT_EQ(Log().EntryCount(), logged) << "no trace";
     EXPECT_EQ(Window().GetTFTState(), TFT_STATE_UTILITY_SETUP) << "states past the table are ignored";
 }
 

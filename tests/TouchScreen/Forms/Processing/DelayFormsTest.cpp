@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -150,6 +152,29 @@ TEST_F(DelayFormsTest, AUnitFromTheSetupMenuReachesEveryMixTab)
     ASSERT_TRUE(form->GetSetupMenu()->Open() || form->GetSetupMenu()->RequestOpen());
     SettleAll();
     SavePicture(&mDialog, "delay-mix-setup-menu");
+}
+
+// The input units list is one name on every screen; the mix list carries the screen's prefix.
+TEST_F(DelayFormsTest, TheUnitsListsDriversAreNamedForTheirScreen)
+{
+    cMixDelayForm* form = MakeMixForm();
+    cDelayUnitsForm* units = form->GetDelayUnitsForm();
+    ASSERT_NE(units, nullptr);
+    const struct
+    {
+        cListboxControlDriverWrapper* mDriver;
+        std::string mName;
+    } drivers[] = {
+        {units->GetInputUnitsDriver(), "Mix Delay Input Units Combo"},
+        {units->GetMixUnitsDriver(),
+         cControlData::ApplyPrefix(units->GetTouchScreenType(), "Mix Delay Mix Units Combo").mName},
+    };
+    for (const auto& driver : drivers) {
+        ASSERT_NE(driver.mDriver, nullptr) << driver.mName;
+        ASSERT_NE(driver.mDriver->SwitchDriver(), nullptr) << driver.mName;
+        ASSERT_NE(driver.mDriver->SwitchDriver()->GetAudioObject(), nullptr) << driver.mName;
+        EXPECT_EQ(std::string(driver.mDriver->SwitchDriver()->GetAudioObject()->GetName()), driver.mName);
+    }
 }
 
 TEST_F(DelayFormsTest, TheRacksTemperatureArrivesInDegreesCelsius)

@@ -17,7 +17,10 @@
 #include "TouchScreen/Forms/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -101,6 +104,26 @@ protected:
     QPointer<cDynamicsInsertForm> mInsert;
     bool mPairs = false;
 };
+
+// The editor shown is the container's child form: it is shown and hidden with the container, also
+// after the unit changed.
+TEST_F(DynamicsInsertFormTest, TheEditorShownFollowsTheContainer)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    Make(5, input);
+    for (UBYTE unit : {UBYTE(5), UBYTE(6)}) {
+        mInsert->SetDynamicsUnit(Unit(unit), input);
+        Settle();
+        cPelmoControlForm* editor = mInsert->GetPelmoControlForm();
+        ASSERT_NE(editor, nullptr) << int(unit);
+        EXPECT_TRUE(editor->IsShowing()) << int(unit);
+        mInsert->AboutToHideForm();
+        EXPECT_FALSE(editor->IsShowing()) << int(unit);
+        mInsert->AboutToShowForm();
+        EXPECT_TRUE(editor->IsShowing()) << int(unit);
+    }
+    EXPECT_FALSE(mInsert->GetEditor(5)->IsShowing()) << "the editor left behind is hidden";
+}
 
 TEST_F(DynamicsInsertFormTest, KeepsOneEditorPerUnitAndPointsItsMenusAtTheUnitShown)
 {
@@ -244,6 +267,14 @@ TEST_F(DynamicsInsertFormTest, TheKeySourcePopupWithoutAUnitReadsSelfKeyedAndOnl
     EXPECT_NE(popup.findChild<cStyledPanel*>(QStringLiteral("Side Chain Source Select")), nullptr)
         << "the panel takes its title's name";
     EXPECT_EQ(popup.GetTypeList()->Count(), cDynamicsSideChainSelectPopup::kNumberOfTypes);
+    // The type list reads like every touch-screen list.
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    const cListboxWidget* types = popup.GetTypeList()->GetListbox();
+    ASSERT_NE(types, nullptr);
+    EXPECT_TRUE(types->SelectedFontStyle() == styles->Selected);
+    EXPECT_TRUE(types->NormalFontStyle() == styles->Normal);
+    EXPECT_TRUE(types->TouchedFontStyle() == styles->Touched);
+    EXPECT_TRUE(types->InactiveFontStyle() == styles->Inactive);
     EXPECT_FALSE(popup.GetApplyButton()->isEnabled());
     EXPECT_FALSE(popup.GetCancelButton()->isEnabled());
     popup.ApplyPressed();
