@@ -76,18 +76,19 @@ bool cScrollArea::viewportEvent(QEvent* event)
 
 bool cScrollArea::touchEvent(QTouchEvent* event)
 {
-    const cSingleTouchTracker::sGestureSteps steps = mTracker.Track(event);
+    const SingleTouchTracker::sGestureSteps steps =
+        SingleTouchTracker::Track(event, mTracking, mTrackedTouchId, mIgnoredTouchIds);
     event->accept();
     if (!steps.mHandled)
         return true;
-    for (cSingleTouchTracker::eGesture gesture : {steps.mFirst, steps.mSecond}) {
+    for (SingleTouchTracker::eGesture gesture : {steps.mFirst, steps.mSecond}) {
         switch (gesture) {
-        case cSingleTouchTracker::GESTURE_BEGIN: BeginGesture(steps.mPosition); break;
-        case cSingleTouchTracker::GESTURE_UPDATE: UpdateGesture(steps.mPosition); break;
-        case cSingleTouchTracker::GESTURE_END: EndGesture(steps.mPosition); break;
+        case SingleTouchTracker::GESTURE_BEGIN: BeginGesture(steps.mPosition); break;
+        case SingleTouchTracker::GESTURE_UPDATE: UpdateGesture(steps.mPosition); break;
+        case SingleTouchTracker::GESTURE_END: EndGesture(steps.mPosition); break;
         // A cancelled touch leaves no gesture behind to be continued by the next finger.
-        case cSingleTouchTracker::GESTURE_CANCEL: mPressed = false; break;
-        case cSingleTouchTracker::GESTURE_NONE: break;
+        case SingleTouchTracker::GESTURE_CANCEL: mPressed = false; break;
+        case SingleTouchTracker::GESTURE_NONE: break;
         }
     }
     return true;

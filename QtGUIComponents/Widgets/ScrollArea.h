@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/SingleTouchTracker.h"
 
+#include <QList>
 #include <QPoint>
 #include <QScrollArea>
 
@@ -38,5 +39,7 @@ private:
     QPoint mLastPoint;
     bool mMoved = false;
     bool mPressed = false;
-    cSingleTouchTracker mTracker;
+    bool mTracking = false;
+    int mTrackedTouchId = -2;
+    QList<int> mIgnoredTouchIds;
 };

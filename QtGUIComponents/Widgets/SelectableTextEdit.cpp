@@ -32,16 +32,17 @@ bool cSelectableTextEdit::event(QEvent* event)
 
 bool cSelectableTextEdit::touchEvent(QTouchEvent* event)
 {
-    const cSingleTouchTracker::sGestureSteps steps = mTracker.Track(event);
+    const SingleTouchTracker::sGestureSteps steps =
+        SingleTouchTracker::Track(event, mTracking, mTrackedTouchId, mIgnoredTouchIds);
     if (!steps.mHandled)
         return QPlainTextEdit::event(event);
-    for (cSingleTouchTracker::eGesture gesture : {steps.mFirst, steps.mSecond}) {
+    for (SingleTouchTracker::eGesture gesture : {steps.mFirst, steps.mSecond}) {
         switch (gesture) {
-        case cSingleTouchTracker::GESTURE_BEGIN: BeginGesture(steps.mPosition); break;
-        case cSingleTouchTracker::GESTURE_UPDATE: UpdateGesture(steps.mPosition); break;
-        case cSingleTouchTracker::GESTURE_END: EndGesture(steps.mPosition); break;
-        case cSingleTouchTracker::GESTURE_CANCEL: CancelGesture(); break;
-        case cSingleTouchTracker::GESTURE_NONE: break;
+        case SingleTouchTracker::GESTURE_BEGIN: BeginGesture(steps.mPosition); break;
+        case SingleTouchTracker::GESTURE_UPDATE: UpdateGesture(steps.mPosition); break;
+        case SingleTouchTracker::GESTURE_END: EndGesture(steps.mPosition); break;
+        case SingleTouchTracker::GESTURE_CANCEL: CancelGesture(); break;
+        case SingleTouchTracker::GESTURE_NONE: break;
         }
     }
     event->accept();

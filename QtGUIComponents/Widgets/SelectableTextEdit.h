@@ -2,7 +2,9 @@
 
 #include "QtGUIComponents/Widgets/SingleTouchTracker.h"
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QPoint>
 
 // A multi-line text editor operated with one finger: a touch places the cursor, a drag selects,
 // a lift ends the selection, as the left mouse button does.
@@ -23,11 +25,16 @@ public:
     bool event(QEvent* event) override;
     bool touchEvent(QTouchEvent* event);
 
-    const cSingleTouchTracker& Tracker() const { return mTracker; }
+    bool IsTracking() const { return mTracking; }
+    int TrackedTouchId() const { return mTrackedTouchId; }
+    const QList<int>& IgnoredTouchIds() const { return mIgnoredTouchIds; }
 
 private:
     void SendMouse(QEvent::Type type, QPoint position);
 
-    cSingleTouchTracker mTracker;
+    bool mTracking = false;
+    int mTrackedTouchId = -2;
+    QList<int> mIgnoredTouchIds;
+    // Where the last gesture call was, for the release of a cancelled touch.
     QPoint mLastPosition;
 };

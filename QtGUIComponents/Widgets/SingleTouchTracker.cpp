@@ -1,74 +1,71 @@
 #include "QtGUIComponents/Widgets/SingleTouchTracker.h"
 
+#include <QEvent>
 #include <QTouchEvent>
 
-cSingleTouchTracker::sGestureSteps cSingleTouchTracker::Track(const QTouchEvent* event)
+namespace SingleTouchTracker {
+
+sGestureSteps Track(const QTouchEvent* event, bool& tracking, int& trackedTouchId,
+                    QList<int>& ignoredTouchIds)
 {
     sGestureSteps steps;
+    const bool wasTracking = tracking;
     bool found = false;
     bool followedReleased = false;
     for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
         const int id = point.id();
-        if (!mIgnoredTouchIds.contains(id)) {
-            if (mTracking) {
-                if (id == mTrackedTouchId) {
+        if (!ignoredTouchIds.contains(id)) {
+            if (tracking) {
+                if (id == trackedTouchId) {
                     found = true;
                     steps.mPosition = point.pos().toPoint();
                     followedReleased = point.state() == Qt::TouchPointReleased;
                 } else {
-                    mIgnoredTouchIds.append(id);
+                    ignoredTouchIds.append(id);
                 }
             } else if (found) {
-                mIgnoredTouchIds.append(id);
+                ignoredTouchIds.append(id);
             } else {
                 found = true;
-                mTrackedTouchId = id;
+                trackedTouchId = id;
                 steps.mPosition = point.pos().toPoint();
                 followedReleased = point.state() == Qt::TouchPointReleased;
             }
         }
         if (point.state() == Qt::TouchPointReleased)
-            mIgnoredTouchIds.removeAll(id);
+            ignoredTouchIds.removeAll(id);
     }
-    mTracking = found;
+    tracking = found;
 
     if (event->type() == QEvent::TouchCancel) {
-        mTracking = false;
-        mIgnoredTouchIds.clear();
-        if (mGestureActive) {
-            mGestureActive = false;
+        tracking = false;
+        ignoredTouchIds.clear();
+        if (wasTracking)
             steps.mFirst = GESTURE_CANCEL;
-        }
         return steps;
     }
 
     if (!found) {
-        if (mGestureActive) {
-            mGestureActive = false;
+        if (wasTracking)
             steps.mFirst = GESTURE_CANCEL;
-        }
         return steps;
     }
 
     switch (event->type()) {
     case QEvent::TouchBegin:
         steps.mFirst = GESTURE_BEGIN;
-        mGestureActive = true;
         if (followedReleased) {
             steps.mSecond = GESTURE_END;
-            mGestureActive = false;
-            mTracking = false;
+            tracking = false;
         }
         break;
     case QEvent::TouchUpdate:
         steps.mFirst = followedReleased ? GESTURE_END : GESTURE_UPDATE;
-        mGestureActive = !followedReleased;
-        mTracking = !followedReleased;
+        tracking = !followedReleased;
         break;
     case QEvent::TouchEnd:
         steps.mFirst = GESTURE_END;
-        mGestureActive = false;
-        mTracking = false;
+        tracking = false;
         break;
     default:
         steps.mHandled = false;
@@ -76,3 +73,5 @@ cSingleTouchTracker::sGestureSteps cSingleTouchTracker::Track(const QTouchEvent*
     }
     return steps;
 }
+
+} // namespace SingleTouchTracker

@@ -25,7 +25,8 @@ bool cSingleTouchWidget::event(QEvent* event)
 
 bool cSingleTouchWidget::touchEvent(QTouchEvent* event)
 {
-    const cSingleTouchTracker::sGestureSteps steps = mTracker.Track(event);
+    const SingleTouchTracker::sGestureSteps steps =
+        SingleTouchTracker::Track(event, mTracking, mTrackedTouchId, mIgnoredTouchIds);
     if (!steps.mHandled)
         return QWidget::event(event);
     Perform(steps.mFirst, steps.mPosition);
@@ -34,14 +35,14 @@ bool cSingleTouchWidget::touchEvent(QTouchEvent* event)
     return true;
 }
 
-void cSingleTouchWidget::Perform(cSingleTouchTracker::eGesture gesture, QPoint position)
+void cSingleTouchWidget::Perform(SingleTouchTracker::eGesture gesture, QPoint position)
 {
     switch (gesture) {
-    case cSingleTouchTracker::GESTURE_BEGIN: BeginGesture(position); break;
-    case cSingleTouchTracker::GESTURE_UPDATE: UpdateGesture(position); break;
-    case cSingleTouchTracker::GESTURE_END: EndGesture(position); break;
-    case cSingleTouchTracker::GESTURE_CANCEL: CancelGesture(); break;
-    case cSingleTouchTracker::GESTURE_NONE: break;
+    case SingleTouchTracker::GESTURE_BEGIN: BeginGesture(position); break;
+    case SingleTouchTracker::GESTURE_UPDATE: UpdateGesture(position); break;
+    case SingleTouchTracker::GESTURE_END: EndGesture(position); break;
+    case SingleTouchTracker::GESTURE_CANCEL: CancelGesture(); break;
+    case SingleTouchTracker::GESTURE_NONE: break;
     }
 }
 

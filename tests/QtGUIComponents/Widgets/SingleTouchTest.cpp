@@ -179,8 +179,8 @@ void RunTouchTable()
         for (const sEvent& event : c.mEvents)
             EXPECT_TRUE(Send(&widget, event)) << c.mName;
         EXPECT_EQ(widget.mGestures, c.mExpected) << c.mName << ": " << widget.mGestures.join(' ').toStdString();
-        EXPECT_FALSE(widget.Tracker().IsGestureActive()) << c.mName;
-        EXPECT_TRUE(widget.Tracker().IgnoredTouchIds().isEmpty()) << c.mName;
+        EXPECT_FALSE(widget.IsTracking()) << c.mName;
+        EXPECT_TRUE(widget.IgnoredTouchIds().isEmpty()) << c.mName;
     }
 }
 
@@ -196,8 +196,8 @@ void RunDisabled()
     for (QEvent::Type type : {Begin, Update, End, Cancel})
         EXPECT_FALSE(Send(&widget, {type, {{1, 1, 1, type == End ? R : P}}}));
     EXPECT_TRUE(widget.mGestures.isEmpty());
-    EXPECT_FALSE(widget.Tracker().IsTracking());
-    EXPECT_EQ(widget.Tracker().TrackedTouchId(), -2);
+    EXPECT_FALSE(widget.IsTracking());
+    EXPECT_EQ(widget.TrackedTouchId(), -2);
 }
 
 TEST(SingleTouchTest, DisabledWidgetsRefuseTouchesAndChangeNothing)

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTouchDevice>
+#include <QTouchEvent>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,23 @@ TEST_F(SwitchWidgetTest, MomentarySuspendedAndRadioSwitches)
     Press(radio);
     Release(radio);
     EXPECT_EQ(radio->mCurrentState.load(), 1);
+}
+
+TEST_F(SwitchWidgetTest, CancelledTouchLetsGoWithoutActing)
+{
+    cSwitchWidget* momentary = MakeSwitch();
+    momentary->SetMomentary(true);
+    cSwitchWidget* releaseActivated = MakeSwitch();
+    releaseActivated->SetPressActivated(false);
+    static QTouchDevice* device = QTest::createTouchDevice();
+    for (cSwitchWidget* button : {momentary, releaseActivated}) {
+        cSwitchRecorder recorder(button);
+        EXPECT_TRUE(SendTouch(button, QEvent::TouchBegin, QPoint(10, 10), Qt::TouchPointPressed));
+        QTouchEvent cancel(QEvent::TouchCancel, device);
+        EXPECT_TRUE(button->event(&cancel));
+        EXPECT_EQ(button->mCurrentState.load(), 0) << "momentary " << button->IsMomentary();
+        EXPECT_FALSE(recorder.Take().contains("released")) << "momentary " << button->IsMomentary();
+    }
 }
 
 TEST_F(SwitchWidgetTest, MomentaryStyleStaysMomentary)
