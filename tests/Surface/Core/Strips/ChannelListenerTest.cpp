@@ -2,6 +2,7 @@
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/Surface/Core/Strips/StripStandIns.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -27,18 +28,18 @@ protected:
     cKVNetTestSystem mSystem{false};
     cUSBManager mUSB{"/dev/kv_processing"};
     cDisplayADriver mDisplay{mUSB, 3};
-    cStripSettingsStandIn mSettings;
+    cStripSettings mSettings{mSystem};
     cRecordingBank mBank;
     cChannelListener mListener{mBank, 2, 6, &mDisplay, 2, nullptr};
     cChannelStripControl mStrip{"Listened Strip", cChannelStripControl::kBaseNumberOfParameters, false,
-                                sStripConfig(), &mSettings, nullptr};
+                                sStripConfig(), mSettings.Manager(), nullptr};
 };
 
 // A value text shown for a moment gives way to the strip's text after 25 ticks; a second one
 // starts the 25 ticks again, and a plain text ends it at once.
 TEST_F(ChannelListenerTest, AMomentaryTextRevertsAfterTwentyFiveTicks)
 {
-    mSettings.mView = STRIP_VIEW_NUMBER;
+    mSettings.SetView(STRIP_VIEW_NUMBER);
     mListener.SetTextWithTimeout("  1.0", nullptr);
     Tick(24);
     EXPECT_EQ(mBank.mTexts[2], "  1.0");

@@ -1,5 +1,6 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/Surface/Core/Strips/StripStandIns.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -23,7 +24,7 @@ protected:
         config.mChannelStripType = CST_INPUT;
         config.mChannelStripTypeNumber = 4;
         mStrip = std::make_unique<cChannelStripControl>("Test Strip", P::kBaseNumberOfParameters, false, config,
-                                                        &mSettings, nullptr);
+                                                        mSettings.Manager(), nullptr);
         for (UWORD parameter : {UWORD(P::P_MAIN_LEVEL), UWORD(P::P_MUTE), UWORD(P::P_PAFL), UWORD(P::P_DCA_ASSIGN + 5)})
             AddListener(mSystem, *mStrip, parameter, mRack, parameter, false);
     }
@@ -31,7 +32,7 @@ protected:
     void Post(UWORD method, const std::vector<UBYTE>& payload) { PostToObject(mSystem, *mStrip, method, payload); }
 
     cKVNetTestSystem mSystem{false};
-    cStripSettingsStandIn mSettings;
+    cStripSettings mSettings{mSystem};
     cRecordingBank mBank;
     cRecordingNetObject mRack{"Rack Channel", 0x40};
     cChannelListener mFirst{mBank, 0, 0, nullptr, 0, nullptr};
@@ -49,7 +50,7 @@ TEST_F(ChannelStripControlTest, AStripKeepsTheRacksValuesForPositionsConnectedLa
     Post(P::P_DCA_ASSIGN + 2, {1});
     Post(P::P_NAME, {'K', 'i', 'c', 'k', 0});
     EXPECT_EQ(mBank.Count("mute", 0), 0);
-    EXPECT_EQ(mSettings.mDCAInforms, std::vector<UBYTE>{2});
+    EXPECT_TRUE(mStrip->GetDCAAssign(2));
 
     mStrip->Connect(&mFirst);
     EXPECT_EQ(mBank.Value("mute", 0), 1);
@@ -93,7 +94,7 @@ TEST_F(ChannelStripControlTest, AFaderMovesTheRackAndTheOtherPositionsOnly)
     EXPECT_EQ(mBank.Count("mute", 1), 0) << "not echoed to the position it came from";
 
     // In the level view every position's text follows the level.
-    mSettings.mView = STRIP_VIEW_LEVEL;
+    mSettings.SetView(STRIP_VIEW_LEVEL);
     Post(P::P_MAIN_LEVEL, {0x00, 0x00});
     EXPECT_EQ(mBank.mTexts[0], "-Inf ");
     EXPECT_EQ(mBank.mTexts[1], "-Inf ");
@@ -112,17 +113,17 @@ TEST(ChannelStripMeterTest, AStereoStripShowsTheLargerSideWhenTheRightArrives)
     class cStereoStrip : public cChannelStripControl
     {
     public:
-        cStereoStrip(cStripManagerInterface* settings)
+        cStereoStrip(cBankSwitcherManager* settings)
             : cChannelStripControl("Stereo Strip", kBaseNumberOfParameters, false, sStripConfig(), settings, nullptr)
         {
             mStereo = true;
         }
     };
     cKVNetTestSystem system(false);
-    cStripSettingsStandIn settings;
+    cStripSettings settings(system);
     cRecordingBank bank;
     cChannelListener listener(bank, 0, 0, nullptr, 0, nullptr);
-    cStereoStrip strip(&settings);
+    cStereoStrip strip(settings.Manager());
     strip.Connect(&listener);
     bank.Clear();
     PostToObject(system, strip, P::P_METER_MONO_LEFT, {0xF8, 0x00, 0xE0, 0x00});
@@ -138,9 +139,9 @@ TEST(ChannelStripMeterTest, AStereoStripShowsTheLargerSideWhenTheRightArrives)
 // faders and every other rotary in that mode, and lights the selected rotary's bar.
 TEST_F(ChannelStripControlTest, AChannelLevelRotaryMovesTheLevelTheFadersAndItsTwins)
 {
-    mSettings.mModes[CUSTOM_ROTARY_1] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
-    mSettings.mModes[CUSTOM_ROTARY_3] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
-    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_1;
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL);
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_3, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL);
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
     mStrip->Connect(&mFirst);
     mStrip->Connect(&mSecond);
     EXPECT_EQ(mBank.Value("custom range 0", 0), STRIP_LEVEL_UPPER);
@@ -200,7 +201,7 @@ TEST_F(ChannelStripControlTest, TheMixKeyFollowsTheAssignModes)
     EXPECT_EQ(mBank.Value("mix", 0), 0);
 
     AddListener(mSystem, *mStrip, P::P_MAIN_SCENE_SAFE, mRack, P::P_MAIN_SCENE_SAFE, false);
-    mSettings.mSafeMode = true;
+    mSettings.Manager()->SceneSafeAssignChanged(true);
     mStrip->SceneSafeAssignChanged();
     EXPECT_EQ(mBank.Value("mix", 0), 0);
     mFirst.SurfaceSceneSafe(true);
@@ -209,11 +210,11 @@ TEST_F(ChannelStripControlTest, TheMixKeyFollowsTheAssignModes)
     EXPECT_EQ(mBank.Value("mix", 0), 1);
     EXPECT_EQ(mBank.Value("safe", 0), 1);
 
-    mSettings.mSafeMode = false;
-    mSettings.mTalkMode = true;
+    mSettings.Manager()->SceneSafeAssignChanged(false);
+    mSettings.Manager()->TalkbackAssignChanged(true);
     mStrip->TalkbackAssignChanged();
     EXPECT_EQ(mBank.Value("mix", 0), 0);
-    mSettings.mTalkMode = false;
+    mSettings.Manager()->TalkbackAssignChanged(false);
     mStrip->FreezeAssignOff();
     EXPECT_EQ(mBank.Value("mix", 0), 0) << "back to the selected mix";
 }

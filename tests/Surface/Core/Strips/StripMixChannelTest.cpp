@@ -23,7 +23,7 @@ protected:
         config.mChannelStripType = type;
         config.mChannelStripTypeNumber = number;
         const std::string name = "Surface Strip " + std::to_string(type) + " " + std::to_string(number);
-        auto strip = std::make_unique<tStrip>(name.c_str(), config, &mSettings, &mRackDiscovery, &mMirror,
+        auto strip = std::make_unique<tStrip>(name.c_str(), config, mSettings.Manager(), &mRackDiscovery, &mMirror,
                                               arguments..., nullptr, nullptr, nullptr, nullptr);
         mSystem.DeliverAll();
         strip->Connect(&mListener);
@@ -102,7 +102,7 @@ TEST_F(StripMixChannelTest, AnAuxShowsTheSelectedChannelsSendIntoIt)
     EXPECT_EQ(RackSends("Input Mixer", UWORD(0xBA00 + 64 * 10 + a)), 0) << "a mono aux has no send pan";
     EXPECT_EQ(mBank.Value("pan", 1), 10) << "the other position follows the knob";
 
-    mSettings.mNoSendsOnFaders = true;
+    mSettings.SetNoSendsOnFaders(true);
     aux->NoSendsOnFadersChanged();
     mListener.SurfaceFader(0x7400);
     Deliver();
@@ -149,10 +149,10 @@ TEST_F(StripMixChannelTest, AGroupPansToTheMainsOrIntoTheSelectedAux)
     mListener.SurfacePanRotary(40);
     Deliver();
     EXPECT_EQ(RackValue("Mix Mixer", UWORD(0x5280 + 64 * 6 + 24)), 40);
-    mSettings.mFollowPan.insert(24);
+    mSettings.SetFollowPan({{CST_STEREO_AUX, 1}});
     mListener.SurfacePanRotary(50);
     Deliver();
-    EXPECT_EQ(mSettings.mFollowPanRefusals, 1);
+    EXPECT_EQ(mSettings.FollowPanRefusals(), 1);
     EXPECT_EQ(RackValue("Mix Mixer", UWORD(0x5280 + 64 * 6 + 24)), 40);
     EXPECT_EQ(RackSends("Mix Mixer", UWORD(0x5280 + 64 * 6 + 24)), 2) << "the old pan is sent again";
 }
@@ -167,7 +167,7 @@ TEST_F(StripMixChannelTest, AGroupsFaderAndOnKeyFollowTheSelection)
     Deliver();
     EXPECT_EQ(RackValue("Mix Mixer", UWORD(0x8280 + 64 * 2 + 35)), 0x7100);
     EXPECT_EQ(RackSends("Mix Mixer", 0x2000 + 2), 0);
-    mSettings.mNoSendsOnFaders = true;
+    mSettings.SetNoSendsOnFaders(true);
     group->NoSendsOnFadersChanged();
     mListener.SurfaceFader(0x7200);
     Deliver();
@@ -280,7 +280,7 @@ TEST_F(StripMixChannelTest, ThePanBarsSpanOnePanMoreOnConnectingThanOnTurning)
         }
         return true;
     };
-    mSettings.mFunction = ROTARY_FUNCTION_PAN;
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_PAN);
     auto group = Make<cStripGroupChannel>(CST_STEREO_GROUP, 0);
     for (const auto& test : {std::pair<UWORD, UBYTE>{74, 30}, std::pair<UWORD, UBYTE>{73, 30}}) {
         cChannelListener turning{mBank, 2, 2, &display, 0, nullptr};

@@ -1,58 +1,11 @@
 #pragma once
 
 #include "Surface/Core/Strips/ChannelListenerOwner.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-// The surface-wide settings a strip reads, set directly by the test.
-class cStripSettingsStandIn : public cStripManagerInterface
-{
-public:
-    bool GetDisplayParameterValues() const override { return mDisplayValues; }
-    eStripViewMode GetStripViewMode() const override { return mView; }
-    eChannelRotaryFunction GetRotaryFunction() const override { return mFunction; }
-    eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId rotary) const override
-    {
-        return rotary < NUMBER_OF_CUSTOM_ROTARIES ? mModes[rotary] : CUSTOM_ROTARY_MODE_UNUSED;
-    }
-    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId rotary) const override
-    {
-        return rotary < NUMBER_OF_CUSTOM_ROTARIES ? mKeys[rotary] : sChannelStripKey();
-    }
-    eRGBLEDColours GetCustomRotaryColour(eCustomRotaryId rotary) const override
-    {
-        return rotary < NUMBER_OF_CUSTOM_ROTARIES ? mColours[rotary] : RGB_LED_OFF;
-    }
-    bool IsCustomRotarySelected(eCustomRotaryId rotary) const override
-    {
-        return mFunction == eChannelRotaryFunction(ROTARY_FUNCTION_CUSTOM_1 + rotary);
-    }
-    bool GetSceneSafeAssignMode() const override { return mSafeMode; }
-    bool GetTalkbackAssignMode() const override { return mTalkMode; }
-    eLCDBacklightColours GetChannelColour(eChannelStripType, UBYTE) const override { return LCD_BACKLIGHT_UNLIT; }
-    void InformDCAAssign(UBYTE dca) override { mDCAInforms.push_back(dca); }
-    bool GetNoSendsOnFaders() const override { return mNoSendsOnFaders; }
-    bool IsMixNumberFollowPanOn(UBYTE mixNumber) const override { return mFollowPan.count(mixNumber) != 0; }
-    void NotifyFollowPanRefused() override { ++mFollowPanRefusals; }
-
-    bool mDisplayValues = true;
-    eStripViewMode mView = STRIP_VIEW_NAME;
-    eChannelRotaryFunction mFunction = ROTARY_FUNCTION_GAIN;
-    eCustomRotaryMode mModes[NUMBER_OF_CUSTOM_ROTARIES] = {};
-    eRGBLEDColours mColours[NUMBER_OF_CUSTOM_ROTARIES] = {};
-    sChannelStripKey mKeys[NUMBER_OF_CUSTOM_ROTARIES];
-    bool mSafeMode = false;
-    bool mTalkMode = false;
-    std::vector<UBYTE> mDCAInforms;
-    bool mNoSendsOnFaders = false;
-    std::set<UBYTE> mFollowPan;
-    int mFollowPanRefusals = 0;
-};
 
 // A bank that keeps the last value each position sent of every kind ("fader", "text", ...) and
 // counts what it was sent.
