@@ -1,7 +1,7 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
 #include "tests/Surface/Core/Strips/StripSettings.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -33,10 +33,10 @@ protected:
 
     cKVNetTestSystem mSystem{false};
     cStripSettings mSettings{mSystem};
-    cRecordingBank mBank;
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
     cRecordingNetObject mRack{"Rack Channel", 0x40};
-    cChannelListener mFirst{mBank, 0, 0, nullptr, 0, nullptr};
-    cChannelListener mSecond{mBank, 1, 1, nullptr, 1, nullptr};
+    cChannelListener mFirst{mSettings.Bank(), 0, 0, nullptr, 0, nullptr};
+    cChannelListener mSecond{mSettings.Bank(), 1, 1, nullptr, 1, nullptr};
     std::unique_ptr<cChannelStripControl> mStrip;
 };
 
@@ -60,11 +60,11 @@ TEST_F(ChannelStripControlTest, AStripKeepsTheRacksValuesForPositionsConnectedLa
     EXPECT_EQ(mBank.Value("in dca", 0), 1);
     EXPECT_EQ(mBank.Value("gain range", 0), STRIP_TRIM_UPPER) << "a source without mic preamp has a trim";
     mStrip->ViewChanged();
-    EXPECT_EQ(mBank.mTexts[0], "Kick");
+    EXPECT_EQ(mBank.Text(0), "Kick");
 
     // A name of more than eight characters is cut.
     Post(P::P_NAME, {'O', 'v', 'e', 'r', 'h', 'e', 'a', 'd', 'L', 0});
-    EXPECT_EQ(mBank.mTexts[0], "Overhead");
+    EXPECT_EQ(mBank.Text(0), "Overhead");
 }
 
 // A fader moved on one position goes to the rack and moves every other position showing the
@@ -80,13 +80,13 @@ TEST_F(ChannelStripControlTest, AFaderMovesTheRackAndTheOtherPositionsOnly)
     EXPECT_EQ(mRack.Value(0), 0x8000);
     EXPECT_EQ(mBank.Value("fader", 1), 0x8000);
     EXPECT_EQ(mBank.Count("fader", 0), 0);
-    EXPECT_EQ(mBank.mTexts[0], "  0.0");
+    EXPECT_EQ(mBank.Text(0), "  0.0");
     EXPECT_TRUE(mFirst.IsTextTemporary());
 
     // A rack change moves both; a mute from the surface reaches the rack and the other position.
     Post(P::P_MAIN_LEVEL, {0x70, 0x00});
-    EXPECT_EQ(mBank.Value("fader", 0), 0x7000);
-    EXPECT_EQ(mBank.Value("fader", 1), 0x7000);
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000));
+    EXPECT_EQ(mBank.Value("fader", 1), cBankRecorder::OnFader(0x7000));
     mSecond.SurfaceMute(true);
     mSystem.DeliverAll();
     EXPECT_EQ(mRack.Value(P::P_MUTE - PARAMETER_BASE), 1);
@@ -96,8 +96,8 @@ TEST_F(ChannelStripControlTest, AFaderMovesTheRackAndTheOtherPositionsOnly)
     // In the level view every position's text follows the level.
     mSettings.SetView(STRIP_VIEW_LEVEL);
     Post(P::P_MAIN_LEVEL, {0x00, 0x00});
-    EXPECT_EQ(mBank.mTexts[0], "-Inf ");
-    EXPECT_EQ(mBank.mTexts[1], "-Inf ");
+    EXPECT_EQ(mBank.Text(0), "-Inf ");
+    EXPECT_EQ(mBank.Text(1), "-Inf ");
 
     // A position leaving the strip hears nothing more of it.
     mSecond.Disconnect();
@@ -121,8 +121,8 @@ TEST(ChannelStripMeterTest, AStereoStripShowsTheLargerSideWhenTheRightArrives)
     };
     cKVNetTestSystem system(false);
     cStripSettings settings(system);
-    cRecordingBank bank;
-    cChannelListener listener(bank, 0, 0, nullptr, 0, nullptr);
+    cBankRecorder bank(system, settings.Bank());
+    cChannelListener listener(settings.Bank(), 0, 0, nullptr, 0, nullptr);
     cStereoStrip strip(settings.Manager());
     strip.Connect(&listener);
     bank.Clear();
@@ -157,7 +157,7 @@ TEST_F(ChannelStripControlTest, AChannelLevelRotaryMovesTheLevelTheFadersAndItsT
     EXPECT_EQ(mBank.Value("fader", 0), 0x8000);
     EXPECT_EQ(mBank.Value("fader", 1), 0x8000);
     EXPECT_EQ(mBank.Value("lower", 0), LOWER_DISPLAY_LEVEL);
-    EXPECT_EQ(mBank.mTexts[0], "  0.0");
+    EXPECT_EQ(mBank.Text(0), "  0.0");
 
     // A rotary in another mode only passes its value on.
     mBank.Clear();

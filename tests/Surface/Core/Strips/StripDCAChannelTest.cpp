@@ -1,7 +1,7 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripDCAChannel.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
 #include "tests/Surface/Core/Strips/StripSettings.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -33,8 +33,8 @@ protected:
     cRecordingNetObject mSafes{"Scene safe manager", 0x120};
     cRecordingNetObject mNames{"DCA Channel Name Colour Manager", 0x30};
     cStripSettings mSettings{mSystem};
-    cRecordingBank mBank;
-    cChannelListener mListener{mBank, 0, 0, nullptr, 0, nullptr};
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
+    cChannelListener mListener{mSettings.Bank(), 0, 0, nullptr, 0, nullptr};
     std::unique_ptr<cStripDCAChannel> mStrip;
 };
 

@@ -56,7 +56,7 @@ TEST_F(StripInputChannelTest, TheFaderCarriesTheLevelOrTheSelectedSend)
 
     SetRack("Input Mixer", UWORD(0x9A00 + kMonoAux), 0x7000);
     Select(CST_MONO_AUX, 0, kMonoAux);
-    EXPECT_EQ(mBank.Value("fader", 0), 0x7000) << "the fader shows the send";
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000)) << "the fader shows the send";
     EXPECT_EQ(mBank.Value("sends", 0), 0x7000);
     mListener.SurfaceFader(0x7800);
     Deliver();
@@ -147,7 +147,7 @@ TEST_F(StripInputChannelTest, CustomRotariesWithoutMeaningShowNothingOrSnapBack)
     mListener.SurfaceCustomRotaryValue(CUSTOM_ROTARY_2, 0x8000);
     Deliver();
     EXPECT_EQ(RackValue("AutoMicMixer", UWORD(0x1086 + 4)), 0x8000) << "an automatic mic mixer input takes it";
-    EXPECT_EQ(mBank.mTopTexts[0], "AmmIp");
+    EXPECT_EQ(mBank.TopText(0), "AmmIp");
     Post(*mStrip, Input::P_AMM_MODE, {1});
     mListener.SurfaceCustomRotaryValue(CUSTOM_ROTARY_2, 0x7200);
     Deliver();
@@ -165,7 +165,7 @@ TEST_F(StripInputChannelTest, WithoutMainsOnlyAConnectingPositionShowsTheMainAss
     Post(*mStrip, Input::P_MAIN_ASSIGN, {1});
     Select(CST_INPUT, 0, 0);
     EXPECT_EQ(mBank.Value("on icon", 0), 0);
-    cChannelListener joining{mBank, 4, 4, nullptr, 0, nullptr};
+    cChannelListener joining{mSettings.Bank(), 4, 4, nullptr, 0, nullptr};
     mStrip->Connect(&joining);
     EXPECT_EQ(mBank.Value("on icon", 4), 1);
 }
@@ -209,7 +209,7 @@ TEST_F(StripInputChannelTest, TheSocketTextNamesTheSource)
     }
     mSettings.SetView(STRIP_VIEW_SOCKET);
     mStrip->ViewChanged();
-    EXPECT_EQ(mBank.mTexts[0], "      ");
+    EXPECT_EQ(mBank.Text(0), "      ");
 }
 
 } // namespace

@@ -71,13 +71,13 @@ protected:
 TEST_F(StripMIDIControllerTest, AJoiningPositionIsToldOnlyTheMIDIRanges)
 {
     mSettings.SetCustomRotary(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL);
-    cChannelListener joining{mBank, 5, 5, nullptr, 1, nullptr};
+    cChannelListener joining{mSettings.Bank(), 5, 5, nullptr, 1, nullptr};
     mStrip->Connect(&joining);
     EXPECT_EQ(mBank.Count("gain range", 5), 1);
     EXPECT_EQ(mBank.Value("gain range", 5), 127);
     EXPECT_EQ(mBank.Count("custom range 0", 5), 1);
     EXPECT_EQ(mBank.Value("custom range 0", 5), 127);
-    EXPECT_EQ(mBank.mTopTexts[5], "MIDI");
+    EXPECT_EQ(mBank.TopText(5), "MIDI");
 }
 
 TEST_F(StripMIDIControllerTest, TheFaderSendsItsControllerOncePerValue)

@@ -134,7 +134,7 @@ TEST_F(StripOutputChannelTest, AnFXReturnLinksItsLeftChannelAndShowsTheSelectedS
     EXPECT_EQ(RackSends("FX Return Mixer", UWORD(0x3280 + 64 * 6 + 12)), 2);
 
     third->SelectMixChannel(CST_MONO_AUX, 0, 12);
-    EXPECT_EQ(mBank.Value("fader", 0), 0x7000) << "the send on the fader";
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000)) << "the send on the fader";
 }
 
 // Joining an FX return while the pan rotaries show a mix without pan only turns the position's bar
@@ -187,7 +187,7 @@ TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
     mSettings.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
     cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), mSettings.Manager(),
                                 &mRackDiscovery);
-    cChannelListener position{mBank, 2, 2, &display, 0, nullptr};
+    cChannelListener position{mSettings.Bank(), 2, 2, &display, 0, nullptr};
     Show(strip);
     strip.Connect(&position);
     SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x599D);
@@ -195,7 +195,7 @@ TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
     SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x7000);
     position.SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x599D);
     EXPECT_TRUE(bar(1)) << "turned";
-    cChannelListener joining{mBank, 3, 3, &display, 0, nullptr};
+    cChannelListener joining{mSettings.Bank(), 3, 3, &display, 0, nullptr};
     strip.Connect(&joining);
     EXPECT_TRUE(bar(1)) << "connected";
 }
@@ -290,7 +290,7 @@ TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
     Deliver();
     EXPECT_EQ(mBank.Value("mute", 0), 0);
     EXPECT_TRUE(client.Received().empty());
-    EXPECT_EQ(mBank.mTexts[0], "");
+    EXPECT_EQ(mBank.Text(0), "");
 }
 
 } // namespace

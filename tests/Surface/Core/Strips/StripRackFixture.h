@@ -7,8 +7,8 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "tests/Surface/Core/BankSwitching/RackStandIns.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
 #include "tests/Surface/Core/Strips/StripSettings.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
 #include "tests/Surface/Core/UserAccessStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -123,7 +123,7 @@ protected:
     cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
     cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, nullptr};
     cStripSettings mSettings{mSystem, &mRackDiscovery};
-    cRecordingBank mBank;
-    cChannelListener mListener{mBank, 0, 0, nullptr, 0, nullptr};
-    cChannelListener mOther{mBank, 1, 1, nullptr, 1, nullptr};
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
+    cChannelListener mListener{mSettings.Bank(), 0, 0, nullptr, 0, nullptr};
+    cChannelListener mOther{mSettings.Bank(), 1, 1, nullptr, 1, nullptr};
 };

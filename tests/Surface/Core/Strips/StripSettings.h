@@ -47,6 +47,8 @@ public:
     }
 
     cBankSwitcherManager* Manager() const { return mManager.get(); }
+    // The left bank, twelve positions, showing nothing of its own.
+    cBankSwitcher& Bank() const { return *mManager->GetBankSwitcher(BANK_LEFT); }
 
     void SetView(eStripViewMode view) { Post(cBankSwitcherManager::P_STRIP_VIEW_MODE, {UBYTE(view)}); }
     void SetRotaryFunction(eChannelRotaryFunction function)
