@@ -37,8 +37,7 @@ class cVexaChannelMapperDiscovery;
 // keys reach it through its parameters. Runs on the syscall thread.
 class cBankSwitcherManager : public cNetObject,
                              public cBankSwitcherManagerInterface,
-                             public cBankSwitcherPatchInterface,
-                             public cChannelColoursListener
+                             public cBankSwitcherPatchInterface
 {
 public:
     static constexpr const char* kObjectName = "Bank Switcher Manager";
@@ -154,7 +153,8 @@ public:
     static eCustomRotaryId GetCustomIDFromRotaryFunction(eChannelRotaryFunction function);
     void SendCustomRotaryModeMessage(cKVNetMessage& message, eCustomRotaryId rotary) const;
     void NewCustomRotaryModeMessage(const cKVNetMessage& message, eCustomRotaryId rotary);
-    void UpdateChannelColours() override;
+    // The channel colours changed: the strips that show another channel's colour show it again.
+    void UpdateChannelColours();
     // The pan of a send into that mix follows the main pan and may not be turned.
     bool IsMixNumberFollowPanOn(UBYTE mixNumber) const;
     // Tells the user that a pan change was refused because the mix follows the main pan.
