@@ -3,7 +3,6 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManagerInterface.h"
-#include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
 #include "Surface/Core/BankSwitching/SpillManager.h"
 #include "Surface/Core/BankSwitching/StoredValue.h"
 #include "Surface/Core/BankSwitching/SurfaceChannelColours.h"
@@ -36,8 +35,7 @@ class cVexaChannelMapperDiscovery;
 // non-volatile storage and in the surface scene record. The touch screen and the surface's mode
 // keys reach it through its parameters. Runs on the syscall thread.
 class cBankSwitcherManager : public cNetObject,
-                             public cBankSwitcherManagerInterface,
-                             public cBankSwitcherPatchInterface
+                             public cBankSwitcherManagerInterface
 {
 public:
     static constexpr const char* kObjectName = "Bank Switcher Manager";
@@ -137,16 +135,17 @@ public:
     // A strip joined or left DCA dca (0 to 23).
     void InformDCAAssign(UBYTE dca);
 
-    // --- cBankSwitcherPatchInterface ----------------------------------------------------------
-    cSurfaceChannels* GetSurfaceChannels() const override { return mSurfaceChannels.get(); }
-    void NewIPChannelPatch() override;
-    void NewLocalOutputPatch() override { NewOutputPatch(); }
-    void NewVLXOutputPatch() override { NewOutputPatch(); }
-    void NewQSnake1OutputPatch() override { NewOutputPatch(); }
-    void NewQSnake2OutputPatch() override { NewOutputPatch(); }
-    void NewAuvoOutputPatch() override { NewOutputPatch(); }
-    void ChangeSurfaceHeadphoneSource() override;
-    void LinkExternalInput(UBYTE mixNumber, UBYTE remove) override;
+    // --- What the channel mapper mirror tells -------------------------------------------------
+    cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels.get(); }
+    void NewIPChannelPatch();
+    void NewLocalOutputPatch() { NewOutputPatch(); }
+    void NewVLXOutputPatch() { NewOutputPatch(); }
+    void NewQSnake1OutputPatch() { NewOutputPatch(); }
+    void NewQSnake2OutputPatch() { NewOutputPatch(); }
+    void NewAuvoOutputPatch() { NewOutputPatch(); }
+    void ChangeSurfaceHeadphoneSource();
+    // remove 1 before and 0 after a change of the mix's external input.
+    void LinkExternalInput(UBYTE mixNumber, UBYTE remove);
 
     // --- Settings -----------------------------------------------------------------------------
     static eChannelRotaryFunction GetRotaryFunctionFromCustomID(eCustomRotaryId rotary);
