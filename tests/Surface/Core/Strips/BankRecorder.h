@@ -64,7 +64,8 @@ public:
         for (const auto& kind : mKinds) {
             for (UBYTE strip = 0; strip < strips; ++strip) {
                 const UWORD method = UWORD(kind.second.mBase + strip);
-                if (method < B::P_SPILL_SHOWN || kind.second.mBase != B::P_ROTARY_TYPE)
+                // The rotary types have slots for the first twelve positions only.
+                if (kind.second.mBase != B::P_ROTARY_TYPE || method < B::P_SPILL_SHOWN)
                     AddListener(system, bank, method, mClient, method, false);
             }
         }
