@@ -127,12 +127,10 @@ int KindOf(eChannelStripType type)
 
 cMixAssignmentsCopyPasteResetManager::cMixAssignmentsCopyPasteResetManager(cBankSwitcherManager* manager,
                                                                            cSurfaceChannels& channels,
-                                                                           const cStageBoxDiscoveryObjectBase& rack,
                                                                            const sInputConfigurationSettings& inputs)
     : cNetObject(kObjectName, 0, false, false)
     , mBankSwitcherManager(manager)
     , mChannels(channels)
-    , mRack(rack)
 {
     SetInputConfigurationSettings(inputs);
 }
@@ -259,10 +257,18 @@ void cMixAssignmentsCopyPasteResetManager::ForEachMatrixSource(Call call) const
         call(source);
 }
 
+const sMixerConfigurationSettings& cMixAssignmentsCopyPasteResetManager::MixerConfiguration() const
+{
+    static const sMixerConfigurationSettings kNone{};
+    const cStageBoxDiscoveryObjectBase* rack =
+        mBankSwitcherManager != nullptr ? mBankSwitcherManager->GetRackDiscovery() : nullptr;
+    return rack != nullptr ? rack->GetMixerConfiguration() : kNone;
+}
+
 std::vector<UBYTE> cMixAssignmentsCopyPasteResetManager::MatrixMixNumbers() const
 {
     std::vector<UBYTE> matrices;
-    const sMixerConfigurationSettings& mixer = mRack.GetMixerConfiguration();
+    const sMixerConfigurationSettings& mixer = MixerConfiguration();
     for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix) {
         const eChannelStripType type = mixer.GetChannelStripTypeFromMixNumber(mix);
         if (type == CST_MONO_MATRIX || type == CST_STEREO_MATRIX)
@@ -273,7 +279,7 @@ std::vector<UBYTE> cMixAssignmentsCopyPasteResetManager::MatrixMixNumbers() cons
 
 UBYTE cMixAssignmentsCopyPasteResetManager::MainMixMode() const
 {
-    return UBYTE(mRack.GetMixerConfiguration().mMainMixMode);
+    return UBYTE(MixerConfiguration().mMainMixMode);
 }
 
 void cMixAssignmentsCopyPasteResetManager::EntrypointMessage(cKVNetMessage& message)
@@ -706,7 +712,7 @@ void cMixAssignmentsCopyPasteResetManager::ResetMainBlock(cChannelStripControl& 
 
 void cMixAssignmentsCopyPasteResetManager::ResetSendsChannel(cStripSendsChannel& strip, bool fxReturn)
 {
-    const sMixerConfigurationSettings& mixer = mRack.GetMixerConfiguration();
+    const sMixerConfigurationSettings& mixer = MixerConfiguration();
     int fxSendCount = -1;
     for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix) {
         strip.SetGroupAssign(false, mix);

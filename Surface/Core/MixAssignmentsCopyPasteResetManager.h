@@ -11,7 +11,7 @@
 class cBankSwitcherManager;
 class cChannelStripControl;
 class cMixStrip;
-class cStageBoxDiscoveryObjectBase;
+struct sMixerConfigurationSettings;
 class cStripAuxChannel;
 class cStripDCAChannel;
 class cStripFXReturnChannel;
@@ -36,9 +36,9 @@ public:
     // An input's and an FX return's record has this length whatever it uses.
     static constexpr UWORD kSendsChannelRecordLength = 744;
 
-    // The bank switcher manager, refreshed after a paste or a reset, may be null.
+    // The bank switcher manager, refreshed after a paste or a reset, gives the rack's mixer
+    // configuration; it may be null (then no matrices and main mix mode 0).
     cMixAssignmentsCopyPasteResetManager(cBankSwitcherManager* manager, cSurfaceChannels& channels,
-                                         const cStageBoxDiscoveryObjectBase& rack,
                                          const sInputConfigurationSettings& inputs);
     ~cMixAssignmentsCopyPasteResetManager() override;
 
@@ -128,10 +128,10 @@ private:
     void ReadChannelStatus(cChannelStripControl& strip, const cKVNetMessage& message, int offset);
     void ResetChannel(cChannelStripControl& strip);
     void RefrechSurface();
+    const sMixerConfigurationSettings& MixerConfiguration() const;
 
     cBankSwitcherManager* mBankSwitcherManager;
     cSurfaceChannels& mChannels;
-    const cStageBoxDiscoveryObjectBase& mRack;
     sChannelStripKey mRequestChannel;
     sIPStereoConfigurationData mInputStereoConfiguration;
     UBYTE mNumberOfInputStrips = 0;

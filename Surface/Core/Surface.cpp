@@ -413,7 +413,7 @@ void cSurface::CreateCopyPasteReset()
         surfacePortStatus, mExpanders->GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
     mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
-        mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), *rack, rack->GetInputConfiguration());
+        mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), rack->GetInputConfiguration());
     mCopyPasteResetSwitchInterpreter = std::make_unique<cCopyPasteResetSwitchInterpreter>(*mHardwareDiscovery);
 }
 

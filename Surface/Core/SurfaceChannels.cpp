@@ -46,7 +46,7 @@ void Clear(Strip* (&slots)[N])
 
 } // namespace
 
-cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
+cSurfaceChannels::cSurfaceChannels(cBankSwitcherManager* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                    cNonVolatileStorageManager* storage, UBYTE paflNumber,
                                    const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
                                    const cQSnakeStatusManager* const surfacePortStatus[2],

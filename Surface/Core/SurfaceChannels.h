@@ -24,7 +24,7 @@ class cStripMainChannel;
 class cStripMatrixChannel;
 class cStripMIDIController;
 class cStripMonitorChannel;
-class cStripManagerInterface;
+class cBankSwitcherManager;
 class cSurfaceSceneSafesOrRecallFilter;
 
 // The surface's registry of strip objects: one for every channel, bus, DCA and monitor of the
@@ -40,7 +40,7 @@ public:
     static constexpr UBYTE kNumberOfMIDIStrips = 32;
 
     // The expander status managers may be null (the surface has none yet).
-    cSurfaceChannels(cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
+    cSurfaceChannels(cBankSwitcherManager* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
                      cNonVolatileStorageManager* storage, UBYTE paflNumber, const cQSnakeStatusManager* surfaceStatus,
                      const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],
                      const cQSnakeStatusManager* const rackPortStatus[3]);
@@ -116,7 +116,7 @@ private:
     void ForEachMIDIStrip(Call call);
     eVeloxConnection FarEnd() const;
 
-    cStripManagerInterface* mBankSwitcherManager;
+    cBankSwitcherManager* mBankSwitcherManager;
     const cStageBoxDiscoveryObjectBase* mStageBoxDiscovery;
     const cChannelMapperDiscovery* mChannelMapperDiscovery = nullptr;
     const cQSnakeStatusManager* mSurfaceStatus;

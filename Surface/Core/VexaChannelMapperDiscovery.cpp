@@ -5,7 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/ZerodBInput.h"
-#include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 
@@ -16,7 +16,7 @@ cVexaChannelMapperDiscovery::cVexaChannelMapperDiscovery(const cStageBoxDiscover
                                                          const cQSnakeStatusManager* rackManager,
                                                          const cQSnakeStatusManager* const surfacePortManagers[2],
                                                          const cQSnakeStatusManager* const rackPortManagers[3],
-                                                         cBankSwitcherPatchInterface* bankSwitcherManager)
+                                                         cBankSwitcherManager* bankSwitcherManager)
     : cChannelMapperDiscovery(kObjectName, rackDiscovery, surfaceManager, rackManager, surfacePortManagers,
                               rackPortManagers)
     , mBankSwitcherManager(bankSwitcherManager)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class cBankSwitcherPatchInterface;
+class cBankSwitcherManager;
 class cChannelSelectorLite;
 class cSurfaceChannels;
 class cZerodBInput;
@@ -23,7 +23,7 @@ public:
                                 const cQSnakeStatusManager* surfaceManager, const cQSnakeStatusManager* rackManager,
                                 const cQSnakeStatusManager* const surfacePortManagers[2],
                                 const cQSnakeStatusManager* const rackPortManagers[3],
-                                cBankSwitcherPatchInterface* bankSwitcherManager);
+                                cBankSwitcherManager* bankSwitcherManager);
     ~cVexaChannelMapperDiscovery() override;
 
     void SetChannelSelector(cChannelSelectorLite* selector) { mChannelSelector = selector; }
@@ -58,7 +58,7 @@ private:
     void ResetToZerodB(const sAudioSource& source);
     cSurfaceChannels* Channels() const;
 
-    cBankSwitcherPatchInterface* mBankSwitcherManager;
+    cBankSwitcherManager* mBankSwitcherManager;
     cChannelSelectorLite* mChannelSelector = nullptr;
     std::unique_ptr<cZerodBInput> mZerodBInput;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitching/BankSwitcherSpillInterface.h"
 #include "Surface/Core/BankSwitching/FaderGEQLayout.h"
-#include "Surface/Core/Strips/ChannelListenerOwner.h"
 #include "Surface/Core/Strips/StripTypes.h"
 
 #include <memory>
@@ -31,7 +31,7 @@ class cSwitchLEDUSBDriver;
 // strips, what positions send), BankSwitcherControls.cpp (the links to the surface's objects and
 // the handling of each control) and BankSwitcherRecords.cpp (scene records and late links).
 // Runs on the syscall thread.
-class cBankSwitcher : public cNetObject, public cBankSwitcherSpillInterface, public cChannelListenerOwner
+class cBankSwitcher : public cNetObject, public cBankSwitcherSpillInterface
 {
 public:
     static constexpr UWORD kNumberOfParameters = 1507;
@@ -164,7 +164,8 @@ public:
     void UpdateFXStripVisibleState(eChannelStripType type, UBYTE number);
     bool IsStripLongFXReturn(const cChannelStripControl* strip) const;
     bool IsStripLongFXSend(const cChannelStripControl* strip) const;
-    UWORD GetCurrentFaderValue(UBYTE strip) const override;
+    // The fader law gain of the position's last fader position.
+    UWORD GetCurrentFaderValue(UBYTE strip) const;
     void ViewChanged();
     void PrepostButton();
     void SceneSafeAssignChanged();
@@ -185,38 +186,41 @@ public:
     void CancelFaderGEQ();
     void ShowNewGEQ();
 
-    // --- What positions send (cChannelListenerOwner) ------------------------------------------
-    void UpdateMainFader(UBYTE strip, UWORD gain) override;
-    void UpdateMainFaderRaw(UBYTE strip, UWORD position) override;
-    void UpdateMainMute(UBYTE strip, bool on) override { SendStripFlag(P_MUTE, strip, on); }
-    void UpdateDCAMute(UBYTE strip, bool on) override { SendStripFlag(P_DCA_MUTE, strip, on); }
-    void UpdateDCAInGroup(UBYTE strip, bool on) override { SendStripFlag(P_IN_DCA, strip, on); }
-    void UpdateSafe(UBYTE strip, bool on) override { SendStripFlag(P_SCENE_SAFE, strip, on); }
-    void UpdateGateActiveLED(UBYTE strip, bool on) override { SendStripFlag(P_GATE_ACTIVE, strip, on); }
-    void UpdatePAFL(UBYTE strip, bool on) override { SendStripFlag(P_PAFL, strip, on); }
-    void UpdateMixSwitch(UBYTE strip, bool on) override { SendStripFlag(P_MIX, strip, on); }
-    void UpdateMixLED(UBYTE strip, bool on) override { SendStripFlag(P_MIX_LED, strip, on); }
-    void UpatePreIcon(UBYTE strip, bool on) override { SendStripFlag(P_PRE_ICON, strip, on); }
-    void UpdateMixAssignIcon(UBYTE strip, bool on) override { SendStripFlag(P_ON_ICON, strip, on); }
-    void UpdateStripPeaking(UBYTE strip, bool on) override { SendStripFlag(P_PEAKING, strip, on); }
-    void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override;
-    void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override;
-    void UpdateGainRotary(UBYTE strip, UWORD value) override { SendStripWord(P_GAIN_ROTARY, strip, value); }
-    void UpdatePanRotary(UBYTE strip, UWORD value) override { SendStripWord(P_PAN_ROTARY, strip, value); }
-    void UpdateSORRotary(UBYTE strip, UWORD value) override { SendStripWord(P_SOR_ROTARY, strip, value); }
-    void UpdateCustomRotaryValue(eCustomRotaryId rotary, UBYTE strip, UWORD value) override;
+    // --- What positions send ---------------------------------------------------------------------
+    // Every value of a position goes out on the bank's parameter of that position (the strip
+    // index within the bank), which the surface's hardware objects and the on-screen surface are
+    // linked to.
+    void UpdateMainFader(UBYTE strip, UWORD gain);
+    void UpdateMainFaderRaw(UBYTE strip, UWORD position);
+    void UpdateMainMute(UBYTE strip, bool on) { SendStripFlag(P_MUTE, strip, on); }
+    void UpdateDCAMute(UBYTE strip, bool on) { SendStripFlag(P_DCA_MUTE, strip, on); }
+    void UpdateDCAInGroup(UBYTE strip, bool on) { SendStripFlag(P_IN_DCA, strip, on); }
+    void UpdateSafe(UBYTE strip, bool on) { SendStripFlag(P_SCENE_SAFE, strip, on); }
+    void UpdateGateActiveLED(UBYTE strip, bool on) { SendStripFlag(P_GATE_ACTIVE, strip, on); }
+    void UpdatePAFL(UBYTE strip, bool on) { SendStripFlag(P_PAFL, strip, on); }
+    void UpdateMixSwitch(UBYTE strip, bool on) { SendStripFlag(P_MIX, strip, on); }
+    void UpdateMixLED(UBYTE strip, bool on) { SendStripFlag(P_MIX_LED, strip, on); }
+    void UpatePreIcon(UBYTE strip, bool on) { SendStripFlag(P_PRE_ICON, strip, on); }
+    void UpdateMixAssignIcon(UBYTE strip, bool on) { SendStripFlag(P_ON_ICON, strip, on); }
+    void UpdateStripPeaking(UBYTE strip, bool on) { SendStripFlag(P_PEAKING, strip, on); }
+    void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper);
+    void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper);
+    void UpdateGainRotary(UBYTE strip, UWORD value) { SendStripWord(P_GAIN_ROTARY, strip, value); }
+    void UpdatePanRotary(UBYTE strip, UWORD value) { SendStripWord(P_PAN_ROTARY, strip, value); }
+    void UpdateSORRotary(UBYTE strip, UWORD value) { SendStripWord(P_SOR_ROTARY, strip, value); }
+    void UpdateCustomRotaryValue(eCustomRotaryId rotary, UBYTE strip, UWORD value);
     void UpdateCustomRotaryRange(eCustomRotaryId rotary, UBYTE strip, UWORD lower, UWORD upper,
-                                 bool levelType) override;
-    void UpdateMeter(UBYTE strip, SWORD first, SWORD second) override;
-    void UpdateGRMeter(UBYTE strip, SWORD reduction) override;
-    void UpdatePrePostMode(UBYTE strip, eChannelStripShiftMode mode) override;
-    void UpdateMixAssignMode(UBYTE strip, eChannelStripShiftMode mode) override;
-    void UpdateStripText(UBYTE strip, const char* text) override { SendStripText(P_TEXT, strip, text); }
-    void UpdateStripTop1Text(UBYTE strip, const char* text) override { SendStripText(P_TOP_TEXT, strip, text); }
-    void UpdateLowerDisplayType(UBYTE strip, eLowerDisplayType type) override;
-    void UpdateColour(UBYTE strip, eLCDBacklightColours colour) override;
-    void UpdateRotaryColour(UBYTE strip, eRGBLEDColours colour) override;
-    void UpdateRotaryType(UBYTE strip, eChannelRotaryType type) override;
+                                 bool levelType);
+    void UpdateMeter(UBYTE strip, SWORD first, SWORD second);
+    void UpdateGRMeter(UBYTE strip, SWORD reduction);
+    void UpdatePrePostMode(UBYTE strip, eChannelStripShiftMode mode);
+    void UpdateMixAssignMode(UBYTE strip, eChannelStripShiftMode mode);
+    void UpdateStripText(UBYTE strip, const char* text) { SendStripText(P_TEXT, strip, text); }
+    void UpdateStripTop1Text(UBYTE strip, const char* text) { SendStripText(P_TOP_TEXT, strip, text); }
+    void UpdateLowerDisplayType(UBYTE strip, eLowerDisplayType type);
+    void UpdateColour(UBYTE strip, eLCDBacklightColours colour);
+    void UpdateRotaryColour(UBYTE strip, eRGBLEDColours colour);
+    void UpdateRotaryType(UBYTE strip, eChannelRotaryType type);
 
     // --- Copies of the manager's settings and modes -------------------------------------------
     void SetPAFLToSel(bool on) { mPAFLToSel = on; }

@@ -3,11 +3,12 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManagerInterface.h"
-#include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
 #include "Surface/Core/BankSwitching/SpillManager.h"
 #include "Surface/Core/BankSwitching/StoredValue.h"
 #include "Surface/Core/BankSwitching/SurfaceChannelColours.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/LCDBacklightColours.h"
+#include "Surface/Core/Strips/StripTypes.h"
 
 #include <memory>
 #include <string>
@@ -34,10 +35,7 @@ class cVexaChannelMapperDiscovery;
 // non-volatile storage and in the surface scene record. The touch screen and the surface's mode
 // keys reach it through its parameters. Runs on the syscall thread.
 class cBankSwitcherManager : public cNetObject,
-                             public cBankSwitcherManagerInterface,
-                             public cStripManagerInterface,
-                             public cBankSwitcherPatchInterface,
-                             public cChannelColoursListener
+                             public cBankSwitcherManagerInterface
 {
 public:
     static constexpr const char* kObjectName = "Bank Switcher Manager";
@@ -120,40 +118,49 @@ public:
     void SendSpillChannelMessage() override;
     void PackSpillChannelMessage(cKVNetMessage& message) const;
 
-    // --- cStripManagerInterface ---------------------------------------------------------------
-    bool GetDisplayParameterValues() const override { return mDisplayParameterValues.Get() != 0; }
-    eStripViewMode GetStripViewMode() const override { return eStripViewMode(mStripViewMode.Get()); }
-    eChannelRotaryFunction GetRotaryFunction() const override { return eChannelRotaryFunction(mRotaryFunction.Get()); }
-    eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId rotary) const override;
-    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId rotary) const override;
-    eRGBLEDColours GetCustomRotaryColour(eCustomRotaryId rotary) const override;
-    bool IsCustomRotarySelected(eCustomRotaryId rotary) const override;
-    bool GetSceneSafeAssignMode() const override { return mSceneSafeAssignMode; }
-    bool GetTalkbackAssignMode() const override { return mTalkbackAssignMode; }
-    eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const override;
-    void InformDCAAssign(UBYTE dca) override;
+    // --- What the strips read and tell ---------------------------------------------------------
+    // "Display Parameter Values On LCD": value texts are shown for a moment while they change.
+    bool GetDisplayParameterValues() const { return mDisplayParameterValues.Get() != 0; }
+    eStripViewMode GetStripViewMode() const { return eStripViewMode(mStripViewMode.Get()); }
+    eChannelRotaryFunction GetRotaryFunction() const { return eChannelRotaryFunction(mRotaryFunction.Get()); }
+    // Out of range: traced, and mode 0, the empty key, colour 0.
+    eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId rotary) const;
+    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId rotary) const;
+    eRGBLEDColours GetCustomRotaryColour(eCustomRotaryId rotary) const;
+    // The current rotary function is that custom rotary's.
+    bool IsCustomRotarySelected(eCustomRotaryId rotary) const;
+    bool GetSceneSafeAssignMode() const { return mSceneSafeAssignMode; }
+    bool GetTalkbackAssignMode() const { return mTalkbackAssignMode; }
+    eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const;
+    // A strip joined or left DCA dca (0 to 23).
+    void InformDCAAssign(UBYTE dca);
 
-    // --- cBankSwitcherPatchInterface ----------------------------------------------------------
-    cSurfaceChannels* GetSurfaceChannels() const override { return mSurfaceChannels.get(); }
-    void NewIPChannelPatch() override;
-    void NewLocalOutputPatch() override { NewOutputPatch(); }
-    void NewVLXOutputPatch() override { NewOutputPatch(); }
-    void NewQSnake1OutputPatch() override { NewOutputPatch(); }
-    void NewQSnake2OutputPatch() override { NewOutputPatch(); }
-    void NewAuvoOutputPatch() override { NewOutputPatch(); }
-    void ChangeSurfaceHeadphoneSource() override;
-    void LinkExternalInput(UBYTE mixNumber, UBYTE remove) override;
+    // --- What the channel mapper mirror tells -------------------------------------------------
+    cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels.get(); }
+    void NewIPChannelPatch();
+    void NewLocalOutputPatch() { NewOutputPatch(); }
+    void NewVLXOutputPatch() { NewOutputPatch(); }
+    void NewQSnake1OutputPatch() { NewOutputPatch(); }
+    void NewQSnake2OutputPatch() { NewOutputPatch(); }
+    void NewAuvoOutputPatch() { NewOutputPatch(); }
+    void ChangeSurfaceHeadphoneSource();
+    // remove 1 before and 0 after a change of the mix's external input.
+    void LinkExternalInput(UBYTE mixNumber, UBYTE remove);
 
     // --- Settings -----------------------------------------------------------------------------
     static eChannelRotaryFunction GetRotaryFunctionFromCustomID(eCustomRotaryId rotary);
     static eCustomRotaryId GetCustomIDFromRotaryFunction(eChannelRotaryFunction function);
     void SendCustomRotaryModeMessage(cKVNetMessage& message, eCustomRotaryId rotary) const;
     void NewCustomRotaryModeMessage(const cKVNetMessage& message, eCustomRotaryId rotary);
-    void UpdateChannelColours() override;
-    bool IsMixNumberFollowPanOn(UBYTE mixNumber) const override;
-    void NotifyFollowPanRefused() override { ShowNotificationMessage(NOTIFICATION_FOLLOW_PAN); }
+    // The channel colours changed: the strips that show another channel's colour show it again.
+    void UpdateChannelColours();
+    // The pan of a send into that mix follows the main pan and may not be turned.
+    bool IsMixNumberFollowPanOn(UBYTE mixNumber) const;
+    // Tells the user that a pan change was refused because the mix follows the main pan.
+    void NotifyFollowPanRefused() { ShowNotificationMessage(NOTIFICATION_FOLLOW_PAN); }
     bool GetShowPeakBand() const { return mShowPeakBand.Get() != 0; }
-    bool GetNoSendsOnFaders() const override { return mNoSendsOnFaders.Get() != 0; }
+    // "No Sends On Faders": the faders keep the channel levels whatever mix is selected.
+    bool GetNoSendsOnFaders() const { return mNoSendsOnFaders.Get() != 0; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber.Get(); }
     bool GetLayerLink(eBank bank) const { return bank < NUMBER_OF_BANKS && mLayerLinks[bank].Get() != 0; }
     bool GetLinkPAFLToSel() const { return mLinkPAFLToSel.Get() != 0; }

@@ -4,6 +4,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 
 #include <string>
 
@@ -35,7 +36,7 @@ constexpr sColourRange kRanges[] = {
 
 } // namespace
 
-cSurfaceChannelColours::cSurfaceChannelColours(cChannelColoursListener& manager,
+cSurfaceChannelColours::cSurfaceChannelColours(cBankSwitcherManager& manager,
                                                const cStageBoxDiscoveryObjectBase& rackDiscovery)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mManager(manager)

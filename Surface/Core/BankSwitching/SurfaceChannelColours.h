@@ -4,22 +4,13 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
 
+class cBankSwitcherManager;
 class cStageBoxDiscoveryObjectBase;
-
-// Told when the channel colours changed; the bank switcher manager.
-class cChannelColoursListener
-{
-public:
-    virtual void UpdateChannelColours() = 0;
-
-protected:
-    ~cChannelColoursListener() = default;
-};
 
 // "Surface Channel Colours": a copy of every channel's colour, filled over synchronised one-way
 // links from the rack's name and colour managers, one parameter per colour. The rack answers the
 // links in order, so the last FX return's colour arrives last: it tells the bank switcher manager
-// (the listener) whether it changed or not, and from then on every change of a colour tells it.
+// whether it changed or not, and from then on every change of a colour tells it.
 class cSurfaceChannelColours : public cNetObject
 {
 public:
@@ -27,7 +18,7 @@ public:
     static constexpr UWORD kNumberOfParameters = 470;
     static constexpr UWORD kLastColour = PARAMETER_BASE + kNumberOfParameters - 1;
 
-    cSurfaceChannelColours(cChannelColoursListener& manager, const cStageBoxDiscoveryObjectBase& rackDiscovery);
+    cSurfaceChannelColours(cBankSwitcherManager& manager, const cStageBoxDiscoveryObjectBase& rackDiscovery);
     ~cSurfaceChannelColours() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -41,7 +32,7 @@ private:
     void StoreChannelColour(UWORD parameter, UBYTE colour);
     void LastColourRecieved();
 
-    cChannelColoursListener& mManager;
+    cBankSwitcherManager& mManager;
     bool mAllReceived = false;
     UBYTE mColours[kNumberOfParameters] = {};
 };

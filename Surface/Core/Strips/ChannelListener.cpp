@@ -2,9 +2,9 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
-#include "Surface/Core/Strips/ChannelListenerOwner.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
@@ -49,10 +49,10 @@ const char* MixChannelWord(eChannelStripType type)
 
 } // namespace
 
-cChannelListener::cChannelListener(cChannelListenerOwner& bank, UBYTE stripIndex, UBYTE surfaceStripNumber,
+cChannelListener::cChannelListener(cBankSwitcher& bank, UBYTE stripIndex, UBYTE surfaceStripNumber,
                                    cDisplayADriver* display, UBYTE displayPosition,
                                    cSwitchLEDUSBDriver* switchLEDDriver)
-    : mBankSwitcher(bank)
+    : mBankSwitcher(&bank)
     , mStripIndex(stripIndex)
     , mSurfaceStripNumber(surfaceStripNumber)
     , mDisplayDriver(display)
@@ -96,11 +96,11 @@ void cChannelListener::ChannelDisconnected(cChannelStripControl* strip)
 
 void cChannelListener::HideAll()
 {
-    mBankSwitcher.UpdateMainFader(mStripIndex, GainToUWORD(GAIN_OFF));
-    mBankSwitcher.UpdateMixSwitch(mStripIndex, false);
-    mBankSwitcher.UpdateMainMute(mStripIndex, false);
-    mBankSwitcher.UpdatePAFL(mStripIndex, false);
-    mBankSwitcher.UpdateMeter(mStripIndex, STRIP_METER_FLOOR, 1);
+    mBankSwitcher->UpdateMainFader(mStripIndex, GainToUWORD(GAIN_OFF));
+    mBankSwitcher->UpdateMixSwitch(mStripIndex, false);
+    mBankSwitcher->UpdateMainMute(mStripIndex, false);
+    mBankSwitcher->UpdatePAFL(mStripIndex, false);
+    mBankSwitcher->UpdateMeter(mStripIndex, STRIP_METER_FLOOR, 1);
     SetText("");
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetDCA(mDisplayPosition, false);
@@ -108,83 +108,83 @@ void cChannelListener::HideAll()
 
 void cChannelListener::SetFader(UWORD gain)
 {
-    mBankSwitcher.UpdateMainFader(mStripIndex, gain);
+    mBankSwitcher->UpdateMainFader(mStripIndex, gain);
 }
 
 void cChannelListener::SetFaderRaw(UWORD position)
 {
-    mBankSwitcher.UpdateMainFaderRaw(mStripIndex, position);
+    mBankSwitcher->UpdateMainFaderRaw(mStripIndex, position);
 }
 
 void cChannelListener::SetMix(bool on)
 {
-    mBankSwitcher.UpdateMixSwitch(mStripIndex, on);
+    mBankSwitcher->UpdateMixSwitch(mStripIndex, on);
 }
 
 void cChannelListener::SetMixLED(bool on)
 {
-    mBankSwitcher.UpdateMixLED(mStripIndex, on);
+    mBankSwitcher->UpdateMixLED(mStripIndex, on);
 }
 
 void cChannelListener::SetMute(bool on)
 {
-    mBankSwitcher.UpdateMainMute(mStripIndex, on);
+    mBankSwitcher->UpdateMainMute(mStripIndex, on);
 }
 
 void cChannelListener::SetPAFL(bool on)
 {
-    mBankSwitcher.UpdatePAFL(mStripIndex, on);
+    mBankSwitcher->UpdatePAFL(mStripIndex, on);
 }
 
 void cChannelListener::SetMeter(SWORD first, SWORD second)
 {
-    mBankSwitcher.UpdateMeter(mStripIndex, first, second);
+    mBankSwitcher->UpdateMeter(mStripIndex, first, second);
 }
 
 void cChannelListener::SetMutedByDCA(bool on)
 {
-    mBankSwitcher.UpdateDCAMute(mStripIndex, on);
+    mBankSwitcher->UpdateDCAMute(mStripIndex, on);
 }
 
 void cChannelListener::SetGateActive(bool on)
 {
-    mBankSwitcher.UpdateGateActiveLED(mStripIndex, on);
+    mBankSwitcher->UpdateGateActiveLED(mStripIndex, on);
 }
 
 void cChannelListener::SetGRMeter(SWORD reduction)
 {
-    mBankSwitcher.UpdateGRMeter(mStripIndex, reduction);
+    mBankSwitcher->UpdateGRMeter(mStripIndex, reduction);
 }
 
 void cChannelListener::SetRotaryType(eChannelRotaryType type)
 {
-    mBankSwitcher.UpdateRotaryType(mStripIndex, type);
+    mBankSwitcher->UpdateRotaryType(mStripIndex, type);
 }
 
 void cChannelListener::SetGainRotaryRange(UWORD lower, UWORD upper)
 {
     mGainRotaryLower = lower;
     mGainRotaryUpper = upper;
-    mBankSwitcher.UpdateGainRotaryRange(mStripIndex, lower, upper);
+    mBankSwitcher->UpdateGainRotaryRange(mStripIndex, lower, upper);
 }
 
 void cChannelListener::SetGainRotary(UWORD value)
 {
     mGainRotary = value;
-    mBankSwitcher.UpdateGainRotary(mStripIndex, value);
+    mBankSwitcher->UpdateGainRotary(mStripIndex, value);
 }
 
 void cChannelListener::SetPanRotaryRange(UWORD lower, UWORD upper)
 {
     mPanRotaryLower = lower;
     mPanRotaryUpper = upper;
-    mBankSwitcher.UpdatePanRotaryRange(mStripIndex, lower, upper);
+    mBankSwitcher->UpdatePanRotaryRange(mStripIndex, lower, upper);
 }
 
 void cChannelListener::SetPanRotary(UWORD value)
 {
     mPanRotary = value;
-    mBankSwitcher.UpdatePanRotary(mStripIndex, value);
+    mBankSwitcher->UpdatePanRotary(mStripIndex, value);
 }
 
 bool cChannelListener::IsCustomRotary(eCustomRotaryId rotary)
@@ -200,7 +200,7 @@ void cChannelListener::SetCustomRotaryValue(eCustomRotaryId rotary, UWORD value)
     if (!IsCustomRotary(rotary))
         return;
     mCustomRotaryValue[rotary] = value;
-    mBankSwitcher.UpdateCustomRotaryValue(rotary, mStripIndex, value);
+    mBankSwitcher->UpdateCustomRotaryValue(rotary, mStripIndex, value);
 }
 
 void cChannelListener::SetCustomRotaryRange(eCustomRotaryId rotary, UWORD lower, UWORD upper, bool levelType)
@@ -210,37 +210,37 @@ void cChannelListener::SetCustomRotaryRange(eCustomRotaryId rotary, UWORD lower,
     mCustomRotaryLower[rotary] = lower;
     mCustomRotaryUpper[rotary] = upper;
     mCustomRotaryLevelType[rotary] = levelType;
-    mBankSwitcher.UpdateCustomRotaryRange(rotary, mStripIndex, lower, upper, levelType);
+    mBankSwitcher->UpdateCustomRotaryRange(rotary, mStripIndex, lower, upper, levelType);
 }
 
 void cChannelListener::SetSORRotary(UWORD value)
 {
     mSORRotary = value;
-    mBankSwitcher.UpdateSORRotary(mStripIndex, value);
+    mBankSwitcher->UpdateSORRotary(mStripIndex, value);
 }
 
 void cChannelListener::SetMixAssignMode(eChannelStripShiftMode mode)
 {
     mMixAssignKeyMode = mode;
-    mBankSwitcher.UpdateMixAssignMode(mStripIndex, mode);
+    mBankSwitcher->UpdateMixAssignMode(mStripIndex, mode);
 }
 
 void cChannelListener::SetPrePostMode(eChannelStripShiftMode mode)
 {
     mPrePostKeyMode = mode;
-    mBankSwitcher.UpdatePrePostMode(mStripIndex, mode);
+    mBankSwitcher->UpdatePrePostMode(mStripIndex, mode);
 }
 
 void cChannelListener::SetRotaryColour(eRGBLEDColours colour)
 {
     mRotaryColour = colour;
-    mBankSwitcher.UpdateRotaryColour(mStripIndex, colour);
+    mBankSwitcher->UpdateRotaryColour(mStripIndex, colour);
 }
 
 void cChannelListener::SetOnIcon(bool on)
 {
     mMixAssignIconShowing = on;
-    mBankSwitcher.UpdateMixAssignIcon(mStripIndex, on);
+    mBankSwitcher->UpdateMixAssignIcon(mStripIndex, on);
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetIcon(mDisplayPosition, LCD_ICON_ON, on);
 }
@@ -248,7 +248,7 @@ void cChannelListener::SetOnIcon(bool on)
 void cChannelListener::SetPreIcon(bool on)
 {
     mPreIconShowing = on;
-    mBankSwitcher.UpatePreIcon(mStripIndex, on);
+    mBankSwitcher->UpatePreIcon(mStripIndex, on);
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetIcon(mDisplayPosition, LCD_ICON_PRE, on);
 }
@@ -256,7 +256,7 @@ void cChannelListener::SetPreIcon(bool on)
 void cChannelListener::SetSafeIcon(bool on)
 {
     mSafe = on;
-    mBankSwitcher.UpdateSafe(mStripIndex, on);
+    mBankSwitcher->UpdateSafe(mStripIndex, on);
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetIcon(mDisplayPosition, LCD_ICON_SAFE, on);
 }
@@ -264,7 +264,7 @@ void cChannelListener::SetSafeIcon(bool on)
 void cChannelListener::SetInDCAGroup(bool on)
 {
     mInDCAGroup = on;
-    mBankSwitcher.UpdateDCAInGroup(mStripIndex, on);
+    mBankSwitcher->UpdateDCAInGroup(mStripIndex, on);
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetDCA(mDisplayPosition, on);
 }
@@ -278,7 +278,7 @@ void cChannelListener::SetStereo(bool on)
 void cChannelListener::SetColour(eLCDBacklightColours colour)
 {
     mColour = colour;
-    mBankSwitcher.UpdateColour(mStripIndex, colour);
+    mBankSwitcher->UpdateColour(mStripIndex, colour);
     if (mSwitchLEDDriver != nullptr)
         mSwitchLEDDriver->SetLCDisplayColour(mSurfaceStripNumber, UBYTE(colour));
 }
@@ -287,7 +287,7 @@ void cChannelListener::SetPeaking(bool on)
 {
     if (on != mPeaking) {
         mPeaking = on;
-        mBankSwitcher.UpdateStripPeaking(mStripIndex, on);
+        mBankSwitcher->UpdateStripPeaking(mStripIndex, on);
     }
     if (mSwitchLEDDriver != nullptr)
         mSwitchLEDDriver->SetChannelPeakLED(mSurfaceStripNumber, on);
@@ -324,13 +324,13 @@ void cChannelListener::SetLowerDisplay(eLowerDisplayType type, UBYTE segments)
         }
     }
     mLowerDisplayType = type;
-    mBankSwitcher.UpdateLowerDisplayType(mStripIndex, type);
+    mBankSwitcher->UpdateLowerDisplayType(mStripIndex, type);
 }
 
 void cChannelListener::ShowText(const char* text)
 {
     CopyText(mDisplayText, text, kTextSize);
-    mBankSwitcher.UpdateStripText(mStripIndex, mDisplayText);
+    mBankSwitcher->UpdateStripText(mStripIndex, mDisplayText);
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetText(mDisplayPosition, LCD_RECT_MAIN, mDisplayText, 0, 0);
 }
@@ -353,7 +353,7 @@ void cChannelListener::SetTextWithTimeout(const char* text, const char* followUp
 void cChannelListener::SetTop1Text(const char* text)
 {
     CopyText(mTop1Text, text, kTextSize);
-    mBankSwitcher.UpdateStripTop1Text(mStripIndex, mTop1Text);
+    mBankSwitcher->UpdateStripTop1Text(mStripIndex, mTop1Text);
     if (mDisplayDriver != nullptr)
         mDisplayDriver->SetText(mDisplayPosition, LCD_RECT_TOP, mTop1Text, 0, 0);
 }
@@ -470,7 +470,7 @@ bool cChannelListener::GetCustomRotaryRangeLevelType(eCustomRotaryId rotary) con
 
 UWORD cChannelListener::GetCurrentFaderValue() const
 {
-    return mBankSwitcher.GetCurrentFaderValue(mStripIndex);
+    return mBankSwitcher->GetCurrentFaderValue(mStripIndex);
 }
 
 void cChannelListener::WriteGainText(UWORD gain)

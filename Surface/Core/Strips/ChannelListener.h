@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-class cChannelListenerOwner;
+class cBankSwitcher;
 class cChannelStripControl;
 class cDisplayADriver;
 class cSwitchLEDUSBDriver;
@@ -24,7 +24,7 @@ public:
     static constexpr size_t kTextSize = 16;
 
     // display may be null (no board serves the strip): nothing is drawn then.
-    cChannelListener(cChannelListenerOwner& bank, UBYTE stripIndex, UBYTE surfaceStripNumber, cDisplayADriver* display,
+    cChannelListener(cBankSwitcher& bank, UBYTE stripIndex, UBYTE surfaceStripNumber, cDisplayADriver* display,
                      UBYTE displayPosition, cSwitchLEDUSBDriver* switchLEDDriver);
     virtual ~cChannelListener();
 
@@ -142,7 +142,7 @@ private:
     static bool IsCustomRotary(eCustomRotaryId rotary);
     void ShowText(const char* text);
 
-    cChannelListenerOwner& mBankSwitcher;
+    cBankSwitcher* mBankSwitcher;
     UBYTE mStripIndex;
     UBYTE mSurfaceStripNumber;
     cDisplayADriver* mDisplayDriver;

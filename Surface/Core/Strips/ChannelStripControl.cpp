@@ -4,8 +4,8 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ const char* StripTypeWord(eChannelStripType type)
 } // namespace
 
 cChannelStripControl::cChannelStripControl(const char* name, UWORD numberOfParameters, bool tickScan,
-                                           const sStripConfig& config, cStripManagerInterface* manager,
+                                           const sStripConfig& config, cBankSwitcherManager* manager,
                                            const cStageBoxDiscoveryObjectBase* rackDiscovery)
     : cNetObject(name, std::max(numberOfParameters, kBaseNumberOfParameters), tickScan, false)
     , mBankSwitcherManager(manager)

@@ -10,7 +10,7 @@
 
 class cChannelListener;
 class cStageBoxDiscoveryObjectBase;
-class cStripManagerInterface;
+class cBankSwitcherManager;
 struct sAudioSource;
 struct sStripPreAmp;
 struct sStripPreAmpContext;
@@ -68,7 +68,7 @@ public:
 
     // numberOfParameters covers at least the base range; tickScan only for strips that tick.
     cChannelStripControl(const char* name, UWORD numberOfParameters, bool tickScan, const sStripConfig& config,
-                         cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery);
+                         cBankSwitcherManager* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery);
     // Every listener showing the strip is told it is gone.
     ~cChannelStripControl() override;
 
@@ -314,7 +314,7 @@ protected:
     void SendByte(UWORD parameter, UBYTE value);
 
     std::vector<cChannelListener*> mListeners;
-    cStripManagerInterface* mBankSwitcherManager;
+    cBankSwitcherManager* mBankSwitcherManager;
     const cStageBoxDiscoveryObjectBase* mStageBoxDiscovery;
     sStripConfig mStripConfig;
     UBYTE mRackChannel = 0;

@@ -1,8 +1,8 @@
 // The strip's fan-out to the positions that show it.
 
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <cstdio>

@@ -4,15 +4,15 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripMixNumbers.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <cstdio>
 
 cMixStrip::cMixStrip(const char* name, UWORD numberOfParameters, const sStripConfig& config,
-                     cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
+                     cBankSwitcherManager* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
                      const cChannelMapperDiscovery* channelMapper, const cQSnakeStatusManager* surfaceStatus,
                      const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],
                      const cQSnakeStatusManager* const rackPortStatus[3])

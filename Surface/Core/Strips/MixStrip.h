@@ -27,7 +27,7 @@ public:
     };
 
     // The expander status managers and the mirror may be null.
-    cMixStrip(const char* name, UWORD numberOfParameters, const sStripConfig& config, cStripManagerInterface* manager,
+    cMixStrip(const char* name, UWORD numberOfParameters, const sStripConfig& config, cBankSwitcherManager* manager,
               const cStageBoxDiscoveryObjectBase* rackDiscovery, const cChannelMapperDiscovery* channelMapper,
               const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
               const cQSnakeStatusManager* const surfacePortStatus[2],

@@ -18,7 +18,7 @@ constexpr UWORD kInitialSendLevel = 0x8001;
 
 } // namespace
 
-cStripAuxChannel::cStripAuxChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+cStripAuxChannel::cStripAuxChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                                    const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                    const cChannelMapperDiscovery* channelMapper, bool fxSend,
                                    const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,

@@ -26,7 +26,7 @@ public:
     };
     static constexpr UWORD kNumberOfParameters = 1530;
 
-    cStripAuxChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripAuxChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                      const cStageBoxDiscoveryObjectBase* rackDiscovery, const cChannelMapperDiscovery* channelMapper,
                      bool fxSend, const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
                      const cQSnakeStatusManager* const surfacePortStatus[2],

@@ -3,8 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <cstdio>
@@ -24,7 +24,7 @@ constexpr UBYTE kPAFLBusesPerDCA = 10;
 
 } // namespace
 
-cStripDCAChannel::cStripDCAChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+cStripDCAChannel::cStripDCAChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                                    const cStageBoxDiscoveryObjectBase* rackDiscovery)
     : cChannelStripControl(name, kBaseNumberOfParameters, true, config, manager, rackDiscovery)
 {

@@ -13,7 +13,7 @@ public:
     static constexpr UBYTE kFlashOffAtTick = 25;
 
     // Links the strip to the rack's DCA objects under the rack's prefix.
-    cStripDCAChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripDCAChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                      const cStageBoxDiscoveryObjectBase* rackDiscovery);
     ~cStripDCAChannel() override;
 

@@ -5,7 +5,7 @@
 #include "Surface/Core/Strips/StripTexts.h"
 
 cStripFXReturnChannel::cStripFXReturnChannel(const char* name, const sStripConfig& config,
-                                             cStripManagerInterface* manager,
+                                             cBankSwitcherManager* manager,
                                              const cStageBoxDiscoveryObjectBase* rackDiscovery)
     : cStripSendsChannel(name, kNumberOfParameters, config, manager, rackDiscovery,
                          {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN})

@@ -16,7 +16,7 @@ public:
     };
     static constexpr UWORD kNumberOfParameters = 631;
 
-    cStripFXReturnChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripFXReturnChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                           const cStageBoxDiscoveryObjectBase* rackDiscovery);
     ~cStripFXReturnChannel() override;
 

@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripMixNumbers.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
@@ -17,7 +17,7 @@ bool IsAuxKind(eChannelStripType type)
 
 } // namespace
 
-cStripGroupChannel::cStripGroupChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+cStripGroupChannel::cStripGroupChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                                        const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                        const cChannelMapperDiscovery* channelMapper,
                                        const cQSnakeStatusManager* surfaceStatus,

@@ -20,7 +20,7 @@ public:
     };
     static constexpr UWORD kNumberOfParameters = 1050;
 
-    cStripGroupChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripGroupChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                        const cStageBoxDiscoveryObjectBase* rackDiscovery, const cChannelMapperDiscovery* channelMapper,
                        const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
                        const cQSnakeStatusManager* const surfacePortStatus[2],

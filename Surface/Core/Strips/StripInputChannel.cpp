@@ -5,8 +5,8 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <cstdio>
@@ -19,7 +19,7 @@ constexpr UWORD kPeakRight = 0x1CD7;
 
 } // namespace
 
-cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                                        const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                        const cChannelMapperDiscovery* channelMapper,
                                        const cQSnakeStatusManager* surfaceStatus,

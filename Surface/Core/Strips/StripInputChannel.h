@@ -34,7 +34,7 @@ public:
 
     // The expander status managers and the mirror may be null (then every source is treated
     // as a source without a card).
-    cStripInputChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripInputChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                        const cStageBoxDiscoveryObjectBase* rackDiscovery, const cChannelMapperDiscovery* channelMapper,
                        const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
                        const cQSnakeStatusManager* const surfacePortStatus[2],

@@ -1,10 +1,10 @@
 // The input strip's rotaries: what the rotary shows for the current rotary function, the gain,
 // pan and custom rotaries turned on the surface.
 
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripInputChannel.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListener* only)

@@ -6,8 +6,8 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ cStripMIDIController::eControl KeyControl(cStripMIDIController::eKey key)
 } // namespace
 
 cStripMIDIController::cStripMIDIController(const char* name, const sStripConfig& config,
-                                           cStripManagerInterface* manager,
+                                           cBankSwitcherManager* manager,
                                            const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                            cNonVolatileStorageManager* storage)
     : cChannelStripControl(name, kNumberOfParameters, true, config, manager, rackDiscovery)

@@ -51,7 +51,7 @@ public:
     };
 
     // storage may be null: the settings are then kept in memory only.
-    cStripMIDIController(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripMIDIController(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                          const cStageBoxDiscoveryObjectBase* rackDiscovery, cNonVolatileStorageManager* storage);
     ~cStripMIDIController() override;
 

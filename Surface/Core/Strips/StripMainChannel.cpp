@@ -7,7 +7,7 @@
 
 // --- Main ------------------------------------------------------------------------------------
 
-cStripMainChannel::cStripMainChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+cStripMainChannel::cStripMainChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                                      const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                      const cChannelMapperDiscovery* channelMapper,
                                      const cQSnakeStatusManager* surfaceStatus,
@@ -103,7 +103,7 @@ void cStripMainChannel::ShowKeys(cChannelListener* listener)
 // --- Matrix ----------------------------------------------------------------------------------
 
 cStripMatrixChannel::cStripMatrixChannel(const char* name, const sStripConfig& config,
-                                         cStripManagerInterface* manager,
+                                         cBankSwitcherManager* manager,
                                          const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                          const cChannelMapperDiscovery* channelMapper,
                                          const cQSnakeStatusManager* surfaceStatus,

@@ -10,7 +10,7 @@ class cStripMainChannel : public cMixStrip
 public:
     static constexpr UWORD kNumberOfParameters = 634;
 
-    cStripMainChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripMainChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                       const cStageBoxDiscoveryObjectBase* rackDiscovery, const cChannelMapperDiscovery* channelMapper,
                       const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
                       const cQSnakeStatusManager* const surfacePortStatus[2],
@@ -41,7 +41,7 @@ public:
     };
     static constexpr UWORD kNumberOfParameters = 634;
 
-    cStripMatrixChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripMatrixChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                         const cStageBoxDiscoveryObjectBase* rackDiscovery,
                         const cChannelMapperDiscovery* channelMapper, const cQSnakeStatusManager* surfaceStatus,
                         const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],

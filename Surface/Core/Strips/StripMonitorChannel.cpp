@@ -19,7 +19,7 @@ bool IsKnownMixType(eChannelStripType type)
 // --- Monitor ---------------------------------------------------------------------------------
 
 cStripMonitorChannel::cStripMonitorChannel(const char* name, const sStripConfig& config,
-                                           cStripManagerInterface* manager,
+                                           cBankSwitcherManager* manager,
                                            const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                            const cChannelMapperBase* channelMapper)
     : cChannelStripControl(name, kBaseNumberOfParameters, false, config, manager, rackDiscovery)
@@ -135,7 +135,7 @@ void cStripMonitorChannel::SurfaceSceneSafe(bool, cChannelListener* source)
 
 // --- Unused ----------------------------------------------------------------------------------
 
-cStripUnusedChannel::cStripUnusedChannel(cStripManagerInterface* manager,
+cStripUnusedChannel::cStripUnusedChannel(cBankSwitcherManager* manager,
                                          const cStageBoxDiscoveryObjectBase* rackDiscovery)
     : cChannelStripControl(kName, kBaseNumberOfParameters, false, sStripConfig(), manager, rackDiscovery)
 {

@@ -10,7 +10,7 @@ class cChannelMapperBase;
 class cStripMonitorChannel : public cChannelStripControl
 {
 public:
-    cStripMonitorChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+    cStripMonitorChannel(const char* name, const sStripConfig& config, cBankSwitcherManager* manager,
                          const cStageBoxDiscoveryObjectBase* rackDiscovery, const cChannelMapperBase* channelMapper);
     ~cStripMonitorChannel() override;
 
@@ -39,7 +39,7 @@ class cStripUnusedChannel : public cChannelStripControl
 public:
     static constexpr const char* kName = "Surface Strip, Unused Channel";
 
-    cStripUnusedChannel(cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery);
+    cStripUnusedChannel(cBankSwitcherManager* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery);
     ~cStripUnusedChannel() override;
 
     void Connect(cChannelListener* listener) override;

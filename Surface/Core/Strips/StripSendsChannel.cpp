@@ -6,13 +6,13 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
-#include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripMixNumbers.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 cStripSendsChannel::cStripSendsChannel(const char* name, UWORD numberOfParameters, const sStripConfig& config,
-                                       cStripManagerInterface* manager,
+                                       cBankSwitcherManager* manager,
                                        const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                        const sMatrixParameters& matrix)
     : cChannelStripControl(name, numberOfParameters, false, config, manager, rackDiscovery)

@@ -27,7 +27,7 @@ public:
     };
 
     cStripSendsChannel(const char* name, UWORD numberOfParameters, const sStripConfig& config,
-                       cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
+                       cBankSwitcherManager* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
                        const sMatrixParameters& matrix);
     ~cStripSendsChannel() override;
 

@@ -159,8 +159,7 @@ struct sStripModel
                                                        nullptr, nullptr, noSlots, noPorts);
         mCopyPaste = std::make_unique<cCopyPasteResetManager>();
         mMixAssignments = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
-            mManager.get(), *mManager->GetSurfaceChannels(), objects.mDiscovery,
-            objects.mDiscovery.GetInputConfiguration());
+            mManager.get(), *mManager->GetSurfaceChannels(), objects.mDiscovery.GetInputConfiguration());
         mKeys = std::make_unique<cCopyPasteResetSwitchInterpreter>(objects.mLayout);
     }
 

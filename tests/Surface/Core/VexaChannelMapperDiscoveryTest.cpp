@@ -2,9 +2,11 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/ZerodBInput.h"
-#include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Strips/StripInputChannel.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -15,36 +17,6 @@
 #include <vector>
 
 namespace {
-
-class cRecordingChannels : public cSurfaceChannels
-{
-public:
-    cRecordingChannels()
-        : cSurfaceChannels(nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr)
-    {
-    }
-    void LinkInputPreAmp(UBYTE channel, eVeloxConnection, UBYTE remove) override
-    {
-        mCalls.push_back("link " + std::to_string(channel) + (remove ? " off" : " on"));
-    }
-    std::vector<std::string> mCalls;
-};
-
-class cRecordingBanks : public cBankSwitcherPatchInterface
-{
-public:
-    cSurfaceChannels* GetSurfaceChannels() const override { return mChannels; }
-    void NewIPChannelPatch() override { mCalls.push_back("input patch"); }
-    void NewLocalOutputPatch() override {}
-    void NewVLXOutputPatch() override {}
-    void NewQSnake1OutputPatch() override {}
-    void NewQSnake2OutputPatch() override {}
-    void NewAuvoOutputPatch() override {}
-    void ChangeSurfaceHeadphoneSource() override { mCalls.push_back("headphones"); }
-    void LinkExternalInput(UBYTE, UBYTE) override {}
-    cSurfaceChannels* mChannels = nullptr;
-    std::vector<std::string> mCalls;
-};
 
 std::vector<UBYTE> Table(int entries, const std::vector<std::pair<int, sAudioSource>>& changes = {})
 {
@@ -70,27 +42,48 @@ sAudioSource Source(eAudioSourceType type, UWORD number)
     return source;
 }
 
+// The mirror on a real bank switcher manager whose strips exist (the rack's first enquiry
+// answered), with the rack's channel mapper, the preamp of the rack's eighth input and what the
+// MIDI strips link to stood in.
 class VexaChannelMapperDiscoveryTest : public ::testing::Test
 {
 protected:
     VexaChannelMapperDiscoveryTest()
     {
-        mBanks.mChannels = &mChannels;
+        cBankSwitcherManager& manager = *mSettings.Manager();
+        AddListener(mSystem, manager, cBankSwitcherManager::P_HEADPHONE_SOURCE, mTouchScreen,
+                    cBankSwitcherManager::P_HEADPHONE_SOURCE, false);
+        manager.GetSurfaceChannels()->SetChannelMapper(&mMirror);
+        manager.InitialEnquiryComplete(&mMirror);
         mSystem.DeliverAll();
+        mSystem.Log().Clear();
+    }
+
+    const cStripInputChannel& Input(UBYTE channel) const
+    {
+        return dynamic_cast<const cStripInputChannel&>(
+            *mSettings.Manager()->GetSurfaceChannels()->GetChannel(CST_INPUT, channel));
+    }
+    // How often the manager told the touch screen to take the surface's headphone source again.
+    size_t HeadphoneChanges()
+    {
+        mSystem.DeliverAll();
+        return mTouchScreen.ReceivedWithMethod(cBankSwitcherManager::P_HEADPHONE_SOURCE).size();
     }
 
     cKVNetTestSystem mSystem;
     cRecordingNetObject mRack{"Channel Mapper", 0xA0};
+    cRecordingNetObject mPreAmp{"StageBox Analogue Input, Number 08", 6};
     // What the MIDI strips of the registry link to.
     cRecordingNetObject mSafes{"Surface Scene Safe Manager", 0x100};
     cRecordingNetObject mNamesColours{"MIDI Strip Name Colour Manager", 0x40};
     cRecordingNetObject mMIDIOut{"Surface MIDI Manager", 4};
     cRecordingNetObject mMatcher{"MIDI Strip Matcher", 0x280};
-    cRecordingChannels mChannels;
-    cRecordingBanks mBanks;
+    cRecordingNetObject mTouchScreen{"Touch Screen", 0x20};
     // No rack answers it: its mixer configuration is whatever a test posts to it.
     cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
-    cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, &mBanks};
+    cStripSettings mSettings{mSystem, &mRackDiscovery};
+    cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, mSettings.Manager()};
 };
 
 // A table is applied entry by entry and passed on whole; an equal one calls no hook; a short one
@@ -104,18 +97,19 @@ TEST_F(VexaChannelMapperDiscoveryTest, PatchTablesAreAppliedAndPassedOn)
     mSystem.Log().Clear();
 
     PostToObject(mSystem, mMirror, 0x1000, Table(128));
-    EXPECT_TRUE(mChannels.mCalls.empty());
-    EXPECT_EQ(mBanks.mCalls, std::vector<std::string>{"input patch"});
+    EXPECT_EQ(mPreAmp.GetNumberOfInformListItems(0x1001), 0);
     EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
 
     PostToObject(mSystem, mMirror, 0x1000, Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 7)}}));
-    EXPECT_EQ(mChannels.mCalls, (std::vector<std::string>{"link 5 off", "link 5 on"}));
     EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
+    EXPECT_STREQ(Input(5).GetSocketText(), "R-8") << "the strips hear of the new input patch";
+    EXPECT_EQ(mPreAmp.GetNumberOfInformListItems(0x1001), 1) << "input 5's preamp linked to its new source";
 
     std::vector<UBYTE> shortTable = Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 9)}});
     shortTable.pop_back();
     PostToObject(mSystem, mMirror, 0x1000, shortTable);
     EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
+    EXPECT_STREQ(Input(5).GetSocketText(), "R-8");
     EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
     EXPECT_EQ(mSystem.Log().CountErrors("patch table 0x1000 refused"), 1);
 
@@ -153,7 +147,7 @@ TEST_F(VexaChannelMapperDiscoveryTest, TheFarEndDecidesWhichSourcesAreTheSurface
 {
     EXPECT_FALSE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_VLX_INPUT, 3)));
     mMirror.FarEndVeloxIdChanged(eVeloxConnection(2));
-    EXPECT_EQ(mBanks.mCalls, std::vector<std::string>{"headphones"});
+    EXPECT_EQ(HeadphoneChanges(), 1u);
     EXPECT_TRUE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_IO_PORT_1_INPUT, 3)));
     EXPECT_FALSE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_IO_PORT_1_INPUT, 9)));
     EXPECT_FALSE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_VLX_INPUT, 3)));

@@ -2,7 +2,8 @@
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
@@ -27,35 +28,35 @@ protected:
     cKVNetTestSystem mSystem{false};
     cUSBManager mUSB{"/dev/kv_processing"};
     cDisplayADriver mDisplay{mUSB, 3};
-    cStripSettingsStandIn mSettings;
-    cRecordingBank mBank;
-    cChannelListener mListener{mBank, 2, 6, &mDisplay, 2, nullptr};
+    cStripSettings mSettings{mSystem};
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
+    cChannelListener mListener{mSettings.Bank(), 2, 6, &mDisplay, 2, nullptr};
     cChannelStripControl mStrip{"Listened Strip", cChannelStripControl::kBaseNumberOfParameters, false,
-                                sStripConfig(), &mSettings, nullptr};
+                                sStripConfig(), mSettings.Manager(), nullptr};
 };
 
 // A value text shown for a moment gives way to the strip's text after 25 ticks; a second one
 // starts the 25 ticks again, and a plain text ends it at once.
 TEST_F(ChannelListenerTest, AMomentaryTextRevertsAfterTwentyFiveTicks)
 {
-    mSettings.mView = STRIP_VIEW_NUMBER;
+    mSettings.SetView(STRIP_VIEW_NUMBER);
     mListener.SetTextWithTimeout("  1.0", nullptr);
     Tick(24);
-    EXPECT_EQ(mBank.mTexts[2], "  1.0");
+    EXPECT_EQ(mBank.Text(2), "  1.0");
     mListener.SetTextWithTimeout("  2.0", "Next");
     Tick(24);
-    EXPECT_EQ(mBank.mTexts[2], "  2.0");
+    EXPECT_EQ(mBank.Text(2), "  2.0");
     Tick(1);
-    EXPECT_EQ(mBank.mTexts[2], "Next") << "the follow-up text";
+    EXPECT_EQ(mBank.Text(2), "Next") << "the follow-up text";
     mListener.SetTextWithTimeout("  3.0", nullptr);
     Tick(25);
-    EXPECT_EQ(mBank.mTexts[2], mStrip.GetCurrentTextDisplay()) << "the strip's own text";
+    EXPECT_EQ(mBank.Text(2), mStrip.GetCurrentTextDisplay()) << "the strip's own text";
     EXPECT_FALSE(mListener.IsTextTemporary());
 
     mListener.SetTextWithTimeout("  4.0", nullptr);
     mListener.SetText("Vox");
     Tick(30);
-    EXPECT_EQ(mBank.mTexts[2], "Vox");
+    EXPECT_EQ(mBank.Text(2), "Vox");
 }
 
 // A blanked position: fader at the bottom, keys off, the meter at -96 dB, no text, no DCA icon.
@@ -69,7 +70,7 @@ TEST_F(ChannelListenerTest, HideAllBlanksThePosition)
     EXPECT_EQ(mBank.Value("mute", 2), 0);
     EXPECT_EQ(mBank.Value("pafl", 2), 0);
     EXPECT_EQ(mBank.Value("meter", 2), SWORD(0xA000));
-    EXPECT_EQ(mBank.mTexts[2], "");
+    EXPECT_EQ(mBank.Text(2), "");
     EXPECT_FALSE(mDisplay.GetDCA(2));
 }
 

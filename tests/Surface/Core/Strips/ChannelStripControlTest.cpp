@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -23,7 +24,7 @@ protected:
         config.mChannelStripType = CST_INPUT;
         config.mChannelStripTypeNumber = 4;
         mStrip = std::make_unique<cChannelStripControl>("Test Strip", P::kBaseNumberOfParameters, false, config,
-                                                        &mSettings, nullptr);
+                                                        mSettings.Manager(), nullptr);
         for (UWORD parameter : {UWORD(P::P_MAIN_LEVEL), UWORD(P::P_MUTE), UWORD(P::P_PAFL), UWORD(P::P_DCA_ASSIGN + 5)})
             AddListener(mSystem, *mStrip, parameter, mRack, parameter, false);
     }
@@ -31,11 +32,11 @@ protected:
     void Post(UWORD method, const std::vector<UBYTE>& payload) { PostToObject(mSystem, *mStrip, method, payload); }
 
     cKVNetTestSystem mSystem{false};
-    cStripSettingsStandIn mSettings;
-    cRecordingBank mBank;
+    cStripSettings mSettings{mSystem};
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
     cRecordingNetObject mRack{"Rack Channel", 0x40};
-    cChannelListener mFirst{mBank, 0, 0, nullptr, 0, nullptr};
-    cChannelListener mSecond{mBank, 1, 1, nullptr, 1, nullptr};
+    cChannelListener mFirst{mSettings.Bank(), 0, 0, nullptr, 0, nullptr};
+    cChannelListener mSecond{mSettings.Bank(), 1, 1, nullptr, 1, nullptr};
     std::unique_ptr<cChannelStripControl> mStrip;
 };
 
@@ -49,7 +50,7 @@ TEST_F(ChannelStripControlTest, AStripKeepsTheRacksValuesForPositionsConnectedLa
     Post(P::P_DCA_ASSIGN + 2, {1});
     Post(P::P_NAME, {'K', 'i', 'c', 'k', 0});
     EXPECT_EQ(mBank.Count("mute", 0), 0);
-    EXPECT_EQ(mSettings.mDCAInforms, std::vector<UBYTE>{2});
+    EXPECT_TRUE(mStrip->GetDCAAssign(2));
 
     mStrip->Connect(&mFirst);
     EXPECT_EQ(mBank.Value("mute", 0), 1);
@@ -59,11 +60,11 @@ TEST_F(ChannelStripControlTest, AStripKeepsTheRacksValuesForPositionsConnectedLa
     EXPECT_EQ(mBank.Value("in dca", 0), 1);
     EXPECT_EQ(mBank.Value("gain range", 0), STRIP_TRIM_UPPER) << "a source without mic preamp has a trim";
     mStrip->ViewChanged();
-    EXPECT_EQ(mBank.mTexts[0], "Kick");
+    EXPECT_EQ(mBank.Text(0), "Kick");
 
     // A name of more than eight characters is cut.
     Post(P::P_NAME, {'O', 'v', 'e', 'r', 'h', 'e', 'a', 'd', 'L', 0});
-    EXPECT_EQ(mBank.mTexts[0], "Overhead");
+    EXPECT_EQ(mBank.Text(0), "Overhead");
 }
 
 // A fader moved on one position goes to the rack and moves every other position showing the
@@ -79,13 +80,13 @@ TEST_F(ChannelStripControlTest, AFaderMovesTheRackAndTheOtherPositionsOnly)
     EXPECT_EQ(mRack.Value(0), 0x8000);
     EXPECT_EQ(mBank.Value("fader", 1), 0x8000);
     EXPECT_EQ(mBank.Count("fader", 0), 0);
-    EXPECT_EQ(mBank.mTexts[0], "  0.0");
+    EXPECT_EQ(mBank.Text(0), "  0.0");
     EXPECT_TRUE(mFirst.IsTextTemporary());
 
     // A rack change moves both; a mute from the surface reaches the rack and the other position.
     Post(P::P_MAIN_LEVEL, {0x70, 0x00});
-    EXPECT_EQ(mBank.Value("fader", 0), 0x7000);
-    EXPECT_EQ(mBank.Value("fader", 1), 0x7000);
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000));
+    EXPECT_EQ(mBank.Value("fader", 1), cBankRecorder::OnFader(0x7000));
     mSecond.SurfaceMute(true);
     mSystem.DeliverAll();
     EXPECT_EQ(mRack.Value(P::P_MUTE - PARAMETER_BASE), 1);
@@ -93,10 +94,10 @@ TEST_F(ChannelStripControlTest, AFaderMovesTheRackAndTheOtherPositionsOnly)
     EXPECT_EQ(mBank.Count("mute", 1), 0) << "not echoed to the position it came from";
 
     // In the level view every position's text follows the level.
-    mSettings.mView = STRIP_VIEW_LEVEL;
+    mSettings.SetView(STRIP_VIEW_LEVEL);
     Post(P::P_MAIN_LEVEL, {0x00, 0x00});
-    EXPECT_EQ(mBank.mTexts[0], "-Inf ");
-    EXPECT_EQ(mBank.mTexts[1], "-Inf ");
+    EXPECT_EQ(mBank.Text(0), "-Inf ");
+    EXPECT_EQ(mBank.Text(1), "-Inf ");
 
     // A position leaving the strip hears nothing more of it.
     mSecond.Disconnect();
@@ -112,17 +113,17 @@ TEST(ChannelStripMeterTest, AStereoStripShowsTheLargerSideWhenTheRightArrives)
     class cStereoStrip : public cChannelStripControl
     {
     public:
-        cStereoStrip(cStripManagerInterface* settings)
+        cStereoStrip(cBankSwitcherManager* settings)
             : cChannelStripControl("Stereo Strip", kBaseNumberOfParameters, false, sStripConfig(), settings, nullptr)
         {
             mStereo = true;
         }
     };
     cKVNetTestSystem system(false);
-    cStripSettingsStandIn settings;
-    cRecordingBank bank;
-    cChannelListener listener(bank, 0, 0, nullptr, 0, nullptr);
-    cStereoStrip strip(&settings);
+    cStripSettings settings(system);
+    cBankRecorder bank(system, settings.Bank());
+    cChannelListener listener(settings.Bank(), 0, 0, nullptr, 0, nullptr);
+    cStereoStrip strip(settings.Manager());
     strip.Connect(&listener);
     bank.Clear();
     PostToObject(system, strip, P::P_METER_MONO_LEFT, {0xF8, 0x00, 0xE0, 0x00});
@@ -138,9 +139,9 @@ TEST(ChannelStripMeterTest, AStereoStripShowsTheLargerSideWhenTheRightArrives)
 // faders and every other rotary in that mode, and lights the selected rotary's bar.
 TEST_F(ChannelStripControlTest, AChannelLevelRotaryMovesTheLevelTheFadersAndItsTwins)
 {
-    mSettings.mModes[CUSTOM_ROTARY_1] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
-    mSettings.mModes[CUSTOM_ROTARY_3] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
-    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_1;
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL);
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_3, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL);
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
     mStrip->Connect(&mFirst);
     mStrip->Connect(&mSecond);
     EXPECT_EQ(mBank.Value("custom range 0", 0), STRIP_LEVEL_UPPER);
@@ -156,7 +157,7 @@ TEST_F(ChannelStripControlTest, AChannelLevelRotaryMovesTheLevelTheFadersAndItsT
     EXPECT_EQ(mBank.Value("fader", 0), 0x8000);
     EXPECT_EQ(mBank.Value("fader", 1), 0x8000);
     EXPECT_EQ(mBank.Value("lower", 0), LOWER_DISPLAY_LEVEL);
-    EXPECT_EQ(mBank.mTexts[0], "  0.0");
+    EXPECT_EQ(mBank.Text(0), "  0.0");
 
     // A rotary in another mode only passes its value on.
     mBank.Clear();
@@ -200,7 +201,7 @@ TEST_F(ChannelStripControlTest, TheMixKeyFollowsTheAssignModes)
     EXPECT_EQ(mBank.Value("mix", 0), 0);
 
     AddListener(mSystem, *mStrip, P::P_MAIN_SCENE_SAFE, mRack, P::P_MAIN_SCENE_SAFE, false);
-    mSettings.mSafeMode = true;
+    mSettings.Manager()->SceneSafeAssignChanged(true);
     mStrip->SceneSafeAssignChanged();
     EXPECT_EQ(mBank.Value("mix", 0), 0);
     mFirst.SurfaceSceneSafe(true);
@@ -209,11 +210,11 @@ TEST_F(ChannelStripControlTest, TheMixKeyFollowsTheAssignModes)
     EXPECT_EQ(mBank.Value("mix", 0), 1);
     EXPECT_EQ(mBank.Value("safe", 0), 1);
 
-    mSettings.mSafeMode = false;
-    mSettings.mTalkMode = true;
+    mSettings.Manager()->SceneSafeAssignChanged(false);
+    mSettings.Manager()->TalkbackAssignChanged(true);
     mStrip->TalkbackAssignChanged();
     EXPECT_EQ(mBank.Value("mix", 0), 0);
-    mSettings.mTalkMode = false;
+    mSettings.Manager()->TalkbackAssignChanged(false);
     mStrip->FreezeAssignOff();
     EXPECT_EQ(mBank.Value("mix", 0), 0) << "back to the selected mix";
 }

@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripDCAChannel.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -22,7 +23,7 @@ protected:
         sStripConfig config;
         config.mChannelStripType = CST_DCA;
         config.mChannelStripTypeNumber = 5;
-        mStrip = std::make_unique<cStripDCAChannel>("Surface Strip, DCA Group 06", config, &mSettings, nullptr);
+        mStrip = std::make_unique<cStripDCAChannel>("Surface Strip, DCA Group 06", config, mSettings.Manager(), nullptr);
         mSystem.DeliverAll();
         mStrip->Connect(&mListener);
     }
@@ -31,9 +32,9 @@ protected:
     cRecordingNetObject mLevels{"DCA Levels and Mutes", 0x1D0};
     cRecordingNetObject mSafes{"Scene safe manager", 0x120};
     cRecordingNetObject mNames{"DCA Channel Name Colour Manager", 0x30};
-    cStripSettingsStandIn mSettings;
-    cRecordingBank mBank;
-    cChannelListener mListener{mBank, 0, 0, nullptr, 0, nullptr};
+    cStripSettings mSettings{mSystem};
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
+    cChannelListener mListener{mSettings.Bank(), 0, 0, nullptr, 0, nullptr};
     std::unique_ptr<cStripDCAChannel> mStrip;
 };
 
@@ -91,14 +92,13 @@ TEST_F(StripDCAChannelTest, WithAnAuxSelectedTheFaderStaysOnTheDCALevel)
     EXPECT_EQ(mSystem.Log().CountErrors("Unknown mCurrentMixChannelType"), 1);
 
     // A channel-level custom rotary, when it is the rotary function, carries the level too.
-    mSettings.mModes[CUSTOM_ROTARY_2] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
-    mSettings.mColours[CUSTOM_ROTARY_2] = RGB_LED_CYAN;
-    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_2;
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL, sChannelStripKey(), RGB_LED_CYAN);
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
     mStrip->RotaryFunctionChange();
     EXPECT_EQ(mBank.Value("rotary type", 0), ROTARY_TYPE_CHANNEL_LEVEL);
     EXPECT_EQ(mBank.Value("rotary colour", 0), RGB_LED_CYAN);
     EXPECT_EQ(mBank.Value("lower", 0), LOWER_DISPLAY_LEVEL);
-    mSettings.mFunction = ROTARY_FUNCTION_GAIN;
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_GAIN);
     mStrip->RotaryFunctionChange();
     EXPECT_EQ(mBank.Value("rotary type", 0), ROTARY_TYPE_NONE);
     EXPECT_EQ(mBank.Value("lower", 0), LOWER_DISPLAY_OFF);

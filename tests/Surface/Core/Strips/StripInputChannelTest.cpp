@@ -27,7 +27,7 @@ protected:
         config.mChannelStripType = CST_INPUT;
         config.mChannelStripTypeNumber = channel;
         mStrip.reset();
-        mStrip = std::make_unique<cStripInputChannel>(name, config, &mSettings, &mRackDiscovery, &mMirror, nullptr,
+        mStrip = std::make_unique<cStripInputChannel>(name, config, mSettings.Manager(), &mRackDiscovery, &mMirror, nullptr,
                                                       nullptr, nullptr, mRackPorts);
         mSystem.DeliverAll();
         mStrip->Connect(&mListener);
@@ -56,14 +56,14 @@ TEST_F(StripInputChannelTest, TheFaderCarriesTheLevelOrTheSelectedSend)
 
     SetRack("Input Mixer", UWORD(0x9A00 + kMonoAux), 0x7000);
     Select(CST_MONO_AUX, 0, kMonoAux);
-    EXPECT_EQ(mBank.Value("fader", 0), 0x7000) << "the fader shows the send";
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000)) << "the fader shows the send";
     EXPECT_EQ(mBank.Value("sends", 0), 0x7000);
     mListener.SurfaceFader(0x7800);
     Deliver();
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0x9A00 + kMonoAux)), 0x7800);
     EXPECT_EQ(RackValue("Input Mixer", 0x3000), 0x7600) << "the level stays";
 
-    mSettings.mFunction = ROTARY_FUNCTION_SENDS;
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_SENDS);
     mStrip->RotaryFunctionChange();
     EXPECT_EQ(mBank.Value("fader", 0), 0x7600) << "back to the level";
     EXPECT_EQ(mBank.Value("rotary type", 0), ROTARY_TYPE_SEND);
@@ -72,8 +72,8 @@ TEST_F(StripInputChannelTest, TheFaderCarriesTheLevelOrTheSelectedSend)
     Deliver();
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0x9A00 + kMonoAux)), 0x6000);
 
-    mSettings.mFunction = ROTARY_FUNCTION_GAIN;
-    mSettings.mNoSendsOnFaders = true;
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_GAIN);
+    mSettings.SetNoSendsOnFaders(true);
     mStrip->NoSendsOnFadersChanged();
     EXPECT_EQ(mBank.Value("fader", 0), 0x7600);
     mListener.SurfaceFader(0x7100);
@@ -99,10 +99,10 @@ TEST_F(StripInputChannelTest, KeysAndPanActOnTheSelectedSendWithinThePermissions
     Deliver();
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0xBA00 + 64 * 2 + kStereoAux)), 20);
     EXPECT_EQ(mBank.Value("pan", 1), 20);
-    mSettings.mFollowPan.insert(kStereoAux);
+    mSettings.SetFollowPan({{CST_STEREO_AUX, 0}});
     mListener.SurfacePanRotary(60);
     Deliver();
-    EXPECT_EQ(mSettings.mFollowPanRefusals, 1) << "notification 3";
+    EXPECT_EQ(mSettings.FollowPanRefusals(), 1) << "notification 3";
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0xBA00 + 64 * 2 + kStereoAux)), 20) << "the old pan is sent again";
 
     mAccess.mGranted.clear();
@@ -127,8 +127,8 @@ TEST_F(StripInputChannelTest, KeysAndPanActOnTheSelectedSendWithinThePermissions
 TEST_F(StripInputChannelTest, CustomRotariesWithoutMeaningShowNothingOrSnapBack)
 {
     Build(4);
-    mSettings.mModes[CUSTOM_ROTARY_1] = CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD;
-    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_1;
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD);
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
     for (UBYTE type : {UBYTE(1), UBYTE(6), UBYTE(7)}) {
         Post(*mStrip, Input::P_COMPRESSOR_TYPE, {type});
         const bool threshold = type == 1;
@@ -137,7 +137,7 @@ TEST_F(StripInputChannelTest, CustomRotariesWithoutMeaningShowNothingOrSnapBack)
         EXPECT_EQ(mBank.Value("lower", 0), threshold ? LOWER_DISPLAY_GENERIC : LOWER_DISPLAY_OFF) << int(type);
     }
 
-    mSettings.mModes[CUSTOM_ROTARY_2] = CUSTOM_ROTARY_MODE_AMM_PRIORITY;
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_AMM_PRIORITY);
     SetRack("AutoMicMixer", UWORD(0x1086 + 4), 0x7800);
     mListener.SurfaceCustomRotaryValue(CUSTOM_ROTARY_2, 0x8000);
     Deliver();
@@ -147,7 +147,7 @@ TEST_F(StripInputChannelTest, CustomRotariesWithoutMeaningShowNothingOrSnapBack)
     mListener.SurfaceCustomRotaryValue(CUSTOM_ROTARY_2, 0x8000);
     Deliver();
     EXPECT_EQ(RackValue("AutoMicMixer", UWORD(0x1086 + 4)), 0x8000) << "an automatic mic mixer input takes it";
-    EXPECT_EQ(mBank.mTopTexts[0], "AmmIp");
+    EXPECT_EQ(mBank.TopText(0), "AmmIp");
     Post(*mStrip, Input::P_AMM_MODE, {1});
     mListener.SurfaceCustomRotaryValue(CUSTOM_ROTARY_2, 0x7200);
     Deliver();
@@ -165,7 +165,7 @@ TEST_F(StripInputChannelTest, WithoutMainsOnlyAConnectingPositionShowsTheMainAss
     Post(*mStrip, Input::P_MAIN_ASSIGN, {1});
     Select(CST_INPUT, 0, 0);
     EXPECT_EQ(mBank.Value("on icon", 0), 0);
-    cChannelListener joining{mBank, 4, 4, nullptr, 0, nullptr};
+    cChannelListener joining{mSettings.Bank(), 4, 4, nullptr, 0, nullptr};
     mStrip->Connect(&joining);
     EXPECT_EQ(mBank.Value("on icon", 4), 1);
 }
@@ -207,9 +207,9 @@ TEST_F(StripInputChannelTest, TheSocketTextNamesTheSource)
         Build(channel);
         EXPECT_STREQ(mStrip->GetSocketText(), test.mText);
     }
-    mSettings.mView = STRIP_VIEW_SOCKET;
+    mSettings.SetView(STRIP_VIEW_SOCKET);
     mStrip->ViewChanged();
-    EXPECT_EQ(mBank.mTexts[0], "      ");
+    EXPECT_EQ(mBank.Text(0), "      ");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
         config.mChannelStripType = CST_INPUT;
         config.mChannelStripTypeNumber = channel;
         mStrip.reset();
-        mStrip = std::make_unique<cStripInputChannel>("Surface Strip, Input Channel", config, &mSettings,
+        mStrip = std::make_unique<cStripInputChannel>("Surface Strip, Input Channel", config, mSettings.Manager(),
                                                       &mRackDiscovery, &mMirror, nullptr, nullptr, nullptr, mRackPorts);
         mSystem.DeliverAll();
         mStrip->Connect(&mListener);

@@ -18,8 +18,9 @@ protected:
         sStripConfig config;
         config.mChannelStripType = CST_MIDI_STRIP;
         config.mChannelStripTypeNumber = 3;
-        mStrip = std::make_unique<cStripMIDIController>("Surface Strip, MIDI 04", config, &mSettings, &mRackDiscovery,
-                                                        nullptr);
+        // Not the surface's own name for it: the settings' manager has its own MIDI strips.
+        mStrip = std::make_unique<cStripMIDIController>("Test Strip, MIDI 04", config, mSettings.Manager(),
+                                                        &mRackDiscovery, nullptr);
         mSystem.DeliverAll();
         mStrip->Connect(&mListener);
         mStrip->Connect(&mOther);
@@ -32,6 +33,17 @@ protected:
         std::vector<tBytes> sent;
         for (const cKVNetMessage& message : mOut.ReceivedWithMethod(0x1002))
             sent.push_back(PayloadOf(message));
+        return sent;
+    }
+    // What the strip under test sent an object on a method; the settings' manager has a MIDI strip
+    // of the same number that writes there too.
+    std::vector<tBytes> FromStrip(const cRecordingNetObject& object, UWORD method) const
+    {
+        std::vector<tBytes> sent;
+        for (const cKVNetMessage& message : object.ReceivedWithMethod(method)) {
+            if (message.mSource == mStrip->GetHandle())
+                sent.push_back(PayloadOf(message));
+        }
         return sent;
     }
     void Match(cStripMIDIController::eControl control, UBYTE value)
@@ -58,14 +70,14 @@ protected:
 // the trim range of the gain rotary, nor the level range of a channel-level custom rotary.
 TEST_F(StripMIDIControllerTest, AJoiningPositionIsToldOnlyTheMIDIRanges)
 {
-    mSettings.mModes[0] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
-    cChannelListener joining{mBank, 5, 5, nullptr, 1, nullptr};
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_CHANNEL_LEVEL);
+    cChannelListener joining{mSettings.Bank(), 5, 5, nullptr, 1, nullptr};
     mStrip->Connect(&joining);
     EXPECT_EQ(mBank.Count("gain range", 5), 1);
     EXPECT_EQ(mBank.Value("gain range", 5), 127);
     EXPECT_EQ(mBank.Count("custom range 0", 5), 1);
     EXPECT_EQ(mBank.Value("custom range 0", 5), 127);
-    EXPECT_EQ(mBank.mTopTexts[5], "MIDI");
+    EXPECT_EQ(mBank.TopText(5), "MIDI");
 }
 
 TEST_F(StripMIDIControllerTest, TheFaderSendsItsControllerOncePerValue)
@@ -76,8 +88,9 @@ TEST_F(StripMIDIControllerTest, TheFaderSendsItsControllerOncePerValue)
     EXPECT_EQ(Sent(), (std::vector<tBytes>{{0xB1, 0x03, 100}}));
     EXPECT_EQ(mBank.Value("raw", 1), 201) << "the other position follows";
     EXPECT_EQ(Informed(0x104F), (std::vector<UWORD>{200, 201}));
-    ASSERT_EQ(mMatcher.ReceivedWithMethod(UWORD(0x1000 + 32 * 7 + 3)).size(), 1u) << "the mute's pattern";
-    EXPECT_EQ(PayloadOf(mMatcher.ReceivedWithMethod(UWORD(0x1000 + 32 * 7 + 3))[0]), (tBytes{3, 0x91, 0x03, 0xFF}));
+    const std::vector<tBytes> patterns = FromStrip(mMatcher, UWORD(0x1000 + 32 * 7 + 3));
+    ASSERT_EQ(patterns.size(), 1u) << "the mute's pattern";
+    EXPECT_EQ(patterns[0], (tBytes{3, 0x91, 0x03, 0xFF}));
 }
 
 TEST_F(StripMIDIControllerTest, ALocalKeySendsItsStateAndOneOwnedByTheFarEndEveryPress)

@@ -23,7 +23,7 @@ protected:
         config.mChannelStripType = type;
         config.mChannelStripTypeNumber = number;
         const std::string name = "Surface Strip " + std::to_string(type) + " " + std::to_string(number);
-        auto strip = std::make_unique<tStrip>(name.c_str(), config, &mSettings, &mRackDiscovery, &mMirror,
+        auto strip = std::make_unique<tStrip>(name.c_str(), config, mSettings.Manager(), &mRackDiscovery, &mMirror,
                                               arguments..., nullptr, nullptr, nullptr, nullptr);
         mSystem.DeliverAll();
         strip->Connect(&mListener);
@@ -95,14 +95,14 @@ TEST_F(StripMixChannelTest, AnAuxShowsTheSelectedChannelsSendIntoIt)
     Deliver();
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0x9A00 + 64 * 10 + a)), 0x7000);
     EXPECT_EQ(mBank.Count("sends", 1), sendsShown) << "the fader alone moves the send";
-    EXPECT_EQ(mBank.Value("fader", 1), 0x7000);
+    EXPECT_EQ(mBank.Value("fader", 1), cBankRecorder::OnFader(0x7000));
     EXPECT_EQ(RackSends("Mix Mixer", 0x2000 + a), 0) << "the aux's level stays";
     mListener.SurfacePanRotary(10);
     Deliver();
     EXPECT_EQ(RackSends("Input Mixer", UWORD(0xBA00 + 64 * 10 + a)), 0) << "a mono aux has no send pan";
     EXPECT_EQ(mBank.Value("pan", 1), 10) << "the other position follows the knob";
 
-    mSettings.mNoSendsOnFaders = true;
+    mSettings.SetNoSendsOnFaders(true);
     aux->NoSendsOnFadersChanged();
     mListener.SurfaceFader(0x7400);
     Deliver();
@@ -149,10 +149,10 @@ TEST_F(StripMixChannelTest, AGroupPansToTheMainsOrIntoTheSelectedAux)
     mListener.SurfacePanRotary(40);
     Deliver();
     EXPECT_EQ(RackValue("Mix Mixer", UWORD(0x5280 + 64 * 6 + 24)), 40);
-    mSettings.mFollowPan.insert(24);
+    mSettings.SetFollowPan({{CST_STEREO_AUX, 1}});
     mListener.SurfacePanRotary(50);
     Deliver();
-    EXPECT_EQ(mSettings.mFollowPanRefusals, 1);
+    EXPECT_EQ(mSettings.FollowPanRefusals(), 1);
     EXPECT_EQ(RackValue("Mix Mixer", UWORD(0x5280 + 64 * 6 + 24)), 40);
     EXPECT_EQ(RackSends("Mix Mixer", UWORD(0x5280 + 64 * 6 + 24)), 2) << "the old pan is sent again";
 }
@@ -167,7 +167,7 @@ TEST_F(StripMixChannelTest, AGroupsFaderAndOnKeyFollowTheSelection)
     Deliver();
     EXPECT_EQ(RackValue("Mix Mixer", UWORD(0x8280 + 64 * 2 + 35)), 0x7100);
     EXPECT_EQ(RackSends("Mix Mixer", 0x2000 + 2), 0);
-    mSettings.mNoSendsOnFaders = true;
+    mSettings.SetNoSendsOnFaders(true);
     group->NoSendsOnFadersChanged();
     mListener.SurfaceFader(0x7200);
     Deliver();
@@ -211,7 +211,7 @@ TEST_F(StripMixChannelTest, TheGainRotaryFollowsTheExternalInput)
     mListener.SurfaceGainRotary(0x9B00);
     char text[STRIP_TEXT_SIZE];
     StripGainValueText(0x8700, text, sizeof(text));
-    EXPECT_EQ(mBank.mTexts[0], text) << "+7 dB";
+    EXPECT_EQ(mBank.Text(0), text) << "+7 dB";
 
     Patch(0x1099, 32, {{0, Source(SOURCE_LOCAL_INPUT, 5)}, {1, Source(SOURCE_MONITOR_DSP, 9)}});
     auto stereo = Aux(CST_STEREO_AUX, 0);
@@ -280,14 +280,14 @@ TEST_F(StripMixChannelTest, ThePanBarsSpanOnePanMoreOnConnectingThanOnTurning)
         }
         return true;
     };
-    mSettings.mFunction = ROTARY_FUNCTION_PAN;
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_PAN);
     auto group = Make<cStripGroupChannel>(CST_STEREO_GROUP, 0);
     for (const auto& test : {std::pair<UWORD, UBYTE>{74, 30}, std::pair<UWORD, UBYTE>{73, 30}}) {
-        cChannelListener turning{mBank, 2, 2, &display, 0, nullptr};
+        cChannelListener turning{mSettings.Bank(), 2, 2, &display, 0, nullptr};
         group->Connect(&turning);
         turning.SurfacePanRotary(test.first);
         EXPECT_TRUE(sameBar(0, test.second)) << "turned to " << test.first;
-        cChannelListener connecting{mBank, 3, 3, &display, 1, nullptr};
+        cChannelListener connecting{mSettings.Bank(), 3, 3, &display, 1, nullptr};
         group->Connect(&connecting);
         EXPECT_TRUE(sameBar(1, UBYTE(test.first == 74 ? 30 : 29))) << "connected at " << test.first;
     }

@@ -24,7 +24,7 @@ protected:
     template <typename tStrip>
     std::unique_ptr<tStrip> Mix(eChannelStripType type, UBYTE number)
     {
-        auto strip = std::make_unique<tStrip>("Surface Strip, Mix Channel", Config(type, number), &mSettings,
+        auto strip = std::make_unique<tStrip>("Surface Strip, Mix Channel", Config(type, number), mSettings.Manager(),
                                               &mRackDiscovery, &mMirror, nullptr, nullptr, nullptr, nullptr);
         Show(*strip);
         return strip;
@@ -99,13 +99,13 @@ TEST_F(StripOutputChannelTest, AMatrixsOnKeySwitchesEverySendIntoItOffThenOn)
 TEST_F(StripOutputChannelTest, AnFXReturnLinksItsLeftChannelAndShowsTheSelectedSend)
 {
     auto third = std::make_unique<cStripFXReturnChannel>("Surface Strip, FX Return Channel 04",
-                                                         Config(CST_FX_RETURN, 3), &mSettings, &mRackDiscovery);
+                                                         Config(CST_FX_RETURN, 3), mSettings.Manager(), &mRackDiscovery);
     Show(*third);
     EXPECT_EQ(Links("FX Return Mixer", 0x1806), 1);
     EXPECT_EQ(Links("Metering Repeater", 0x1742), 1);
     EXPECT_EQ(Links("Metering Repeater", 0x1743), 1);
     EXPECT_EQ(Links("Metering Repeater", 0x1DAF), 1);
-    cStripFXReturnChannel second("Surface Strip, FX Return Channel 03", Config(CST_FX_RETURN, 2), &mSettings,
+    cStripFXReturnChannel second("Surface Strip, FX Return Channel 03", Config(CST_FX_RETURN, 2), mSettings.Manager(),
                                  &mRackDiscovery);
     Deliver();
     EXPECT_EQ(Links("Metering Repeater", 0x1740), 1);
@@ -134,15 +134,15 @@ TEST_F(StripOutputChannelTest, AnFXReturnLinksItsLeftChannelAndShowsTheSelectedS
     EXPECT_EQ(RackSends("FX Return Mixer", UWORD(0x3280 + 64 * 6 + 12)), 2);
 
     third->SelectMixChannel(CST_MONO_AUX, 0, 12);
-    EXPECT_EQ(mBank.Value("fader", 0), 0x7000) << "the send on the fader";
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000)) << "the send on the fader";
 }
 
 // Joining an FX return while the pan rotaries show a mix without pan only turns the position's bar
 // off; the rotary type the other positions show is not sent again.
 TEST_F(StripOutputChannelTest, AnFXReturnJoinedWithoutAPanKeepsItsRotary)
 {
-    mSettings.mFunction = ROTARY_FUNCTION_PAN;
-    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_PAN);
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), mSettings.Manager(),
                                 &mRackDiscovery);
     Show(strip);
     strip.SelectMixChannel(CST_STEREO_AUX, 0, 22);
@@ -183,13 +183,11 @@ TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
         }
         return true;
     };
-    mSettings.mModes[0] = CUSTOM_ROTARY_MODE_SEND_LEVEL;
-    mSettings.mKeys[0].mChannelStripType = CST_MONO_AUX;
-    mSettings.mKeys[0].mChannelStripTypeNumber = 0;
-    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_1;
-    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+    mSettings.SetCustomRotary(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_SEND_LEVEL, {CST_MONO_AUX, 0});
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), mSettings.Manager(),
                                 &mRackDiscovery);
-    cChannelListener position{mBank, 2, 2, &display, 0, nullptr};
+    cChannelListener position{mSettings.Bank(), 2, 2, &display, 0, nullptr};
     Show(strip);
     strip.Connect(&position);
     SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x599D);
@@ -197,7 +195,7 @@ TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
     SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x7000);
     position.SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x599D);
     EXPECT_TRUE(bar(1)) << "turned";
-    cChannelListener joining{mBank, 3, 3, &display, 0, nullptr};
+    cChannelListener joining{mSettings.Bank(), 3, 3, &display, 0, nullptr};
     strip.Connect(&joining);
     EXPECT_TRUE(bar(1)) << "connected";
 }
@@ -209,7 +207,7 @@ TEST_F(StripOutputChannelTest, AnFXReturnsOnLampShowsItsMainAssignmentWhateverTh
     sMixerConfigurationSettings mixer = Mixer(4, 2, 4, 2, 6, 3, 2, 1);
     mixer.mMainMixMode = MAIN_MIX_MODE_NONE;
     SetMixer(mixer);
-    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), mSettings.Manager(),
                                 &mRackDiscovery);
     Show(strip);
     Post(strip, cChannelStripControl::P_MAIN_ASSIGN, {1});
@@ -227,7 +225,7 @@ TEST_F(StripOutputChannelTest, AMonitorsMetersFollowTheRepeaterWithoutSyncing)
     const UWORD peak = 0x0100;
     SetRack("Metering Repeater", 0x1D99, peak);
     SetRack("Metering Repeater", 0x1D9A, peak);
-    cStripMonitorChannel iem("Surface Strip, Mix Channel Stereo IEM 01", Config(CST_STEREO_IEM, 0), &mSettings,
+    cStripMonitorChannel iem("Surface Strip, Mix Channel Stereo IEM 01", Config(CST_STEREO_IEM, 0), mSettings.Manager(),
                              &mRackDiscovery, &mMirror);
     Deliver();
     EXPECT_EQ(Links("Metering Repeater", 0x1D99), 1);
@@ -237,7 +235,7 @@ TEST_F(StripOutputChannelTest, AMonitorsMetersFollowTheRepeaterWithoutSyncing)
     SetRack("Metering Repeater", 0x1D9A, peak);
     EXPECT_TRUE(iem.IsPeaking());
 
-    cStripMonitorChannel odd("Surface Strip, Mix Channel Monitor", Config(CST_INPUT, 0), &mSettings,
+    cStripMonitorChannel odd("Surface Strip, Mix Channel Monitor", Config(CST_INPUT, 0), mSettings.Manager(),
                              &mRackDiscovery, &mMirror);
     Deliver();
     EXPECT_EQ(mSystem.Log().CountErrors("Invalid mChannelStripType"), 1);
@@ -264,13 +262,13 @@ TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
     for (const sCase& test : cases) {
         const eAudioSourceType type = test.mType == CST_MONO_WEDGE ? SOURCE_MONO_WEDGE : SOURCE_STEREO_IEM;
         Patch(test.mTable, test.mEntries, {{test.mPosition, Source(type, 0)}});
-        cStripMonitorChannel monitor("Surface Strip, Mix Channel Monitor", Config(test.mType, 0), &mSettings,
+        cStripMonitorChannel monitor("Surface Strip, Mix Channel Monitor", Config(test.mType, 0), mSettings.Manager(),
                                      &mRackDiscovery, &mMirror);
         EXPECT_STREQ(monitor.GetSocketText(), test.mText) << test.mText;
         Patch(test.mTable, test.mEntries, {});
     }
 
-    cStripMonitorChannel wedge("Surface Strip, Mix Channel Mono Wedge 01", Config(CST_MONO_WEDGE, 0), &mSettings,
+    cStripMonitorChannel wedge("Surface Strip, Mix Channel Mono Wedge 01", Config(CST_MONO_WEDGE, 0), mSettings.Manager(),
                                &mRackDiscovery, &mMirror);
     Show(wedge);
     EXPECT_EQ(Links("Monitor Mixer", 0x1000), 1);
@@ -281,7 +279,7 @@ TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
     EXPECT_EQ(mBank.Value("pafl", 0), 0);
     EXPECT_EQ(wedge.GetPAFL(), false);
 
-    cStripUnusedChannel unused(&mSettings, &mRackDiscovery);
+    cStripUnusedChannel unused(mSettings.Manager(), &mRackDiscovery);
     cRecordingNetObject client("Unused Client", 4);
     AddListener(mSystem, unused, cChannelStripControl::P_MUTE, client, PARAMETER_BASE, false);
     AddListener(mSystem, unused, cChannelStripControl::P_MAIN_LEVEL, client, PARAMETER_BASE + 1, false);
@@ -292,7 +290,7 @@ TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
     Deliver();
     EXPECT_EQ(mBank.Value("mute", 0), 0);
     EXPECT_TRUE(client.Received().empty());
-    EXPECT_EQ(mBank.mTexts[0], "");
+    EXPECT_EQ(mBank.Text(0), "");
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "tests/Surface/Core/BankSwitching/RackStandIns.h"
-#include "tests/Surface/Core/Strips/StripStandIns.h"
+#include "tests/Surface/Core/Strips/BankRecorder.h"
+#include "tests/Surface/Core/Strips/StripSettings.h"
 #include "tests/Surface/Core/UserAccessStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -19,8 +20,8 @@
 
 // A strip's world without a surface root: the rack's objects stood in, the rack's discovery
 // holding the configurations a test gives, the surface's channel-mapper mirror with the patches a
-// test posts, the surface-wide settings and the user's permissions set directly, and two
-// positions of one bank to show the strip.
+// test posts, the surface-wide settings held by a bank switcher manager, the user's permissions
+// set directly, and two positions of one bank to show the strip.
 class StripRackFixture : public ::testing::Test
 {
 protected:
@@ -121,8 +122,8 @@ protected:
     // No rack answers it: its configurations are the ones the test stores.
     cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
     cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, nullptr};
-    cStripSettingsStandIn mSettings;
-    cRecordingBank mBank;
-    cChannelListener mListener{mBank, 0, 0, nullptr, 0, nullptr};
-    cChannelListener mOther{mBank, 1, 1, nullptr, 1, nullptr};
+    cStripSettings mSettings{mSystem, &mRackDiscovery};
+    cBankRecorder mBank{mSystem, mSettings.Bank()};
+    cChannelListener mListener{mSettings.Bank(), 0, 0, nullptr, 0, nullptr};
+    cChannelListener mOther{mSettings.Bank(), 1, 1, nullptr, 1, nullptr};
 };
