@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Setup/Memory/CopyButtonLabels.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -284,6 +285,10 @@ TEST_F(ShowManagerFormTest, WithoutADriveTheUSBListIsUnpluggedAndADriveListsItsS
     EXPECT_TRUE(W().mCopyToSBCButton->isEnabled());
     EXPECT_TRUE(W().mCopyToUSBButton->isEnabled());
     SavePicture(&mDialog, "ShowManagerFormWithDrive");
+    // Enabled, the copy buttons show their long labels whole.
+    ExpectCopyLabelWhole(*W().mCopyToSBCButton);
+    ExpectCopyLabelWhole(*W().mCopyToUSBButton);
+    SavePicture(W().mManipulationPanel, "ShowManagerCopyButtons");
 
     usb.SetUSBFileLocations(QString(), QString());
     EXPECT_EQ(W().mUSB.mList->Count(), 0);
