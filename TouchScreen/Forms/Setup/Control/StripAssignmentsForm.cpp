@@ -286,7 +286,6 @@ void cStripAssignmentsForm::CreateUI()
     names.mInputsFrame = "Inputs Frame %1";
     names.mSquishableRangePages = true;
     names.mMIDITab = true;
-    names.mFramesFilledOnFirstShow = true;
     mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mDragAndDropFramework,
                                                      mBlockSelectSwitch, names);
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));

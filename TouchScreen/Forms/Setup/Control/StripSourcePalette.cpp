@@ -11,7 +11,6 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
 #include <QCoreApplication>
@@ -107,8 +106,6 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
-    QObject::connect(mSourceTabWidget, &cTabWidget::AboutToChangeTab, mSourceTabWidget,
-                     [this](UBYTE, UBYTE next) { FillBeforeShowing(mSourceTabWidget, next); });
     // Filled where they stay: moving a built tree under the form's style sheet polishes every
     // strip in it again.
     CreateRangeFrames(RANGE_INPUTS);
@@ -144,22 +141,6 @@ void cStripSourcePalette::UnregisterSources(const std::vector<cStripDragSourcesF
     for (cStripDragSourcesFrame* frame : frames)
         for (cChannelStripDragSource* source : frame->GetSources())
             mFramework->UnRegisterSource(source);
-}
-
-void cStripSourcePalette::Fill(cStripDragSourcesFrame* frame, std::function<void()> fill)
-{
-    if (mNames.mFramesFilledOnFirstShow)
-        cFirstShowBuilder::BuildOnFirstShow(frame, std::move(fill));
-    else
-        fill();
-}
-
-void cStripSourcePalette::FillBeforeShowing(cTabWidget* tabs, unsigned char index)
-{
-    cTabGroup* group = tabs->GetActiveTabGroup();
-    if (group == nullptr || index >= group->GetTabs().size())
-        return;
-    cFirstShowBuilder::BuildWhatShowsWith(dynamic_cast<QWidget*>(group->GetTabs().at(index)->GetLinkedObject()));
 }
 
 void cStripSourcePalette::FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame)
@@ -240,16 +221,10 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
-    QObject::connect(tabs, &cTabWidget::AboutToChangeTab, tabs,
-                     [this, tabs](UBYTE, UBYTE next) { FillBeforeShowing(tabs, next); });
     // Filled once in the tab pane, for the same reason as the source tabs.
     for (int i = 0; i < int(frames.size()); ++i) {
-        cStripDragSourcesFrame* frame = frames[i];
-        const QList<sChannelStripKey> keys = KeysOf(channels.mid(kStripsPerFrame * i, kStripsPerFrame));
-        Fill(frame, [this, frame, keys] {
-            FillFrame(keys, frame);
-            frame->adjustSize();
-        });
+        FillFrame(KeysOf(channels.mid(kStripsPerFrame * i, kStripsPerFrame)), frames[i]);
+        frames[i]->adjustSize();
     }
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
     if (inputs || !channels.isEmpty())
@@ -264,7 +239,7 @@ void cStripSourcePalette::UpdateFxFrame()
                                                               : QList<sChannelStripKey>();
     const QList<sChannelStripKey> returns = channels != nullptr ? KeysOf(channels->GetVisibleFXReturnChannels())
                                                                 : QList<sChannelStripKey>();
-    Fill(mFxFrame, [this, sends, returns] { FillFxFrame(sends, returns); });
+    FillFxFrame(sends, returns);
 }
 
 void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns)
@@ -290,8 +265,7 @@ void cStripSourcePalette::UpdateFramesOfKinds()
 {
     cChannelManager* channels = Channels();
     const auto fill = [this](cStripDragSourcesFrame* frame, const QList<cChannel*>& of) {
-        const QList<sChannelStripKey> keys = KeysOf(of);
-        Fill(frame, [this, frame, keys] { FillFrame(keys, frame); });
+        FillFrame(KeysOf(of), frame);
     };
     fill(mMonitorFrame, channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>());
     fill(mDCAFrame, channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>());

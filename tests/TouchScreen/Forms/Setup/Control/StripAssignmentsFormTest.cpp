@@ -141,8 +141,8 @@ using StripAssignmentsFormTest = ControlSetupFormTest;
 
 
 // The VaroA's two banks, their places and names, and the input tabs of 32. Opened, the form holds
-// the strips it shows (bank 1's layer A, the first 32 inputs); every other layer and source tab
-// is made whole when first shown.
+// every source strip in its frame, shown or not, and the places of bank 1's layer A; every other
+// layer is made whole when first shown.
 TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsOf32)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
@@ -174,9 +174,28 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     ASSERT_EQ(inputs.size(), 128) << "the offline rack's mono inputs";
     EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
     ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().size(), 32);
-    EXPECT_TRUE(form->GetPalette().GetInputsFrames()[3]->GetSources().isEmpty());
-    EXPECT_TRUE(form->GetPalette().GetDCAFrame()->GetSources().isEmpty());
+    for (size_t range = 0; range < 4; ++range) {
+        ASSERT_EQ(form->GetPalette().GetInputsFrames()[range]->GetSources().size(), 32) << range;
+        EXPECT_EQ(form->GetPalette().GetInputsFrames()[range]->GetSources().at(0)->GetStripKey(),
+                  Input(int(32 * range + 1)))
+            << range;
+    }
+    const struct
+    {
+        const char* mKind;
+        cStripDragSourcesFrame* mFrame;
+        int mChannels;
+    } kinds[] = {
+        {"DCA", form->GetPalette().GetDCAFrame(), int(Holder().GetChannelManager()->GetDCAChannels().size())},
+        {"Mon", form->GetPalette().GetMonitorFrame(),
+         int(Holder().GetChannelManager()->GetVisibleMonitorChannels().size())},
+        {"MIDI", form->GetPalette().GetMIDIFrame(), int(Holder().GetChannelManager()->GetMIDIStripChannels().size())},
+    };
+    for (const auto& kind : kinds) {
+        ASSERT_NE(kind.mFrame, nullptr) << kind.mKind;
+        EXPECT_GT(kind.mChannels, 0) << kind.mKind;
+        EXPECT_EQ(kind.mFrame->GetSources().size(), kind.mChannels) << kind.mKind << ", before its tab is shown";
+    }
     EXPECT_EQ(form->GetPalette().GetMixesFrames().size(), size_t((form->GetPalette().GetMixTabLabels().size())));
     EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
     SavePicture(form, "strip-assignments-form");
