@@ -83,11 +83,11 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
     mMixesPage->layout()->setContentsMargins(0, 0, 0, 0);
 
     mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
-    mFxFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("FX Frame"));
-    mMonitorFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("Monitor Frame"));
-    mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
+    CreateFxFrame();
+    CreateMonitorFrame();
+    CreateDCAFrame();
     if (mNames.mMIDITab)
-        mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
+        CreateMIDIFrame();
     auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
         auto* widget = new cTabLinkedWidget(mForm);
         widget->setObjectName(QString::fromLatin1(name));
@@ -108,10 +108,32 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
     mSourceTabWidget->ShowTabGroup(sources);
     // Filled where they stay: moving a built tree under the form's style sheet polishes every
     // strip in it again.
-    CreateRangeFrames(RANGE_INPUTS);
+    CreateInputsFrames();
     UpdateFxFrame();
-    CreateRangeFrames(RANGE_MIXES);
-    UpdateFramesOfKinds();
+    CreateMixFrames();
+    UpdateMonitorFrame();
+    UpdateDCAFrame();
+    UpdateMIDIFrame();
+}
+
+void cStripSourcePalette::CreateFxFrame()
+{
+    mFxFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("FX Frame"));
+}
+
+void cStripSourcePalette::CreateMonitorFrame()
+{
+    mMonitorFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("Monitor Frame"));
+}
+
+void cStripSourcePalette::CreateDCAFrame()
+{
+    mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
+}
+
+void cStripSourcePalette::CreateMIDIFrame()
+{
+    mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
 }
 
 QWidget* cStripSourcePalette::MakeRangePage(const char* name)
@@ -143,8 +165,11 @@ void cStripSourcePalette::UnregisterSources(const std::vector<cStripDragSourcesF
             mFramework->UnRegisterSource(source);
 }
 
-void cStripSourcePalette::FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame)
+void cStripSourcePalette::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
 {
+    if (frame == nullptr)
+        return;
+    const QList<sChannelStripKey> keys = KeysOf(channels);
     UnregisterSources({frame});
     frame->Clear();
     const int count = std::min(int(keys.size()), kMostStripsPerFrame);
@@ -179,6 +204,16 @@ QList<cChannel*> cStripSourcePalette::VisibleMixes()
     cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
     cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
     return mixes;
+}
+
+void cStripSourcePalette::CreateInputsFrames()
+{
+    CreateRangeFrames(RANGE_INPUTS);
+}
+
+void cStripSourcePalette::CreateMixFrames()
+{
+    CreateRangeFrames(RANGE_MIXES);
 }
 
 void cStripSourcePalette::CreateRangeFrames(eRange range)
@@ -223,7 +258,7 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
     tabs->SetPaneMargins(0, 0, 0, 0);
     // Filled once in the tab pane, for the same reason as the source tabs.
     for (int i = 0; i < int(frames.size()); ++i) {
-        FillFrame(KeysOf(channels.mid(kStripsPerFrame * i, kStripsPerFrame)), frames[i]);
+        RePopulateFrameWithStrips(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frames[i]);
         frames[i]->adjustSize();
     }
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
@@ -239,11 +274,6 @@ void cStripSourcePalette::UpdateFxFrame()
                                                               : QList<sChannelStripKey>();
     const QList<sChannelStripKey> returns = channels != nullptr ? KeysOf(channels->GetVisibleFXReturnChannels())
                                                                 : QList<sChannelStripKey>();
-    FillFxFrame(sends, returns);
-}
-
-void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns)
-{
     UnregisterSources({mFxFrame});
     mFxFrame->Clear();
     const QList<sChannelStripKey>* rows[kRowsPerFrame] = {&sends, &returns};
@@ -261,32 +291,41 @@ void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, cons
     }
 }
 
-void cStripSourcePalette::UpdateFramesOfKinds()
+void cStripSourcePalette::UpdateMonitorFrame()
 {
     cChannelManager* channels = Channels();
-    const auto fill = [this](cStripDragSourcesFrame* frame, const QList<cChannel*>& of) {
-        FillFrame(KeysOf(of), frame);
-    };
-    fill(mMonitorFrame, channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>());
-    fill(mDCAFrame, channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>());
-    if (mMIDIFrame != nullptr)
-        fill(mMIDIFrame, channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>());
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(),
+                              mMonitorFrame);
+}
+
+void cStripSourcePalette::UpdateDCAFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+}
+
+void cStripSourcePalette::UpdateMIDIFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
 }
 
 void cStripSourcePalette::MixerConfigurationChanged()
 {
     mBlockSelectSwitch->SetState(0);
     UpdateFxFrame();
-    CreateRangeFrames(RANGE_MIXES);
+    CreateMixFrames();
     cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
-    UpdateFramesOfKinds();
+    UpdateMonitorFrame();
+    UpdateDCAFrame();
+    UpdateMIDIFrame();
 }
 
 void cStripSourcePalette::InputConfigurationChanged()
 {
     mBlockSelectSwitch->SetState(0);
-    CreateRangeFrames(RANGE_INPUTS);
+    CreateInputsFrames();
     cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
 }

@@ -71,13 +71,25 @@ private:
 
     cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
     QWidget* MakeRangePage(const char* name);
-    void FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame);
-    void FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns);
     void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
-    // The old tab widget goes once the event loop gets to it.
+    // The range tabs of 32 and their frames, each filled; the old tab widget goes once the event
+    // loop gets to it.
+    void CreateInputsFrames();
+    void CreateMixFrames();
     void CreateRangeFrames(eRange range);
+    void CreateFxFrame();
+    void CreateMonitorFrame();
+    void CreateDCAFrame();
+    void CreateMIDIFrame();
+    // The frame emptied, then one strip per channel (at most 255), 16 to a row, the rest of its
+    // two rows padded.
+    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    // The FX sends in the first row, the FX returns in the second.
     void UpdateFxFrame();
-    void UpdateFramesOfKinds();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    // Nothing without the MIDI tab.
+    void UpdateMIDIFrame();
 
     QWidget* mForm;
     cTabWidget* mSourceTabWidget;
