@@ -17,6 +17,7 @@ enum : UBYTE {
     REQUEST_LOCATION_REFUSED = 3,
     REQUEST_BUSY = 4,
 };
+enum : UBYTE { STORE_FAILED = 1 };
 enum : UBYTE { COPY_NAME_EXISTS = 1, COPY_FAILED = 2, COPY_NO_SUCH_SHOW = 3 };
 
 // "The show" with its name where it is known.
@@ -161,6 +162,9 @@ void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)
 
 void cStoreFailureMessages::ShowRequestAnswered(UBYTE result)
 {
+    // A name already taken is the one refusal the store's asker tells itself.
+    if (result == REQUEST_NAME_EXISTS && mShows && mShows->IsLastStoreFailureToldByAsker())
+        return;
     if (result != 0) {
         const QString show = ShownName(&cShowManagerClient::GetShowLastSentToStore);
         Show(tr("Show Not Saved"), ShowRequestRefusedText(show, result));
@@ -169,6 +173,8 @@ void cStoreFailureMessages::ShowRequestAnswered(UBYTE result)
 
 void cStoreFailureMessages::ShowStoreEnded(UBYTE result)
 {
+    if (result == STORE_FAILED && mShows && mShows->IsLastStoreFailureToldByAsker())
+        return;
     if (result != 0) {
         const QString show = ShownName(&cShowManagerClient::GetShowLastSentToStore);
         Show(tr("Show Not Saved"), ShowNotStoredText(show, result));
@@ -177,6 +183,9 @@ void cStoreFailureMessages::ShowStoreEnded(UBYTE result)
 
 void cStoreFailureMessages::ShowCopyAnswered(UBYTE result)
 {
+    const bool known = result >= COPY_NAME_EXISTS && result <= COPY_NO_SUCH_SHOW;
+    if (known && mShows && mShows->IsLastCopyFailureToldByAsker())
+        return;
     if (result != 0) {
         const QString show = ShownName(&cShowManagerClient::GetShowLastSentToCopy);
         Show(tr("Show Not Copied"), ShowNotCopiedText(show, result));

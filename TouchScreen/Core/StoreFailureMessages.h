@@ -18,7 +18,8 @@ class cUserInterfaceDialogBase;
 // store or the event log's writing did not happen, and why, in a message on the window's global
 // layer that stays until it is answered: a store the program could not carry out must never look
 // done. It follows the UI manager holder's scene, show and library clients and the event logger,
-// whose reports arrive from the syscall and logger threads and are shown on the GUI thread.
+// whose reports arrive from the syscall and logger threads and are shown on the GUI thread. A
+// show's asker that tells its own failures (the show manager's popups) is left to tell them.
 class cStoreFailureMessages : public QObject, public cLayeredParent
 {
     Q_OBJECT

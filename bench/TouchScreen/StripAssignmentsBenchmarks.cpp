@@ -2,7 +2,7 @@
 // of 12 strips (216 places on six layers), against building and showing as many plain widgets of
 // two labels as the form has strips once every page has been seen; and, on a form whose pages have
 // all been seen, a change of layer and bank and a second opening, each against the first opening,
-// and the first showing of a layer, which makes its places.
+// and the first showing of a layer.
 // Prints the ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
@@ -164,7 +164,7 @@ BENCHMARK(OpenStripAssignmentsForm)
     ->Setup(EnterBenchEnvironment<sStripAssignmentsBench>)
     ->Unit(benchmark::kMillisecond);
 
-// A layer button pressed for the first time on a form just opened: the layer's places are made.
+// A layer button pressed for the first time on a form just opened: its places are shown.
 void ShowALayerForTheFirstTime(benchmark::State& state)
 {
     cThreeBankSurface surface;

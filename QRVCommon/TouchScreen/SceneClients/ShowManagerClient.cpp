@@ -70,9 +70,11 @@ cShowManagerClient::~cShowManagerClient()
     Unregister();
 }
 
-void cShowManagerClient::CreateShow(sShowKey key)
+void cShowManagerClient::CreateShow(sShowKey key, bool askerTellsFailure)
 {
-    Queue(sTransmitTask(SMC_TASK_ADD, key, false, false));
+    sTransmitTask task(SMC_TASK_ADD, key, false, false);
+    task.mAskerTellsFailure = askerTellsFailure;
+    Queue(task);
 }
 
 void cShowManagerClient::RecallShow(sShowKey key, bool legacy, bool partial)
@@ -90,9 +92,11 @@ void cShowManagerClient::RenameShow(sShowKey key, QString newName)
     Queue(sTransmitTask(key, newName));
 }
 
-void cShowManagerClient::CopyShow(sShowKey key)
+void cShowManagerClient::CopyShow(sShowKey key, bool askerTellsFailure)
 {
-    Queue(sTransmitTask(SMC_TASK_COPY, key, false, false));
+    sTransmitTask task(SMC_TASK_COPY, key, false, false);
+    task.mAskerTellsFailure = askerTellsFailure;
+    Queue(task);
 }
 
 void cShowManagerClient::Queue(const sTransmitTask& task)
@@ -128,10 +132,13 @@ void cShowManagerClient::ActionTick()
 
 void cShowManagerClient::NoteSent(const sTransmitTask& task)
 {
-    if (task.mTask == SMC_TASK_ADD)
+    if (task.mTask == SMC_TASK_ADD) {
         mShowLastSentToStore = task.mKey.mName;
-    else if (task.mTask == SMC_TASK_COPY)
+        mLastStoreFailureToldByAsker = task.mAskerTellsFailure;
+    } else if (task.mTask == SMC_TASK_COPY) {
         mShowLastSentToCopy = task.mKey.mName;
+        mLastCopyFailureToldByAsker = task.mAskerTellsFailure;
+    }
 }
 
 QString cShowManagerClient::GetShowLastSentToStore() const
@@ -144,6 +151,18 @@ QString cShowManagerClient::GetShowLastSentToCopy() const
 {
     std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
     return mShowLastSentToCopy;
+}
+
+bool cShowManagerClient::IsLastStoreFailureToldByAsker() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    return mLastStoreFailureToldByAsker;
+}
+
+bool cShowManagerClient::IsLastCopyFailureToldByAsker() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    return mLastCopyFailureToldByAsker;
 }
 
 bool cShowManagerClient::BuildRequest(const sTransmitTask& task, cKVNetMessage& message)

@@ -60,6 +60,8 @@ public:
         QString mNewName;
         bool mLegacy = false;
         bool mPartial = false;
+        // The asker tells a person of the store's or the copy's failure itself.
+        bool mAskerTellsFailure = false;
     };
 
     // Links the manager of the surface with that host name and starts looking it up; the flag
@@ -68,12 +70,13 @@ public:
                                 const QString& partialRecallFilePath = QString());
     ~cShowManagerClient() override;
 
-    // Each queues one request for the next tick.
-    void CreateShow(sShowKey key);
+    // Each queues one request for the next tick. The asker of a store or a copy that tells a
+    // person of its failure itself says so, and the window's failure messages leave that to it.
+    void CreateShow(sShowKey key, bool askerTellsFailure = false);
     void RecallShow(sShowKey key, bool legacy, bool partial);
     void DeleteShow(sShowKey key);
     void RenameShow(sShowKey key, QString newName);
-    void CopyShow(sShowKey key);
+    void CopyShow(sShowKey key, bool askerTellsFailure = false);
 
     // Each sends one request at once, from the calling thread; nothing, traced, before the
     // manager is found.
@@ -95,6 +98,9 @@ public:
     // that what reports their results can name it.
     QString GetShowLastSentToStore() const;
     QString GetShowLastSentToCopy() const;
+    // Whether the asker of the store, and of the copy, last sent tells their failure itself.
+    bool IsLastStoreFailureToldByAsker() const;
+    bool IsLastCopyFailureToldByAsker() const;
 
     bool IsPartialRecallOn() const { return mPartialRecallOn; }
     // Stores the flag and rewrites its file at once.
@@ -150,6 +156,8 @@ private:
     QList<sTransmitTask> mTransmitTasks;
     QString mShowLastSentToStore;
     QString mShowLastSentToCopy;
+    bool mLastStoreFailureToldByAsker = false;
+    bool mLastCopyFailureToldByAsker = false;
     QString mPartialRecallFilePath;
     bool mPartialRecallOn = false;
 };

@@ -59,7 +59,7 @@ cUINetworkSettingsManager* KorvoSettings()
 cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
     , mTabs(*this, QStringLiteral("KorvoSetup"), QStringLiteral("KorvoSetupForm"), tr("Korvo", "Page title"),
-            false, nullptr)
+            false)
 {
     std::vector<cSetupPageTabs::sSubTab> muteGroups;
     // The labels are the plain numbers.
@@ -116,25 +116,9 @@ cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* paren
 
 cKorvoSetupForm::~cKorvoSetupForm() = default;
 
-void cKorvoSetupForm::ShowSectionForm(int section, const std::function<cFormBase*(int subTab)>& make)
-{
-    const int subTab = mTabs.ActiveSubTab();
-    if (mTabs.ActiveSection() != section || subTab < 0)
-        return;
-    if (mTabs.GetHostedForm(section, subTab) == nullptr) {
-        cFormBase* form = make(subTab);
-        if (form == nullptr) {
-            DebugErrTrace(TRACE_HERE, "No form for tab %d of section %d", subTab, section);
-            return;
-        }
-        mTabs.AdoptForm(section, subTab, form);
-    }
-    mTabs.LoadAndActivate(section, subTab);
-}
-
 void cKorvoSetupForm::ShowConfigTab()
 {
-    ShowSectionForm(SECTION_CONFIG, [this](int subTab) -> cFormBase* {
+    mTabs.ShowSectionForm(SECTION_CONFIG, [this](int subTab) -> cFormBase* {
         const cControlData& data = *this;
         switch (subTab) {
         case CONFIG_MIXER:
@@ -156,7 +140,7 @@ void cKorvoSetupForm::ShowConfigTab()
 
 void cKorvoSetupForm::ShowAudioTab()
 {
-    ShowSectionForm(SECTION_AUDIO, [this](int subTab) -> cFormBase* {
+    mTabs.ShowSectionForm(SECTION_AUDIO, [this](int subTab) -> cFormBase* {
         const cControlData& data = *this;
         switch (subTab) {
         case AUDIO_IO_PORT:
@@ -174,7 +158,7 @@ void cKorvoSetupForm::ShowAudioTab()
 
 void cKorvoSetupForm::ShowTalkbackTab()
 {
-    ShowSectionForm(SECTION_TALKBACK, [this](int subTab) -> cFormBase* {
+    mTabs.ShowSectionForm(SECTION_TALKBACK, [this](int subTab) -> cFormBase* {
         const cControlData& data = *this;
         if (subTab == TALKBACK_ASSIGN)
             return new cTalkbackAssignmentForm(data, true, nullptr);
@@ -201,7 +185,7 @@ void cKorvoSetupForm::ShowMuteGroupsTab()
 
 void cKorvoSetupForm::ShowSigGenTab()
 {
-    ShowSectionForm(SECTION_SIGGEN, [this](int subTab) -> cFormBase* {
+    mTabs.ShowSectionForm(SECTION_SIGGEN, [this](int subTab) -> cFormBase* {
         const cControlData& data = *this;
         if (subTab == SIGGEN_ASSIGN)
             return new cSigGenAssignmentForm(data, nullptr);
@@ -213,7 +197,7 @@ void cKorvoSetupForm::ShowSigGenTab()
 
 void cKorvoSetupForm::ShowIPControllerTab()
 {
-    ShowSectionForm(SECTION_CONTROLLERS, [this](int subTab) -> cFormBase* {
+    mTabs.ShowSectionForm(SECTION_CONTROLLERS, [this](int subTab) -> cFormBase* {
         const cControlData& data = *this;
         switch (subTab) {
         case CONTROLLERS_DEVICE_MANAGER:

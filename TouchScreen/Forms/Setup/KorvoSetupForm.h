@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class cIPCtlrUIManager;
 
 // The Korvo set-up page: the rack's configuration, audio, talkback, mute groups, signal generator
@@ -56,7 +54,6 @@ private:
     void ShowMuteGroupsTab();
     void ShowSigGenTab();
     void ShowIPControllerTab();
-    void ShowSectionForm(int section, const std::function<cFormBase*(int subTab)>& make);
 
     cSetupPageTabs mTabs;
     QPointer<cIPCtlrUIManager> mIPCtlrUIManager;

@@ -20,12 +20,9 @@ constexpr int kSubTabBarDepth = 40;
 } // namespace
 
 cSetupPageTabs::cSetupPageTabs(cFormBase& page, const QString& helpTag, const QString& objectName,
-                               const QString& title, bool scaleOwnGeometry, tMakeForm makeForm,
-                               tShowSharedForm showSharedForm)
+                               const QString& title, bool scaleOwnGeometry)
     : mPage(page)
     , mUi(new Ui_cTabbedForm)
-    , mMakeForm(std::move(makeForm))
-    , mShowSharedForm(std::move(showSharedForm))
 {
     mPage.mHelpTag = helpTag;
     mUi->setupUi(&mPage);
@@ -186,24 +183,19 @@ void cSetupPageTabs::ShowTab(int section, int subTab)
     mUi->mTabWidget->RequestTabChange(sub);
 }
 
-void cSetupPageTabs::TabChanged()
+void cSetupPageTabs::ShowSectionForm(int section, const tMakeSubTabForm& make)
 {
-    const int section = ActiveSection();
     const int subTab = ActiveSubTab();
-    if (section < 0 || subTab < 0)
+    if (ActiveSection() != section || subTab < 0)
         return;
-    if (mShowSharedForm && mShowSharedForm(section, subTab))
-        return;
-    if (cFormBase* form = GetHostedForm(section, subTab)) {
-        mPage.UpdateActiveChildAndInform(form);
-        return;
+    if (GetHostedForm(section, subTab) == nullptr) {
+        cFormBase* form = make ? make(subTab) : nullptr;
+        if (form == nullptr) {
+            DebugErrTrace(TRACE_HERE, "No form for tab %d of section %d", subTab, section);
+            return;
+        }
+        AdoptForm(section, subTab, form);
     }
-    cFormBase* form = mMakeForm ? mMakeForm(section, subTab) : nullptr;
-    if (form == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No form for tab %d of section %d", subTab, section);
-        return;
-    }
-    AdoptForm(section, subTab, form);
     LoadAndActivate(section, subTab);
 }
 

@@ -21,8 +21,9 @@ struct Ui_cTabbedForm;
 // The tabs of a set-up page: a title, a row of section tabs and under it the sub tabs of the
 // section on display, each hosting one set-up form. A form is made the first time its sub tab is
 // displayed and kept for the page's life. The Korvo, Surface and Utility set-up pages each hold
-// one, with their own tables of tabs and their own makers of forms; the page's slots TabChanged
-// and AboutToChangeMetaTab hand the tab widgets' news to it.
+// one, with their own tables of tabs; the page's slot TabChanged runs the page's operation of the
+// section on display, which makes its forms, and AboutToChangeMetaTab hands the section change
+// to it.
 class cSetupPageTabs
 {
 public:
@@ -41,15 +42,13 @@ public:
         std::vector<sSubTab> mSubTabs;
     };
     enum eMetaTabNaming { META_TABS_NAMED_WITH_SUFFIXES, META_TABS_NAMED_PLAINLY };
-    // The form of a sub tab, made with no parent; null for none.
-    using tMakeForm = std::function<cFormBase*(int section, int subTab)>;
-    // A section whose sub tabs share one form shows it and answers true.
-    using tShowSharedForm = std::function<bool(int section, int subTab)>;
+    // The form of a sub tab of one section, made with no parent; null for none.
+    using tMakeSubTabForm = std::function<cFormBase*(int subTab)>;
 
     // The layout built on the page, its help tag set, the page renamed and titled, its children
     // scaled. Labels are translated in the page's own context.
     cSetupPageTabs(cFormBase& page, const QString& helpTag, const QString& objectName, const QString& title,
-                   bool scaleOwnGeometry, tMakeForm makeForm, tShowSharedForm showSharedForm = nullptr);
+                   bool scaleOwnGeometry);
     ~cSetupPageTabs();
     cSetupPageTabs(const cSetupPageTabs&) = delete;
     cSetupPageTabs& operator=(const cSetupPageTabs&) = delete;
@@ -89,8 +88,9 @@ public:
 
     // Requests the section, then its sub tab, as the user's presses would.
     void ShowTab(int section, int subTab);
-    // After every sub tab change: the form of the tab on display made, or shown again.
-    void TabChanged();
+    // When the section is on display, for its sub tab on display: the form made and adopted the
+    // first time, then loaded onto the pane and made the page's active child.
+    void ShowSectionForm(int section, const tMakeSubTabForm& make);
     // Before the section tabs change: the section tag becomes the new section's (empty for one
     // without, so the last one's does not stay in the help path); an index past the sections
     // leaves it.
@@ -109,8 +109,6 @@ private:
 
     cFormBase& mPage;
     Ui_cTabbedForm* mUi;
-    tMakeForm mMakeForm;
-    tShowSharedForm mShowSharedForm;
     struct sSectionTabs
     {
         sSection mSection;

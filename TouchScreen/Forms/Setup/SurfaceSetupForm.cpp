@@ -66,8 +66,7 @@ cUINetworkSettingsManager* SurfaceSettings()
 cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
     , mTabs(*this, QStringLiteral("SurfaceSetup"), QStringLiteral("SurfaceSetupForm"), tr("Surface", "Page title"),
-            true,
-            [this](int section, int subTab) { return MakeForm(section, subTab); })
+            true)
 {
     mTabs.CreateTabs(this, {
         {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Control"),
@@ -110,11 +109,10 @@ cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* p
 
 cSurfaceSetupForm::~cSurfaceSetupForm() = default;
 
-cFormBase* cSurfaceSetupForm::MakeForm(int section, int subTab)
+void cSurfaceSetupForm::ShowControlTab()
 {
-    const cControlData& data = *this;
-    switch (section) {
-    case SECTION_CONTROL:
+    mTabs.ShowSectionForm(SECTION_CONTROL, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         switch (subTab) {
         case CONTROL_STRIP_ASSIGN:
             return new cStripAssignmentsForm(data, nullptr);
@@ -127,8 +125,14 @@ cFormBase* cSurfaceSetupForm::MakeForm(int section, int subTab)
         case CONTROL_DCA_SPILLS:
             return new cSpillsSetupForm(data, nullptr);
         }
-        break;
-    case SECTION_AUDIO:
+        return nullptr;
+    });
+}
+
+void cSurfaceSetupForm::ShowAudioTab()
+{
+    mTabs.ShowSectionForm(SECTION_AUDIO, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         switch (subTab) {
         case AUDIO_PAFL:
             return new cPAFLForm(data, nullptr);
@@ -139,15 +143,25 @@ cFormBase* cSurfaceSetupForm::MakeForm(int section, int subTab)
         case AUDIO_METERING_BALLISTICS:
             return new cMeteringBallisticsForm(data, nullptr);
         }
-        break;
-    case SECTION_CONFIG:
-        if (subTab == CONFIG_NETWORK) {
-            auto* network = new cNetworkFormParent(SurfaceCounter(), SurfaceSettings(), this, true, false);
-            network->mHelpTag = QStringLiteral("SurfaceNetwork");
-            return network;
-        }
-        break;
-    case SECTION_CONTROLLERS:
+        return nullptr;
+    });
+}
+
+void cSurfaceSetupForm::ShowConfigTab()
+{
+    mTabs.ShowSectionForm(SECTION_CONFIG, [this](int subTab) -> cFormBase* {
+        if (subTab != CONFIG_NETWORK)
+            return nullptr;
+        auto* network = new cNetworkFormParent(SurfaceCounter(), SurfaceSettings(), this, true, false);
+        network->mHelpTag = QStringLiteral("SurfaceNetwork");
+        return network;
+    });
+}
+
+void cSurfaceSetupForm::ShowIPControllerTab()
+{
+    mTabs.ShowSectionForm(SECTION_CONTROLLERS, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
         switch (subTab) {
         case CONTROLLERS_DEVICE_MANAGER:
             return new cIPCtlrSelectForm(false, data, nullptr);
@@ -158,9 +172,8 @@ cFormBase* cSurfaceSetupForm::MakeForm(int section, int subTab)
         case CONTROLLERS_SIMULATOR:
             return new cIPCtlrSimulatorForm(false, data, nullptr);
         }
-        break;
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 void cSurfaceSetupForm::SetScreenState(eScreenState state)
@@ -214,7 +227,30 @@ void cSurfaceSetupForm::SelectedIPCtlrUnitChanged()
 
 void cSurfaceSetupForm::TabChanged()
 {
-    mTabs.TabChanged();
+    const int section = mTabs.ActiveSection();
+    const int subTab = mTabs.ActiveSubTab();
+    if (section < 0 || subTab < 0)
+        return;
+    if (cFormBase* form = mTabs.GetHostedForm(section, subTab)) {
+        UpdateActiveChildAndInform(form);
+        return;
+    }
+    switch (section) {
+    case SECTION_CONTROL:
+        ShowControlTab();
+        break;
+    case SECTION_AUDIO:
+        ShowAudioTab();
+        break;
+    case SECTION_CONFIG:
+        ShowConfigTab();
+        break;
+    case SECTION_CONTROLLERS:
+        ShowIPControllerTab();
+        break;
+    default:
+        break;
+    }
 }
 
 void cSurfaceSetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

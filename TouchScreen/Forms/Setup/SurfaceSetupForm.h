@@ -51,8 +51,13 @@ public Q_SLOTS:
     void SelectedIPCtlrUnitChanged();
 
 private:
-    // The form of a sub tab, made with no parent.
-    cFormBase* MakeForm(int section, int subTab);
+    // One per section, for the section's sub tab on display: its form made (with no parent) and
+    // added as a child form the first time, the tab linked to it, the form loaded onto the pane
+    // and made the page's active child.
+    void ShowControlTab();
+    void ShowAudioTab();
+    void ShowConfigTab();
+    void ShowIPControllerTab();
 
     cSetupPageTabs mTabs;
     QPointer<cIPCtlrUIManager> mIPCtlrUIManager;

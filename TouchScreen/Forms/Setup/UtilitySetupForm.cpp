@@ -35,8 +35,7 @@ const char* EventLogLabel(int type)
 cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogForm* eventLogForm, QWidget* parent)
     : cFormBase(controlData, parent)
     , mTabs(*this, QStringLiteral("UtilitySetup"), QStringLiteral("UtilitySetupForm"), tr("Utility", "Page title"),
-            false,
-            [this](int section, int subTab) { return MakeForm(section, subTab); })
+            false)
     , mEventLogForm(eventLogForm)
 {
     if (mEventLogForm.isNull()) {
@@ -77,16 +76,31 @@ cUtilitySetupForm::~cUtilitySetupForm()
     }
 }
 
-cFormBase* cUtilitySetupForm::MakeForm(int section, int subTab)
+void cUtilitySetupForm::ShowMemoryTab()
 {
-    const cControlData& data = *this;
-    if (section == SECTION_MEMORY && subTab == MEMORY_SHOW_MANAGER)
-        return new cShowManagerForm(data, nullptr);
-    if (section == SECTION_MEMORY && subTab == MEMORY_LIBRARY_MANAGER)
-        return new cLibraryManagerForm(data, nullptr);
-    if (section == SECTION_CONTROL && subTab == CONTROL_MIDI)
-        return new cMIDIForm(data, nullptr);
-    return nullptr;
+    mTabs.ShowSectionForm(SECTION_MEMORY, [this](int subTab) -> cFormBase* {
+        const cControlData& data = *this;
+        if (subTab == MEMORY_SHOW_MANAGER)
+            return new cShowManagerForm(data, nullptr);
+        if (subTab == MEMORY_LIBRARY_MANAGER)
+            return new cLibraryManagerForm(data, nullptr);
+        return nullptr;
+    });
+}
+
+void cUtilitySetupForm::ShowUtilityTab()
+{
+    // The window's event log form, or the page's own, hosts the one tab.
+    mTabs.ShowSectionForm(SECTION_UTILITY, [this](int subTab) -> cFormBase* {
+        return subTab == UTILITY_EVENT_LOG ? mEventLogForm.data() : nullptr;
+    });
+}
+
+void cUtilitySetupForm::ShowControlTab()
+{
+    mTabs.ShowSectionForm(SECTION_CONTROL, [this](int subTab) -> cFormBase* {
+        return subTab == CONTROL_MIDI ? new cMIDIForm(*this, nullptr) : nullptr;
+    });
 }
 
 void cUtilitySetupForm::SetScreenState(eScreenState state)
@@ -117,7 +131,27 @@ void cUtilitySetupForm::EventLogFormChanged(eEventFormType FormType)
 
 void cUtilitySetupForm::TabChanged()
 {
-    mTabs.TabChanged();
+    const int section = mTabs.ActiveSection();
+    const int subTab = mTabs.ActiveSubTab();
+    if (section < 0 || subTab < 0)
+        return;
+    if (cFormBase* form = mTabs.GetHostedForm(section, subTab)) {
+        UpdateActiveChildAndInform(form);
+        return;
+    }
+    switch (section) {
+    case SECTION_MEMORY:
+        ShowMemoryTab();
+        break;
+    case SECTION_UTILITY:
+        ShowUtilityTab();
+        break;
+    case SECTION_CONTROL:
+        ShowControlTab();
+        break;
+    default:
+        break;
+    }
 }
 
 void cUtilitySetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

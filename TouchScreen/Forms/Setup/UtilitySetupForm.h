@@ -40,8 +40,12 @@ public Q_SLOTS:
     void EventLogFormChanged(eEventFormType FormType);
 
 private:
-    // The form of a sub tab, made with no parent.
-    cFormBase* MakeForm(int section, int subTab);
+    // One per section, for the section's sub tab on display: its form made (with no parent) and
+    // added as a child form the first time, the tab linked to it, the form loaded onto the pane
+    // and made the page's active child. The event log tab is linked from the start.
+    void ShowMemoryTab();
+    void ShowUtilityTab();
+    void ShowControlTab();
 
     cSetupPageTabs mTabs;
     QPointer<cEventLogForm> mEventLogForm;

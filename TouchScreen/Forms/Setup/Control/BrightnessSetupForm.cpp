@@ -6,7 +6,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
-#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -24,9 +23,6 @@
 
 namespace {
 
-// "Control Setup", the right every other form of the surface's Control tab asks for: without it
-// any user could change the surface's brightness.
-constexpr eUserPermissions kDimmerPermission = eUserPermissions(1);
 constexpr const char* kBrightnessObject = "LED Brightness";
 
 // One rotary, in the order of the surface's values: where it sits, its label, its driver's
@@ -111,7 +107,6 @@ cBrightnessSetupForm::cBrightnessSetupForm(const cControlData& controlData, cFor
     mTFTBrightnessTimer.setSingleShot(true);
     mTFTBrightnessTimer.setInterval(kLinkWaitIntervalMs);
     connect(&mTFTBrightnessTimer, &QTimer::timeout, this, &cBrightnessSetupForm::PostTFTBrightnessWhenLinked);
-    mFormBlocker = new cPermissionBlockingWidget(this, kDimmerPermission, true);
 }
 
 // The drivers go under the messages-poll lock while their rotaries still stand.

@@ -8,7 +8,6 @@
 #include <memory>
 
 class cBindingTable;
-class cPermissionBlockingWidget;
 class cRotaryWidget;
 class cUserControlDriverWrapper;
 struct Ui_cBrightnessSetupForm;
@@ -51,7 +50,6 @@ public:
     cRotaryWidget* Rotary(int rotary) const;
     // Null for a rotary whose link could not be made.
     cUserControlDriverWrapper* Driver(int rotary) const;
-    cPermissionBlockingWidget* FormBlocker() const { return mFormBlocker; }
 
 private:
     void CreateUI();
@@ -60,7 +58,6 @@ private:
 
     Ui_cBrightnessSetupForm* mUi = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
-    cPermissionBlockingWidget* mFormBlocker = nullptr;
     int mBrightnessConnectCount = 0;
     QTimer mTFTBrightnessTimer;
     int mTFTBrightnessTries = 0;

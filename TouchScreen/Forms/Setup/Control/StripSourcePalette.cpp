@@ -11,7 +11,6 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
 #include <QCoreApplication>
@@ -84,11 +83,11 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
     mMixesPage->layout()->setContentsMargins(0, 0, 0, 0);
 
     mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
-    mFxFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("FX Frame"));
-    mMonitorFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("Monitor Frame"));
-    mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
+    CreateFxFrame();
+    CreateMonitorFrame();
+    CreateDCAFrame();
     if (mNames.mMIDITab)
-        mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
+        CreateMIDIFrame();
     auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
         auto* widget = new cTabLinkedWidget(mForm);
         widget->setObjectName(QString::fromLatin1(name));
@@ -107,14 +106,34 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
-    QObject::connect(mSourceTabWidget, &cTabWidget::AboutToChangeTab, mSourceTabWidget,
-                     [this](UBYTE, UBYTE next) { FillBeforeShowing(mSourceTabWidget, next); });
     // Filled where they stay: moving a built tree under the form's style sheet polishes every
     // strip in it again.
-    CreateRangeFrames(RANGE_INPUTS);
+    CreateInputsFrames();
     UpdateFxFrame();
-    CreateRangeFrames(RANGE_MIXES);
-    UpdateFramesOfKinds();
+    CreateMixFrames();
+    UpdateMonitorFrame();
+    UpdateDCAFrame();
+    UpdateMIDIFrame();
+}
+
+void cStripSourcePalette::CreateFxFrame()
+{
+    mFxFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("FX Frame"));
+}
+
+void cStripSourcePalette::CreateMonitorFrame()
+{
+    mMonitorFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("Monitor Frame"));
+}
+
+void cStripSourcePalette::CreateDCAFrame()
+{
+    mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
+}
+
+void cStripSourcePalette::CreateMIDIFrame()
+{
+    mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
 }
 
 QWidget* cStripSourcePalette::MakeRangePage(const char* name)
@@ -146,24 +165,11 @@ void cStripSourcePalette::UnregisterSources(const std::vector<cStripDragSourcesF
             mFramework->UnRegisterSource(source);
 }
 
-void cStripSourcePalette::Fill(cStripDragSourcesFrame* frame, std::function<void()> fill)
+void cStripSourcePalette::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
 {
-    if (mNames.mFramesFilledOnFirstShow)
-        cFirstShowBuilder::BuildOnFirstShow(frame, std::move(fill));
-    else
-        fill();
-}
-
-void cStripSourcePalette::FillBeforeShowing(cTabWidget* tabs, unsigned char index)
-{
-    cTabGroup* group = tabs->GetActiveTabGroup();
-    if (group == nullptr || index >= group->GetTabs().size())
+    if (frame == nullptr)
         return;
-    cFirstShowBuilder::BuildWhatShowsWith(dynamic_cast<QWidget*>(group->GetTabs().at(index)->GetLinkedObject()));
-}
-
-void cStripSourcePalette::FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame)
-{
+    const QList<sChannelStripKey> keys = KeysOf(channels);
     UnregisterSources({frame});
     frame->Clear();
     const int count = std::min(int(keys.size()), kMostStripsPerFrame);
@@ -198,6 +204,16 @@ QList<cChannel*> cStripSourcePalette::VisibleMixes()
     cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
     cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
     return mixes;
+}
+
+void cStripSourcePalette::CreateInputsFrames()
+{
+    CreateRangeFrames(RANGE_INPUTS);
+}
+
+void cStripSourcePalette::CreateMixFrames()
+{
+    CreateRangeFrames(RANGE_MIXES);
 }
 
 void cStripSourcePalette::CreateRangeFrames(eRange range)
@@ -240,16 +256,10 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
-    QObject::connect(tabs, &cTabWidget::AboutToChangeTab, tabs,
-                     [this, tabs](UBYTE, UBYTE next) { FillBeforeShowing(tabs, next); });
     // Filled once in the tab pane, for the same reason as the source tabs.
     for (int i = 0; i < int(frames.size()); ++i) {
-        cStripDragSourcesFrame* frame = frames[i];
-        const QList<sChannelStripKey> keys = KeysOf(channels.mid(kStripsPerFrame * i, kStripsPerFrame));
-        Fill(frame, [this, frame, keys] {
-            FillFrame(keys, frame);
-            frame->adjustSize();
-        });
+        RePopulateFrameWithStrips(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frames[i]);
+        frames[i]->adjustSize();
     }
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
     if (inputs || !channels.isEmpty())
@@ -264,11 +274,6 @@ void cStripSourcePalette::UpdateFxFrame()
                                                               : QList<sChannelStripKey>();
     const QList<sChannelStripKey> returns = channels != nullptr ? KeysOf(channels->GetVisibleFXReturnChannels())
                                                                 : QList<sChannelStripKey>();
-    Fill(mFxFrame, [this, sends, returns] { FillFxFrame(sends, returns); });
-}
-
-void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns)
-{
     UnregisterSources({mFxFrame});
     mFxFrame->Clear();
     const QList<sChannelStripKey>* rows[kRowsPerFrame] = {&sends, &returns};
@@ -286,33 +291,41 @@ void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, cons
     }
 }
 
-void cStripSourcePalette::UpdateFramesOfKinds()
+void cStripSourcePalette::UpdateMonitorFrame()
 {
     cChannelManager* channels = Channels();
-    const auto fill = [this](cStripDragSourcesFrame* frame, const QList<cChannel*>& of) {
-        const QList<sChannelStripKey> keys = KeysOf(of);
-        Fill(frame, [this, frame, keys] { FillFrame(keys, frame); });
-    };
-    fill(mMonitorFrame, channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>());
-    fill(mDCAFrame, channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>());
-    if (mMIDIFrame != nullptr)
-        fill(mMIDIFrame, channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>());
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(),
+                              mMonitorFrame);
+}
+
+void cStripSourcePalette::UpdateDCAFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+}
+
+void cStripSourcePalette::UpdateMIDIFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
 }
 
 void cStripSourcePalette::MixerConfigurationChanged()
 {
     mBlockSelectSwitch->SetState(0);
     UpdateFxFrame();
-    CreateRangeFrames(RANGE_MIXES);
+    CreateMixFrames();
     cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
-    UpdateFramesOfKinds();
+    UpdateMonitorFrame();
+    UpdateDCAFrame();
+    UpdateMIDIFrame();
 }
 
 void cStripSourcePalette::InputConfigurationChanged()
 {
     mBlockSelectSwitch->SetState(0);
-    CreateRangeFrames(RANGE_INPUTS);
+    CreateInputsFrames();
     cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
 }

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
-
 #include <vector>
 
 class QWidget;
@@ -29,17 +27,14 @@ struct sStripSourcePaletteNames
     // The input and mix pages name their children in the GUI-test object map.
     bool mSquishableRangePages = false;
     bool mMIDITab = false;
-    // A frame gets its strips when it is first shown, not when the palette is made or remade.
-    bool mFramesFilledOnFirstShow = false;
 };
 
 // The channel strips a strip assignment form drags from, on the source tabs of its tab widget: the
 // inputs and the mixes in range tabs of 32, the FX sends over the FX returns, the monitors, the
 // DCAs and, where asked, the MIDI strips. Every strip is a drag source of the form's framework;
 // a block select switch on every frame drags a run of strips at once. The frames and strips are
-// the form's Qt children; the form says when the mixer or input configuration changes. Where the
-// names ask for it, a frame is filled when first shown, with the channels of the configuration
-// current when it was (re)made.
+// the form's Qt children; the form says when the mixer or input configuration changes. A frame is
+// filled with its strips when it is made.
 class cStripSourcePalette
 {
 public:
@@ -76,17 +71,25 @@ private:
 
     cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
     QWidget* MakeRangePage(const char* name);
-    // Now, or at the frame's first show where the names ask for that.
-    void Fill(cStripDragSourcesFrame* frame, std::function<void()> fill);
-    // A tab about to be shown: its frames are filled while still hidden, to show with it.
-    void FillBeforeShowing(cTabWidget* tabs, unsigned char index);
-    void FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame);
-    void FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns);
     void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
-    // The old tab widget goes once the event loop gets to it.
+    // The range tabs of 32 and their frames, each filled; the old tab widget goes once the event
+    // loop gets to it.
+    void CreateInputsFrames();
+    void CreateMixFrames();
     void CreateRangeFrames(eRange range);
+    void CreateFxFrame();
+    void CreateMonitorFrame();
+    void CreateDCAFrame();
+    void CreateMIDIFrame();
+    // The frame emptied, then one strip per channel (at most 255), 16 to a row, the rest of its
+    // two rows padded.
+    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    // The FX sends in the first row, the FX returns in the second.
     void UpdateFxFrame();
-    void UpdateFramesOfKinds();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    // Nothing without the MIDI tab.
+    void UpdateMIDIFrame();
 
     QWidget* mForm;
     cTabWidget* mSourceTabWidget;

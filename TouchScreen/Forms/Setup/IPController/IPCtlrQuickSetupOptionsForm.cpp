@@ -46,8 +46,7 @@ QString OptionsCommonText(const char* text, const char* comment = nullptr)
 
 } // namespace
 
-// The form's widget tree, at the 1024 x 768 design size. The designer's background colour of the
-// labelled components is left out: it would paint over the panel's look.
+// The form's widget tree, at the 1024 x 768 design size.
 struct cIPCtlrQuickSetupOptionsForm::sUi
 {
     cStyledPanel* mMixPanel = nullptr;
@@ -83,6 +82,7 @@ struct cIPCtlrQuickSetupOptionsForm::sUi
             auto* widget = new cLabeledComponent(mSoftControlsPanel);
             widget->setObjectName(QString::fromLatin1(name));
             widget->setGeometry(geometry);
+            widget->setStyleSheet(QStringLiteral("background-color: rgb(220, 180, 255);"));
             return widget;
         };
         // The two key components are 190 wide, not 180, and the PAFL one 106, not 100, each about

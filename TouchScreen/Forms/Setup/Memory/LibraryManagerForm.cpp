@@ -149,6 +149,7 @@ void cLibraryManagerForm::CreateUI()
     w.mCopyToSBCButton->SetLabelText(tr("<< Copy To Orvex"));
     SetSwitchStyleAndFonts(w.mCopyToUSBButton, QStringLiteral("MOMENTARY_DEFAULT"));
     w.mCopyToUSBButton->SetLabelText(tr("Copy To USB >>"));
+    // The style's label fonts would cut the long copy labels (MemoryFormCommon.h).
     UseSmallLabels(w.mCopyToSBCButton);
     UseSmallLabels(w.mCopyToUSBButton);
 

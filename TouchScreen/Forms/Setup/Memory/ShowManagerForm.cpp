@@ -167,6 +167,7 @@ void cShowManagerForm::CreateUI()
     w.mCopyToUSBButton = MakeButton(QStringLiteral("mCopyToUSBButton"), QStringLiteral("MOMENTARY_DEFAULT"),
                                     tr("Copy To USB >>"), kCopyToUSBButtonRect, w.mManipulationPanel);
 
+    // The style's label fonts would cut the long copy labels (MemoryFormCommon.h).
     UseSmallLabels(w.mCopyToSBCButton);
     UseSmallLabels(w.mCopyToUSBButton);
 

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 enum eButtonSet { BUTTONS_NONE, BUTTONS_OK, BUTTONS_YES_NO };
@@ -56,8 +58,12 @@ const sPopupDetail kPopups[] = {
      false},
     {"CopyMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Copy"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Copying show - do not remove USB"), POPUP_ICON_WARNING, BUTTONS_NONE, false},
+    {"CopyErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Copying"),
+     QT_TRANSLATE_NOOP("cShowManagerForm", "Error copying show"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"ArchivingShowMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Storing Show"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Please wait..."), POPUP_ICON_INFORMATION, BUTTONS_NONE, true},
+    {"ArchiveShowErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Storing"),
+     QT_TRANSLATE_NOOP("cShowManagerForm", "Error storing show"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"RestoringShowMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Recalling Show"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Please wait..."), POPUP_ICON_INFORMATION, BUTTONS_NONE, true},
     {"ExtractFailedErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Recalling"),
@@ -304,7 +310,7 @@ void cShowManagerForm::StoreShow(const sShowKey& key)
     ShowProgressPopup(POPUP_STORING);
     mArchiveRequested = true;
     if (mClient != nullptr)
-        mClient->CreateShow(key);
+        mClient->CreateShow(key, true);
 }
 
 void cShowManagerForm::ArchiveRequestResponse(UBYTE Result)
@@ -313,10 +319,14 @@ void cShowManagerForm::ArchiveRequestResponse(UBYTE Result)
     case 0:
         return;
     case 1:
+        ClosePopup(POPUP_STORING);
+        // A refusal of another's store is the window's to tell (cStoreFailureMessages).
+        if (std::exchange(mArchiveRequested, false))
+            ShowPopup(POPUP_STORE_FAILED);
+        return;
     case 2:
     case 3:
-        // The window tells every refused store, with its reason (cStoreFailureMessages): a
-        // popup of this form as well would tell the one failure twice.
+        // The window tells these, with their reason.
         mArchiveRequested = false;
         ClosePopup(POPUP_STORING);
         return;
@@ -342,9 +352,7 @@ void cShowManagerForm::ArchiveComplete(UBYTE Result)
         DebugTrace(TRACE_HERE, "Show store result %d for a store this form did not ask for", int(Result));
         return;
     }
-    // A failed store is told by the window, with its reason.
-    if (Result == 0)
-        ShowPopup(POPUP_STORED);
+    ShowPopup(Result == 0 ? POPUP_STORED : POPUP_STORE_FAILED);
 }
 
 // Overwrite
@@ -494,7 +502,7 @@ void cShowManagerForm::PerformCopy()
     ShowPopup(POPUP_COPYING);
     mCopyRequested = true;
     if (mClient != nullptr)
-        mClient->CopyShow(mCopySourceShowKey);
+        mClient->CopyShow(mCopySourceShowKey, true);
 }
 
 void cShowManagerForm::CopyComplete(UBYTE Result)
@@ -508,9 +516,12 @@ void cShowManagerForm::CopyComplete(UBYTE Result)
         DebugTrace(TRACE_HERE, "Show copy answer %d for a copy this form did not ask for", int(Result));
         return;
     }
-    if (Result > 3)
+    if (Result > 3) {
+        // The window tells it, with the answer.
         DebugErrTrace(TRACE_HERE, "Show copy answer %d is not a known answer", int(Result));
-    // A refused copy is told by the window, with its reason (cStoreFailureMessages).
+        return;
+    }
+    ShowPopup(POPUP_COPY_FAILED);
 }
 
 // Delete

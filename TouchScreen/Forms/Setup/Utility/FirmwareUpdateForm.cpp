@@ -201,7 +201,7 @@ void cFirmwareUpdateForm::ActionPopupResult(cPopupMessage* source, eMessageResul
     // none would not update. Without it there is no restart, and the person is told.
     const QString path = cFileLocations::FirmwareUpdateRequestFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !ReplaceFileContents(path, QByteArray())) {
-        DebugErrTrace(TRACE_HERE, "Could not write the firmware update request %s", qPrintable(path));
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
         mRequestFailed->Display(UI_LAYER_13);
         return;
     }

@@ -38,6 +38,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -468,13 +469,18 @@ TEST_F(ControlSetupShellTest, SixBrightnessRotariesMoveTheSurfacesBrightnessBoth
     SavePicture(&Window(), "brightness-setup-form");
 }
 
-// Both forms are covered for a user without "Control Setup": a press shows why and changes
-// nothing.
-TEST_F(ControlSetupShellTest, WithoutControlSetupBothFormsAreBlocked)
+// A user without "Control Setup" still sets the surface's brightness, while the name and colour
+// form is covered: a press there shows why and changes nothing.
+TEST_F(ControlSetupShellTest, WithoutControlSetupOnlyTheNameAndColourFormIsBlocked)
 {
     auto* brightness = Show<cBrightnessSetupForm>();
     TakePermission(1);
-    EXPECT_TRUE(brightness->FormBlocker()->IsBlocking());
+    EXPECT_EQ(brightness->findChild<cPermissionBlockingWidget*>(), nullptr);
+    for (const auto& move : {std::make_pair(0.0f, 4), std::make_pair(1.0f, 1020)}) {
+        brightness->Rotary(cBrightnessSetupForm::ROTARY_LEDS)->SetCurrentPos(move.first);
+        EXPECT_TRUE(WaitFor([&] { return SurfaceValue(cBrightnessSetupForm::ROTARY_LEDS) == move.second; }))
+            << SurfaceValue(cBrightnessSetupForm::ROTARY_LEDS);
+    }
     delete brightness;
 
     auto* names = Show<cNameAndColourForm>();

@@ -141,8 +141,7 @@ using StripAssignmentsFormTest = ControlSetupFormTest;
 
 
 // The VaroA's two banks, their places and names, and the input tabs of 32. Opened, the form holds
-// the strips it shows (bank 1's layer A, the first 32 inputs); every other layer and source tab
-// is made whole when first shown.
+// every source strip in its frame and every place of every layer, shown or not.
 TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsOf32)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
@@ -166,17 +165,36 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_TRUE(left->GetLayer(0)->isVisibleTo(left));
     EXPECT_FALSE(left->GetLayer(1)->isVisibleTo(left));
     EXPECT_EQ(left->GetLayer(0)->GetReceiverCount(), 12);
-    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 12) << "only the shown layer's places";
+    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * (12 + 8)) << "every layer's places";
     EXPECT_EQ(right->GetLayer(4)->GetNextLayer(), right->GetLayer(5));
-    EXPECT_FALSE(right->GetLayer(5)->ArePlacesMade());
+    EXPECT_EQ(right->GetLayer(5)->GetReceiverCount(), 8);
 
     const QList<cChannel*> inputs = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(inputs.size(), 128) << "the offline rack's mono inputs";
     EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
     ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().size(), 32);
-    EXPECT_TRUE(form->GetPalette().GetInputsFrames()[3]->GetSources().isEmpty());
-    EXPECT_TRUE(form->GetPalette().GetDCAFrame()->GetSources().isEmpty());
+    for (size_t range = 0; range < 4; ++range) {
+        ASSERT_EQ(form->GetPalette().GetInputsFrames()[range]->GetSources().size(), 32) << range;
+        EXPECT_EQ(form->GetPalette().GetInputsFrames()[range]->GetSources().at(0)->GetStripKey(),
+                  Input(int(32 * range + 1)))
+            << range;
+    }
+    const struct
+    {
+        const char* mKind;
+        cStripDragSourcesFrame* mFrame;
+        int mChannels;
+    } kinds[] = {
+        {"DCA", form->GetPalette().GetDCAFrame(), int(Holder().GetChannelManager()->GetDCAChannels().size())},
+        {"Mon", form->GetPalette().GetMonitorFrame(),
+         int(Holder().GetChannelManager()->GetVisibleMonitorChannels().size())},
+        {"MIDI", form->GetPalette().GetMIDIFrame(), int(Holder().GetChannelManager()->GetMIDIStripChannels().size())},
+    };
+    for (const auto& kind : kinds) {
+        ASSERT_NE(kind.mFrame, nullptr) << kind.mKind;
+        EXPECT_GT(kind.mChannels, 0) << kind.mKind;
+        EXPECT_EQ(kind.mFrame->GetSources().size(), kind.mChannels) << kind.mKind << ", before its tab is shown";
+    }
     EXPECT_EQ(form->GetPalette().GetMixesFrames().size(), size_t((form->GetPalette().GetMixTabLabels().size())));
     EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
     SavePicture(form, "strip-assignments-form");
@@ -204,20 +222,19 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * (12 + 8));
 }
 
-// A layer first shown after the form was made shows the assignments as they are then; one shown
-// before follows them as they come.
+// A layer not on display follows the assignments as they come, and shows them when it is shown.
 TEST_F(StripAssignmentsFormTest, ALayerShownLateShowsTheAssignmentsMadeMeanwhile)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
     cLayerWidget* layerC = form->GetBankWidget(BANK_LEFT)->GetLayer(2);
-    ASSERT_FALSE(layerC->ArePlacesMade());
+    ASSERT_NE(layerC->GetBankPlace(6), nullptr);
     const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 2, 6);
     ASSERT_NE(before, Input(99));
     sBanks->PerformStripAssignTasks({tAssignment{BANK_LEFT, 2, 6, Input(99)}}, nullptr);
     QCoreApplication::processEvents();
+    EXPECT_EQ(layerC->GetBankPlace(6)->GetStripKey(), Input(99)) << "while hidden";
 
     ShowLayer(form, 0, 2);
-    ASSERT_TRUE(layerC->ArePlacesMade());
     EXPECT_EQ(layerC->GetBankPlace(6)->GetStripKey(), Input(99));
     sBanks->PerformStripAssignTasks({tAssignment{BANK_LEFT, 2, 6, before}}, nullptr);
     QCoreApplication::processEvents();

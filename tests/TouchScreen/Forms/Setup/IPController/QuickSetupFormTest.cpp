@@ -507,6 +507,7 @@ TEST_F(QuickSetupOptionsFormTest, TheDefaultMixIsChosenAndAppliedOrCancelled)
         ASSERT_NE(label, nullptr);
         const int needed = QFontMetrics(label->FontStyle().mFont->mFont).horizontalAdvance(label->GetText());
         EXPECT_LE(needed, component->width());
+        EXPECT_EQ(component->styleSheet(), QStringLiteral("background-color: rgb(220, 180, 255);"));
     }
     SavePicture(options, "quick-setup-options-rack");
 

@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Setup/Memory/CopyButtonLabels.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -158,6 +159,9 @@ TEST_F(LibraryManagerFormTest, CopiesBetweenTheStoresSelectingBothAndRefusesDupl
     PlugIn();
     EXPECT_TRUE(W().mCopyToUSBButton->isEnabled());
     EXPECT_TRUE(W().mCopyToSBCButton->isEnabled());
+    ExpectCopyLabelWhole(*W().mCopyToSBCButton);
+    ExpectCopyLabelWhole(*W().mCopyToUSBButton);
+    SavePicture(W().mManipulationPanel, "LibraryManagerCopyButtons");
 
     Select(W().mSBC.mList, "Vox");
     Touch(W().mCopyToUSBButton);

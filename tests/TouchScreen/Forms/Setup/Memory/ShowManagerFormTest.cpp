@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Setup/Memory/CopyButtonLabels.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -284,6 +285,10 @@ TEST_F(ShowManagerFormTest, WithoutADriveTheUSBListIsUnpluggedAndADriveListsItsS
     EXPECT_TRUE(W().mCopyToSBCButton->isEnabled());
     EXPECT_TRUE(W().mCopyToUSBButton->isEnabled());
     SavePicture(&mDialog, "ShowManagerFormWithDrive");
+    // Enabled, the copy buttons show their long labels whole.
+    ExpectCopyLabelWhole(*W().mCopyToSBCButton);
+    ExpectCopyLabelWhole(*W().mCopyToUSBButton);
+    SavePicture(W().mManipulationPanel, "ShowManagerCopyButtons");
 
     usb.SetUSBFileLocations(QString(), QString());
     EXPECT_EQ(W().mUSB.mList->Count(), 0);
@@ -298,8 +303,12 @@ TEST_F(ShowManagerFormTest, StoresAShowAndReportsTheStoresFailure)
     EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchivingShowMessage");
     SavePicture(&mDialog, "ShowManagerStoring");
     // This system has no metering to archive: the file manager gives up on the store. The
-    // storing popup goes and the form adds none: the window tells the failure with its reason.
-    ASSERT_TRUE(Until([&] { return mShows->DisplayedPopup() == nullptr; })) << Shown().toStdString();
+    // storing popup gives way to the form's own, and the window leaves the failure to it.
+    ASSERT_TRUE(Until([&] { return Shown() == "Error Storing / Error storing show"; })) << Shown().toStdString();
+    EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchiveShowErrorMessage");
+    EXPECT_TRUE(Client()->IsLastStoreFailureToldByAsker());
+    SavePicture(&mDialog, "ShowManagerStoreFailed");
+    Answer(POPUP_RESULT_POSITIVE);
     mStoresSent = 0;
     EXPECT_FALSE(UserShows().contains("Gig 1"));
 }
@@ -338,7 +347,9 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     mShows->DeleteComplete(0);
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     mShows->ArchiveComplete(1);
-    EXPECT_EQ(mShows->DisplayedPopup(), nullptr) << "the window tells the failure";
+    EXPECT_EQ(Shown(), "Error Storing / Error storing show");
+    EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchiveShowErrorMessage");
+    Answer(POPUP_RESULT_POSITIVE);
 
     // Renaming it to its own name sends nothing; its case changed, it is a plain rename.
     Touch(W().mSBC.mRenameButton);
@@ -431,6 +442,37 @@ TEST_F(ShowManagerFormTest, StoreAnswersOutsideTheKnownOnesOrForOthersRequestsAr
         Drain();
         EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
     }
+}
+
+// Whatever the file manager's reason, a refused copy of this form's is told by the form, whose
+// copy requests say so to the client, so that the window's messages leave it to the form.
+TEST_F(ShowManagerFormTest, ARefusedCopyIsToldByTheForm)
+{
+    QTemporaryDir folder;
+    const QString drive = folder.path() + "/";
+    cUSBHotPlugFileManager usb(drive, drive);
+    mShows->SetUSBHotPlugFileManager(&usb);
+    ASSERT_TRUE(Until([&] { return usb.IsUSBPresent(); }, 3000));
+    Announce(Key("Tour", SHOW_LOCATION_USER));
+    QSignalSpy answered(Client(), &cShowManagerClient::ShowCopyResultRecieved);
+    for (const UBYTE answer : {UBYTE(1), UBYTE(2), UBYTE(3)}) {
+        SCOPED_TRACE(int(answer));
+        Select(W().mSBC.mList, "Tour");
+        Touch(W().mCopyToUSBButton);
+        ASSERT_EQ(Shown(), "Copy / Copying show - do not remove USB");
+        mShows->CopyComplete(answer);
+        EXPECT_EQ(Shown(), "Error Copying / Error copying show");
+        EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "CopyErrorMessage");
+        if (answer == 1)
+            SavePicture(&mDialog, "ShowManagerCopyFailed");
+        Answer(POPUP_RESULT_POSITIVE);
+        EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
+    }
+    // The file manager's own answers, late: no longer awaited, they show nothing.
+    ASSERT_TRUE(Until([&] { return answered.count() >= 3; }, 10000));
+    EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
+    EXPECT_TRUE(Client()->IsLastCopyFailureToldByAsker());
+    mShows->SetUSBHotPlugFileManager(nullptr);
 }
 
 TEST_F(ShowManagerFormTest, RecallAsksFirstWaitsForTheBusySystemAndShowsEveryRefusal)

@@ -220,11 +220,14 @@ protected:
     QPointer<cEventLogForm> mLog;
 };
 
-// The longest day name fits the day column at its size; a short one keeps the list's font.
+// The longest day name fits the day column at its size, where the list's font would cut it; a
+// short one keeps the list's font.
 TEST_F(EventLogFormTest, EveryDayNameFitsTheDayColumn)
 {
     const QFont font = mLog->GetListbox()->font();
     const int width = cEventLogListItem::Columns(QRect(0, 0, 700, 40)).mDay.width();
+    EXPECT_GT(QFontMetrics(font).horizontalAdvance(QLocale().dayName(3, QLocale::LongFormat)), width)
+        << "the list's font fits the longest day name now";
     for (int day = 1; day <= 7; ++day) {
         const QString name = QLocale().dayName(day, QLocale::LongFormat);
         SCOPED_TRACE(name.toStdString());
@@ -235,6 +238,12 @@ TEST_F(EventLogFormTest, EveryDayNameFitsTheDayColumn)
     }
     mLog->EventSlot(Event(2, "Wednesday's error", QDateTime(QDate(2026, 12, 30), QTime(9, 30))), EVENT_LOG_SOURCE_LOCAL,
                     "Vantor");
+    // And a reason too long for its row, cut at the row's edge.
+    mLog->EventSlot(Event(2,
+                          "Scene 3 was not stored: its scene file could not be written to /home/engineer/Library/"
+                          "Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/Scenes/StageBox/Scene 3.dat",
+                          QDateTime(QDate(2026, 12, 29), QTime(18, 5))),
+                    EVENT_LOG_SOURCE_LOCAL, "Vantor");
     SavePicture(&mDialog, "EventLogFormWednesday");
 }
 

@@ -139,6 +139,7 @@ TEST_F(FirmwareUpdateFormTest, TheUnconnectedVariantListsTheVersionsAndLeavesAnE
     ASSERT_TRUE(QDir().mkpath(Marker()));
     form->ActionPopupResult(form->GetDisconnectedRestart(), POPUP_RESULT_POSITIVE);
     SettleShell();
+    EXPECT_EQ(Log().CountErrors("Could not open file " + Marker().toStdString()), 1);
     ASSERT_TRUE(form->GetRequestFailed()->IsDisplaying());
     EXPECT_EQ(form->GetRequestFailed()->Text(), "The update could not be requested:\nthe desk was not restarted");
     EXPECT_EQ(form->GetRequestFailed()->objectName(), "UpdateRequestFailed");
