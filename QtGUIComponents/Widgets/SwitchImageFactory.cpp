@@ -42,7 +42,7 @@ void cSwitchImageFactory::DeleteInstance()
 cSwitchImageFactory::~cSwitchImageFactory()
 {
     // A set cached under two keys is deleted once: a second delete would free it twice.
-    QSet<cSwitchImages*> owned;
+    QSet<cSwitchImages*> owned = mForgotten;
     for (cSwitchImages* images : qAsConst(mCache))
         owned.insert(images);
     qDeleteAll(owned);
@@ -81,11 +81,18 @@ cSwitchImages* cSwitchImageFactory::GetSwitchImagesByKey(QSize size, QString sty
 
 void cSwitchImageFactory::SetSwitchImagesByKey(QSize size, QString style, cSwitchImages* images)
 {
-    mCache.insert(cStyleKey(size, std::move(style)), images);
+    const cStyleKey key(size, std::move(style));
+    cSwitchImages* replaced = mCache.value(key);
+    if (replaced != nullptr && replaced != images)
+        mForgotten.insert(replaced);
+    mForgotten.remove(images);
+    mCache.insert(key, images);
 }
 
 void cSwitchImageFactory::ClearCache()
 {
-    // Only forgotten: the switches that hold these sets keep painting with them.
+    // Taken out, not deleted: the switches that hold these sets keep painting with them.
+    for (cSwitchImages* images : qAsConst(mCache))
+        mForgotten.insert(images);
     mCache.clear();
 }

@@ -278,9 +278,9 @@ TEST_F(SwitchWidgetTest, StyleSetBeforeTheSizeIsFetchedAtTheFirstResize)
     EXPECT_EQ(button->SwitchImages(), cSwitchImageFactory::Instance()->GetSwitchImagesByKey(QSize(80, 40), "LATCHING_RED"));
 }
 
-// Sets the cache forgets (a new screen size, a replaced entry) are deleted by nobody: a switch
-// that holds one keeps painting with it. Deleting the factory deletes what its table holds.
-TEST_F(SwitchWidgetTest, ForgottenSetsStayValidAndTheFactoryDeletesOnlyItsOwn)
+// Sets the cache takes out of its table (a new screen size, a replaced entry) stay valid for the
+// switches that hold them, and go with the factory, each once: nothing is leaked or freed twice.
+TEST_F(SwitchWidgetTest, ForgottenSetsStayValidUntilTheFactoryGoes)
 {
     const int before = cSwitchImages::LiveCount();
     cSwitchImageFactory* factory = cSwitchImageFactory::Instance();
@@ -310,9 +310,7 @@ TEST_F(SwitchWidgetTest, ForgottenSetsStayValidAndTheFactoryDeletesOnlyItsOwn)
     delete first;
     delete second;
     cSwitchImageFactory::DeleteInstance();
-    EXPECT_EQ(cSwitchImages::LiveCount() - before, 2);
-    delete old;
-    delete renewed;
+    EXPECT_EQ(cSwitchImages::LiveCount() - before, 0);
 }
 
 TEST_F(SwitchWidgetTest, ASkinGivenToAStyledSwitchOutlivesItsResizes)
