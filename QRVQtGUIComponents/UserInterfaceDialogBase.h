@@ -84,6 +84,9 @@ public:
     {
         Q_UNUSED(disable) Q_UNUSED(disconnectController)
     }
+    // A popup covering the whole screen opened (true) or closed (false); a dialog with nothing to
+    // move out of its way ignores it.
+    virtual void FullScreenPopupDisplayed(bool displayed) { Q_UNUSED(displayed) }
     // Shuts the touch screen down; a dialog that cannot does nothing.
     virtual void ShutDown() {}
     // Restarts the application, or the touch screen's computer; a dialog that cannot does nothing.

@@ -139,7 +139,7 @@ public:
     void DisableScreenTransition(bool disable, bool disconnectController) override;
     bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
     // A popup that covers the whole screen moves the virtual soundcheck banner out of its way.
-    void FullScreenPopupDisplayed(bool displayed);
+    void FullScreenPopupDisplayed(bool displayed) override;
 
     // Help.
     void PushOverrideHelpTag(const QString& tag) override;

@@ -159,6 +159,9 @@ public:
         mTransitionHolds.append(disable);
     }
     QList<bool> mTransitionHolds;
+    // Each full-screen popup reported, true when it opened and false when it closed.
+    void FullScreenPopupDisplayed(bool displayed) override { mFullScreenPopups.append(displayed); }
+    QList<bool> mFullScreenPopups;
 
 private:
     QWidget* mFormArea;

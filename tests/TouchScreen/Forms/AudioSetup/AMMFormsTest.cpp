@@ -549,10 +549,14 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     EXPECT_FALSE(form->SetupSwitch()->GetIsOn());
     EXPECT_EQ(form->ChannelIndexOfStrip(0), 40);
 
+    // The assignment popup covers the whole screen, and tells the window so both ways.
+    Dialog().mFullScreenPopups.clear();
     form->InputAssignPressed();
     EXPECT_TRUE(form->IsInputAssignShown());
+    EXPECT_EQ(Dialog().mFullScreenPopups, QList<bool>{true});
     form->InputAssignForm()->CloseSwitchPressed();
     EXPECT_FALSE(form->IsInputAssignShown());
+    EXPECT_EQ(Dialog().mFullScreenPopups, (QList<bool>{true, false}));
     SavePicture(form, "amm-screen");
 }
 
