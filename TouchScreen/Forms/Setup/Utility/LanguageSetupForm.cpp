@@ -70,7 +70,7 @@ void cLanguageSetupForm::CreateUI()
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mLanguageSelect->GetListbox());
     mLanguageSelect->Init(this, this, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
                           styles->Inactive);
-    mLanguageSelect->setFixedSize(200, 35);
+    mLanguageSelect->SetPopupHelpTag(QStringLiteral("LanguageSelect"));
     for (const QLocale& locale : mLocales) {
         const QString language = QLocale::languageToString(locale.language());
         if (mLanguages.indexOf(locale.language()) == mLanguages.lastIndexOf(locale.language()))
