@@ -87,6 +87,9 @@ public:
     // A popup covering the whole screen opened (true) or closed (false); a dialog with nothing to
     // move out of its way ignores it.
     virtual void FullScreenPopupDisplayed(bool displayed) { Q_UNUSED(displayed) }
+    // Shows the screen's home: the home menu on a settings screen, the processing menu with no
+    // channel selected on a unified one; a dialog without one does nothing.
+    virtual void ShowHomeScreen() {}
     // Shuts the touch screen down; a dialog that cannot does nothing.
     virtual void ShutDown() {}
     // Restarts the application, or the touch screen's computer; a dialog that cannot does nothing.

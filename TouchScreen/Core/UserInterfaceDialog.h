@@ -134,7 +134,7 @@ public:
     eTFTSwitchStates GetTFTState() const override;
     // The state last shown (or stored, for a state without a menu).
     eTFTSwitchStates GetCurrentTFTState() const { return mCurrentState; }
-    void ShowHomeScreen();
+    void ShowHomeScreen() override;
     void SetScreenState(eScreenState state) override;
     void DisableScreenTransition(bool disable, bool disconnectController) override;
     bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
