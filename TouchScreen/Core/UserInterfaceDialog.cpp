@@ -491,8 +491,6 @@ void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     auto* northWest = new cNorthWestCornerForm(*this, nullptr);
-    if (!GetEnvironment().windowed)
-        northWest->RepaintContinuously();
     auto* northEast = new cNorthEastCornerForm(*this, nullptr);
     cUIManagerHolder::Instance()->SetNorthWestCornerForm(northWest);
     // The north-east corner only follows the north-west one's indication.

@@ -140,6 +140,7 @@ public:
     bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
     // A popup that covers the whole screen moves the virtual soundcheck banner out of its way.
     void FullScreenPopupDisplayed(bool displayed) override;
+    bool IsWindowed() const override { return GetEnvironment().windowed; }
 
     // Help.
     void PushOverrideHelpTag(const QString& tag) override;
