@@ -491,7 +491,9 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     mForm->AddChildForm(form);
     form->show();
     SettleAll();
-    EXPECT_EQ(form->objectName(), QStringLiteral("AMM"));
+    EXPECT_EQ(form->objectName(), QStringLiteral("AMMForm"));
+    ASSERT_NE(form->InputAssignForm(), nullptr) << "made with the screen, before any press";
+    EXPECT_FALSE(form->IsInputAssignShown());
     EXPECT_EQ(form->size(), QSize(770, 502));
 
     // The screen wears the AMM skin: panels and logos are pictures, the mixers' switches their sets.
