@@ -93,8 +93,8 @@ cStyledPanel* cLoginForm::MakePanel(const QString& title, QWidget* parent)
 }
 
 cTextDisplay* cLoginForm::AddRow(QFormLayout* layout, int row, const char* labelName, const QString& label,
-                                 QSize labelMinimum, const char* panelName, QSize panelMinimum,
-                                 const char* displayName)
+                                 QSize labelMinimum, const char* panelName, const char* panelLayoutName,
+                                 QSize panelMinimum, const char* displayName)
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* labelDisplay = new cTextDisplay(label, fonts->White10(), this);
@@ -107,6 +107,7 @@ cTextDisplay* cLoginForm::AddRow(QFormLayout* layout, int row, const char* label
     panel->SetStyle(QStringLiteral("TEXT_ENTRY"));
     panel->setMinimumSize(panelMinimum);
     auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setObjectName(QLatin1String(panelLayoutName));
     panelLayout->setSpacing(0);
     panelLayout->setContentsMargins(4, 4, 4, 4);
     auto* display = new cTextDisplay(QString(), ReadOutStyle(), panel);
@@ -130,6 +131,7 @@ void cLoginForm::CreateUI()
     mBackgroundImage->setObjectName(QStringLiteral("mBackgroundImage"));
     mainLayout->addWidget(mBackgroundImage);
     auto* backgroundLayout = new QVBoxLayout(mBackgroundImage);
+    backgroundLayout->setObjectName(QStringLiteral("verticalLayout"));
     backgroundLayout->setSpacing(0);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
     auto* basePlate = new cStyledPanel(mBackgroundImage);
@@ -137,11 +139,13 @@ void cLoginForm::CreateUI()
     basePlate->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     backgroundLayout->addWidget(basePlate);
     auto* plateLayout = new QHBoxLayout(basePlate);
+    plateLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
     cStyledPanel* users = MakePanel(tr("Users"), basePlate);
     users->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     users->setMinimumWidth(340);
     auto* usersLayout = new QVBoxLayout(users);
+    usersLayout->setObjectName(QStringLiteral("mUsersLayout"));
     usersLayout->setContentsMargins(9, 50, 9, 9);
     mUserList = new cQRVListboxWidget(GetControlFlags(), users);
     mUserList->setObjectName(QStringLiteral("mUserProfileSelect"));
@@ -153,21 +157,24 @@ void cLoginForm::CreateUI()
 
     cStyledPanel* details = MakePanel(tr("Settings"), basePlate);
     auto* detailsLayout = new QVBoxLayout(details);
+    detailsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     detailsLayout->setSpacing(10);
     detailsLayout->setContentsMargins(9, 50, 9, 9);
     auto* rows = new QFormLayout();
+    rows->setObjectName(QStringLiteral("formLayout_2"));
     // The read-out panels are at least 220 wide, not 250: beside the 340 of the user list, 250
     // leaves the 700-wide Home and lock forms no room for the row labels, which vanish.
     mUserNameDisplay = AddRow(rows, 0, "mUserNameLabel", tr("User Name"), QSize(80, 40), "mUserNamePanel",
-                              QSize(220, 40), "mUserNameDisplay");
+                              "verticalLayout_5", QSize(220, 40), "mUserNameDisplay");
     mCommentDisplay = AddRow(rows, 1, "mCommentLabel", tr("Comment"), QSize(80, 30), "mCommentPanel",
-                             QSize(220, 120), "mCommentDisplay");
+                             "verticalLayout_3", QSize(220, 120), "mCommentDisplay");
     mCommentDisplay->setMinimumHeight(60);
-    mSceneDisplay = AddRow(rows, 2, "mSceneLabel", tr("Scene"), QSize(80, 15), "mScenePanel", QSize(220, 40),
-                           "mSceneDisplay");
+    mSceneDisplay = AddRow(rows, 2, "mSceneLabel", tr("Scene"), QSize(80, 15), "mScenePanel",
+                           "verticalLayout_4", QSize(220, 40), "mSceneDisplay");
     detailsLayout->addLayout(rows);
 
     auto* buttonColumn = new QVBoxLayout();
+    buttonColumn->setObjectName(QStringLiteral("verticalLayout_6"));
     auto* buttons = new QHBoxLayout();
     buttons->setObjectName(QStringLiteral("mButtonLayout"));
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -90,7 +90,8 @@ private:
     void CreateUI();
     cStyledPanel* MakePanel(const QString& title, QWidget* parent);
     cTextDisplay* AddRow(QFormLayout* layout, int row, const char* labelName, const QString& label,
-                         QSize labelMinimum, const char* panelName, QSize panelMinimum, const char* displayName);
+                         QSize labelMinimum, const char* panelName, const char* panelLayoutName, QSize panelMinimum,
+                         const char* displayName);
     void ConnectSignalSlots();
     void ShowKeyboard();
     void PerformLogin();
