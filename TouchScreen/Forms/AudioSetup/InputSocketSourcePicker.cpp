@@ -343,8 +343,10 @@ void cInputSocketSourcePicker::SetTarget(cAudioReceivePoint* target)
         disconnect(mTargetConnection);
     mTarget = target;
     if (mTarget != nullptr && !unassigned)
-        mTargetConnection = connect(mTarget, &cAudioReceivePoint::SendPointHasChanged, this,
-                                    &cInputSocketSourcePicker::SendPointHasChanged, Qt::QueuedConnection);
+        mTargetConnection = mTargetConnector
+                                ? mTargetConnector(mTarget)
+                                : connect(mTarget, &cAudioReceivePoint::SendPointHasChanged, this,
+                                          &cInputSocketSourcePicker::SendPointHasChanged, Qt::QueuedConnection);
     Resync();
 }
 
@@ -860,8 +862,9 @@ void cInputSocketSourcePicker::UpdateSource(cAudioSendPoint* source)
     mHasPreamp = mHeldProxy != nullptr && mHeldProxy->HasPreamp();
     ShowPreampControls(mHasSource, mHasPreamp);
     if (mHeldProxy != nullptr)
-        mHeldProxyConnection = connect(mHeldProxy, &cSocketProxy::HasPreampChanged, this,
-                                       &cInputSocketSourcePicker::HasPreampHasChanged);
+        mHeldProxyConnection = mProxyConnector ? mProxyConnector(mHeldProxy)
+                                               : connect(mHeldProxy, &cSocketProxy::HasPreampChanged, this,
+                                                         &cInputSocketSourcePicker::HasPreampHasChanged);
     CreateDynamicSocketAssignments(0);
     ShowChoiceDetails();
     Validate();

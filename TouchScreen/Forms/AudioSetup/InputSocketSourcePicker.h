@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -161,6 +163,15 @@ public:
     // name itself, and hands it on to NameChanged, is the one registered for it.
     void SetOwnerConnectsSignals(bool ownerConnects) { mOwnerConnectsSignals = ownerConnects; }
     void SetNameListener(cNameChangeListener* listener) { mNameListener = listener; }
+    // With the owner connecting: how it follows the target's source and the held socket's preamp,
+    // each a connection to a slot of its own that hands the change on.
+    using tTargetConnector = std::function<QMetaObject::Connection(cAudioReceivePoint* target)>;
+    using tProxyConnector = std::function<QMetaObject::Connection(cSocketProxy* proxy)>;
+    void SetOwnerConnectors(tTargetConnector target, tProxyConnector proxy)
+    {
+        mTargetConnector = std::move(target);
+        mProxyConnector = std::move(proxy);
+    }
     // Follows the link topology and validates; the target is given with SetTarget.
     void Start();
     // The preamp panel's title while there is a source (untranslated, in the owner's context);
@@ -271,6 +282,8 @@ private:
     bool mStarted = false;
     bool mOwnerConnectsSignals = false;
     cNameChangeListener* mNameListener = this;
+    tTargetConnector mTargetConnector;
+    tProxyConnector mProxyConnector;
     // The item the field was last prepared for; kNoIndex before the first.
     int mPreparedIndex = kNoIndex;
     // Kept here: the field's driver takes a value on the syscall thread.

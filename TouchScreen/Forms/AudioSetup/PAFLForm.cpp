@@ -5,7 +5,9 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
@@ -367,6 +369,14 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
                                                          cInputSocketSourcePicker::NUMBER_OF_SOURCE_SELECT_INDEXES);
     mPicker->SetOwnerConnectsSignals(true);
     mPicker->SetNameListener(this);
+    mPicker->SetOwnerConnectors(
+        [this](cAudioReceivePoint* target) {
+            return connect(target, &cAudioReceivePoint::SendPointHasChanged, this,
+                           &cPAFLForm::ExtIpSendPointHasChanged, Qt::QueuedConnection);
+        },
+        [this](cSocketProxy* proxy) {
+            return connect(proxy, &cSocketProxy::HasPreampChanged, this, &cPAFLForm::ExtIpHasPreampHasChanged);
+        });
     connect(mExtIpSourceSelect, &cListSelectionWidget::CurrentIndexChanged, this,
             &cPAFLForm::ExtIpSocketTypeComboChanged);
     if (cUserControlDataRepresenter* field = mPicker->GetSocketDriver())

@@ -7,6 +7,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -38,6 +39,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QSignalSpy>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,15 @@ TEST_F(PAFLFormTest, TheExternalInputsChoiceAndBusNameGoThroughTheForm)
     SettleAll();
     EXPECT_FALSE(mPAFL->CalculateDirtyStatus());
     EXPECT_EQ(picker->GetSourceSelectIndex(), cInputSocketSourcePicker::SSI_MONO_GROUP);
+
+    // A patch made elsewhere reaches the form's own slot, and the input shows it.
+    QSignalSpy moved(target, &cAudioReceivePoint::SendPointHasChanged);
+    points->PerformTaskSetTargetToHaveSource(target, points->GetSendPoint(SOURCE_FX_RETURN, 2));
+    SettleAll();
+    EXPECT_GE(moved.count(), 1);
+    EXPECT_EQ(picker->GetSourceSelectIndex(), cInputSocketSourcePicker::SSI_RACK_FX);
+    EXPECT_EQ(picker->GetSelectedNumber(), 2);
+    EXPECT_FALSE(mPAFL->CalculateDirtyStatus());
 
     names->SetName(bus, name);
     SettleAll();
