@@ -84,6 +84,15 @@ public:
     {
         Q_UNUSED(disable) Q_UNUSED(disconnectController)
     }
+    // A popup covering the whole screen opened (true) or closed (false); a dialog with nothing to
+    // move out of its way ignores it.
+    virtual void FullScreenPopupDisplayed(bool displayed) { Q_UNUSED(displayed) }
+    // Shows the screen's home: the home menu on a settings screen, the processing menu with no
+    // channel selected on a unified one; a dialog without one does nothing.
+    virtual void ShowHomeScreen() {}
+    // The touch screen is shown in a window of its own (the "Windowed Touchscreen" setting), not
+    // full screen.
+    virtual bool IsWindowed() const { return false; }
     // Shuts the touch screen down; a dialog that cannot does nothing.
     virtual void ShutDown() {}
     // Restarts the application, or the touch screen's computer; a dialog that cannot does nothing.

@@ -28,6 +28,9 @@ public:
         return *slot;
     }
 
+    // The AMM screen's strips: 34 x 90 (scaled), outlined, the name upright on two lines.
+    static const sChannelStripWidgetStyle& GetAMMChannelStripWidgetStyle();
+
     // Empties every slot.
     static void Reset();
 };

@@ -491,8 +491,6 @@ void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     auto* northWest = new cNorthWestCornerForm(*this, nullptr);
-    if (!GetEnvironment().windowed)
-        northWest->RepaintContinuously();
     auto* northEast = new cNorthEastCornerForm(*this, nullptr);
     cUIManagerHolder::Instance()->SetNorthWestCornerForm(northWest);
     // The north-east corner only follows the north-west one's indication.
@@ -516,10 +514,8 @@ void cUserInterfaceDialog::DisplayUserInterface()
         holder->show();
     }
     // On the main widget, so that it goes with the rest of this user interface at a show recall.
-    if (mType == TOUCH_SCREEN_SETTINGS || mType == TOUCH_SCREEN_UNIFIED) {
-        auto* indicator = new cNotificationWidget(mLayout, mMainWidget);
-        connect(indicator, &cNotificationWidget::HomeScreenRequested, this, &cUserInterfaceDialog::ShowHomeScreen);
-    }
+    if (mType == TOUCH_SCREEN_SETTINGS || mType == TOUCH_SCREEN_UNIFIED)
+        new cNotificationWidget(mLayout, mMainWidget);
     if (mType != TOUCH_SCREEN_EXTERNAL) {
         ShowHandlerAt(MENU_EAST, FORM_POSITION_EAST);
         ShowHandlerAt(MENU_SOUTH, FORM_POSITION_SOUTH);

@@ -134,12 +134,13 @@ public:
     eTFTSwitchStates GetTFTState() const override;
     // The state last shown (or stored, for a state without a menu).
     eTFTSwitchStates GetCurrentTFTState() const { return mCurrentState; }
-    void ShowHomeScreen();
+    void ShowHomeScreen() override;
     void SetScreenState(eScreenState state) override;
     void DisableScreenTransition(bool disable, bool disconnectController) override;
     bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
     // A popup that covers the whole screen moves the virtual soundcheck banner out of its way.
-    void FullScreenPopupDisplayed(bool displayed);
+    void FullScreenPopupDisplayed(bool displayed) override;
+    bool IsWindowed() const override { return GetEnvironment().windowed; }
 
     // Help.
     void PushOverrideHelpTag(const QString& tag) override;

@@ -159,6 +159,12 @@ public:
         mTransitionHolds.append(disable);
     }
     QList<bool> mTransitionHolds;
+    // Each full-screen popup reported, true when it opened and false when it closed.
+    void FullScreenPopupDisplayed(bool displayed) override { mFullScreenPopups.append(displayed); }
+    QList<bool> mFullScreenPopups;
+    // Shown in a window of its own, as the "Windowed Touchscreen" setting asks.
+    bool IsWindowed() const override { return mWindowed; }
+    bool mWindowed = false;
 
 private:
     QWidget* mFormArea;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 struct sTabWidgetStyle;
 
 // The shared looks of the touch screen's tab bars, each built on its getter's first call (at the
@@ -26,24 +28,24 @@ public:
     // Deletes every style built and empties its slot.
     static void Reset();
 
-    // The slots the forms' own getters fill, deleted by Reset with the rest.
-    enum eSlot {
-        FREE_TAB_STYLE,
-        FREE_FIXED_WIDTH_TAB_STYLE,
-        TITLE_TAB_STYLE,
-        GANGING_TITLE_TAB_STYLE,
-        MAIN_TAB_STYLE,
-        SUB_TAB_STYLE,
-        MAIN_FIXED_WIDTH_TAB_STYLE,
-        TOP_EDGE_TAB_STYLE,
-        LEFT_EDGE_TAB_STYLE,
-        GANGING_LEFT_EDGE_TAB_STYLE,
-        TOP_EDGE_SHORT_TAB_STYLE,
-        BOTTOM_EDGE_SHORT_TAB_STYLE,
-        AMM_TAB_STYLE,
-        TAB_STYLE_SLOT_COUNT
-    };
+    // The shared styles, empty until first asked for. The getters above fill theirs; the forms
+    // that own a look (the ganging tabs, the permissions tabs) fill theirs through Build.
+    static std::unique_ptr<sTabWidgetStyle> mFreeTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mFreeFixedWidthTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mTitleTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mGangingTitleTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mMainTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mSubTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mMainFixedWidthTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mTopEdgeTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mLeftEdgeTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mGangingLeftEdgeTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mTopEdgeShortTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mBottomEdgeShortTabWidgetStyle;
+    static std::unique_ptr<sTabWidgetStyle> mAMMTabWidgetStyle;
+
     // The style in a slot, built with these sizes (unscaled) and the tab text looks on first use.
-    static const sTabWidgetStyle* Get(eSlot slot, const char* name, int width, int spacing, int margin,
-                                      int freeLength, int orientation, const char* paneKey, int paneMargin);
+    static const sTabWidgetStyle* Build(std::unique_ptr<sTabWidgetStyle>& slot, const char* name, int width,
+                                        int spacing, int margin, int freeLength, int orientation,
+                                        const char* paneKey, int paneMargin);
 };

@@ -73,13 +73,13 @@ cAMMForm::cAMMForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
     , mManager(FormAMMManager())
 {
-    // The set-up page and its tests know the tab's form by this name.
-    setObjectName(QStringLiteral("AMM"));
+    setObjectName(QStringLiteral("AMMForm"));
     mHelpTag = QStringLiteral("AMM");
     mHelpSubTag = QStringLiteral("AMMSetupForm");
 
     CreateUI();
-    // The input assignment popup, nearly half of the screen's widgets, is made when first asked for.
+    mInputAssign = new cAMMInputAssignForm(this);
+    AddChildForm(mInputAssign);
     ConnectSignalSlots();
     CreateAssignments();
     NOMModeChanged(UBYTE(mModeSwitch->GetStateProperty()));
@@ -233,6 +233,7 @@ void cAMMForm::ConnectSignalSlots()
                 Qt::QueuedConnection);
     }
     connect(mModeSwitch, &cSwitchWidget::StateChangedSignal, this, &cAMMForm::NOMModeChanged);
+    connect(mInputAssign, &cAMMInputAssignForm::AboutToClose, this, &cAMMForm::InputAssignClosing);
 }
 
 void cAMMForm::CreateAssignments()
@@ -350,11 +351,6 @@ void cAMMForm::SetupState()
 
 void cAMMForm::InputAssignPressed()
 {
-    if (mInputAssign == nullptr) {
-        mInputAssign = new cAMMInputAssignForm(this);
-        AddChildForm(mInputAssign);
-        connect(mInputAssign, &cAMMInputAssignForm::AboutToClose, this, &cAMMForm::InputAssignClosing);
-    }
     mInputAssign->Display();
     mInputAssignShown = true;
 }
@@ -367,14 +363,14 @@ void cAMMForm::InputAssignClosing()
 void cAMMForm::AboutToHideForm()
 {
     cFormBase::AboutToHideForm();
-    if (mInputAssignShown && mInputAssign != nullptr)
+    if (mInputAssignShown)
         mInputAssign->Close();
 }
 
 void cAMMForm::AboutToShowForm()
 {
     cFormBase::AboutToShowForm();
-    if (mInputAssignShown && mInputAssign != nullptr)
+    if (mInputAssignShown)
         mInputAssign->Display();
 }
 

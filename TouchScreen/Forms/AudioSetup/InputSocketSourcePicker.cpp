@@ -219,7 +219,7 @@ cInputSocketSourcePicker::~cInputSocketSourcePicker()
 {
     cUINameColourManager* names = Names();
     if (mListenedKey.mChannelStripType != CST_NONE && names != nullptr)
-        names->StopListeningToNameChanges(this, mListenedKey);
+        names->StopListeningToNameChanges(mNameListener, mListenedKey);
     if (mPadExponent != nullptr) {
         cMessagesPollLocker lock;
         mPadExponent.reset();
@@ -322,7 +322,8 @@ void cInputSocketSourcePicker::Start()
     if (!IsUsable() || mStarted)
         return;
     mStarted = true;
-    ConnectSignalSlots();
+    if (!mOwnerConnectsSignals)
+        ConnectSignalSlots();
     // The list starts on its first item, prepared as a choice of it would.
     ShowNumberField(false, QString());
     mPreparedIndex = SSI_UNASSIGNED;
@@ -342,8 +343,10 @@ void cInputSocketSourcePicker::SetTarget(cAudioReceivePoint* target)
         disconnect(mTargetConnection);
     mTarget = target;
     if (mTarget != nullptr && !unassigned)
-        mTargetConnection = connect(mTarget, &cAudioReceivePoint::SendPointHasChanged, this,
-                                    &cInputSocketSourcePicker::SendPointHasChanged, Qt::QueuedConnection);
+        mTargetConnection = mTargetConnector
+                                ? mTargetConnector(mTarget)
+                                : connect(mTarget, &cAudioReceivePoint::SendPointHasChanged, this,
+                                          &cInputSocketSourcePicker::SendPointHasChanged, Qt::QueuedConnection);
     Resync();
 }
 
@@ -751,11 +754,11 @@ void cInputSocketSourcePicker::FollowNameKey()
     if (names == nullptr)
         return;
     if (mListenedKey.mChannelStripType != CST_NONE)
-        names->StopListeningToNameChanges(this, mListenedKey);
+        names->StopListeningToNameChanges(mNameListener, mListenedKey);
     mListenedKey = key;
     if (key.mChannelStripType == CST_NONE)
         return;
-    names->ListenToNameChanges(this, key);
+    names->ListenToNameChanges(mNameListener, key);
     NameChanged(key, names->GetName(key));
 }
 
@@ -859,8 +862,9 @@ void cInputSocketSourcePicker::UpdateSource(cAudioSendPoint* source)
     mHasPreamp = mHeldProxy != nullptr && mHeldProxy->HasPreamp();
     ShowPreampControls(mHasSource, mHasPreamp);
     if (mHeldProxy != nullptr)
-        mHeldProxyConnection = connect(mHeldProxy, &cSocketProxy::HasPreampChanged, this,
-                                       &cInputSocketSourcePicker::HasPreampHasChanged);
+        mHeldProxyConnection = mProxyConnector ? mProxyConnector(mHeldProxy)
+                                               : connect(mHeldProxy, &cSocketProxy::HasPreampChanged, this,
+                                                         &cInputSocketSourcePicker::HasPreampHasChanged);
     CreateDynamicSocketAssignments(0);
     ShowChoiceDetails();
     Validate();

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -156,6 +158,20 @@ public:
                              UBYTE numberOfIndexes, QObject* parent = nullptr);
     ~cInputSocketSourcePicker() override;
 
+    // Before Start: an owner that takes the widgets' and the models' signals in slots of its own,
+    // and hands them on, gets none connected here; and an owner that listens to the chosen bus's
+    // name itself, and hands it on to NameChanged, is the one registered for it.
+    void SetOwnerConnectsSignals(bool ownerConnects) { mOwnerConnectsSignals = ownerConnects; }
+    void SetNameListener(cNameChangeListener* listener) { mNameListener = listener; }
+    // With the owner connecting: how it follows the target's source and the held socket's preamp,
+    // each a connection to a slot of its own that hands the change on.
+    using tTargetConnector = std::function<QMetaObject::Connection(cAudioReceivePoint* target)>;
+    using tProxyConnector = std::function<QMetaObject::Connection(cSocketProxy* proxy)>;
+    void SetOwnerConnectors(tTargetConnector target, tProxyConnector proxy)
+    {
+        mTargetConnector = std::move(target);
+        mProxyConnector = std::move(proxy);
+    }
     // Follows the link topology and validates; the target is given with SetTarget.
     void Start();
     // The preamp panel's title while there is a source (untranslated, in the owner's context);
@@ -194,6 +210,11 @@ public:
     void CreateDynamicChannelAssignments(UBYTE remove);
     void CreateDynamicSocketAssignments(UBYTE remove);
 
+    // Shows the live source on the list and the field and holds its socket's proxy.
+    virtual void UpdateSource(cAudioSendPoint* source);
+    // Apply and Cancel follow whether the choice differs from the live source.
+    void Validate();
+
     void NameChanged(sChannelStripKey key, QString name) override;
 
 public Q_SLOTS:
@@ -217,9 +238,6 @@ protected:
     // The preamp panel after a source is shown: the preamp controls only with a preamp, the trim
     // and meter only with a source, the panel titled only with either.
     virtual void ShowPreampControls(bool hasSource, bool hasPreamp);
-    // Shows the live source on the list and the field and holds its socket's proxy.
-    virtual void UpdateSource(cAudioSendPoint* source);
-    void Validate();
     void Resync();
 
     // Sets the field's range 0 to the socket count − 1 (value 0) on the default data set, or on
@@ -262,6 +280,10 @@ private:
     QMetaObject::Connection mHeldProxyConnection;
     sChannelStripKey mListenedKey;
     bool mStarted = false;
+    bool mOwnerConnectsSignals = false;
+    cNameChangeListener* mNameListener = this;
+    tTargetConnector mTargetConnector;
+    tProxyConnector mProxyConnector;
     // The item the field was last prepared for; kNoIndex before the first.
     int mPreparedIndex = kNoIndex;
     // Kept here: the field's driver takes a value on the syscall thread.

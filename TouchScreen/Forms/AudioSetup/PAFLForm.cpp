@@ -5,7 +5,10 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -18,6 +21,7 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -363,6 +367,27 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
     names.mSceneSafeSwitch = "PAFL Ext Ip Scene Safe Switch";
     mPicker = std::make_unique<cInputSocketSourcePicker>(this, widgets, names,
                                                          cInputSocketSourcePicker::NUMBER_OF_SOURCE_SELECT_INDEXES);
+    mPicker->SetOwnerConnectsSignals(true);
+    mPicker->SetNameListener(this);
+    mPicker->SetOwnerConnectors(
+        [this](cAudioReceivePoint* target) {
+            return connect(target, &cAudioReceivePoint::SendPointHasChanged, this,
+                           &cPAFLForm::ExtIpSendPointHasChanged, Qt::QueuedConnection);
+        },
+        [this](cSocketProxy* proxy) {
+            return connect(proxy, &cSocketProxy::HasPreampChanged, this, &cPAFLForm::ExtIpHasPreampHasChanged);
+        });
+    connect(mExtIpSourceSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cPAFLForm::ExtIpSocketTypeComboChanged);
+    if (cUserControlDataRepresenter* field = mPicker->GetSocketDriver())
+        connect(field, &cUserControlDataRepresenter::TextChanged, this, &cPAFLForm::ExtIpSocketTextfieldChanged);
+    connect(mExtIpApplyButton, &cSwitchWidget::Released, this, &cPAFLForm::ExtIpApplyPressed);
+    connect(mExtIpCancelButton, &cSwitchWidget::Released, this, &cPAFLForm::ExtIpCancelPressed);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cPAFLForm::ExtIpSocketTextfieldChanged);
+        if (cSocketProxyManager* proxies = holder->GetSocketProxyManager())
+            connect(proxies, &cSocketProxyManager::TopologyChanged, this, &cPAFLForm::TopologyChanged);
+    }
     mPicker->Start();
 }
 
@@ -583,6 +608,82 @@ void cPAFLForm::TopologyChanged(eVeloxConnection VeloxConnection)
 {
     if (mPicker != nullptr)
         mPicker->TopologyChanged(VeloxConnection);
+}
+
+void cPAFLForm::ExtIpSocketTypeComboChanged(int index)
+{
+    mPicker->SocketTypeComboChanged(index);
+}
+
+void cPAFLForm::ExtIpSocketTextfieldChanged()
+{
+    mPicker->SocketTextfieldChanged();
+}
+
+void cPAFLForm::ExtIpApplyPressed()
+{
+    mPicker->ApplyPressed();
+}
+
+void cPAFLForm::ExtIpCancelPressed()
+{
+    mPicker->CancelPressed();
+}
+
+void cPAFLForm::ExtIpSendPointHasChanged()
+{
+    mPicker->SendPointHasChanged();
+}
+
+void cPAFLForm::ExtIpHasPreampHasChanged()
+{
+    mPicker->HasPreampHasChanged();
+}
+
+void cPAFLForm::UpdateExtIpSource(cAudioSendPoint* source)
+{
+    mPicker->UpdateSource(source);
+}
+
+void cPAFLForm::ValidateExtIp()
+{
+    mPicker->Validate();
+}
+
+bool cPAFLForm::CalculateDirtyStatus() const
+{
+    return mPicker->CalculateDirtyStatus();
+}
+
+sChannelStripKey cPAFLForm::GetNameKey() const
+{
+    return mPicker->GetNameKey();
+}
+
+std::vector<cSocketProxy*> cPAFLForm::GetInputSocketsBySourceSelectIndex(UBYTE index) const
+{
+    return mPicker->GetInputSocketsBySourceSelectIndex(index);
+}
+
+const sRepresentedData* cPAFLForm::GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE index) const
+{
+    return mPicker->GetInputSocketsDataRepresenterBySourceSelectIndex(index);
+}
+
+void cPAFLForm::CreateExtIpDynamicChannelAssignments(UBYTE remove)
+{
+    mPicker->CreateDynamicChannelAssignments(remove);
+}
+
+void cPAFLForm::CreateExtIpDynamicSocketAssignments(UBYTE remove)
+{
+    mPicker->CreateDynamicSocketAssignments(remove);
+}
+
+void cPAFLForm::NameChanged(sChannelStripKey key, QString name)
+{
+    if (mPicker != nullptr)
+        mPicker->NameChanged(key, name);
 }
 
 void cPAFLForm::DelayUnitsChanged(UBYTE Index)

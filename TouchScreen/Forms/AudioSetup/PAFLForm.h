@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
@@ -9,9 +11,11 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QHBoxLayout;
 class QWidget;
+class cAudioSendPoint;
 class cBindingTable;
 class cDelayUnitsForm;
 class cFormContextMenu;
@@ -20,12 +24,14 @@ class cInputSocketSourcePicker;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cMeterWidget;
+class cSocketProxy;
 class cSocketStatusWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
+struct sRepresentedData;
 
 // The surface's PAFL settings, the "PAFL" tab of the surface set-up's "Audio" page: which of the
 // rack's PAFL buses the surface listens to (its PAFL number, shown from 1), how the surface's
@@ -39,7 +45,7 @@ class cValueWidget;
 // beyond the mixer configuration's buses is accepted and shown with a cross, with the bus's
 // controls hidden and unlinked. Only buses 1 and 2 have a trim, a delay and an external input.
 // The mains gains are rebuilt, fields, drivers and links, on every mixer configuration change.
-class cPAFLForm : public cFormBase
+class cPAFLForm : public cFormBase, public cNameChangeListener
 {
     Q_OBJECT
 
@@ -69,8 +75,27 @@ public:
     cDelayUnitsForm* GetDelayUnitsForm() const { return mDelayUnitsForm; }
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
 
+    // The external input's source, shown and edited through its picker.
+    void UpdateExtIpSource(cAudioSendPoint* source);
+    void ValidateExtIp();
+    bool CalculateDirtyStatus() const;
+    sChannelStripKey GetNameKey() const;
+    std::vector<cSocketProxy*> GetInputSocketsBySourceSelectIndex(UBYTE index) const;
+    const sRepresentedData* GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE index) const;
+    // Remove flag 0 makes the held socket's preamp (or scene safe) links, any other removes them.
+    void CreateExtIpDynamicChannelAssignments(UBYTE remove);
+    void CreateExtIpDynamicSocketAssignments(UBYTE remove);
+    // The name of the bus chosen for the external input.
+    void NameChanged(sChannelStripKey key, QString name) override;
+
 public Q_SLOTS:
     void MixerConfigurationChanged();
+    void ExtIpSocketTypeComboChanged(int index);
+    void ExtIpSocketTextfieldChanged();
+    void ExtIpApplyPressed();
+    void ExtIpCancelPressed();
+    void ExtIpSendPointHasChanged();
+    void ExtIpHasPreampHasChanged();
     void TopologyChanged(eVeloxConnection VeloxConnection);
     void DelayUnitsChanged(UBYTE Index);
     void SetTemperature(float Temperature);

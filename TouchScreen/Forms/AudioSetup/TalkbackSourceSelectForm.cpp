@@ -151,7 +151,7 @@ public:
     sSourceSettings CalculateCurrentSettings(cAudioSendPoint* source) const override
     {
         if (source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_CHANNEL) {
-            DebugErrTrace(TRACE_HERE, "Unhandled cAudioSendPoint ParentType: %d", int(source->GetParentType()));
+            DebugErrTrace(TRACE_HERE, "Unhandled cAudioSendPoint ParentType");
             return {kNoIndex, 0, false};
         }
         if (source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_NONE)

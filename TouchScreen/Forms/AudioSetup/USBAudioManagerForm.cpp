@@ -224,7 +224,8 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(const cControlData& controlData, QWid
     CreateUI();
     ConnectSignals();
     CreatePopupMessages();
-    SetupPanels();
+    SetupPlaybackDestinationPanel();
+    SetupRecordSourcePanel();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     mCurrentList = mPlayList;
 }
@@ -375,31 +376,19 @@ cSocketProxyManager* SocketProxies()
 
 } // namespace
 
-void cUSBAudioManagerForm::SetupPanels()
+void cUSBAudioManagerForm::SetupPlaybackDestinationPanel()
 {
     connect(mUi->mPlaybackSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::PlaybackAssignPressed);
-    connect(mUi->mRecordSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::RecordAssignPressed);
-
-    SetupRecordMeters();
-    cSocketProxyManager* proxies = SocketProxies();
-    if (proxies == nullptr)
-        return;
-    using tSlot = void (cUSBAudioManagerForm::*)();
-    const tSlot slots[SOCKET_STRIPS] = {&cUSBAudioManagerForm::RecordLeftSocketAssignmentChanged,
-                                        &cUSBAudioManagerForm::RecordRightSocketAssignmentChanged,
-                                        &cUSBAudioManagerForm::PlaybackLeftSocketAssignmentChanged,
-                                        &cUSBAudioManagerForm::PlaybackRightSocketAssignmentChanged};
-    for (int strip = 0; strip < SOCKET_STRIPS; ++strip) {
-        const sSocketStripPlace& place = kSocketStripPlaces[strip];
-        const cSocketProxyList* list = proxies->GetSockets(place.mDirection, cSocket::LOC_SURFACE_USB);
-        if (list != nullptr && place.mPosition < list->size())
-            connect(list->begin()[place.mPosition].get(), &cSocketProxy::SocketAudioChanged, this, slots[strip]);
-        SocketAssignmentChanged(eSocketStrip(strip));
-    }
+    FollowSocketStrip(PLAYBACK_LEFT, &cUSBAudioManagerForm::PlaybackLeftSocketAssignmentChanged);
+    FollowSocketStrip(PLAYBACK_RIGHT, &cUSBAudioManagerForm::PlaybackRightSocketAssignmentChanged);
 }
 
-void cUSBAudioManagerForm::SetupRecordMeters()
+void cUSBAudioManagerForm::SetupRecordSourcePanel()
 {
+    connect(mUi->mRecordSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::RecordAssignPressed);
+    FollowSocketStrip(RECORD_LEFT, &cUSBAudioManagerForm::RecordLeftSocketAssignmentChanged);
+    FollowSocketStrip(RECORD_RIGHT, &cUSBAudioManagerForm::RecordRightSocketAssignmentChanged);
+
     const eTouchScreenType screen = GetTouchScreenType();
     for (cMeterWidget* meter : {mUi->mRecordSourceLeftMeter, mUi->mRecordSourceRightMeter}) {
         meter->Init(-12288, 0, METER_STYLE_DEFAULT, nullptr, 4608);
@@ -424,6 +413,17 @@ void cUSBAudioManagerForm::SetupRecordMeters()
         connect(right, &cAudioReceivePoint::SendPointHasChanged, this, &cUSBAudioManagerForm::RightSendPointHasChanged);
         RightSendPointHasChanged(right);
     }
+}
+
+void cUSBAudioManagerForm::FollowSocketStrip(eSocketStrip strip, void (cUSBAudioManagerForm::*changed)())
+{
+    if (cSocketProxyManager* proxies = SocketProxies()) {
+        const sSocketStripPlace& place = kSocketStripPlaces[strip];
+        const cSocketProxyList* list = proxies->GetSockets(place.mDirection, cSocket::LOC_SURFACE_USB);
+        if (list != nullptr && place.mPosition < list->size())
+            connect(list->begin()[place.mPosition].get(), &cSocketProxy::SocketAudioChanged, this, changed);
+    }
+    SocketAssignmentChanged(strip);
 }
 
 sMeterPoint cUSBAudioManagerForm::GetMeterPoint(const cAudioSendPoint* source)

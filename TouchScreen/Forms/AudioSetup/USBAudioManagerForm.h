@@ -171,7 +171,8 @@ private:
     void CreateUI();
     void ConnectSignals();
     void CreatePopupMessages();
-    void SetupPanels();
+    void SetupPlaybackDestinationPanel();
+    void SetupRecordSourcePanel();
     void SetUSBStatusText(const char* text);
     void SetUSBStatusText(const QString& text);
     void ClearTexts();
@@ -185,7 +186,8 @@ private:
     void SetBlinking(cTextDisplay* label, QTimer* timer, bool visible);
     void StateCalled() { ++mStateOperations; }
     void SocketAssignmentChanged(eSocketStrip strip);
-    void SetupRecordMeters();
+    // Follows the socket under one strip and shows its channel now.
+    void FollowSocketStrip(eSocketStrip strip, void (cUSBAudioManagerForm::*changed)());
     void RecordSourceChanged(cAudioReceivePoint* point, bool right);
 
     std::unique_ptr<Ui_cUSBAudioManagerForm> mUi;

@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/AudioSetup/AudioSyncControls.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 cWordClockOutControl::cWordClockOutControl(cFormBase* form, cLabeledComponent* place, const char* driverName,
                                            const QString& popupHelpTag)
@@ -17,8 +18,11 @@ cWordClockOutControl::cWordClockOutControl(cFormBase* form, cLabeledComponent* p
 {
     const eTouchScreenType screen = form->GetTouchScreenType();
     mSelector = AudioSync::MakeWordClockSelector(form, popupHelpTag);
-    place->Init(tr("BNC Wordclock Out\n(Korvo & Surface)"), cTouchScreenFontManager::Instance()->White10(), mSelector,
-                2, LABEL_ABOVE);
+    // The label belongs to the form that shows it, so its translation is looked up in that form's
+    // context.
+    const QString label =
+        QCoreApplication::translate(form->metaObject()->className(), "BNC Wordclock Out\n(Korvo & Surface)");
+    place->Init(label, cTouchScreenFontManager::Instance()->White10(), mSelector, 2, LABEL_ABOVE);
     const QByteArray listboxName = QByteArray(driverName) + " ListBox";
     new cListboxControlDriverWrapper(mSelector->GetListbox(), cFormBase::ApplyPrefix(screen, listboxName).mName,
                                      form->GetExternalControllerManager(),

@@ -1,10 +1,13 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
@@ -30,6 +33,12 @@ cNorthWestCornerForm::cNorthWestCornerForm(const cControlData& controlData, QWid
     mHelpTag = QStringLiteral("NorthWestCornerForm");
     mHideTimer.setSingleShot(true);
     mGoTimer.setSingleShot(true);
+    const cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType());
+    if (window == nullptr || !window->IsWindowed()) {
+        mRepaintTimer = new QTimer(this);
+        connect(mRepaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        mRepaintTimer->start(kRepaintMs);
+    }
     cSceneManagerIntermediateClient* scenes = CornerSceneClient();
     switch (GetTouchScreenType()) {
     case TOUCH_SCREEN_PROCESSING:
@@ -165,15 +174,6 @@ void cNorthWestCornerForm::SetLastSceneName()
     mLast.SetName(scenes != nullptr ? CornerSceneName(scenes->GetLastSceneRecalled()) : QString());
     if (mDisplayLastRecalled)
         IndicateDown();
-}
-
-void cNorthWestCornerForm::RepaintContinuously()
-{
-    if (mRepaintTimer != nullptr)
-        return;
-    mRepaintTimer = new QTimer(this);
-    connect(mRepaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    mRepaintTimer->start(kRepaintMs);
 }
 
 void cNorthWestCornerForm::IndicateDown()

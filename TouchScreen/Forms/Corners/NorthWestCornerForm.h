@@ -35,9 +35,7 @@ public:
     // current scene runs only when a scene changed since the last.
     void AnimateSceneIndication(bool AnimateDown);
     // On a touch screen shown full screen, not in a window of its own, the corner repaints itself
-    // every 20 ms for the rest of its life. A second call changes nothing.
-    void RepaintContinuously();
-    // Null until RepaintContinuously.
+    // every 20 ms for the rest of its life; null on a windowed one.
     QTimer* GetRepaintTimer() const { return mRepaintTimer; }
 
     // Null where the screen type has none.

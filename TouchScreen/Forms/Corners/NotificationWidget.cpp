@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -10,10 +11,9 @@
 
 namespace {
 
-// A badge on the north-east corner's top right: the centre's title row, just to the left, fills
-// with tabs up to the corner on a channel's processing screen, and a badge there hid the last one.
-constexpr int kX = 994;
-constexpr int kY = 0;
+// Just left of the north-east corner.
+constexpr int kX = 870;
+constexpr int kY = 6;
 constexpr int kSize = 30;
 
 } // namespace
@@ -22,7 +22,6 @@ cNotificationWidget::cNotificationWidget(cLayeredWidgetLayout* layout, QObject* 
     : QObject(parent)
     , mLayout(layout)
 {
-    setObjectName(QStringLiteral("NotificationWidget"));
     auto* base = new cColouredWidget(nullptr, QColor(0, 0, 0, 0));
     base->setObjectName(QStringLiteral("NotificationBaseWidget"));
     base->SetMouseReportingEnabled(true);
@@ -85,7 +84,12 @@ void cNotificationWidget::SetIconsVisible()
 
 void cNotificationWidget::NotificationButtonPressed()
 {
-    Q_EMIT HomeScreenRequested();
+    for (QObject* ancestor = parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (auto* window = dynamic_cast<cUserInterfaceDialogBase*>(ancestor)) {
+            window->ShowHomeScreen();
+            return;
+        }
+    }
 }
 
 #include "moc_NotificationWidget.cpp"

@@ -10,7 +10,7 @@ class cLayeredWidgetLayout;
 // The indicator in the touch screen's top bar, left of the north-east corner: an information icon
 // while a notification is unread, a warning icon while an error is unread, nothing otherwise. It
 // mirrors the UI manager holder's notification state and leaves the flags to whoever shows the
-// notifications; a press asks for the home screen, which lists them.
+// notifications; a press asks the window that holds it for the home screen, which lists them.
 class cNotificationWidget : public QObject
 {
     Q_OBJECT
@@ -23,10 +23,6 @@ public:
     cColouredWidget* GetBaseWidget() const { return mBaseWidget.data(); }
     cImageWidget* GetNotificationImage() const { return mNotificationImage; }
     cImageWidget* GetWarningImage() const { return mWarningImage; }
-
-Q_SIGNALS:
-    // The window shows its home screen.
-    void HomeScreenRequested();
 
 public Q_SLOTS:
     void SetIconsVisible();

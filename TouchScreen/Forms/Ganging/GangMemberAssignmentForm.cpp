@@ -39,7 +39,7 @@ QString TabText(const char* text)
 // The left edge column of the "Ip" and "Mix" tabs, 46 pixels a tab.
 const sTabWidgetStyle* GangingLeftEdgeTabWidgetStyle()
 {
-    return cTabWidgetStyles::Get(cTabWidgetStyles::GANGING_LEFT_EDGE_TAB_STYLE, "LEFT_EDGE", 46, 6, 0, 0, 2,
+    return cTabWidgetStyles::Build(cTabWidgetStyles::mGangingLeftEdgeTabWidgetStyle, "LEFT_EDGE", 46, 6, 0, 0, 2,
                                  "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
 }
 

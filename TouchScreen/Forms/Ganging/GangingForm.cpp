@@ -47,7 +47,7 @@ QString CommonText(const char* text, const char* disambiguation)
 // The 16 gang tabs: 35 pixels each, 4 apart.
 const sTabWidgetStyle* GangingTitleTabWidgetStyle()
 {
-    return cTabWidgetStyles::Get(cTabWidgetStyles::GANGING_TITLE_TAB_STYLE, "MAIN", 35, 4, 0, 0, 1, "TRANSPARENT",
+    return cTabWidgetStyles::Build(cTabWidgetStyles::mGangingTitleTabWidgetStyle, "MAIN", 35, 4, 0, 0, 1, "TRANSPARENT",
                                  0);
 }
 

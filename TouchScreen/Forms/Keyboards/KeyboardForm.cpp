@@ -196,6 +196,8 @@ void cKeyboardForm::Close()
 {
     if (mOwnerForm.isNull()) {
         DebugErrTrace(TRACE_HERE, "Close Error - Keyboard not displayed");
+        // An owner deleted while the keyboard was open leaves it marked open: clear the mark, or
+        // every later Open is refused and the keyboard can never be shown again.
         mOpen = false;
         return;
     }
@@ -212,17 +214,11 @@ void cKeyboardForm::Close()
 void cKeyboardForm::SetText(const QString& text)
 {
     ShowLeftOut(QString());
+    mText = text;
     if (!mMultiLine) {
-        // Cut to what the edit would take when typed: the set's characters, up to the limit.
-        QString kept;
-        for (const QChar character : text)
-            if (mValidator->AllowedCharacters().contains(character))
-                kept.append(character);
-        mText = kept.left(mUi->mTextEdit->maxLength());
-        mUi->mTextEdit->setText(mText);
+        mUi->mTextEdit->setText(text);
         return;
     }
-    mText = text;
     mRestoring = false;
     mLastAcceptedMultiLineText =
         text.left(mMultiLineMaximumLength).section(QLatin1Char('\n'), 0, mMultiLineMaximumLines - 1);

@@ -50,11 +50,50 @@ sFontStyle ReadOutStyle()
     return sFontStyle(cTouchScreenFontManager::Instance()->White10().mFont, &black);
 }
 
+cStyledPanel* MakePanel(const QString& title, QWidget* parent)
+{
+    auto* panel = new cStyledPanel(parent);
+    panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    panel->SetFont(cTouchScreenFontManager::Instance()->TitleText(), false);
+    // Setting the title names the panel after it.
+    panel->SetTitle(title, 32, Qt::Horizontal, Qt::AlignCenter);
+    return panel;
+}
+
+cTextDisplay* AddRow(QWidget* form, QFormLayout* layout, int row, const char* labelName, const QString& label,
+                    QSize labelMinimum, const char* panelName, const char* panelLayoutName, QSize panelMinimum,
+                    const char* displayName)
+{
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    auto* labelDisplay = new cTextDisplay(label, fonts->White10(), form);
+    labelDisplay->setObjectName(QLatin1String(labelName));
+    labelDisplay->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labelDisplay->setMinimumSize(labelMinimum);
+    labelDisplay->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* panel = new cStyledPanel(form);
+    panel->setObjectName(QLatin1String(panelName));
+    panel->SetStyle(QStringLiteral("TEXT_ENTRY"));
+    panel->setMinimumSize(panelMinimum);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setObjectName(QLatin1String(panelLayoutName));
+    panelLayout->setSpacing(0);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
+    auto* display = new cTextDisplay(QString(), ReadOutStyle(), panel);
+    display->setObjectName(QLatin1String(displayName));
+    display->SetAlignment(Qt::AlignCenter);
+    display->SetTextWrapMode(Qt::TextWordWrap);
+    panelLayout->addWidget(display);
+    layout->setWidget(row, QFormLayout::LabelRole, labelDisplay);
+    layout->setWidget(row, QFormLayout::FieldRole, panel);
+    return display;
+}
+
 } // namespace
 
 cLoginForm::cLoginForm(bool globalMode, bool cancelAllowed, QString name, const cControlData& controlData,
                        cFormBase* parentForm)
     : cFormBase(controlData, parentForm)
+    , mUi(std::make_unique<Ui::cLoginForm>(controlData))
     , mEnteredPasswordCode(EmptyPasswordCode())
     , mGlobalMode(globalMode)
     , mCancelAllowed(cancelAllowed)
@@ -72,8 +111,8 @@ cLoginForm::cLoginForm(bool globalMode, bool cancelAllowed, QString name, const 
 cLoginForm::~cLoginForm()
 {
     HideKeyboard();
-    if (mUserList != nullptr)
-        mUserList->RemoveAndDeleteAllItems();
+    if (mUi->mUserProfileSelect != nullptr)
+        mUi->mUserProfileSelect->RemoveAndDeleteAllItems();
 }
 
 cUIUserProfileManager* cLoginForm::Profiles()
@@ -82,118 +121,96 @@ cUIUserProfileManager* cLoginForm::Profiles()
     return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
 }
 
-cStyledPanel* cLoginForm::MakePanel(const QString& title, QWidget* parent)
+void Ui_cLoginForm::setupUi(cLoginForm* form)
 {
-    auto* panel = new cStyledPanel(parent);
-    panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    panel->SetFont(cTouchScreenFontManager::Instance()->TitleText(), false);
-    // Setting the title names the panel after it.
-    panel->SetTitle(title, 32, Qt::Horizontal, Qt::AlignCenter);
-    return panel;
-}
+    form->resize(780, 468);
+    auto* mainLayout = new QHBoxLayout(form);
+    mainLayout->setObjectName(QStringLiteral("mMainLayout"));
+    mainLayout->setSpacing(5);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mBackgroundImage = new cImageWidget(form);
+    mBackgroundImage->setObjectName(QStringLiteral("mBackgroundImage"));
+    mainLayout->addWidget(mBackgroundImage);
+    auto* backgroundLayout = new QVBoxLayout(mBackgroundImage);
+    backgroundLayout->setObjectName(QStringLiteral("verticalLayout"));
+    backgroundLayout->setSpacing(0);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    mBasePlatePanel = new cStyledPanel(mBackgroundImage);
+    mBasePlatePanel->setObjectName(QStringLiteral("mBasePlatePanel"));
+    mBasePlatePanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    backgroundLayout->addWidget(mBasePlatePanel);
+    auto* plateLayout = new QHBoxLayout(mBasePlatePanel);
+    plateLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
-cTextDisplay* cLoginForm::AddRow(QFormLayout* layout, int row, const char* labelName, const QString& label,
-                                 QSize labelMinimum, const char* panelName, QSize panelMinimum,
-                                 const char* displayName)
-{
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    auto* labelDisplay = new cTextDisplay(label, fonts->White10(), this);
-    labelDisplay->setObjectName(QLatin1String(labelName));
-    labelDisplay->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labelDisplay->setMinimumSize(labelMinimum);
-    labelDisplay->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* panel = new cStyledPanel(this);
-    panel->setObjectName(QLatin1String(panelName));
-    panel->SetStyle(QStringLiteral("TEXT_ENTRY"));
-    panel->setMinimumSize(panelMinimum);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setSpacing(0);
-    panelLayout->setContentsMargins(4, 4, 4, 4);
-    auto* display = new cTextDisplay(QString(), ReadOutStyle(), panel);
-    display->setObjectName(QLatin1String(displayName));
-    display->SetAlignment(Qt::AlignCenter);
-    display->SetTextWrapMode(Qt::TextWordWrap);
-    panelLayout->addWidget(display);
-    layout->setWidget(row, QFormLayout::LabelRole, labelDisplay);
-    layout->setWidget(row, QFormLayout::FieldRole, panel);
-    return display;
+    mUserProfilePanel = MakePanel(cLoginForm::tr("Users"), mBasePlatePanel);
+    mUserProfilePanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    mUserProfilePanel->setMinimumWidth(340);
+    auto* usersLayout = new QVBoxLayout(mUserProfilePanel);
+    usersLayout->setObjectName(QStringLiteral("mUsersLayout"));
+    usersLayout->setContentsMargins(9, 50, 9, 9);
+    mUserProfileSelect = new cQRVListboxWidget(GetControlFlags(), mUserProfilePanel);
+    mUserProfileSelect->setObjectName(QStringLiteral("mUserProfileSelect"));
+    mUserProfileSelect->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    mUserProfileSelect->setMinimumWidth(300);
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mUserProfileSelect);
+    usersLayout->addWidget(mUserProfileSelect);
+    plateLayout->addWidget(mUserProfilePanel);
+
+    mDetailsPanel = MakePanel(cLoginForm::tr("Settings"), mBasePlatePanel);
+    auto* detailsLayout = new QVBoxLayout(mDetailsPanel);
+    detailsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    detailsLayout->setSpacing(10);
+    detailsLayout->setContentsMargins(9, 50, 9, 9);
+    auto* rows = new QFormLayout();
+    rows->setObjectName(QStringLiteral("formLayout_2"));
+    // The read-out panels are at least 220 wide, not 250: beside the 340 of the user list, 250
+    // leaves the 700-wide Home and lock forms no room for the row labels, which vanish.
+    mUserNameDisplay = AddRow(form, rows, 0, "mUserNameLabel", cLoginForm::tr("User Name"), QSize(80, 40),
+                              "mUserNamePanel", "verticalLayout_5", QSize(220, 40), "mUserNameDisplay");
+    mCommentDisplay = AddRow(form, rows, 1, "mCommentLabel", cLoginForm::tr("Comment"), QSize(80, 30),
+                             "mCommentPanel", "verticalLayout_3", QSize(220, 120), "mCommentDisplay");
+    mCommentDisplay->setMinimumHeight(60);
+    mSceneDisplay = AddRow(form, rows, 2, "mSceneLabel", cLoginForm::tr("Scene"), QSize(80, 15), "mScenePanel",
+                           "verticalLayout_4", QSize(220, 40), "mSceneDisplay");
+    detailsLayout->addLayout(rows);
+
+    auto* buttonColumn = new QVBoxLayout();
+    buttonColumn->setObjectName(QStringLiteral("verticalLayout_6"));
+    mButtonLayout = new QHBoxLayout();
+    mButtonLayout->setObjectName(QStringLiteral("mButtonLayout"));
+    mButtonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    mLoginButton = new cSwitchWidget(mDetailsPanel);
+    mLoginButton->setObjectName(QStringLiteral("mLoginButton"));
+    SetSwitchStyleAndFonts(mLoginButton, QStringLiteral("MOMENTARY_GREEN"));
+    mLoginButton->SetLabelText(cLoginForm::tr("Login"));
+    mLoginButton->setFixedSize(100, 30);
+    mButtonLayout->addWidget(mLoginButton);
+    mCancelButton = new cSwitchWidget(mDetailsPanel);
+    mCancelButton->setObjectName(QStringLiteral("mCancelButton"));
+    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
+    mCancelButton->SetLabelText(cLoginForm::tr("Cancel"));
+    mCancelButton->setFixedSize(100, 30);
+    mCancelSpacer = new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    mButtonLayout->addItem(mCancelSpacer);
+    mButtonLayout->addWidget(mCancelButton);
+    mButtonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    buttonColumn->addLayout(mButtonLayout);
+    buttonColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    detailsLayout->addLayout(buttonColumn, 1);
+    plateLayout->addWidget(mDetailsPanel);
+
 }
 
 void cLoginForm::CreateUI()
 {
-    resize(780, 468);
-    auto* mainLayout = new QHBoxLayout(this);
-    mainLayout->setObjectName(QStringLiteral("mMainLayout"));
-    mainLayout->setSpacing(5);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mBackgroundImage = new cImageWidget(this);
-    mBackgroundImage->setObjectName(QStringLiteral("mBackgroundImage"));
-    mainLayout->addWidget(mBackgroundImage);
-    auto* backgroundLayout = new QVBoxLayout(mBackgroundImage);
-    backgroundLayout->setSpacing(0);
-    backgroundLayout->setContentsMargins(0, 0, 0, 0);
-    auto* basePlate = new cStyledPanel(mBackgroundImage);
-    basePlate->setObjectName(QStringLiteral("mBasePlatePanel"));
-    basePlate->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    backgroundLayout->addWidget(basePlate);
-    auto* plateLayout = new QHBoxLayout(basePlate);
-
-    cStyledPanel* users = MakePanel(tr("Users"), basePlate);
-    users->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    users->setMinimumWidth(340);
-    auto* usersLayout = new QVBoxLayout(users);
-    usersLayout->setContentsMargins(9, 50, 9, 9);
-    mUserList = new cQRVListboxWidget(GetControlFlags(), users);
-    mUserList->setObjectName(QStringLiteral("mUserProfileSelect"));
-    mUserList->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
-    mUserList->setMinimumWidth(300);
-    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mUserList);
-    usersLayout->addWidget(mUserList);
-    plateLayout->addWidget(users);
-
-    cStyledPanel* details = MakePanel(tr("Settings"), basePlate);
-    auto* detailsLayout = new QVBoxLayout(details);
-    detailsLayout->setSpacing(10);
-    detailsLayout->setContentsMargins(9, 50, 9, 9);
-    auto* rows = new QFormLayout();
-    // The read-out panels are at least 220 wide, not 250: beside the 340 of the user list, 250
-    // leaves the 700-wide Home and lock forms no room for the row labels, which vanish.
-    mUserNameDisplay = AddRow(rows, 0, "mUserNameLabel", tr("User Name"), QSize(80, 40), "mUserNamePanel",
-                              QSize(220, 40), "mUserNameDisplay");
-    mCommentDisplay = AddRow(rows, 1, "mCommentLabel", tr("Comment"), QSize(80, 30), "mCommentPanel",
-                             QSize(220, 120), "mCommentDisplay");
-    mCommentDisplay->setMinimumHeight(60);
-    mSceneDisplay = AddRow(rows, 2, "mSceneLabel", tr("Scene"), QSize(80, 15), "mScenePanel", QSize(220, 40),
-                           "mSceneDisplay");
-    detailsLayout->addLayout(rows);
-
-    auto* buttonColumn = new QVBoxLayout();
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("mButtonLayout"));
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    mLoginButton = new cSwitchWidget(details);
-    mLoginButton->setObjectName(QStringLiteral("mLoginButton"));
-    SetSwitchStyleAndFonts(mLoginButton, QStringLiteral("MOMENTARY_GREEN"));
-    mLoginButton->SetLabelText(tr("Login"));
-    mLoginButton->setFixedSize(100, 30);
-    buttons->addWidget(mLoginButton);
-    mCancelButton = new cSwitchWidget(details);
-    mCancelButton->setObjectName(QStringLiteral("mCancelButton"));
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
-    mCancelButton->SetLabelText(tr("Cancel"));
-    mCancelButton->setFixedSize(100, 30);
-    if (mCancelAllowed) {
-        buttons->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        buttons->addWidget(mCancelButton);
-    } else {
+    mUi->setupUi(this);
+    if (!mCancelAllowed) {
         // Without Cancel the Login button sits centred between the two expanding spacers.
-        mCancelButton->hide();
+        mUi->mCancelButton->hide();
+        mUi->mButtonLayout->removeItem(mUi->mCancelSpacer);
+        delete mUi->mCancelSpacer;
+        mUi->mCancelSpacer = nullptr;
     }
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    buttonColumn->addLayout(buttons);
-    buttonColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    detailsLayout->addLayout(buttonColumn, 1);
-    plateLayout->addWidget(details);
 
     mIncorrectPasswordPopup =
         MakePopup(tr("Incorrect Password"), tr("Try Again?"), POPUP_BUTTONS_YES_NO, POPUP_ICON_WARNING);
@@ -210,10 +227,11 @@ cPopupMessage* cLoginForm::MakePopup(const QString& title, const QString& text, 
 
 void cLoginForm::ConnectSignalSlots()
 {
-    connect(mUserList, &cListboxWidget::SelectedItemChanged, this, &cLoginForm::UserProfileSelectionChanged);
+    connect(mUi->mUserProfileSelect, &cListboxWidget::SelectedItemChanged, this,
+            &cLoginForm::UserProfileSelectionChanged);
     // After the button's own release handling.
-    connect(mLoginButton, &cSwitchWidget::Released, this, &cLoginForm::LoginButtonPressed, Qt::QueuedConnection);
-    connect(mCancelButton, &cSwitchWidget::Released, this, &cLoginForm::Close);
+    connect(mUi->mLoginButton, &cSwitchWidget::Released, this, &cLoginForm::LoginButtonPressed, Qt::QueuedConnection);
+    connect(mUi->mCancelButton, &cSwitchWidget::Released, this, &cLoginForm::Close);
     if (cUIUserProfileManager* profiles = Profiles())
         connect(profiles, &cUIUserProfileManager::UserProfileChanged, this, &cLoginForm::UserProfileChanged);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -227,13 +245,14 @@ void cLoginForm::CreateDrivers()
 {
     if (mListDriver != nullptr)
         return;
-    mListDriver = new cListboxControlDriverWrapper(mUserList, "Login User Select", GetExternalControllerManager(),
+    mListDriver = new cListboxControlDriverWrapper(mUi->mUserProfileSelect, "Login User Select",
+                                                   GetExternalControllerManager(),
                                                    cListboxControlDriverWrapper::DELTA_BACKED);
 }
 
 void cLoginForm::RefreshUsersList()
 {
-    mUserList->RemoveAndDeleteAllItems();
+    mUi->mUserProfileSelect->RemoveAndDeleteAllItems();
     cUIUserProfileManager* profiles = Profiles();
     int added = 0;
     if (profiles != nullptr)
@@ -241,12 +260,13 @@ void cLoginForm::RefreshUsersList()
             const cUserProfile profile = profiles->GetUserProfile(user);
             if (!profile.IsEnabled())
                 continue;
-            mUserList->AddItemLater(new cUserProfileDisplayListItem(profile, user, mUserList));
+            mUi->mUserProfileSelect->AddItemLater(
+                new cUserProfileDisplayListItem(profile, user, mUi->mUserProfileSelect));
             if (user == profiles->GetCurrentUser())
                 mSelectedListIndex = added;
             ++added;
         }
-    mUserList->UpdateList();
+    mUi->mUserProfileSelect->UpdateList();
     if (added == 0) {
         // Nobody to log in: nothing chosen, nothing to press.
         mUserSelected = false;
@@ -254,7 +274,7 @@ void cLoginForm::RefreshUsersList()
         UpdateLoginButton();
         return;
     }
-    mUserList->SetSelectedIndex(std::min(mSelectedListIndex, added - 1));
+    mUi->mUserProfileSelect->SetSelectedIndex(std::min(mSelectedListIndex, added - 1));
     UserProfileSelectionChanged(true);
 }
 
@@ -262,14 +282,14 @@ void cLoginForm::UserProfileSelectionChanged(bool)
 {
     ResetPasswordCode();
     cUIUserProfileManager* profiles = Profiles();
-    auto* item = qobject_cast<cUserProfileDisplayListItem*>(mUserList->GetSelectedItem());
+    auto* item = qobject_cast<cUserProfileDisplayListItem*>(mUi->mUserProfileSelect->GetSelectedItem());
     if (item != nullptr && profiles != nullptr) {
-        mSelectedListIndex = mUserList->GetSelectedIndex();
+        mSelectedListIndex = mUi->mUserProfileSelect->GetSelectedIndex();
         mSelectedUserID = item->GetUserID();
         mSelectedProfile = profiles->GetUserProfile(mSelectedUserID);
         mUserSelected = true;
-        mUserNameDisplay->SetText(QString::fromLocal8Bit(mSelectedProfile.GetName()));
-        mCommentDisplay->SetText(QString::fromLocal8Bit(mSelectedProfile.GetText()));
+        mUi->mUserNameDisplay->SetText(QString::fromLocal8Bit(mSelectedProfile.GetName()));
+        mUi->mCommentDisplay->SetText(QString::fromLocal8Bit(mSelectedProfile.GetText()));
         SetUISceneNameFromUserProfile();
     }
     UpdateLoginButton();
@@ -281,20 +301,20 @@ void cLoginForm::UpdateLoginButton()
     bool enabled = mUserSelected;
     if (enabled && !mGlobalMode && profiles != nullptr)
         enabled = mSelectedUserID != profiles->GetCurrentUser();
-    mLoginButton->setEnabled(enabled);
+    mUi->mLoginButton->setEnabled(enabled);
 }
 
 void cLoginForm::SetUISceneNameFromUserProfile()
 {
     const UWORD scene = mSelectedProfile.GetStartScene();
     if (scene >= kFirstSceneOutOfRange) {
-        mSceneDisplay->SetText(tr("No Scene Recall"));
+        mUi->mSceneDisplay->SetText(tr("No Scene Recall"));
         return;
     }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cSceneManagerIntermediateClient* scenes = holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr;
     const QString name = scenes != nullptr ? scenes->GetSceneNameAsQString(scene) : QString();
-    mSceneDisplay->SetText(QStringLiteral("%1)  %2").arg(scene + 1).arg(name));
+    mUi->mSceneDisplay->SetText(QStringLiteral("%1)  %2").arg(scene + 1).arg(name));
 }
 
 void cLoginForm::SceneNameChanged(UWORD SceneNumber)
@@ -413,7 +433,7 @@ void cLoginForm::PerformLogin()
     ResetPasswordCode();
     if (!profiles->LoginUser(mSelectedUserID, code, mGlobalMode ? nullptr : this))
         mIncorrectPasswordPopup->Display(UI_LAYER_13);
-    mUserList->PublicRequestDisconnection();
+    mUi->mUserProfileSelect->PublicRequestDisconnection();
     LeaveParentLayer();
 }
 
@@ -466,7 +486,7 @@ void cLoginForm::LeaveParentLayer()
 
 void cLoginForm::Close()
 {
-    mUserList->PublicRequestDisconnection();
+    mUi->mUserProfileSelect->PublicRequestDisconnection();
     LeaveParentLayer();
 }
 
@@ -482,12 +502,12 @@ void cLoginForm::ExternalCloseRequest(QPoint)
 
 void cLoginForm::SetBackgroundImage(const QImage& image)
 {
-    mBackgroundImage->SetImage(image, cImageWidget::SCALE_MODE_NONE);
+    mUi->mBackgroundImage->SetImage(image, cImageWidget::SCALE_MODE_NONE);
 }
 
 void cLoginForm::SetBackgroundMargin(int margin)
 {
-    mBackgroundImage->setContentsMargins(margin, margin, margin, margin);
+    mUi->mBackgroundImage->setContentsMargins(margin, margin, margin, margin);
 }
 
 bool cLoginForm::event(QEvent* event)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVCommon/UserProfile.h"
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
 #include <QImage>
@@ -10,7 +11,8 @@
 #include <QRect>
 #include <QString>
 
-class QFormLayout;
+#include <memory>
+
 class QHBoxLayout;
 class QSpacerItem;
 class cImageWidget;
@@ -21,6 +23,40 @@ class cQRVListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+
+class cLoginForm;
+
+// The login form's widgets, built at the 780 x 468 design size with the form's screen context.
+struct Ui_cLoginForm : public cControlData
+{
+    explicit Ui_cLoginForm(const cControlData& controlData)
+        : cControlData(controlData)
+    {
+    }
+
+    cImageWidget* mBackgroundImage = nullptr;
+    cStyledPanel* mBasePlatePanel = nullptr;
+    cStyledPanel* mUserProfilePanel = nullptr;
+    cQRVListboxWidget* mUserProfileSelect = nullptr;
+    cStyledPanel* mDetailsPanel = nullptr;
+    cTextDisplay* mUserNameDisplay = nullptr;
+    cTextDisplay* mCommentDisplay = nullptr;
+    cTextDisplay* mSceneDisplay = nullptr;
+    QHBoxLayout* mButtonLayout = nullptr;
+    cSwitchWidget* mLoginButton = nullptr;
+    // The gap between Login and Cancel; the form takes it out with Cancel.
+    QSpacerItem* mCancelSpacer = nullptr;
+    cSwitchWidget* mCancelButton = nullptr;
+
+    void setupUi(cLoginForm* form);
+};
+
+namespace Ui {
+struct cLoginForm : public Ui_cLoginForm
+{
+    using Ui_cLoginForm::Ui_cLoginForm;
+};
+} // namespace Ui
 
 // The touch screen's login: the enabled users in a list, the chosen user's name, comment and
 // start scene beside it, and a Login button that asks for the user's password on the keyboard and
@@ -56,13 +92,13 @@ public:
     void ShowLoginSuccessPopup(UWORD userID);
     void LoginResult(UWORD user, bool success) override;
 
-    cQRVListboxWidget* GetUserList() const { return mUserList; }
+    cQRVListboxWidget* GetUserList() const { return mUi->mUserProfileSelect; }
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
-    cSwitchWidget* GetLoginButton() const { return mLoginButton; }
-    cSwitchWidget* GetCancelButton() const { return mCancelButton; }
-    cTextDisplay* GetUserNameDisplay() const { return mUserNameDisplay; }
-    cTextDisplay* GetCommentDisplay() const { return mCommentDisplay; }
-    cTextDisplay* GetSceneDisplay() const { return mSceneDisplay; }
+    cSwitchWidget* GetLoginButton() const { return mUi->mLoginButton; }
+    cSwitchWidget* GetCancelButton() const { return mUi->mCancelButton; }
+    cTextDisplay* GetUserNameDisplay() const { return mUi->mUserNameDisplay; }
+    cTextDisplay* GetCommentDisplay() const { return mUi->mCommentDisplay; }
+    cTextDisplay* GetSceneDisplay() const { return mUi->mSceneDisplay; }
     cPopupMessage* GetIncorrectPasswordPopup() const { return mIncorrectPasswordPopup; }
     cPopupMessage* GetLoginConfirmationPopup() const { return mLoginConfirmationPopup; }
     cPopupMessage* GetLoginSuccessPopup() const { return mLoginSuccessPopup; }
@@ -88,9 +124,6 @@ protected:
 
 private:
     void CreateUI();
-    cStyledPanel* MakePanel(const QString& title, QWidget* parent);
-    cTextDisplay* AddRow(QFormLayout* layout, int row, const char* labelName, const QString& label,
-                         QSize labelMinimum, const char* panelName, QSize panelMinimum, const char* displayName);
     void ConnectSignalSlots();
     void ShowKeyboard();
     void PerformLogin();
@@ -102,13 +135,7 @@ private:
                              eMessageIcon icon);
     static cUIUserProfileManager* Profiles();
 
-    cImageWidget* mBackgroundImage = nullptr;
-    cQRVListboxWidget* mUserList = nullptr;
-    cTextDisplay* mUserNameDisplay = nullptr;
-    cTextDisplay* mCommentDisplay = nullptr;
-    cTextDisplay* mSceneDisplay = nullptr;
-    cSwitchWidget* mLoginButton = nullptr;
-    cSwitchWidget* mCancelButton = nullptr;
+    std::unique_ptr<Ui::cLoginForm> mUi;
     cListboxControlDriverWrapper* mListDriver = nullptr;
     int mSelectedListIndex = 0;
     cUserProfile mSelectedProfile;

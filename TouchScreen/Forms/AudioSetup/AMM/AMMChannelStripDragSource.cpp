@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
@@ -25,7 +26,7 @@ void TraceUnknownKey(const sChannelStripKey& key)
 
 cAMMChannelStripWidget* MakeStrip(sChannelStripKey key, QWidget* parent)
 {
-    auto* strip = new cAMMChannelStripWidget(key, cAMMChannelStripWidget::AMMStyle(), parent);
+    auto* strip = new cAMMChannelStripWidget(key, cChannelStripWidgetStyles::GetAMMChannelStripWidgetStyle(), parent);
     strip->move(cQRVScreenScaling::Truncated(4), 0);
     strip->lower();
     strip->show();

@@ -4,7 +4,6 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -45,32 +44,7 @@ cChannel* ChannelOfKey(const sChannelStripKey& key)
     return managers->GetChannelManager()->GetChannel(key);
 }
 
-sChannelStripWidgetStyle MakeAMMStyle()
-{
-    sChannelStripWidgetStyle style;
-    style.mOutlined = true;
-    style.mTwoLineLabel = true;
-    style.mNameOrientation = Qt::Vertical;
-    style.mMinimumWidth = cQRVScreenScaling::Truncated(34);
-    style.mHeight = cQRVScreenScaling::Truncated(90);
-    style.mLabelWidth = cQRVScreenScaling::Truncated(36);
-    style.mLabelHeight = cQRVScreenScaling::Truncated(30);
-    style.mNameLength = cQRVScreenScaling::Truncated(50);
-    style.mNameThickness = cQRVScreenScaling::Truncated(19);
-    style.mCornerRadius = cQRVScreenScaling::Truncated(5);
-    style.mPanelMargins = QMargins(cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(2),
-                                   cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(4));
-    style.mPanelStyle = QStringLiteral("AMM_CHANNEL_STRIP_PANEL");
-    style.mNamePanelStyle = QStringLiteral("AMM_STRIP_NAME_PANEL");
-    return style;
-}
-
 } // namespace
-
-sChannelStripWidgetStyle cAMMChannelStripWidget::AMMStyle()
-{
-    return cChannelStripWidgetStyles::Get(cChannelStripWidgetStyles::mAMMChannelStripWidgetStyle, MakeAMMStyle);
-}
 
 cAMMChannelStripWidget::cAMMChannelStripWidget(sChannelStripKey key, const sChannelStripWidgetStyle& style,
                                                QWidget* parent)

@@ -13,10 +13,6 @@ class cAMMChannelStripWidget : public cChannelStripWidget
 public:
     cAMMChannelStripWidget(sChannelStripKey key, const sChannelStripWidgetStyle& style, QWidget* parent = nullptr);
 
-    // The narrow strip of the slots and the palette, made on each use: a style holds the font
-    // table's fonts and the scale's sizes, which the window makes again when its size changes.
-    static sChannelStripWidgetStyle AMMStyle();
-
     void SetAMMNumber(cUIAutoMicMixerManager::eAMMNumber amm);
     cUIAutoMicMixerManager::eAMMNumber GetAMMNumber() const { return mAMMNumber; }
     void ConfigureOverlay();

@@ -535,6 +535,8 @@ void cAMMInputAssignForm::Display()
     AddToGlobalLayer(this, mDisplayedRect, UI_LAYER_2, false);
     if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
         controller->DisconnectCurrentWidget();
+    if (cUserInterfaceDialogBase* window = GetUserInterfaceDialog())
+        window->FullScreenPopupDisplayed(true);
 }
 
 void cAMMInputAssignForm::Close()
@@ -547,6 +549,8 @@ void cAMMInputAssignForm::Close()
         mParentForm->RemoveFromGlobalLayer(this);
     else
         RemoveFromGlobalLayer(this);
+    if (cUserInterfaceDialogBase* window = GetUserInterfaceDialog())
+        window->FullScreenPopupDisplayed(false);
 }
 
 void cAMMInputAssignForm::CloseSwitchPressed()

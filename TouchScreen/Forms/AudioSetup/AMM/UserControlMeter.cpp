@@ -12,9 +12,8 @@ cUserControlMeter::cUserControlMeter(QFlags<cControlData::ControlFlags> flags, Q
     : cUserControl(flags, parent)
     , mControlFlags(flags)
 {
-    // Queued only from another thread: a level set on the GUI thread marks its band at once, without
-    // posting an event (and allocating one) per update.
-    connect(this, &cUserControlMeter::UpdateThisRect, this, &cUserControlMeter::UpdateRect, Qt::AutoConnection);
+    // Queued on every thread, so a level may be set from the syscall thread as from the GUI thread.
+    connect(this, &cUserControlMeter::UpdateThisRect, this, &cUserControlMeter::UpdateRect, Qt::QueuedConnection);
 }
 
 cUserControlMeter::~cUserControlMeter()

@@ -212,6 +212,7 @@ void cMixerConfigForm::CreateUI()
         mMainsSelect->AddItem(tr(name));
     mMainsSelect->setGeometry(kMonoX, kRowY[5], 150, 40);
     mMainsSelect->setFixedHeight(35);
+    mMainsSelect->SetPopupHelpTag(QStringLiteral("MainModeSelect"));
     mMainsDriver = new cListboxControlDriverWrapper(
         mMainsSelect->GetListbox(), ApplyPrefix(GetTouchScreenType(), "MixerConfig Mains Combo").mName,
         GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);

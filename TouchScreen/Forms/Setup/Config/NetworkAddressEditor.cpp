@@ -79,13 +79,12 @@ cNetworkAddressEditor::cNetworkAddressEditor(cFormBase* holder, const sNetworkAd
 {
     mKeyboard->setObjectName(keyboardName);
     mKeyboard->hide();
-    for (cSwitchWidget* address : {mControls.mIPAddress, mControls.mSubnetMask, mControls.mGateway})
-        connect(address, &cSwitchWidget::Released, this, [this, address] { OpenKeyboard(address); });
-    connect(mControls.mDHCP, &cSwitchWidget::StateChangedSignal, this, [this] {
-        mControls.UpdateAddressEnabled();
-        Q_EMIT Edited();
-    });
-    connect(mKeyboard, &cIPKeyboardForm::KeyboardResult, this, &cNetworkAddressEditor::KeyboardResult);
+}
+
+void cNetworkAddressEditor::DHCPChanged()
+{
+    mControls.UpdateAddressEnabled();
+    Q_EMIT Edited();
 }
 
 cNetworkAddressEditor::~cNetworkAddressEditor()

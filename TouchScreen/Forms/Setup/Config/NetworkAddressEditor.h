@@ -47,7 +47,9 @@ struct sNetworkAddressControls
 // The editing of a network form's address controls: a press on an address opens the host address
 // keypad with it on the layers of the form that holds the network form, Apply there writes the
 // keypad's address back, Cancel or a touch outside closes it; DHCP on makes the addresses read
-// only. It reports every edit, so that the form can say whether it still matches the unit.
+// only. The form connects its controls and the keypad to its own slots, which hand the press,
+// the switch change and the keypad's result to the editor. It reports every edit, so that the
+// form can say whether it still matches the unit.
 class cNetworkAddressEditor : public QObject
 {
     Q_OBJECT
@@ -64,14 +66,17 @@ public:
     QRect KeyboardRect() const { return mKeyboardRect; }
     void MoveKeyboard(QPoint topLeft) { mKeyboardRect.moveTopLeft(topLeft); }
     void CloseKeyboard();
+    // A press on one of the three address controls.
+    void OpenKeyboard(cSwitchWidget* address);
+    // The DHCP switch changed: the addresses follow it, and the change counts as an edit.
+    void DHCPChanged();
+    void KeyboardResult(cIPKeyboardForm* source, eMessageResult result);
 
 Q_SIGNALS:
     // An address came from the keypad or the DHCP flag changed.
     void Edited();
 
 private:
-    void OpenKeyboard(cSwitchWidget* address);
-    void KeyboardResult(cIPKeyboardForm* source, eMessageResult result);
 
     cFormBase* mHolder;
     sNetworkAddressControls mControls;

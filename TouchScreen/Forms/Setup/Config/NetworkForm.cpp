@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,11 @@ cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* cou
     setObjectName(QStringLiteral("NetworkForm"));
     connect(mUnitNameEdit, &cSwitchWidget::Released, this, &cNetworkForm::UnitNamePressed);
     connect(mAddressEditor.get(), &cNetworkAddressEditor::Edited, this, &cNetworkForm::UpdateDirty);
+    connect(mIPAddressEdit, &cSwitchWidget::Released, this, &cNetworkForm::IPAdressPressed);
+    connect(mSubnetMaskEdit, &cSwitchWidget::Released, this, &cNetworkForm::SubnetMaskPressed);
+    connect(mGatewayEdit, &cSwitchWidget::Released, this, &cNetworkForm::GatewayPressed);
+    connect(mDHCPButton, &cSwitchWidget::StateChangedSignal, this, &cNetworkForm::DHCPStateChanged);
+    connect(mAddressEditor->Keyboard(), &cIPKeyboardForm::KeyboardResult, this, &cNetworkForm::HostAddressKeyboardResult);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cNetworkForm::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cNetworkForm::CancelPressed);
     connect(mResetButton, &cSwitchWidget::Released, this, &cNetworkForm::ResetButtonPressed);
@@ -384,6 +390,31 @@ void cNetworkForm::ResetButtonPressed()
 void cNetworkForm::NumberOfConnectionsChanged(UBYTE NumberOfConnections)
 {
     mConnectionCountText->SetText(QStringLiteral("%1").arg(int(NumberOfConnections)));
+}
+
+void cNetworkForm::IPAdressPressed()
+{
+    mAddressEditor->OpenKeyboard(mIPAddressEdit);
+}
+
+void cNetworkForm::SubnetMaskPressed()
+{
+    mAddressEditor->OpenKeyboard(mSubnetMaskEdit);
+}
+
+void cNetworkForm::GatewayPressed()
+{
+    mAddressEditor->OpenKeyboard(mGatewayEdit);
+}
+
+void cNetworkForm::DHCPStateChanged()
+{
+    mAddressEditor->DHCPChanged();
+}
+
+void cNetworkForm::HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result)
+{
+    mAddressEditor->KeyboardResult(Source, Result);
 }
 
 #include "moc_NetworkForm.cpp"

@@ -71,6 +71,11 @@ public Q_SLOTS:
     void ResetButtonPressed();
     void UnitNameKeyboardResult(cKeyboardForm* Source, eMessageResult Result);
     void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
+    void IPAdressPressed();
+    void SubnetMaskPressed();
+    void GatewayPressed();
+    void DHCPStateChanged();
+    void HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result);
 
 private:
     void CreateUI(bool compact);

@@ -33,7 +33,7 @@ QString ButtonText(const char* text)
 // Eleven tabs sharing the bar's length along the top edge of the grey-blue pane.
 const sTabWidgetStyle* TopEdgeTabWidgetStyle()
 {
-    return cTabWidgetStyles::Get(cTabWidgetStyles::TOP_EDGE_TAB_STYLE, "TOP_EDGE", 0, 0, 0, 1, 1,
+    return cTabWidgetStyles::Build(cTabWidgetStyles::mTopEdgeTabWidgetStyle, "TOP_EDGE", 0, 0, 0, 1, 1,
                                  "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
 }
 
@@ -134,17 +134,17 @@ void Ui_cSetPermissionsForm::setupUi(cSetPermissionsForm* form)
     mTabPanel = new cStyledPanel(mMainPanel);
     mTabPanel->setObjectName(QStringLiteral("mTabPanel"));
     mTabPanel->SetStyle(QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER"));
-    mTabPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 40, 840, 403));
+    mTabPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 40, 840, 384));
 
     mPermissionsSelect = new cQRVListboxWidget(form->GetControlFlags(), mTabPanel);
     mPermissionsSelect->setObjectName(QStringLiteral("mPermissionsSelect"));
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mPermissionsSelect);
-    mPermissionsSelect->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 14, 405, 374));
+    mPermissionsSelect->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 10, 405, 364));
 
     mDetailsPanel = new cStyledPanel(mTabPanel);
     mDetailsPanel->setObjectName(QStringLiteral("mDetailsPanel"));
     mDetailsPanel->SetStyle(QStringLiteral("GREY_INNER_SUB_PANEL"));
-    mDetailsPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(425, 14, 405, 261));
+    mDetailsPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(425, 10, 405, 261));
     verticalLayout_2 = new QVBoxLayout(mDetailsPanel);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     const int margin = cQRVScreenScaling::GetScaledGeometry(0, 0, 9, 9).width();
@@ -155,13 +155,13 @@ void Ui_cSetPermissionsForm::setupUi(cSetPermissionsForm* form)
     mDetailsTextDisplay->SetTextWrapMode(Qt::TextWordWrap);
     verticalLayout_2->addWidget(mDetailsTextDisplay);
 
-    mActiveButton = MakeButton(mTabPanel, "mActiveButton", "LATCHING_GREY_GREEN", QString(), 425, 290);
+    mActiveButton = MakeButton(mTabPanel, "mActiveButton", "LATCHING_GREY_GREEN", QString(), 425, 284);
     mActiveButton->SetLabelText(ButtonText("Disabled"), ButtonText("Enabled"));
-    mEnableAllButton = MakeButton(mTabPanel, "mEnableAllButton", "MOMENTARY_DEFAULT", ButtonText("Enable All"), 571, 290);
+    mEnableAllButton = MakeButton(mTabPanel, "mEnableAllButton", "MOMENTARY_DEFAULT", ButtonText("Enable All"), 571, 284);
     mDisableAllButton =
-        MakeButton(mTabPanel, "mDisableAllButton", "MOMENTARY_DEFAULT", ButtonText("Disable All"), 717, 290);
-    mApplyButton = MakeButton(mTabPanel, "mApplyButton", "MOMENTARY_GREEN", ButtonText("Apply"), 571, 345);
-    mCancelButton = MakeButton(mTabPanel, "mCancelButton", "MOMENTARY_RED", ButtonText("Cancel"), 717, 345);
+        MakeButton(mTabPanel, "mDisableAllButton", "MOMENTARY_DEFAULT", ButtonText("Disable All"), 717, 284);
+    mApplyButton = MakeButton(mTabPanel, "mApplyButton", "MOMENTARY_GREEN", ButtonText("Apply"), 571, 334);
+    mCancelButton = MakeButton(mTabPanel, "mCancelButton", "MOMENTARY_RED", ButtonText("Cancel"), 717, 334);
 }
 
 cSetPermissionsForm::cSetPermissionsForm(const cUserProfile& profile, cFormBase* parentForm)

@@ -153,7 +153,7 @@ void Ui_cUserProfilesForm::setupUi(cUserProfilesForm* form)
     mOfflinePanel->hide();
 
     mUserProfilePanel = MakeTitledPanel(form, "mUserProfilePanel", Tr("Users"), QRect(10, 11, 344, 488));
-    mUserProfileSelect = new cQRVListboxWidget(form->GetControlFlags(), mUserProfilePanel);
+    mUserProfileSelect = new cQRVListboxWidget(GetControlFlags(), mUserProfilePanel);
     mUserProfileSelect->setObjectName(QStringLiteral("mUserProfileSelect"));
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mUserProfileSelect);
     mUserProfileSelect->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 45, 324, 375));
@@ -193,7 +193,7 @@ void Ui_cUserProfilesForm::setupUi(cUserProfilesForm* form)
     }
     mCommentEditIcon->SetImage(icon);
 
-    mSceneSelect = new cListSelectionWidget(*form, mSettingsPanel);
+    mSceneSelect = new cListSelectionWidget(*this, mSettingsPanel);
     mSceneSelect->setObjectName(QStringLiteral("mSceneSelect"));
     if (const cFontManager* base = cFontManager::Instance())
         mSceneSelect->Init(form, form, base->mWhite12, base->mWhite12, base->mGrey12, base->mBlack12, base->mGrey12);
@@ -241,7 +241,7 @@ const cUserProfilesForm::tPasswordTable cUserProfilesForm::mUserPasswordFSM = {
 
 cUserProfilesForm::cUserProfilesForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
-    , mUi(std::make_unique<Ui_cUserProfilesForm>())
+    , mUi(std::make_unique<Ui_cUserProfilesForm>(*this))
 {
     setObjectName(QStringLiteral("UserProfilesForm"));
     mHelpTag = QStringLiteral("UserProfiles");

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/UserProfile.h"
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 
@@ -26,9 +27,15 @@ class cTextDisplay;
 class cUIUserProfileManager;
 class cUserProfilesForm;
 
-// The user profiles form's widgets, built in code at the 1024 x 768 design size.
-struct Ui_cUserProfilesForm
+// The user profiles form's widgets, built in code at the 1024 x 768 design size, with the form's
+// screen context for the controls that take one.
+struct Ui_cUserProfilesForm : public cControlData
 {
+    explicit Ui_cUserProfilesForm(const cControlData& controlData)
+        : cControlData(controlData)
+    {
+    }
+
     void setupUi(cUserProfilesForm* form);
 
     cStyledPanel* mOfflinePanel = nullptr;

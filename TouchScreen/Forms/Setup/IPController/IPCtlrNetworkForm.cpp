@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkAddressEditor.h"
 
@@ -133,6 +134,11 @@ cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase* parentForm, cIPCtlrUINetworkSe
         QStringLiteral("IPCtlrHostAddressKeyboard"), this);
 
     connect(mAddressEditor.get(), &cNetworkAddressEditor::Edited, this, &cIPCtlrNetworkForm::UpdateDirty);
+    connect(mIPAddressEdit, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::IPAdressPressed);
+    connect(mSubnetMaskEdit, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::SubnetMaskPressed);
+    connect(mGatewayEdit, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::GatewayPressed);
+    connect(mDHCPButton, &cSwitchWidget::StateChangedSignal, this, &cIPCtlrNetworkForm::DHCPStateChanged);
+    connect(mAddressEditor->Keyboard(), &cIPKeyboardForm::KeyboardResult, this, &cIPCtlrNetworkForm::HostAddressKeyboardResult);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::CancelPressed);
     connect(mCloseButton, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::ClosePressed);
@@ -360,6 +366,31 @@ void cIPCtlrNetworkForm::ActionPopupResult(cPopupMessage* source, eMessageResult
     default:
         break;
     }
+}
+
+void cIPCtlrNetworkForm::IPAdressPressed()
+{
+    mAddressEditor->OpenKeyboard(mIPAddressEdit);
+}
+
+void cIPCtlrNetworkForm::SubnetMaskPressed()
+{
+    mAddressEditor->OpenKeyboard(mSubnetMaskEdit);
+}
+
+void cIPCtlrNetworkForm::GatewayPressed()
+{
+    mAddressEditor->OpenKeyboard(mGatewayEdit);
+}
+
+void cIPCtlrNetworkForm::DHCPStateChanged()
+{
+    mAddressEditor->DHCPChanged();
+}
+
+void cIPCtlrNetworkForm::HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result)
+{
+    mAddressEditor->KeyboardResult(Source, Result);
 }
 
 #include "moc_IPCtlrNetworkForm.cpp"

@@ -61,6 +61,11 @@ public Q_SLOTS:
     void CancelPressed();
     void ClosePressed();
     void ExternalCloseRequest(QPoint point);
+    void IPAdressPressed();
+    void SubnetMaskPressed();
+    void GatewayPressed();
+    void DHCPStateChanged();
+    void HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result);
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;

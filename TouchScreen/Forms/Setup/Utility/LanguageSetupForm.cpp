@@ -28,13 +28,34 @@ QString PopupText(const char* text)
 
 } // namespace
 
+void Ui_cLanguageSetupForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cLanguageSetupForm"));
+    form->resize(790, 510);
+    form->setWindowTitle(QString());
+    horizontalLayout = new QHBoxLayout(form);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    widget = new cStyledPanel(form);
+    widget->setObjectName(QStringLiteral("widget"));
+    horizontalLayout->addWidget(widget);
+    horizontalLayout_2 = new QHBoxLayout(widget);
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    mLanguageSelect = new cLabeledComponent(widget);
+    mLanguageSelect->setObjectName(QStringLiteral("mLanguageSelect"));
+    mLanguageSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mLanguageSelect->setMinimumSize(200, 60);
+    horizontalLayout_2->addWidget(mLanguageSelect);
+}
+
 cLanguageSetupForm::cLanguageSetupForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
+    , mUi(std::make_unique<Ui_cLanguageSetupForm>())
 {
     mHelpTag = QStringLiteral("Language");
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("cLanguageSetupForm"));
-    resize(790, 510);
+    mUi->setupUi(this);
     CreateUI();
     new cPermissionBlockingWidget(this, eUserPermissions(kLanguagePermission), true);
 }
@@ -49,28 +70,13 @@ void cLanguageSetupForm::CreateUI()
         mLanguages.append(locale.language());
     }
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("widget"));
-    layout->addWidget(mPanel);
-    auto* panelLayout = new QHBoxLayout(mPanel);
-    panelLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    mLanguageComponent = new cLabeledComponent(mPanel);
-    mLanguageComponent->setObjectName(QStringLiteral("mLanguageSelect"));
-    mLanguageComponent->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    mLanguageComponent->setMinimumSize(200, 60);
-    panelLayout->addWidget(mLanguageComponent);
-
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
-    mLanguageSelect = new cListSelectionWidget(*this, mLanguageComponent);
+    mLanguageSelect = new cListSelectionWidget(*this, mUi->mLanguageSelect);
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mLanguageSelect->GetListbox());
     mLanguageSelect->Init(this, this, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
                           styles->Inactive);
-    mLanguageSelect->setFixedSize(200, 35);
+    mLanguageSelect->SetPopupHelpTag(QStringLiteral("LanguageSelect"));
     for (const QLocale& locale : mLocales) {
         const QString language = QLocale::languageToString(locale.language());
         if (mLanguages.indexOf(locale.language()) == mLanguages.lastIndexOf(locale.language()))
@@ -91,7 +97,7 @@ void cLanguageSetupForm::CreateUI()
     mLanguageSelect->SetCurrentIndex(mCurrentIndex);
     connect(mLanguageSelect, &cListSelectionWidget::CurrentIndexChanged, this,
             &cLanguageSetupForm::LanguageSelectIndexChanged);
-    mLanguageComponent->Init(tr("Language"), fonts->White10(), mLanguageSelect, 2, LABEL_ABOVE);
+    mUi->mLanguageSelect->Init(tr("Language"), fonts->White10(), mLanguageSelect, 2, LABEL_ABOVE);
 
     mLanguageChangePopup = new cPopupMessage(this, tr("Language Change"),
                                              PopupText("This will restart the desk.\nContinue?"),

@@ -6,10 +6,25 @@
 #include <QList>
 #include <QLocale>
 
+#include <memory>
+
 class cLabeledComponent;
 class cListSelectionWidget;
 class cPopupMessage;
 class cStyledPanel;
+
+class QHBoxLayout;
+
+// The language page's widgets at the 790 x 510 design size; the form fills them in.
+struct Ui_cLanguageSetupForm
+{
+    QHBoxLayout* horizontalLayout = nullptr;
+    cStyledPanel* widget = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    cLabeledComponent* mLanguageSelect = nullptr;
+
+    void setupUi(QWidget* form);
+};
 
 // The set-up page that chooses the touch screen's language. The choice is kept in the one-line
 // language file as the locale's name ("en_GB") and a confirmed change asks the window to
@@ -56,8 +71,7 @@ private:
     QList<QLocale> mLocales;
     int mCurrentIndex = 0;
     int mPendingIndex = -1;
-    cStyledPanel* mPanel = nullptr;
-    cLabeledComponent* mLanguageComponent = nullptr;
+    std::unique_ptr<Ui_cLanguageSetupForm> mUi;
     cListSelectionWidget* mLanguageSelect = nullptr;
     cPopupMessage* mLanguageChangePopup = nullptr;
     cPopupMessage* mWriteErrorPopup = nullptr;

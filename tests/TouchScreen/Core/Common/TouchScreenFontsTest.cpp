@@ -83,6 +83,14 @@ TEST_F(TouchScreenFontsTest, TabStylesAreSharedAndRebuiltAtTheNewScaleAfterClean
     EXPECT_EQ(main->TabSpacing, 9);
     // 70 / 1.5 is cut to 46, which the style scales to 69.
     EXPECT_EQ(cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle()->TabLength, 69);
+
+    // Each getter keeps its style in its named slot, which Cleanup empties.
+    EXPECT_EQ(cTabWidgetStyles::GetMainTabWidgetStyle(), cTabWidgetStyles::mMainTabWidgetStyle.get());
+    EXPECT_EQ(cTabWidgetStyles::GetAMMTabWidgetStyle(), cTabWidgetStyles::mAMMTabWidgetStyle.get());
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_EQ(cTabWidgetStyles::mMainTabWidgetStyle, nullptr);
+    EXPECT_EQ(cTabWidgetStyles::mAMMTabWidgetStyle, nullptr);
+    EXPECT_EQ(cTabWidgetStyles::mMainFixedWidthTabWidgetStyle, nullptr);
 }
 
 TEST_F(TouchScreenFontsTest, EachGetterBuildsItsRowOfTheTable)

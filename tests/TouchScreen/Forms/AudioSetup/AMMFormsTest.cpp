@@ -491,7 +491,9 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     mForm->AddChildForm(form);
     form->show();
     SettleAll();
-    EXPECT_EQ(form->objectName(), QStringLiteral("AMM"));
+    EXPECT_EQ(form->objectName(), QStringLiteral("AMMForm"));
+    ASSERT_NE(form->InputAssignForm(), nullptr) << "made with the screen, before any press";
+    EXPECT_FALSE(form->IsInputAssignShown());
     EXPECT_EQ(form->size(), QSize(770, 502));
 
     // The screen wears the AMM skin: panels and logos are pictures, the mixers' switches their sets.
@@ -549,10 +551,14 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     EXPECT_FALSE(form->SetupSwitch()->GetIsOn());
     EXPECT_EQ(form->ChannelIndexOfStrip(0), 40);
 
+    // The assignment popup covers the whole screen, and tells the window so both ways.
+    Dialog().mFullScreenPopups.clear();
     form->InputAssignPressed();
     EXPECT_TRUE(form->IsInputAssignShown());
+    EXPECT_EQ(Dialog().mFullScreenPopups, QList<bool>{true});
     form->InputAssignForm()->CloseSwitchPressed();
     EXPECT_FALSE(form->IsInputAssignShown());
+    EXPECT_EQ(Dialog().mFullScreenPopups, (QList<bool>{true, false}));
     SavePicture(form, "amm-screen");
 }
 

@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -40,14 +41,19 @@ TEST(AMMStripStyleTest, AStripMadeAfterTheFontsWereRemadeTakesTheNewFonts)
 {
     cTouchScreenFontManager::Init(1.0f);
     cFXGUIFontManager::Init(1.0f);
-    const cAMMChannelStripWidget before(sChannelStripKey{CST_INPUT, 0}, cAMMChannelStripWidget::AMMStyle());
+    const sChannelStripWidgetStyle& style = cChannelStripWidgetStyles::GetAMMChannelStripWidgetStyle();
+    EXPECT_EQ(&cChannelStripWidgetStyles::GetAMMChannelStripWidgetStyle(), &style) << "one shared look";
+    EXPECT_EQ(QSize(style.mMinimumWidth, style.mHeight), QSize(34, 90));
+    EXPECT_EQ(style.mPanelStyle, QStringLiteral("AMM_CHANNEL_STRIP_PANEL"));
+    const cAMMChannelStripWidget before(sChannelStripKey{CST_INPUT, 0}, style);
     EXPECT_EQ(before.GetStyle().mNameFontStyle.mFont, cFontManager::Instance()->mWhite8DemiBold.mFont);
 
     cTouchScreenFontManager::Cleanup();
     cFXGUIFontManager::Cleanup();
     cTouchScreenFontManager::Init(1.5f);
     cFXGUIFontManager::Init(1.5f);
-    cAMMChannelStripWidget after(sChannelStripKey{CST_INPUT, 1}, cAMMChannelStripWidget::AMMStyle());
+    cAMMChannelStripWidget after(sChannelStripKey{CST_INPUT, 1},
+                                 cChannelStripWidgetStyles::GetAMMChannelStripWidgetStyle());
     EXPECT_EQ(after.GetStyle().mNameFontStyle.mFont, cFontManager::Instance()->mWhite8DemiBold.mFont);
     after.resize(after.sizeHint().expandedTo(QSize(40, 90)));
     EXPECT_FALSE(after.grab().isNull());

@@ -33,6 +33,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -209,6 +210,34 @@ TEST_F(AudioSyncFormsTest, WordClockChoiceReachesTheRackFromEitherForm)
     EXPECT_EQ(RackParameter("Word Clock Out", 0x1000), tBytes{1});
     surface->WordClockSelector()->SetCurrentIndex(before.empty() ? 2 : std::max(0, int(before[0]) - 1));
     SettleAll();
+}
+
+// Reads back the context of the one text it knows.
+class cWordClockLabelTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QLatin1String(sourceText) != QLatin1String("BNC Wordclock Out\n(Korvo & Surface)"))
+            return QString();
+        return QLatin1String(context);
+    }
+};
+
+TEST_F(AudioSyncFormsTest, EachFormTranslatesTheWordClockLabelInItsOwnContext)
+{
+    cWordClockLabelTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QStringList shown;
+    const auto read = [&shown](const cFormBase* form) {
+        for (const cTextDisplay* text : form->findChildren<cTextDisplay*>())
+            if (text->GetText().startsWith(QLatin1Char('c')))
+                shown.append(text->GetText());
+    };
+    read(Show<cAudioSyncForm>());
+    read(Show<cSurfaceAudioSyncForm>());
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(shown, (QStringList{"cAudioSyncForm", "cSurfaceAudioSyncForm"}));
 }
 
 TEST_F(AudioSyncFormsTest, OnlyCompactRacksShowAndLinkTheBNCDirection)

@@ -7,10 +7,12 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidget.h"
@@ -36,6 +38,8 @@
 #include <QCoreApplication>
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QSignalSpy>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -241,6 +245,55 @@ TEST_F(PAFLFormTest, ATypedNumberAppliesTwoSecondsAfterItsLastChangeAndMovesTheB
         EXPECT_EQ(Links(links[i].first), before[i].first);
         EXPECT_EQ(Links(links[i].second), before[i].second + 1);
     }
+}
+
+// The form takes the external input's list, Apply and Cancel in its own slots, and listens to the
+// name of the bus its external input comes from.
+TEST_F(PAFLFormTest, TheExternalInputsChoiceAndBusNameGoThroughTheForm)
+{
+    // The bus numbers' data sets, as the program has them.
+    cProjectUIUtility::Init();
+    cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
+    cAudioReceivePoint* target = points->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, 0);
+    KeepPatch(target);
+    const sChannelStripKey bus{CST_MONO_GROUP, 3};
+    cUINameColourManager* names = Holder().GetNameColourManager();
+    const QString name = names->GetName(bus);
+    points->PerformTaskSetTargetToHaveSource(target, points->GetSendPoint(SOURCE_MONO_GROUP, 3));
+    SettleAll();
+    MakePAFL();
+    cInputSocketSourcePicker* picker = mPAFL->GetExtIpPicker();
+    ASSERT_EQ(picker->GetSourceSelectIndex(), cInputSocketSourcePicker::SSI_MONO_GROUP);
+    EXPECT_EQ(mPAFL->GetNameKey(), bus);
+
+    names->SetName(bus, QStringLiteral("Choir"));
+    SettleAll();
+    auto* shown = mPAFL->findChild<cTextDisplay*>(QStringLiteral("ChannelName"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetText(), QStringLiteral("Choir")) << "the form hears the rename";
+
+    // A choice made on the list dirties the input; the form's Cancel shows the bus again.
+    auto* kinds = mPAFL->findChild<cListSelectionWidget*>(QStringLiteral("ExtIpSourceSelect"));
+    ASSERT_NE(kinds, nullptr);
+    kinds->SetCurrentIndex(cInputSocketSourcePicker::SSI_RACK_FX);
+    SettleAll();
+    EXPECT_TRUE(mPAFL->CalculateDirtyStatus());
+    ASSERT_TRUE(QMetaObject::invokeMethod(mPAFL, "ExtIpCancelPressed"));
+    SettleAll();
+    EXPECT_FALSE(mPAFL->CalculateDirtyStatus());
+    EXPECT_EQ(picker->GetSourceSelectIndex(), cInputSocketSourcePicker::SSI_MONO_GROUP);
+
+    // A patch made elsewhere reaches the form's own slot, and the input shows it.
+    QSignalSpy moved(target, &cAudioReceivePoint::SendPointHasChanged);
+    points->PerformTaskSetTargetToHaveSource(target, points->GetSendPoint(SOURCE_FX_RETURN, 2));
+    SettleAll();
+    EXPECT_GE(moved.count(), 1);
+    EXPECT_EQ(picker->GetSourceSelectIndex(), cInputSocketSourcePicker::SSI_RACK_FX);
+    EXPECT_EQ(picker->GetSelectedNumber(), 2);
+    EXPECT_FALSE(mPAFL->CalculateDirtyStatus());
+
+    names->SetName(bus, name);
+    SettleAll();
 }
 
 TEST_F(PAFLFormTest, OnlyTheLastOfQuickChangesAppliesAndBusesBeyondTheFirstTwoHaveNoTrim)

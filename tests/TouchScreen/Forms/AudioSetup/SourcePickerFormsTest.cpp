@@ -568,7 +568,7 @@ TEST_F(TalkbackSourceSelectFormTest, ASourceOwnedByAChannelIsTracedAndLeftDirty)
     ASSERT_EQ(bus->GetParentType(), AUDIO_POINT_PARENT_CHANNEL);
     PatchElsewhere(bus);
     ASSERT_EQ(mTarget->GetSendPoint(), bus);
-    EXPECT_TRUE(Log().HasError("Unhandled cAudioSendPoint ParentType"));
+    EXPECT_GT(Log().CountErrorsExactly("Unhandled cAudioSendPoint ParentType"), 0);
     EXPECT_EQ(ui.mSourceSelect->CurrentIndex(), tPicker::SSI_KORVO_SOCKETS);
     EXPECT_EQ(mTalkback->Picker()->GetSelectedNumber(), 0);
     EXPECT_TRUE(ui.mCancelButton->isEnabled());

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +80,25 @@ TEST_F(CornerFormsTest, EachScreenTypeShowsItsToolbarsOrItsScenes)
         EXPECT_EQ(last.mLabel->FontStyle().mColour->rgb(), QColor(75, 75, 230).rgb());
         EXPECT_EQ(next.mLabel->FontStyle().mColour->rgb(), QColor(57, 181, 74).rgb());
     }
+}
+
+// The west corner repaints itself every 20 ms unless the touch screen is in a window of its own.
+TEST_F(CornerFormsTest, TheWestCornerRepaintsItselfOnlyOnAFullScreenTouchScreen)
+{
+    for (const bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed);
+        Dialog().mWindowed = windowed;
+        Build(TOUCH_SCREEN_UNIFIED);
+        QTimer* repaint = mWest->GetRepaintTimer();
+        EXPECT_EQ(repaint != nullptr, !windowed);
+        if (repaint != nullptr) {
+            EXPECT_EQ(repaint->parent(), mWest);
+            EXPECT_EQ(repaint->interval(), 20);
+            EXPECT_TRUE(repaint->isActive());
+        }
+        TakeDown();
+    }
+    Dialog().mWindowed = false;
 }
 
 // Every length is scaled and truncated on its own, the labels' width as one length.

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -8,7 +9,6 @@
 #include "tests/TouchScreen/Forms/Corners/CornerFormsFixture.h"
 
 #include <QPointer>
-#include <QSignalSpy>
 
 namespace {
 
@@ -25,6 +25,19 @@ struct sIndicatorScreen
     cLayeredWidgetLayout* mLayout;
 };
 
+// A screen that is also the window, counting the home screens it is asked for.
+struct sHomeCountingScreen : public QWidget, public cUserInterfaceDialogBase
+{
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail) override {}
+    void PublicRemoveFromGlobalLayer(QWidget*) override {}
+    void HideHelp() override {}
+    void SetTFTState(eTFTSwitchStates) override {}
+    eTFTSwitchStates GetTFTState() const override { return TFT_STATE_HOME; }
+    void SetScreenState(eScreenState) override {}
+    void ShowHomeScreen() override { ++mHomes; }
+    int mHomes = 0;
+};
+
 TEST_F(CornerFormsTest, TheIndicatorShowsTheWarningOverTheNotificationAndNothingWhenRead)
 {
     cNotificationWidgetState& state = *Holder().GetNotificationWidgetState();
@@ -34,7 +47,7 @@ TEST_F(CornerFormsTest, TheIndicatorShowsTheWarningOverTheNotificationAndNothing
     cColouredWidget* base = indicator.GetBaseWidget();
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(screen.mLayout->LayerWidgets(UI_LAYER_4), QList<QWidget*>{base});
-    EXPECT_EQ(base->geometry(), QRect(994, 0, 30, 30));
+    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
     EXPECT_EQ(base->Colour().alpha(), 0);
     EXPECT_EQ(indicator.GetNotificationImage()->size(), QSize(30, 30));
 
@@ -72,11 +85,14 @@ TEST_F(CornerFormsTest, APressOnTheIndicatorAsksForHomeAndLeavesTheFlags)
     cNotificationWidgetState& state = *Holder().GetNotificationWidgetState();
     state.NotificationsChecked();
     state.NotificationReported();
-    sIndicatorScreen screen;
-    cNotificationWidget indicator(screen.mLayout, nullptr);
-    QSignalSpy home(&indicator, &cNotificationWidget::HomeScreenRequested);
-    ASSERT_TRUE(TouchAt(&screen.mScreen, QPoint(1004, 10)));
-    EXPECT_EQ(home.count(), 1);
+    sHomeCountingScreen window;
+    window.resize(1024, 768);
+    auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &window);
+    window.show();
+    auto* area = new QWidget(&window);
+    cNotificationWidget indicator(layout, area);
+    ASSERT_TRUE(TouchAt(&window, QPoint(880, 16)));
+    EXPECT_EQ(window.mHomes, 1) << "the window that holds it, above its parent";
     EXPECT_TRUE(state.IsNotificationReported());
     state.NotificationsChecked();
     EXPECT_TRUE(indicator.GetBaseWidget()->isHidden());

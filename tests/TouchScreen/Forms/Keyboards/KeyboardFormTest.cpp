@@ -257,8 +257,9 @@ TEST_F(KeyboardFormTest, TheOneLineEditTakesOnlyTheSetsCharactersUpToTheLimit)
         QTest::keyClicks(Edit(), QString::fromLatin1(c.mTyped));
         EXPECT_EQ(mKeyboard->GetText(), QString::fromLatin1(c.mKept)) << "hardware keys";
         Edit()->clear();
+        // The owner's own text is shown as it is, only cut by the edit's limit.
         mKeyboard->SetText(QString::fromLatin1(c.mTyped));
-        EXPECT_EQ(mKeyboard->GetText(), QString::fromLatin1(c.mKept)) << "a set text";
+        EXPECT_EQ(mKeyboard->GetText(), QString::fromLatin1(c.mTyped).left(c.mLimit)) << "a set text";
         mKeyboard->Close();
     }
 
@@ -295,6 +296,25 @@ TEST_F(KeyboardFormTest, OpeningTwiceOrClosingUnshownIsReportedAndChangesNothing
     mKeyboard->Close();
     EXPECT_FALSE(mForm->LocalLayerWidgets().contains(mKeyboard.get()));
     EXPECT_EQ(log.CountErrors("Error"), 2);
+}
+
+// An owner that goes while the keyboard is open on the screen's layer must not leave the
+// keyboard refusing every later opening.
+TEST_F(KeyboardFormTest, AKeyboardWhoseOwnerWentOpensAgain)
+{
+    cRecordingEventLogger log;
+    Make();
+    auto* owner = new cRecordingForm(cControlData(mRecord), mForm);
+    mKeyboard->Open(kOneLineGeometry, owner, true);
+    ASSERT_TRUE(mKeyboard->IsOpen());
+    delete owner;
+    mKeyboard->Close();
+    EXPECT_EQ(log.CountErrors("Close Error - Keyboard not displayed"), 1);
+    OpenGlobal();
+    EXPECT_EQ(log.CountErrors("Open Error"), 0);
+    EXPECT_TRUE(mKeyboard->IsOpen());
+    mKeyboard->Close();
+    EXPECT_FALSE(mKeyboard->IsOpen());
 }
 
 TEST_F(KeyboardFormTest, APasswordIsHandedOutOnceAndNeverLogged)

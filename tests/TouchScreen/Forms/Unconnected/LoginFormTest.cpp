@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Unconnected/UserProfileDisplayListItem.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -221,6 +222,31 @@ TEST_F(LoginFormTest, TheRowLabelsShowWholeBesideTheReadOutsAt700Wide)
         auto* panel = login->findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_GE(panel->width(), 220) << name;
+    }
+}
+
+// Each layout of the tree carries its name and lays out the widget it belongs to.
+TEST_F(LoginFormTest, EachLayoutIsNamedOnItsWidget)
+{
+    cLoginForm* login = Make(true);
+    const struct
+    {
+        const char* mLayout;
+        const char* mWidget;
+    } layouts[] = {
+        {"mMainLayout", nullptr},         {"verticalLayout", "BackgroundImage"},
+        {"horizontalLayout", "BasePlatePanel"}, {"mUsersLayout", "Users"},
+        {"verticalLayout_5", "UserNamePanel"},  {"verticalLayout_3", "CommentPanel"},
+        {"verticalLayout_4", "ScenePanel"},     {"verticalLayout_2", "Settings"},
+        {"formLayout_2", "Settings"},           {"verticalLayout_6", "Settings"},
+        {"mButtonLayout", "Settings"},
+    };
+    for (const auto& row : layouts) {
+        auto* layout = login->findChild<QLayout*>(QLatin1String(row.mLayout));
+        ASSERT_NE(layout, nullptr) << row.mLayout;
+        const QWidget* owner = layout->parentWidget();
+        ASSERT_NE(owner, nullptr) << row.mLayout;
+        EXPECT_EQ(owner == login ? QString() : owner->objectName(), QLatin1String(row.mWidget)) << row.mLayout;
     }
 }
 

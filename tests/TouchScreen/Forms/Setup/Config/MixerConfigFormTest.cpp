@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -129,6 +130,7 @@ TEST_F(MixerConfigFormTest, ShowsTheRacksConfigurationWithMonoCountsInPairs)
     EXPECT_EQ(Shown(cMixerConfigForm::AUX_STEREO), mOriginal.mNumberOfStereoAuxes);
     EXPECT_EQ(mMixer->MainsSelect()->CurrentIndex(), int(mOriginal.mMainMixMode));
     EXPECT_EQ(mMixer->MainsSelect()->Count(), 6);
+    EXPECT_EQ(mMixer->MainsSelect()->GetPopup()->mHelpTag, QStringLiteral("MainModeSelect"));
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_FALSE(CancelEnabled());
     EXPECT_FALSE(mMixer->MixesCross()->isVisible());

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QImage>
 #include <QPalette>
 
@@ -134,6 +135,28 @@ TEST_F(NetworkFormTest, ShowsTheUnitsSettingsAndFollowsItsConnectionCount)
         EXPECT_EQ(Form()->ConnectionCountText()->GetText(), QString::number(count));
     }
     SavePicture(&Dialog(), "network-form");
+}
+
+// The form's own slots open the keypad on their address and take its answer.
+TEST_F(NetworkFormTest, TheAddressSlotsOpenTheKeypadOnTheirAddress)
+{
+    MakeOneUnit();
+    const struct
+    {
+        const char* mSlot;
+        cSwitchWidget* mButton;
+    } slots[] = {{"IPAdressPressed", Form()->IPAddressButton()},
+                 {"SubnetMaskPressed", Form()->SubnetMaskButton()},
+                 {"GatewayPressed", Form()->GatewayButton()}};
+    for (const auto& row : slots) {
+        SCOPED_TRACE(row.mSlot);
+        ASSERT_TRUE(QMetaObject::invokeMethod(Form(), row.mSlot));
+        ASSERT_TRUE(Form()->IsHostAddressKeyboardOpen());
+        EXPECT_EQ(Form()->HostAddressKeyboard()->GetAddress().toString(), row.mButton->GetLabelText());
+        Form()->HostAddressKeyboardResult(Form()->HostAddressKeyboard(), POPUP_RESULT_NEGATIVE);
+        EXPECT_FALSE(Form()->IsHostAddressKeyboardOpen());
+    }
+    EXPECT_TRUE(Clean());
 }
 
 // DHCP on disables the addresses and dirties the form; Apply asks "Enable DHCP?" only when the

@@ -1,12 +1,16 @@
 #include "tests/TouchScreen/Forms/Setup/Config/UserProfilesFormFixture.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissionGroups.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
 #include <QSignalSpy>
 #include <QTranslator>
+
+#include <initializer_list>
 
 namespace {
 
@@ -54,6 +58,11 @@ TEST_F(SetPermissionsFormTest, OpensCentredWithAGroupOnEachTab)
     EXPECT_EQ(form->GetLocation(), expected);
     EXPECT_EQ(form->mapTo(&mDialog, QPoint(0, 0)), expected.topLeft());
     EXPECT_TRUE(mProfiles->mHelpTag.isEmpty());
+    // The pane under the bar, the buttons inside it, and the bar in the one shared top-edge look.
+    EXPECT_EQ(P(form).mTabPanel->geometry(), cQRVScreenScaling::GetScaledGeometry(0, 40, 840, 384));
+    for (QWidget* inside : std::initializer_list<QWidget*>{P(form).mPermissionsSelect, P(form).mCancelButton})
+        EXPECT_TRUE(P(form).mTabPanel->rect().contains(inside->geometry())) << inside->objectName().toStdString();
+    EXPECT_EQ(P(form).mTabBar->GetStyle(), cTabWidgetStyles::mTopEdgeTabWidgetStyle.get());
 
     const QStringList tabs{"Setup",   "Memories",   "Routing",    "Input/Grp",     "Mix", "FX",
                            "DCA",     "MIDI Strip", "Mute Group", "IP Controller", "AMM"};

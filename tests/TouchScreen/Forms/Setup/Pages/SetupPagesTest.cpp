@@ -241,7 +241,7 @@ TEST_F(SetupPagesTest, ASubTabShownTwiceReusesItsForm)
     EXPECT_EQ(page->mHelpSubTag, QLatin1String("AudioSetup"));
     QPointer<cFormBase> amm = TabsOf(page).GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM);
     ASSERT_FALSE(amm.isNull());
-    EXPECT_EQ(amm->objectName(), QLatin1String("AMM"));
+    EXPECT_EQ(amm->objectName(), QLatin1String("AMMForm"));
     // Mixer Config, then I/O Port on the way through the section's first tab, then AMM.
     EXPECT_EQ(TabsOf(page).MadeFormCount(), 3);
     Press(page, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER);

@@ -4,6 +4,7 @@
 #include "QRVQtGUIComponents/BlockingWidget.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "tests/support/UI/OfflineSystemTest.h"
@@ -94,6 +95,7 @@ TEST_F(LanguageSetupFormTest, AStoredEnglishIsReadUpToItsFirstZeroAndLeftAlone)
         cLanguageSetupForm* form = Make();
         EXPECT_EQ(form->GetCurrentIndex(), 0);
         EXPECT_EQ(form->GetLanguageSelect()->GetSelectedItemText(), QStringLiteral("English"));
+        EXPECT_EQ(form->GetLanguageSelect()->GetPopup()->mHelpTag, QStringLiteral("LanguageSelect"));
         EXPECT_EQ(FileBytes(), bytes) << "not rewritten";
         delete mHolder;
         mHolder = nullptr;
