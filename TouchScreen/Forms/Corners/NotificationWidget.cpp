@@ -11,9 +11,10 @@
 
 namespace {
 
-// Just left of the north-east corner.
-constexpr int kX = 870;
-constexpr int kY = 6;
+// On the north-east corner's top right, not just left of it: the centre's title row fills with
+// tabs up to the corner on a channel's processing screen, and a badge there hid the last tab's name.
+constexpr int kX = 994;
+constexpr int kY = 0;
 constexpr int kSize = 30;
 
 } // namespace

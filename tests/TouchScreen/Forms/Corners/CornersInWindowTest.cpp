@@ -250,12 +250,12 @@ TEST_F(CornersInWindowTest, TheIndicatorShowsWhatIsUnreadAndLeadsHome)
 
     state.ErrorReported();
     EXPECT_FALSE(base->isHidden());
-    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
+    EXPECT_EQ(base->geometry(), QRect(994, 0, 30, 30));
     EXPECT_FALSE(warning->isHidden());
     EXPECT_EQ(warning->size(), QSize(30, 30));
     SavePicture(&Window(), "notification-indicator-error");
 
-    ASSERT_TRUE(TouchAt(&Window(), QPoint(885, 21)));
+    ASSERT_TRUE(TouchAt(&Window(), QPoint(1009, 15)));
     SettleShell();
     EXPECT_EQ(Window().GetCurrentTFTState(), TFT_STATE_PROCESSING);
     EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), nullptr) << "home deselects the channel";

@@ -47,7 +47,7 @@ TEST_F(CornerFormsTest, TheIndicatorShowsTheWarningOverTheNotificationAndNothing
     cColouredWidget* base = indicator.GetBaseWidget();
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(screen.mLayout->LayerWidgets(UI_LAYER_4), QList<QWidget*>{base});
-    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
+    EXPECT_EQ(base->geometry(), QRect(994, 0, 30, 30));
     EXPECT_EQ(base->Colour().alpha(), 0);
     EXPECT_EQ(indicator.GetNotificationImage()->size(), QSize(30, 30));
 

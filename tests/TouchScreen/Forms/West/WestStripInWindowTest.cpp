@@ -139,9 +139,7 @@ TEST_F(WestStripInWindowTest, TheGainRotaryTurnsUnderADragAndReachesTheRack)
     EXPECT_GT(RackGain(), before);
 }
 
-// The warning indicator keeps its place left of the north-east corner on a channel's processing
-// screen too, drawn over the end of the tab row, and every tab stays shown under it.
-TEST_F(WestStripInWindowTest, TheWarningIndicatorSitsOverTheEndOfTheProcessingTabRow)
+TEST_F(WestStripInWindowTest, TheWarningIndicatorCoversNoTabOfTheProcessingScreen)
 {
     SelectOnSurface(CST_INPUT, 0);
     auto* processing = ShownForm<cProcessingForm>();
@@ -152,13 +150,17 @@ TEST_F(WestStripInWindowTest, TheWarningIndicatorSitsOverTheEndOfTheProcessingTa
     ASSERT_NE(indicator, nullptr);
     ASSERT_TRUE(indicator->isVisible());
     const QRect warning(indicator->mapTo(&Window(), QPoint(0, 0)), indicator->size());
-    EXPECT_EQ(warning, QRect(870, 6, 30, 30));
     SaveWidgetPicture(&Window(), QStringLiteral(PICTURES_DIR), "processing-screen-with-warning");
 
     const QList<cStyledTab*> tabs = processing->GetTabBar()->findChildren<cStyledTab*>();
     int shown = 0;
-    for (cStyledTab* tab : tabs)
-        shown += tab->isVisible() ? 1 : 0;
+    for (cStyledTab* tab : tabs) {
+        if (!tab->isVisible())
+            continue;
+        ++shown;
+        const QRect place(tab->mapTo(&Window(), QPoint(0, 0)), tab->size());
+        EXPECT_FALSE(place.intersects(warning)) << tab->GetTab()->GetLabel().toStdString();
+    }
     EXPECT_GE(shown, 8) << "an input's tabs, up to its Delay";
     cUIManagerHolder::Instance()->GetNotificationWidgetState()->NotificationsChecked();
 }
