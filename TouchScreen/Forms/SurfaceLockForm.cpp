@@ -68,6 +68,7 @@ void cSurfaceLockForm::CreateUI()
     mBackgroundImage = new cImageWidget(nullptr);
     mBackgroundImage->setObjectName(QStringLiteral("mBackgroundImage"));
     mBackgroundImage->setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    mBackgroundImage->SetPixmap(QPixmap(QString::fromLatin1(kLockPicture)), cImageWidget::SCALE_MODE_FIXED);
 
     mUnlockButton = new cSwitchWidget(mBackgroundImage);
     mUnlockButton->setObjectName(QStringLiteral("mUnlockButton"));
@@ -147,10 +148,6 @@ void cSurfaceLockForm::HideLogin()
 void cSurfaceLockForm::AboutToShowForm()
 {
     cFormBase::AboutToShowForm();
-    if (!mPictureLoaded) {
-        mBackgroundImage->SetPixmap(QPixmap(QString::fromLatin1(kLockPicture)), cImageWidget::SCALE_MODE_FIXED);
-        mPictureLoaded = true;
-    }
     if (!mBackgroundShown) {
         AddToGlobalLayer(mBackgroundImage, mBackgroundImage->geometry(), UI_LAYER_11, false);
         mBackgroundShown = true;

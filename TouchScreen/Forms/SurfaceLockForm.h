@@ -48,8 +48,6 @@ private:
     cSwitchWidget* mUnlockButton = nullptr;
     cLoginForm* mLoginForm = nullptr;
     bool mBackgroundShown = false;
-    // The lock picture is read when the form first shows: most sessions never lock the surface.
-    bool mPictureLoaded = false;
     bool mLoginShown = false;
     bool mLoginPending = false;
 };

@@ -37,6 +37,7 @@
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 
 #include <QCoreApplication>
@@ -249,7 +250,9 @@ void cScenesForm::CreateUI()
     mKeyboard->hide();
 
     if (!mExternalScreen) {
-        mRecallSafes = new cRecallSceneSafesForm(nullptr, *this, this);
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        auto* models = holder != nullptr ? qobject_cast<cSafesModelManager*>(holder->GetSafesModelManager()) : nullptr;
+        mRecallSafes = new cRecallSceneSafesForm(models != nullptr ? models->UISceneSafeManager() : nullptr, *this, this);
         mRecallSafes->setGeometry(0, 0, width() + 2, height() + 10);
         AddChildForm(mRecallSafes);
         mRecallSafes->hide();

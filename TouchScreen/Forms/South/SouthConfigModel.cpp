@@ -31,11 +31,6 @@ void cSouthConfigModel::insertView(int row, int Type)
     // A row before the first is taken as the first: QML passes none, and the list must not refuse
     // the view after the change is recorded.
     row = std::max(row, 0);
-    if (count() >= kMaximumViews) {
-        DebugErrTrace(TRACE_HERE, "No more than %d south views", kMaximumViews);
-        Q_EMIT ConfigModelChanged(false);
-        return;
-    }
     cSouthConfigBase* config = cSouthConfigBase::CreateConfig(Type, *this, this);
     if (config == nullptr) {
         DebugErrTrace(TRACE_HERE, "Not a valid south view type");

@@ -15,13 +15,10 @@ class cSouthConfigModel : public QQmlObjectListModel<cSouthConfigBase>, public c
     Q_OBJECT
 
 public:
-    // The south panel shows at most this many views.
-    static constexpr int kMaximumViews = 5;
-
     explicit cSouthConfigModel(const cControlData& controlData);
     ~cSouthConfigModel() override;
 
-    // A row at or past the end appends; a full list takes no more.
+    // A row at or past the end appends.
     Q_INVOKABLE void insertView(int row, int Type);
     Q_INVOKABLE void removeView(int row);
     // toRow counts before the move: the view goes before the one now at toRow, or last.

@@ -68,7 +68,6 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
            "your Korvo.\nContinue?"),
         TargetSelectionWidgets::OkCancelButtons(), POPUP_ICON_WARNING, true, true, nullptr, false);
     mApplyPopup->setGeometry(145, 450, 500, 300);
-    mRefusedPopup = TargetSelectionWidgets::MakeRefusedPopup(mParentForm);
 
     FollowFinder(this);
     mSelectedHostName = QString::fromLocal8Bit(StoredKorvoTarget());
@@ -134,7 +133,7 @@ void cSelectTargetKorvoForm::StageboxListItemClicked()
 
 void cSelectTargetKorvoForm::ApplyPressed()
 {
-    OfferApply("Korvo");
+    OfferApply();
 }
 
 void cSelectTargetKorvoForm::CancelPressed()
@@ -168,9 +167,7 @@ void cSelectTargetKorvoForm::SetHostAddress(const QHostAddress& address)
 
 void cSelectTargetKorvoForm::SetHostName()
 {
-    const QByteArray name = NameToStore(this, "Korvo");
-    if (name.isEmpty())
-        return;
+    const QByteArray name = NameToStore();
     DebugDiagnosticTrace(TRACE_HERE, "Setting Target Korvo: %s", name.constData());
     cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     if (surface == nullptr) {

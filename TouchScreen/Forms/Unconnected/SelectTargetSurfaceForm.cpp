@@ -54,7 +54,6 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* parentForm)
                                     nullptr, false);
     const double scale = cScreenScaling::GetScalingFactor();
     mApplyPopup->SetScreenDimensions(int(1024 * scale), int(768 * scale));
-    mRefusedPopup = TargetSelectionWidgets::MakeRefusedPopup(mParentForm);
 
     FollowFinder(this);
     mSelectedAddress = QHostAddress(StoredSurfaceTarget());
@@ -101,7 +100,7 @@ void cSelectTargetSurfaceForm::SurfaceListItemClicked()
 
 void cSelectTargetSurfaceForm::ApplyPressed()
 {
-    OfferApply("surface");
+    OfferApply();
 }
 
 void cSelectTargetSurfaceForm::CancelPressed()
@@ -130,9 +129,7 @@ void cSelectTargetSurfaceForm::SetHostAddress(const QHostAddress& address)
 
 void cSelectTargetSurfaceForm::SetHostName()
 {
-    const QByteArray name = NameToStore(this, "surface");
-    if (name.isEmpty())
-        return;
+    const QByteArray name = NameToStore();
     DebugDiagnosticTrace(TRACE_HERE, "Setting target Surface: %s", name.constData());
     if (!SurfaceTargetAccess().set || !SurfaceTargetAccess().set(name.constData())) {
         DebugErrTrace(TRACE_HERE, "The target surface could not be stored");

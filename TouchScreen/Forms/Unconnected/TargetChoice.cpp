@@ -1,17 +1,13 @@
 #include "TouchScreen/Forms/Unconnected/TargetChoice.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
 #include "TouchScreen/Forms/Unconnected/TargetHostName.h"
 
-#include <QWidget>
-
 cTargetChoice::~cTargetChoice()
 {
     ConnectionScreenWidgets::DeletePopup(mApplyPopup);
-    ConnectionScreenWidgets::DeletePopup(mRefusedPopup);
     if (!mKeyboard.isNull() && mParentForm != nullptr)
         mParentForm->RemoveFromLocalLayer(mKeyboard);
     delete mKeyboard.data();
@@ -53,25 +49,14 @@ void cTargetChoice::AnswerKeyboard(cIPKeyboardForm* source, eMessageResult resul
     }
 }
 
-void cTargetChoice::OfferApply(const char* unitKind)
+void cTargetChoice::OfferApply()
 {
-    if (!TargetHostName::IsValid(TargetHostName::Cut(mAddressButton->GetLabelText()))) {
-        DebugErrTrace(TRACE_HERE, "Target %s refused: not an address or a host name", unitKind);
-        mRefusedPopup->Display(UI_LAYER_13);
-        return;
-    }
     mApplyPopup->Display(UI_LAYER_13);
 }
 
-QByteArray cTargetChoice::NameToStore(QWidget* choiceForm, const char* unitKind)
+QByteArray cTargetChoice::NameToStore() const
 {
-    const QByteArray name = TargetHostName::Cut(mAddressButton->GetLabelText());
-    if (TargetHostName::IsValid(name))
-        return name;
-    DebugErrTrace(TRACE_HERE, "Target %s refused: not an address or a host name", unitKind);
-    mRefusedPopup->Display(UI_LAYER_13);
-    choiceForm->show();
-    return QByteArray();
+    return TargetHostName::Cut(mAddressButton->GetLabelText());
 }
 
 void cTargetChoice::LockChoice()

@@ -16,7 +16,6 @@
 
 class cFormBase;
 class QObject;
-class QWidget;
 
 // What the Korvo and the surface target choices hold and do alike: the controls, the found units
 // and the selected address, and the steps on them. Where a form keeps its selection, what it
@@ -31,7 +30,6 @@ public:
     cQRVListboxWidget* GetUnitList() const { return mUnitList; }
     cIPKeyboardForm* GetKeyboard() const { return mKeyboard.data(); }
     cPopupMessage* GetApplyPopup() const { return mApplyPopup.data(); }
-    cPopupMessage* GetRefusedPopup() const { return mRefusedPopup.data(); }
     const QList<sUnit>& GetUnits() const { return mUnits; }
 
     // A confirmed apply popup hides the form and has it store the choice.
@@ -62,12 +60,10 @@ protected:
     // keypad off the parent form's layer. Answers of other keypads are ignored.
     void AnswerKeyboard(cIPKeyboardForm* source, eMessageResult result,
                         const std::function<void(const QHostAddress&)>& take);
-    // Asks to apply the shown choice, or tells that it cannot be a target. unitKind names the
-    // unit in the trace ("Korvo", "surface").
-    void OfferApply(const char* unitKind);
-    // The shown choice as it is stored; empty when refused, after telling so and showing the
-    // form (hidden by the confirmation) again.
-    QByteArray NameToStore(QWidget* choiceForm, const char* unitKind);
+    // Asks to apply the shown choice.
+    void OfferApply();
+    // The shown choice as it is stored: cut to the stored length.
+    QByteArray NameToStore() const;
     // After a stored choice nothing more is taken until the restart.
     void LockChoice();
 
@@ -105,5 +101,4 @@ protected:
     cSwitchWidget* mApplyButton = nullptr;
     cSwitchWidget* mCancelButton = nullptr;
     QPointer<cPopupMessage> mApplyPopup;
-    QPointer<cPopupMessage> mRefusedPopup;
 };

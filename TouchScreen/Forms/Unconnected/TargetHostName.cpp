@@ -17,16 +17,4 @@ QByteArray Cut(const QString& name)
     return cut;
 }
 
-bool IsValid(const QByteArray& name)
-{
-    if (name.isEmpty())
-        return false;
-    for (const char c : name) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit && c != '-' && c != '.')
-            return false;
-    }
-    return true;
-}
-
 } // namespace TargetHostName

@@ -13,12 +13,6 @@ namespace TargetSelectionWidgets {
 // The button sets copy the shared details on first use, never before those are made.
 namespace {
 
-const sButtonDetail* OkButton()
-{
-    static const sButtonDetail buttons[2] = {BUTTON_OK, BUTTON_END_MARKER};
-    return buttons;
-}
-
 const sButtonDetail* ApplyCancelButtons()
 {
     static const sButtonDetail buttons[3] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
@@ -74,14 +68,6 @@ const sButtonDetail* OkCancelButtons()
 {
     static const sButtonDetail buttons[3] = {BUTTON_OK, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
     return buttons;
-}
-
-cPopupMessage* MakeRefusedPopup(cFormBase* form)
-{
-    return new cPopupMessage(form, QObject::tr("Invalid Target"),
-                             QObject::tr("A target must be an IPv4 address or a host name\n"
-                                         "of letters, digits, '-' and '.'."),
-                             OkButton(), POPUP_ICON_WARNING, false, true, nullptr, false);
 }
 
 void OpenKeyboard(cIPKeyboardForm* keyboard, cFormBase* form)

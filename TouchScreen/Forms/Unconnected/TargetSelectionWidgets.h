@@ -26,8 +26,6 @@ cIPKeyboardForm* MakeKeyboard(QWidget* parent);
 cQRVListboxWidget* MakeUnitList(const cControlData& controlData, QWidget* parent, const QRect& geometry);
 // "OK" (positive) and "Cancel" (no action).
 const sButtonDetail* OkCancelButtons();
-// Tells the person that a name cannot be a target; on the form's global layer.
-cPopupMessage* MakeRefusedPopup(cFormBase* form);
 // The keypad on the form's local layer 12, blocking, centred on the screen.
 void OpenKeyboard(cIPKeyboardForm* keyboard, cFormBase* form);
 

@@ -7,7 +7,6 @@
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
@@ -52,16 +51,13 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
         connect(client, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
                 &cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
     }
-    // The grid and the holder's safes models behind it are the costliest part of the scene
-    // manager page, which opens with this form hidden: they wait for a scene to edit.
-    cFirstShowBuilder::BuildOnFirstShow(this, [this] { MakeView(); });
+    MakeView();
 }
 
 void cRecallSceneSafesForm::MakeView()
 {
     cSafesModelManager* models = SafesModels();
-    if (mSceneSafeManager == nullptr && models != nullptr)
-        mSceneSafeManager = models->UISceneSafeManager();
+    // The view reads the grid and the models from the start: without them there is nothing to show.
     if (mSceneSafeManager == nullptr || models == nullptr) {
         DebugErrTrace(TRACE_HERE, "No safes models for the recall filter");
         return;
@@ -75,12 +71,6 @@ void cRecallSceneSafesForm::MakeView()
     connect(mQuickScenesWidget, &cQuickScenesWidget::cancel, this, [this] { Q_EMIT RequestToClose(false); });
 }
 
-cQuickScenesWidget* cRecallSceneSafesForm::GetView()
-{
-    cFirstShowBuilder::BuildNow(this);
-    return mQuickScenesWidget;
-}
-
 cRecallSceneSafesForm::~cRecallSceneSafesForm()
 {
     // Before the form's own teardown: the view's scene reads the models until it is gone.
@@ -89,8 +79,6 @@ cRecallSceneSafesForm::~cRecallSceneSafesForm()
 
 void cRecallSceneSafesForm::SetScene(UWORD sceneNumber)
 {
-    // The filters asked for below are written into the grid as they arrive.
-    cFirstShowBuilder::BuildNow(this);
     mScene = sceneNumber;
     const UWORD index = UWORD(sceneNumber - 1);
     cSceneManagerIntermediateClient* client = SceneClient();
@@ -112,7 +100,6 @@ QString cRecallSceneSafesForm::GetTitle() const
 
 void cRecallSceneSafesForm::SetLocked(bool locked)
 {
-    cFirstShowBuilder::BuildNow(this);
     if (mQuickScenesWidget != nullptr)
         mQuickScenesWidget->SetLocked(locked);
 }

@@ -24,7 +24,7 @@ public:
     static constexpr int kWidth = 790;
     static constexpr int kHeight = 560;
 
-    // A null grid is the holder's safes models' one.
+    // The grid is the shared one of the holder's safes models; without it the form has no view.
     cRecallSceneSafesForm(cUISceneSafeManager* safes, const cControlData& controlData, QWidget* parent);
     ~cRecallSceneSafesForm() override;
 
@@ -46,9 +46,8 @@ public:
     bool TabCanClose() override;
     // Made on first need, by a tab change or by this call.
     cPopupMessage* GetUnsavedChangesPopup();
-    // Made, with the safes models, on the form's first show or first scene; null without safes
-    // models.
-    cQuickScenesWidget* GetView();
+    // Made with the form; null without a grid and safes models.
+    cQuickScenesWidget* GetView() const { return mQuickScenesWidget; }
 
 Q_SIGNALS:
     void RequestToClose(bool ApplyChanges);

@@ -361,10 +361,6 @@ public:
     }
     ~cSafesModelImpl() override
     {
-        // Every header and cell is the model's: the grid goes whole.
-        const QList<cSceneSafeNode*> nodes = findChildren<cSceneSafeNode*>();
-        for (cSceneSafeNode* node : nodes)
-            node->setGoing();
         delete mColumnRoot;
         delete mRowRoot;
         delete mNodeManager;

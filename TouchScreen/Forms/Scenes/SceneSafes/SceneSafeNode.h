@@ -117,19 +117,12 @@ public:
     // A node left over from the last build of its grid; a rebuild that finds it again adopts it.
     bool orphan() const { return mOrphan; }
     void setOrphan() { mOrphan = true; }
-    // The node goes with its whole grid: nothing of it is shown again, so its children's removals
-    // queue no recalculation on it (each event a node holds as it goes is searched for in the
-    // application's whole queue, and a grid's thousands of cells queued thousands).
-    void setGoing() { mGoing = true; }
     void adopt();
 
     // The combining rule of aggregation: the value when both agree, else Partial.
     static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b) { return a == b ? a : Partial; }
 
-    // Posts the kind's recalculation to the target unless one is pending there. The
-    // recalculations asked for on the GUI thread before the event loop turns reach their nodes
-    // together, in order, from one posted call: every post wakes the event loop through a write
-    // to its descriptor, and a grid's build or a filter written into it asks for thousands.
+    // Posts the kind's recalculation to the target unless one is pending there.
     template <typename tKind>
     void queuedInvoke(cSceneSafeNode* target);
 
@@ -181,8 +174,6 @@ private:
     static void Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin);
     // A value or existence changed: told to the watchers.
     static void TellWatchers();
-    static void QueueRecalculation(cSceneSafeNode* target, int bit);
-    static void DeliverQueuedRecalculations();
     void childExistsChangedSlot();
 
     bool mExists = false;
@@ -200,7 +191,6 @@ private:
     QPointer<cSceneSafeNode> mUniqueTwin;
     bool mOrphan = true;
     quint32 mPendingEvents = 0;
-    bool mGoing = false;
 };
 
 Q_DECLARE_METATYPE(NodeList)

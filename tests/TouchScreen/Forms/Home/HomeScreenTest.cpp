@@ -335,7 +335,7 @@ TEST_F(HomeScreenTest, AUserWithoutPasswordLocksAtOnceAndTheWindowShowsTheLockFo
     auto* lockForm = qobject_cast<cSurfaceLockForm*>(full->GetForm());
     ASSERT_NE(lockForm, nullptr);
     EXPECT_TRUE(lockForm->IsBackgroundShown());
-    EXPECT_EQ(lockForm->GetBackgroundImage()->Pixmap().size(), QSize(1024, 768)) << "read at the first lock";
+    EXPECT_EQ(lockForm->GetBackgroundImage()->Pixmap().size(), QSize(1024, 768));
     EXPECT_TRUE(lockForm->GetUnlockButton()->isVisibleTo(lockForm->GetBackgroundImage()));
     EXPECT_EQ(lockForm->GetUnlockButton()->geometry(), QRect(422, 490, 180, 30));
     SavePicture(&Window(), "surface-lock-form");
@@ -347,6 +347,15 @@ TEST_F(HomeScreenTest, AUserWithoutPasswordLocksAtOnceAndTheWindowShowsTheLockFo
     Window().SurfaceLockChanged(false);
     SettleShell();
     EXPECT_FALSE(lockForm->IsBackgroundShown());
+}
+
+TEST_F(HomeScreenTest, TheLockFormHoldsItsPictureBeforeItIsFirstShown)
+{
+    ASSERT_NE(mHome, nullptr);
+    cSurfaceLockForm form(*mHome, nullptr);
+    EXPECT_FALSE(form.IsBackgroundShown());
+    EXPECT_EQ(form.GetBackgroundImage()->Pixmap().size(), QSize(1024, 768));
+    EXPECT_EQ(form.GetBackgroundImage()->size(), QSize(1024, 768));
 }
 
 TEST_F(HomeScreenTest, WithAPasswordTheLockFormUnlocksOnAnyLogin)

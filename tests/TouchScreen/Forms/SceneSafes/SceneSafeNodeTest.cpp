@@ -165,8 +165,8 @@ TEST(SceneSafeNodeTest, SetOnAGroupPostsOneRecalculationPerParentAndKind)
     EXPECT_EQ(all.onGS(), On);
 }
 
-// Recalculations asked for before the event loop turns reach their nodes together; a node
-// deleted while its recalculation waits is passed over, and the others still recalculate.
+// Each recalculation is an event posted to its node: one deleted while its event waits takes the
+// event with it, and the others still recalculate.
 TEST(SceneSafeNodeTest, ARecalculationWaitingForADeletedNodeIsPassedOver)
 {
     NodeList first{new cNode(QStringLiteral("cell"), true, nullptr)};
@@ -180,12 +180,16 @@ TEST(SceneSafeNodeTest, ARecalculationWaitingForADeletedNodeIsPassedOver)
     delete going;
     RunPosted();
     EXPECT_EQ(staying.onRF(), On);
+
+    // The request is the node's own posted event: taken from the queue, nothing recalculates.
+    second[0]->setOnRF(Off);
+    QCoreApplication::removePostedEvents(&staying, cSceneSafeNode::EventType(1));
+    RunPosted();
+    EXPECT_EQ(staying.onRF(), On);
 }
 
-// A cell removed from a grid that stays recalculates its row; a row going with its whole grid
-// takes nothing from its cells going, which would leave an event per row for the application's
-// queue to be searched for as each goes.
-TEST(SceneSafeNodeTest, ARowGoingWithItsGridTakesNoRecalculationFromItsCells)
+// Cells removed from a row recalculate it once per kind, however many go.
+TEST(SceneSafeNodeTest, CellsGoingFromARowRecalculateItOncePerKind)
 {
     NodeList cells;
     for (int i = 0; i < 64; ++i)
@@ -201,10 +205,9 @@ TEST(SceneSafeNodeTest, ARowGoingWithItsGridTakesNoRecalculationFromItsCells)
     EXPECT_EQ(row.children().size(), 63);
 
     counter.mCounts.clear();
-    row.setGoing();
     qDeleteAll(cells);
     RunPosted();
-    EXPECT_TRUE(counter.mCounts.empty());
+    EXPECT_EQ(counter.mCounts[&row], (std::map<int, int>{{1, 1}, {2, 1}, {4, 1}, {8, 1}, {16, 1}}));
     EXPECT_TRUE(row.children().isEmpty());
 }
 

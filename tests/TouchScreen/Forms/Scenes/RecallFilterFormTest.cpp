@@ -205,41 +205,38 @@ TEST_F(SceneFiltersInWindowTest, AShowRecallWithTheRecallFilterEditedAndAskingLe
     EXPECT_TRUE(WaitFor([] { return InputCell(kMuteColumn, 0)->onRF() == cSceneSafeNode::Off; }));
 }
 
-// The scene manager opens with its recall filter hidden: the grid, and the safes models behind it,
-// wait until the form is first shown or given a scene, and are then made whole.
-TEST_F(SceneFiltersInWindowTest, TheRecallFiltersGridIsMadeOnItsFirstShowOrFirstScene)
+// The recall filter's grid view is made with the form, over the holder's shared grid, and the
+// page hands the form that grid.
+TEST_F(SceneFiltersInWindowTest, TheRecallFilterMakesItsViewWithTheForm)
 {
     StoreScene(kChorus);
     Client()->GetOwnStageBoxSceneData()->SetSceneName(kChorus, QStringLiteral("Chorus"));
     ASSERT_TRUE(WaitFor([] { return Client()->GetSceneNameAsQString(kChorus) == QLatin1String("Chorus"); }));
     auto* manager = OpenTab<cScenesForm>(cScenesTabForm::TAB_SCENE_MANAGER);
     ASSERT_NE(manager, nullptr);
+    auto* models = qobject_cast<cSafesModelManager*>(cUIManagerHolder::Instance()->GetSafesModelManager());
+    ASSERT_NE(models, nullptr);
+    cRecallSceneSafesForm* pageForm = manager->findChild<cRecallSceneSafesForm*>();
+    ASSERT_NE(pageForm, nullptr);
+    ASSERT_NE(pageForm->GetView(), nullptr) << "over the holder's grid";
 
-    struct sCase
-    {
-        const char* mName;
-        bool mShow;
-    };
-    for (const sCase& step : {sCase{"shown", true}, sCase{"given a scene", false}}) {
-        SCOPED_TRACE(step.mName);
-        auto* editor = new cRecallSceneSafesForm(nullptr, *manager, manager);
-        SettleShell();
-        EXPECT_EQ(editor->findChild<cQuickScenesWidget*>(), nullptr) << "nothing of the grid before it is needed";
-        if (step.mShow) {
-            editor->show();
-            SettleShell();
-        } else {
-            editor->SetScene(kChorus + 1);
-            EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - Chorus"));
-        }
-        cQuickScenesWidget* view = editor->findChild<cQuickScenesWidget*>();
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(editor->GetView(), view) << "made once";
-        EXPECT_EQ(view->nodeType(), cSceneSafeNode::RecallFilter);
-        EXPECT_EQ(view->geometry().topLeft(), QPoint(0, 0));
-        EXPECT_NE(Item(view, "Recall Filter Apply"), nullptr);
-        EXPECT_NE(InputCell(kLevelColumn, 0), nullptr) << "the safes models are built with it";
-        delete editor;
-        SettleShell();
-    }
+    auto* editor = new cRecallSceneSafesForm(models->UISceneSafeManager(), *manager, manager);
+    cQuickScenesWidget* view = editor->findChild<cQuickScenesWidget*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(editor->GetView(), view);
+    EXPECT_EQ(view->nodeType(), cSceneSafeNode::RecallFilter);
+    EXPECT_EQ(view->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_NE(Item(view, "Recall Filter Apply"), nullptr);
+    editor->SetScene(kChorus + 1);
+    EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - Chorus"));
+    editor->SetLocked(true);
+    EXPECT_TRUE(editor->IsLocked());
+    delete editor;
+    SettleShell();
+
+    cRecallSceneSafesForm withoutGrid(nullptr, *manager, manager);
+    EXPECT_EQ(withoutGrid.GetView(), nullptr);
+    withoutGrid.SetScene(kChorus + 1);
+    withoutGrid.SetLocked(true);
+    EXPECT_TRUE(withoutGrid.TabCanClose());
 }

@@ -491,13 +491,13 @@ TEST_F(SouthSetupTest, ModelRecordsEveryEditAsAChange)
     EXPECT_EQ(cSouthConfigChange::DescribeResult(model.GetChanges()), QStringLiteral("Change 1, Change 1"));
     EXPECT_TRUE(meters->Dirty());
 
-    // Five views at most.
+    // The model takes what it is given: the five-view limit belongs to the drop in the list.
     model.insertView(3, 2);
     model.insertView(4, 2);
     model.AcknowledgeChanges();
     model.insertView(5, 2);
-    EXPECT_EQ(model.count(), cSouthConfigModel::kMaximumViews);
-    EXPECT_TRUE(model.GetChanges().isEmpty());
+    EXPECT_EQ(model.count(), 6);
+    EXPECT_EQ(cSouthConfigChange::DescribeResult(model.GetChanges()), QStringLiteral("Add @ 5"));
 }
 
 TEST_F(SouthSetupTest, MeterConfigurationReportsABankInOrder)

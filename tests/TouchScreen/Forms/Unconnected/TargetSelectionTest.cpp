@@ -36,30 +36,24 @@ sUnit Unit(const char* address, const char* name, const char* findString)
     return sUnit{QHostAddress(QLatin1String(address)), QLatin1String(name), QLatin1String(findString)};
 }
 
-TEST(TargetHostNameTest, NamesAreCutTo16BytesOnACharacterBoundaryAndOnlyHostNamesPass)
+TEST(TargetHostNameTest, NamesAreCutTo16BytesOnACharacterBoundary)
 {
     const struct
     {
         QString name;
         QByteArray cut;
-        bool valid;
     } cases[] = {
-        {"192.168.1.20", "192.168.1.20", true},
-        {"Korvo-2.local", "Korvo-2.local", true},
-        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop", true},
-        {QString::fromUtf8("abcdefghijklmno\xc3\xa9"), "abcdefghijklmno", true},
+        {"192.168.1.20", "192.168.1.20"},
+        {"Korvo-2.local", "Korvo-2.local"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
+        {QString::fromUtf8("abcdefghijklmno\xc3\xa9"), "abcdefghijklmno"},
         {QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"),
-         QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"), false},
-        {"", "", false},
-        {"rack 2", "rack 2", false},
-        {"a;rm -rf /", "a;rm -rf /", false},
-        {"<b>Korvo</b>", "<b>Korvo</b>", false},
-        {"Desk/", "Desk/", false},
+         QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9")},
+        {"", ""},
+        {"rack 2", "rack 2"},
     };
-    for (const auto& row : cases) {
+    for (const auto& row : cases)
         EXPECT_EQ(TargetHostName::Cut(row.name), row.cut) << qPrintable(row.name);
-        EXPECT_EQ(TargetHostName::IsValid(TargetHostName::Cut(row.name)), row.valid) << qPrintable(row.name);
-    }
 }
 
 // The choice of target on a surface discovery object that reaches no surface: what it is told to
@@ -198,27 +192,28 @@ TEST_F(TargetSelectionTest, TheListHoldsTheKorvosFoundAndAPickIsStoredWithTheRes
     EXPECT_FALSE(form.GetAddressButton()->isEnabled());
 }
 
-// Unit names come from the network: one that cannot be a host name is refused with a message.
-TEST_F(TargetSelectionTest, ANameThatCannotBeAHostNameIsRefusedAndNothingIsStored)
+// The form asks about whatever the button shows and hands it on, cut to 16 bytes; the stores
+// judge the name themselves.
+TEST_F(TargetSelectionTest, TheShownChoiceIsOfferedAndStoredCutTo16Bytes)
 {
-    for (const char* name : {"rack 2", "a;reboot", "<i>Korvo</i>", ""}) {
+    const struct
+    {
+        const char* shown;
+        const char* stored;
+    } cases[] = {{"rack 2", "rack 2"}, {"korvo-front-of-house", "korvo-front-of-h"}, {"", ""}};
+    for (const auto& row : cases) {
         cSelectTargetKorvoForm& form = Korvo();
-        form.KorvoIPSettingsChanged(QString::fromLatin1(name));
+        form.KorvoIPSettingsChanged(QString::fromLatin1(row.shown));
         form.ApplyPressed();
-        EXPECT_FALSE(form.GetApplyPopup()->IsDisplaying()) << name;
-        EXPECT_TRUE(form.GetRefusedPopup()->IsDisplaying()) << name;
-        form.SetHostName();
+        EXPECT_TRUE(form.GetApplyPopup()->IsDisplaying()) << row.shown;
+        form.GetApplyPopup()->ReportPositiveAction();
         QCoreApplication::processEvents();
-        EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), "10.0.0.7") << name;
-        form.GetRefusedPopup()->ReportPositiveAction();
+        EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), row.stored) << row.shown;
+        EXPECT_FALSE(form.GetApplyButton()->isEnabled()) << row.shown;
     }
-    cSelectTargetKorvoForm& form = Korvo();
-    form.KorvoIPSettingsChanged(QStringLiteral("korvo-front-of-house"));
-    form.SetHostName();
-    EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), "korvo-front-of-h");
 }
 
-TEST_F(TargetSelectionTest, TheSurfaceFormStoresThroughTheApplicationOnlyAValidName)
+TEST_F(TargetSelectionTest, TheSurfaceFormStoresThroughTheApplication)
 {
     QString stored = QStringLiteral("10.0.0.30");
     QStringList set;
@@ -254,7 +249,7 @@ TEST_F(TargetSelectionTest, TheSurfaceFormStoresThroughTheApplicationOnlyAValidN
                                                }});
     mSurface = std::make_unique<cSelectTargetSurfaceFormParent>(*mForm, mForm);
     mSurface->GetForm()->SetHostName();
-    EXPECT_EQ(set.size(), 1) << "refused: nothing stored, no restart";
+    EXPECT_EQ(set, QStringList({"10.0.0.31", "bad name"})) << "the application judges the name";
 }
 
 } // namespace
