@@ -91,7 +91,7 @@ TEST_F(CornerFormsTest, APressOnTheIndicatorAsksForHomeAndLeavesTheFlags)
     window.show();
     auto* area = new QWidget(&window);
     cNotificationWidget indicator(layout, area);
-    ASSERT_TRUE(TouchAt(&window, QPoint(880, 16)));
+    ASSERT_TRUE(TouchAt(&window, QPoint(1004, 10)));
     EXPECT_EQ(window.mHomes, 1) << "the window that holds it, above its parent";
     EXPECT_TRUE(state.IsNotificationReported());
     state.NotificationsChecked();
