@@ -809,7 +809,7 @@ void cFXForm::SetCurentMixComponentsVisible()
     const bool sendable = targetType == INPUT_CHANNEL_TARGET || targetType == FX_RETURN_CHANNEL_TARGET
                           || targetType == MONO_GROUP_EXTERNAL_INPUT_TARGET
                           || targetType == STEREO_GROUP_EXTERNAL_INPUT_TARGET;
-    const bool shown = IsCurrentMixRelevant() && sendable;
+    const bool shown = IsCurrentMixChannelTypeRelivantForFXSendLevel() && sendable;
     for (QWidget* component : {static_cast<QWidget*>(strip.mCurrentMixTitle), static_cast<QWidget*>(strip.mCurrentMixType),
                                static_cast<QWidget*>(strip.mCurrentMixName), strip.mCurrentMixSendComponent})
         component->setVisible(shown);
@@ -999,7 +999,7 @@ void cFXForm::SendPointUpdated(cFXUnit* FXUnit)
         RemoveLinks(mStrips[size_t(n)].mReturnLinks);
         CreateDynamicReturnAssignments(n);
         RemoveLinks(mStrips[size_t(n)].mCurrentMixLinks);
-        if (IsCurrentMixRelevant())
+        if (IsCurrentMixChannelTypeRelivantForFXSendLevel())
             CreateCurrentMixSendAssignments(n);
     }
     ExpandedIOTypeChanged(FXUnit);

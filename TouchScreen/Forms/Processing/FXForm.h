@@ -131,7 +131,7 @@ public:
     const QList<sParameterLinkingCommand>& GetCurrentMixLinks(int unit) const;
     const QList<sParameterLinkingCommand>& GetInsertInLinks(int unit) const;
     // The current mix channel's send level shows for a mono or stereo aux or FX send only.
-    bool IsCurrentMixRelevant() const;
+    bool IsCurrentMixChannelTypeRelivantForFXSendLevel() const;
     // The bottom strip's faders and switches of a unit, and the names of their drivers.
     cFaderWidget* GetSendFader(int unit) const;
     cFaderWidget* GetReturnFader(int unit) const;
@@ -158,8 +158,8 @@ public Q_SLOTS:
     void Resize();
     void SurfacePAFLChanged(UBYTE number);
     // A new mixer or input configuration renumbers the mixes and pairs: every unit's links are
-    // remade.
-    void MixerConfigurationChanged();
+    // remade. The form shows no recall of its own, so ShowRecall changes nothing here.
+    void MixerConfigurationChanged(bool ShowRecall);
     // A new current mix moves every unit's send-level link to that mix.
     void MixChannelChanged(cChannel* channel);
     void CurrentMixChannelNameChanged();
