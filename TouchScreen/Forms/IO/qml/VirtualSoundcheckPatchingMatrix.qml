@@ -143,7 +143,7 @@ Item {
                 // The channel numbers themselves, 1 to 128, as the rack keeps them.
                 onStep: page.vsBackend.startSocketBackend.network_value += delta
             }
-            Item { width: 4 * page.scaling; height: 1 }
+            Item { width: 10 * page.scaling; height: 1 }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("End")
