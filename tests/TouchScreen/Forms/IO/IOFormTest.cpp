@@ -252,6 +252,20 @@ TEST_F(IOFormTest, TheOptionsReachTheMatrixWidget)
     EXPECT_FALSE(widget->RadioMode());
 }
 
+TEST_F(IOFormTest, ANewFormHoldsItsHiddenNameAndColourPopupAndItsOptionsMenu)
+{
+    cIOForm* shown = OpenOutputs();
+    ASSERT_NE(shown, nullptr);
+    const auto form = std::make_unique<cIOForm>(*shown, nullptr);
+    const cNameAndColourPopup* popup = form->GetNameAndColourPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), "IONameandColourPopup");
+    EXPECT_EQ(popup->parent(), form.get());
+    EXPECT_TRUE(popup->isHidden());
+    EXPECT_NE(form->GetContextMenu(), nullptr);
+    EXPECT_NE(form->findChild<cIOOptionsForm*>(), nullptr);
+}
+
 TEST_F(IOFormTest, TheNameAndColourPopupAskedForARightLegOpensForTheLeftLeg)
 {
     cIOForm* form = OpenOutputs();
