@@ -146,6 +146,8 @@ public:
     void SetControlMode(eMBCControlMode mode);
     // The band is the program's band number.
     void SetActiveControl(eMBCActiveControl group, signed char band);
+    // Moves the driver's value by the offset, stopping at the minimum and the maximum.
+    void SetToRelativeValue(cUserControlDriverWrapper* driver, int offset, UWORD minimum, UWORD maximum);
 
 public Q_SLOTS:
     void LayoutComponents();

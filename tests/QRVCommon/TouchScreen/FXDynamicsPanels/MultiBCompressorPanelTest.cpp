@@ -238,6 +238,30 @@ TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAtta
     EXPECT_EQ(releases.count(), 1);
 }
 
+TEST_F(cMultiBandPanelTest, ARelativeShiftStopsAtEitherEndOfTheRangeAndNeverWraps)
+{
+    auto* panel = MakeConnectable<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    cUserControlDriverWrapper* gain = panel->GetBand(2).mGainDriver;
+    ASSERT_NE(gain, nullptr);
+    // The gain range: 32576 to 33344.
+    const struct
+    {
+        UWORD mStart;
+        int mOffset;
+        UWORD mEnd;
+    } shifts[] = {
+        {33000, 100, 33100}, {33000, -100, 32900}, {33300, 100, 33344},
+        {32600, -100, 32576}, {33300, 40000, 33344}, {32600, -65535, 32576},
+    };
+    for (const auto& shift : shifts) {
+        SetSlot(kMBCGain + 2, shift.mStart);
+        panel->SetToRelativeValue(gain, shift.mOffset, 32576, 33344);
+        EXPECT_EQ(Slot(kMBCGain + 2), shift.mEnd) << shift.mStart << " + " << shift.mOffset;
+    }
+    panel->SetToRelativeValue(nullptr, 100, 32576, 33344);
+    EXPECT_EQ(Slot(kMBCGain + 2), 32576);
+}
+
 TEST_F(cMultiBandPanelTest, WithoutExternalControlTheBandControlsHandTheirDragsOn)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
