@@ -925,14 +925,11 @@ void cQuickMatrix::cancelPending()
 
 void cQuickMatrix::mixerConfigurationChanged()
 {
-    // Only a matrix with rows of the changed kind is rebuilt: the others keep their cells.
-    bool changed = false;
     for (const auto& tab : mChannelTabMap) {
         const ePatchScreenGroupings grouping = tab.second;
         if (grouping != PATCH_GROUPING_MIX_EXT_IN && grouping != PATCH_GROUPING_PAFL_EXT_IN &&
             grouping != PATCH_GROUPING_MIX_OUT && grouping != PATCH_GROUPING_PAFL_OUT)
             continue;
-        changed = true;
         const auto header = mRowHeaders.find(grouping);
         if (header != mRowHeaders.end())
             header->second->MixerConfigurationChanged();
@@ -941,9 +938,6 @@ void cQuickMatrix::mixerConfigurationChanged()
             for (const auto& region : regions->second)
                 region.second->MixerConfigurationChanged();
     }
-    if (!changed)
-        return;
-    CancelDragAssignment();
     CleanupCells();
     CreateCells();
     relayoutSubRegionsVertically();
@@ -951,13 +945,10 @@ void cQuickMatrix::mixerConfigurationChanged()
 
 void cQuickMatrix::inputConfigurationChanged()
 {
-    // Only a matrix with rows of the changed kind is rebuilt: the others keep their cells.
-    bool changed = false;
     for (const auto& tab : mChannelTabMap) {
         const ePatchScreenGroupings grouping = tab.second;
         if (grouping != PATCH_GROUPING_INPUT_CHANNELS && grouping != PATCH_GROUPING_IP_DIRECT_OUT)
             continue;
-        changed = true;
         const auto header = mRowHeaders.find(grouping);
         if (header != mRowHeaders.end())
             header->second->InputConfigurationChanged();
@@ -966,9 +957,6 @@ void cQuickMatrix::inputConfigurationChanged()
             for (const auto& region : regions->second)
                 region.second->InputConfigurationChanged();
     }
-    if (!changed)
-        return;
-    CancelDragAssignment();
     CleanupCells();
     CreateCells();
     relayoutSubRegionsVertically();

@@ -520,15 +520,21 @@ TEST_F(QuickMatrixTest, AMixerChangeRebuildsTheMixRowsAndAnInputChangeLeavesThem
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(matrix->RowToChannel(0), inputs->RowFromRowNumber(0));
 
-    // A matrix without mix rows is not rebuilt by a mixer change.
+    // A matrix without mix rows keeps its rows on a mixer change but still makes its cells again,
+    // and a drag under way stays as it was.
     auto inputsOnly = Build(PATCHING_MATRIX_INPUT, false, true);
     const QList<cIORow*> kept = inputsOnly->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS)->GetRows();
     const int before = inputsOnly->mCellBuilds;
+    inputsOnly->Touch(QEvent::TouchBegin, Qt::TouchPointPressed, 0, 0);
+    inputsOnly->Touch(QEvent::TouchUpdate, Qt::TouchPointMoved, 1, 1);
+    const QList<cQuickMatrix::tCrosspoint> path = inputsOnly->GetDragPath();
+    ASSERT_FALSE(path.isEmpty());
     inputsOnly->mixerConfigurationChanged();
-    EXPECT_EQ(inputsOnly->mCellBuilds, before);
+    EXPECT_EQ(inputsOnly->mCellBuilds, before + 1);
+    EXPECT_EQ(inputsOnly->GetDragPath(), path);
     EXPECT_EQ(inputsOnly->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS)->GetRows(), kept);
     inputsOnly->inputConfigurationChanged();
-    EXPECT_EQ(inputsOnly->mCellBuilds, before + 1);
+    EXPECT_EQ(inputsOnly->mCellBuilds, before + 2);
 }
 
 } // namespace
