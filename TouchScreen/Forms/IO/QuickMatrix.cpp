@@ -259,10 +259,9 @@ void cQuickMatrix::updateChildren()
         mCurrentRadioSocketTab = mSocketTabMap.begin()->first;
         socketLocationTabActivated(mCurrentRadioSocketTab, true, false);
     }
-    if (!mChannelTabMap.empty()) {
-        mCurrentRadioChannelTab = 0;
-        channelTypeTabActivated(mCurrentRadioChannelTab, true, false);
-    }
+    // Through the virtual operation: a matrix whose row tabs are not groupings opens its own first.
+    mCurrentRadioChannelTab = 0;
+    channelTypeTabActivated(mCurrentRadioChannelTab, true, false);
 }
 
 void cQuickMatrix::socketLocationTabActivated(int Location, bool Active, bool NoRelayout)
