@@ -34,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QUrl>
 
@@ -557,6 +558,10 @@ TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
     EXPECT_EQ(popup->property("backend").value<QObject*>(), socket);
     EXPECT_EQ(popup->property("title").toString(), socket->property("Name").toString() + " Information");
     EXPECT_TRUE(popup->property("message").toString().startsWith("Assignments:\n"));
+    EXPECT_EQ(popup->property("icon").toString(), "INFORMATION");
+    EXPECT_TRUE(popup->property("buttons").toStringList().isEmpty());
+    EXPECT_FALSE(popup->property("blocking").toBool());
+    EXPECT_NE(FirstShown(popup, QStringLiteral("popupCloseButton")), nullptr);
     if (socket->property("HasPreamp").toBool()) {
         EXPECT_TRUE(form->GetPatchingMatrixWidget()->micPreController()->IsLinked());
         EXPECT_EQ(static_cast<const QObject*>(form->GetPatchingMatrixWidget()->micPreController()->GetSocket()), socket);
@@ -567,6 +572,55 @@ TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
     SettleShell();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FirstShown(screen, QStringLiteral("InputSocketInfoPopup")), nullptr);
+}
+
+// A row's tick tells where the channel is patched in a message with a close button and no other
+// button, which leaves the screen behind usable; the page's reassign question keeps its two
+// buttons and blocks the screen.
+TEST_F(IOFormTest, ARowsTickShowsItsPatchInAMessageWithOnlyACloseButton)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    screen->setProperty("currentTab", 1);
+    for (int i = 0; i < 3; ++i)
+        SettleShell();
+    QQuickItem* popup = nullptr;
+    // Zoomed out, the first tap zooms in; the next opens the message.
+    for (int tap = 0; tap < 2 && popup == nullptr; ++tap) {
+        QQuickItem* tick = FirstShown(screen, QStringLiteral("RowHeaderTick"));
+        ASSERT_NE(tick, nullptr) << "a patched input channel shows its tick";
+        const QPointF centre = tick->mapToScene(QPointF(tick->width() / 2, tick->height() / 2));
+        QTest::mouseClick(form->GetPatchingMatrixWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        SettleShell();
+        popup = FirstShown(screen, QStringLiteral("confirmPopup"));
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->property("title").toString().endsWith(" Information"));
+    EXPECT_TRUE(popup->property("message").toString().contains(" is assigned to:\n"));
+    EXPECT_EQ(popup->property("icon").toString(), "INFORMATION");
+    EXPECT_TRUE(popup->property("buttons").toStringList().isEmpty());
+    EXPECT_FALSE(popup->property("blocking").toBool());
+    QQuickItem* close = FirstShown(popup, QStringLiteral("popupCloseButton"));
+    ASSERT_NE(close, nullptr);
+    const QPointF closeCentre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+    QTest::mouseClick(form->GetPatchingMatrixWidget(), Qt::LeftButton, Qt::NoModifier, closeCentre.toPoint());
+    SettleShell();
+    EXPECT_FALSE(popup->isVisible());
+
+    QMetaObject::invokeMethod(popup, "show", Q_ARG(QVariant, QStringLiteral("Reassignment")),
+                              Q_ARG(QVariant, QStringLiteral("Take it?")), Q_ARG(QVariant, QStringLiteral("Reassign")),
+                              Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+    SettleShell();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->property("icon").toString(), "QUESTION");
+    EXPECT_EQ(popup->property("buttons").toStringList(), QStringList({"Reassign", "Cancel"}));
+    EXPECT_TRUE(popup->property("blocking").toBool());
+    EXPECT_EQ(FirstShown(popup, QStringLiteral("popupCloseButton")), nullptr);
+    QMetaObject::invokeMethod(popup, "close");
+    SettleShell();
 }
 
 // A socket's header cell draws a ring per setting that is on and its stripes only where they
