@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+class QSignalMapper;
 class cFXControlUnitBase;
 class cCPRHighlightWidget;
 class cChannel;
@@ -277,6 +278,8 @@ private:
     std::array<cFXControlUnitBase*, kNumberOfUnits> mFrontPanels{};
     std::array<cFXUniversalBackPanel*, kNumberOfUnits> mBackPanels{};
     std::array<sUnitStrip, kNumberOfUnits> mStrips{};
+    // Tells PEQButtonPressedRequested which unit's PEQ button or insert form was pressed.
+    QSignalMapper* mPEQSignalMapper = nullptr;
     UBYTE mSelectedUnit = 0;
     bool mShowingBackPanel = false;
     bool mTapArmed = false;

@@ -55,6 +55,9 @@
 
 #include <memory>
 
+#include <QSignalMapper>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +237,24 @@ TEST_F(FXFormTest, EachUnitsReturnEQPanelDrivesItsOwnReturn)
         EXPECT_EQ(RackWord(object.constData(), 0x100B), int(word)) << "unit " << unit + 1;
         RackSetsWord(object.constData(), 0x100B, UWORD(before));
     }
+}
+
+// A unit's PEQ button and its insert form's PEQ switch both name their unit to the return EQ
+// request, through the form's one signal mapper.
+TEST_F(FXFormTest, ThePEQButtonsAndInsertFormsNameTheirUnitsThroughOneMapper)
+{
+    const QList<QSignalMapper*> mappers = mFXForm->findChildren<QSignalMapper*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(mappers.size(), 1);
+    QSignalSpy mapped(mappers.first(), &QSignalMapper::mappedInt);
+    for (const int unit : {0, 7, 15}) {
+        Q_EMIT mFXForm->GetPEQButton(unit)->Pressed();
+        ASSERT_NE(mFXForm->GetInsertControlForm(unit), nullptr) << unit;
+        Q_EMIT mFXForm->GetInsertControlForm(unit)->FXUnitPEQPressed();
+    }
+    ASSERT_EQ(mapped.size(), 6);
+    const int units[] = {0, 0, 7, 7, 15, 15};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(mapped.at(i).at(0).toInt(), units[i]) << i;
 }
 
 TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ)
