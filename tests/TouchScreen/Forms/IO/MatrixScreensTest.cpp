@@ -329,6 +329,15 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
     QQuickItem* page = ShowTab(form, 3, "VirtualSoundcheckPatchingMatrix");
     ASSERT_NE(page, nullptr);
     cQtSignalSlotSwitchDriver* mode = form->GetPatchingMatrixWidget()->soundCheckBackend()->modeDriver();
+    // The port is the shared list selector over the back end's port list, showing its current entry.
+    QQuickItem* port = ItemNamed(page, QStringLiteral("VirtualSoundCheckPortSelector"));
+    ASSERT_NE(port, nullptr);
+    QObject* ports = form->GetPatchingMatrixWidget()->soundCheckBackend()->property("portSelectBackend").value<QObject*>();
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(port->property("driver").value<QObject*>(), ports);
+    const QQuickItem* shown = ItemNamed(port, QStringLiteral("currentDescription"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("text").toString(), ports->property("currentDescription").toString());
     const char* const locked[] = {"VirtualSoundCheckPortSelector", "VirtualSoundCheckRangeStart",
                                   "VirtualSoundCheckRangeEnd"};
     for (int value : {0, 1, 2, 0}) {
