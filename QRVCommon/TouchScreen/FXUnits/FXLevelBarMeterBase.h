@@ -30,6 +30,8 @@ public:
     void IgnoreMeterSuppression(bool) override {}
     void NewMeterValueLog(SWORD level, SWORD peak) override;
     bool UseDisplayValueNoBallistics() override { return mNoBallistics; }
+    // A meter with a second look redraws itself here; the level bars have only one.
+    virtual void MeterStyleChanged() {}
 
     void SetScale();
     void UpdateMeter();

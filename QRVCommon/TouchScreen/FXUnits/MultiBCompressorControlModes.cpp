@@ -305,13 +305,17 @@ void cMultiBCompressorControlUnitBase::RelativeControlChange()
     UWORD minimum = 0;
     UWORD maximum = 0;
     GroupRange(mActiveControl, minimum, maximum);
-    for (int p = 0; p < mTable.mBandCount; ++p) {
-        cUserControlDriverWrapper* driver = GroupDriver(mActiveControl, p);
-        if (driver == nullptr)
-            continue;
-        // Summed as a whole number: a shift past either end of the word stops at the range.
-        int shifted = int(CurrentValueOf(driver)) + delta;
-        shifted = shifted < int(minimum) ? int(minimum) : shifted > int(maximum) ? int(maximum) : shifted;
-        driver->PostContinuousControllerValue(UWORD(shifted));
-    }
+    for (int p = 0; p < mTable.mBandCount; ++p)
+        SetToRelativeValue(GroupDriver(mActiveControl, p), delta, minimum, maximum);
+}
+
+void cMultiBCompressorControlUnitBase::SetToRelativeValue(cUserControlDriverWrapper* driver, int offset,
+                                                          UWORD minimum, UWORD maximum)
+{
+    if (driver == nullptr)
+        return;
+    // Summed as a whole number: a shift past either end of the word stops at the range.
+    int shifted = int(CurrentValueOf(driver)) + offset;
+    shifted = shifted < int(minimum) ? int(minimum) : shifted > int(maximum) ? int(maximum) : shifted;
+    driver->PostContinuousControllerValue(UWORD(shifted));
 }

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorControlUnitBase.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/LinkCommandHandOff.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
@@ -30,6 +31,9 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QByteArray>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QTimer>
 
 #include <iterator>
@@ -102,10 +106,27 @@ cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* n
     mHelpTag = helpTag;
     if (!background.isNull())
         CreateBackgroundPixmap(background);
+}
+
+void cMultiBCompressorControlUnitBase::BuildPanel()
+{
     CreateComponents();
     LayoutComponents();
     CreateControls();
     LinkSignalsAndInit();
+}
+
+void cMultiBCompressorControlUnitBase::ConnectToNamedSlot(const QObject* sender, const QMetaMethod& signal,
+                                                          const QByteArray& slot, Qt::ConnectionType type)
+{
+    const QMetaObject* meta = metaObject();
+    const int index = meta->indexOfSlot(QByteArray(slot + "()").constData());
+    if (sender == nullptr || index < 0) {
+        DebugErrTrace(TRACE_HERE, "%s has no slot %s() for %s", meta->className(), slot.constData(),
+                      sender != nullptr ? qPrintable(sender->objectName()) : "no sender");
+        return;
+    }
+    connect(sender, signal, this, meta->method(index), type);
 }
 
 cMultiBCompressorControlUnitBase::~cMultiBCompressorControlUnitBase()
@@ -435,39 +456,42 @@ void cMultiBCompressorControlUnitBase::LinkSignalsAndInit()
 
     // A press anywhere on a band selects it first, then (for the band controls) makes its group
     // active in the link and relative modes.
+    const QMetaMethod areaPressed = QMetaMethod::fromSignal(&cTransparentMouseWidget::Pressed);
+    const QMetaMethod switchPressed = QMetaMethod::fromSignal(&cSwitchWidget::Pressed);
+    const QMetaMethod userSwitchPressed = QMetaMethod::fromSignal(&cUserControlSwitch::Pressed);
+    const QMetaMethod controlPressed = QMetaMethod::fromSignal(&cValueWidgetBase::Pressed);
+    const QMetaMethod stateChanged = QMetaMethod::fromSignal(&cUserControlSwitch::StateChangedSignal);
+    const QMetaMethod valueChanged = QMetaMethod::fromSignal(&cValueInterpreterQObject::ValueChanged);
+    const auto bandSlot = [this](int p, const char* kind) {
+        return "Band" + QByteArray::number(mTable.mProgramBands[p]) + kind;
+    };
+    const auto selected = [this](int p) { return QByteArray(mTable.mBandNames[p]) + "BandSelected"; };
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mSelectArea, areaPressed, selected(p));
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mListen, switchPressed, selected(p));
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mPanel, areaPressed, selected(p));
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mIn, userSwitchPressed, selected(p));
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mGain, controlPressed, selected(p));
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mRatio, controlPressed, selected(p));
+    for (int p = 0; p < bands; ++p)
+        ConnectToNamedSlot(mBands[p].mThreshold, controlPressed, selected(p));
     for (int p = 0; p < bands; ++p) {
         const sBand& band = mBands[p];
-        const auto select = [this, p]() { SetActiveBand(UBYTE(p)); };
-        connect(band.mSelectArea, &cTransparentMouseWidget::Pressed, this, select);
-        connect(band.mListen, &cSwitchWidget::Pressed, this, select);
-        connect(band.mPanel, &cTransparentMouseWidget::Pressed, this, select);
-        connect(band.mIn, &cUserControlSwitch::Pressed, this, select);
-        connect(band.mGain, &cValueWidgetBase::Pressed, this, select);
-        connect(band.mRatio, &cValueWidgetBase::Pressed, this, select);
-        connect(band.mThreshold, &cValueWidgetBase::Pressed, this, select);
+        ConnectToNamedSlot(band.mAttack, controlPressed, bandSlot(p, "AttackPressed"));
+        ConnectToNamedSlot(band.mRelease, controlPressed, bandSlot(p, "ReleasePressed"));
+        ConnectToNamedSlot(band.mGain, controlPressed, bandSlot(p, "GainPressed"));
+        ConnectToNamedSlot(band.mThreshold, controlPressed, bandSlot(p, "ThresholdPressed"));
+        ConnectToNamedSlot(band.mRatio, controlPressed, bandSlot(p, "RatioPressed"));
     }
     for (int p = 0; p < bands; ++p) {
-        const sBand& band = mBands[p];
-        const auto programBand = static_cast<signed char>(mTable.mProgramBands[p]);
-        const struct
-        {
-            cFXMouseRedirectingValueWidget* mControl;
-            eMBCActiveControl mGroup;
-        } presses[] = {{band.mAttack, MBC_ACTIVE_ATTACK},
-                       {band.mRelease, MBC_ACTIVE_RELEASE},
-                       {band.mGain, MBC_ACTIVE_GAIN},
-                       {band.mThreshold, MBC_ACTIVE_THRESHOLD},
-                       {band.mRatio, MBC_ACTIVE_RATIO}};
-        for (const auto& press : presses) {
-            const eMBCActiveControl group = press.mGroup;
-            connect(press.mControl, &cValueWidgetBase::Pressed, this,
-                    [this, group, programBand]() { SetActiveControl(group, programBand); });
-        }
-    }
-    for (int p = 0; p < bands; ++p) {
-        const auto block = [this, p]() { BlockBand(p); };
-        connect(mBands[p].mIn, &cUserControlSwitch::StateChangedSignal, this, block);
-        connect(mBypassSwitch, &cUserControlSwitch::StateChangedSignal, this, block);
+        const QByteArray block = "BlockBand" + QByteArray::number(mTable.mProgramBands[p]);
+        ConnectToNamedSlot(mBands[p].mIn, stateChanged, block);
+        ConnectToNamedSlot(mBypassSwitch, stateChanged, block);
     }
     for (int p = 0; p < bands; ++p)
         BlockBand(p);
@@ -503,28 +527,28 @@ void cMultiBCompressorControlUnitBase::LinkSignalsAndInit()
     mActiveControl = MBC_ACTIVE_NONE;
     SetControlMode(MBC_CONTROL_NORMAL);
 
+    const auto interpreter = [](const cUserControlDriverWrapper* driver) -> const QObject* {
+        return driver != nullptr ? driver->GetValueInterpreter() : nullptr;
+    };
     for (int p = 0; p < bands; ++p) {
         if (mBands[p].mThresholdDriver != nullptr)
-            connect(mBands[p].mThresholdDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                    [this, p]() { ThresholdChanged(p); });
+            ConnectToNamedSlot(interpreter(mBands[p].mThresholdDriver), valueChanged, bandSlot(p, "ThresholdChanged"));
         ThresholdChanged(p);
     }
     for (int c = 0; c < mTable.mCrossOverCount; ++c)
         if (mCrossOverDrivers[c] != nullptr)
-            connect(mCrossOverDrivers[c]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                    [this, c]() { FrequencyChanged(c); });
+            ConnectToNamedSlot(interpreter(mCrossOverDrivers[c]), valueChanged,
+                               "Band" + QByteArray::number(c) + "FrequencyChanged");
     for (int c = 0; c < mTable.mCrossOverCount; ++c)
         FrequencyChanged(c);
     for (int p = 0; p < bands; ++p)
         if (mBands[p].mGainDriver != nullptr)
-            connect(mBands[p].mGainDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                    [this, p]() { GainChanged(p); });
+            ConnectToNamedSlot(interpreter(mBands[p].mGainDriver), valueChanged, bandSlot(p, "GainChanged"));
     for (int p = 0; p < bands; ++p)
         GainChanged(p);
     for (int p = 0; p < bands; ++p)
         if (mBands[p].mRatioDriver != nullptr)
-            connect(mBands[p].mRatioDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                    [this, p]() { RatioChanged(p); });
+            ConnectToNamedSlot(interpreter(mBands[p].mRatioDriver), valueChanged, bandSlot(p, "RatioChanged"));
     for (int p = 0; p < bands; ++p)
         RatioChanged(p);
 }

@@ -4,7 +4,9 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXListenSwitches.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QMetaMethod>
 
 class cColouredWidget;
 class cFXImages;
@@ -72,6 +74,8 @@ public:
         cMultiBCompWidget::eMBCBandNumber mGraphBands;
         const char* mLinkDriverName;     // after "<prefix> FX:<unit> "
         const char* mRelativeDriverName; // the same
+        // The positions' names, as the band selection slots are named ("LF" for LFBandSelected).
+        const char* mBandNames[kMaximumBands];
     };
 
     // One band position's widgets.
@@ -146,6 +150,8 @@ public:
     void SetControlMode(eMBCControlMode mode);
     // The band is the program's band number.
     void SetActiveControl(eMBCActiveControl group, signed char band);
+    // Moves the driver's value by the offset, stopping at the minimum and the maximum.
+    void SetToRelativeValue(cUserControlDriverWrapper* driver, int offset, UWORD minimum, UWORD maximum);
 
 public Q_SLOTS:
     void LayoutComponents();
@@ -162,6 +168,9 @@ public Q_SLOTS:
 protected:
     cMultiBCompressorControlUnitBase(const char* name, cFormBase* parentForm, cFXUnit* fxUnit, eFXUnitType type,
                                      const QString& helpTag, QImage background, const sBandTable& table);
+    // The derived constructor's last step: builds, lays out, binds and connects the panel. The
+    // controls are connected to the derived panel's own slots, named after the bands.
+    void BuildPanel();
 
     // The graph feed of one band position or crossover.
     void ThresholdChanged(int position);
@@ -174,6 +183,9 @@ private:
     void CreateComponents();
     void CreateControls();
     void LinkSignalsAndInit();
+    // Connects the signal to the slot of that name (without arguments) of this panel's class.
+    void ConnectToNamedSlot(const QObject* sender, const QMetaMethod& signal, const QByteArray& slot,
+                            Qt::ConnectionType type = Qt::AutoConnection);
     void LinkGraphMeters();
     void LayoutGraph();
     QByteArray FXObjectName(const char* suffix, int number = -1) const;

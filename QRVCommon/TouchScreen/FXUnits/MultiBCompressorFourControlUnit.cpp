@@ -17,6 +17,7 @@ const cMultiBCompressorControlUnitBase::sBandTable kFourBands = {
     cMultiBCompWidget::MBC_FOUR_BANDS,
     "Link TFT Control",
     "Rel TFT Control",
+    {"LF", "LM", "HM", "HF"},
 };
 
 QImage FourBandBackground()
@@ -32,6 +33,7 @@ cMultiBCompressorFourControlUnit::cMultiBCompressorFourControlUnit(const char* n
     : cMultiBCompressorControlUnitBase(name, parentForm, fxUnit, FX_UNIT_TYPE_MULTI_BAND_COMP_FOUR,
                                        QStringLiteral("FXMBCFour"), FourBandBackground(), kFourBands)
 {
+    BuildPanel();
 }
 
 #include "moc_MultiBCompressorFourControlUnit.cpp"

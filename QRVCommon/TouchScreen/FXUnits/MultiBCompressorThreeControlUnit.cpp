@@ -17,6 +17,7 @@ const cMultiBCompressorControlUnitBase::sBandTable kThreeBands = {
     cMultiBCompWidget::MBC_THREE_BANDS,
     "Link Control",
     "Rel Control",
+    {"LF", "MF", "HF", nullptr},
 };
 
 QImage ThreeBandBackground()
@@ -32,6 +33,7 @@ cMultiBCompressorThreeControlUnit::cMultiBCompressorThreeControlUnit(const char*
     : cMultiBCompressorControlUnitBase(name, parentForm, fxUnit, FX_UNIT_TYPE_MULTI_BAND_COMP_THREE,
                                        QStringLiteral("FXMBCThree"), ThreeBandBackground(), kThreeBands)
 {
+    BuildPanel();
 }
 
 #include "moc_MultiBCompressorThreeControlUnit.cpp"

@@ -5,7 +5,9 @@
 // The three-band multiband compressor's front panel: bands LF, MF and HF between two crossovers.
 // The program numbers its bands 0, 1 and 3 (its parameters, listen points, meter names and meter
 // types count them so: the HF band's attack is parameter 31); the panel's widgets and the graph
-// count positions 0, 1 and 2.
+// count positions 0, 1 and 2. The HF controls stay on the program's band 3 slots (3, 7, 11, 15,
+// 31, 35): the program keeps its slots 2, 6, 10, 14, 30 and 34 empty, so HF controls bound there
+// would move nothing.
 class cMultiBCompressorThreeControlUnit : public cMultiBCompressorControlUnitBase
 {
     Q_OBJECT

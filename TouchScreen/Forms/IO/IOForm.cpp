@@ -10,7 +10,6 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 
 #include <QColor>
@@ -42,10 +41,7 @@ cIOForm::cIOForm(const cControlData& controlData, QWidget* parent)
     mHelpSubTag = kHelpOutputs;
     setObjectName(QStringLiteral("IOForm"));
     CreateUserInterface();
-    // The menu's strip and texts need the touch screen's fonts; a form built before the window's
-    // looks (the menu handlers' own tests) makes it when it is first shown.
-    if (cTouchScreenFontManager::GetScale() > 0)
-        CreateSetupMenu();
+    CreateSetupMenu();
 }
 
 cIOForm::~cIOForm()
@@ -58,6 +54,10 @@ void cIOForm::CreateUserInterface()
 {
     mFullScreen = false;
     setFixedSize(ScaledSize(false));
+    mNameAndColourPopup = new cNameAndColourPopup(this, true);
+    mNameAndColourPopup->setObjectName(QStringLiteral("IONameandColourPopup"));
+    mNameAndColourPopup->SetFormBase(this);
+    mNameAndColourPopup->hide();
     mPatchingMatrixWidget = new cPatchingMatrixWidget(*this, this);
     connect(mPatchingMatrixWidget, &cPatchingMatrixWidget::showNameAndColourPopup, this,
             &cIOForm::showNameAndColourPopup);
@@ -66,8 +66,6 @@ void cIOForm::CreateUserInterface()
 
 void cIOForm::CreateSetupMenu()
 {
-    if (mSetupMenu != nullptr)
-        return;
     const QString title = tr("IO Patching Options");
     const QColor strip = QColor(0, 0, 255, 190).darker(200);
     mSetupMenu = new cFormContextMenu(QSize(cQRVScreenScaling::Scaled(400), cQRVScreenScaling::Scaled(350)), this,
@@ -143,7 +141,6 @@ void cIOForm::InitFullScreen()
 
 void cIOForm::AboutToShowForm()
 {
-    CreateSetupMenu();
     mShown = true;
     if (mFullScreen)
         if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
@@ -248,14 +245,6 @@ void cIOForm::showNameAndColourPopup(cChannel* Channel)
     if (!mFollowingPermissions) {
         connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cIOForm::UserPermissionChanged);
         mFollowingPermissions = true;
-    }
-    // Made on first use: its name entry needs the touch screen's fonts, which a form built
-    // before the window's looks (the menu handlers' own tests) does not have.
-    if (mNameAndColourPopup == nullptr) {
-        mNameAndColourPopup = new cNameAndColourPopup(this, true);
-        mNameAndColourPopup->setObjectName(QStringLiteral("IONameandColourPopup"));
-        mNameAndColourPopup->SetFormBase(this);
-        mNameAndColourPopup->hide();
     }
     if (Channel->IsStereo() && !Channel->IsLeftHand() && Channel->GetPairedChannel() != nullptr)
         Channel = Channel->GetPairedChannel();

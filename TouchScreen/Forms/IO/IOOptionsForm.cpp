@@ -123,8 +123,7 @@ void cIOOptionsForm::CreateUIDetails()
     // Shown On while the radio mode is off, so that it reads as "Allow multiple tabs".
     mUi->RadioModeSwitch()->SetInverted(true);
     for (int index = 0; index < 4; ++index) {
-        if (cTouchScreenFontManager::GetScale() > 0)
-            mUi->Groups[index].Label->SetFontStyle(cTouchScreenFontManager::Instance()->White10());
+        mUi->Groups[index].Label->SetFontStyle(cTouchScreenFontManager::Instance()->White10());
         mUi->Groups[index].Label->SetText(QCoreApplication::translate("cIOOptionsForm", kTexts[index]));
     }
 

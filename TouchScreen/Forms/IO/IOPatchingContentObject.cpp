@@ -2,7 +2,7 @@
 
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
-#include <QQuickItem>
+#include "TouchScreen/Forms/IO/QuickMatrix.h"
 
 cIOPatchingContentObject::cIOPatchingContentObject(QObject* parent)
     : cZoomedContentObject(parent)
@@ -23,7 +23,7 @@ double cIOPatchingContentObject::contentHeight(double zoom) const
     return (matrix + double(cIOScreenCellSize::mIOScreenCellSize) * mColumnHeaderHeight) * zoom;
 }
 
-void cIOPatchingContentObject::setContentMatrix(QQuickItem* contentMatrix)
+void cIOPatchingContentObject::setContentMatrix(cQuickMatrix* contentMatrix)
 {
     if (contentMatrix == mContentMatrix)
         return;

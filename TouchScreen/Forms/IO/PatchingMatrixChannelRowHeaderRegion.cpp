@@ -36,7 +36,6 @@ void cPatchingMatrixChannelRowHeaderRegion::ClearRowMap()
 
 void cPatchingMatrixChannelRowHeaderRegion::CleanupCells()
 {
-    DropWaitingCells();
     ReleaseCells(mCells);
     mCells.clear();
     for (QQuickItem* header : qAsConst(mGroupHeaders))

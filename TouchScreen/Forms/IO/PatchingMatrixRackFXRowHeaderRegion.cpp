@@ -36,7 +36,6 @@ int cPatchingMatrixRackFXRowHeaderRegion::RowNumberFromRow(cIORow* row) const
 
 void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
 {
-    DropWaitingCells();
     ReleaseCells(mCells);
     mCells.clear();
 }
@@ -58,8 +57,9 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
     int unitRow = 0;
     for (int index = kOutputsPerUnit - 1; index < mRows.size(); index += kOutputsPerUnit) {
         cIORow* row = mRows.at(index);
-        RequestCell({{"output", output}, {"backend", QVariant::fromValue<QObject*>(row)}, {"row", unitRow}}, this, true,
-                    [this](QQuickItem* cell) { mCells.append(cell); });
+        if (QQuickItem* cell =
+                CreateCell({{"output", output}, {"backend", QVariant::fromValue<QObject*>(row)}, {"row", unitRow}}, this, true))
+            mCells.append(cell);
         if (row->IsVisible() || output)
             ++unitRow;
     }

@@ -41,7 +41,6 @@ QString cPatchingMatrixSocketRowHeaderRegion::TitleText() const
 
 void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
 {
-    DropWaitingCells();
     ReleaseCells(mCells);
     mCells.clear();
 }

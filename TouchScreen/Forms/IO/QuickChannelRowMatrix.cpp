@@ -53,7 +53,7 @@ void cQuickChannelRowMatrix::CreateCells()
             cell->setChannel(ChannelOf(row));
             PlaceCell(row, cell, true);
             mCells[row] = cell;
-            connect(row, &cIORow::AssignedChanged, this, &cQuickChannelRowMatrix::RowAssignedChanged);
+            ConnectRow(row);
         }
     }
 }
@@ -69,11 +69,11 @@ void cQuickChannelRowMatrix::CleanupCells()
     mCells.clear();
 }
 
-void cQuickChannelRowMatrix::RowAssignedChanged(bool Assigned)
+void cQuickChannelRowMatrix::RefreshRowCell(cIORow* row, bool assigned)
 {
-    auto found = mCells.find(qobject_cast<cIORow*>(sender()));
+    auto found = mCells.find(row);
     if (found != mCells.end())
-        PlaceCell(found->first, found->second, Assigned);
+        PlaceCell(found->first, found->second, assigned);
 }
 
 #include "moc_QuickChannelRowMatrix.cpp"

@@ -23,10 +23,12 @@ public:
     // The cell shown for a row's channel, for the screens' tests; null when it has none.
     cIOCell* CellOf(const cChannel* channel) const;
 
-public Q_SLOTS:
-    void RowAssignedChanged(bool Assigned);
-
 protected:
+    // Connects the row's AssignedChanged to the matrix's own slot, which calls RefreshRowCell.
+    virtual void ConnectRow(cIORow* row) = 0;
+    // Moves or hides the cell of a row that was patched or unpatched.
+    void RefreshRowCell(cIORow* row, bool assigned);
+
     // The channel a row stands for; null for no row.
     static cChannel* ChannelOf(const cIORow* row);
 

@@ -76,4 +76,14 @@ cQuickMatrix::eDragDirection cQuickInputMatrix::GetDirectionFromAngle(double sec
     return UP;
 }
 
+void cQuickInputMatrix::ConnectRow(cIORow* row)
+{
+    connect(row, &cIORow::AssignedChanged, this, &cQuickInputMatrix::InputAssignedChanged);
+}
+
+void cQuickInputMatrix::InputAssignedChanged(bool Assigned)
+{
+    RefreshRowCell(qobject_cast<cIORow*>(sender()), Assigned);
+}
+
 #include "moc_QuickInputMatrix.cpp"

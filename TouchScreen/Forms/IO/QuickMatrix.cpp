@@ -259,10 +259,9 @@ void cQuickMatrix::updateChildren()
         mCurrentRadioSocketTab = mSocketTabMap.begin()->first;
         socketLocationTabActivated(mCurrentRadioSocketTab, true, false);
     }
-    if (!mChannelTabMap.empty()) {
-        mCurrentRadioChannelTab = 0;
-        channelTypeTabActivated(mCurrentRadioChannelTab, true, false);
-    }
+    // Through the virtual operation: a matrix whose row tabs are not groupings opens its own first.
+    mCurrentRadioChannelTab = 0;
+    channelTypeTabActivated(mCurrentRadioChannelTab, true, false);
 }
 
 void cQuickMatrix::socketLocationTabActivated(int Location, bool Active, bool NoRelayout)
@@ -925,14 +924,11 @@ void cQuickMatrix::cancelPending()
 
 void cQuickMatrix::mixerConfigurationChanged()
 {
-    // Only a matrix with rows of the changed kind is rebuilt: the others keep their cells.
-    bool changed = false;
     for (const auto& tab : mChannelTabMap) {
         const ePatchScreenGroupings grouping = tab.second;
         if (grouping != PATCH_GROUPING_MIX_EXT_IN && grouping != PATCH_GROUPING_PAFL_EXT_IN &&
             grouping != PATCH_GROUPING_MIX_OUT && grouping != PATCH_GROUPING_PAFL_OUT)
             continue;
-        changed = true;
         const auto header = mRowHeaders.find(grouping);
         if (header != mRowHeaders.end())
             header->second->MixerConfigurationChanged();
@@ -941,9 +937,6 @@ void cQuickMatrix::mixerConfigurationChanged()
             for (const auto& region : regions->second)
                 region.second->MixerConfigurationChanged();
     }
-    if (!changed)
-        return;
-    CancelDragAssignment();
     CleanupCells();
     CreateCells();
     relayoutSubRegionsVertically();
@@ -951,13 +944,10 @@ void cQuickMatrix::mixerConfigurationChanged()
 
 void cQuickMatrix::inputConfigurationChanged()
 {
-    // Only a matrix with rows of the changed kind is rebuilt: the others keep their cells.
-    bool changed = false;
     for (const auto& tab : mChannelTabMap) {
         const ePatchScreenGroupings grouping = tab.second;
         if (grouping != PATCH_GROUPING_INPUT_CHANNELS && grouping != PATCH_GROUPING_IP_DIRECT_OUT)
             continue;
-        changed = true;
         const auto header = mRowHeaders.find(grouping);
         if (header != mRowHeaders.end())
             header->second->InputConfigurationChanged();
@@ -966,9 +956,6 @@ void cQuickMatrix::inputConfigurationChanged()
             for (const auto& region : regions->second)
                 region.second->InputConfigurationChanged();
     }
-    if (!changed)
-        return;
-    CancelDragAssignment();
     CleanupCells();
     CreateCells();
     relayoutSubRegionsVertically();

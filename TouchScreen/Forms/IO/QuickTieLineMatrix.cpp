@@ -163,11 +163,6 @@ void cQuickTieLineMatrix::CreateCells()
             }
         }
     }
-    if (!mFirstRowTabOpened && !mRowTabMap.empty()) {
-        mFirstRowTabOpened = true;
-        mCurrentRadioRowTab = mRowTabMap.begin()->first;
-        channelTypeTabActivated(mCurrentRadioRowTab, true, false);
-    }
 }
 
 void cQuickTieLineMatrix::CleanupCells()

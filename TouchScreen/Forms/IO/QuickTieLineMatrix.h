@@ -72,6 +72,4 @@ private:
     std::map<cSocket::eSocketLocation, std::map<cSocket::eSocketLocation, cPatchingMatrixRegion*>> mRegionsByInput;
     std::map<cSocket::eSocketLocation, cPatchingMatrixSocketRowHeaderRegion*> mSocketRowHeaders;
     int mCurrentRadioRowTab = 0;
-    // The base opens the first grouping tab, and this matrix has none: its first row tab opens once.
-    bool mFirstRowTabOpened = false;
 };

@@ -113,4 +113,14 @@ cQuickMatrix::eDragDirection cQuickVirtualSoundCheckMatrix::GetDirectionFromAngl
     return UP_RIGHT;
 }
 
+void cQuickVirtualSoundCheckMatrix::ConnectRow(cIORow* row)
+{
+    connect(row, &cIORow::AssignedChanged, this, &cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged);
+}
+
+void cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged(bool Assigned)
+{
+    RefreshRowCell(qobject_cast<cIORow*>(sender()), Assigned);
+}
+
 #include "moc_QuickVirtualSoundCheckMatrix.cpp"

@@ -31,8 +31,11 @@ public Q_SLOTS:
     void assign(cIORow* Row, cSocketProxy* Socket, bool Assign) override;
     cSocketProxy* lookupRowAssignment(cIORow* Row) const override;
     cSocketProxy* lookupChannelAssignment(cChannel* Channel) const override;
+    // Refreshes the cell of the row whose channel was patched or unpatched.
+    void VirtualInputAssignedChanged(bool Assigned);
 
 protected:
+    void ConnectRow(cIORow* row) override;
     eDragDirection GetDirectionFromAngle(double sector) const override;
     bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const override;
 };

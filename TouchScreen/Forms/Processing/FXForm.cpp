@@ -53,6 +53,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QSignalMapper>
 #include <QTimer>
 
 #include <cstdio>
@@ -237,6 +238,7 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     mHelpSubTag = QStringLiteral("FXFrontPanel");
     setObjectName(QStringLiteral("FXForm"));
     setAutoFillBackground(true);
+    mPEQSignalMapper = new QSignalMapper(this);
 
     InitTitle();
     InitButtonPanel();
@@ -272,6 +274,7 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     }
     for (int n = 0; n < kNumberOfUnits; ++n)
         CreateInsertForm(n);
+    connect(mPEQSignalMapper, &QSignalMapper::mappedInt, this, &cFXForm::PEQButtonPressedRequested);
     for (int n = 0; n < kNumberOfUnits; ++n)
         PlaceFaders(n);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -471,7 +474,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                   QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control"),
                                   QRect(2, 2, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
     ShowReturnEQState(n);
-    connect(strip.mPEQButton, &cSwitchWidget::Pressed, this, [this, n] { PEQButtonPressedRequested(n); });
+    connect(strip.mPEQButton, &cSwitchWidget::Pressed, mPEQSignalMapper, qOverload<>(&QSignalMapper::map));
+    mPEQSignalMapper->setMapping(strip.mPEQButton, n);
 
     // A copy, paste or reset of the return's EQ offers itself over the unit panel.
     strip.mPEQHighlight = new cCPRHighlightWidget(strip.mUnitPanel, FX_UNIT_PEQ_TARGET, QString(), QString(),
@@ -566,7 +570,8 @@ void cFXForm::CreateInsertForm(int n)
     form->CreateComponents(QStringLiteral("FXInsert %1 Control").arg(n + 1));
     form->SetFXUnit(Unit(n), nullptr);
     form->setGeometry(Scaled(145, 428, 640, 162));
-    connect(form, &cFXInsertControlForm::FXUnitPEQPressed, this, [this, n] { PEQButtonPressedRequested(n); });
+    connect(form, &cFXInsertControlForm::FXUnitPEQPressed, mPEQSignalMapper, qOverload<>(&QSignalMapper::map));
+    mPEQSignalMapper->setMapping(form, n);
     strip.mInsertForm = form;
 }
 
@@ -809,7 +814,7 @@ void cFXForm::SetCurentMixComponentsVisible()
     const bool sendable = targetType == INPUT_CHANNEL_TARGET || targetType == FX_RETURN_CHANNEL_TARGET
                           || targetType == MONO_GROUP_EXTERNAL_INPUT_TARGET
                           || targetType == STEREO_GROUP_EXTERNAL_INPUT_TARGET;
-    const bool shown = IsCurrentMixRelevant() && sendable;
+    const bool shown = IsCurrentMixChannelTypeRelivantForFXSendLevel() && sendable;
     for (QWidget* component : {static_cast<QWidget*>(strip.mCurrentMixTitle), static_cast<QWidget*>(strip.mCurrentMixType),
                                static_cast<QWidget*>(strip.mCurrentMixName), strip.mCurrentMixSendComponent})
         component->setVisible(shown);
@@ -999,7 +1004,7 @@ void cFXForm::SendPointUpdated(cFXUnit* FXUnit)
         RemoveLinks(mStrips[size_t(n)].mReturnLinks);
         CreateDynamicReturnAssignments(n);
         RemoveLinks(mStrips[size_t(n)].mCurrentMixLinks);
-        if (IsCurrentMixRelevant())
+        if (IsCurrentMixChannelTypeRelivantForFXSendLevel())
             CreateCurrentMixSendAssignments(n);
     }
     ExpandedIOTypeChanged(FXUnit);

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+class QSignalMapper;
 class cFXControlUnitBase;
 class cCPRHighlightWidget;
 class cChannel;
@@ -131,7 +132,7 @@ public:
     const QList<sParameterLinkingCommand>& GetCurrentMixLinks(int unit) const;
     const QList<sParameterLinkingCommand>& GetInsertInLinks(int unit) const;
     // The current mix channel's send level shows for a mono or stereo aux or FX send only.
-    bool IsCurrentMixRelevant() const;
+    bool IsCurrentMixChannelTypeRelivantForFXSendLevel() const;
     // The bottom strip's faders and switches of a unit, and the names of their drivers.
     cFaderWidget* GetSendFader(int unit) const;
     cFaderWidget* GetReturnFader(int unit) const;
@@ -158,8 +159,8 @@ public Q_SLOTS:
     void Resize();
     void SurfacePAFLChanged(UBYTE number);
     // A new mixer or input configuration renumbers the mixes and pairs: every unit's links are
-    // remade.
-    void MixerConfigurationChanged();
+    // remade. The form shows no recall of its own, so ShowRecall changes nothing here.
+    void MixerConfigurationChanged(bool ShowRecall);
     // A new current mix moves every unit's send-level link to that mix.
     void MixChannelChanged(cChannel* channel);
     void CurrentMixChannelNameChanged();
@@ -277,6 +278,8 @@ private:
     std::array<cFXControlUnitBase*, kNumberOfUnits> mFrontPanels{};
     std::array<cFXUniversalBackPanel*, kNumberOfUnits> mBackPanels{};
     std::array<sUnitStrip, kNumberOfUnits> mStrips{};
+    // Tells PEQButtonPressedRequested which unit's PEQ button or insert form was pressed.
+    QSignalMapper* mPEQSignalMapper = nullptr;
     UBYTE mSelectedUnit = 0;
     bool mShowingBackPanel = false;
     bool mTapArmed = false;

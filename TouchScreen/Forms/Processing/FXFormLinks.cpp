@@ -381,7 +381,7 @@ void cFXForm::CreateDynamicReturnAssignments(int n)
     MakeLinks(list);
 }
 
-bool cFXForm::IsCurrentMixRelevant() const
+bool cFXForm::IsCurrentMixChannelTypeRelivantForFXSendLevel() const
 {
     const cChannel* mix = mCurrentMix.data();
     if (mix == nullptr || !mix->IsVisible())
@@ -398,7 +398,7 @@ void cFXForm::CreateCurrentMixSendAssignments(int n)
     cFXUnit* unit = Unit(n);
     const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
     const cStageBoxDiscoveryObject* rack = RackDiscovery();
-    if (target != nullptr && rack != nullptr && IsCurrentMixRelevant()) {
+    if (target != nullptr && rack != nullptr && IsCurrentMixChannelTypeRelivantForFXSendLevel()) {
         const sChannelStripKey mixKey = mCurrentMix->GetChannelStripKey();
         const int b = int(rack->GetMixerConfiguration().GetBusNumberForMix(mixKey));
         const int c = mCurrentMix->GetMixNumber() != cChannel::kNoMixNumber ? int(mCurrentMix->GetMixNumber()) : -1;
@@ -546,7 +546,7 @@ void cFXForm::MixChannelChanged(cChannel* channel)
         for (sUnitStrip& strip : mStrips)
             RemoveLinks(strip.mCurrentMixLinks);
         mCurrentMix = channel;
-        if (IsCurrentMixRelevant()) {
+        if (IsCurrentMixChannelTypeRelivantForFXSendLevel()) {
             mCurrentMixNameConnection = connect(channel, &cChannel::ChannelNameChanged, this,
                                                 &cFXForm::CurrentMixChannelNameChanged);
             for (int n = 0; n < kNumberOfUnits; ++n)
@@ -559,7 +559,7 @@ void cFXForm::MixChannelChanged(cChannel* channel)
 
 void cFXForm::CurrentMixChannelNameChanged()
 {
-    const bool relevant = IsCurrentMixRelevant();
+    const bool relevant = IsCurrentMixChannelTypeRelivantForFXSendLevel();
     const QString type = relevant ? QStringLiteral("%1 %2").arg(mCurrentMix->GetChannelTypeShortName())
                                         .arg(int(mCurrentMix->GetChannelStripKey().mChannelStripTypeNumber) + 1)
                                   : QString();
@@ -570,8 +570,9 @@ void cFXForm::CurrentMixChannelNameChanged()
     }
 }
 
-void cFXForm::MixerConfigurationChanged()
+void cFXForm::MixerConfigurationChanged(bool ShowRecall)
 {
+    Q_UNUSED(ShowRecall)
     {
         cMessagesPollLocker lock;
         for (int n = 0; n < kNumberOfUnits; ++n) {
@@ -583,7 +584,7 @@ void cFXForm::MixerConfigurationChanged()
             RemoveLinks(strip.mReturnLinks);
             CreateDynamicReturnAssignments(n);
             RemoveLinks(strip.mCurrentMixLinks);
-            if (IsCurrentMixRelevant())
+            if (IsCurrentMixChannelTypeRelivantForFXSendLevel())
                 CreateCurrentMixSendAssignments(n);
             // The insert intermediates were renumbered with the mixes: their old links went with them.
             strip.mInsertInLinks.clear();

@@ -15,13 +15,11 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 
 #include <QCoreApplication>
-#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -29,22 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-const sFontStyle& Font(bool title)
-{
-    return cFontManager::StyleOrNone(title ? &cFontManager::mWhite12Bold : &cFontManager::mWhite10);
-}
-
-cFXUnit* FindUnit(UBYTE number)
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
-    return rack != nullptr ? rack->GetFXUnit(number) : nullptr;
-}
-
-} // namespace
 
 void cFXClassTypeListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
@@ -332,17 +314,6 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     mPanel->setObjectName(QStringLiteral("mLibraryPanel"));
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     layout->addWidget(mPanel);
-    auto* inner = new QVBoxLayout(mPanel);
-    inner->setContentsMargins(6, 8, 6, 8);
-    mUnitLabel = new cTextDisplay(QString(), Font(false), mPanel);
-    mUnitLabel->setObjectName(QStringLiteral("mUnitLabel"));
-    mUnitLabel->SetAlignment(Qt::AlignCenter);
-    inner->addWidget(mUnitLabel);
-    mProgramLabel = new cTextDisplay(QString(), Font(false), mPanel);
-    mProgramLabel->setObjectName(QStringLiteral("mProgramLabel"));
-    mProgramLabel->SetAlignment(Qt::AlignCenter);
-    mProgramLabel->SetElideMode(Qt::ElideRight);
-    inner->addWidget(mProgramLabel);
     const int x = (width - 110) / 2;
     auto button = [&](const char* objectName, int y, const char* style) {
         auto* widget = new cSwitchWidget(mPanel);
@@ -356,15 +327,6 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     mLibrarySwitch->SetLabelText(label("Library"), label("Exit Library"));
     mStoreNewButton = button("mStoreNewButton", 100, "MOMENTARY_YELLOW");
     mStoreNewButton->SetLabelText(label("Store New"), label("Store New"));
-    // The unit and its program sit between the two buttons.
-    // Both at the screen's scale, as the form's own height is: the design height with a scaled
-    // top let the labels slide up over the Library switch on a screen smaller than the design.
-    const double scale = cScreenScaling::GetScalingFactor();
-    // The whole gap between the buttons (30 + 30 to 100): two lines of the font need all of it.
-    const int top = qRound(60 * scale);
-    const int bottom = qMax(0, qRound(height * scale) - qRound(100 * scale));
-    inner->setContentsMargins(6, top, 6, bottom);
-    inner->setSpacing(0);
     connect(mLibrarySwitch, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
     connect(mStoreNewButton, &cSwitchWidget::Released, this, &cFXLibraryForm::StoreNewButtonClicked);
     mPopup = new cFXLibraryPopup(controlData, this, name);
@@ -391,11 +353,6 @@ void cFXLibraryForm::SetFXUnit(UBYTE number)
     mFXUnit = number;
     mFXManagerPath = QString::fromStdString(RackObjectPath(QString::asprintf("FX Manager %02d", number + 1).toLatin1().constData()));
     ResetEnabledStatus();
-    mUnitLabel->SetText(QStringLiteral("FX %1").arg(number + 1));
-    disconnect(mProgramNameConnection);
-    if (cFXUnit* unit = FindUnit(number))
-        mProgramNameConnection = connect(unit, &cFXUnit::ProgramNameChanged, this, [this] { ShowProgramName(); });
-    ShowProgramName();
 }
 
 void cFXLibraryForm::SetPopupState(bool open)
@@ -478,7 +435,6 @@ void cFXLibraryForm::AboutToShowForm()
 {
     DisableLibrarySwitchAction(false);
     cFormBase::AboutToShowForm();
-    ShowProgramName();
 }
 
 void cFXLibraryForm::AboutToHideForm()
@@ -486,12 +442,6 @@ void cFXLibraryForm::AboutToHideForm()
     SetPopupState(false);
     DisableLibrarySwitchAction(true);
     cFormBase::AboutToHideForm();
-}
-
-void cFXLibraryForm::ShowProgramName()
-{
-    const cFXUnit* unit = FindUnit(mFXUnit);
-    mProgramLabel->SetText(unit != nullptr ? unit->GetProgramName() : QString());
 }
 
 #include "moc_FXLibraryForm.cpp"

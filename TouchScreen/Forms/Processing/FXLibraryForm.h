@@ -6,7 +6,6 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Forms/LibraryPopupBase.h"
 
-#include <QMetaObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -21,7 +20,6 @@ class cPolygonPanel;
 class cQRVListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
-class cTextDisplay;
 
 // One row of the FX library's list of effect classes: the class name, centred.
 class cFXClassTypeListWidgetPainter : public cAbstractListItem
@@ -114,8 +112,8 @@ private:
     std::array<QList<cLibraryListWidgetPainter*>, kNumberOfClasses> mFactoryItems;
 };
 
-// The library corner of one FX unit's screens: which unit it serves and the program that unit
-// runs, with the open/closed state of its library popup. The forms that show a unit's panel keep
+// The library corner of one FX unit's screens: its Library switch and Store New button, and the
+// open/closed state of its library popup. The forms that show a unit's panel keep
 // it below the panel and tell it which unit is current.
 class cFXLibraryForm : public cFormBase
 {
@@ -144,8 +142,6 @@ public:
     bool IsLibrarySwitchActionDisabled() const { return mSwitchActionDisabled; }
     cSwitchWidget* GetLibrarySwitch() const { return mLibrarySwitch; }
     cSwitchWidget* GetStoreNewButton() const { return mStoreNewButton; }
-    cTextDisplay* GetUnitLabel() const { return mUnitLabel; }
-    cTextDisplay* GetProgramLabel() const { return mProgramLabel; }
     cFXLibraryPopup* GetPopup() const { return mPopup.data(); }
 
     void AboutToShowForm() override;
@@ -163,7 +159,6 @@ public Q_SLOTS:
     void StoreNewButtonClicked();
 
 private:
-    void ShowProgramName();
     void ResetEnabledStatus();
 
     UBYTE mFXUnit = 0;
@@ -173,9 +168,6 @@ private:
     cSwitchWidget* mLibrarySwitch = nullptr;
     cSwitchWidget* mStoreNewButton = nullptr;
     cStyledPanel* mPanel = nullptr;
-    cTextDisplay* mUnitLabel = nullptr;
-    cTextDisplay* mProgramLabel = nullptr;
-    QMetaObject::Connection mProgramNameConnection;
     // The popup deletes itself with this form.
     QPointer<cFXLibraryPopup> mPopup;
 };

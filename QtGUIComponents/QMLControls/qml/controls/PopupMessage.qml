@@ -1,8 +1,8 @@
 import QtQuick 2.12
 
 // A message popup over its parent: a title, a message with an optional icon, an optional area to
-// the left of the message and one below it, and a row of buttons. showMessage opens it; a button
-// press reports the button and closes it.
+// the left of the message and one below it, a row of buttons and an optional close button.
+// showMessage opens it; a button press reports the button, runs its action and closes it.
 Item {
     id: popup
     objectName: "PopupMessage"
@@ -13,6 +13,11 @@ Item {
     property Component leftArea: null
     property Component bottomArea: null
     property var buttons: [qsTr("OK")]
+    // The action of each button, in the order of the buttons; none runs for a missing one.
+    property var buttonActions: []
+    // A blocking popup takes every touch on the screen behind it.
+    property bool blocking: true
+    property bool closeButtonShown: false
     property real scaleFactor: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     property real fontScaleFactor: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
     property real popupWidth: 500 * scaleFactor
@@ -27,11 +32,35 @@ Item {
     visible: false
     z: 900
 
-    function showMessage(newTitle, newMessage) {
+    // Every argument after the message is optional; one left out keeps what the popup has. The
+    // button texts, when given, replace the buttons: an empty text is no button, and each shown
+    // button runs its own action.
+    function showMessage(newTitle, newMessage, newIcon, newBlocking, positiveAction, negativeAction,
+                         positiveText, negativeText, showCloseButton) {
         if (newTitle !== undefined)
             title = newTitle
         if (newMessage !== undefined)
             message = newMessage
+        if (newIcon !== undefined)
+            icon = newIcon
+        if (newBlocking !== undefined)
+            blocking = newBlocking
+        if (positiveText !== undefined || negativeText !== undefined) {
+            var texts = []
+            var actions = []
+            if (positiveText) {
+                texts.push(positiveText)
+                actions.push(positiveAction ? positiveAction : null)
+            }
+            if (negativeText) {
+                texts.push(negativeText)
+                actions.push(negativeAction ? negativeAction : null)
+            }
+            buttons = texts
+            buttonActions = actions
+        }
+        if (showCloseButton !== undefined)
+            closeButtonShown = showCloseButton
         visible = true
     }
     function close() {
@@ -44,6 +73,7 @@ Item {
     // The screen behind takes no touches while the popup is open.
     Rectangle {
         anchors.fill: parent
+        visible: popup.blocking
         color: "#80000000"
         MouseArea { anchors.fill: parent }
     }
@@ -57,6 +87,23 @@ Item {
         style: "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"
         scaleFactor: popup.scaleFactor
         readonly property real margin: 12 * popup.scaleFactor
+
+        MouseArea { anchors.fill: parent }
+
+        FactoryButton {
+            objectName: "popupCloseButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * popup.scaleFactor
+            y: 4 * popup.scaleFactor
+            z: 1
+            width: 70 * popup.scaleFactor
+            height: 26 * popup.scaleFactor
+            visible: popup.closeButtonShown
+            style: "MOMENTARY_DEFAULT"
+            text: qsTr("Close")
+            scaleFactor: popup.scaleFactor
+            onClicked: popup.close()
+        }
 
         Column {
             id: content
@@ -127,8 +174,11 @@ Item {
                         text: modelData
                         scaleFactor: popup.scaleFactor
                         onClicked: {
+                            var action = index < popup.buttonActions.length ? popup.buttonActions[index] : null
                             popup.buttonClicked(index, modelData)
                             popup.close()
+                            if (action)
+                                action()
                         }
                     }
                 }

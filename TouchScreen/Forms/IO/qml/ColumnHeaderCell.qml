@@ -120,7 +120,8 @@ Rectangle {
                 }
             })
             cell.popup.showMessage(cell.backend.Name + " Information",
-                                   "Assignments:\n" + cell.backend.AssignmentsDescription)
+                                   "Assignments:\n" + cell.backend.AssignmentsDescription,
+                                   "INFORMATION", false, null, null, "", "", true)
         }
     }
 }

@@ -82,20 +82,16 @@ Item {
             font.family: "Arial"
             font.pointSize: 12 * page.fontScaling
         }
-        VSSelector {
+        ListSelectionWidget {
             id: portSelector
             objectName: "VirtualSoundCheckPortSelector"
+            anchors.verticalCenter: parent.verticalCenter
             width: 200 * page.scaling
-            scaling: page.scaling
-            enabled: page.selectionUnlocked && page.havePermission
-            text: page.vsBackend && page.vsBackend.portSelectBackend
-                  ? page.vsBackend.portSelectBackend.currentDescription : ""
-            count: page.vsBackend && page.vsBackend.portSelectBackend
-                   ? page.vsBackend.portSelectBackend.descriptions.count : 0
-            onStep: {
-                var list = page.vsBackend.portSelectBackend
-                list.currentIndex = (list.currentIndex + delta + count) % count
-            }
+            scaleFactor: page.scaling
+            driver: page.vsBackend ? page.vsBackend.portSelectBackend : null
+            popupParent: page.popupParent
+            enabled: page.selectionUnlocked
+            havePermission: page.havePermission
         }
         Image {
             objectName: "VirtualSoundCheckPortInvalid"
@@ -143,7 +139,7 @@ Item {
                 // The channel numbers themselves, 1 to 128, as the rack keeps them.
                 onStep: page.vsBackend.startSocketBackend.network_value += delta
             }
-            Item { width: 4 * page.scaling; height: 1 }
+            Item { width: 10 * page.scaling; height: 1 }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("End")

@@ -19,6 +19,7 @@
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSignalSpy>
 
 namespace {
@@ -238,6 +239,30 @@ TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAtta
     EXPECT_EQ(releases.count(), 1);
 }
 
+TEST_F(cMultiBandPanelTest, ARelativeShiftStopsAtEitherEndOfTheRangeAndNeverWraps)
+{
+    auto* panel = MakeConnectable<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    cUserControlDriverWrapper* gain = panel->GetBand(2).mGainDriver;
+    ASSERT_NE(gain, nullptr);
+    // The gain range: 32576 to 33344.
+    const struct
+    {
+        UWORD mStart;
+        int mOffset;
+        UWORD mEnd;
+    } shifts[] = {
+        {33000, 100, 33100}, {33000, -100, 32900}, {33300, 100, 33344},
+        {32600, -100, 32576}, {33300, 40000, 33344}, {32600, -65535, 32576},
+    };
+    for (const auto& shift : shifts) {
+        SetSlot(kMBCGain + 2, shift.mStart);
+        panel->SetToRelativeValue(gain, shift.mOffset, 32576, 33344);
+        EXPECT_EQ(Slot(kMBCGain + 2), shift.mEnd) << shift.mStart << " + " << shift.mOffset;
+    }
+    panel->SetToRelativeValue(nullptr, 100, 32576, 33344);
+    EXPECT_EQ(Slot(kMBCGain + 2), 32576);
+}
+
 TEST_F(cMultiBandPanelTest, WithoutExternalControlTheBandControlsHandTheirDragsOn)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
@@ -321,6 +346,50 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit-link"));
     Click(panel->GetLinkButton());
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit"));
+}
+
+// Each control reaches the panel through the slot named after its band, and through nothing else:
+// once that one connection is undone, a press changes nothing.
+TEST_F(cMultiBandPanelTest, EachControlDrivesTheSlotNamedAfterItsBand)
+{
+    auto* three = Make<cMultiBCompressorThreeControlUnit>(IFX_PROG_MULTIBC_THREE);
+    auto* four = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    const QMetaMethod areaPressed = QMetaMethod::fromSignal(&cTransparentMouseWidget::Pressed);
+    const QMetaMethod controlPressed = QMetaMethod::fromSignal(&cValueWidgetBase::Pressed);
+    const QMetaMethod switchPressed = QMetaMethod::fromSignal(&cSwitchWidget::Pressed);
+    const QMetaMethod stateChanged = QMetaMethod::fromSignal(&cUserControlSwitch::StateChangedSignal);
+    const QMetaMethod valueChanged = QMetaMethod::fromSignal(&cValueInterpreterQObject::ValueChanged);
+    const struct
+    {
+        tMBCPanel* mPanel;
+        const QObject* mSender;
+        QMetaMethod mSignal;
+        const char* mSlot;
+    } connections[] = {
+        {three, three->GetBand(2).mSelectArea, areaPressed, "HFBandSelected()"},
+        {three, three->GetBand(1).mGain, controlPressed, "MFBandSelected()"},
+        {three, three->GetBand(2).mListen, switchPressed, "HFBandSelected()"},
+        {three, three->GetBand(2).mAttack, controlPressed, "Band3AttackPressed()"},
+        {three, three->GetBand(2).mIn, stateChanged, "BlockBand3()"},
+        {three, three->GetBypassSwitch(), stateChanged, "BlockBand3()"},
+        {three, three->GetBand(2).mThresholdDriver->GetValueInterpreter(), valueChanged, "Band3ThresholdChanged()"},
+        {three, three->GetCrossOverDriver(1)->GetValueInterpreter(), valueChanged, "Band1FrequencyChanged()"},
+        {four, four->GetBand(1).mPanel, areaPressed, "LMBandSelected()"},
+        {four, four->GetBand(3).mRatio, controlPressed, "Band3RatioPressed()"},
+        {four, four->GetBand(2).mRatioDriver->GetValueInterpreter(), valueChanged, "Band2RatioChanged()"},
+        {four, four->GetBand(2).mGainDriver->GetValueInterpreter(), valueChanged, "Band2GainChanged()"},
+    };
+    for (const auto& c : connections) {
+        const int slot = c.mPanel->metaObject()->indexOfSlot(c.mSlot);
+        ASSERT_GE(slot, 0) << c.mSlot;
+        EXPECT_TRUE(QObject::disconnect(c.mSender, c.mSignal, c.mPanel, c.mPanel->metaObject()->method(slot)))
+            << c.mSlot;
+    }
+    // Undone, the HF select area and the LM band panel select nothing any more.
+    Click(three->GetBand(2).mSelectArea);
+    EXPECT_EQ(three->GetActiveBand(), 0);
+    Click(four->GetBand(1).mPanel);
+    EXPECT_EQ(four->GetActiveBand(), 0);
 }
 
 // With the surface's rotary on the link control, touching another group lets the rotary go and

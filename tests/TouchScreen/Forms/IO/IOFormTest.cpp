@@ -34,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QUrl>
 
@@ -252,6 +253,20 @@ TEST_F(IOFormTest, TheOptionsReachTheMatrixWidget)
     EXPECT_FALSE(widget->RadioMode());
 }
 
+TEST_F(IOFormTest, ANewFormHoldsItsHiddenNameAndColourPopupAndItsOptionsMenu)
+{
+    cIOForm* shown = OpenOutputs();
+    ASSERT_NE(shown, nullptr);
+    const auto form = std::make_unique<cIOForm>(*shown, nullptr);
+    const cNameAndColourPopup* popup = form->GetNameAndColourPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), "IONameandColourPopup");
+    EXPECT_EQ(popup->parent(), form.get());
+    EXPECT_TRUE(popup->isHidden());
+    EXPECT_NE(form->GetContextMenu(), nullptr);
+    EXPECT_NE(form->findChild<cIOOptionsForm*>(), nullptr);
+}
+
 TEST_F(IOFormTest, TheNameAndColourPopupAskedForARightLegOpensForTheLeftLeg)
 {
     cIOForm* form = OpenOutputs();
@@ -307,16 +322,6 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
 
 namespace {
 
-int WaitingHeaderCells(const QQuickItem* item)
-{
-    int waiting = 0;
-    if (const auto* header = qobject_cast<const cPatchingMatrixHeaderRegion*>(item))
-        waiting += header->GetWaitingCellCount();
-    for (const QQuickItem* child : item->childItems())
-        waiting += WaitingHeaderCells(child);
-    return waiting;
-}
-
 // The tabs not shown at first load their matrices in the engine's incubation turns, which go on
 // whether the screen is seen or not: whether every tab has its matrix yet.
 bool EveryTabsMatrixLoaded(const QQuickItem* item)
@@ -330,28 +335,12 @@ bool EveryTabsMatrixLoaded(const QQuickItem* item)
     return true;
 }
 
-// Turns the event loop until every tab has its matrix: a matrix loaded later queues its header
-// cells then, after any count taken before.
+// Turns the event loop until every tab has its matrix, each with its header cells.
 bool TurnUntilEveryTabsMatrixLoaded(const QQuickItem* screen)
 {
     QElapsedTimer timer;
     timer.start();
     while (!EveryTabsMatrixLoaded(screen)) {
-        if (timer.hasExpired(60000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// The header cells of hidden tabs are made in later turns of the event loop while the screen is
-// seen: it turns until every tab has its matrix and every matrix has made them. A turn comes once
-// a frame, and the sanitised tree draws its frames slowly: about a second here, nearer ten there.
-bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!EveryTabsMatrixLoaded(screen) || WaitingHeaderCells(screen) > 0) {
         if (timer.hasExpired(60000))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -401,21 +390,20 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     for (int tab = 0; tab < 4; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     const int items = CountItems(screen);
     const int objects = widget->findChildren<QObject*>().size();
     for (int tab = 0; tab < 100; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
 }
 
 // A matrix makes the header cells of every socket location and row grouping with itself, shown
-// or not: the shown tabs' at once, the others in the turns of the event loop that follow, so
-// that switching to a tab shows what is there already.
+// or not, so that switching to a tab shows what is there already.
 TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
 {
     StartOnAnUnusedWindow();
@@ -429,7 +417,7 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
         for (const auto& [location, header] : matrix->GetColumnHeaders())
             if (header->Active())
                 EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << "a shown tab's cells at once";
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     // With the matrices of the tabs loaded since.
     matrices = MatricesOf(screen);
     int hidden = 0;
@@ -473,14 +461,14 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     for (const QPointer<QQuickItem>& cell : oldCells)
         EXPECT_TRUE(cell.isNull()) << "a shown cell is deleted, not pooled";
     EXPECT_TRUE(oldHeader.isNull());
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     EXPECT_EQ(mixRows->GetCells().size(), mixRows->GetRowCount());
     EXPECT_EQ(inputRows->GetCells(), inputCells);
 }
 
-// The cells still waiting when the screen is left wait until it is seen again, so that its next
-// show does not take in all of them at once.
-TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
+// A matrix makes the header cells of its hidden tabs with itself, in the order of their sockets
+// and rows, also while the screen is not seen.
+TEST_F(IOFormTest, AHiddenTabHasEveryHeaderCellInOrderAsSoonAsItsMatrixIsBuilt)
 {
     StartOnAnUnusedWindow();
     cIOForm* form = OpenOutputs();
@@ -490,83 +478,46 @@ TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
     PressScreenKey(TFT_STATE_ROUTING);
     SettleShell();
     ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
-    // The count is taken once no tab's matrix is still to load and queue its cells.
     ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
-    const int waiting = WaitingHeaderCells(screen);
-    ASSERT_GT(waiting, 0) << "cells still wait as the screen is left";
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(300))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(WaitingHeaderCells(screen), waiting);
-
-    EXPECT_EQ(OpenOutputs(), form);
-    EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
-}
-
-// A tab shown before the turns that make its cells have come shows every one of them at once,
-// in the order of its sockets and rows.
-TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
-{
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
-    ASSERT_NE(screen, nullptr);
     const QList<cQuickMatrix*> matrices = MatricesOf(screen);
     ASSERT_FALSE(matrices.isEmpty());
 
-    // The turns since the screen was shown may have made the first matrix's cells already (how
-    // many a turn makes goes by the clock): the tab is any matrix's that still waits.
-    cPatchingMatrixColumnHeaderRegion* columns = nullptr;
+    int hiddenColumns = 0;
     for (cQuickMatrix* matrix : matrices) {
-        for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
-            cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
-            if (header->Active() || header->GetWaitingCellCount() < 2)
+        for (const auto& [location, columns] : matrix->GetColumnHeaders()) {
+            if (columns->Active() || columns->GetSocketCount() < 2)
                 continue;
-            EXPECT_LT(header->HeaderCellCount(), header->GetSocketCount()) << "not all made yet";
-            matrix->socketLocationTabActivated(tab, true);
-            columns = header;
-            break;
+            ++hiddenColumns;
+            ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount()) << location;
+            QList<int> order;
+            for (QQuickItem* item : columns->childItems())
+                if (item != columns->GroupHeader())
+                    order.append(item->property("column").toInt());
+            ASSERT_EQ(order.size(), columns->GetSocketCount()) << location;
+            for (int column = 0; column < columns->GetSocketCount(); ++column) {
+                EXPECT_EQ(order.at(column), column) << location;
+                ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << location << " " << column;
+            }
         }
-        if (columns != nullptr)
-            break;
     }
-    ASSERT_NE(columns, nullptr) << "a hidden socket tab still waits for cells";
-    EXPECT_EQ(columns->GetWaitingCellCount(), 0);
-    ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount());
-    QList<int> order;
-    for (QQuickItem* item : columns->childItems())
-        if (item != columns->GroupHeader())
-            order.append(item->property("column").toInt());
-    ASSERT_EQ(order.size(), columns->GetSocketCount());
-    for (int column = 0; column < columns->GetSocketCount(); ++column) {
-        EXPECT_EQ(order.at(column), column);
-        ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << column;
-        EXPECT_EQ(columns->headerItem(columns->SocketAt(column))->property("column").toInt(), column);
-    }
+    EXPECT_GT(hiddenColumns, 0) << "some socket tab starts hidden";
 
-    cPatchingMatrixRowHeaderRegion* rows = nullptr;
+    int hiddenRows = 0;
     for (cQuickMatrix* matrix : matrices) {
-        for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
-            cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
+        for (const auto& [grouping, rows] : matrix->GetRowHeaders()) {
             // The rack FX header has a cell per unit, not per row.
-            if (header->Active() || header->GetWaitingCellCount() < 2
-                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
+            if (rows->Active() || rows->GetRowCount() < 2
+                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(rows) != nullptr)
                 continue;
-            matrix->channelTypeTabActivated(tab, true);
-            rows = header;
-            break;
+            ++hiddenRows;
+            ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount()) << grouping;
+            for (int row = 0; row < rows->GetRowCount(); ++row)
+                EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row))
+                    << grouping << " " << row;
         }
-        if (rows != nullptr)
-            break;
     }
-    ASSERT_NE(rows, nullptr) << "a hidden grouping tab still waits for cells";
-    EXPECT_EQ(rows->GetWaitingCellCount(), 0);
-    ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount());
-    for (int row = 0; row < rows->GetRowCount(); ++row)
-        EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row)) << row;
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    EXPECT_GT(hiddenRows, 0) << "some grouping tab starts hidden";
+    EXPECT_EQ(OpenOutputs(), form);
 }
 
 } // namespace
@@ -607,6 +558,10 @@ TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
     EXPECT_EQ(popup->property("backend").value<QObject*>(), socket);
     EXPECT_EQ(popup->property("title").toString(), socket->property("Name").toString() + " Information");
     EXPECT_TRUE(popup->property("message").toString().startsWith("Assignments:\n"));
+    EXPECT_EQ(popup->property("icon").toString(), "INFORMATION");
+    EXPECT_TRUE(popup->property("buttons").toStringList().isEmpty());
+    EXPECT_FALSE(popup->property("blocking").toBool());
+    EXPECT_NE(FirstShown(popup, QStringLiteral("popupCloseButton")), nullptr);
     if (socket->property("HasPreamp").toBool()) {
         EXPECT_TRUE(form->GetPatchingMatrixWidget()->micPreController()->IsLinked());
         EXPECT_EQ(static_cast<const QObject*>(form->GetPatchingMatrixWidget()->micPreController()->GetSocket()), socket);
@@ -617,6 +572,55 @@ TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
     SettleShell();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FirstShown(screen, QStringLiteral("InputSocketInfoPopup")), nullptr);
+}
+
+// A row's tick tells where the channel is patched in a message with a close button and no other
+// button, which leaves the screen behind usable; the page's reassign question keeps its two
+// buttons and blocks the screen.
+TEST_F(IOFormTest, ARowsTickShowsItsPatchInAMessageWithOnlyACloseButton)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    screen->setProperty("currentTab", 1);
+    for (int i = 0; i < 3; ++i)
+        SettleShell();
+    QQuickItem* popup = nullptr;
+    // Zoomed out, the first tap zooms in; the next opens the message.
+    for (int tap = 0; tap < 2 && popup == nullptr; ++tap) {
+        QQuickItem* tick = FirstShown(screen, QStringLiteral("RowHeaderTick"));
+        ASSERT_NE(tick, nullptr) << "a patched input channel shows its tick";
+        const QPointF centre = tick->mapToScene(QPointF(tick->width() / 2, tick->height() / 2));
+        QTest::mouseClick(form->GetPatchingMatrixWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        SettleShell();
+        popup = FirstShown(screen, QStringLiteral("confirmPopup"));
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->property("title").toString().endsWith(" Information"));
+    EXPECT_TRUE(popup->property("message").toString().contains(" is assigned to:\n"));
+    EXPECT_EQ(popup->property("icon").toString(), "INFORMATION");
+    EXPECT_TRUE(popup->property("buttons").toStringList().isEmpty());
+    EXPECT_FALSE(popup->property("blocking").toBool());
+    QQuickItem* close = FirstShown(popup, QStringLiteral("popupCloseButton"));
+    ASSERT_NE(close, nullptr);
+    const QPointF closeCentre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+    QTest::mouseClick(form->GetPatchingMatrixWidget(), Qt::LeftButton, Qt::NoModifier, closeCentre.toPoint());
+    SettleShell();
+    EXPECT_FALSE(popup->isVisible());
+
+    QMetaObject::invokeMethod(popup, "show", Q_ARG(QVariant, QStringLiteral("Reassignment")),
+                              Q_ARG(QVariant, QStringLiteral("Take it?")), Q_ARG(QVariant, QStringLiteral("Reassign")),
+                              Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+    SettleShell();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->property("icon").toString(), "QUESTION");
+    EXPECT_EQ(popup->property("buttons").toStringList(), QStringList({"Reassign", "Cancel"}));
+    EXPECT_TRUE(popup->property("blocking").toBool());
+    EXPECT_EQ(FirstShown(popup, QStringLiteral("popupCloseButton")), nullptr);
+    QMetaObject::invokeMethod(popup, "close");
+    SettleShell();
 }
 
 // A socket's header cell draws a ring per setting that is on and its stripes only where they

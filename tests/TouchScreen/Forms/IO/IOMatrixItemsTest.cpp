@@ -1,6 +1,4 @@
 #include "TouchScreen/Forms/IO/IOCell.h"
-#include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
-#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/SubSurface.h"
 
@@ -60,71 +58,6 @@ int Animations(const QObject& item, const char* property)
     for (const QPropertyAnimation* animation : item.findChildren<QPropertyAnimation*>())
         running += animation->propertyName() == property && animation->state() == QAbstractAnimation::Running ? 1 : 0;
     return running;
-}
-
-TEST(IOPatchingContentObject, AddsTheHeaderBandsToTheMatrixAtTheZoom)
-{
-    const cCellSize cells(50);
-    QQuickItem matrix;
-    matrix.setImplicitWidth(1050);
-    matrix.setImplicitHeight(650);
-    cIOPatchingContentObject content;
-    QSignalSpy width(&content, &cZoomedContentObject::contentWidthChanged);
-    QSignalSpy height(&content, &cZoomedContentObject::contentHeightChanged);
-    QSignalSpy rows(&content, &cIOPatchingContentObject::rowHeaderWidthChanged);
-    content.setContentMatrix(&matrix);
-    content.setRowHeaderWidth(5);
-    content.setRowHeaderWidth(5);
-    content.setColumnHeaderHeight(2);
-    EXPECT_EQ(rows.count(), 1) << "set twice, told once";
-    EXPECT_DOUBLE_EQ(content.contentWidth(0.5), 650);
-    EXPECT_DOUBLE_EQ(content.contentHeight(0.5), 375);
-    EXPECT_DOUBLE_EQ(content.contentWidth(1), 1300);
-
-    width.clear();
-    height.clear();
-    matrix.setImplicitWidth(1100);
-    EXPECT_EQ(width.count(), 1);
-    EXPECT_EQ(height.count(), 0);
-    matrix.setImplicitHeight(700);
-    EXPECT_EQ(height.count(), 1);
-
-    // Another matrix: the first is no longer heard.
-    QQuickItem other;
-    other.setImplicitWidth(100);
-    other.setImplicitHeight(100);
-    content.setContentMatrix(&other);
-    width.clear();
-    matrix.setImplicitWidth(2000);
-    EXPECT_EQ(width.count(), 0);
-    EXPECT_DOUBLE_EQ(content.contentWidth(1), 350);
-
-    // A matrix that goes first leaves only the header bands.
-    {
-        QQuickItem shortLived;
-        shortLived.setImplicitWidth(500);
-        content.setContentMatrix(&shortLived);
-    }
-    EXPECT_EQ(content.contentMatrix(), nullptr);
-    EXPECT_DOUBLE_EQ(content.contentWidth(1), 250);
-}
-
-TEST(IOPatchingContentObject, IsTheQmlTypeOfKVItems)
-{
-    const cCellSize cells(50);
-    RegisterIOPatchingQmlTypes();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.12\nimport KVItems 1.0\n"
-                      "Item { implicitWidth: 1050; implicitHeight: 650\n"
-                      "  property var content: IOPatchingContentObject { rowHeaderWidth: 5; columnHeaderHeight: 2 } }",
-                      QUrl());
-    std::unique_ptr<QObject> item(component.create());
-    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
-    auto* content = qvariant_cast<cIOPatchingContentObject*>(item->property("content"));
-    ASSERT_NE(content, nullptr);
-    content->setContentMatrix(qobject_cast<QQuickItem*>(item.get()));
-    EXPECT_DOUBLE_EQ(content->contentHeight(0.5), 375);
 }
 
 TEST(SubSurface, StartsHiddenAndMovesAtOnceWhileHidden)

@@ -3,6 +3,8 @@
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/Surface.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -67,6 +69,26 @@ TEST_F(IOOptionsFormTest, StartsFromTheSurfacesDefaultsWithTheRadioSwitchShowing
     EXPECT_FALSE(mOptions->GetFullScreen());
     EXPECT_EQ(mOptions->objectName(), "IOOptionsForm");
     EXPECT_NE(mOptions->findChild<QWidget*>("RadioModeLabel"), nullptr);
+}
+
+TEST_F(IOOptionsFormTest, EveryLabelReadsItsOptionInTheWhiteTenPointStyle)
+{
+    const struct
+    {
+        const char* mName;
+        const char* mText;
+    } labels[] = {
+        {"WarnReassigningLabel", "Confirm when reassigning"},
+        {"AssignModeButtonLabel", "Only patch when the \"Patch\" button is pressed"},
+        {"FullScreenLabel", "Use full screen for Input/Output patching"},
+        {"RadioModeLabel", "Allow multiple tabs"},
+    };
+    for (const auto& label : labels) {
+        const auto* text = mOptions->findChild<cTextDisplay*>(label.mName);
+        ASSERT_NE(text, nullptr) << label.mName;
+        EXPECT_EQ(text->GetText(), QString::fromUtf8(label.mText)) << label.mName;
+        EXPECT_TRUE(text->FontStyle() == cTouchScreenFontManager::Instance()->White10()) << label.mName;
+    }
 }
 
 TEST_F(IOOptionsFormTest, PressingAllowMultipleTabsTurnsTheSurfacesRadioModeOff)

@@ -27,6 +27,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -60,7 +61,8 @@ protected:
     }
 
     template <typename tMatrix>
-    tMatrix* Build(const char* type)
+    // Extra is QML added to the matrix's own declaration.
+    tMatrix* Build(const char* type, const char* extra = "")
     {
         mView = std::make_unique<QQuickView>();
         mView->engine()->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
@@ -77,7 +79,8 @@ protected:
                                  + type
                                  + " { objectName: \"matrix\"; x: 250; y: 100; cellSize: 50\n"
                                    "    columnHeaderSurface: columns; rowHeaderSurface: rows\n"
-                                   "    Component.onCompleted: updateChildren() }\n}\n";
+                                   "    Component.onCompleted: updateChildren()\n"
+                                 + QByteArray(extra) + " }\n}\n";
         mView->setContent(QUrl(), nullptr, nullptr);
         auto* component = new QQmlComponent(mView->engine(), mView.get());
         component->setData(scene, QUrl(QStringLiteral("qrc:/IO/MatrixItemTest.qml")));
@@ -395,6 +398,23 @@ TEST_F(MatrixItemTest, TieLineCellMarksTheFeedingInput)
     Tap(matrix, 0, 2);
     EXPECT_FALSE(cell->isVisible());
     EXPECT_FALSE(output3->GetMappedSocket()->TieLineAssigned());
+}
+
+TEST_F(MatrixItemTest, ATieLineMatrixOpensItsFirstColumnTabThenItsFirstRowTab)
+{
+    cQuickTieLineMatrix* matrix =
+        Build<cQuickTieLineMatrix>("TieLineMatrix", "property var opened: []\n"
+                                                    "onSocketTabChangeResponse: opened.push('column ' + tabId)\n"
+                                                    "onChannelTabChangeResponse: opened.push('row ' + tabId)\n");
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->property("opened").toStringList(), QStringList({"column 0", "row 0"}));
+    EXPECT_TRUE(matrix->GetColumnHeaders().at(cSocket::LOC_KORVO_LOCAL)->Active());
+    EXPECT_TRUE(matrix->GetSocketRowHeaders().at(cSocket::LOC_KORVO_LOCAL)->Active());
+
+    // Closed by the user, the first row tab stays closed when the cells are made again.
+    matrix->channelTypeTabActivated(0, false);
+    matrix->mixerConfigurationChanged();
+    EXPECT_FALSE(matrix->GetSocketRowHeaders().at(cSocket::LOC_KORVO_LOCAL)->Active());
 }
 
 TEST_F(MatrixItemTest, ATieLinePageBuiltInRadioModeKeepsOneTabOfEachBarOpen)

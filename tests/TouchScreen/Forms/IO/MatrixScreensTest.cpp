@@ -192,19 +192,26 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
             // The widget draws on its next frame.
             QTest::qWait(100);
         }
-        // The zoom buttons stand at the page's top right, clear of the socket tabs, on the narrow
-        // centre slot too.
+        // The zoom buttons stand at the page's top right; the socket tabs start at the zoom area's
+        // left, the tie lines' 63 pixels further left.
         const QQuickItem* zoom = ItemNamed(shown, QStringLiteral("ZoomButtons"));
         ASSERT_NE(zoom, nullptr) << page.mPage;
         const QRectF zoomRect = SceneRect(zoom);
         EXPECT_NEAR(zoomRect.right(), SceneRect(shown).right(), 1.0) << page.mPage;
         EXPECT_GT(zoomRect.width(), 0.0) << page.mPage;
-        for (const char* bar : {"InputSocketTabBar", "OutputSocketTabBar", "TieLineSocketTabBar"}) {
-            if (const QQuickItem* tabs = ItemNamed(shown, QLatin1String(bar))) {
-                const QRectF tabsRect = SceneRect(tabs);
-                EXPECT_LE(tabsRect.right(), zoomRect.left()) << bar;
-                EXPECT_GE(tabsRect.left(), 0.0) << bar;
-            }
+        const QQuickItem* zoomArea = ItemNamed(shown, QStringLiteral("MatrixZoomArea"));
+        ASSERT_NE(zoomArea, nullptr) << page.mPage;
+        const double scaling = shown->property("scaling").toDouble();
+        ASSERT_GT(scaling, 0.0) << page.mPage;
+        const struct
+        {
+            const char* mName;
+            double mOffset;
+        } bars[] = {{"InputSocketTabBar", 0.0}, {"OutputSocketTabBar", 0.0}, {"TieLineSocketTabBar", -63.0}};
+        for (const auto& bar : bars) {
+            if (const QQuickItem* tabs = ItemNamed(shown, QLatin1String(bar.mName)))
+                EXPECT_NEAR(SceneRect(tabs).left(), SceneRect(zoomArea).left() + bar.mOffset * scaling, 0.5)
+                    << bar.mName;
         }
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
@@ -322,6 +329,15 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
     QQuickItem* page = ShowTab(form, 3, "VirtualSoundcheckPatchingMatrix");
     ASSERT_NE(page, nullptr);
     cQtSignalSlotSwitchDriver* mode = form->GetPatchingMatrixWidget()->soundCheckBackend()->modeDriver();
+    // The port is the shared list selector over the back end's port list, showing its current entry.
+    QQuickItem* port = ItemNamed(page, QStringLiteral("VirtualSoundCheckPortSelector"));
+    ASSERT_NE(port, nullptr);
+    QObject* ports = form->GetPatchingMatrixWidget()->soundCheckBackend()->property("portSelectBackend").value<QObject*>();
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(port->property("driver").value<QObject*>(), ports);
+    const QQuickItem* shown = ItemNamed(port, QStringLiteral("currentDescription"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("text").toString(), ports->property("currentDescription").toString());
     const char* const locked[] = {"VirtualSoundCheckPortSelector", "VirtualSoundCheckRangeStart",
                                   "VirtualSoundCheckRangeEnd"};
     for (int value : {0, 1, 2, 0}) {

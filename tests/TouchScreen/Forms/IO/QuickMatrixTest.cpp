@@ -1,4 +1,7 @@
 #include "TouchScreen/Forms/IO/IOMatrixModels.h"
+#include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixChannelRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
@@ -24,6 +27,21 @@
 namespace {
 
 constexpr double kCell = 50.0;
+
+// The screen's cell size for one case, put back after it.
+class cCellSize
+{
+public:
+    explicit cCellSize(int size)
+        : mOld(cIOScreenCellSize::mIOScreenCellSize)
+    {
+        cIOScreenCellSize::mIOScreenCellSize = size;
+    }
+    ~cCellSize() { cIOScreenCellSize::mIOScreenCellSize = mOld; }
+
+private:
+    int mOld;
+};
 
 // A matrix of Korvo local, surface local and USB columns over input channel and mix rows; it
 // records what it is asked to patch and answers crosspoints from a set the test fills.
@@ -520,15 +538,90 @@ TEST_F(QuickMatrixTest, AMixerChangeRebuildsTheMixRowsAndAnInputChangeLeavesThem
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(matrix->RowToChannel(0), inputs->RowFromRowNumber(0));
 
-    // A matrix without mix rows is not rebuilt by a mixer change.
+    // A matrix without mix rows keeps its rows on a mixer change but still makes its cells again,
+    // and a drag under way stays as it was.
     auto inputsOnly = Build(PATCHING_MATRIX_INPUT, false, true);
     const QList<cIORow*> kept = inputsOnly->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS)->GetRows();
     const int before = inputsOnly->mCellBuilds;
+    inputsOnly->Touch(QEvent::TouchBegin, Qt::TouchPointPressed, 0, 0);
+    inputsOnly->Touch(QEvent::TouchUpdate, Qt::TouchPointMoved, 1, 1);
+    const QList<cQuickMatrix::tCrosspoint> path = inputsOnly->GetDragPath();
+    ASSERT_FALSE(path.isEmpty());
     inputsOnly->mixerConfigurationChanged();
-    EXPECT_EQ(inputsOnly->mCellBuilds, before);
+    EXPECT_EQ(inputsOnly->mCellBuilds, before + 1);
+    EXPECT_EQ(inputsOnly->GetDragPath(), path);
     EXPECT_EQ(inputsOnly->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS)->GetRows(), kept);
     inputsOnly->inputConfigurationChanged();
-    EXPECT_EQ(inputsOnly->mCellBuilds, before + 1);
+    EXPECT_EQ(inputsOnly->mCellBuilds, before + 2);
+}
+
+TEST_F(QuickMatrixTest, TheContentObjectAddsTheHeaderBandsToTheMatrixAtTheZoom)
+{
+    const cCellSize cells(50);
+    cRecordingMatrix matrix(PATCHING_MATRIX_INPUT);
+    matrix.setImplicitWidth(1050);
+    matrix.setImplicitHeight(650);
+    cIOPatchingContentObject content;
+    QSignalSpy width(&content, &cZoomedContentObject::contentWidthChanged);
+    QSignalSpy height(&content, &cZoomedContentObject::contentHeightChanged);
+    QSignalSpy rows(&content, &cIOPatchingContentObject::rowHeaderWidthChanged);
+    content.setContentMatrix(&matrix);
+    content.setRowHeaderWidth(5);
+    content.setRowHeaderWidth(5);
+    content.setColumnHeaderHeight(2);
+    EXPECT_EQ(rows.count(), 1) << "set twice, told once";
+    EXPECT_DOUBLE_EQ(content.contentWidth(0.5), 650);
+    EXPECT_DOUBLE_EQ(content.contentHeight(0.5), 375);
+    EXPECT_DOUBLE_EQ(content.contentWidth(1), 1300);
+
+    width.clear();
+    height.clear();
+    matrix.setImplicitWidth(1100);
+    EXPECT_EQ(width.count(), 1);
+    EXPECT_EQ(height.count(), 0);
+    matrix.setImplicitHeight(700);
+    EXPECT_EQ(height.count(), 1);
+
+    // Another matrix: the first is no longer heard.
+    cRecordingMatrix other(PATCHING_MATRIX_OUTPUT);
+    other.setImplicitWidth(100);
+    other.setImplicitHeight(100);
+    content.setContentMatrix(&other);
+    width.clear();
+    matrix.setImplicitWidth(2000);
+    EXPECT_EQ(width.count(), 0);
+    EXPECT_DOUBLE_EQ(content.contentWidth(1), 350);
+
+    // A matrix that goes first leaves only the header bands.
+    {
+        cRecordingMatrix shortLived(PATCHING_MATRIX_INPUT);
+        shortLived.setImplicitWidth(500);
+        content.setContentMatrix(&shortLived);
+    }
+    EXPECT_EQ(content.contentMatrix(), nullptr);
+    EXPECT_DOUBLE_EQ(content.contentWidth(1), 250);
+}
+
+TEST_F(QuickMatrixTest, TheContentObjectIsTheQmlTypeOfKVItemsAndTakesAMatrix)
+{
+    const cCellSize cells(50);
+    RegisterIOPatchingQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.12\nimport KVItems 1.0\n"
+                      "Item { property var content: IOPatchingContentObject { rowHeaderWidth: 5; columnHeaderHeight: 2 } }",
+                      QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    auto* content = qvariant_cast<cIOPatchingContentObject*>(item->property("content"));
+    ASSERT_NE(content, nullptr);
+    // The property takes a matrix, as the pages bind it.
+    cRecordingMatrix matrix(PATCHING_MATRIX_INPUT);
+    matrix.setImplicitWidth(1050);
+    matrix.setImplicitHeight(650);
+    EXPECT_TRUE(content->setProperty("contentMatrix", QVariant::fromValue(static_cast<cQuickMatrix*>(&matrix))));
+    EXPECT_EQ(content->contentMatrix(), &matrix);
+    EXPECT_DOUBLE_EQ(content->contentHeight(0.5), 375);
 }
 
 } // namespace

@@ -159,8 +159,12 @@ protected:
         QQuickItem* popup = Popup();
         if (popup != nullptr) {
             const QString title = socket != nullptr ? socket->property("Name").toString() : QStringLiteral("Socket");
+            // Only the title and the message: the rest stays as the popup has it.
+            const QVariant kept;
             QMetaObject::invokeMethod(popup, "showMessage", Q_ARG(QVariant, title),
-                                      Q_ARG(QVariant, QStringLiteral("Not patched")));
+                                      Q_ARG(QVariant, QStringLiteral("Not patched")), Q_ARG(QVariant, kept),
+                                      Q_ARG(QVariant, kept), Q_ARG(QVariant, kept), Q_ARG(QVariant, kept),
+                                      Q_ARG(QVariant, kept), Q_ARG(QVariant, kept), Q_ARG(QVariant, kept));
         }
         QCoreApplication::processEvents();
         WaitForImages();

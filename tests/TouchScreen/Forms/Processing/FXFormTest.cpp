@@ -55,6 +55,9 @@
 
 #include <memory>
 
+#include <QSignalMapper>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +237,24 @@ TEST_F(FXFormTest, EachUnitsReturnEQPanelDrivesItsOwnReturn)
         EXPECT_EQ(RackWord(object.constData(), 0x100B), int(word)) << "unit " << unit + 1;
         RackSetsWord(object.constData(), 0x100B, UWORD(before));
     }
+}
+
+// A unit's PEQ button and its insert form's PEQ switch both name their unit to the return EQ
+// request, through the form's one signal mapper.
+TEST_F(FXFormTest, ThePEQButtonsAndInsertFormsNameTheirUnitsThroughOneMapper)
+{
+    const QList<QSignalMapper*> mappers = mFXForm->findChildren<QSignalMapper*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(mappers.size(), 1);
+    QSignalSpy mapped(mappers.first(), &QSignalMapper::mappedInt);
+    for (const int unit : {0, 7, 15}) {
+        Q_EMIT mFXForm->GetPEQButton(unit)->Pressed();
+        ASSERT_NE(mFXForm->GetInsertControlForm(unit), nullptr) << unit;
+        Q_EMIT mFXForm->GetInsertControlForm(unit)->FXUnitPEQPressed();
+    }
+    ASSERT_EQ(mapped.size(), 6);
+    const int units[] = {0, 0, 7, 7, 15, 15};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(mapped.at(i).at(0).toInt(), units[i]) << i;
 }
 
 TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ)
@@ -773,31 +794,25 @@ TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
     EXPECT_EQ(UWORD((bytes[0] << 8) | bytes[1]), 0x2345) << "the fader's value reaches the rack";
 }
 
-// The library corner's popup: factory programs sorted into the effect classes, the user and USB
-// entries on their own, and a shape that wraps around the corner, wider for the factory lists.
-// The corner's unit and program sit between its two buttons at every screen scale.
-TEST_F(FXFormTest, TheLibraryCornersLabelsSitBetweenItsButtonsAtEveryScale)
+// The corner's panel holds its two buttons only, at their places at every screen scale.
+TEST_F(FXFormTest, TheLibraryCornerHoldsItsTwoButtonsAtEveryScale)
 {
     const double before = cScreenScaling::GetScalingFactor();
     for (const double scale : {1.0, 1.5}) {
         SCOPED_TRACE(scale);
         cScreenScaling::SetScalingFactor(scale);
         cFXLibraryForm corner(QStringLiteral("Scaled"), 130, 162, *mForm, nullptr);
-        corner.resize(qRound(130 * scale), qRound(162 * scale));
         corner.show();
         QCoreApplication::processEvents();
-        const QWidget* unit = corner.GetUnitLabel();
-        const QWidget* program = corner.GetProgramLabel();
-        ASSERT_NE(unit, nullptr);
-        ASSERT_NE(program, nullptr);
-        EXPECT_GE(unit->geometry().top(), corner.GetLibrarySwitch()->geometry().bottom()) << "below Library";
-        EXPECT_LE(program->geometry().bottom(), corner.GetStoreNewButton()->geometry().top()) << "above Store New";
-        EXPECT_GE(unit->height(), 12);
-        EXPECT_GE(program->height(), 12);
+        EXPECT_EQ(corner.GetLibrarySwitch()->geometry(), cQRVScreenScaling::GetScaledGeometry(10, 30, 110, 30));
+        EXPECT_EQ(corner.GetStoreNewButton()->geometry(), cQRVScreenScaling::GetScaledGeometry(10, 100, 110, 30));
+        EXPECT_TRUE(corner.GetLibrarySwitch()->parentWidget()->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     }
     cScreenScaling::SetScalingFactor(before);
 }
 
+// The library corner's popup: factory programs sorted into the effect classes, the user and USB
+// entries on their own, and a shape that wraps around the corner, wider for the factory lists.
 TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCorner)
 {
     cLibraryManagerClient& client = *Holder().GetLibraryManagerClient();
