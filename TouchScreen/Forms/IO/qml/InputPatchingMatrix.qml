@@ -47,7 +47,7 @@ Item {
     SubTabBar {
         id: socketTabs
         objectName: "InputSocketTabBar"
-        anchors { top: parent.top; topMargin: 4 * page.scaling; left: parent.left; leftMargin: layout.zoomArea.x }
+        anchors { top: parent.top; topMargin: 4 * page.scaling; left: parent.left; leftMargin: layout.socketBarMargin(layout.zoomArea.x, width) }
         tabModel: matrix.socketTabModel
         matrix: matrix
         scaleFactor: page.scaling

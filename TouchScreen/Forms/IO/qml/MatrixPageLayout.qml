@@ -34,6 +34,13 @@ Item {
     function zoomIn() { zoomArea.zoomTo(0.8) }
     function zoomMid() { zoomArea.zoomTo(0.5) }
     function zoomOut() { zoomArea.zoomTo(0.2) }
+    // Where a socket tab bar of that width starts: at the preferred left margin while it ends
+    // short of the zoom buttons, else as far left as needed (not past the page's edge), so that
+    // neither hides the other on the narrower centre slot.
+    function socketBarMargin(preferred, barWidth) {
+        return Math.max(4 * scaling, Math.min(preferred, zoomButtons.x - 8 * scaling - barWidth))
+    }
+
     PinchZoom {
         id: zoomArea
         objectName: "MatrixZoomArea"

@@ -51,7 +51,7 @@ Item {
         objectName: "TieLineSocketTabBar"
         anchors {
             top: parent.top; topMargin: 4 * page.scaling
-            left: parent.left; leftMargin: layout.zoomArea.x - 63 * page.scaling
+            left: parent.left; leftMargin: layout.socketBarMargin(layout.zoomArea.x - 63 * page.scaling, width)
         }
         tabModel: matrix.socketTabModel
         matrix: matrix

@@ -192,26 +192,19 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
             // The widget draws on its next frame.
             QTest::qWait(100);
         }
-        // The zoom buttons stand at the page's top right; the socket tabs start at the zoom area's
-        // left, the tie lines' 63 pixels further left.
+        // The zoom buttons stand at the page's top right, clear of the socket tabs, on the narrow
+        // centre slot too.
         const QQuickItem* zoom = ItemNamed(shown, QStringLiteral("ZoomButtons"));
         ASSERT_NE(zoom, nullptr) << page.mPage;
         const QRectF zoomRect = SceneRect(zoom);
         EXPECT_NEAR(zoomRect.right(), SceneRect(shown).right(), 1.0) << page.mPage;
         EXPECT_GT(zoomRect.width(), 0.0) << page.mPage;
-        const QQuickItem* zoomArea = ItemNamed(shown, QStringLiteral("MatrixZoomArea"));
-        ASSERT_NE(zoomArea, nullptr) << page.mPage;
-        const double scaling = shown->property("scaling").toDouble();
-        ASSERT_GT(scaling, 0.0) << page.mPage;
-        const struct
-        {
-            const char* mName;
-            double mOffset;
-        } bars[] = {{"InputSocketTabBar", 0.0}, {"OutputSocketTabBar", 0.0}, {"TieLineSocketTabBar", -63.0}};
-        for (const auto& bar : bars) {
-            if (const QQuickItem* tabs = ItemNamed(shown, QLatin1String(bar.mName)))
-                EXPECT_NEAR(SceneRect(tabs).left(), SceneRect(zoomArea).left() + bar.mOffset * scaling, 0.5)
-                    << bar.mName;
+        for (const char* bar : {"InputSocketTabBar", "OutputSocketTabBar", "TieLineSocketTabBar"}) {
+            if (const QQuickItem* tabs = ItemNamed(shown, QLatin1String(bar))) {
+                const QRectF tabsRect = SceneRect(tabs);
+                EXPECT_LE(tabsRect.right(), zoomRect.left()) << bar;
+                EXPECT_GE(tabsRect.left(), 0.0) << bar;
+            }
         }
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
