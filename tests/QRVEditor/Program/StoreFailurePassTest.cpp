@@ -244,7 +244,12 @@ TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
             const QString data = cFileLocations::DataDirectory();
             ASSERT_TRUE(MakeUnwritable(data + "Scenes/StageBox"));
             ASSERT_TRUE(MakeUnwritable(data + "Scenes/Surface"));
-            // The show's own tree can be written; its file cannot be placed.
+            // The show's own tree can be written (the temporary folder is the process's: a test
+            // before this one in the same process may have blocked it); its file cannot be placed.
+            const QString showTree = QDir(cFileLocations::TempShowDirectory()).absolutePath();
+            if (QFileInfo(showTree).isFile())
+                ASSERT_TRUE(QFile::remove(showTree));
+            ASSERT_TRUE(QDir().mkpath(showTree));
             ASSERT_TRUE(MakeUnwritable(QDir::cleanPath(cFileLocations::UserShowDirectory())));
             const size_t firstEntry = mLog.EntryCount();
 
@@ -268,7 +273,8 @@ TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
             // The show manager tells its own store's failure; the window leaves it to the form.
             ASSERT_TRUE(Within(20000, [&] {
                 return form->DisplayedPopup() != nullptr && form->DisplayedPopup()->Title() == "Error Storing";
-            }));
+            })) << "shown: " << (form->DisplayedPopup() != nullptr ? qPrintable(form->DisplayedPopup()->Title()) : "none")
+                << ", window: " << (Shown() != nullptr ? qPrintable(Shown()->Title() + " / " + Shown()->Text()) : "none");
             EXPECT_EQ(form->DisplayedPopup()->Text(), "Error storing show");
             Within(1000, [] { return false; });
             // The scene's message, answered, may linger hidden until the loop gets to it.
