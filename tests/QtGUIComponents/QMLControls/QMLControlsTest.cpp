@@ -12,6 +12,8 @@
 #include <QSizeF>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ TEST_F(QMLControlsTest, TheFoldersQmldirListsEveryControl)
     const QString text = QString::fromUtf8(qmldir.readAll());
     for (const char* control : {"FactoryButton", "Panel", "FactoryMeter", "PopupMessage", "LabelledRotary",
                                 "ListSelectionWidget", "SurfaceButton", "PanelFrame", "TabBar", "FactoryLED",
-                                "FactoryButton2"})
+                                "FactoryButton2", "ValueWidget"})
         EXPECT_TRUE(text.contains(QLatin1String(control) + QLatin1String(" 1.0 "))) << control;
 }
 
@@ -189,6 +191,89 @@ TEST_F(QMLControlsTest, AMeterLightsUpToTheDriversLevel)
         EXPECT_DOUBLE_EQ(lit->y(), 200 - c.mHeight) << "a meter fills from the bottom";
         EXPECT_DOUBLE_EQ(gr->y(), 0) << "a gain-reduction meter fills from the top";
     }
+}
+
+// A value widget over a back end that keeps whole steps only (127 across the range, as a channel
+// number from 1 to 128): the face follows the state, a drag moves the value by the distance in
+// one-pixel moves, and a tap binds it to the rotary only while it is connectable.
+TEST_F(QMLControlsTest, AValueWidgetIsDraggedOrHandedToTheRotary)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 400);
+    auto root = Make("Item {\n"
+                     "  QtObject { id: range; property real value: 0.5; property bool displayAsConnected: false\n"
+                     "    property int network_value: 1 + Math.round(value * 127); property int toggles: 0\n"
+                     "    onValueChanged: { var whole = Math.round(value * 127) / 127; if (whole !== value) value = whole }\n"
+                     "    function requestToggleExternalControl() { ++toggles } }\n"
+                     "  property alias range: range\n"
+                     "  ValueWidget { objectName: \"start\"; x: 150; y: 180; width: 76; height: 40; driver: range;"
+                     " style: \"_SLIDER_GREEN\" }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* range = qvariant_cast<QObject*>(root->property("range"));
+    auto* widget = root->findChild<QQuickItem*>(QStringLiteral("start"));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->findChild<QQuickItem*>(QStringLiteral("valueText"))->property("text").toString(), "65");
+    EXPECT_EQ(Source(widget, "valueFace"), "image://graphicsfactory/VALUE_INACTIVE_SLIDER_GREEN");
+    range->setProperty("displayAsConnected", true);
+    EXPECT_EQ(Source(widget, "valueFace"), "image://graphicsfactory/VALUE_ACTIVE_SLIDER_GREEN");
+    widget->setEnabled(false);
+    EXPECT_EQ(Source(widget, "valueFace"), "image://graphicsfactory/VALUE_DISABLED_SLIDER_GREEN");
+    widget->setEnabled(true);
+
+    const QPoint centre(188, 200);
+    const auto drag = [&](QPoint by, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+        const int moves = std::max(std::abs(by.x()), std::abs(by.y()));
+        for (int i = 1; i <= moves; ++i)
+            QTest::mouseEvent(QTest::MouseMove, &window, Qt::NoButton, modifiers,
+                              centre + QPoint(by.x() * i / moves, by.y() * i / moves));
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre + by);
+    };
+    struct sDrag
+    {
+        QPoint mBy;
+        Qt::KeyboardModifiers mModifiers;
+        double mFrom;
+        double mTo;
+    };
+    // 270 pixels take the value across its range; right and up raise it, left and down lower it.
+    for (const sDrag& c : {sDrag{{135, 0}, Qt::NoModifier, 0.0, 0.5}, sDrag{{0, -135}, Qt::NoModifier, 0.0, 0.5},
+                           sDrag{{-135, 0}, Qt::NoModifier, 1.0, 0.5}, sDrag{{100, 100}, Qt::NoModifier, 0.5, 0.5},
+                           sDrag{{200, 0}, Qt::ControlModifier, 0.0, 200.0 / 270 / 8},
+                           sDrag{{140, 0}, Qt::NoModifier, 0.5, 1.0}}) {
+        range->setProperty("value", c.mFrom);
+        drag(c.mBy, c.mModifiers);
+        EXPECT_NEAR(range->property("value").toDouble(), c.mTo, 1.0 / 127) << c.mBy.x() << "," << c.mBy.y();
+    }
+    // Held at the top, the first move back lowers the value at once.
+    range->setProperty("value", 1.0);
+    drag({-20, 0}, Qt::NoModifier);
+    EXPECT_NEAR(range->property("value").toDouble(), 1.0 - 20.0 / 270, 1.0 / 127);
+
+    // A tap binds only a connectable widget; one handed to the rotary does not follow the mouse.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(range->property("toggles").toInt(), 0);
+    widget->setProperty("tftConnectable", true);
+    widget->setProperty("enableMouseControl", false);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(range->property("toggles").toInt(), 1);
+    range->setProperty("value", 0.0);
+    drag({100, 0}, Qt::NoModifier);
+    EXPECT_EQ(range->property("value").toDouble(), 0.0);
+
+    // Without permission a tap shows the popup and neither binds nor drags.
+    widget->setProperty("enableMouseControl", true);
+    widget->setProperty("havePermission", false);
+    drag({100, 0}, Qt::NoModifier);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(range->property("value").toDouble(), 0.0);
+    EXPECT_EQ(range->property("toggles").toInt(), 1);
+    EXPECT_NE(window.contentItem()->findChild<QQuickItem*>(QStringLiteral("UserPermissionsPopup")), nullptr);
 }
 
 // The bundle's compressor graph is carried for a program that registers its back end; here no

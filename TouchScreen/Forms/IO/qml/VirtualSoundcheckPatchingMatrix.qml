@@ -128,16 +128,20 @@ Item {
                 font.family: "Arial"
                 font.pointSize: 12 * page.fontScaling
             }
-            VSSelector {
+            ValueWidget {
                 objectName: "VirtualSoundCheckRangeStart"
+                anchors.verticalCenter: parent.verticalCenter
                 width: 76 * page.scaling
-                scaling: page.scaling
-                enabled: page.selectionUnlocked && page.havePermission
-                text: page.vsBackend && page.vsBackend.startSocketBackend
-                      ? page.vsBackend.startSocketBackend.network_value : ""
-                count: 128
-                // The channel numbers themselves, 1 to 128, as the rack keeps them.
-                onStep: page.vsBackend.startSocketBackend.network_value += delta
+                height: 40 * page.scaling
+                scaleFactor: page.scaling
+                fontScaleFactor: page.fontScaling
+                driver: page.vsBackend ? page.vsBackend.startSocketBackend : null
+                enabled: page.selectionUnlocked
+                havePermission: page.havePermission
+                popupParent: page.popupParent
+                // The rotary edits it only while it can be seen and changed; then the mouse does not.
+                tftConnectable: page.tftConnectable && visible && enabled
+                enableMouseControl: !page.tftConnectable
             }
             Item { width: 10 * page.scaling; height: 1 }
             Text {
@@ -147,16 +151,20 @@ Item {
                 font.family: "Arial"
                 font.pointSize: 12 * page.fontScaling
             }
-            VSSelector {
+            ValueWidget {
                 objectName: "VirtualSoundCheckRangeEnd"
+                anchors.verticalCenter: parent.verticalCenter
                 width: 76 * page.scaling
-                scaling: page.scaling
-                enabled: page.selectionUnlocked && page.havePermission
-                text: page.vsBackend && page.vsBackend.endSocketBackend
-                      ? page.vsBackend.endSocketBackend.network_value : ""
-                count: 128
-                // The channel numbers themselves, 1 to 128, as the rack keeps them.
-                onStep: page.vsBackend.endSocketBackend.network_value += delta
+                height: 40 * page.scaling
+                scaleFactor: page.scaling
+                fontScaleFactor: page.fontScaling
+                driver: page.vsBackend ? page.vsBackend.endSocketBackend : null
+                enabled: page.selectionUnlocked
+                havePermission: page.havePermission
+                popupParent: page.popupParent
+                // The rotary edits it only while it can be seen and changed; then the mouse does not.
+                tftConnectable: page.tftConnectable && visible && enabled
+                enableMouseControl: !page.tftConnectable
             }
         }
         Image {

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
@@ -23,6 +24,7 @@
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -64,14 +66,7 @@ protected:
     // Extra is QML added to the matrix's own declaration.
     tMatrix* Build(const char* type, const char* extra = "")
     {
-        mView = std::make_unique<QQuickView>();
-        mView->engine()->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
-        QQmlContext* context = mView->rootContext();
-        context->setContextProperty(QStringLiteral("_config"), &mConfig);
-        context->setContextProperty(QStringLiteral("confirmPopup"), &mPopup);
-        context->setContextProperty(QStringLiteral("_ioCellSize"), 50);
-        context->setContextProperty(QStringLiteral("_screenScalingFactor"), 1.0);
-        context->setContextProperty(QStringLiteral("_fontScalingFactor"), 1.0);
+        QQmlContext* context = MakeView();
         const QByteArray scene = QByteArray("import QtQuick 2.12\nimport KVItems 1.0\n"
                                             "Item { width: 1024; height: 768\n"
                                             "  Item { id: rows; objectName: \"rows\"; y: 100 }\n"
@@ -93,6 +88,20 @@ protected:
         mView->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
         return root->findChild<tMatrix*>(QStringLiteral("matrix"));
+    }
+
+    // A view whose context has what the screen gives its pages.
+    QQmlContext* MakeView()
+    {
+        mView = std::make_unique<QQuickView>();
+        mView->engine()->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
+        QQmlContext* context = mView->rootContext();
+        context->setContextProperty(QStringLiteral("_config"), &mConfig);
+        context->setContextProperty(QStringLiteral("confirmPopup"), &mPopup);
+        context->setContextProperty(QStringLiteral("_ioCellSize"), 50);
+        context->setContextProperty(QStringLiteral("_screenScalingFactor"), 1.0);
+        context->setContextProperty(QStringLiteral("_fontScalingFactor"), 1.0);
+        return context;
     }
 
     // The centre of a crosspoint, in the window.
@@ -492,6 +501,60 @@ TEST_F(MatrixItemTest, PlaybackReassignmentAsksWithEveryBrokenPatch)
     // Nothing is patched until the user answers.
     EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 0), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 4)));
     EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 1), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6)));
+}
+
+// With a rotary fitted, a tap hands a range value to it and the mouse leaves the value alone;
+// once recording locks the range, the rotary may not take it either.
+TEST_F(MatrixItemTest, WithARotaryFittedATapHandsTheUnlockedRangeToIt)
+{
+    // The page's zoom area, as the screen registers it.
+    RegisterProcessingGraphsQmlTypes();
+    mConfig.mTftConnectable = true;
+    MakeView();
+    QQmlComponent stub(mView->engine());
+    stub.setData("import QtQuick 2.12\nQtObject {\n"
+                 "  property QtObject modeDriver: QtObject { property int integerValue: 0 }\n"
+                 "  property QtObject startSocketBackend: QtObject { property real value: 0;"
+                 " property int network_value: 1 + Math.round(value * 127); property bool displayAsConnected: false;"
+                 " property int toggles: 0; function requestToggleExternalControl() { ++toggles } }\n"
+                 "  property QtObject endSocketBackend: null\n"
+                 "  property QtObject portSelectBackend: null\n"
+                 "  property bool currentPortValid: true\n"
+                 "}\n",
+                 QUrl(QStringLiteral("qrc:/IO/VirtualSoundCheckStub.qml")));
+    std::unique_ptr<QObject> backend(stub.create());
+    ASSERT_NE(backend, nullptr) << qPrintable(stub.errorString());
+    mConfig.mSoundCheckBackend = backend.get();
+    auto* component = new QQmlComponent(mView->engine(), mView.get());
+    component->setData("import QtQuick 2.12\nItem { width: 1024; height: 768\n"
+                       "  Loader { anchors.fill: parent; source: \"qrc:/IO/VirtualSoundcheckPatchingMatrix.qml\" }\n}\n",
+                       QUrl(QStringLiteral("qrc:/IO/VirtualSoundCheckPageTest.qml")));
+    QObject* root = component->create(mView->rootContext());
+    ASSERT_NE(root, nullptr) << qPrintable(component->errorString());
+    mView->setContent(QUrl(), component, root);
+    mView->resize(1024, 768);
+    mView->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
+    Settle();
+    auto* start = root->findChild<QQuickItem*>(QStringLiteral("VirtualSoundCheckRangeStart"));
+    ASSERT_NE(start, nullptr);
+    QObject* range = backend->property("startSocketBackend").value<QObject*>();
+    const QPoint centre = start->mapToScene(QPointF(start->width() / 2, start->height() / 2)).toPoint();
+
+    QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(range->property("toggles").toInt(), 1);
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    for (int i = 1; i <= 60; ++i)
+        QTest::mouseMove(mView.get(), centre + QPoint(i, 0));
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(60, 0));
+    EXPECT_EQ(range->property("value").toDouble(), 0.0) << "the mouse moved a value the rotary edits";
+
+    backend->property("modeDriver").value<QObject*>()->setProperty("integerValue", 1);
+    Settle();
+    EXPECT_FALSE(start->property("tftConnectable").toBool());
+    QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(range->property("toggles").toInt(), 1) << "a locked range went to the rotary";
+    mView.reset();
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,8 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
     const QQuickItem* shown = ItemNamed(port, QStringLiteral("currentDescription"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->property("text").toString(), ports->property("currentDescription").toString());
+    const cVirtualSoundCheckBackend* vs = form->GetPatchingMatrixWidget()->soundCheckBackend();
+    const bool connectable = form->GetPatchingMatrixWidget()->tftConnectable();
     const char* const locked[] = {"VirtualSoundCheckPortSelector", "VirtualSoundCheckRangeStart",
                                   "VirtualSoundCheckRangeEnd"};
     for (int value : {0, 1, 2, 0}) {
@@ -339,6 +342,21 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
         for (const char* name : locked)
             EXPECT_EQ(ItemNamed(page, QLatin1String(name))->isEnabled(), value == 0) << name << " in mode " << value;
         EXPECT_EQ(ItemNamed(page, QStringLiteral("VirtualSoundCheckLock"))->isVisible(), value != 0) << value;
+        // The range values show their back ends; the rotary may take them only while they are
+        // unlocked, and the mouse only where no rotary is.
+        for (const auto& range : {std::make_pair("VirtualSoundCheckRangeStart", "startSocketBackend"),
+                                  std::make_pair("VirtualSoundCheckRangeEnd", "endSocketBackend")}) {
+            QQuickItem* widget = ItemNamed(page, QLatin1String(range.first));
+            const QObject* backend = vs->property(range.second).value<QObject*>();
+            ASSERT_NE(backend, nullptr) << range.second;
+            EXPECT_EQ(widget->property("driver").value<QObject*>(), backend) << range.first;
+            EXPECT_EQ(ItemNamed(widget, QStringLiteral("valueText"))->property("text").toString(),
+                      QString::number(backend->property("network_value").toInt()))
+                << range.first;
+            EXPECT_EQ(widget->property("tftConnectable").toBool(), connectable && value == 0)
+                << range.first << " in mode " << value;
+            EXPECT_EQ(widget->property("enableMouseControl").toBool(), !connectable) << range.first;
+        }
         if (value == 1) {
             // The port's cross, the range, its lock and the zoom buttons stand side by side.
             const char* const inOrder[] = {"VirtualSoundCheckPortInvalid", "VirtualSoundCheckRangeContent",
