@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -391,7 +392,20 @@ void cChannelStripWidget::SetDisabledLayerPixmap()
         return;
     const int d = cQRVScreenScaling::Truncated(10);
     const int r = mStyle.mCornerRadius;
-    QPixmap pixmap(w, h);
+    // Every strip of a size and colour shows the same picture: drawn once, while Qt's pixmap
+    // cache keeps it, rather than for each of a form's hundreds of strips.
+    const QString key = QStringLiteral("ChannelStripDisabled:%1x%2:%3:%4:%5")
+                            .arg(w)
+                            .arg(h)
+                            .arg(d)
+                            .arg(r)
+                            .arg(mDisabledColour.rgba(), 0, 16);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        mDisabledOverlay->SetPixmap(pixmap, cImageWidget::SCALE_MODE_NONE);
+        return;
+    }
+    pixmap = QPixmap(w, h);
     pixmap.fill(QColor(0, 0, 0, 0));
 
     QPainterPath band;
@@ -423,6 +437,7 @@ void cChannelStripWidget::SetDisabledLayerPixmap()
     painter.drawLine(QPointF(w, 0), QPointF(d, h));
     painter.end();
 
+    QPixmapCache::insert(key, pixmap);
     mDisabledOverlay->SetPixmap(pixmap, cImageWidget::SCALE_MODE_NONE);
 }
 

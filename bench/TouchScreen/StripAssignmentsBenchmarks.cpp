@@ -16,7 +16,6 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
-#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
@@ -115,8 +114,8 @@ void VisitEveryPage(cStripAssignmentsForm* form)
     for (int tab = 0; tab < count; ++tab) {
         sources->RequestTabChange(UBYTE(tab));
         QCoreApplication::processEvents();
-        ShowEveryTab(form->GetPalette().GetInputsTabWidget());
-        ShowEveryTab(form->GetPalette().GetMixesTabWidget());
+        ShowEveryTab(form->GetInputsTabWidget());
+        ShowEveryTab(form->GetMixesTabWidget());
     }
     sources->RequestTabChange(UBYTE(0));
     VisitEveryLayer(form);

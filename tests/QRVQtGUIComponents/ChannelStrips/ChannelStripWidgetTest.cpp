@@ -391,8 +391,16 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
     EXPECT_TRUE(Near(band.pixelColor(w - 8, h - 8), QColor(255, 255, 255, 80)));
     SavePicture(strip.get(), "strip-disabled");
 
+    // A strip of the same size shares the picture; a new colour or size gets one of its own.
+    auto twin = Strip({CST_INPUT, 1});
+    twin->show();
+    EXPECT_EQ(twin->DisabledOverlay()->Pixmap().cacheKey(), strip->DisabledOverlay()->Pixmap().cacheKey());
     strip->SetDisabledColour(QColor(0, 0, 255, 160));
     EXPECT_TRUE(Near(strip->DisabledOverlay()->Pixmap().toImage().pixelColor(w / 2, h / 2), QColor(0, 0, 255, 160)));
+    EXPECT_TRUE(Near(twin->DisabledOverlay()->Pixmap().toImage().pixelColor(w / 2, h / 2), QColor(255, 255, 0, 160)));
+    twin->resize(w + 10, h);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(twin->DisabledOverlay()->Pixmap().size(), QSize(w + 10, h));
 
     strip->setEnabled(true);
     EXPECT_FALSE(strip->DisabledOverlay()->isVisible());

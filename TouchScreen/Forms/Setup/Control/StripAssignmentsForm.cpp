@@ -2,10 +2,12 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -44,6 +46,12 @@ int StripWidth()
 QString CommonText(const char* text, const char* comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+cChannelManager* Channels()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
 } // namespace
@@ -180,6 +188,10 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QW
         mBankList = mBankSwitcher->GetBankList();
     else
         DebugErrTrace(TRACE_HERE, "Null BankSwitcherManager");
+    mNumberOfInputFrames = cStripSourcePalette::FramesFor(int(cStripSourcePalette::VisibleInputs().size()));
+    mNumberOfMixFrames = cStripSourcePalette::FramesFor(int(cStripSourcePalette::VisibleMixes().size()));
+    mInputsFrames.assign(size_t(mNumberOfInputFrames), nullptr);
+    mMixesFrames.assign(size_t(mNumberOfMixFrames), nullptr);
 
     CreateUI();
 
@@ -247,9 +259,14 @@ cSwitchWidget* cStripAssignmentsForm::GetLayerButton(UBYTE layer) const
     return layer < kNumberOfLayers ? mUi->mLayerSwitches[layer] : nullptr;
 }
 
-const cStripSourcePalette& cStripAssignmentsForm::GetPalette() const
+QStringList cStripAssignmentsForm::GetInputTabLabels() const
 {
-    return *mPalette;
+    return mPalette->GetInputTabLabels();
+}
+
+QStringList cStripAssignmentsForm::GetMixTabLabels() const
+{
+    return mPalette->GetMixTabLabels();
 }
 
 void cStripAssignmentsForm::CreateUI()
@@ -273,6 +290,17 @@ void cStripAssignmentsForm::CreateUI()
     names.mMIDITab = true;
     mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mDragAndDropFramework,
                                                      mBlockSelectSwitch, names);
+    mPalette->CreateRangePages();
+    mInputsWidget = dynamic_cast<cTabLinkedSquishableWidget*>(mPalette->GetInputsPage());
+    mMixesWidget = dynamic_cast<cTabLinkedSquishableWidget*>(mPalette->GetMixesPage());
+
+    CreateInputsFrames();
+    CreateFxFrame();
+    CreateMixFrames();
+    CreateMonitorFrame();
+    CreateDCAFrame();
+    CreateMIDIFrame();
+    mPalette->CreateSourceTabs();
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mBlockSelectSwitch->SetLabelText(tr("Block Select"), tr("Block Select"));
@@ -306,6 +334,85 @@ void cStripAssignmentsForm::CreateUI()
     connect(mLayerRadio, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             qOverload<UBYTE>(&cStripAssignmentsForm::LayerSelectionChanged));
     mUi->mLayerButtons->raise();
+}
+
+void cStripAssignmentsForm::CreateInputsFrames()
+{
+    mPalette->CreateInputsFrames(mNumberOfInputFrames);
+    mInputsTabWidget = mPalette->GetInputsTabWidget();
+    mInputsFrames = mPalette->GetInputsFrames();
+}
+
+void cStripAssignmentsForm::CreateFxFrame()
+{
+    mPalette->CreateFxFrame();
+    mFxFrame = mPalette->GetFxFrame();
+    UpdateFxFrame();
+}
+
+void cStripAssignmentsForm::CreateMixFrames()
+{
+    mPalette->CreateMixFrames(mNumberOfMixFrames);
+    mMixesTabWidget = mPalette->GetMixesTabWidget();
+    mMixesFrames = mPalette->GetMixesFrames();
+}
+
+void cStripAssignmentsForm::CreateMonitorFrame()
+{
+    mPalette->CreateMonitorFrame();
+    mMonitorFrame = mPalette->GetMonitorFrame();
+    UpdateMonitorFrame();
+}
+
+void cStripAssignmentsForm::CreateDCAFrame()
+{
+    mPalette->CreateDCAFrame();
+    mDCAFrame = mPalette->GetDCAFrame();
+    UpdateDCAFrame();
+}
+
+void cStripAssignmentsForm::CreateMIDIFrame()
+{
+    mPalette->CreateMIDIFrame();
+    mMIDIFrame = mPalette->GetMIDIFrame();
+    UpdateMIDIFrame();
+}
+
+void cStripAssignmentsForm::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
+{
+    mPalette->RePopulateFrameWithStrips(channels, frame);
+}
+
+void cStripAssignmentsForm::UpdateFxFrame()
+{
+    mPalette->UpdateFxFrame();
+}
+
+void cStripAssignmentsForm::UpdateMonitorFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(),
+                              mMonitorFrame);
+}
+
+void cStripAssignmentsForm::UpdateDCAFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+}
+
+void cStripAssignmentsForm::UpdateMIDIFrame()
+{
+    cChannelManager* channels = Channels();
+    RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
+}
+
+void cStripAssignmentsForm::UpdateMixFrame()
+{
+    const QList<cChannel*> mixes = cStripSourcePalette::VisibleMixes();
+    for (int i = 0; i < int(mMixesFrames.size()); ++i)
+        RePopulateFrameWithStrips(mixes.mid(cStripSourcePalette::kStripsPerFrame * i, cStripSourcePalette::kStripsPerFrame),
+                                  mMixesFrames[i]);
 }
 
 void cStripAssignmentsForm::CreateBankFrame(eBank bank)
@@ -506,14 +613,25 @@ void cStripAssignmentsForm::SetSyncLayersWithSurfacePref(bool SyncLayers)
 
 void cStripAssignmentsForm::MixerConfigurationChanged()
 {
-    mPalette->MixerConfigurationChanged();
+    mBlockSelectSwitch->SetState(0);
+    UpdateFxFrame();
+    mNumberOfMixFrames = cStripSourcePalette::FramesFor(int(cStripSourcePalette::VisibleMixes().size()));
+    mMixesFrames.assign(size_t(mNumberOfMixFrames), nullptr);
+    CreateMixFrames();
+    cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
+    cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
     for (cBankWidget* widget : mBankWidgets)
         widget->UpdateLayers();
 }
 
 void cStripAssignmentsForm::InputConfigurationChanged()
 {
-    mPalette->InputConfigurationChanged();
+    mBlockSelectSwitch->SetState(0);
+    mNumberOfInputFrames = cStripSourcePalette::FramesFor(int(cStripSourcePalette::VisibleInputs().size()));
+    mInputsFrames.assign(size_t(mNumberOfInputFrames), nullptr);
+    CreateInputsFrames();
+    cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
+    cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
     for (cBankWidget* widget : mBankWidgets)
         widget->UpdateLayers();
 }

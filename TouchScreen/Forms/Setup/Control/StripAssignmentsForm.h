@@ -11,16 +11,19 @@
 #include <QMap>
 #include <QMetaType>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
 
 class QVBoxLayout;
+class cChannel;
 class cDragAndDropFramework;
 class cFormContextMenu;
 class cLayerWidget;
 class cPreferencesManagerClient;
 class cRadioButtonContainer;
+class cStripDragSourcesFrame;
 class cStripSourcePalette;
 class cSwitchWidget;
 
@@ -78,8 +81,18 @@ public:
     // For the tests and the options menu's callers.
     cDragAndDropFramework* GetFramework() const { return mDragAndDropFramework; }
     cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
-    // The source tabs' ranges, frames and strips.
-    const cStripSourcePalette& GetPalette() const;
+    int GetNumberOfInputFrames() const { return mNumberOfInputFrames; }
+    int GetNumberOfMixFrames() const { return mNumberOfMixFrames; }
+    cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
+    cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
+    QStringList GetInputTabLabels() const;
+    QStringList GetMixTabLabels() const;
+    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }
+    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const { return mMixesFrames; }
+    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
+    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
+    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
+    cStripDragSourcesFrame* GetMIDIFrame() const { return mMIDIFrame; }
     cTabWidget* GetDestinationTabWidget() const { return mDestinationTabWidget; }
     cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
     cSwitchWidget* GetLayerButton(UBYTE layer) const;
@@ -112,7 +125,25 @@ private:
 
     void CreateUI();
     void CreateSetupMenuPopup();
+    // The range tabs of 32 and their frames, each filled; the old tab widget goes once the event
+    // loop gets to it.
+    void CreateInputsFrames();
+    void CreateFxFrame();
+    void CreateMixFrames();
+    void CreateMonitorFrame();
+    void CreateDCAFrame();
+    void CreateMIDIFrame();
     void CreateBankFrame(eBank bank);
+    // The frame emptied, then one strip per channel (at most 255), 16 to a row, the rest of its
+    // two rows padded.
+    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    // The FX sends in the first row, the FX returns in the second.
+    void UpdateFxFrame();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    void UpdateMIDIFrame();
+    // Every mix frame i refilled with the mixes from 32 x i.
+    void UpdateMixFrame();
     void MakePlaces(eBank bank, UBYTE layer, UBYTE strips, cLayerWidget* layerWidget);
     void BankChanged(eBank bank);
     void LayerSelectionChanged(eBank bank, UBYTE layer);
@@ -137,6 +168,20 @@ private:
     eBank mCurrentBank = kNoBank;
     QMap<eBank, cBankWidget*> mBankWidgets;
     QMap<eBank, UBYTE> mBankTabIndexes;
+    // The range tabs of 32 of the inputs and of the mixes.
+    int mNumberOfInputFrames = 0;
+    int mNumberOfMixFrames = 0;
+    cTabLinkedSquishableWidget* mInputsWidget = nullptr;
+    QPointer<cTabWidget> mInputsTabWidget;
+    std::vector<cStripDragSourcesFrame*> mInputsFrames;
+    cStripDragSourcesFrame* mFxFrame = nullptr;
+    cTabLinkedSquishableWidget* mMixesWidget = nullptr;
+    QPointer<cTabWidget> mMixesTabWidget;
+    std::vector<cStripDragSourcesFrame*> mMixesFrames;
+    cStripDragSourcesFrame* mMonitorFrame = nullptr;
+    cStripDragSourcesFrame* mDCAFrame = nullptr;
+    cStripDragSourcesFrame* mMIDIFrame = nullptr;
+    // Where the source frames are made and filled, as the remote controllers' form makes its own.
     std::unique_ptr<cStripSourcePalette> mPalette;
     cSwitchWidget* mBlockSelectSwitch = nullptr;
     bool mSettingLayerRadio = false;

@@ -40,12 +40,6 @@ cChannelManager* Channels()
     return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
-QList<cChannel*> VisibleInputs()
-{
-    cChannelManager* channels = Channels();
-    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
-}
-
 QString CommonText(const char* text, const char* comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
@@ -75,21 +69,41 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
     , mBlockSelectSwitch(blockSelect)
     , mNames(names)
 {
+}
+
+void cStripSourcePalette::Build()
+{
+    CreateRangePages();
+    CreateInputsFrames(FramesFor(int(VisibleInputs().size())));
+    CreateFxFrame();
+    UpdateFxFrame();
+    CreateMixFrames(FramesFor(int(VisibleMixes().size())));
+    CreateMonitorFrame();
+    UpdateMonitorFrame();
+    CreateDCAFrame();
+    UpdateDCAFrame();
+    if (mNames.mMIDITab) {
+        CreateMIDIFrame();
+        UpdateMIDIFrame();
+    }
+    CreateSourceTabs();
+}
+
+void cStripSourcePalette::CreateRangePages()
+{
+    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
     mInputsPage = MakeRangePage(mNames.mInputsPage);
     new QHBoxLayout(mInputsPage);
     mInputsPage->layout()->setContentsMargins(0, 0, 0, 0);
     mMixesPage = MakeRangePage(mNames.mMixesPage);
     new QVBoxLayout(mMixesPage);
     mMixesPage->layout()->setContentsMargins(0, 0, 0, 0);
+}
 
-    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
-    CreateFxFrame();
-    CreateMonitorFrame();
-    CreateDCAFrame();
-    if (mNames.mMIDITab)
-        CreateMIDIFrame();
+void cStripSourcePalette::CreateSourceTabs()
+{
     auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
-        auto* widget = new cTabLinkedWidget(mForm);
+        auto* widget = new cTabLinkedWidget(SourcePagesParent());
         widget->setObjectName(QString::fromLatin1(name));
         auto* layout = new QVBoxLayout(widget);
         layout->setContentsMargins(0, 40, 0, 0);
@@ -106,44 +120,44 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
-    // Filled where they stay: moving a built tree under the form's style sheet polishes every
-    // strip in it again.
-    CreateInputsFrames();
-    UpdateFxFrame();
-    CreateMixFrames();
-    UpdateMonitorFrame();
-    UpdateDCAFrame();
-    UpdateMIDIFrame();
 }
 
 void cStripSourcePalette::CreateFxFrame()
 {
-    mFxFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("FX Frame"));
+    mFxFrame = MakeFrame(kFrameTopMargin, SourcePagesParent(), QStringLiteral("FX Frame"));
 }
 
 void cStripSourcePalette::CreateMonitorFrame()
 {
-    mMonitorFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("Monitor Frame"));
+    mMonitorFrame = MakeFrame(kFrameTopMargin, SourcePagesParent(), QStringLiteral("Monitor Frame"));
 }
 
 void cStripSourcePalette::CreateDCAFrame()
 {
-    mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
+    mDCAFrame = MakeFrame(kFrameTopMargin, SourcePagesParent(), QStringLiteral("DCA Frame"));
 }
 
 void cStripSourcePalette::CreateMIDIFrame()
 {
-    mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
+    mMIDIFrame = MakeFrame(kFrameTopMargin, SourcePagesParent(), QStringLiteral("MIDI Frame"));
+}
+
+QWidget* cStripSourcePalette::SourcePagesParent() const
+{
+    // Made where the source tabs keep them, the strips are styled once, not again when the tabs
+    // take their pages.
+    cTabPane* pane = mSourceTabWidget->GetPane();
+    return pane != nullptr ? pane->GetContentsParent() : mForm;
 }
 
 QWidget* cStripSourcePalette::MakeRangePage(const char* name)
 {
     if (mNames.mSquishableRangePages) {
-        auto* page = new cTabLinkedSquishableWidget(true, false, false, mForm);
+        auto* page = new cTabLinkedSquishableWidget(true, false, false, SourcePagesParent());
         page->setObjectName(QString::fromLatin1(name));
         return page;
     }
-    auto* page = new cTabLinkedWidget(mForm);
+    auto* page = new cTabLinkedWidget(SourcePagesParent());
     page->setObjectName(QString::fromLatin1(name));
     return page;
 }
@@ -195,6 +209,17 @@ QStringList cStripSourcePalette::InputTabLabels(const QList<cChannel*>& inputs)
     return labels;
 }
 
+int cStripSourcePalette::FramesFor(int channels)
+{
+    return (channels + kStripsPerFrame - 1) / kStripsPerFrame;
+}
+
+QList<cChannel*> cStripSourcePalette::VisibleInputs()
+{
+    cChannelManager* channels = Channels();
+    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
+}
+
 QList<cChannel*> cStripSourcePalette::VisibleMixes()
 {
     cChannelManager* channels = Channels();
@@ -206,17 +231,17 @@ QList<cChannel*> cStripSourcePalette::VisibleMixes()
     return mixes;
 }
 
-void cStripSourcePalette::CreateInputsFrames()
+void cStripSourcePalette::CreateInputsFrames(int frames)
 {
-    CreateRangeFrames(RANGE_INPUTS);
+    CreateRangeFrames(RANGE_INPUTS, frames);
 }
 
-void cStripSourcePalette::CreateMixFrames()
+void cStripSourcePalette::CreateMixFrames(int frames)
 {
-    CreateRangeFrames(RANGE_MIXES);
+    CreateRangeFrames(RANGE_MIXES, frames);
 }
 
-void cStripSourcePalette::CreateRangeFrames(eRange range)
+void cStripSourcePalette::CreateRangeFrames(eRange range, int count)
 {
     const bool inputs = range == RANGE_INPUTS;
     QPointer<cTabWidget>& tabWidget = inputs ? mInputsTabWidget : mMixesTabWidget;
@@ -242,28 +267,30 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
         for (int first = 0; first < channels.size(); first += kStripsPerFrame)
             labels << RangeLabel(first + 1, first + int(channels.mid(first, kStripsPerFrame).size()));
     }
+    // A tab for each 32 the count asks for that the channels fill: an empty one would have no range.
+    while (labels.size() > std::max(count, 0))
+        labels.removeLast();
     const QString frameName = inputs ? QString::fromLatin1(mNames.mInputsFrame) : QStringLiteral("Mixes Frame: %1");
     const QString tabName =
         inputs ? QStringLiteral("Input Channel Range Tab %1") : QStringLiteral("Mix Channel Range Tab %1");
-    page->layout()->addWidget(tabs);
+    // Made where the tabs keep them, so that they are styled once.
+    QWidget* framesParent = tabs->GetPane() != nullptr ? tabs->GetPane()->GetContentsParent() : tabs;
     auto* group = new cTabGroup();
     for (int i = 0; i < labels.size(); ++i) {
-        cStripDragSourcesFrame* frame = MakeFrame(0, tabs, frameName.arg(i));
+        cStripDragSourcesFrame* frame = MakeFrame(0, framesParent, frameName.arg(i));
         QObject::connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
         frames.push_back(frame);
+        RePopulateFrameWithStrips(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frame);
+        frame->adjustSize();
         cTab* tab = group->AddTab(labels.at(i), frame);
         tab->setObjectName(tabName.arg(i));
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
-    // Filled once in the tab pane, for the same reason as the source tabs.
-    for (int i = 0; i < int(frames.size()); ++i) {
-        RePopulateFrameWithStrips(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frames[i]);
-        frames[i]->adjustSize();
-    }
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
     if (inputs || !channels.isEmpty())
         tabs->ShowTabGroup(group);
+    page->layout()->addWidget(tabs);
     tabWidget = tabs;
 }
 
@@ -310,11 +337,18 @@ void cStripSourcePalette::UpdateMIDIFrame()
     RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
 }
 
+void cStripSourcePalette::UpdateMixFrame()
+{
+    const QList<cChannel*> mixes = VisibleMixes();
+    for (int i = 0; i < int(mMixesFrames.size()); ++i)
+        RePopulateFrameWithStrips(mixes.mid(kStripsPerFrame * i, kStripsPerFrame), mMixesFrames[i]);
+}
+
 void cStripSourcePalette::MixerConfigurationChanged()
 {
     mBlockSelectSwitch->SetState(0);
     UpdateFxFrame();
-    CreateMixFrames();
+    CreateMixFrames(FramesFor(int(VisibleMixes().size())));
     cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
     UpdateMonitorFrame();
@@ -325,7 +359,7 @@ void cStripSourcePalette::MixerConfigurationChanged()
 void cStripSourcePalette::InputConfigurationChanged()
 {
     mBlockSelectSwitch->SetState(0);
-    CreateInputsFrames();
+    CreateInputsFrames(FramesFor(int(VisibleInputs().size())));
     cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
 }

@@ -34,26 +34,61 @@ struct sStripSourcePaletteNames
 // DCAs and, where asked, the MIDI strips. Every strip is a drag source of the form's framework;
 // a block select switch on every frame drags a run of strips at once. The frames and strips are
 // the form's Qt children; the form says when the mixer or input configuration changes. A frame is
-// filled with its strips when it is made.
+// filled with its strips when it is made. A form builds it in one go with Build, or step by step
+// with the operations below, in Build's order.
 class cStripSourcePalette
 {
 public:
     static constexpr int kStripsPerFrame = 32;
 
+    // Makes nothing yet.
     cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, cDragAndDropFramework* framework,
                         cSwitchWidget* blockSelect, const sStripSourcePaletteNames& names);
+
+    // The range pages, every frame filled, and the source tabs shown.
+    void Build();
+
+    // The pages of the input and mix range tabs, empty.
+    void CreateRangePages();
+    // That many range tabs of 32 and their frames, each filled; the old tab widget goes once the
+    // event loop gets to it.
+    void CreateInputsFrames(int frames);
+    void CreateMixFrames(int frames);
+    // A single-frame tab's frame, empty until its Update. The MIDI frame only with the MIDI tab.
+    void CreateFxFrame();
+    void CreateMonitorFrame();
+    void CreateDCAFrame();
+    void CreateMIDIFrame();
+    // The pages of the single-frame tabs around their frames, and the six source tabs shown.
+    void CreateSourceTabs();
+    // The frame emptied, then one strip per channel (at most 255), 16 to a row, the rest of its
+    // two rows padded.
+    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    // The FX sends in the first row, the FX returns in the second.
+    void UpdateFxFrame();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    // Nothing without the MIDI tab.
+    void UpdateMIDIFrame();
+    // Every mix frame i refilled with the mixes from 32 x i.
+    void UpdateMixFrame();
 
     // Block select goes off and every kind of strip but the inputs is made again.
     void MixerConfigurationChanged();
     // Block select goes off and the input range tabs are made again.
     void InputConfigurationChanged();
 
+    // The range tabs of 32 that many channels take: one per started 32.
+    static int FramesFor(int channels);
     // The input range tabs' labels for the channels in tabs of 32: the first strip's number to the
     // last one's, its right leg when the last is a stereo pair.
     static QStringList InputTabLabels(const QList<cChannel*>& inputs);
+    static QList<cChannel*> VisibleInputs();
     // The visible mix outputs but the FX sends, which have a tab of their own.
     static QList<cChannel*> VisibleMixes();
 
+    QWidget* GetInputsPage() const { return mInputsPage; }
+    QWidget* GetMixesPage() const { return mMixesPage; }
     cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
     cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
     QStringList GetInputTabLabels() const { return mInputTabLabels; }
@@ -70,26 +105,10 @@ private:
     enum eRange { RANGE_INPUTS, RANGE_MIXES };
 
     cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
+    QWidget* SourcePagesParent() const;
     QWidget* MakeRangePage(const char* name);
     void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
-    // The range tabs of 32 and their frames, each filled; the old tab widget goes once the event
-    // loop gets to it.
-    void CreateInputsFrames();
-    void CreateMixFrames();
-    void CreateRangeFrames(eRange range);
-    void CreateFxFrame();
-    void CreateMonitorFrame();
-    void CreateDCAFrame();
-    void CreateMIDIFrame();
-    // The frame emptied, then one strip per channel (at most 255), 16 to a row, the rest of its
-    // two rows padded.
-    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
-    // The FX sends in the first row, the FX returns in the second.
-    void UpdateFxFrame();
-    void UpdateMonitorFrame();
-    void UpdateDCAFrame();
-    // Nothing without the MIDI tab.
-    void UpdateMIDIFrame();
+    void CreateRangeFrames(eRange range, int frames);
 
     QWidget* mForm;
     cTabWidget* mSourceTabWidget;

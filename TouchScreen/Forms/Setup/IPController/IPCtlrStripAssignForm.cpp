@@ -270,6 +270,7 @@ void cIPCtlrStripAssignForm::CreateUI()
     names.mFxPage = "Strip Assign FX Widget";
     names.mInputsFrame = "Inputs Frame: %1";
     mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mFramework, mBlockSelectSwitch, names);
+    mPalette->Build();
     mBlockSelectSwitch->raise();
 }
 

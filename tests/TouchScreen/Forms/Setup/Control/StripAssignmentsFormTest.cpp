@@ -26,7 +26,6 @@
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 #include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
-#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -120,7 +119,7 @@ protected:
     static void ShowInputRange(cStripAssignmentsForm* form, int range)
     {
         form->GetSourceTabWidget()->RequestTabChange(UBYTE(0));
-        form->GetPalette().GetInputsTabWidget()->RequestTabChange(UBYTE(range));
+        form->GetInputsTabWidget()->RequestTabChange(UBYTE(range));
         QCoreApplication::processEvents();
     }
     static bool Eventually(const std::function<bool()>& done)
@@ -171,11 +170,12 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
 
     const QList<cChannel*> inputs = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(inputs.size(), 128) << "the offline rack's mono inputs";
-    EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
-    ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
+    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
+    EXPECT_EQ(form->GetNumberOfInputFrames(), 4);
+    ASSERT_EQ(form->GetInputsFrames().size(), 4u);
     for (size_t range = 0; range < 4; ++range) {
-        ASSERT_EQ(form->GetPalette().GetInputsFrames()[range]->GetSources().size(), 32) << range;
-        EXPECT_EQ(form->GetPalette().GetInputsFrames()[range]->GetSources().at(0)->GetStripKey(),
+        ASSERT_EQ(form->GetInputsFrames()[range]->GetSources().size(), 32) << range;
+        EXPECT_EQ(form->GetInputsFrames()[range]->GetSources().at(0)->GetStripKey(),
                   Input(int(32 * range + 1)))
             << range;
     }
@@ -185,26 +185,26 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
         cStripDragSourcesFrame* mFrame;
         int mChannels;
     } kinds[] = {
-        {"DCA", form->GetPalette().GetDCAFrame(), int(Holder().GetChannelManager()->GetDCAChannels().size())},
-        {"Mon", form->GetPalette().GetMonitorFrame(),
+        {"DCA", form->GetDCAFrame(), int(Holder().GetChannelManager()->GetDCAChannels().size())},
+        {"Mon", form->GetMonitorFrame(),
          int(Holder().GetChannelManager()->GetVisibleMonitorChannels().size())},
-        {"MIDI", form->GetPalette().GetMIDIFrame(), int(Holder().GetChannelManager()->GetMIDIStripChannels().size())},
+        {"MIDI", form->GetMIDIFrame(), int(Holder().GetChannelManager()->GetMIDIStripChannels().size())},
     };
     for (const auto& kind : kinds) {
         ASSERT_NE(kind.mFrame, nullptr) << kind.mKind;
         EXPECT_GT(kind.mChannels, 0) << kind.mKind;
         EXPECT_EQ(kind.mFrame->GetSources().size(), kind.mChannels) << kind.mKind << ", before its tab is shown";
     }
-    EXPECT_EQ(form->GetPalette().GetMixesFrames().size(), size_t((form->GetPalette().GetMixTabLabels().size())));
+    EXPECT_EQ(form->GetMixesFrames().size(), size_t((form->GetMixTabLabels().size())));
     EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
     SavePicture(form, "strip-assignments-form");
 
     ShowInputRange(form, 1);
-    ASSERT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().size(), 32);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
-    EXPECT_TRUE(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->isVisible());
+    ASSERT_EQ(form->GetInputsFrames()[1]->GetSources().size(), 32);
+    EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
+    EXPECT_TRUE(form->GetInputsFrames()[1]->GetSources().at(0)->isVisible());
     ShowInputRange(form, 3);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 32);
+    EXPECT_EQ(form->GetInputsFrames()[3]->GetSources().size(), 32);
     SavePicture(form, "strip-assignments-inputs-97-128");
     ShowInputRange(form, 0);
 
@@ -260,24 +260,28 @@ TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEnds
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
-    EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
-    ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
+    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
+    EXPECT_EQ(form->GetNumberOfInputFrames(), 4);
+    ASSERT_EQ(form->GetInputsFrames().size(), 4u);
+    EXPECT_TRUE(form->GetInputsTabWidget()->isAncestorOf(form->GetInputsFrames()[3])) << "the new tabs' frames";
     QCoreApplication::processEvents();
-    ASSERT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().size(), 32);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().at(31)->GetStripKey(), Input(33));
+    ASSERT_EQ(form->GetInputsFrames()[0]->GetSources().size(), 32);
+    EXPECT_EQ(form->GetInputsFrames()[0]->GetSources().at(31)->GetStripKey(), Input(33));
     ShowInputRange(form, 3);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 30);
+    EXPECT_EQ(form->GetInputsFrames()[3]->GetSources().size(), 30);
 
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().MixerConfigurationChanged(false);
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
-    ASSERT_NE(form->GetPalette().GetMixesTabWidget(), nullptr);
-    EXPECT_TRUE(form->GetPalette().GetMixTabLabels().isEmpty());
-    EXPECT_EQ(form->GetPalette().GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    ASSERT_NE(form->GetMixesTabWidget(), nullptr);
+    EXPECT_TRUE(form->GetMixTabLabels().isEmpty());
+    EXPECT_EQ(form->GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    EXPECT_EQ(form->GetNumberOfMixFrames(), 0);
+    EXPECT_TRUE(form->GetMixesFrames().empty());
     // The FX tab, not shown until now, shows the new configuration's sends over its returns.
     form->GetSourceTabWidget()->RequestTabChange(UBYTE(1));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->GetPalette().GetFxFrame()->GetSources().size(),
+    EXPECT_EQ(form->GetFxFrame()->GetSources().size(),
               paired.GetVisibleFXSendChannels().size() + std::min(paired.GetVisibleFXReturnChannels().size(), 16));
     EXPECT_EQ(paired.GetVisibleFXSendChannels().size(), 2);
     Holder().SetChannelManager(offline);
@@ -291,7 +295,7 @@ TEST_F(StripAssignmentsFormTest, AStripDroppedOnAPlaceReachesTheSurfacesBankAndD
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
     form->GetFramework()->RequestReceiverGeometryUpdate();
     QCoreApplication::processEvents();
-    cChannelStripDragSource* input5 = form->GetPalette().GetInputsFrames()[0]->GetSources().at(4);
+    cChannelStripDragSource* input5 = form->GetInputsFrames()[0]->GetSources().at(4);
     ASSERT_EQ(input5->GetStripKey(), Input(5));
     cChannelStripDropReceiver* place3 = form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(2);
     ASSERT_NE(place3, nullptr);
@@ -352,7 +356,7 @@ TEST_F(StripAssignmentsFormTest, WithoutABankClientOrDeletedMidDragTheFormHarmsN
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
     form->GetFramework()->RequestReceiverGeometryUpdate();
     QCoreApplication::processEvents();
-    QWidget* source = form->GetPalette().GetInputsFrames()[0]->GetSources().at(0);
+    QWidget* source = form->GetInputsFrames()[0]->GetSources().at(0);
     const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 0, 0);
     PickUpAndMoveTo(source, GlobalCentre(form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(0)));
     ASSERT_TRUE(form->GetFramework()->IsDragging());
