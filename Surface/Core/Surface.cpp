@@ -25,6 +25,7 @@
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"

@@ -4,7 +4,6 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
@@ -49,6 +48,7 @@ class cQuickNameManager;
 class cSouthConfigManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
+class cPreAmpOptionDiscovery;
 class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
 class cSceneManagerIntermediate;
@@ -90,7 +90,6 @@ class cSurface : public cSurfaceSceneHost,
                  public cSceneFrontEndAccess,
                  public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
-                 public cPreAmpOptionListener,
                  public cSurfaceRoleListener,
                  public cSurfaceRoleSource,
                  public cQSnakeStatusManagerParent
@@ -134,7 +133,8 @@ public:
     void SetSurfaceLock(bool locked) override;
     // Offline, the surface's own expander link shows the expander of that position.
     void LoadOfflineQSnakeDevice(UBYTE device) override;
-    void NewInputPreAmpOption(UBYTE input) override;
+    // The rack changed whether an input's preamp trim is worked from the surface.
+    void NewInputPreAmpOption(UBYTE input);
     // The rack's configuration changed: the strips are built anew and the banks show them.
     // During a show recall the strips wait for the input configuration that follows.
     // A change that arrives before the show file manager exists reaches it when it is made.

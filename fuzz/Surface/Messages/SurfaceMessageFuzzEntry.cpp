@@ -11,7 +11,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/OptionCards/OptionCardDiscoveryNetObject.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
