@@ -26,6 +26,7 @@
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
+#include "Surface/Core/SurfaceVeloxDriver.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
@@ -123,8 +124,9 @@ cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mL
     mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
                                                         : QFileInfo(settings.mSRAMFilePath).absolutePath();
     mServices = std::make_unique<cSurfaceServices>(
-        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
-        [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory));
+    mVeloxDriver = std::make_unique<cSurfaceVeloxDriver>(
+        *mDigitalAudioUSB, mServices->GetMacAddressManager().GetVeloxMacAddress(), this);
     mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
     CreateExpanderLinks();
     CreateScreenKeyLinks();
@@ -270,6 +272,7 @@ cSurface::~cSurface()
     mSoftControlManager.reset();
     mSoftRotaryManager.reset();
     mExpanders->DestroyLinks();
+    mVeloxDriver.reset();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
@@ -334,8 +337,8 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mExpanders->CreateRackAssignments(prefix.c_str());
     CreateStripModel();
     if (mChannelMapperDiscovery != nullptr)
-        FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mServices->GetVeloxDriver().GetFarEndId());
-    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
+        FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mVeloxDriver->GetFarEndId());
+    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mVeloxDriver->GetFarEndId()));
     if (mBankSwitcherManager != nullptr) {
         CreateBankSwitcherAssignments();
         CreateMeteringAssignments();

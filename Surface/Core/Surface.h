@@ -31,6 +31,7 @@ class cRotaryUSBDriver;
 class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
 class cSurfaceSwitchManager;
+class cSurfaceVeloxDriver;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
 class cSurfaceAudio;
@@ -198,6 +199,7 @@ public:
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceAudio* GetAudio() const { return mAudio.get(); }
     cSurfaceServices* GetServices() const { return mServices.get(); }
+    cSurfaceVeloxDriver& GetVeloxDriver() const { return *mVeloxDriver; }
     cSurfaceExpanders& GetExpanders() const { return *mExpanders; }
     // The unit at the far end of the high-capacity link changed: what follows the rack moves.
     void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current);
@@ -306,6 +308,7 @@ private:
     std::unique_ptr<cSurfaceExpanders> mExpanders;
     std::unique_ptr<cSurfaceAudio> mAudio;
     std::unique_ptr<cSurfaceServices> mServices;
+    std::unique_ptr<cSurfaceVeloxDriver> mVeloxDriver;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
