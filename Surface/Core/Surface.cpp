@@ -412,7 +412,7 @@ void cSurface::CreateCopyPasteReset()
     const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
-        rack, mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
+        mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
         mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE), mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK),
         surfacePortStatus, mExpanders->GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
