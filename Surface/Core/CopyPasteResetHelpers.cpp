@@ -3,7 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/ChannelMapperBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
-#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 
 #include <atomic>
@@ -18,6 +19,12 @@ std::atomic<cCopyPasteResetHelpers*> gInstance{nullptr};
 constexpr UBYTE kNumberOfInputChannels = 128;
 // FX returns, DCAs and MIDI strips are numbered below this.
 constexpr UBYTE kNumberOfNumberedStrips = 32;
+
+// The rack's discovery object of this process's discovery: null before the first connection.
+const cStageBoxDiscoveryObjectBase* Rack()
+{
+    return cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+}
 
 } // namespace
 
@@ -41,15 +48,13 @@ void cCopyPasteResetHelpers::DeleteInstance()
     delete instance;
 }
 
-void cCopyPasteResetHelpers::SetHelpers(const cStageBoxDiscoveryObjectBase* rack,
-                                        const cSurfaceHardwareDiscoveryBase* hardware,
+void cCopyPasteResetHelpers::SetHelpers(const cSurfaceHardwareDiscoveryBase* hardware,
                                         const cChannelMapperBase* channelMapper,
                                         const cQSnakeStatusManager* surfaceStatus,
                                         const cQSnakeStatusManager* rackStatus,
                                         const cQSnakeStatusManager* const surfacePortStatus[2],
                                         const cQSnakeStatusManager* const rackPortStatus[3])
 {
-    mRack = rack;
     mHardware = hardware;
     mChannelMapper = channelMapper;
     mSurfaceStatus = surfaceStatus;
@@ -62,7 +67,8 @@ void cCopyPasteResetHelpers::SetHelpers(const cStageBoxDiscoveryObjectBase* rack
 
 const char* cCopyPasteResetHelpers::Prefix() const
 {
-    return mRack != nullptr ? mRack->GetUnitPrefix() : "";
+    const cStageBoxDiscoveryObjectBase* rack = Rack();
+    return rack != nullptr ? rack->GetUnitPrefix() : "";
 }
 
 const char* cCopyPasteResetHelpers::GetMixTypeName(eChannelStripType type)
@@ -120,9 +126,10 @@ bool cCopyPasteResetHelpers::ChannelExists(const sChannelStripKey& key) const
         return key.mChannelStripTypeNumber == 0;
     default:
         if (IsMixChannel(key.mChannelStripType)) {
-            if (mRack == nullptr)
+            const cStageBoxDiscoveryObjectBase* rack = Rack();
+            if (rack == nullptr)
                 return false;
-            sMixerConfigurationSettings mixer = mRack->GetMixerConfiguration();
+            sMixerConfigurationSettings mixer = rack->GetMixerConfiguration();
             return mixer.DoesMixChannelExist(key);
         }
         DebugErrTrace(TRACE_HERE, "Unhandled ChannelStripType:%d", int(key.mChannelStripType));
@@ -134,13 +141,14 @@ bool cCopyPasteResetHelpers::ChannelIsStereo(const sChannelStripKey& key) const
 {
     if (key.mChannelStripType == CST_FX_RETURN)
         return true;
-    if (mRack == nullptr)
+    const cStageBoxDiscoveryObjectBase* rack = Rack();
+    if (rack == nullptr)
         return false;
     if (key.mChannelStripType == CST_INPUT)
         return key.mChannelStripTypeNumber < kNumberOfInputChannels &&
-               mRack->GetInputConfiguration().mIsStereo[key.mChannelStripTypeNumber / 2] != 0;
+               rack->GetInputConfiguration().mIsStereo[key.mChannelStripTypeNumber / 2] != 0;
     if (IsMixChannel(key.mChannelStripType)) {
-        const sMixerConfigurationSettings& mixer = mRack->GetMixerConfiguration();
+        const sMixerConfigurationSettings& mixer = rack->GetMixerConfiguration();
         return mixer.IsMixChannelStereo(mixer.GetNumberOfMixChannel(key));
     }
     return false;
@@ -151,9 +159,9 @@ sAudioSource cCopyPasteResetHelpers::GetChannelAudioSource(const sChannelStripKe
     if (ChannelCanHaveAudioSource(key.mChannelStripType) && mChannelMapper != nullptr) {
         if (key.mChannelStripType == CST_INPUT)
             return mChannelMapper->GetInputChannelSource(key.mChannelStripTypeNumber);
-        if (mRack != nullptr)
+        if (const cStageBoxDiscoveryObjectBase* rack = Rack())
             return mChannelMapper->GetExternalAudioSourceFromMixNumber(
-                mRack->GetMixerConfiguration().GetNumberOfMixChannel(key));
+                rack->GetMixerConfiguration().GetNumberOfMixChannel(key));
     }
     if (!ChannelCanHaveAudioSource(key.mChannelStripType))
         DebugErrTrace(TRACE_HERE, "Channel type %d cannot have an audio source", int(key.mChannelStripType));
@@ -168,7 +176,7 @@ bool cCopyPasteResetHelpers::AudioSourceHasPreamp(const sAudioSource& source) co
     };
     switch (source.mSourceType) {
     case SOURCE_LOCAL_INPUT:
-        return mRack != nullptr && number < mRack->GetNumberOfInputSockets();
+        return Rack() != nullptr && number < Rack()->GetNumberOfInputSockets();
     case SOURCE_VLX_INPUT:
         if (number <= 7)
             return mHardware != nullptr && number < mHardware->GetNumberOfAnalogueInputs();
@@ -385,10 +393,10 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
                           key.mChannelStripTypeNumber + 1);
             return true;
         }
-        if (IsMixChannel(key.mChannelStripType) && mRack != nullptr) {
+        if (IsMixChannel(key.mChannelStripType) && Rack() != nullptr) {
             // The mix intermediates are numbered by mix number, not by strip number.
             std::snprintf(buffer, kNameLength, "%sParametric EQ, Mix Channel %02d - Intermediate", Prefix(),
-                          mRack->GetMixerConfiguration().GetNumberOfMixChannel(key) + 1);
+                          Rack()->GetMixerConfiguration().GetNumberOfMixChannel(key) + 1);
             return true;
         }
         return Fail(buffer, "No PEQ Intermediate for channel type %d", stripType);

@@ -6,14 +6,14 @@
 
 class cChannelMapperBase;
 class cQSnakeStatusManager;
-class cStageBoxDiscoveryObjectBase;
 class cSurfaceHardwareDiscoveryBase;
 
 // The process-wide table behind copy, paste and reset: for a data type and a channel, the path of
 // the net object that holds the block's settings (a rack object under the rack's unit prefix, or a
 // surface object without one), and the facts about a channel the requests ask for. Every answer
-// is worked out from the configurations the rack's discovery and the channel-mapper mirror hold
-// at that moment. The names and facts are asked on the syscall thread.
+// is worked out from the configurations that the rack's discovery object of this process's
+// discovery (read at each question) and the channel-mapper mirror hold at that moment. The names
+// and facts are asked on the syscall thread.
 class cCopyPasteResetHelpers
 {
 public:
@@ -25,10 +25,9 @@ public:
 
     virtual ~cCopyPasteResetHelpers() = default;
 
-    // The rack's discovery, the mirror and the surface's hardware may be null until the rack has
-    // answered; so may each expander status manager.
-    void SetHelpers(const cStageBoxDiscoveryObjectBase* rack, const cSurfaceHardwareDiscoveryBase* hardware,
-                    const cChannelMapperBase* channelMapper, const cQSnakeStatusManager* surfaceStatus,
+    // The mirror and the surface's hardware may be null until the rack has answered; so may each
+    // expander status manager.
+    void SetHelpers(const cSurfaceHardwareDiscoveryBase* hardware, const cChannelMapperBase* channelMapper, const cQSnakeStatusManager* surfaceStatus,
                     const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],
                     const cQSnakeStatusManager* const rackPortStatus[3]);
 
@@ -152,7 +151,6 @@ private:
     void InputName(const char* block, const sChannelStripKey& key, char* buffer) const;
     bool Fail(char* buffer, const char* format, int type) const;
 
-    const cStageBoxDiscoveryObjectBase* mRack = nullptr;
     const cSurfaceHardwareDiscoveryBase* mHardware = nullptr;
     const cChannelMapperBase* mChannelMapper = nullptr;
     const cQSnakeStatusManager* mSurfaceStatus = nullptr;

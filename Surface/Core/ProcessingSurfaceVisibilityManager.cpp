@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
 

@@ -25,6 +25,8 @@
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
+#include "Surface/Core/SurfaceVeloxDriver.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
@@ -122,8 +124,9 @@ cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mL
     mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
                                                         : QFileInfo(settings.mSRAMFilePath).absolutePath();
     mServices = std::make_unique<cSurfaceServices>(
-        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
-        [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory));
+    mVeloxDriver = std::make_unique<cSurfaceVeloxDriver>(
+        *mDigitalAudioUSB, mServices->GetMacAddressManager().GetVeloxMacAddress(), this);
     mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
     CreateExpanderLinks();
     CreateScreenKeyLinks();
@@ -269,6 +272,7 @@ cSurface::~cSurface()
     mSoftControlManager.reset();
     mSoftRotaryManager.reset();
     mExpanders->DestroyLinks();
+    mVeloxDriver.reset();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
@@ -333,8 +337,8 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mExpanders->CreateRackAssignments(prefix.c_str());
     CreateStripModel();
     if (mChannelMapperDiscovery != nullptr)
-        FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mServices->GetVeloxDriver().GetFarEndId());
-    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
+        FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mVeloxDriver->GetFarEndId());
+    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mVeloxDriver->GetFarEndId()));
     if (mBankSwitcherManager != nullptr) {
         CreateBankSwitcherAssignments();
         CreateMeteringAssignments();
@@ -408,7 +412,7 @@ void cSurface::CreateCopyPasteReset()
     const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
-        rack, mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
+        mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
         mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE), mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK),
         surfacePortStatus, mExpanders->GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();

@@ -4,7 +4,6 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
@@ -32,6 +31,7 @@ class cRotaryUSBDriver;
 class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
 class cSurfaceSwitchManager;
+class cSurfaceVeloxDriver;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
 class cSurfaceAudio;
@@ -49,6 +49,7 @@ class cQuickNameManager;
 class cSouthConfigManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
+class cPreAmpOptionDiscovery;
 class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
 class cSceneManagerIntermediate;
@@ -90,7 +91,6 @@ class cSurface : public cSurfaceSceneHost,
                  public cSceneFrontEndAccess,
                  public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
-                 public cPreAmpOptionListener,
                  public cSurfaceRoleListener,
                  public cSurfaceRoleSource,
                  public cQSnakeStatusManagerParent
@@ -134,7 +134,8 @@ public:
     void SetSurfaceLock(bool locked) override;
     // Offline, the surface's own expander link shows the expander of that position.
     void LoadOfflineQSnakeDevice(UBYTE device) override;
-    void NewInputPreAmpOption(UBYTE input) override;
+    // The rack changed whether an input's preamp trim is worked from the surface.
+    void NewInputPreAmpOption(UBYTE input);
     // The rack's configuration changed: the strips are built anew and the banks show them.
     // During a show recall the strips wait for the input configuration that follows.
     // A change that arrives before the show file manager exists reaches it when it is made.
@@ -198,6 +199,7 @@ public:
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceAudio* GetAudio() const { return mAudio.get(); }
     cSurfaceServices* GetServices() const { return mServices.get(); }
+    cSurfaceVeloxDriver& GetVeloxDriver() const { return *mVeloxDriver; }
     cSurfaceExpanders& GetExpanders() const { return *mExpanders; }
     // The unit at the far end of the high-capacity link changed: what follows the rack moves.
     void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current);
@@ -306,6 +308,7 @@ private:
     std::unique_ptr<cSurfaceExpanders> mExpanders;
     std::unique_ptr<cSurfaceAudio> mAudio;
     std::unique_ptr<cSurfaceServices> mServices;
+    std::unique_ptr<cSurfaceVeloxDriver> mVeloxDriver;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;

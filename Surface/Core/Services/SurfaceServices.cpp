@@ -8,19 +8,15 @@
 
 #include <QDir>
 
-#include <utility>
 
 cSurfaceServices::cSurfaceServices(cUSBManager& processingUSB, cUSBManager& digitalAudioUSB,
-                                   cNonVolatileStorageManager& storage, const sFiles& files,
-                                   cSurfaceVeloxDriver::FarEndChanged farEndChanged)
+                                   cNonVolatileStorageManager& storage, const sFiles& files)
 {
     mMacAddresses = std::make_unique<cSurfaceMacAddressManager>(digitalAudioUSB);
     mPSUStatus = std::make_unique<cSurfacePSUStatusMonitor>(digitalAudioUSB);
     mHSLinkStatus = std::make_unique<cSurfaceHSLinkStatusDriver>(digitalAudioUSB);
     mBrightness = std::make_unique<cLEDBrightnessUSBDriver>(processingUSB, storage);
     mMIDI = std::make_unique<cSurfaceMIDIManager>();
-    mVelox = std::make_unique<cSurfaceVeloxDriver>(digitalAudioUSB, mMacAddresses->GetVeloxMacAddress(),
-                                                   std::move(farEndChanged));
     mUSBAudio = std::make_unique<cSurfaceUSBAudioDriver>(digitalAudioUSB, files.mPlaybackModePath);
     cExternalScreenNetObject::sFiles screenFiles;
     screenFiles.mViewportOffsetPath = files.mViewportOffsetPath;
@@ -30,7 +26,6 @@ cSurfaceServices::cSurfaceServices(cUSBManager& processingUSB, cUSBManager& digi
 
 cSurfaceServices::~cSurfaceServices()
 {
-    mVelox.reset();
     mUSBAudio.reset();
     mMIDI.reset();
     mBrightness.reset();

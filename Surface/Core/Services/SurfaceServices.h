@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QRVCommon/OptionCards/VeloxBase.h"
 #include "Surface/Core/Services/SurfaceStatusDrivers.h"
 
 #include <QString>
@@ -16,8 +15,8 @@ class cSurfaceUSBAudioDriver;
 class cUSBManager;
 
 // The surface's board services, built in the order their storage blocks are laid out: link MAC
-// addresses, power and link status, LED brightness, MIDI in, the high-capacity link status, the
-// USB audio player and recorder, and the external screen settings.
+// addresses, power and link status, LED brightness, MIDI in, the USB audio player and recorder,
+// and the external screen settings.
 class cSurfaceServices
 {
 public:
@@ -30,7 +29,7 @@ public:
     };
 
     cSurfaceServices(cUSBManager& processingUSB, cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage,
-                     const sFiles& files, cSurfaceVeloxDriver::FarEndChanged farEndChanged);
+                     const sFiles& files);
     ~cSurfaceServices();
 
     cSurfaceServices(const cSurfaceServices&) = delete;
@@ -47,7 +46,6 @@ public:
     cSurfaceHSLinkStatusDriver& GetHSLinkStatusDriver() const { return *mHSLinkStatus; }
     cLEDBrightnessUSBDriver& GetLEDBrightnessDriver() const { return *mBrightness; }
     cSurfaceMIDIManager& GetMIDIManager() const { return *mMIDI; }
-    cSurfaceVeloxDriver& GetVeloxDriver() const { return *mVelox; }
     cSurfaceUSBAudioDriver& GetUSBAudioDriver() const { return *mUSBAudio; }
     cExternalScreenNetObject& GetExternalScreen() const { return *mExternalScreen; }
 
@@ -57,7 +55,6 @@ private:
     std::unique_ptr<cSurfaceHSLinkStatusDriver> mHSLinkStatus;
     std::unique_ptr<cLEDBrightnessUSBDriver> mBrightness;
     std::unique_ptr<cSurfaceMIDIManager> mMIDI;
-    std::unique_ptr<cSurfaceVeloxDriver> mVelox;
     std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudio;
     std::unique_ptr<cExternalScreenNetObject> mExternalScreen;
 };

@@ -80,27 +80,6 @@ bool cSurfacePSUStatusMonitor::USBSetup()
     return false;
 }
 
-cSurfaceVeloxDriver::cSurfaceVeloxDriver(cUSBManager& usbManager, uint64_t macAddress, FarEndChanged farEndChanged)
-    : cVeloxDriver(usbManager, kUSBAddress, macAddress, kStatusName)
-    , mFarEndChanged(std::move(farEndChanged))
-{
-}
-
-void cSurfaceVeloxDriver::SetFarEndVeloxId(eVeloxConnection connection)
-{
-    const eVeloxConnection previous = GetFarEndId();
-    if (connection == previous)
-        return;
-    FarEndVeloxIdChanged(previous, connection);
-    SetFarEndId(connection);
-}
-
-void cSurfaceVeloxDriver::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
-{
-    if (mFarEndChanged)
-        mFarEndChanged(previous, current);
-}
-
 cSurfaceHSLinkStatusDriver::cSurfaceHSLinkStatusDriver(cUSBManager& usbManager)
     : cUSBDriverBase(usbManager)
 {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/USBDriverBase.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class cSurfacePSUStatusMonitor;
@@ -50,24 +48,6 @@ public:
 private:
     UBYTE mStatus = 0;
     std::unique_ptr<cSurfacePSUStatusMonitorNetObject> mNetObject;
-};
-
-// "Surface Velox Status": the status of the surface's high-capacity link. A change of the unit
-// at its far end is handed to the surface root, which moves what follows the rack's link.
-class cSurfaceVeloxDriver : public cVeloxDriver
-{
-public:
-    static constexpr const char* kStatusName = "Surface Velox Status";
-    static constexpr UBYTE kUSBAddress = 10;
-    using FarEndChanged = std::function<void(eVeloxConnection previous, eVeloxConnection current)>;
-
-    cSurfaceVeloxDriver(cUSBManager& usbManager, uint64_t macAddress, FarEndChanged farEndChanged);
-
-    void SetFarEndVeloxId(eVeloxConnection connection);
-    void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current) override;
-
-private:
-    FarEndChanged mFarEndChanged;
 };
 
 // The LEDs of the surface's high-speed link ports.

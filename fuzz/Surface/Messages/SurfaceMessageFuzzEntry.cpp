@@ -11,7 +11,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/OptionCards/OptionCardDiscoveryNetObject.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
@@ -66,6 +67,13 @@ public:
     cFuzzLayout() { SetUnitType(UNIT_TYPE_VARO_A); }
 };
 
+// This process's discovery on a rack of its own, kept for the whole run as the surface's is.
+cStageBoxDiscoveryObject& ConnectedDiscovery()
+{
+    cDiscovery::Instance()->Connect("", nullptr, true);
+    return *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+}
+
 // The surface's objects, built once: building a board for every input would be most of the run.
 struct sSurfaceObjects
 {
@@ -76,7 +84,7 @@ struct sSurfaceObjects
         , mRackSelectors("Channel Selector Manager", 1)
         , mRackMIDI("MIDI Manager", 1)
         , mIdentity(nullptr, nullptr, UNIT_TYPE_VARO_A, sSurfaceIdentityFiles())
-        , mDiscovery("", nullptr, true, 12)
+        , mDiscovery(ConnectedDiscovery())
         , mOptions("", nullptr)
         , mCards("Fuzz Option Card Discovery", 2, 1, kCards)
         , mBoard(mLayout, mUSB, false)
@@ -96,7 +104,8 @@ struct sSurfaceObjects
     cRecordingNetObject mRackSelectors;
     cRecordingNetObject mRackMIDI;
     cSurfaceIdentification mIdentity;
-    cStageBoxDiscoveryObject mDiscovery;
+    // This process's discovery object, which the copy, paste and reset names read too.
+    cStageBoxDiscoveryObject& mDiscovery;
     cFuzzMirror mMirror;
     cPreAmpOptionDiscovery mOptions;
     cOptionCardDiscoveryNetObject mCards;
@@ -155,7 +164,7 @@ struct sStripModel
                                                            mRotaries.get(), &objects.mMirror, &objects.mOptions,
                                                            &objects.mDiscovery, nullptr, noSlots, nullptr);
         mManager->CreateGEQAssignments();
-        cCopyPasteResetHelpers::Instance()->SetHelpers(&objects.mDiscovery, &objects.mLayout, &objects.mMirror,
+        cCopyPasteResetHelpers::Instance()->SetHelpers(&objects.mLayout, &objects.mMirror,
                                                        nullptr, nullptr, noSlots, noPorts);
         mCopyPaste = std::make_unique<cCopyPasteResetManager>();
         mMixAssignments = std::make_unique<cMixAssignmentsCopyPasteResetManager>(

@@ -1,4 +1,4 @@
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"

@@ -1,8 +1,12 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "tests/Surface/Core/Strips/StripRackFixture.h"
+#include "tests/support/KVNetTestSystem.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +29,7 @@ protected:
                     status->SetCard(device, slot, cQSnakeStatusManager::CARD_ANALOGUE_INPUT);
             }
         }
-        cCopyPasteResetHelpers::Instance()->SetHelpers(&mRackDiscovery, nullptr, &mMirror, nullptr, &mRackStatus,
+        cCopyPasteResetHelpers::Instance()->SetHelpers(nullptr, &mMirror, nullptr, &mRackStatus,
                                                        nullptr, mRackPorts);
         mSystem.DeliverAll();
         for (UWORD method : {cCopyPasteResetManager::kCompleteParameter, cCopyPasteResetManager::kStatusParameter})
@@ -282,6 +286,34 @@ TEST_F(CopyPasteResetTest, AnAnswerToADroppedCommandIsNotTakenForANewOne)
     const std::vector<std::pair<UWORD, std::vector<UBYTE>>> expected = {{M_ALL_SET_CURRENT_STORE, {1, 1}}};
     EXPECT_EQ(other.mReceived, expected) << "the clipboard holds input 1's gate";
     EXPECT_EQ(mManager.GetState(), cCopyPasteResetManager::STATE_IDLE);
+}
+
+// The channels are those of the rack the discovery holds now: a new connection's configuration
+// counts at once, without the helpers being set again.
+TEST(CopyPasteResetHelpersTest, TheChannelsFollowTheDiscoverysCurrentRack)
+{
+    cKVNetTestSystem system;
+    auto connect = [](UBYTE monoGroups, UBYTE stereoGroups) {
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        sMixerConfigurationSettings mixer{};
+        mixer.mNumberOfMonoGroups = monoGroups;
+        mixer.mNumberOfStereoGroups = stereoGroups;
+        cKVNetMessage message(12);
+        mixer.PackKVNetMessage(message, 0);
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
+    };
+    cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();
+    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(helpers.ChannelExists({CST_MONO_GROUP, 0})) << "no rack before the first connection";
+    connect(4, 2);
+    EXPECT_TRUE(helpers.ChannelExists({CST_MONO_GROUP, 3}));
+    EXPECT_TRUE(helpers.ChannelIsStereo({CST_STEREO_GROUP, 1}));
+    connect(1, 0);
+    EXPECT_TRUE(helpers.ChannelExists({CST_MONO_GROUP, 0}));
+    EXPECT_FALSE(helpers.ChannelExists({CST_MONO_GROUP, 3}));
+    EXPECT_FALSE(helpers.ChannelExists({CST_STEREO_GROUP, 1}));
+    cCopyPasteResetHelpers::DeleteInstance();
+    cDiscovery::DeleteInstance();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "Surface/Core/SurfaceVeloxDriver.h"
 #include "QRVCommon/WordClockBNCController.h"
 #include "tests/Surface/Core/RoleProfileRecord.h"
 #include "tests/Surface/Core/SurfaceControlsStandIn.h"
@@ -152,7 +153,7 @@ TEST_F(SurfaceTest, TheLinksFarEndMovesTheClockSourceAndServicesKeepTheirFilesBe
     mSystem.DeliverAll();
     cSurfaceClockSourceSelectorDriver& clock = *mSurface->GetAudio()->GetClockSourceDriver();
     clock.SetClkConfigByte(11);
-    cSurfaceVeloxDriver& velox = mSurface->GetServices()->GetVeloxDriver();
+    cSurfaceVeloxDriver& velox = mSurface->GetVeloxDriver();
     velox.SetFarEndVeloxId(eVeloxConnection(2));
     EXPECT_EQ(clock.GetFrameSyncSelect(), 0);
     velox.SetFarEndVeloxId(eVeloxConnection(1));

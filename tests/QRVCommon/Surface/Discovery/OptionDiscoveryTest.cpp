@@ -1,5 +1,4 @@
 #include "QRVCommon/OptionCards/OptionCardDiscoveryNetObject.h"
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -9,32 +8,6 @@
 #include <vector>
 
 namespace {
-
-class cRecordingOptions : public cPreAmpOptionListener
-{
-public:
-    void NewInputPreAmpOption(UBYTE input) override { mInputs.push_back(input); }
-    std::vector<UBYTE> mInputs;
-};
-
-TEST(OptionDiscoveryTest, PreampTrimsAreOnTheSurfaceUntilTheRackSaysOtherwise)
-{
-    cKVNetTestSystem system;
-    cRecordingNetObject rack("PreAmp Option Manager", 128);
-    cRecordingOptions surface;
-    cPreAmpOptionDiscovery options("", &surface);
-    for (UBYTE input = 0; input < 128; ++input)
-        EXPECT_TRUE(options.GetInputPreAmpTrimOnSurface(input));
-    EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(128));
-    system.DeliverAll();
-    EXPECT_EQ(surface.mInputs.size(), 128u) << "the rack's values arrive on the synchronised links";
-    rack.SetParameter(17, 1);
-    system.DeliverAll();
-    PostToObject(system, options, PARAMETER_BASE + 17, {0});
-    EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(17));
-    PostToObject(system, options, PARAMETER_BASE + 18, {});
-    EXPECT_EQ(surface.mInputs.back(), 17);
-}
 
 TEST(OptionDiscoveryTest, OptionCardsArePublishedAndCannotBeSet)
 {

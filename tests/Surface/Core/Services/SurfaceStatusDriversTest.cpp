@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -40,21 +39,6 @@ TEST_F(SurfaceStatusDriversTest, PowerSuppliesAreNotGoodUntilSet)
     EXPECT_EQ(screen.Value(0), 7) << "forwarded as received";
     PostToObject(mSystem, status, cSurfacePSUStatusMonitorNetObject::kPSU1Parameter, {});
     EXPECT_FALSE(status.IsPowerGood(0));
-}
-
-TEST_F(SurfaceStatusDriversTest, FarEndChangesAreHandedOnOnce)
-{
-    std::vector<std::pair<eVeloxConnection, eVeloxConnection>> changes;
-    cSurfaceVeloxDriver velox(mUSB, 0, [&](eVeloxConnection previous, eVeloxConnection current) {
-        changes.emplace_back(previous, current);
-    });
-    velox.SetFarEndVeloxId(eVeloxConnection(2));
-    velox.SetFarEndVeloxId(eVeloxConnection(2));
-    velox.SetFarEndVeloxId(eVeloxConnection(3));
-    const std::vector<std::pair<eVeloxConnection, eVeloxConnection>> expected = {
-        {VELOX_CONNECTION_UNKNOWN, eVeloxConnection(2)}, {eVeloxConnection(2), eVeloxConnection(3)}};
-    EXPECT_EQ(changes, expected);
-    EXPECT_EQ(velox.GetFarEndId(), eVeloxConnection(3));
 }
 
 TEST_F(SurfaceStatusDriversTest, LinkLEDMaskKeepsTheRackLinkLit)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
@@ -17,6 +18,16 @@
 
 #include <utility>
 #include <vector>
+
+// This process's discovery on a rack of its own, for as long as the fixture lives.
+struct sConnectedDiscovery
+{
+    sConnectedDiscovery() { cDiscovery::Instance()->Connect("", nullptr, false); }
+    ~sConnectedDiscovery() { cDiscovery::DeleteInstance(); }
+    sConnectedDiscovery(const sConnectedDiscovery&) = delete;
+    sConnectedDiscovery& operator=(const sConnectedDiscovery&) = delete;
+    cStageBoxDiscoveryObject& Object() const { return *cDiscovery::Instance()->GetStageBoxDiscoveryObject(); }
+};
 
 // A strip's world without a surface root: the rack's objects stood in, the rack's discovery
 // holding the configurations a test gives, the surface's channel-mapper mirror with the patches a
@@ -119,8 +130,10 @@ protected:
     cKVNetTestSystem mSystem;
     cRackStandIns mRack;
     cUserAccessStandIn mAccess;
-    // No rack answers it: its configurations are the ones the test stores.
-    cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
+    // This process's discovery object, which no rack answers: its configurations are the ones the
+    // test stores.
+    sConnectedDiscovery mDiscovery;
+    cStageBoxDiscoveryObject& mRackDiscovery = mDiscovery.Object();
     cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, nullptr};
     cStripSettings mSettings{mSystem, &mRackDiscovery};
     cBankRecorder mBank{mSystem, mSettings.Bank()};

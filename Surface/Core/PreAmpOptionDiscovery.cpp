@@ -1,14 +1,15 @@
-#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "Surface/Core/PreAmpOptionDiscovery.h"
 
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/Surface.h"
 
 #include <cstdio>
 
-cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* rackPrefix, cPreAmpOptionListener* listener)
+cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* rackPrefix, cSurface* surface)
     : cNetObject(kObjectName, kNumberOfInputs, false, false)
-    , mListener(listener)
+    , mSurface(surface)
 {
     for (bool& onSurface : mTrimOnSurface)
         onSurface = true;
@@ -43,7 +44,7 @@ void cPreAmpOptionDiscovery::EntrypointMessage(cKVNetMessage& message)
         return;
     const UBYTE input = UBYTE(message.mMethod - PARAMETER_BASE);
     mTrimOnSurface[input] = message.GetDataBufferUBYTE(0) != 0;
-    if (mListener != nullptr)
-        mListener->NewInputPreAmpOption(input);
+    if (mSurface != nullptr)
+        mSurface->NewInputPreAmpOption(input);
     InformOtherObjects(message);
 }
