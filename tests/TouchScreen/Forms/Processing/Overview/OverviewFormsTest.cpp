@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
@@ -41,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <memory>
 #include <string>
@@ -187,6 +189,33 @@ TEST_F(OverviewFormsTest, BothOverviewsLayTheirBlocksOutAndEachOwnsItsLibrary)
     EXPECT_EQ(Title(View<QWidget>(mMix, "GEQOverview")), QStringLiteral("GEQ"));
     SavePicture(mMix, "MixOverviewForm");
     SelectOnSurface(CST_INPUT, 0);
+}
+
+TEST_F(OverviewFormsTest, TheGraphViewsFramesFillInTheHighlightColourAndThePEQAndPreampOnesStayClear)
+{
+    const struct
+    {
+        QWidget* mForm;
+        const char* mBlock;
+        int mFrames;
+        bool mPaletteColour;
+    } views[] = {
+        {mInput, "CompressorOverview", 1, true}, {mInput, "GateOverview", 2, true},
+        {mInput, "FiltersOverview", 2, true},    {mMix, "GEQOverview", 1, true},
+        {mInput, "PEQOverview", 1, false},       {mInput, "PreampOverview", 2, false},
+    };
+    for (const auto& v : views) {
+        QWidget* view = View<QWidget>(v.mForm, v.mBlock);
+        ASSERT_NE(view, nullptr) << v.mBlock;
+        const QList<cCPRHighlightWidget*> frames = view->findChildren<cCPRHighlightWidget*>();
+        ASSERT_EQ(frames.size(), v.mFrames) << v.mBlock;
+        const QColor expected = v.mPaletteColour ? view->palette().color(QPalette::Highlight) : QColor(0, 0, 0, 0);
+        // A clear palette highlight would not tell the two kinds apart.
+        if (v.mPaletteColour)
+            ASSERT_NE(expected.alpha(), 0) << v.mBlock;
+        for (const cCPRHighlightWidget* frame : frames)
+            EXPECT_EQ(frame->BaseColour(), expected) << v.mBlock;
+    }
 }
 
 TEST_F(OverviewFormsTest, APressOnABlockAsksForItsTabAndAReleaseForNothing)
