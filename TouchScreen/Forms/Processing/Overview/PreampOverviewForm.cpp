@@ -250,11 +250,9 @@ void cPreampOverviewForm::ConnectChannel(bool on)
 void cPreampOverviewForm::ChangeChannel(cChannel* channel)
 {
     ConnectChannel(false);
-    if (channel == nullptr || !channel->HasChannelTypeGotPreamp()) {
-        // The block keeps showing the last channel that had a preamp.
-        ConnectChannel(true);
+    // The block keeps showing the last channel that had a preamp, no longer following it.
+    if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
         return;
-    }
     mChannel = channel;
     ConnectChannel(true);
     UpdatePreamp();

@@ -393,6 +393,41 @@ TEST_F(OverviewFormsTest, VirtualSoundCheckFeedingTheInputReplacesTheGainByANote
     SettleAll();
 }
 
+TEST_F(OverviewFormsTest, AChannelWithoutAPreampLeavesTheLastOneShownButNoLongerFollowed)
+{
+    auto* view = static_cast<cPreampOverviewForm*>(View<QWidget>(mInput, "PreampOverview"));
+    ASSERT_NE(view, nullptr);
+    cChannel* input = Channel(CST_INPUT, 0);
+    ASSERT_EQ(view->GetChannel(), input);
+    const bool wasActive = input->virtualInputActive();
+    const int mode = view->GetVirtualSoundCheckMode()->GetIntegerValue();
+    view->GetVirtualSoundCheckMode()->SetValue(2);
+    input->setVirtualInputActive(false);
+    SettleAll();
+    ASSERT_FALSE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+
+    for (cChannel* without : {static_cast<cChannel*>(nullptr), Channel(CST_FX_RETURN, 0)}) {
+        ASSERT_TRUE(without == nullptr || !without->HasChannelTypeGotPreamp());
+        view->ChangeChannel(without);
+        EXPECT_EQ(view->GetChannel(), input);
+        input->setVirtualInputActive(true);
+        SettleAll();
+        EXPECT_FALSE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+        input->setVirtualInputActive(false);
+        SettleAll();
+    }
+
+    // Selected again, it is followed again.
+    view->ChangeChannel(input);
+    input->setVirtualInputActive(true);
+    SettleAll();
+    EXPECT_TRUE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+
+    input->setVirtualInputActive(wasActive);
+    view->GetVirtualSoundCheckMode()->SetValue(mode);
+    SettleAll();
+}
+
 TEST_F(OverviewFormsTest, TheDelayViewFollowsTheSelectedChannelsDelayObject)
 {
     auto* view = static_cast<cDelayOverviewForm*>(View<QWidget>(mInput, "DelayOverview"));
