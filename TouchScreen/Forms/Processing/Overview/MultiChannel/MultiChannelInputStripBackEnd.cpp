@@ -161,10 +161,7 @@ bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
 void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 {
     if (stripIndex() >= 0) {
-        // The strip hands its index over on a change and again at its completion: the same index
-        // written again is no attempt to change it, and no error.
-        if (index != stripIndex())
-            DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
+        DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
         return;
     }
     if (index < 0)
@@ -254,9 +251,6 @@ DRIVER_SETTER(setGateGraphTypeDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRA
 
 void cMultiChannelInputStripBackEnd::setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver)
 {
-    // A gain-reduction meter falls back as soon as the reduction does.
-    if (driver != nullptr)
-        driver->setDecayStep(GAIN_OFF);
     if (SwapDriver(DRIVER_GATE_GR_METER, driver))
         Q_EMIT gateGRMeterDriverChanged();
 }

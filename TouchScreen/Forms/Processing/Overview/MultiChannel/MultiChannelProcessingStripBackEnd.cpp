@@ -65,8 +65,6 @@ DRIVER_SETTER(setCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GR
 
 void cMultiChannelProcessingStripBackEnd::setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver)
 {
-    if (driver != nullptr)
-        driver->setDecayStep(GAIN_OFF);
     if (SwapDriver(DRIVER_COMP_GR_METER, driver))
         Q_EMIT compGRMeterDriverChanged();
 }
@@ -107,6 +105,8 @@ void cMultiChannelProcessingStripBackEnd::RemoveGroup(int group)
 void cMultiChannelProcessingStripBackEnd::QueuePreamp(int group)
 {
     mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
+    // The drivers may come after the channel: the flags follow the socket the links are made for.
+    UpdateSourceFlags();
     if (mPreampSocketProxy == nullptr)
         return;
     connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
@@ -118,6 +118,7 @@ void cMultiChannelProcessingStripBackEnd::QueuePreamp(int group)
 void cMultiChannelProcessingStripBackEnd::QueueSRCBypass(int group)
 {
     mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
+    UpdateSourceFlags();
     if (mSRCSocketProxy == nullptr)
         return;
     connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,

@@ -868,6 +868,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     Tick(widget);
     widget->HomePressed(1);
     Tick(widget);
+    EXPECT_EQ(Log().CountErrors("Strip index aleady set"), 0) << "the bank's strips give their index once";
     auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
     std::unique_ptr<cQtSignalSlotContinuousControllerDriver> gain, pan;
     std::unique_ptr<cQtSignalSlotSwitchDriver> pad, phantom, polarity;
@@ -892,9 +893,9 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 12"));
     EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 12"));
     EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 12"));
-    // The strip hands its index over again at its completion: the same index is no change.
+    // Once set, the index stays: every later write is an error, the same index too.
     backEnd->setStripIndex(12);
-    EXPECT_EQ(Log().CountErrors("Strip index aleady set to 12, tried to change to 12"), 0);
+    EXPECT_EQ(Log().CountErrors("Strip index aleady set to 12, tried to change to 12"), 1);
     backEnd->setStripIndex(3);
     EXPECT_EQ(backEnd->stripIndex(), 12);
     EXPECT_TRUE(Log().HasError("Strip index aleady set to 12, tried to change to 3"));

@@ -31,9 +31,7 @@ Item {
     MultiChannelInputStripBackEnd {
         id: backEnd
         objectName: "MultiChannelInputStripBackEnd " + (strip.stripIndex + 1)
-        // The channel once the strip is complete and has handed its drivers over: its links are
-        // made once, with every driver and the widget there.
-        inputChannel: strip.handedOver ? strip.localMyChannel : null
+        inputChannel: strip.localMyChannel
         multiChannelWidget: owner
     }
 
@@ -52,49 +50,44 @@ Item {
         compressUnits: false
     }
 
+    property bool complete: false
     property bool handedOver: false
     function handOver() {
-        if (stripIndex < 0)
+        if (handedOver || !complete || stripIndex < 0)
             return
+        handedOver = true
         backEnd.stripIndex = stripIndex
+        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
+        backEnd.preampMeterRightDriver = preampMeterRight.item !== null ? preampMeterRight.item.driverAlias : null
         backEnd.preampDriver = gainRotary.rotaryDriver
         backEnd.padDriver = padDriver
         backEnd.phantomPowerDriver = phantomPowerDriver
         backEnd.polDriver = polarityDriver
         backEnd.srcBypassDriver = srcBypassDriver
         backEnd.prempModelTypeDriver = preampModelTypeDriver
-        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
         backEnd.gateGRMeterDriver = gateMeter.driverAlias
         backEnd.gateGraphThresholdDriver = gateGraph.thresholdDriverAlias
         backEnd.gateGraphDepthDriver = gateGraph.depthDriverAlias
         backEnd.gateGraphByPassDriver = gateGraph.bypassDriverAlias
         backEnd.gateGraphTypeDriver = gateGraph.typeDriverAlias
         backEnd.compGRMeterDriver = compMeter.driverAlias
-        backEnd.compGraphThresholdDriver = compGraph.thresholdDriver
-        backEnd.compGraphGainDriver = compGraph.makeupGainDriver
-        backEnd.compGraphRatioDriver = compGraph.ratioDriver
-        backEnd.compGraphDepthDriver = compGraph.depthDriver
-        backEnd.compGraphKneeDriver = compGraph.kneeDriver
-        backEnd.compGraphBRKRatioDriver = compGraph.briskAmpRatioDriver
-        backEnd.compGraphBRKABDriver = compGraph.briskAmpABDriver
-        backEnd.compGraphBRKInputDriver = compGraph.briskAmpInputDriver
-        backEnd.compGraphBRKOutputDriver = compGraph.briskAmpOutputDriver
-        backEnd.compGraphBypassDriver = compGraph.bypassDriver
-        backEnd.compGraphTypeDriver = compGraph.typeDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = channelMeter.driverAlias
-        handOverRightMeters()
+        backEnd.channelMeterRightDriver = channelMeterRight.item !== null ? channelMeterRight.item.driverAlias : null
     }
+    // A right meter made after the hand-over, when the channel turns stereo.
     function handOverRightMeters() {
-        if (stripIndex < 0)
+        if (!handedOver)
             return
         backEnd.preampMeterRightDriver = preampMeterRight.item !== null ? preampMeterRight.item.driverAlias : null
         backEnd.channelMeterRightDriver = channelMeterRight.item !== null ? channelMeterRight.item.driverAlias : null
     }
+    // A strip made with its index hands over once, at its completion; one told its index later,
+    // then.
     onStripIndexChanged: handOver()
     Component.onCompleted: {
+        complete = true
         handOver()
-        handedOver = true
     }
 
     Column {
@@ -336,6 +329,8 @@ Item {
                     min: -25 * 256
                     max: 0
                     inverted: true
+                    // Minus infinity: the reduction falls back at once, as the processing releases.
+                    Component.onCompleted: driverAlias.decayStep = -32767
                     style: gateGraph.bypassDriverAlias.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -492,6 +487,8 @@ Item {
                     min: -25 * 256
                     max: 0
                     inverted: true
+                    // Minus infinity: the reduction falls back at once, as the processing releases.
+                    Component.onCompleted: driverAlias.decayStep = -32767
                     style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -502,6 +499,19 @@ Item {
                 width: strip.graphSize
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && strip.backEnd.hasCompGraphType
+                Component.onCompleted: {
+                    strip.backEnd.compGraphThresholdDriver = thresholdDriver
+                    strip.backEnd.compGraphGainDriver = makeupGainDriver
+                    strip.backEnd.compGraphRatioDriver = ratioDriver
+                    strip.backEnd.compGraphKneeDriver = kneeDriver
+                    strip.backEnd.compGraphBypassDriver = bypassDriver
+                    strip.backEnd.compGraphTypeDriver = typeDriver
+                    strip.backEnd.compGraphDepthDriver = depthDriver
+                    strip.backEnd.compGraphBRKInputDriver = briskAmpInputDriver
+                    strip.backEnd.compGraphBRKOutputDriver = briskAmpOutputDriver
+                    strip.backEnd.compGraphBRKRatioDriver = briskAmpRatioDriver
+                    strip.backEnd.compGraphBRKABDriver = briskAmpABDriver
+                }
             }
             Image {
                 id: compLogo
