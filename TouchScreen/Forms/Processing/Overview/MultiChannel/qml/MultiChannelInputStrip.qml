@@ -116,8 +116,8 @@ Item {
                 color: strip.textColour
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: 9 * strip.s
+                wrapMode: Text.WordWrap
                 maximumLineCount: 1
-                elide: Text.ElideRight
             }
             // The gaps between the rotary and the preamp meters, equal across the block.
             readonly property real meterGap: strip.showPreamp

@@ -105,8 +105,8 @@ Item {
             color: strip.textColour
             font.family: rootRectangle.fontFamily
             font.pixelSize: 9 * strip.s
+            wrapMode: Text.WordWrap
             maximumLineCount: 1
-            elide: Text.ElideRight
         }
         KVNetLabelledRotary {
             id: gainRotary
