@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 
 cMultiChannelProcessingStripBackEnd::cMultiChannelProcessingStripBackEnd(QObject* parent,
@@ -100,6 +101,32 @@ void cMultiChannelProcessingStripBackEnd::RemoveGroup(int group)
     if (group == mSocketGroups.mSRCBypass && mSRCSocketProxy != nullptr)
         disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
                    &cMultiChannelProcessingStripBackEnd::RefreshSocketSRCBypass);
+}
+
+void cMultiChannelProcessingStripBackEnd::LinkEQCurve()
+{
+    cPEQQmlDriverWrapper* wrapper = peqGraphDriverWrapper();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
+    if (peq == nullptr || mChannel == nullptr)
+        return;
+    const int bands = mChannel->GetNumberOfParamEQBands();
+    if (bands <= 0)
+        return;
+    mEQSource = mChannel->GetPEQIntermediateName();
+    mEQBands = bands;
+    MultiChannelStripLinks::LinkEQCurve(*peq, mEQSource.constData(), mEQBands, 0);
+}
+
+void cMultiChannelProcessingStripBackEnd::UnlinkEQCurve()
+{
+    cPEQQmlDriverWrapper* wrapper = peqGraphDriverWrapper();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
+    // A source the rack has taken down (a pairing change remakes every input intermediate) took
+    // its links with it: asking for their removal would only send the builder looking for it.
+    if (peq != nullptr && !mEQSource.isEmpty() && !MultiChannelStripLinks::IsLocalObjectGone(mEQSource.constData()))
+        MultiChannelStripLinks::LinkEQCurve(*peq, mEQSource.constData(), mEQBands, MultiChannelStripLinks::kRemoveLink);
+    mEQSource.clear();
+    mEQBands = 0;
 }
 
 void cMultiChannelProcessingStripBackEnd::QueuePreamp(int group)

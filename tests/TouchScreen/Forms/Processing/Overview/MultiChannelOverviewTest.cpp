@@ -61,8 +61,11 @@
 
 #include <chrono>
 #include <functional>
+#include <ios>
+#include <iterator>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -1081,22 +1084,33 @@ TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndE
     ASSERT_NE(backEnd->filtersGraphDriverWrapper(), nullptr);
     EXPECT_EQ(backEnd->peqGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip PEQ 0"));
     EXPECT_EQ(backEnd->filtersGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip HPF 0"));
-    // The high pass's bypass, frequency and type, the low pass's bypass and frequency; the EQ's
-    // bypass and six values of each of its four bands.
-    const std::vector<sParameterLinkingCommand>& filters = backEnd->GetLinks(B::GROUP_FILTERS);
-    ASSERT_EQ(filters.size(), 5u);
-    EXPECT_STREQ(filters[0].mSourcePath, input->GetHPFIntermediateName());
-    EXPECT_STREQ(filters[4].mSourcePath, input->GetLPFIntermediateName());
-    EXPECT_EQ(filters[4].mSourceParam, 0x100B);
-    const std::vector<sParameterLinkingCommand>& bands = backEnd->GetLinks(B::GROUP_EQ);
-    ASSERT_EQ(bands.size(), 25u);
+    // Through the curves' own net objects: the high pass's bypass, frequency and type and the low
+    // pass's bypass and frequency to the filter curve; the whole EQ's bypass and six values of each
+    // of its four bands to the EQ curve.
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_FILTERS).empty());
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty());
     const QByteArray eqName = input->GetPEQIntermediateName();
-    for (const sParameterLinkingCommand& link : bands) {
-        EXPECT_STREQ(link.mSourcePath, eqName.constData());
-        EXPECT_STREQ(link.mDestinationPath, "MultiChannel Ip PEQ 0");
-        EXPECT_EQ(link.mBidirect, 0) << "a picture never writes back";
+    const struct
+    {
+        QByteArray mObject;
+        std::vector<UWORD> mParameters;
+    } sources[] = {
+        {input->GetHPFIntermediateName(), {0x1001, 0x1002, 0x1003}},
+        {input->GetLPFIntermediateName(), {0x1005, 0x100B}},
+        {eqName, {0x1005, 0x100A, 0x100D, 0x100E, 0x1011, 0x1012, 0x1015, 0x1016, 0x1019, 0x101E, 0x1021, 0x1022,
+                  0x1025}},
+    };
+    std::vector<std::vector<SLONG>> linked;
+    for (const auto& source : sources) {
+        const cNetObject* object = RackObject(source.mObject.constData());
+        ASSERT_NE(object, nullptr) << source.mObject.constData();
+        linked.emplace_back();
+        for (UWORD parameter : source.mParameters) {
+            linked.back().push_back(object->GetNumberOfInformListItems(parameter));
+            EXPECT_GE(linked.back().back(), 1) << source.mObject.constData() << " 0x" << std::hex << parameter;
+        }
     }
-    EXPECT_EQ(bands[0].mSourceParam, 0x1005) << "the whole EQ's bypass";
+    EXPECT_EQ(RackObject(eqName.constData())->GetNumberOfInformListItems(0x101A), 0) << "no fifth band";
 
     const cNetObject* eq = RackObject(eqName.constData());
     ASSERT_NE(eq, nullptr) << eqName.constData();
@@ -1113,9 +1127,15 @@ TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndE
 
     backEnd->setInputChannel(Channel(CST_DCA, 0));
     SettleShell();
-    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty());
-    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_FILTERS).empty());
     EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks - 1);
+    for (size_t i = 0; i < std::size(sources); ++i) {
+        const cNetObject* object = RackObject(sources[i].mObject.constData());
+        // The whole EQ's bypass is asked for once per band.
+        for (size_t p = 0; p < sources[i].mParameters.size(); ++p)
+            if (!(i == 2 && sources[i].mParameters[p] == 0x1005))
+                EXPECT_EQ(object->GetNumberOfInformListItems(sources[i].mParameters[p]), linked[i][p] - 1)
+                    << sources[i].mObject.constData() << " 0x" << std::hex << sources[i].mParameters[p];
+    }
     backEnd->setInputChannel(widget->GetSlotChannel(0));
     SettleShell();
     EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks);
@@ -1737,11 +1757,14 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     EXPECT_EQ(QString::fromLatin1(meter[0].mDestinationPath), QStringLiteral("MultiChannel Mo Preamp Meter Left ") + index);
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP_METER_RIGHT).size(), mix->IsStereo() ? 1u : 0u);
     const int bands = std::min(mix->GetNumberOfParamEQBands(), 4);
-    const std::vector<sParameterLinkingCommand>& eq = backEnd->GetLinks(B::GROUP_EQ);
-    ASSERT_EQ(eq.size(), bands > 0 ? size_t(1 + 6 * bands) : 0u);
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty()) << "linked through the curve's net object";
+    ASSERT_NE(backEnd->peqGraphDriverWrapper(), nullptr);
+    EXPECT_EQ(backEnd->peqGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Mo PEQ ") + index);
     if (bands > 0) {
-        EXPECT_STREQ(eq[0].mSourcePath, mix->GetPEQIntermediateName());
-        EXPECT_EQ(QString::fromLatin1(eq[0].mDestinationPath), QStringLiteral("MultiChannel Mo PEQ ") + index);
+        const cNetObject* eq = RackObject(mix->GetPEQIntermediateName());
+        ASSERT_NE(eq, nullptr);
+        for (int band = 0; band < bands; ++band)
+            EXPECT_GE(eq->GetNumberOfInformListItems(UWORD(0x100A + band)), 1) << "band " << band;
     }
     const std::vector<sParameterLinkingCommand>& graph = backEnd->GetLinks(B::GROUP_COMP_GRAPH);
     ASSERT_EQ(graph.size(), 11u);
