@@ -51,10 +51,6 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
     Q_PROPERTY(bool listenFramesMade READ listenFramesMade NOTIFY listenFramesMadeChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
-    // The view's size when the screen is made: the root takes it from the start, so that the
-    // strips are laid out once and not again when the view sizes its root after making it.
-    Q_PROPERTY(int viewWidth READ width CONSTANT)
-    Q_PROPERTY(int viewHeight READ height CONSTANT)
     // While the view is hidden its strips are made in slices that give way to input; once it
     // shows, what is left of them is finished before its first frame.
     Q_PROPERTY(bool stripsIncubate READ stripsIncubate NOTIFY stripsIncubateChanged)

@@ -6,6 +6,7 @@ import "qrc:/qml/controls/KVNet"
 import "qrc:/ProcessingGraphs"
 import "qrc:/QMLItems"
 import "qrc:/qml"
+import "qrc:/Gains.js" as Gains
 
 // One input channel in a slot of the bank overview, top to bottom: the preamp with its gain,
 // phantom power and pad, the gate, the filters, the EQ, the compressor, the pan and the channel
@@ -132,8 +133,8 @@ Item {
                 y: sourceText.y + sourceText.height + 5 * strip.s
                 width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
                 height: gainRotary.rotaryHeight
-                min: -30 * 256 - rootRectangle.analogueAllignment
-                max: 18 * 256 - rootRectangle.analogueAllignment
+                min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
                 MeterFrame { s: strip.s }
@@ -167,10 +168,10 @@ Item {
                 rotaryAlias.enableMouseControl: false
                 kvCCFormat: gainFormat
                 // The pad takes 20 dB off what the gain shows.
-                exponent: padDriver.value ? -20 * 256 : 0
+                exponent: padDriver.value ? Gains.MINUS_20_DB : 0
                 textLabelAlias.font.pixelSize: 12 * strip.s
                 textLabelAlias.font.family: rootRectangle.fontFamily
-                Component.onCompleted: rotaryDriver.setRange(0x8500, 0xBC00, false)
+                Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
             }
             // The "+48V" and "Pad" boxes side by side; a digital socket's converter bypass takes
             // the "+48V" place.
@@ -326,8 +327,8 @@ Item {
                     y: 1 * strip.s
                     width: rootRectangle.thinMeterWidth - 1 * strip.s
                     height: parent.height - 2 * strip.s
-                    min: -25 * 256
-                    max: 0
+                    min: Gains.MINUS_25_DB
+                    max: Gains.ZERO_DB
                     inverted: true
                     // Minus infinity: the reduction falls back at once, as the processing releases.
                     Component.onCompleted: driverAlias.decayStep = -32767
@@ -484,8 +485,8 @@ Item {
                     y: 1 * strip.s
                     width: rootRectangle.thinMeterWidth - 1 * strip.s
                     height: parent.height - 2 * strip.s
-                    min: -25 * 256
-                    max: 0
+                    min: Gains.MINUS_25_DB
+                    max: Gains.ZERO_DB
                     inverted: true
                     // Minus infinity: the reduction falls back at once, as the processing releases.
                     Component.onCompleted: driverAlias.decayStep = -32767
@@ -603,8 +604,8 @@ Item {
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
                 height: Math.max(0, parent.height - 10 * strip.s)
-                min: -30 * 256 - rootRectangle.analogueAllignment
-                max: 18 * 256 - rootRectangle.analogueAllignment
+                min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
