@@ -20,8 +20,6 @@
 class cAudioSendPoint;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotSwitchDriver;
-class QHideEvent;
-class QShowEvent;
 class QTimer;
 
 // The bank overview's host ("qrc:/Processing/Overview/MultiChannelWidget.qml", published to it as
@@ -45,15 +43,8 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
     Q_PROPERTY(int backgroundOffsetX READ backgroundOffsetX NOTIFY backgroundOffsetXChanged)
     Q_PROPERTY(int backgroundOffsetY READ backgroundOffsetY NOTIFY backgroundOffsetYChanged)
     Q_PROPERTY(bool highlightWidgetsVisible READ highlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
-    // The strips make their copy/paste/reset frames, and their listen frames, the first time a
-    // task or the listen switch asks for them; then keep them.
-    Q_PROPERTY(bool targetFramesMade READ targetFramesMade NOTIFY targetFramesMadeChanged)
-    Q_PROPERTY(bool listenFramesMade READ listenFramesMade NOTIFY listenFramesMadeChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
-    // While the view is hidden its strips are made in slices that give way to input; once it
-    // shows, what is left of them is finished before its first frame.
-    Q_PROPERTY(bool stripsIncubate READ stripsIncubate NOTIFY stripsIncubateChanged)
 
 public:
     static constexpr int kNumberOfSlots = 12;
@@ -83,16 +74,8 @@ public:
     int backgroundOffsetX() const { return mBackgroundOffsetX; }
     int backgroundOffsetY() const { return mBackgroundOffsetY; }
     bool highlightWidgetsVisible() const { return mTargetHighlightsVisible || mListenHighlightsVisible; }
-    bool targetFramesMade() const { return mTargetFramesMade; }
-    bool listenFramesMade() const { return mListenFramesMade; }
     int virtualSoundCheckMode() const;
     double screenScalingFactor() const;
-    bool stripsIncubate() const { return mStripsIncubate; }
-
-    // True when every slot's strips are made: none is being made in the background.
-    bool StripsReady() const { return mSlotsBuilding == 0; }
-    // Makes what is left of the strips now. Showing the view does it by itself.
-    void FinishStrips();
 
     eBank GetCurrentBank() const { return mCurrentBank; }
     UBYTE GetCurrentLayer() const { return mCurrentLayer; }
@@ -117,8 +100,6 @@ public:
                                               cQtSignalSlotContinuousControllerDriver* Driver);
     Q_INVOKABLE void auxSendOnDriverCreated(int StripIndex, int ChannelNumber, cQtSignalSlotSwitchDriver* Driver);
     Q_INVOKABLE void auxSendPrePostDriverCreated(int StripIndex, int ChannelNumber, cQtSignalSlotSwitchDriver* Driver);
-    // A slot began or ended making strips in the background.
-    Q_INVOKABLE void stripBuilding(bool Building);
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -151,22 +132,14 @@ Q_SIGNALS:
     void backgroundOffsetXChanged();
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
-    void targetFramesMadeChanged();
-    void listenFramesMadeChanged();
     void virtualSoundCheckModeChanged();
-    void stripsIncubateChanged();
-    // The last strip made in the background is made: StripsReady() is true.
-    void StripsMade();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void Setup();
     void SetupQML();
-    void SetStripsIncubate(bool incubate);
     void ConnectSignals();
     // Records the request; carries it out unless a refresh was made in this throttle period.
     void Synchronise(eBank bank, UBYTE layer, bool force);
@@ -200,13 +173,8 @@ private:
     bool mUpdateThrottle = false;
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
-    bool mTargetFramesMade = false;
-    bool mListenFramesMade = false;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualSoundCheckModeDriver;
     QList<QPointer<cChannel>> mConnectedChannels;
     QPointer<cUIBankSwitcherManager> mBanks;
     QTimer* mThrottleTimer = nullptr;
-    bool mStripsIncubate = true;
-    int mSlotsBuilding = 0;
-    bool mTearingDown = false;
 };

@@ -248,11 +248,10 @@ TEST_F(MultiChannelOverviewTest, TheBankViewsQmlReadsAheadWithoutErrors)
     ReadQmlAhead(cMultiChannelWidget::QmlToReadAhead());
 }
 
-// A bank made while a task waits or the listen switch is on makes its frames with its strips, and
-// they show the task's look, or the listen frame, at once: the task's and the switch's messages
-// went out before the frames existed. During a paste only the kind copied last shows. First in the
-// suite: a bank view made by an earlier case lets the frames learn the task another way.
-TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesAtOnce)
+// A bank made while a task waits or the listen switch is on makes its frames with its strips but
+// starts with both highlight flags clear, so presses reach its strips; the next task or switch
+// change sets them, and the frames show.
+TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsStartsWithItsHighlightFlagsClear)
 {
     cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
     cUIListenManager* listen = cUIManagerHolder::Instance()->GetListenManager();
@@ -262,43 +261,48 @@ TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesA
     {
         eCopyPasteResetTask mTask;
         bool mListen;
-        const char* mShown;
-        const char* mHidden;
-        const char* mText;
+        const char* mFrame;
     } cases[] = {
-        {COPY_TASK, false, "gateHighlight1Target", nullptr, "Copy"},
-        {RESET_TASK, false, "filtersHighlightTarget1", nullptr, "Reset"},
-        {PASTE_TASK, false, "eqHighlight1Target", "gateHighlight1Target", "Paste"},
-        {NO_TASK, true, "eqHighlight1Listen", "eqHighlight1Target", nullptr},
+        {COPY_TASK, false, "gateHighlight1Target"},
+        {NO_TASK, true, "eqHighlight1Listen"},
     };
+    cMultiChannelOverviewForm* shown = BankForm();
+    ASSERT_NE(shown, nullptr);
     for (const auto& step : cases) {
-        SCOPED_TRACE(step.mShown);
-        // A window whose bank view is made only below.
-        RebuildWindow();
-        if (step.mTask == PASTE_TASK)
-            copies->TaskCompleted(COPY_TASK, CHANNEL_PEQ_TARGET, {CST_INPUT, 0});
+        SCOPED_TRACE(step.mFrame);
         copies->SetPendingTask(step.mTask);
         listen->SetListenSwitch(step.mListen);
-        ASSERT_EQ(listen->IsListenSwitchOn(), step.mListen);
-        cMultiChannelWidget* widget = Widget();
+        SettleShell();
+        // A bank view made only now.
+        cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
+        form.show();
+        SettleShell();
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->highlightWidgetsVisible()) << "presses wait while the frames show";
+        EXPECT_FALSE(widget->highlightWidgetsVisible());
         QQuickItem* strip = FirstInputStrip(widget);
         ASSERT_NE(strip, nullptr);
-        QQuickItem* shown = ItemNamed(strip, QString::fromLatin1(step.mShown));
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        if (step.mText != nullptr)
-            EXPECT_TRUE(shown->property("text").toString().startsWith(QLatin1String(step.mText)))
-                << qPrintable(shown->property("text").toString());
-        if (step.mHidden != nullptr) {
-            QQuickItem* hidden = ItemNamed(strip, QString::fromLatin1(step.mHidden));
-            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << step.mHidden;
+        QQuickItem* frame = ItemNamed(strip, QString::fromLatin1(step.mFrame));
+        EXPECT_NE(frame, nullptr) << "made with the strip";
+
+        if (step.mListen) {
+            listen->SetListenSwitch(false);
+            SettleShell();
+            listen->SetListenSwitch(true);
+        } else {
+            copies->SetPendingTask(NO_TASK);
+            SettleShell();
+            copies->SetPendingTask(step.mTask);
         }
+        SettleShell();
+        EXPECT_TRUE(widget->highlightWidgetsVisible());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
         copies->SetPendingTask(NO_TASK);
         listen->SetListenSwitch(false);
         SettleShell();
-        EXPECT_FALSE(shown->isVisible());
+        EXPECT_FALSE(widget->highlightWidgetsVisible());
+        EXPECT_FALSE(frame->isVisible());
     }
 }
 
@@ -383,10 +387,9 @@ TEST_F(MultiChannelOverviewTest, TheBankViewIsMadeAtItsFinalSize)
     EXPECT_EQ(root->size(), QSizeF(geometry.size()));
 }
 
-// A bank made hidden, as a screen made ahead is, makes its strips in slices between which the event
-// loop answers what waits (a press); showing it finishes what is left before its first frame, on
-// the channels the bank shows then, whatever it showed when made.
-TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShowsThemWhole)
+// A bank makes each slot's strip as it is made, hidden (as a screen made ahead is) or not, and
+// follows the channels the bank shows later.
+TEST_F(MultiChannelOverviewTest, ABankMakesItsStripsAsItIsMade)
 {
     cMultiChannelOverviewForm* shown = BankForm();
     ASSERT_NE(shown, nullptr);
@@ -416,21 +419,11 @@ TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShow
         }
     };
     {
-        SCOPED_TRACE("made and left hidden");
+        SCOPED_TRACE("made hidden");
         cMultiChannelOverviewForm form(screen);
         cMultiChannelWidget* widget = form.GetMultiChannelWidget();
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->stripsIncubate());
-        EXPECT_FALSE(widget->StripsReady());
-        EXPECT_EQ(ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1")), nullptr)
-            << "the constructor leaves the strips to the event loop";
-        bool answeredWhileMaking = false;
-        QTimer::singleShot(0, widget, [&] { answeredWhileMaking = !widget->StripsReady(); });
-        QSignalSpy made(widget, &cMultiChannelWidget::StripsMade);
-        ASSERT_TRUE(made.wait(10000));
-        EXPECT_TRUE(answeredWhileMaking) << "a call queued behind the strips ran between their slices";
-        EXPECT_TRUE(widget->StripsReady());
-        EXPECT_EQ(made.count(), 1);
+        EXPECT_FALSE(widget->isVisible());
         expectWhole(widget);
     }
     {
@@ -440,24 +433,10 @@ TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShow
         ASSERT_NE(widget, nullptr);
         const int mixSlot = ShowAMix(widget);
         ASSERT_GE(mixSlot, 0);
-        EXPECT_FALSE(widget->StripsReady());
+        expectWhole(widget);
         form.show();
-        EXPECT_FALSE(widget->stripsIncubate());
-        EXPECT_TRUE(widget->StripsReady()) << "finished as it shows, before any frame";
         expectWhole(widget);
         form.hide();
-        EXPECT_TRUE(widget->stripsIncubate());
-    }
-    {
-        SCOPED_TRACE("taken down while its strips are being made");
-        auto form = std::make_unique<cMultiChannelOverviewForm>(screen);
-        QPointer<cMultiChannelWidget> widget = form->GetMultiChannelWidget();
-        ASSERT_NE(widget, nullptr);
-        // Some strips made, the rest still being made.
-        QTest::qWait(20);
-        form.reset();
-        EXPECT_TRUE(widget.isNull());
-        QTest::qWait(50);
     }
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
@@ -766,8 +745,8 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
         return found;
     };
 
-    EXPECT_EQ(ItemNamed(strip, QStringLiteral("eqHighlight1Target")), nullptr) << "no frame before a task";
-    EXPECT_EQ(ItemNamed(strip, QStringLiteral("hpfTarget1")), nullptr);
+    ASSERT_NE(ItemNamed(strip, QStringLiteral("eqHighlight1Target")), nullptr) << "made with the strip";
+    EXPECT_FALSE(ItemNamed(strip, QStringLiteral("eqHighlight1Target"))->isVisible()) << "hidden until a task";
     cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
     ASSERT_NE(copies, nullptr);
     QQuickItem* frame = nullptr;

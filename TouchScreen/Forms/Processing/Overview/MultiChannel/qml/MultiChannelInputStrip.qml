@@ -684,7 +684,6 @@ Item {
     Loader {
         objectName: "filterFrames" + (strip.stripIndex + 1)
         anchors.fill: parent
-        active: owner !== null && (owner.targetFramesMade || owner.listenFramesMade)
         sourceComponent: Item {
             id: frames
             TargetHighlight {

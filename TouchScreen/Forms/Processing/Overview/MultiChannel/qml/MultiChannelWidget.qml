@@ -49,18 +49,6 @@ Item {
                                            ? dragDistance / 2 - (showingOffScreenProcessingComponents ? 0 : 52 * s + topMargin)
                                            : (showingOffScreenProcessingComponents ? 0 : -52 * s - topMargin)
 
-    // Each kind's strip, compiled once and made for every slot that shows one; read the first
-    // time a slot needs it.
-    property var stripComponents: ({})
-    function stripComponent(file) {
-        var component = stripComponents[file]
-        if (component === undefined) {
-            component = Qt.createComponent(file)
-            stripComponents[file] = component
-        }
-        return component
-    }
-
     property Gradient activeGradient: Gradient {
         GradientStop { position: 0.0; color: Qt.rgba(55 / 255, 90 / 255, 65 / 255, 1) }
         GradientStop { position: 0.5; color: Qt.rgba(70 / 255, 110 / 255, 85 / 255, 1) }
