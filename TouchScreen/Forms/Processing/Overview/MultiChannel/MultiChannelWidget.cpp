@@ -76,17 +76,9 @@ QList<QUrl> cMultiChannelWidget::QmlToReadAhead()
     return urls;
 }
 
-cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent)
-    : cMultiChannelWidget(controlData, parent, QRect())
-{
-}
-
-cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent, const QRect& geometry)
+cMultiChannelWidget::cMultiChannelWidget(QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
-    , cControlData(controlData)
 {
-    if (geometry.isValid())
-        setGeometry(geometry);
     RegisterQmlTypes();
     // Its strips' drivers may go with notices still queued for them.
     cDriverNoticeCollector::Install();
@@ -531,8 +523,10 @@ void cMultiChannelWidget::BlockPressed(eProcessingState state)
 {
     if (highlightWidgetsVisible())
         return;
-    if (cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()))
-        window->ChangeProccessingTab(state);
+    // The touch-screen window the bank is shown in; the application above this library gives no
+    // other way to it.
+    if (auto* dialog = dynamic_cast<cUserInterfaceDialogBase*>(window()))
+        dialog->ChangeProccessingTab(state);
 }
 
 void cMultiChannelWidget::preampMousePressed(cChannel*)

@@ -2,7 +2,6 @@
 
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
-#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
@@ -11,7 +10,6 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -27,9 +25,7 @@ class QTimer;
 // 200 ms tick, each slot's source text and preamp flag, the selected channel and the state of the
 // copy/paste/reset and listen highlights. A tap on a strip selects its channel for the whole UI; a
 // tap on a block of the selected strip asks the window for that block's processing tab.
-class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
-                            public cControlData,
-                            public cBankConfigurationChangeListener
+class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConfigurationChangeListener
 {
     Q_OBJECT
     Q_PROPERTY(int numberOfStrips READ numberOfStrips NOTIFY numberOfStripsChanged)
@@ -53,9 +49,7 @@ public:
     static constexpr const char* kScreenUrl = "qrc:/Processing/Overview/MultiChannelWidget.qml";
     static constexpr const char* kVirtualSoundCheckModeName = "MultiChannel Revavir AzaviVezuz Mode";
 
-    cMultiChannelWidget(const cControlData& controlData, QWidget* parent);
-    // Placed at its final geometry before its strips are made, so that they are laid out once.
-    cMultiChannelWidget(const cControlData& controlData, QWidget* parent, const QRect& geometry);
+    explicit cMultiChannelWidget(QWidget* parent);
     ~cMultiChannelWidget() override;
 
     // The screen's QML types, once per process.

@@ -24,6 +24,7 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -366,25 +367,29 @@ TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankA
         << "the strips over the dark background, not the view's green";
 }
 
-// The strips are laid out once, at the view's final size: the form's first show resizes nothing.
-TEST_F(MultiChannelOverviewTest, TheBankViewIsMadeAtItsFinalSize)
+// The form places its view at (10, 10), 770 x 540, and scales it with itself; shown, the screen's
+// root takes the view's scaled size.
+TEST_F(MultiChannelOverviewTest, TheBankViewIsPlacedAndScaledWithItsForm)
 {
     cMultiChannelOverviewForm* shown = BankForm();
     ASSERT_NE(shown, nullptr);
-    cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
-    cMultiChannelWidget* widget = form.GetMultiChannelWidget();
-    ASSERT_NE(widget, nullptr);
-    QQuickItem* root = widget->rootObject();
-    ASSERT_NE(root, nullptr);
-    const QRect geometry = cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540);
-    EXPECT_EQ(widget->geometry(), geometry);
-    EXPECT_EQ(root->size(), QSizeF(geometry.size())) << "the strips were made at this size";
-    QSignalSpy widths(root, &QQuickItem::widthChanged);
-    QSignalSpy heights(root, &QQuickItem::heightChanged);
-    form.show();
-    SettleShell();
-    EXPECT_EQ(widths.count() + heights.count(), 0) << "no second layout at the first show";
-    EXPECT_EQ(root->size(), QSizeF(geometry.size()));
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {1.0, 1.5}) {
+        SCOPED_TRACE(factor);
+        cScreenScaling::SetScalingFactor(factor);
+        cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), &form);
+        const QRect geometry = cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540);
+        EXPECT_EQ(widget->geometry(), geometry);
+        form.show();
+        SettleShell();
+        ASSERT_NE(widget->rootObject(), nullptr);
+        EXPECT_EQ(widget->rootObject()->size(), QSizeF(geometry.size()));
+        form.hide();
+    }
+    cScreenScaling::SetScalingFactor(before);
 }
 
 // A bank makes each slot's strip as it is made, hidden (as a screen made ahead is) or not, and
