@@ -57,8 +57,7 @@
 
 qint64 gApplicationStartTime = 0;
 
-// The QML gain library's resource bundle, linked in with the program.
-extern int qInitResources_AESResources();
+// The editor's own QML, linked in with the program.
 extern int qInitResources_EditorQml();
 
 namespace {
@@ -212,7 +211,6 @@ bool DisplayErrorSplash(const QString& text, QApplication& application)
 
 int RunProgram(int argc, char** argv)
 {
-    qInitResources_AESResources();
     qInitResources_EditorQml();
     // Held by pointer: the quick end takes it down before the process ends, its semaphore with it.
     auto marker = std::make_unique<QSharedMemory>(QString::fromLatin1(kSingleInstanceKey));

@@ -2,7 +2,6 @@
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
 
 namespace {
@@ -13,22 +12,10 @@ QList<cChannel*> VisibleInputs()
     return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
 }
 
-int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int first,
-                   int last)
+int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
 {
-    const QList<cChannel*> inputs = VisibleInputs();
-    MeterStripRows::AddInputStrips(strips, inputs, page, sources, first, last);
-    return inputs.size();
+    return MeterStripRows::AddInputStrips(strips, VisibleInputs(), page, sources);
 }
-
-cChannelStripWidget* MakeInputStrip(cChannel* input, int index, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
-{
-    return MeterStripRows::MakeInputStrip(input, index, page, sources, MeterStripRows::MeterStripStyle());
-}
-
-// The scroll area shows 507 of the page's 557 design pixels, its frame's margins the rest: the
-// first two rows.
-constexpr int kRowsInView = (507 + MeterStripRows::kRowHeight - 1) / MeterStripRows::kRowHeight;
 
 const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               "InputMeteringForm",
@@ -36,12 +23,7 @@ const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               cMeteringSourcesSlaveQObject::LOCATION_INPUT,
                                               "InputMeterStrips",
                                               MeterStripRows::kInputSlotsPerRow,
-                                              &VisibleInputs,
-                                              &AddInputStrips,
-                                              MeterStripRows::kStripsPerRow,
-                                              kRowsInView,
-                                              &MakeInputStrip,
-                                              &MeterStripRows::PlaceInputStrips};
+                                              &AddInputStrips};
 
 } // namespace
 

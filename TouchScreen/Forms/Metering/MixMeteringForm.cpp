@@ -12,12 +12,9 @@ QList<cChannel*> MixChannels()
     return channels != nullptr ? MeterStripRows::MixMeterChannels(*channels) : QList<cChannel*>();
 }
 
-// The page's few rows come at once: the range asked for is always all of them.
-int AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int, int)
+int AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
 {
-    const QList<cChannel*> mixes = MixChannels();
-    MeterStripRows::AddMixStrips(strips, mixes, page, sources);
-    return mixes.size();
+    return MeterStripRows::AddMixStrips(strips, MixChannels(), page, sources);
 }
 
 const cStripMeteringPage::sKind kMixPage = {"MixMeters",
@@ -26,12 +23,7 @@ const cStripMeteringPage::sKind kMixPage = {"MixMeters",
                                             cMeteringSourcesSlaveQObject::LOCATION_MIX,
                                             "MixMeterStrips",
                                             MeterStripRows::kStripsPerRow,
-                                            &MixChannels,
-                                            &AddMixStrips,
-                                            MeterStripRows::kStripsPerRow,
-                                            0,
-                                            nullptr,
-                                            nullptr};
+                                            &AddMixStrips};
 
 } // namespace
 

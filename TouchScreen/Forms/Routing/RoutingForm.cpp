@@ -6,7 +6,6 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 #include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
@@ -53,10 +52,7 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
     layout->addWidget(mRoutingView);
     setFixedSize(cQRVScreenScaling::Scaled(kFormWidth), cQRVScreenScaling::Scaled(kFormHeight));
 
-    // The menu's strip and texts need the touch screen's fonts; a form built before the window's
-    // looks (the menu handlers' own tests) makes it when it is first shown.
-    if (cTouchScreenFontManager::GetScale() > 0)
-        CreateSetupMenuPopup();
+    CreateSetupMenuPopup();
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::ChannelChanged, this, &cRoutingForm::ChangeChannel);
@@ -72,8 +68,6 @@ cFollowPanSettingsModel* cRoutingForm::FollowPan() const
 
 void cRoutingForm::CreateSetupMenuPopup()
 {
-    if (mSetupMenu != nullptr)
-        return;
     const QString title = tr("Routing Options");
     const QSize panel = cQRVScreenScaling::GetScaledGeometry(0, 0, kMenuWidth, kMenuHeight).size();
     mSetupMenu = new cFormContextMenu(panel, this, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
@@ -91,18 +85,10 @@ void cRoutingForm::CreateSetupMenuPopup()
     }
     AddChildForm(mDirectOutMenu);
     AddChildForm(mDCAMenu);
-    // A menu made late takes the selection as it stands.
-    cChannel* selected = mPreviousChannel;
-    mPreviousChannel = nullptr;
-    ChangeChannel(selected);
 }
 
 void cRoutingForm::ChangeChannel(cChannel* Channel)
 {
-    if (mSetupMenu == nullptr) {
-        mPreviousChannel = Channel;
-        return;
-    }
     if (HasSetupMenu(Channel)) {
         mSetupMenu->ConnectSetupSwitch(true);
         const eChannelStripType type = Channel->GetChannelStripKey().mChannelStripType;
@@ -127,20 +113,15 @@ void cRoutingForm::ChangeChannel(cChannel* Channel)
 
 void cRoutingForm::AboutToShowForm()
 {
-    CreateSetupMenuPopup();
-    if (mDirectOutMenu != nullptr)
-        mDirectOutMenu->AboutToShowForm();
-    if (mDCAMenu != nullptr)
-        mDCAMenu->AboutToShowForm();
+    mDirectOutMenu->AboutToShowForm();
+    mDCAMenu->AboutToShowForm();
     cFormBase::AboutToShowForm();
 }
 
 void cRoutingForm::AboutToHideForm()
 {
-    if (mDirectOutMenu != nullptr)
-        mDirectOutMenu->AboutToHideForm();
-    if (mDCAMenu != nullptr)
-        mDCAMenu->AboutToHideForm();
+    mDirectOutMenu->AboutToHideForm();
+    mDCAMenu->AboutToHideForm();
     cFormBase::AboutToHideForm();
 }
 

@@ -14,7 +14,6 @@
 #include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
 
-#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
@@ -116,10 +115,7 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
     context->setContextProperty(QStringLiteral("_postColour"), QColor(180, 17, 204));
     context->setContextProperty(QStringLiteral("_maxBarWidth"), kMaxBarWidth);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
-    // The screen's QML is a resource of the library that shows it; a view built without it (a
-    // model of the screen) stays an empty widget.
-    if (QFile::exists(QStringLiteral(":/Routing/RoutingScreen.qml")))
-        setSource(QUrl(QLatin1String(kScreenUrl)));
+    setSource(QUrl(QLatin1String(kScreenUrl)));
 
     ConnectSignalSlots();
     connect(this, &cRoutingQuickWidget::currentChannelChanged, this,

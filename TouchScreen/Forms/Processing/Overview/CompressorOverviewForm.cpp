@@ -106,7 +106,7 @@ void cCompressorOverviewForm::Init(const QString& prefix)
     mOutputMeterDriver = new cStereoReadyMeterDriverWrapper(mOutputMeter, Name(prefix, "%s Comp Out Meter").constData());
     mOutputMeter->setObjectName(QStringLiteral("OutputMeter"));
 
-    mCopyPasteReset = CopyPasteResetFrame(mPanel, COMPRESSOR_TARGET, QRect(13, 82, 265, 133));
+    mCopyPasteReset = CopyPasteResetFrame(mPanel, COMPRESSOR_TARGET, QRect(13, 82, 265, 133), PaletteHighlight(this));
     mSideChainListen = ListenFrame(mPanel, cUIListenManager::MONITOR_COMP_SC_FILTER, mSideChainGraph->geometry());
     mCompressorListen = ListenFrame(mPanel, cUIListenManager::MONITOR_COMP, mGraph->geometry());
 

@@ -71,8 +71,8 @@ void cFiltersOverviewForm::Init(const QString& prefix, const QString& title)
         f.mDriver->Link(selector.constData(), f.mSource, 0, true);
     }
 
-    CopyPasteResetFrame(mPanel, HPF_TARGET, QRect(14, 83, 84, 132));
-    CopyPasteResetFrame(mPanel, LPF_TARGET, QRect(97, 83, 84, 132));
+    CopyPasteResetFrame(mPanel, HPF_TARGET, QRect(14, 83, 84, 132), PaletteHighlight(this));
+    CopyPasteResetFrame(mPanel, LPF_TARGET, QRect(97, 83, 84, 132), PaletteHighlight(this));
     ListenFrame(mPanel, cUIListenManager::MONITOR_HPF, QRect(14, 83, 84, 132));
     ListenFrame(mPanel, cUIListenManager::MONITOR_LPF, QRect(97, 83, 84, 132));
 

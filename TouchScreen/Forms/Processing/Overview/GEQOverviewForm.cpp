@@ -51,7 +51,7 @@ cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
     mOutputMeterDriver = new cStereoReadyMeterDriverWrapper(mOutputMeter, Name(kGEQPrefix, "%s GEQ Out Meter").constData());
     mOutputMeter->setObjectName(QStringLiteral("OutputMeter"));
 
-    CopyPasteResetFrame(mPanel, GEQ_TARGET, mGEQWidget->geometry());
+    CopyPasteResetFrame(mPanel, GEQ_TARGET, mGEQWidget->geometry(), PaletteHighlight(this));
     ListenFrame(mPanel, cUIListenManager::MONITOR_GEQ, mGEQWidget->geometry());
 
     // The bands' fader objects are named by the widget.

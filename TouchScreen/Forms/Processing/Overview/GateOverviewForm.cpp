@@ -59,8 +59,8 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
 
     ListenFrame(mPanel, cUIListenManager::MONITOR_GATE_SC_FILTER, mSideChainGraph->geometry());
     ListenFrame(mPanel, cUIListenManager::MONITOR_GATE, mGateGraph->geometry());
-    CopyPasteResetFrame(mPanel, GATE_SC_TARGET, mSideChainGraph->geometry());
-    CopyPasteResetFrame(mPanel, GATE_TARGET, mGateGraph->geometry());
+    CopyPasteResetFrame(mPanel, GATE_SC_TARGET, mSideChainGraph->geometry(), PaletteHighlight(this));
+    CopyPasteResetFrame(mPanel, GATE_TARGET, mGateGraph->geometry(), PaletteHighlight(this));
 
     mTypeWatcher = new cGateTypeWatcher(Name(kGatePrefix, "%s Gate Type Watcher").constData(), this);
 

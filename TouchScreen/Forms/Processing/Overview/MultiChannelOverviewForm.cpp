@@ -3,24 +3,21 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 
+#include <QRect>
+
 struct Ui_cMultiChannelOverviewForm
 {
     cMultiChannelWidget* mWidget = nullptr;
 
-    void setupUi(cMultiChannelOverviewForm* form, const cControlData& controlData)
+    void setupUi(cMultiChannelOverviewForm* form)
     {
         if (form->objectName().isEmpty())
             form->setObjectName(QStringLiteral("cMultiChannelOverviewForm"));
         form->setFixedSize(790, 557);
-        form->setWindowTitle(QString());
-    }
-
-    // Made once the form is scaled, at its final place and size: its strips lay themselves out
-    // once, not at a default size first and again when the form is first shown.
-    void MakeWidget(cMultiChannelOverviewForm* form, const cControlData& controlData)
-    {
-        mWidget = new cMultiChannelWidget(controlData, form, cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540));
+        mWidget = new cMultiChannelWidget(form);
         mWidget->setObjectName(QStringLiteral("widget"));
+        mWidget->setGeometry(QRect(10, 10, 770, 540));
+        form->setWindowTitle(QString());
     }
 };
 
@@ -30,10 +27,9 @@ cMultiChannelOverviewForm::cMultiChannelOverviewForm(const cControlData& control
 {
     setObjectName(QStringLiteral("MultiChannelOverviewForm"));
     mHelpTag = QStringLiteral("Bank");
-    mUi->setupUi(this, *this);
+    mUi->setupUi(this);
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
-    mUi->MakeWidget(this, *this);
 }
 
 cMultiChannelOverviewForm::~cMultiChannelOverviewForm()

@@ -14,6 +14,8 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QPalette>
+#include <QWidget>
 
 namespace OverviewBlock {
 
@@ -61,9 +63,15 @@ void LinkFromSelector(const sSelectorLink* links, size_t count, UBYTE remove)
                                  links[i].mDestination, links[i].mBothWays, remove, 1);
 }
 
-cCPRHighlightWidget* CopyPasteResetFrame(QWidget* parent, eCopyPasteResetTarget target, QRect place, QSize icon)
+QColor PaletteHighlight(const QWidget* widget)
 {
-    auto* frame = new cCPRHighlightWidget(parent, target, QString(), QString(), QColor(0, 0, 0, 0));
+    return widget->palette().color(QPalette::Highlight);
+}
+
+cCPRHighlightWidget* CopyPasteResetFrame(QWidget* parent, eCopyPasteResetTarget target, QRect place,
+                                         const QColor& colour, QSize icon)
+{
+    auto* frame = new cCPRHighlightWidget(parent, target, QString(), QString(), colour);
     frame->setGeometry(place);
     frame->SetIndicatorIconSize(RoundedSize(icon));
     frame->hide();

@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QRect>
 #include <QString>
 
@@ -51,9 +52,12 @@ void LinkFromSelector(const sSelectorLink (&links)[N], UBYTE remove = 0)
 // The selector's path with the surface's host in front.
 QByteArray SelectorPath();
 
+// The highlight colour of the widget's palette, the fill of the graph views' copy/paste/reset frames.
+QColor PaletteHighlight(const QWidget* widget);
+
 // The frames, hidden until their managers arm them, connected to the holder's managers.
 cCPRHighlightWidget* CopyPasteResetFrame(QWidget* parent, eCopyPasteResetTarget target, QRect place,
-                                         QSize icon = QSize(240, 40));
+                                         const QColor& colour, QSize icon = QSize(240, 40));
 cListenHighlightWidget* ListenFrame(QWidget* parent, cUIListenManager::eMonitorSourcePoint point, QRect place,
                                     QSize icon = QSize(240, 40));
 

@@ -56,7 +56,7 @@ void cPEQOverviewForm::Init(const QString& prefix)
     mOutputMeterDriver = new cStereoReadyMeterDriverWrapper(mOutputMeter, Name(prefix, "%s PEQ Out Meter").constData());
     mOutputMeter->setObjectName(QStringLiteral("OutputMeter"));
 
-    CopyPasteResetFrame(mPanel, CHANNEL_PEQ_TARGET, mGraph->geometry());
+    CopyPasteResetFrame(mPanel, CHANNEL_PEQ_TARGET, mGraph->geometry(), QColor(0, 0, 0, 0));
     ListenFrame(mPanel, cUIListenManager::MONITOR_PEQ, mGraph->geometry());
 
     std::vector<sSelectorLink> links = {

@@ -181,8 +181,8 @@ void cPreampOverviewForm::Build(const QString& title)
 
     const QRect preamp(20, 105, 79, 52);
     const QRect trim(20, 197, 79, 52);
-    mPreampFrame = CopyPasteResetFrame(mPanel, PREAMP_TARGET, preamp, QSize(120, 20));
-    mTrimFrame = CopyPasteResetFrame(mPanel, DIGITAL_ATTENUATOR_TARGET, trim, QSize(120, 20));
+    mPreampFrame = CopyPasteResetFrame(mPanel, PREAMP_TARGET, preamp, QColor(0, 0, 0, 0), QSize(120, 20));
+    mTrimFrame = CopyPasteResetFrame(mPanel, DIGITAL_ATTENUATOR_TARGET, trim, QColor(0, 0, 0, 0), QSize(120, 20));
     mPreampListen = ListenFrame(mPanel, cUIListenManager::MONITOR_PREAMP, preamp, QSize(120, 20));
     mTrimListen = ListenFrame(mPanel, cUIListenManager::MONITOR_TRIM, trim, QSize(120, 20));
 }
@@ -250,11 +250,9 @@ void cPreampOverviewForm::ConnectChannel(bool on)
 void cPreampOverviewForm::ChangeChannel(cChannel* channel)
 {
     ConnectChannel(false);
-    if (channel == nullptr || !channel->HasChannelTypeGotPreamp()) {
-        // The block keeps showing the last channel that had a preamp.
-        ConnectChannel(true);
+    // The block keeps showing the last channel that had a preamp, no longer following it.
+    if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
         return;
-    }
     mChannel = channel;
     ConnectChannel(true);
     UpdatePreamp();

@@ -5,8 +5,10 @@
 
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
@@ -247,6 +249,34 @@ TEST_F(RoutingScreenWindowTest, TheSetupMenuFollowsTheKindOfChannelSelected)
     QObject::disconnect(form->DCAMenu(), &cFormBase::AboutToShowFormSignal, nullptr, nullptr);
     QObject::disconnect(form->DirectOutMenu(), &cFormBase::AboutToHideFormSignal, nullptr, nullptr);
     QObject::disconnect(form->DirectOutMenu(), &cFormBase::AboutToShowFormSignal, nullptr, nullptr);
+}
+
+TEST_F(RoutingScreenWindowTest, AFormHasItsRoutingOptionsForTheSelectionBeforeItIsFirstShown)
+{
+    cRoutingForm* shown = OpenRouting(Channel(CST_INPUT, 0));
+    ASSERT_NE(shown, nullptr);
+    const struct
+    {
+        eChannelStripType mType;
+        bool mDirectOut;
+        bool mDCA;
+    } selections[] = {{CST_DCA, false, true}, {CST_INPUT, true, false}};
+    for (const auto& s : selections) {
+        Select(Channel(s.mType, 0));
+        SettleAll();
+        cRoutingForm form(*shown, nullptr);
+        EXPECT_FALSE(form.IsShowing());
+        cFormContextMenu* menu = form.SetupMenu();
+        ASSERT_NE(menu, nullptr) << int(s.mType);
+        EXPECT_EQ(menu->mHelpTag, QStringLiteral("DirectOutSourceSetup"));
+        for (cFormBase* setup : {static_cast<cFormBase*>(form.DirectOutMenu()), static_cast<cFormBase*>(form.DCAMenu())}) {
+            ASSERT_NE(setup, nullptr);
+            EXPECT_EQ(setup->parentWidget(), static_cast<QWidget*>(menu->mMenuPanel));
+            EXPECT_EQ(setup->geometry(), cQRVScreenScaling::GetScaledGeometry(0, 0, 270, 180));
+        }
+        EXPECT_EQ(!form.DirectOutMenu()->isHidden(), s.mDirectOut) << int(s.mType);
+        EXPECT_EQ(!form.DCAMenu()->isHidden(), s.mDCA) << int(s.mType);
+    }
 }
 
 TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndClosesWithoutRouting)

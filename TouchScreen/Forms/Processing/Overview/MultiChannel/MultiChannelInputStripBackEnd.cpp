@@ -12,6 +12,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -161,10 +162,7 @@ bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
 void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 {
     if (stripIndex() >= 0) {
-        // The strip hands its index over on a change and again at its completion: the same index
-        // written again is no attempt to change it, and no error.
-        if (index != stripIndex())
-            DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
+        DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
         return;
     }
     if (index < 0)
@@ -254,9 +252,6 @@ DRIVER_SETTER(setGateGraphTypeDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRA
 
 void cMultiChannelInputStripBackEnd::setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver)
 {
-    // A gain-reduction meter falls back as soon as the reduction does.
-    if (driver != nullptr)
-        driver->setDecayStep(GAIN_OFF);
     if (SwapDriver(DRIVER_GATE_GR_METER, driver))
         Q_EMIT gateGRMeterDriverChanged();
 }
@@ -274,35 +269,34 @@ void cMultiChannelInputStripBackEnd::setFiltersGraphDriverWrapper(cPEQQmlDriverW
         Q_EMIT filtersGraphDriverWrapperChanged();
 }
 
-void cMultiChannelInputStripBackEnd::LinkCurve(int group)
+void cMultiChannelInputStripBackEnd::LinkFilterCurves(UBYTE remove)
 {
-    cPEQQmlDriverWrapper* wrapper = group == GROUP_FILTERS ? filtersGraphDriverWrapper() : peqGraphDriverWrapper();
+    cPEQQmlDriverWrapper* wrapper = filtersGraphDriverWrapper();
     cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
-    if (peq == nullptr || !HasProcessingChannel())
+    if (peq == nullptr || mHPFSource.isEmpty())
         return;
-    // Kept like every other link of the strip, one way, so that a bank change can take back the
-    // ones still waiting in the builder's queue.
-    const auto link = [this, group, peq](const QString& source, UWORD sourceParameter, cPEQNetObject::eGroup value,
-                                         int band) {
-        MultiChannelStripLinks::Queue(Links(group), source.toLocal8Bit(), sourceParameter,
-                                      QByteArray(peq->GetName()), peq->GroupParameter(value, band), true);
+    // A source the rack has taken down took its links with it (as for the EQ curve).
+    const auto gone = [remove](const QByteArray& source) {
+        return remove != 0 && MultiChannelStripLinks::IsLocalObjectGone(source.constData());
     };
-    using P = cPEQNetObject;
+    if (!gone(mHPFSource))
+        peq->LinkBand(0, mHPFSource.constData(), kHPFBypass, 0, kHPFFrequency, 0, 0, kHPFType, remove, false, 0, 0, 0,
+                      0, 0, 0);
+    if (!gone(mLPFSource))
+        peq->LinkBand(1, mLPFSource.constData(), kLPFBypass, 0, kLPFFrequency, 0, 0, 0, remove, false, kLPFRangeLow,
+                      kLPFRangeHigh, 0, 0, 0, kLPFType);
+}
+
+void cMultiChannelInputStripBackEnd::RemoveGroup(int group)
+{
     if (group == GROUP_FILTERS) {
-        // What the filters' sources do not hold: the low pass's range and type. Linking no
-        // parameter only sets the defaults.
-        peq->LinkBand(1, mChannel->GetLPFIntermediateName(), 0, 0, 0, 0, 0, 0, 0, false, kLPFRangeLow, kLPFRangeHigh, 0,
-                      0, 0, kLPFType);
-        const QString hpf = QString::fromLocal8Bit(mChannel->GetHPFIntermediateName());
-        const QString lpf = QString::fromLocal8Bit(mChannel->GetLPFIntermediateName());
-        link(hpf, kHPFBypass, P::GROUP_BYPASS, 0);
-        link(hpf, kHPFFrequency, P::GROUP_FREQ, 0);
-        link(hpf, kHPFType, P::GROUP_TYPE, 0);
-        link(lpf, kLPFBypass, P::GROUP_BYPASS, 1);
-        link(lpf, kLPFFrequency, P::GROUP_FREQ, 1);
-        return;
+        LinkFilterCurves(MultiChannelStripLinks::kRemoveLink);
+        mHPFSource.clear();
+        mLPFSource.clear();
+    } else if (group == GROUP_EQ) {
+        UnlinkEQCurve();
     }
-    MultiChannelStripLinks::QueueEQCurve(Links(group), *mChannel, *peq);
+    cMultiChannelProcessingStripBackEnd::RemoveGroup(group);
 }
 
 void cMultiChannelInputStripBackEnd::MakeGroupLinks(int group)
@@ -353,8 +347,15 @@ void cMultiChannelInputStripBackEnd::MakeGroupLinks(int group)
                    QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
         return;
     case GROUP_FILTERS:
+        if (!HasProcessingChannel())
+            return;
+        mHPFSource = mChannel->GetHPFIntermediateName();
+        mLPFSource = mChannel->GetLPFIntermediateName();
+        LinkFilterCurves(0);
+        return;
     case GROUP_EQ:
-        LinkCurve(group);
+        if (HasProcessingChannel())
+            LinkEQCurve();
         return;
     case GROUP_GATE_GRAPH: {
         if (!HasProcessingChannel() || gateGraphTypeDriver() == nullptr || gateGraphThresholdDriver() == nullptr

@@ -4,6 +4,8 @@
 #include "TouchScreen/Core/UIExternalDevice.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelProcessingStripBackEnd.h"
 
+#include <QByteArray>
+
 #include <memory>
 #include <vector>
 
@@ -145,7 +147,9 @@ private:
     // An input channel with a strip type, mono or the left leg of a pair: what the curves, the
     // gate and the compressor need.
     bool HasProcessingChannel() const;
-    void LinkCurve(int group);
+    // The filter curves from the channel's high and low pass, or those links taken down again.
+    void LinkFilterCurves(UBYTE remove);
+    void RemoveGroup(int group) override;
     void NameOwnDrivers() override;
     bool CanLink() const override { return HasInputChannel(); }
     void MakeGroupLinks(int group) override;
@@ -157,6 +161,9 @@ private:
     ePanType mPanType = NoPan;
     // Cleared by the first channel change: only later ones wait for the system builder.
     bool mFirstChannel = true;
+    // The high and low pass the filter curves are linked from; empty when not linked.
+    QByteArray mHPFSource;
+    QByteArray mLPFSource;
     std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mAMMMeterDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;

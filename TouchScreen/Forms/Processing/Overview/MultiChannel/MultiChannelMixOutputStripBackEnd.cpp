@@ -165,6 +165,13 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
     MultiChannelStripLinks::WaitForTheSystemBuilder();
 }
 
+void cMultiChannelMixOutputStripBackEnd::RemoveGroup(int group)
+{
+    if (group == GROUP_EQ)
+        UnlinkEQCurve();
+    cMultiChannelProcessingStripBackEnd::RemoveGroup(group);
+}
+
 void cMultiChannelMixOutputStripBackEnd::MakeGroupLinks(int group)
 {
     switch (eGroup(group)) {
@@ -184,8 +191,7 @@ void cMultiChannelMixOutputStripBackEnd::MakeGroupLinks(int group)
                    QStringLiteral("Metering Repeater"), kMixMeterLevelAndPeak);
         return;
     case GROUP_EQ:
-        if (cPEQNetObject* peq = peqGraphDriverWrapper() != nullptr ? peqGraphDriverWrapper()->driver() : nullptr)
-            MultiChannelStripLinks::QueueEQCurve(Links(group), *mChannel, *peq);
+        LinkEQCurve();
         return;
     case GROUP_COMP_GRAPH:
         QueueCompressorGraph(group);

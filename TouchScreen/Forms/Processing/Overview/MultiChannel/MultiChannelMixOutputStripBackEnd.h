@@ -70,6 +70,7 @@ private:
     bool HasValidChannel() const;
     bool CanLink() const override { return HasValidChannel(); }
     void MakeGroupLinks(int group) override;
+    void RemoveGroup(int group) override;
 
     ePanType mPanType = NoPan;
 };

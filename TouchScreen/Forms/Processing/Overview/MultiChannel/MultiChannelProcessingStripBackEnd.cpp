@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 
 cMultiChannelProcessingStripBackEnd::cMultiChannelProcessingStripBackEnd(QObject* parent,
@@ -65,8 +66,6 @@ DRIVER_SETTER(setCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GR
 
 void cMultiChannelProcessingStripBackEnd::setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver)
 {
-    if (driver != nullptr)
-        driver->setDecayStep(GAIN_OFF);
     if (SwapDriver(DRIVER_COMP_GR_METER, driver))
         Q_EMIT compGRMeterDriverChanged();
 }
@@ -104,9 +103,37 @@ void cMultiChannelProcessingStripBackEnd::RemoveGroup(int group)
                    &cMultiChannelProcessingStripBackEnd::RefreshSocketSRCBypass);
 }
 
+void cMultiChannelProcessingStripBackEnd::LinkEQCurve()
+{
+    cPEQQmlDriverWrapper* wrapper = peqGraphDriverWrapper();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
+    if (peq == nullptr || mChannel == nullptr)
+        return;
+    const int bands = mChannel->GetNumberOfParamEQBands();
+    if (bands <= 0)
+        return;
+    mEQSource = mChannel->GetPEQIntermediateName();
+    mEQBands = bands;
+    MultiChannelStripLinks::LinkEQCurve(*peq, mEQSource.constData(), mEQBands, 0);
+}
+
+void cMultiChannelProcessingStripBackEnd::UnlinkEQCurve()
+{
+    cPEQQmlDriverWrapper* wrapper = peqGraphDriverWrapper();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
+    // A source the rack has taken down (a pairing change remakes every input intermediate) took
+    // its links with it: asking for their removal would only send the builder looking for it.
+    if (peq != nullptr && !mEQSource.isEmpty() && !MultiChannelStripLinks::IsLocalObjectGone(mEQSource.constData()))
+        MultiChannelStripLinks::LinkEQCurve(*peq, mEQSource.constData(), mEQBands, MultiChannelStripLinks::kRemoveLink);
+    mEQSource.clear();
+    mEQBands = 0;
+}
+
 void cMultiChannelProcessingStripBackEnd::QueuePreamp(int group)
 {
     mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
+    // The drivers may come after the channel: the flags follow the socket the links are made for.
+    UpdateSourceFlags();
     if (mPreampSocketProxy == nullptr)
         return;
     connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
@@ -118,6 +145,7 @@ void cMultiChannelProcessingStripBackEnd::QueuePreamp(int group)
 void cMultiChannelProcessingStripBackEnd::QueueSRCBypass(int group)
 {
     mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
+    UpdateSourceFlags();
     if (mSRCSocketProxy == nullptr)
         return;
     connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,

@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
 
+#include <QByteArray>
 #include <QPointer>
 
 class cSocketProxy;
@@ -245,6 +246,10 @@ protected:
     ~cMultiChannelProcessingStripBackEnd() override;
 
     void RemoveGroup(int group) override;
+    // The EQ curve linked from the channel's EQ, or those links taken down again from the EQ
+    // they were made for.
+    void LinkEQCurve();
+    void UnlinkEQCurve();
     // The preamp's gain, pad and phantom power, and the converter bypass, from the proxy of the
     // socket feeding the channel, which the group then follows.
     void QueuePreamp(int group);
@@ -258,6 +263,10 @@ protected:
     cMultiChannelStripReceiver* Receiver() const { return mReceiver; }
 
 private:
+    // The EQ the curve is linked from and its number of bands; empty when not linked.
+    QByteArray mEQSource;
+    int mEQBands = 0;
+
     const sSocketGroups mSocketGroups;
     QPointer<cSocketProxy> mPreampSocketProxy;
     QPointer<cSocketProxy> mSRCSocketProxy;

@@ -39,8 +39,8 @@ constexpr int kCompTypeDucker = 5;
 constexpr std::array<UWORD, kCompressorGraphDrivers> kCompressorGraphParameters = {
     0x1008, 0x1000, 0x1006, 0x1002, 0x100D, 0x1001, 0x100F, 0x1012, 0x1013, 0x1014, 0x1007};
 
-// Whether a source of this unit is no longer registered. A path naming another unit
-// ("unit/object") cannot be told from here.
+} // namespace
+
 bool IsLocalObjectGone(const char* path)
 {
     if (std::strchr(path, '/') != nullptr)
@@ -49,8 +49,6 @@ bool IsLocalObjectGone(const char* path)
     const cRegistryRouter* registry = gRegistryRouter.Load();
     return registry != nullptr && registry->FindObjectByName(path) == nullptr;
 }
-
-} // namespace
 
 void Queue(std::vector<sParameterLinkingCommand>& links, const QByteArray& sourcePath, UWORD sourceParameter,
            const QByteArray& destinationPath, UWORD destinationParameter, bool synchronised, bool bidirectional)
@@ -145,26 +143,14 @@ void QueueCompressorGraph(std::vector<sParameterLinkingCommand>& links, const QB
         Queue(links, compressor, kCompressorGraphParameters[link], DriverName(drivers[link]), kValue, true);
 }
 
-void QueueEQCurve(std::vector<sParameterLinkingCommand>& links, cChannel& channel, const cPEQNetObject& curve)
+void LinkEQCurve(cPEQNetObject& curve, const char* source, int bands, UBYTE remove)
 {
-    // The parameters are laid out for all the channel's bands, however many the curve draws.
-    const int n = channel.GetNumberOfParamEQBands();
-    if (n <= 0)
-        return;
-    const QByteArray eq = channel.GetPEQIntermediateName();
-    const QByteArray name = curve.GetName();
-    using P = cPEQNetObject;
-    Queue(links, eq, kEQBypass, name, P::kFullyBypassedParameter, true);
-    const auto link = [&](int offset, P::eGroup value, int band) {
-        Queue(links, eq, UWORD(kEQFirstBand + offset + band), name, curve.GroupParameter(value, band), true);
-    };
-    for (int band = 0; band < std::min(n, curve.NumberOfBands()); ++band) {
-        link(5 * n, P::GROUP_BYPASS, band);
-        link(6 * n, P::GROUP_FREQ_RANGE, band);
-        link(n, P::GROUP_FREQ, band);
-        link(2 * n, P::GROUP_WIDTH, band);
-        link(0, P::GROUP_GAIN, band);
-        link(3 * n, P::GROUP_TYPE, band);
+    const int n = bands;
+    for (int band = 0; band < n; ++band) {
+        curve.LinkBypass(source, kEQBypass, remove);
+        curve.LinkBand(band, source, UWORD(kEQFirstBand + 5 * n + band), UWORD(kEQFirstBand + 6 * n + band),
+                       UWORD(kEQFirstBand + n + band), UWORD(kEQFirstBand + 2 * n + band), UWORD(kEQFirstBand + band),
+                       UWORD(kEQFirstBand + 3 * n + band), remove, false, 0, 0, 0, 0, 0, 0);
     }
 }
 

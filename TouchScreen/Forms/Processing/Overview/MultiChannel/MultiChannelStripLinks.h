@@ -28,6 +28,11 @@ void Queue(std::vector<sParameterLinkingCommand>& links, const QByteArray& sourc
 // Takes every kept link away, and forgets them: one still waiting in the builder's queue is taken
 // back out of it, one made (or being made) is asked to be removed.
 void RemoveAll(std::vector<sParameterLinkingCommand>& links);
+// Whether a source of this unit is no longer registered. A path naming another unit
+// ("unit/object") cannot be told from here.
+bool IsLocalObjectGone(const char* path);
+// The remove flag of a link command that takes its link down.
+constexpr UBYTE kRemoveLink = 255;
 // For a strip whose drivers go with it: forgets every command still waiting for a driver of these
 // names, makes and removes alike. What is made goes with the drivers; a remove left queued would
 // look for them in vain.
@@ -52,9 +57,10 @@ using tCompressorGraphDrivers = std::array<const QObject*, kCompressorGraphDrive
 // type first so that the graph knows how to draw what follows, the bypass last.
 void QueueCompressorGraph(std::vector<sParameterLinkingCommand>& links, const QByteArray& compressor,
                           const tCompressorGraphDrivers& drivers);
-// Links an EQ curve's net object from the channel's EQ: the whole EQ's bypass once, then each
-// band's bypass, frequency range, frequency, width, gain and type, for as many bands as both have.
-void QueueEQCurve(std::vector<sParameterLinkingCommand>& links, cChannel& channel, const cPEQNetObject& curve);
+// Links an EQ curve's net object from a channel's EQ of that many bands, or takes the links down
+// (remove non-zero): for each band the whole EQ's bypass, then the band's bypass, frequency range,
+// frequency, width, gain and type.
+void LinkEQCurve(cPEQNetObject& curve, const char* source, int bands, UBYTE remove);
 
 // The proxy of the socket feeding the channel; null when its source is no socket.
 cSocketProxy* SourceSocketProxy(const cChannel* channel);

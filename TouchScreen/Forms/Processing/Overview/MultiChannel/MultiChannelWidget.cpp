@@ -23,10 +23,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHideEvent>
 #include <QMetaObject>
 #include <QQmlContext>
-#include <QShowEvent>
 #include <QTimer>
 #include <QtQml>
 
@@ -78,17 +76,9 @@ QList<QUrl> cMultiChannelWidget::QmlToReadAhead()
     return urls;
 }
 
-cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent)
-    : cMultiChannelWidget(controlData, parent, QRect())
-{
-}
-
-cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent, const QRect& geometry)
+cMultiChannelWidget::cMultiChannelWidget(QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
-    , cControlData(controlData)
 {
-    if (geometry.isValid())
-        setGeometry(geometry);
     RegisterQmlTypes();
     // Its strips' drivers may go with notices still queued for them.
     cDriverNoticeCollector::Install();
@@ -108,7 +98,6 @@ cMultiChannelWidget::~cMultiChannelWidget()
     if (mBanks != nullptr)
         mBanks->StopListeningToBankConfigurationChanges(this);
     mThrottleTimer->stop();
-    mTearingDown = true;
     // With the lock held the syscall thread makes no new driver change while the strips go.
     cMessagesPollLocker locker;
     // Only this widget's own queued calls go with it. Delivering everyone's here would run them
@@ -160,10 +149,9 @@ void cMultiChannelWidget::Setup()
     mUpdateThrottle = false;
     Synchronise(holder->GetSelectedStripBank(), holder->GetSelectedStripLayer(), false);
     mUpdateThrottle = false;
+    mTargetHighlightsVisible = false;
+    mListenHighlightsVisible = false;
     if (cUICopyPasteResetManager* cpr = holder->GetCopyPasteResetManager()) {
-        // A task or the listen switch already on when the bank is made: its frames are made with
-        // the strips and show at once.
-        SetTargetHighlightWidgetsVisible(cpr->PendingTask() != NO_TASK);
         connect(cpr, &cUICopyPasteResetManager::CPRHighlightWidgetsVisible, this,
                 [this](bool visible, eCopyPasteResetTask) { SetTargetHighlightWidgetsVisible(visible); });
         connect(cpr, &cUICopyPasteResetManager::MostRecentCopiedTarget, this,
@@ -172,7 +160,6 @@ void cMultiChannelWidget::Setup()
         DebugErrTrace(TRACE_HERE, "Copy Paste Reset manager not created");
     }
     if (cUIListenManager* listen = holder->GetListenManager()) {
-        SetListenHighlightsVisible(listen->IsListenSwitchOn());
         connect(listen, &cUIListenManager::ListenSwitchStatusChanged, this,
                 [this](bool on) { SetListenHighlightsVisible(on); });
     } else {
@@ -187,8 +174,6 @@ void cMultiChannelWidget::Setup()
 
 void cMultiChannelWidget::SetupQML()
 {
-    // Made hidden, as a screen made ahead is, its strips are made in the background.
-    mStripsIncubate = !isVisible();
     Context()->setContextProperty(QStringLiteral("owner"), this);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
@@ -503,10 +488,6 @@ void cMultiChannelWidget::SetTargetHighlightWidgetsVisible(bool Visible)
 {
     const bool before = highlightWidgetsVisible();
     mTargetHighlightsVisible = Visible;
-    if (Visible && !mTargetFramesMade) {
-        mTargetFramesMade = true;
-        Q_EMIT targetFramesMadeChanged();
-    }
     if (highlightWidgetsVisible() != before)
         Q_EMIT highlightWidgetsVisibleChanged();
 }
@@ -520,10 +501,6 @@ void cMultiChannelWidget::SetListenHighlightsVisible(bool Visible)
 {
     const bool before = highlightWidgetsVisible();
     mListenHighlightsVisible = Visible;
-    if (Visible && !mListenFramesMade) {
-        mListenFramesMade = true;
-        Q_EMIT listenFramesMadeChanged();
-    }
     if (highlightWidgetsVisible() != before)
         Q_EMIT highlightWidgetsVisibleChanged();
 }
@@ -546,8 +523,10 @@ void cMultiChannelWidget::BlockPressed(eProcessingState state)
 {
     if (highlightWidgetsVisible())
         return;
-    if (cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()))
-        window->ChangeProccessingTab(state);
+    // The touch-screen window the bank is shown in; the application above this library gives no
+    // other way to it.
+    if (auto* dialog = dynamic_cast<cUserInterfaceDialogBase*>(window()))
+        dialog->ChangeProccessingTab(state);
 }
 
 void cMultiChannelWidget::preampMousePressed(cChannel*)
@@ -602,46 +581,6 @@ void cMultiChannelWidget::auxSendPrePostDriverCreated(int StripIndex, int Channe
 {
     if (ChannelNumber >= 0 && ChannelNumber < kNumberOfSlots)
         mAuxSendPrePostDrivers[ChannelNumber].insert(StripIndex, Driver);
-}
-
-void cMultiChannelWidget::SetStripsIncubate(bool incubate)
-{
-    if (incubate == mStripsIncubate)
-        return;
-    mStripsIncubate = incubate;
-    Q_EMIT stripsIncubateChanged();
-}
-
-void cMultiChannelWidget::FinishStrips()
-{
-    if (!mStripsIncubate)
-        return;
-    SetStripsIncubate(false);
-    SetStripsIncubate(!isVisible());
-}
-
-void cMultiChannelWidget::stripBuilding(bool Building)
-{
-    mSlotsBuilding += Building ? 1 : -1;
-    if (mSlotsBuilding < 0) {
-        DebugErrTrace(TRACE_HERE, "A bank slot ended making strips it had not begun");
-        mSlotsBuilding = 0;
-    }
-    if (!Building && mSlotsBuilding == 0 && !mTearingDown)
-        Q_EMIT StripsMade();
-}
-
-void cMultiChannelWidget::showEvent(QShowEvent* event)
-{
-    // Before the view draws its first frame: no strip a person sees is half made.
-    SetStripsIncubate(false);
-    cQQuickWidgetWithOwnContext::showEvent(event);
-}
-
-void cMultiChannelWidget::hideEvent(QHideEvent* event)
-{
-    cQQuickWidgetWithOwnContext::hideEvent(event);
-    SetStripsIncubate(true);
 }
 
 bool cMultiChannelWidget::eventFilter(QObject* watched, QEvent* event)

@@ -2,7 +2,6 @@
 
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
-#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
@@ -11,7 +10,6 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -20,8 +18,6 @@
 class cAudioSendPoint;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotSwitchDriver;
-class QHideEvent;
-class QShowEvent;
 class QTimer;
 
 // The bank overview's host ("qrc:/Processing/Overview/MultiChannelWidget.qml", published to it as
@@ -29,9 +25,7 @@ class QTimer;
 // 200 ms tick, each slot's source text and preamp flag, the selected channel and the state of the
 // copy/paste/reset and listen highlights. A tap on a strip selects its channel for the whole UI; a
 // tap on a block of the selected strip asks the window for that block's processing tab.
-class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
-                            public cControlData,
-                            public cBankConfigurationChangeListener
+class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConfigurationChangeListener
 {
     Q_OBJECT
     Q_PROPERTY(int numberOfStrips READ numberOfStrips NOTIFY numberOfStripsChanged)
@@ -45,19 +39,8 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
     Q_PROPERTY(int backgroundOffsetX READ backgroundOffsetX NOTIFY backgroundOffsetXChanged)
     Q_PROPERTY(int backgroundOffsetY READ backgroundOffsetY NOTIFY backgroundOffsetYChanged)
     Q_PROPERTY(bool highlightWidgetsVisible READ highlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
-    // The strips make their copy/paste/reset frames, and their listen frames, the first time a
-    // task or the listen switch asks for them; then keep them.
-    Q_PROPERTY(bool targetFramesMade READ targetFramesMade NOTIFY targetFramesMadeChanged)
-    Q_PROPERTY(bool listenFramesMade READ listenFramesMade NOTIFY listenFramesMadeChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
-    // The view's size when the screen is made: the root takes it from the start, so that the
-    // strips are laid out once and not again when the view sizes its root after making it.
-    Q_PROPERTY(int viewWidth READ width CONSTANT)
-    Q_PROPERTY(int viewHeight READ height CONSTANT)
-    // While the view is hidden its strips are made in slices that give way to input; once it
-    // shows, what is left of them is finished before its first frame.
-    Q_PROPERTY(bool stripsIncubate READ stripsIncubate NOTIFY stripsIncubateChanged)
 
 public:
     static constexpr int kNumberOfSlots = 12;
@@ -66,9 +49,7 @@ public:
     static constexpr const char* kScreenUrl = "qrc:/Processing/Overview/MultiChannelWidget.qml";
     static constexpr const char* kVirtualSoundCheckModeName = "MultiChannel Revavir AzaviVezuz Mode";
 
-    cMultiChannelWidget(const cControlData& controlData, QWidget* parent);
-    // Placed at its final geometry before its strips are made, so that they are laid out once.
-    cMultiChannelWidget(const cControlData& controlData, QWidget* parent, const QRect& geometry);
+    explicit cMultiChannelWidget(QWidget* parent);
     ~cMultiChannelWidget() override;
 
     // The screen's QML types, once per process.
@@ -87,16 +68,8 @@ public:
     int backgroundOffsetX() const { return mBackgroundOffsetX; }
     int backgroundOffsetY() const { return mBackgroundOffsetY; }
     bool highlightWidgetsVisible() const { return mTargetHighlightsVisible || mListenHighlightsVisible; }
-    bool targetFramesMade() const { return mTargetFramesMade; }
-    bool listenFramesMade() const { return mListenFramesMade; }
     int virtualSoundCheckMode() const;
     double screenScalingFactor() const;
-    bool stripsIncubate() const { return mStripsIncubate; }
-
-    // True when every slot's strips are made: none is being made in the background.
-    bool StripsReady() const { return mSlotsBuilding == 0; }
-    // Makes what is left of the strips now. Showing the view does it by itself.
-    void FinishStrips();
 
     eBank GetCurrentBank() const { return mCurrentBank; }
     UBYTE GetCurrentLayer() const { return mCurrentLayer; }
@@ -121,8 +94,6 @@ public:
                                               cQtSignalSlotContinuousControllerDriver* Driver);
     Q_INVOKABLE void auxSendOnDriverCreated(int StripIndex, int ChannelNumber, cQtSignalSlotSwitchDriver* Driver);
     Q_INVOKABLE void auxSendPrePostDriverCreated(int StripIndex, int ChannelNumber, cQtSignalSlotSwitchDriver* Driver);
-    // A slot began or ended making strips in the background.
-    Q_INVOKABLE void stripBuilding(bool Building);
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -155,22 +126,14 @@ Q_SIGNALS:
     void backgroundOffsetXChanged();
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
-    void targetFramesMadeChanged();
-    void listenFramesMadeChanged();
     void virtualSoundCheckModeChanged();
-    void stripsIncubateChanged();
-    // The last strip made in the background is made: StripsReady() is true.
-    void StripsMade();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void Setup();
     void SetupQML();
-    void SetStripsIncubate(bool incubate);
     void ConnectSignals();
     // Records the request; carries it out unless a refresh was made in this throttle period.
     void Synchronise(eBank bank, UBYTE layer, bool force);
@@ -204,13 +167,8 @@ private:
     bool mUpdateThrottle = false;
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
-    bool mTargetFramesMade = false;
-    bool mListenFramesMade = false;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualSoundCheckModeDriver;
     QList<QPointer<cChannel>> mConnectedChannels;
     QPointer<cUIBankSwitcherManager> mBanks;
     QTimer* mThrottleTimer = nullptr;
-    bool mStripsIncubate = true;
-    int mSlotsBuilding = 0;
-    bool mTearingDown = false;
 };

@@ -24,6 +24,7 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -61,8 +62,11 @@
 
 #include <chrono>
 #include <functional>
+#include <ios>
+#include <iterator>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -245,11 +249,10 @@ TEST_F(MultiChannelOverviewTest, TheBankViewsQmlReadsAheadWithoutErrors)
     ReadQmlAhead(cMultiChannelWidget::QmlToReadAhead());
 }
 
-// A bank made while a task waits or the listen switch is on makes its frames with its strips, and
-// they show the task's look, or the listen frame, at once: the task's and the switch's messages
-// went out before the frames existed. During a paste only the kind copied last shows. First in the
-// suite: a bank view made by an earlier case lets the frames learn the task another way.
-TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesAtOnce)
+// A bank made while a task waits or the listen switch is on makes its frames with its strips but
+// starts with both highlight flags clear, so presses reach its strips; the next task or switch
+// change sets them, and the frames show.
+TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsStartsWithItsHighlightFlagsClear)
 {
     cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
     cUIListenManager* listen = cUIManagerHolder::Instance()->GetListenManager();
@@ -259,43 +262,48 @@ TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesA
     {
         eCopyPasteResetTask mTask;
         bool mListen;
-        const char* mShown;
-        const char* mHidden;
-        const char* mText;
+        const char* mFrame;
     } cases[] = {
-        {COPY_TASK, false, "gateHighlight1Target", nullptr, "Copy"},
-        {RESET_TASK, false, "filtersHighlightTarget1", nullptr, "Reset"},
-        {PASTE_TASK, false, "eqHighlight1Target", "gateHighlight1Target", "Paste"},
-        {NO_TASK, true, "eqHighlight1Listen", "eqHighlight1Target", nullptr},
+        {COPY_TASK, false, "gateHighlight1Target"},
+        {NO_TASK, true, "eqHighlight1Listen"},
     };
+    cMultiChannelOverviewForm* shown = BankForm();
+    ASSERT_NE(shown, nullptr);
     for (const auto& step : cases) {
-        SCOPED_TRACE(step.mShown);
-        // A window whose bank view is made only below.
-        RebuildWindow();
-        if (step.mTask == PASTE_TASK)
-            copies->TaskCompleted(COPY_TASK, CHANNEL_PEQ_TARGET, {CST_INPUT, 0});
+        SCOPED_TRACE(step.mFrame);
         copies->SetPendingTask(step.mTask);
         listen->SetListenSwitch(step.mListen);
-        ASSERT_EQ(listen->IsListenSwitchOn(), step.mListen);
-        cMultiChannelWidget* widget = Widget();
+        SettleShell();
+        // A bank view made only now.
+        cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
+        form.show();
+        SettleShell();
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->highlightWidgetsVisible()) << "presses wait while the frames show";
+        EXPECT_FALSE(widget->highlightWidgetsVisible());
         QQuickItem* strip = FirstInputStrip(widget);
         ASSERT_NE(strip, nullptr);
-        QQuickItem* shown = ItemNamed(strip, QString::fromLatin1(step.mShown));
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        if (step.mText != nullptr)
-            EXPECT_TRUE(shown->property("text").toString().startsWith(QLatin1String(step.mText)))
-                << qPrintable(shown->property("text").toString());
-        if (step.mHidden != nullptr) {
-            QQuickItem* hidden = ItemNamed(strip, QString::fromLatin1(step.mHidden));
-            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << step.mHidden;
+        QQuickItem* frame = ItemNamed(strip, QString::fromLatin1(step.mFrame));
+        EXPECT_NE(frame, nullptr) << "made with the strip";
+
+        if (step.mListen) {
+            listen->SetListenSwitch(false);
+            SettleShell();
+            listen->SetListenSwitch(true);
+        } else {
+            copies->SetPendingTask(NO_TASK);
+            SettleShell();
+            copies->SetPendingTask(step.mTask);
         }
+        SettleShell();
+        EXPECT_TRUE(widget->highlightWidgetsVisible());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
         copies->SetPendingTask(NO_TASK);
         listen->SetListenSwitch(false);
         SettleShell();
-        EXPECT_FALSE(shown->isVisible());
+        EXPECT_FALSE(widget->highlightWidgetsVisible());
+        EXPECT_FALSE(frame->isVisible());
     }
 }
 
@@ -359,31 +367,34 @@ TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankA
         << "the strips over the dark background, not the view's green";
 }
 
-// The strips are laid out once, at the view's final size: the form's first show resizes nothing.
-TEST_F(MultiChannelOverviewTest, TheBankViewIsMadeAtItsFinalSize)
+// The form places its view at (10, 10), 770 x 540, and scales it with itself; shown, the screen's
+// root takes the view's scaled size.
+TEST_F(MultiChannelOverviewTest, TheBankViewIsPlacedAndScaledWithItsForm)
 {
     cMultiChannelOverviewForm* shown = BankForm();
     ASSERT_NE(shown, nullptr);
-    cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
-    cMultiChannelWidget* widget = form.GetMultiChannelWidget();
-    ASSERT_NE(widget, nullptr);
-    QQuickItem* root = widget->rootObject();
-    ASSERT_NE(root, nullptr);
-    const QRect geometry = cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540);
-    EXPECT_EQ(widget->geometry(), geometry);
-    EXPECT_EQ(root->size(), QSizeF(geometry.size())) << "the strips were made at this size";
-    QSignalSpy widths(root, &QQuickItem::widthChanged);
-    QSignalSpy heights(root, &QQuickItem::heightChanged);
-    form.show();
-    SettleShell();
-    EXPECT_EQ(widths.count() + heights.count(), 0) << "no second layout at the first show";
-    EXPECT_EQ(root->size(), QSizeF(geometry.size()));
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {1.0, 1.5}) {
+        SCOPED_TRACE(factor);
+        cScreenScaling::SetScalingFactor(factor);
+        cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), &form);
+        const QRect geometry = cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540);
+        EXPECT_EQ(widget->geometry(), geometry);
+        form.show();
+        SettleShell();
+        ASSERT_NE(widget->rootObject(), nullptr);
+        EXPECT_EQ(widget->rootObject()->size(), QSizeF(geometry.size()));
+        form.hide();
+    }
+    cScreenScaling::SetScalingFactor(before);
 }
 
-// A bank made hidden, as a screen made ahead is, makes its strips in slices between which the event
-// loop answers what waits (a press); showing it finishes what is left before its first frame, on
-// the channels the bank shows then, whatever it showed when made.
-TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShowsThemWhole)
+// A bank makes each slot's strip as it is made, hidden (as a screen made ahead is) or not, and
+// follows the channels the bank shows later.
+TEST_F(MultiChannelOverviewTest, ABankMakesItsStripsAsItIsMade)
 {
     cMultiChannelOverviewForm* shown = BankForm();
     ASSERT_NE(shown, nullptr);
@@ -413,21 +424,11 @@ TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShow
         }
     };
     {
-        SCOPED_TRACE("made and left hidden");
+        SCOPED_TRACE("made hidden");
         cMultiChannelOverviewForm form(screen);
         cMultiChannelWidget* widget = form.GetMultiChannelWidget();
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->stripsIncubate());
-        EXPECT_FALSE(widget->StripsReady());
-        EXPECT_EQ(ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1")), nullptr)
-            << "the constructor leaves the strips to the event loop";
-        bool answeredWhileMaking = false;
-        QTimer::singleShot(0, widget, [&] { answeredWhileMaking = !widget->StripsReady(); });
-        QSignalSpy made(widget, &cMultiChannelWidget::StripsMade);
-        ASSERT_TRUE(made.wait(10000));
-        EXPECT_TRUE(answeredWhileMaking) << "a call queued behind the strips ran between their slices";
-        EXPECT_TRUE(widget->StripsReady());
-        EXPECT_EQ(made.count(), 1);
+        EXPECT_FALSE(widget->isVisible());
         expectWhole(widget);
     }
     {
@@ -437,24 +438,10 @@ TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShow
         ASSERT_NE(widget, nullptr);
         const int mixSlot = ShowAMix(widget);
         ASSERT_GE(mixSlot, 0);
-        EXPECT_FALSE(widget->StripsReady());
+        expectWhole(widget);
         form.show();
-        EXPECT_FALSE(widget->stripsIncubate());
-        EXPECT_TRUE(widget->StripsReady()) << "finished as it shows, before any frame";
         expectWhole(widget);
         form.hide();
-        EXPECT_TRUE(widget->stripsIncubate());
-    }
-    {
-        SCOPED_TRACE("taken down while its strips are being made");
-        auto form = std::make_unique<cMultiChannelOverviewForm>(screen);
-        QPointer<cMultiChannelWidget> widget = form->GetMultiChannelWidget();
-        ASSERT_NE(widget, nullptr);
-        // Some strips made, the rest still being made.
-        QTest::qWait(20);
-        form.reset();
-        EXPECT_TRUE(widget.isNull());
-        QTest::qWait(50);
     }
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
@@ -763,8 +750,8 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
         return found;
     };
 
-    EXPECT_EQ(ItemNamed(strip, QStringLiteral("eqHighlight1Target")), nullptr) << "no frame before a task";
-    EXPECT_EQ(ItemNamed(strip, QStringLiteral("hpfTarget1")), nullptr);
+    ASSERT_NE(ItemNamed(strip, QStringLiteral("eqHighlight1Target")), nullptr) << "made with the strip";
+    EXPECT_FALSE(ItemNamed(strip, QStringLiteral("eqHighlight1Target"))->isVisible()) << "hidden until a task";
     cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
     ASSERT_NE(copies, nullptr);
     QQuickItem* frame = nullptr;
@@ -868,6 +855,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     Tick(widget);
     widget->HomePressed(1);
     Tick(widget);
+    EXPECT_EQ(Log().CountErrors("Strip index aleady set"), 0) << "the bank's strips give their index once";
     auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
     std::unique_ptr<cQtSignalSlotContinuousControllerDriver> gain, pan;
     std::unique_ptr<cQtSignalSlotSwitchDriver> pad, phantom, polarity;
@@ -892,9 +880,9 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 12"));
     EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 12"));
     EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 12"));
-    // The strip hands its index over again at its completion: the same index is no change.
+    // Once set, the index stays: every later write is an error, the same index too.
     backEnd->setStripIndex(12);
-    EXPECT_EQ(Log().CountErrors("Strip index aleady set to 12, tried to change to 12"), 0);
+    EXPECT_EQ(Log().CountErrors("Strip index aleady set to 12, tried to change to 12"), 1);
     backEnd->setStripIndex(3);
     EXPECT_EQ(backEnd->stripIndex(), 12);
     EXPECT_TRUE(Log().HasError("Strip index aleady set to 12, tried to change to 3"));
@@ -1080,22 +1068,33 @@ TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndE
     ASSERT_NE(backEnd->filtersGraphDriverWrapper(), nullptr);
     EXPECT_EQ(backEnd->peqGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip PEQ 0"));
     EXPECT_EQ(backEnd->filtersGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip HPF 0"));
-    // The high pass's bypass, frequency and type, the low pass's bypass and frequency; the EQ's
-    // bypass and six values of each of its four bands.
-    const std::vector<sParameterLinkingCommand>& filters = backEnd->GetLinks(B::GROUP_FILTERS);
-    ASSERT_EQ(filters.size(), 5u);
-    EXPECT_STREQ(filters[0].mSourcePath, input->GetHPFIntermediateName());
-    EXPECT_STREQ(filters[4].mSourcePath, input->GetLPFIntermediateName());
-    EXPECT_EQ(filters[4].mSourceParam, 0x100B);
-    const std::vector<sParameterLinkingCommand>& bands = backEnd->GetLinks(B::GROUP_EQ);
-    ASSERT_EQ(bands.size(), 25u);
+    // Through the curves' own net objects: the high pass's bypass, frequency and type and the low
+    // pass's bypass and frequency to the filter curve; the whole EQ's bypass and six values of each
+    // of its four bands to the EQ curve.
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_FILTERS).empty());
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty());
     const QByteArray eqName = input->GetPEQIntermediateName();
-    for (const sParameterLinkingCommand& link : bands) {
-        EXPECT_STREQ(link.mSourcePath, eqName.constData());
-        EXPECT_STREQ(link.mDestinationPath, "MultiChannel Ip PEQ 0");
-        EXPECT_EQ(link.mBidirect, 0) << "a picture never writes back";
+    const struct
+    {
+        QByteArray mObject;
+        std::vector<UWORD> mParameters;
+    } sources[] = {
+        {input->GetHPFIntermediateName(), {0x1001, 0x1002, 0x1003}},
+        {input->GetLPFIntermediateName(), {0x1005, 0x100B}},
+        {eqName, {0x1005, 0x100A, 0x100D, 0x100E, 0x1011, 0x1012, 0x1015, 0x1016, 0x1019, 0x101E, 0x1021, 0x1022,
+                  0x1025}},
+    };
+    std::vector<std::vector<SLONG>> linked;
+    for (const auto& source : sources) {
+        const cNetObject* object = RackObject(source.mObject.constData());
+        ASSERT_NE(object, nullptr) << source.mObject.constData();
+        linked.emplace_back();
+        for (UWORD parameter : source.mParameters) {
+            linked.back().push_back(object->GetNumberOfInformListItems(parameter));
+            EXPECT_GE(linked.back().back(), 1) << source.mObject.constData() << " 0x" << std::hex << parameter;
+        }
     }
-    EXPECT_EQ(bands[0].mSourceParam, 0x1005) << "the whole EQ's bypass";
+    EXPECT_EQ(RackObject(eqName.constData())->GetNumberOfInformListItems(0x101A), 0) << "no fifth band";
 
     const cNetObject* eq = RackObject(eqName.constData());
     ASSERT_NE(eq, nullptr) << eqName.constData();
@@ -1112,9 +1111,15 @@ TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndE
 
     backEnd->setInputChannel(Channel(CST_DCA, 0));
     SettleShell();
-    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty());
-    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_FILTERS).empty());
     EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks - 1);
+    for (size_t i = 0; i < std::size(sources); ++i) {
+        const cNetObject* object = RackObject(sources[i].mObject.constData());
+        // The whole EQ's bypass is asked for once per band.
+        for (size_t p = 0; p < sources[i].mParameters.size(); ++p)
+            if (!(i == 2 && sources[i].mParameters[p] == 0x1005))
+                EXPECT_EQ(object->GetNumberOfInformListItems(sources[i].mParameters[p]), linked[i][p] - 1)
+                    << sources[i].mObject.constData() << " 0x" << std::hex << sources[i].mParameters[p];
+    }
     backEnd->setInputChannel(widget->GetSlotChannel(0));
     SettleShell();
     EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks);
@@ -1736,11 +1741,14 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     EXPECT_EQ(QString::fromLatin1(meter[0].mDestinationPath), QStringLiteral("MultiChannel Mo Preamp Meter Left ") + index);
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP_METER_RIGHT).size(), mix->IsStereo() ? 1u : 0u);
     const int bands = std::min(mix->GetNumberOfParamEQBands(), 4);
-    const std::vector<sParameterLinkingCommand>& eq = backEnd->GetLinks(B::GROUP_EQ);
-    ASSERT_EQ(eq.size(), bands > 0 ? size_t(1 + 6 * bands) : 0u);
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty()) << "linked through the curve's net object";
+    ASSERT_NE(backEnd->peqGraphDriverWrapper(), nullptr);
+    EXPECT_EQ(backEnd->peqGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Mo PEQ ") + index);
     if (bands > 0) {
-        EXPECT_STREQ(eq[0].mSourcePath, mix->GetPEQIntermediateName());
-        EXPECT_EQ(QString::fromLatin1(eq[0].mDestinationPath), QStringLiteral("MultiChannel Mo PEQ ") + index);
+        const cNetObject* eq = RackObject(mix->GetPEQIntermediateName());
+        ASSERT_NE(eq, nullptr);
+        for (int band = 0; band < bands; ++band)
+            EXPECT_GE(eq->GetNumberOfInformListItems(UWORD(0x100A + band)), 1) << "band " << band;
     }
     const std::vector<sParameterLinkingCommand>& graph = backEnd->GetLinks(B::GROUP_COMP_GRAPH);
     ASSERT_EQ(graph.size(), 11u);

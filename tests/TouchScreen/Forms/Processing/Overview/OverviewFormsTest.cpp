@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
@@ -41,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <memory>
 #include <string>
@@ -187,6 +189,33 @@ TEST_F(OverviewFormsTest, BothOverviewsLayTheirBlocksOutAndEachOwnsItsLibrary)
     EXPECT_EQ(Title(View<QWidget>(mMix, "GEQOverview")), QStringLiteral("GEQ"));
     SavePicture(mMix, "MixOverviewForm");
     SelectOnSurface(CST_INPUT, 0);
+}
+
+TEST_F(OverviewFormsTest, TheGraphViewsFramesFillInTheHighlightColourAndThePEQAndPreampOnesStayClear)
+{
+    const struct
+    {
+        QWidget* mForm;
+        const char* mBlock;
+        int mFrames;
+        bool mPaletteColour;
+    } views[] = {
+        {mInput, "CompressorOverview", 1, true}, {mInput, "GateOverview", 2, true},
+        {mInput, "FiltersOverview", 2, true},    {mMix, "GEQOverview", 1, true},
+        {mInput, "PEQOverview", 1, false},       {mInput, "PreampOverview", 2, false},
+    };
+    for (const auto& v : views) {
+        QWidget* view = View<QWidget>(v.mForm, v.mBlock);
+        ASSERT_NE(view, nullptr) << v.mBlock;
+        const QList<cCPRHighlightWidget*> frames = view->findChildren<cCPRHighlightWidget*>();
+        ASSERT_EQ(frames.size(), v.mFrames) << v.mBlock;
+        const QColor expected = v.mPaletteColour ? view->palette().color(QPalette::Highlight) : QColor(0, 0, 0, 0);
+        // A clear palette highlight would not tell the two kinds apart.
+        if (v.mPaletteColour)
+            ASSERT_NE(expected.alpha(), 0) << v.mBlock;
+        for (const cCPRHighlightWidget* frame : frames)
+            EXPECT_EQ(frame->BaseColour(), expected) << v.mBlock;
+    }
 }
 
 TEST_F(OverviewFormsTest, APressOnABlockAsksForItsTabAndAReleaseForNothing)
@@ -358,6 +387,41 @@ TEST_F(OverviewFormsTest, VirtualSoundCheckFeedingTheInputReplacesTheGainByANote
                          &cChannel::virtualInputActiveChanged);
     view->GetVirtualSoundCheckMode()->SetValue(1);
     SettleAll();
+
+    input->setVirtualInputActive(wasActive);
+    view->GetVirtualSoundCheckMode()->SetValue(mode);
+    SettleAll();
+}
+
+TEST_F(OverviewFormsTest, AChannelWithoutAPreampLeavesTheLastOneShownButNoLongerFollowed)
+{
+    auto* view = static_cast<cPreampOverviewForm*>(View<QWidget>(mInput, "PreampOverview"));
+    ASSERT_NE(view, nullptr);
+    cChannel* input = Channel(CST_INPUT, 0);
+    ASSERT_EQ(view->GetChannel(), input);
+    const bool wasActive = input->virtualInputActive();
+    const int mode = view->GetVirtualSoundCheckMode()->GetIntegerValue();
+    view->GetVirtualSoundCheckMode()->SetValue(2);
+    input->setVirtualInputActive(false);
+    SettleAll();
+    ASSERT_FALSE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+
+    for (cChannel* without : {static_cast<cChannel*>(nullptr), Channel(CST_FX_RETURN, 0)}) {
+        ASSERT_TRUE(without == nullptr || !without->HasChannelTypeGotPreamp());
+        view->ChangeChannel(without);
+        EXPECT_EQ(view->GetChannel(), input);
+        input->setVirtualInputActive(true);
+        SettleAll();
+        EXPECT_FALSE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
+        input->setVirtualInputActive(false);
+        SettleAll();
+    }
+
+    // Selected again, it is followed again.
+    view->ChangeChannel(input);
+    input->setVirtualInputActive(true);
+    SettleAll();
+    EXPECT_TRUE(view->GetVirtualSoundCheckNote()->isVisibleTo(view));
 
     input->setVirtualInputActive(wasActive);
     view->GetVirtualSoundCheckMode()->SetValue(mode);

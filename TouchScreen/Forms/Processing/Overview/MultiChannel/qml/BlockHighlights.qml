@@ -5,11 +5,6 @@ import "qrc:/qml"
 // The copy/paste/reset frame and, over it, the listen frame of one block of a bank strip, both
 // the size of this item. Each can be kept hidden: a strip without preamp shows neither preamp
 // frame. A block with no listen point leaves the listen frame out.
-//
-// A bank holds dozens of blocks, and a frame shows only while a task or the listen switch asks
-// for it: each is made the first time the bank's frames of its kind are wanted, and kept. Made
-// then, it takes the task's or the switch's state at once. Until then the block holds this loader
-// alone.
 Loader {
     id: highlights
 
@@ -18,11 +13,9 @@ Loader {
     property var channel: null
     property bool targetHidden: false
     property bool listenHidden: false
-    readonly property bool targetWanted: owner !== null && owner.targetFramesMade
-    readonly property bool listenWanted: sourcePoint !== ListenHighlightBackEnd.MONITOR_OFF && owner !== null
-                                         && owner.listenFramesMade
+    readonly property bool targetWanted: true
+    readonly property bool listenWanted: sourcePoint !== ListenHighlightBackEnd.MONITOR_OFF
 
-    active: targetWanted || listenWanted
     sourceComponent: Item {
         Loader {
             anchors.fill: parent

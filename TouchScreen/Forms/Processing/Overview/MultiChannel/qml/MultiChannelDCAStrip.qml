@@ -18,24 +18,26 @@ Item {
     MultiChannelDCAStripBackEnd {
         id: backEnd
         objectName: "MultiChannelDCAStripBackEnd " + (strip.stripIndex + 1)
-        // The channel once the strip is complete and has handed its drivers over: its links are
-        // made once, with every driver and the widget there.
-        dcaChannel: strip.handedOver ? strip.localMyChannel : null
+        dcaChannel: strip.localMyChannel
     }
 
     QtSignalSlotSwitchDriver { id: faderToZeroDriver }
 
+    property bool complete: false
     property bool handedOver: false
     function handOver() {
-        if (stripIndex < 0)
+        if (handedOver || !complete || stripIndex < 0)
             return
+        handedOver = true
         backEnd.stripIndex = stripIndex
         backEnd.dcaFaderToZeroDriver = faderToZeroDriver
     }
+    // A strip made with its index hands over once, at its completion; one told its index later,
+    // then.
     onStripIndexChanged: handOver()
     Component.onCompleted: {
+        complete = true
         handOver()
-        handedOver = true
     }
 
     MultiChannelMembersList {

@@ -27,18 +27,18 @@ Item {
     MultiChannelFXStripBackEnd {
         id: backEnd
         objectName: "MultiChannelFXStripBackEnd " + (strip.stripIndex + 1)
-        // The channel once the strip is complete and has handed its drivers over: its links are
-        // made once, with every driver and the widget there.
-        fxChannel: strip.handedOver ? strip.localMyChannel : null
+        fxChannel: strip.localMyChannel
         multiChannelWidget: owner
     }
 
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
 
+    property bool complete: false
     property bool handedOver: false
     function handOver() {
-        if (stripIndex < 0)
+        if (handedOver || !complete || stripIndex < 0)
             return
+        handedOver = true
         backEnd.stripIndex = stripIndex
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = leftMeter.driverAlias
@@ -46,10 +46,12 @@ Item {
         // After the index, whichever completion comes first: the curve is named after it.
         backEnd.peqGraphDriverWrapper = peqGraph.driverWrapper
     }
+    // A strip made with its index hands over once, at its completion; one told its index later,
+    // then.
     onStripIndexChanged: handOver()
     Component.onCompleted: {
+        complete = true
         handOver()
-        handedOver = true
     }
     // The curve's links are taken away through its net object, which goes with the curve.
     Component.onDestruction: backEnd.peqGraphDriverWrapper = null

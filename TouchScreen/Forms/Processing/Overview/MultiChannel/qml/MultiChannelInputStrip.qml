@@ -6,6 +6,7 @@ import "qrc:/qml/controls/KVNet"
 import "qrc:/ProcessingGraphs"
 import "qrc:/QMLItems"
 import "qrc:/qml"
+import "qrc:/Gains.js" as Gains
 
 // One input channel in a slot of the bank overview, top to bottom: the preamp with its gain,
 // phantom power and pad, the gate, the filters, the EQ, the compressor, the pan and the channel
@@ -31,9 +32,7 @@ Item {
     MultiChannelInputStripBackEnd {
         id: backEnd
         objectName: "MultiChannelInputStripBackEnd " + (strip.stripIndex + 1)
-        // The channel once the strip is complete and has handed its drivers over: its links are
-        // made once, with every driver and the widget there.
-        inputChannel: strip.handedOver ? strip.localMyChannel : null
+        inputChannel: strip.localMyChannel
         multiChannelWidget: owner
     }
 
@@ -52,49 +51,44 @@ Item {
         compressUnits: false
     }
 
+    property bool complete: false
     property bool handedOver: false
     function handOver() {
-        if (stripIndex < 0)
+        if (handedOver || !complete || stripIndex < 0)
             return
+        handedOver = true
         backEnd.stripIndex = stripIndex
+        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
+        backEnd.preampMeterRightDriver = preampMeterRight.item !== null ? preampMeterRight.item.driverAlias : null
         backEnd.preampDriver = gainRotary.rotaryDriver
         backEnd.padDriver = padDriver
         backEnd.phantomPowerDriver = phantomPowerDriver
         backEnd.polDriver = polarityDriver
         backEnd.srcBypassDriver = srcBypassDriver
         backEnd.prempModelTypeDriver = preampModelTypeDriver
-        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
         backEnd.gateGRMeterDriver = gateMeter.driverAlias
         backEnd.gateGraphThresholdDriver = gateGraph.thresholdDriverAlias
         backEnd.gateGraphDepthDriver = gateGraph.depthDriverAlias
         backEnd.gateGraphByPassDriver = gateGraph.bypassDriverAlias
         backEnd.gateGraphTypeDriver = gateGraph.typeDriverAlias
         backEnd.compGRMeterDriver = compMeter.driverAlias
-        backEnd.compGraphThresholdDriver = compGraph.thresholdDriver
-        backEnd.compGraphGainDriver = compGraph.makeupGainDriver
-        backEnd.compGraphRatioDriver = compGraph.ratioDriver
-        backEnd.compGraphDepthDriver = compGraph.depthDriver
-        backEnd.compGraphKneeDriver = compGraph.kneeDriver
-        backEnd.compGraphBRKRatioDriver = compGraph.briskAmpRatioDriver
-        backEnd.compGraphBRKABDriver = compGraph.briskAmpABDriver
-        backEnd.compGraphBRKInputDriver = compGraph.briskAmpInputDriver
-        backEnd.compGraphBRKOutputDriver = compGraph.briskAmpOutputDriver
-        backEnd.compGraphBypassDriver = compGraph.bypassDriver
-        backEnd.compGraphTypeDriver = compGraph.typeDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = channelMeter.driverAlias
-        handOverRightMeters()
+        backEnd.channelMeterRightDriver = channelMeterRight.item !== null ? channelMeterRight.item.driverAlias : null
     }
+    // A right meter made after the hand-over, when the channel turns stereo.
     function handOverRightMeters() {
-        if (stripIndex < 0)
+        if (!handedOver)
             return
         backEnd.preampMeterRightDriver = preampMeterRight.item !== null ? preampMeterRight.item.driverAlias : null
         backEnd.channelMeterRightDriver = channelMeterRight.item !== null ? channelMeterRight.item.driverAlias : null
     }
+    // A strip made with its index hands over once, at its completion; one told its index later,
+    // then.
     onStripIndexChanged: handOver()
     Component.onCompleted: {
+        complete = true
         handOver()
-        handedOver = true
     }
 
     Column {
@@ -123,8 +117,8 @@ Item {
                 color: strip.textColour
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: 9 * strip.s
+                wrapMode: Text.WordWrap
                 maximumLineCount: 1
-                elide: Text.ElideRight
             }
             // The gaps between the rotary and the preamp meters, equal across the block.
             readonly property real meterGap: strip.showPreamp
@@ -139,8 +133,8 @@ Item {
                 y: sourceText.y + sourceText.height + 5 * strip.s
                 width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
                 height: gainRotary.rotaryHeight
-                min: -30 * 256 - rootRectangle.analogueAllignment
-                max: 18 * 256 - rootRectangle.analogueAllignment
+                min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
                 MeterFrame { s: strip.s }
@@ -174,10 +168,10 @@ Item {
                 rotaryAlias.enableMouseControl: false
                 kvCCFormat: gainFormat
                 // The pad takes 20 dB off what the gain shows.
-                exponent: padDriver.value ? -20 * 256 : 0
+                exponent: padDriver.value ? Gains.MINUS_20_DB : 0
                 textLabelAlias.font.pixelSize: 12 * strip.s
                 textLabelAlias.font.family: rootRectangle.fontFamily
-                Component.onCompleted: rotaryDriver.setRange(0x8500, 0xBC00, false)
+                Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
             }
             // The "+48V" and "Pad" boxes side by side; a digital socket's converter bypass takes
             // the "+48V" place.
@@ -333,9 +327,11 @@ Item {
                     y: 1 * strip.s
                     width: rootRectangle.thinMeterWidth - 1 * strip.s
                     height: parent.height - 2 * strip.s
-                    min: -25 * 256
-                    max: 0
+                    min: Gains.MINUS_25_DB
+                    max: Gains.ZERO_DB
                     inverted: true
+                    // Minus infinity: the reduction falls back at once, as the processing releases.
+                    Component.onCompleted: driverAlias.decayStep = -32767
                     style: gateGraph.bypassDriverAlias.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -489,9 +485,11 @@ Item {
                     y: 1 * strip.s
                     width: rootRectangle.thinMeterWidth - 1 * strip.s
                     height: parent.height - 2 * strip.s
-                    min: -25 * 256
-                    max: 0
+                    min: Gains.MINUS_25_DB
+                    max: Gains.ZERO_DB
                     inverted: true
+                    // Minus infinity: the reduction falls back at once, as the processing releases.
+                    Component.onCompleted: driverAlias.decayStep = -32767
                     style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -502,6 +500,19 @@ Item {
                 width: strip.graphSize
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && strip.backEnd.hasCompGraphType
+                Component.onCompleted: {
+                    strip.backEnd.compGraphThresholdDriver = thresholdDriver
+                    strip.backEnd.compGraphGainDriver = makeupGainDriver
+                    strip.backEnd.compGraphRatioDriver = ratioDriver
+                    strip.backEnd.compGraphKneeDriver = kneeDriver
+                    strip.backEnd.compGraphBypassDriver = bypassDriver
+                    strip.backEnd.compGraphTypeDriver = typeDriver
+                    strip.backEnd.compGraphDepthDriver = depthDriver
+                    strip.backEnd.compGraphBRKInputDriver = briskAmpInputDriver
+                    strip.backEnd.compGraphBRKOutputDriver = briskAmpOutputDriver
+                    strip.backEnd.compGraphBRKRatioDriver = briskAmpRatioDriver
+                    strip.backEnd.compGraphBRKABDriver = briskAmpABDriver
+                }
             }
             Image {
                 id: compLogo
@@ -593,8 +604,8 @@ Item {
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
                 height: Math.max(0, parent.height - 10 * strip.s)
-                min: -30 * 256 - rootRectangle.analogueAllignment
-                max: 18 * 256 - rootRectangle.analogueAllignment
+                min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
@@ -673,7 +684,6 @@ Item {
     Loader {
         objectName: "filterFrames" + (strip.stripIndex + 1)
         anchors.fill: parent
-        active: owner !== null && (owner.targetFramesMade || owner.listenFramesMade)
         sourceComponent: Item {
             id: frames
             TargetHighlight {

@@ -26,9 +26,7 @@ Item {
     MultiChannelMixOutputStripBackEnd {
         id: backEnd
         objectName: "MultiChannelMixOutputStripBackEnd " + (strip.stripIndex + 1)
-        // The channel once the strip is complete and has handed its drivers over: its links are
-        // made once, with every driver and the widget there.
-        mixOutputChannel: strip.handedOver ? strip.localMyChannel : null
+        mixOutputChannel: strip.localMyChannel
         multiChannelWidget: owner
     }
 
@@ -48,38 +46,31 @@ Item {
     }
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
 
+    property bool complete: false
     property bool handedOver: false
     function handOver() {
-        if (stripIndex < 0)
+        if (handedOver || !complete || stripIndex < 0)
             return
+        handedOver = true
         backEnd.stripIndex = stripIndex
         backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
         backEnd.preampMeterRightDriver = preampMeterRight.driverAlias
         backEnd.preampDriver = gainRotary.rotaryDriver
         backEnd.padDriver = padDriver
         backEnd.phantomPowerDriver = phantomPowerDriver
+        backEnd.polDriver = polarityDriver
         backEnd.srcBypassDriver = srcBypassDriver
         backEnd.compGRMeterDriver = compMeter.driverAlias
-        backEnd.compGraphThresholdDriver = compGraph.thresholdDriver
-        backEnd.compGraphGainDriver = compGraph.makeupGainDriver
-        backEnd.compGraphRatioDriver = compGraph.ratioDriver
-        backEnd.compGraphDepthDriver = compGraph.depthDriver
-        backEnd.compGraphKneeDriver = compGraph.kneeDriver
-        backEnd.compGraphBRKRatioDriver = compGraph.briskAmpRatioDriver
-        backEnd.compGraphBRKABDriver = compGraph.briskAmpABDriver
-        backEnd.compGraphBRKInputDriver = compGraph.briskAmpInputDriver
-        backEnd.compGraphBRKOutputDriver = compGraph.briskAmpOutputDriver
-        backEnd.compGraphBypassDriver = compGraph.bypassDriver
-        backEnd.compGraphTypeDriver = compGraph.typeDriver
-        backEnd.polDriver = polarityDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = leftMeter.driverAlias
         backEnd.channelMeterRightDriver = rightMeter.driverAlias
     }
+    // A strip made with its index hands over once, at its completion; one told its index later,
+    // then.
     onStripIndexChanged: handOver()
     Component.onCompleted: {
+        complete = true
         handOver()
-        handedOver = true
     }
 
     Item {
@@ -114,8 +105,8 @@ Item {
             color: strip.textColour
             font.family: rootRectangle.fontFamily
             font.pixelSize: 9 * strip.s
+            wrapMode: Text.WordWrap
             maximumLineCount: 1
-            elide: Text.ElideRight
         }
         KVNetLabelledRotary {
             id: gainRotary
@@ -353,6 +344,19 @@ Item {
             width: strip.graphSize
             height: strip.graphSize
             visible: compBlock.hasComp && strip.backEnd.hasCompGraphType
+            Component.onCompleted: {
+                strip.backEnd.compGraphThresholdDriver = thresholdDriver
+                strip.backEnd.compGraphGainDriver = makeupGainDriver
+                strip.backEnd.compGraphRatioDriver = ratioDriver
+                strip.backEnd.compGraphKneeDriver = kneeDriver
+                strip.backEnd.compGraphBypassDriver = bypassDriver
+                strip.backEnd.compGraphTypeDriver = typeDriver
+                strip.backEnd.compGraphDepthDriver = depthDriver
+                strip.backEnd.compGraphBRKInputDriver = briskAmpInputDriver
+                strip.backEnd.compGraphBRKOutputDriver = briskAmpOutputDriver
+                strip.backEnd.compGraphBRKRatioDriver = briskAmpRatioDriver
+                strip.backEnd.compGraphBRKABDriver = briskAmpABDriver
+            }
         }
         Image {
             objectName: "mixCompLogo" + (strip.stripIndex + 1)

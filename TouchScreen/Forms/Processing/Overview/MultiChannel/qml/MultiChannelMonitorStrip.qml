@@ -17,20 +17,23 @@ Item {
     MultiChannelMonitorStripBackEnd {
         id: backEnd
         objectName: "MultiChannelMonitorStripBackEnd " + (strip.stripIndex + 1)
-        // The channel once the strip is complete and has handed its drivers over: its links are
-        // made once, with every driver and the widget there.
-        monitorChannel: strip.handedOver ? strip.localMyChannel : null
+        monitorChannel: strip.localMyChannel
     }
 
+    property bool complete: false
     property bool handedOver: false
     function handOver() {
-        if (stripIndex >= 0)
-            backEnd.stripIndex = stripIndex
+        if (handedOver || !complete || stripIndex < 0)
+            return
+        handedOver = true
+        backEnd.stripIndex = stripIndex
     }
+    // A strip made with its index hands over once, at its completion; one told its index later,
+    // then.
     onStripIndexChanged: handOver()
     Component.onCompleted: {
+        complete = true
         handOver()
-        handedOver = true
     }
 
     MultiChannelMembersList {

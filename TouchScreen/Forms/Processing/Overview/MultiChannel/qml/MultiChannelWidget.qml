@@ -3,6 +3,7 @@ import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
+import "qrc:/Gains.js" as Gains
 
 // One bank of the surface as twelve strip columns over the window's background: each column a
 // name plate over the strip component of its channel's kind. The strip components read the sizes,
@@ -10,8 +11,6 @@ import "qrc:/qml/controls/KVNet"
 Item {
     id: rootRectangle
     objectName: "MultiChannelWidgetRoot"
-    width: owner !== null ? owner.viewWidth : 0
-    height: owner !== null ? owner.viewHeight : 0
 
     readonly property real s: owner !== null ? owner.screenScalingFactor : 1.0
     property string fontFamily: "Swis721 BT"
@@ -42,25 +41,13 @@ Item {
     property real eqGraphWidth: channelStripWidth * 0.937
     property real eqGraphHeightCoeff: 0.38
     property color dividerColor: "transparent"
-    property int analogueAllignment: 18 * 256
+    property int analogueAllignment: Gains.PLUS_18_DB
     property int selectedStripIndex: 0
     property real phantomPowerPolWidthCoeff: 0.42
     property real dragDistance: touchArea.firstPressed ? touchPoint.y - touchArea.pressY : 0
     property real channelProcessingYValue: touchArea.firstPressed
                                            ? dragDistance / 2 - (showingOffScreenProcessingComponents ? 0 : 52 * s + topMargin)
                                            : (showingOffScreenProcessingComponents ? 0 : -52 * s - topMargin)
-
-    // Each kind's strip, compiled once and made for every slot that shows one; read the first
-    // time a slot needs it.
-    property var stripComponents: ({})
-    function stripComponent(file) {
-        var component = stripComponents[file]
-        if (component === undefined) {
-            component = Qt.createComponent(file)
-            stripComponents[file] = component
-        }
-        return component
-    }
 
     property Gradient activeGradient: Gradient {
         GradientStop { position: 0.0; color: Qt.rgba(55 / 255, 90 / 255, 65 / 255, 1) }
