@@ -62,7 +62,7 @@ public:
         }
         cUIManagerHolder::Instance()->SetChannelManager(&mChannels);
         cUIManagerHolder::Instance()->SetBankSwitcherManager(mBanks.get());
-        mWidget = std::make_unique<cMultiChannelWidget>(mScreen, nullptr);
+        mWidget = std::make_unique<cMultiChannelWidget>(nullptr);
         mWidget->resize(770, 540);
         QCoreApplication::processEvents();
     }
