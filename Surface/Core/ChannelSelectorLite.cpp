@@ -4,6 +4,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
 
@@ -39,16 +41,21 @@ eAudioChannelType AudioChannelTypeOf(UBYTE stripType)
 
 } // namespace
 
+// The rack's discovery object as the process's discovery holds it now: a new connection replaces
+// it, so it is never kept.
+const cStageBoxDiscoveryObjectBase* cChannelSelectorLite::RackDiscovery()
+{
+    return cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+}
+
 cChannelSelectorLite::cChannelSelectorLite(const char* name, cSwitchLEDUSBDriver* switchLEDDriver,
                                            cRotaryUSBDriver* rotaryDriver, const cChannelMapperDiscovery* channelMapper,
                                            const cPreAmpOptionDiscovery* preAmpOptions,
-                                           const cStageBoxDiscoveryObjectBase* rackDiscovery,
                                            const cQSnakeStatusManager* surfaceStatus,
                                            const cQSnakeStatusManager* const portBStatus[2],
                                            const cPortBPlusManager* portBPlusManager)
     : cNetObject(name, kNumberOfParameters, false, false)
     , mChannelMapperDiscovery(channelMapper)
-    , mStageBoxDiscovery(rackDiscovery)
     , mSurfaceQSnakeStatusManager(surfaceStatus)
     , mPortBPlusManager(portBPlusManager)
     , mParameterCache(kNumberOfParameters)
@@ -58,11 +65,11 @@ cChannelSelectorLite::cChannelSelectorLite(const char* name, cSwitchLEDUSBDriver
     mVisibilityActuator = std::make_unique<cProcessingSurfaceVisibilityActuator>(switchLEDDriver, rotaryDriver);
     mVisibilityManager = std::make_unique<cProcessingSurfaceVisibilityManager>(mVisibilityActuator.get(),
                                                                                channelMapper, preAmpOptions);
-    if (mStageBoxDiscovery != nullptr) {
-        mInputStereoConfiguration = mStageBoxDiscovery->GetInputConfiguration();
-        mMixerConfiguration = mStageBoxDiscovery->GetMixerConfiguration();
+    if (const cStageBoxDiscoveryObjectBase* rack = RackDiscovery()) {
+        mInputStereoConfiguration = rack->GetInputConfiguration();
+        mMixerConfiguration = rack->GetMixerConfiguration();
         std::snprintf(mChannelSelectorPath, sizeof(mChannelSelectorPath), "%sControl Surface Channel Selector %02d",
-                      mStageBoxDiscovery->GetUnitPrefix(), mStageBoxDiscovery->GetChannelSelectorInstanceNumber() + 1);
+                      rack->GetUnitPrefix(), rack->GetChannelSelectorInstanceNumber() + 1);
         CreateChannelSelectorAssignments();
     }
 }

@@ -40,7 +40,6 @@ public:
     // The drivers, mirrors, status managers and the option card manager may be null.
     cChannelSelectorLite(const char* name, cSwitchLEDUSBDriver* switchLEDDriver, cRotaryUSBDriver* rotaryDriver,
                          const cChannelMapperDiscovery* channelMapper, const cPreAmpOptionDiscovery* preAmpOptions,
-                         const cStageBoxDiscoveryObjectBase* rackDiscovery,
                          const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* const portBStatus[2],
                          const cPortBPlusManager* portBPlusManager);
     ~cChannelSelectorLite() override;
@@ -80,6 +79,7 @@ public:
     cProcessingSurfaceVisibilityActuator* GetVisibilityActuator() const { return mVisibilityActuator.get(); }
 
 private:
+    static const cStageBoxDiscoveryObjectBase* RackDiscovery();
     struct sPreAmpParameters
     {
         UWORD mGain;
@@ -101,7 +101,6 @@ private:
     bool IsSelectedInput(UBYTE input) const;
 
     const cChannelMapperDiscovery* mChannelMapperDiscovery;
-    const cStageBoxDiscoveryObjectBase* mStageBoxDiscovery;
     const cQSnakeStatusManager* mSurfaceQSnakeStatusManager;
     const cQSnakeStatusManager* mPortBQSnakeStatusManagers[2] = {};
     const cPortBPlusManager* mPortBPlusManager;

@@ -160,7 +160,8 @@ void cChannelSelectorLite::LinkAnalogueMicPre(UBYTE remove, const char* name, bo
 void cChannelSelectorLite::LinkDigitalAttenuator(UBYTE remove, const char* name, eAudioChannelType type,
                                                  UBYTE channel)
 {
-    const char* prefix = mStageBoxDiscovery != nullptr ? mStageBoxDiscovery->GetUnitPrefix() : "";
+    const cStageBoxDiscoveryObjectBase* rack = RackDiscovery();
+    const char* prefix = rack != nullptr ? rack->GetUnitPrefix() : "";
     char attenuator[sParameterLinkingCommand::kPathSize];
     if (type == ACT_INPUT_CHANNEL) {
         std::snprintf(attenuator, sizeof(attenuator), "%sDigital Attenuator Input Channel %02d", prefix, channel + 1);
@@ -236,16 +237,16 @@ void cChannelSelectorLite::CreateExternalInAssignments(UBYTE remove)
 void cChannelSelectorLite::NewInputStereoConfiguration()
 {
     LinkInputs(1);
-    if (mStageBoxDiscovery != nullptr)
-        mInputStereoConfiguration = mStageBoxDiscovery->GetInputConfiguration();
+    if (const cStageBoxDiscoveryObjectBase* rack = RackDiscovery())
+        mInputStereoConfiguration = rack->GetInputConfiguration();
     LinkInputs(0);
 }
 
 void cChannelSelectorLite::NewMixerConfiguration()
 {
     LinkMixes(1);
-    if (mStageBoxDiscovery != nullptr)
-        mMixerConfiguration = mStageBoxDiscovery->GetMixerConfiguration();
+    if (const cStageBoxDiscoveryObjectBase* rack = RackDiscovery())
+        mMixerConfiguration = rack->GetMixerConfiguration();
     LinkMixes(0);
 }
 

@@ -400,7 +400,7 @@ void cSurface::CreateStripModel()
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
         cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
-        mPreAmpOptionDiscovery.get(), rack, surfaceStatus, surfacePortStatus, &mExpanders->GetPortBManager());
+        mPreAmpOptionDiscovery.get(), surfaceStatus, surfacePortStatus, &mExpanders->GetPortBManager());
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
 }
 

@@ -162,7 +162,7 @@ struct sStripModel
         const cQSnakeStatusManager* const noSlots[2] = {};
         mSelector = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, &objects.mBoard,
                                                            mRotaries.get(), &objects.mMirror, &objects.mOptions,
-                                                           &objects.mDiscovery, nullptr, noSlots, nullptr);
+                                                           nullptr, noSlots, nullptr);
         mManager->CreateGEQAssignments();
         cCopyPasteResetHelpers::Instance()->SetHelpers(&objects.mLayout, &objects.mMirror,
                                                        nullptr, nullptr, noSlots, noPorts);

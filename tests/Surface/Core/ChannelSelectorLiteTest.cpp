@@ -24,7 +24,7 @@ TEST(ChannelSelectorLiteTest, ALateLinkGetsTheLastValueOnlyOnceOneArrived)
 {
     cKVNetTestSystem system;
     cChannelSelectorLite lite(cChannelSelectorLite::kObjectName, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr);
+                              nullptr);
     cRecordingNetObject early("Early Client", 1);
     AddListener(system, lite, 0x1010, early, PARAMETER_BASE, true);
     EXPECT_TRUE(early.ReceivedWithMethod(PARAMETER_BASE).empty()) << "nothing has arrived yet";
@@ -57,7 +57,7 @@ protected:
         PatchInputs({{0, Source(SOURCE_VLX_INPUT, 0)}, {1, Source(SOURCE_VLX_INPUT, 1)}});
         mMirror.FarEndVeloxIdChanged(eVeloxConnection(1));
         mLite = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, nullptr, nullptr, &mMirror,
-                                                       nullptr, &mRackDiscovery, nullptr, nullptr, nullptr);
+                                                       nullptr, nullptr, nullptr, nullptr);
         mSystem.DeliverAll();
     }
 
