@@ -3,6 +3,9 @@
 #include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Common/IPCtlrManagerBase.h"
 #include "IPController/Common/IPCtlrPayloadText.h"
+#include "IPController/Common/IPCtlrSoftControlFactory.h"
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 
@@ -19,9 +22,24 @@ cIPCtlrManagerHolder::cIPCtlrManagerHolder(const char* name)
 {
 }
 
+// The managers leave the helpers' listeners as they go, so they go before the helpers; then the
+// soft-control factory and the soft-setting factory.
 cIPCtlrManagerHolder::~cIPCtlrManagerHolder()
 {
     Unregister();
+    DeleteManagers();
+    mHelper.reset();
+    mSoftControlFactory.reset();
+    mSoftSettingFactory.reset();
+}
+
+void cIPCtlrManagerHolder::SetShared(std::unique_ptr<cSoftControlAssignmentHelpers> helper,
+                                     std::unique_ptr<cIPCtlrSoftControlFactory> softControlFactory,
+                                     std::unique_ptr<cSoftSettingFactoryBase> softSettingFactory)
+{
+    mHelper = std::move(helper);
+    mSoftControlFactory = std::move(softControlFactory);
+    mSoftSettingFactory = std::move(softSettingFactory);
 }
 
 void cIPCtlrManagerHolder::SetSlot(int slot, cIPCtlrManagerBase* manager, cIPCtlrManager* controller)
@@ -57,6 +75,8 @@ void cIPCtlrManagerHolder::AddManager(std::unique_ptr<cIPCtlrManagerBase> manage
 void cIPCtlrManagerHolder::DeleteManagers()
 {
     ClearSlots();
+    for (std::unique_ptr<cIPCtlrManagerBase>& manager : mManagers)
+        manager.reset();
     mManagers.clear();
 }
 

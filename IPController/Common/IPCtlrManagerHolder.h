@@ -9,13 +9,17 @@
 
 class cIPCtlrManager;
 class cIPCtlrManagerBase;
+class cIPCtlrSoftControlFactory;
 class cKorvoSceneHeaderGetter;
+class cSoftControlAssignmentHelpers;
+class cSoftSettingFactoryBase;
 
 // What every side's holder of its 56 remote controller and GPIO unit slots does: it publishes
 // one status parameter per slot (0x1000 + 16 × type + index), answers the setup forms' commands
 // that address a slot by type and index, sends status changes on the tick, switches local
 // device linking for every slot at once and hands each controller its recall-safe flag. The
-// concrete holder creates the managers and places them with SetSlot.
+// concrete holder creates the assignment helpers and both factories, hands them over with
+// SetShared, and then creates the managers on them; the holder owns all of them.
 class cIPCtlrManagerHolder : public cIPCtlrManagerHolderBase
 {
 public:
@@ -57,14 +61,25 @@ public:
     // Where the controllers that browse scenes find their names; null before it goes.
     void SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter);
 
+    const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
+
 protected:
+    // Takes the helpers and factories the managers are then created on.
+    void SetShared(std::unique_ptr<cSoftControlAssignmentHelpers> helper,
+                   std::unique_ptr<cIPCtlrSoftControlFactory> softControlFactory,
+                   std::unique_ptr<cSoftSettingFactoryBase> softSettingFactory);
+    cSoftControlAssignmentHelpers& Helper() const { return *mHelper; }
+    cIPCtlrSoftControlFactory& SoftControlFactory() const { return *mSoftControlFactory; }
+    cSoftSettingFactoryBase& SoftSettingFactory() const { return *mSoftSettingFactory; }
+
     // controller: the same object when it is a controller manager, else null.
     void SetSlot(int slot, cIPCtlrManagerBase* manager, cIPCtlrManager* controller);
-    // The managers go before their holder's helpers: the concrete holder empties the slots first.
+    // Forgets the slots' managers; they stop reporting status changes here.
     void ClearSlots();
     // Owns the next slot's manager; a controller manager (Remta, Remvo, Remko) or a GPIO unit's.
     void AddManager(std::unique_ptr<cIPCtlrManagerBase> manager, bool isController);
-    // Empties the slots and deletes the managers, before the helpers they listen to go.
+    // Empties the slots and deletes the managers in slot order, before the helpers they listen
+    // to go.
     void DeleteManagers();
 
 private:
@@ -73,6 +88,9 @@ private:
     cIPCtlrManagerBase* CommandTarget(const cKVNetMessage& message) const;
     void ReplyText(const cKVNetMessage& request, const char* text);
 
+    std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
+    std::unique_ptr<cIPCtlrSoftControlFactory> mSoftControlFactory;
+    std::unique_ptr<cSoftSettingFactoryBase> mSoftSettingFactory;
     std::vector<std::unique_ptr<cIPCtlrManagerBase>> mManagers;
     std::array<cIPCtlrManagerBase*, kNumberOfSlots> mSlots{};
     std::array<cIPCtlrManager*, kNumberOfSlots> mControllers{};

@@ -261,64 +261,72 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
     mExpanders->LoadOfflineDevice(device);
 }
 
+// The surface's own objects go in the order below. The drivers and managers that the services,
+// the audio and the expanders objects hold go with their holder: the services before the
+// processing board they partly drive, the expander links before the channel mapper their inputs
+// talk to, the audio object, which holds that mapper, before the digital audio board.
 cSurface::~cSurface()
 {
-    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
+    if (mDigitalAudioUSB)
+        mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
+    mScreenStateEcho.reset();
+    mHomeKeyManager.reset();
     mFindMe.reset();
-    mIPCtlrHolder.reset();
+    mSceneSafeManager.reset();
+    mSceneManager.reset();
+    mSceneStorage.reset();
+    mSceneImportStorage.reset();
     mSceneImportManager.reset();
-    mShowFileManager.reset();
-    mLibraryFileManager.reset();
-    mSoftControlManager.reset();
-    mSoftRotaryManager.reset();
-    mExpanders->DestroyLinks();
-    mVeloxDriver.reset();
-    mServices.reset();
-    mAudio.reset();
-    mSceneFrontEnd.reset();
-    mSceneSelect.reset();
-    mSwitchManager.reset();
-    if (mChannelMapperDiscovery != nullptr)
-        mChannelMapperDiscovery->SetChannelSelector(nullptr);
-    mChannelSelectorLite.reset();
-    mPreAmpOptionDiscovery.reset();
-    {
-        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
-        mChannelMapperDiscovery.reset();
-    }
-    mBankSwitcherManager.reset();
-    mCopyPasteResetSwitchInterpreter.reset();
-    mMixAssignmentsCopyPasteResetManager.reset();
-    mCopyPasteResetManager.reset();
-    cCopyPasteResetHelpers::DeleteInstance();
-    mExpanders.reset();
-    mUserIdentification.reset();
+    if (mExpanders)
+        mExpanders->DestroyLinksAndStatusManagers();
     mCustomMeteringManager.reset();
+    mLibraryFileManager.reset();
     mPreferencesManager.reset();
     mSouthSettingsConfigManager.reset();
     mSouthProcessingConfigManager.reset();
     mQuickNameManager.reset();
-    mScreenStateEcho.reset();
-    mHomeKeyManager.reset();
-    mRoleManager.reset();
-    mSceneSafeManager.reset();
-    mMIDIStripNameColourManager.reset();
-    mSceneImportStorage.reset();
-    mSceneManager.reset();
-    mSceneStorage.reset();
-    mFaderCalibrationManager.reset();
-    mDisplays.clear();
+    // The show file manager's scene archivers take themselves off the scene front end as they
+    // go, so it goes first: the other way round they would write into a deleted front end.
+    mShowFileManager.reset();
+    mSceneFrontEnd.reset();
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
+        mChannelMapperDiscovery.reset();
+    }
+    for (auto& faders : mMotorFaders)
+        faders.reset();
+    mHardwareDiscovery.reset();
+    mIdentification.reset();
+    mChannelSelectorLite.reset();
+    mPreAmpOptionDiscovery.reset();
+    mBankSwitcherManager.reset();
     mRotaryDriver.reset();
     mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
-    for (auto& faders : mMotorFaders)
-        faders.reset();
-    mIdentification.reset();
-    mHardwareDiscovery.reset();
+    for (auto& display : mDisplays)
+        display.reset();
+    mDisplays.clear();
+    mVeloxDriver.reset();
+    mServices.reset();
+    mProcessingUSB.reset();
+    mExpanders.reset();
+    mAudio.reset();
+    mDigitalAudioUSB.reset();
+    mUserIdentification.reset();
     for (auto& usb : mMotorUSB)
         usb.reset();
-    mDigitalAudioUSB.reset();
-    mProcessingUSB.reset();
+    mMIDIStripNameColourManager.reset();
+    mFaderCalibrationManager.reset();
+    mSoftRotaryManager.reset();
+    mSoftControlManager.reset();
+    mIPCtlrHolder.reset();
+    mSceneSelect.reset();
+    mCopyPasteResetManager.reset();
+    mMixAssignmentsCopyPasteResetManager.reset();
+    mCopyPasteResetSwitchInterpreter.reset();
+    cCopyPasteResetHelpers::DeleteInstance();
+    mSwitchManager.reset();
+    mRoleManager.reset();
     mStorage.reset();
     if (cSurfaceUserAccess::Instance() == this)
         cSurfaceUserAccess::SetInstance(nullptr);

@@ -10,6 +10,8 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -47,18 +49,19 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
                                                            const cStageBoxSceneSafesOrRecallFilter& updateFilter)
     : cIPCtlrManagerHolder(name)
 {
-    mHelper = std::make_unique<cSoftControlAssignmentHelpers>(
-        "StageBox IP Controller Soft Assignement Helper", "", "StageBox Metering Repeater", "MIDI Manager",
-        "StageBox Scene Manager", IdentityMixerConfiguration(), IdentityInputConfiguration());
-    mSoftControlFactory = std::make_unique<cIPCtlrSoftControlFactory>();
-    mSoftSettingFactory = std::make_unique<cIPCtlrStageBoxSoftSettingFactory>();
+    auto settingFactory = std::make_unique<cIPCtlrStageBoxSoftSettingFactory>();
+    cIPCtlrStageBoxSoftSettingFactory& softSettingFactory = *settingFactory;
+    SetShared(std::make_unique<cSoftControlAssignmentHelpers>(
+                  "StageBox IP Controller Soft Assignement Helper", "", "StageBox Metering Repeater", "MIDI Manager",
+                  "StageBox Scene Manager", IdentityMixerConfiguration(), IdentityInputConfiguration()),
+              std::make_unique<cIPCtlrSoftControlFactory>(), std::move(settingFactory));
     char managerName[64];
     for (const sControllerKind& kind : kRackControllerKinds) {
         for (int index = 0; index < kControllersPerType; ++index) {
             std::snprintf(managerName, sizeof(managerName), kind.mNameFormat, index + 1);
             auto manager = std::make_unique<cIPCtlrStageBoxManager>(managerName, kind.mType, UWORD(index), storage,
-                                                                    kind.mParameters, *mHelper, *mSoftControlFactory,
-                                                                    *mSoftSettingFactory);
+                                                                    kind.mParameters, Helper(), SoftControlFactory(),
+                                                                    softSettingFactory);
             AddManager(std::move(manager), true);
         }
     }
@@ -66,29 +69,24 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
         std::snprintf(managerName, sizeof(managerName), kGPIOManagerNameFormat, unit + 1);
         AddManager(std::make_unique<cGPIOUnitManager>(
             managerName, cIPCtlrStageBoxManager::kUnitName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
-            kGPIOManagerParameters, *mHelper, *mSoftControlFactory, *mSoftSettingFactory,
+            kGPIOManagerParameters, Helper(), SoftControlFactory(), SoftSettingFactory(),
             recallFilter.mGPIOController[unit], updateFilter.mGPIOController[unit]),
                    false);
     }
 }
 
-// The managers leave the helper's listeners as they go, so they go before the helper.
 cIPCtlrStageBoxManagerHolder::~cIPCtlrStageBoxManagerHolder()
 {
     Unregister();
-    DeleteManagers();
-    mSoftSettingFactory.reset();
-    mSoftControlFactory.reset();
-    mHelper.reset();
 }
 
 
 void cIPCtlrStageBoxManagerHolder::UpdateSoftControlAssignmentHelpersToNewConfig()
 {
-    mHelper->MixerConfigurationChanged(IdentityMixerConfiguration());
+    Helper().MixerConfigurationChanged(IdentityMixerConfiguration());
 }
 
 void cIPCtlrStageBoxManagerHolder::UpdateSoftControlAssignmentHelpersToNewInputConfig()
 {
-    mHelper->InputConfigurationChanged(IdentityInputConfiguration());
+    Helper().InputConfigurationChanged(IdentityInputConfiguration());
 }

@@ -2,14 +2,7 @@
 
 #include "IPController/Common/IPCtlrManagerHolder.h"
 
-#include <memory>
-#include <vector>
-
-class cIPCtlrManager;
-class cIPCtlrSoftControlFactory;
-class cIPCtlrStageBoxSoftSettingFactory;
 class cNonVolatileStorageManager;
-class cSoftControlAssignmentHelpers;
 class cStageBoxSceneSafesOrRecallFilter;
 
 // The rack's managers of every remote controller and GPIO unit the system may have: 16 each of
@@ -27,11 +20,4 @@ public:
 
     void UpdateSoftControlAssignmentHelpersToNewConfig() override;
     void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
-
-    const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
-
-private:
-    std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
-    std::unique_ptr<cIPCtlrSoftControlFactory> mSoftControlFactory;
-    std::unique_ptr<cIPCtlrStageBoxSoftSettingFactory> mSoftSettingFactory;
 };

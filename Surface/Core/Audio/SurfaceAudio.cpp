@@ -33,12 +33,12 @@ cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageMa
 cSurfaceAudio::~cSurfaceAudio()
 {
     mWordClockBNC.reset();
-    mWordClockOut.reset();
     mClockSource.reset();
-    mDigitalInputs.reset();
-    mMicPre.reset();
+    mWordClockOut.reset();
     mAESSampleRate.reset();
     mChannelMapper.reset();
+    mMicPre.reset();
+    mDigitalInputs.reset();
 }
 
 void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix, UBYTE farEnd)

@@ -76,14 +76,25 @@ cSurfaceExpanders::cSurfaceExpanders(cUSBManager& digitalAudioUSB, cQSnakeStatus
 
 cSurfaceExpanders::~cSurfaceExpanders()
 {
-    DestroyLinks();
+    DestroyLinksAndStatusManagers();
+    mPortBManager.reset();
+}
+
+void cSurfaceExpanders::DestroyLinksAndStatusManagers()
+{
+    mIO[SURFACE_EXPANDER_LINK].reset();
+    mLinkDevices.reset();
+    mLinkDriver.reset();
     mStatusManagers[QSNAKE_LOCATION_SURFACE].reset();
     mStatusManagers[QSNAKE_LOCATION_RACK].reset();
-    for (UBYTE port = 0; port < 2; ++port)
+    for (UBYTE port = 0; port < 2; ++port) {
+        mPortBDrivers[port].reset();
+        mPortBDevices[port].reset();
         mStatusManagers[QSNAKE_LOCATION_SURFACE_IO_PORT_4 + port].reset();
+        mIO[SURFACE_PORT_B_SLOT_4 + port].reset();
+    }
     for (UBYTE port = 0; port < 3; ++port)
         mStatusManagers[QSNAKE_LOCATION_IO_PORT_1 + port].reset();
-    mPortBManager.reset();
 }
 
 void cSurfaceExpanders::DestroyLinks()

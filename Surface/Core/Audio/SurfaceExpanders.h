@@ -41,6 +41,9 @@ public:
     // The links with their inputs and outputs go before the router they feed; the status
     // managers stay for whoever still holds them.
     void DestroyLinks();
+    // The teardown of everything but the port B manager: each link with its inputs and outputs
+    // and the status managers of its locations, then the rack's port locations.
+    void DestroyLinksAndStatusManagers();
     // Offline, the surface's own link shows an expander of the given position.
     void LoadOfflineDevice(UBYTE position);
     // The status managers of the rack's locations follow the rack's links' records under its

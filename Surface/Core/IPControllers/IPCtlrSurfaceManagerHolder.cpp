@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -63,19 +64,19 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
                                                          const cSurfaceRoleSource* roles)
     : cIPCtlrManagerHolder(name)
 {
-    mHelper = std::make_unique<cSoftControlAssignmentHelpers>(
-        "Surface IP Controller Soft Assignement Helper", RackHostName(), "Metering Repeater", "Surface MIDI Manager",
-        "Surface Scene Manager", RackMixerConfiguration(), RackInputConfiguration());
-    mSoftControlFactory = std::make_unique<cSurfaceIPCtlrSoftControlFactory>(roles);
-    mSoftSettingFactory = std::make_unique<cIPCtlrSurfaceSoftSettingFactory>();
+    SetShared(std::make_unique<cSoftControlAssignmentHelpers>(
+                  "Surface IP Controller Soft Assignement Helper", RackHostName(), "Metering Repeater",
+                  "Surface MIDI Manager", "Surface Scene Manager", RackMixerConfiguration(), RackInputConfiguration()),
+              std::make_unique<cSurfaceIPCtlrSoftControlFactory>(roles),
+              std::make_unique<cIPCtlrSurfaceSoftSettingFactory>());
     char managerName[64];
     for (const sControllerKind& kind : kSurfaceControllerKinds) {
         const UWORD parameters = sIPCtlrManagerModel::Of(kind.mType).mParameters;
         for (int index = 0; index < kControllersPerType; ++index) {
             std::snprintf(managerName, sizeof(managerName), kind.mNameFormat, index + 1);
             auto manager = std::make_unique<cIPCtlrSurfaceManager>(managerName, kind.mType, UWORD(index), storage,
-                                                                   parameters, *mHelper, *mSoftControlFactory,
-                                                                   *mSoftSettingFactory, RackHostName());
+                                                                   parameters, Helper(), SoftControlFactory(),
+                                                                   SoftSettingFactory(), RackHostName());
             AddManager(std::move(manager), true);
         }
     }
@@ -83,29 +84,24 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
         std::snprintf(managerName, sizeof(managerName), kGPIOManagerNameFormat, unit + 1);
         AddManager(std::make_unique<cGPIOUnitManager>(
             managerName, cIPCtlrSurfaceManager::kSideName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
-            kGPIOManagerParameters, *mHelper, *mSoftControlFactory, *mSoftSettingFactory,
+            kGPIOManagerParameters, Helper(), SoftControlFactory(), SoftSettingFactory(),
             recallFilter.mGPIOController[unit], sceneManagerFilter.mGPIOController[unit]),
                    false);
     }
 }
 
-// The managers leave the helpers' listeners as they go, so they go before the helpers.
 cIPCtlrSurfaceManagerHolder::~cIPCtlrSurfaceManagerHolder()
 {
     Unregister();
-    DeleteManagers();
-    mHelper.reset();
-    mSoftControlFactory.reset();
-    mSoftSettingFactory.reset();
 }
 
 
 void cIPCtlrSurfaceManagerHolder::UpdateSoftControlAssignmentHelpersToNewConfig()
 {
-    mHelper->MixerConfigurationChanged(RackMixerConfiguration());
+    Helper().MixerConfigurationChanged(RackMixerConfiguration());
 }
 
 void cIPCtlrSurfaceManagerHolder::UpdateSoftControlAssignmentHelpersToNewInputConfig()
 {
-    mHelper->InputConfigurationChanged(RackInputConfiguration());
+    Helper().InputConfigurationChanged(RackInputConfiguration());
 }

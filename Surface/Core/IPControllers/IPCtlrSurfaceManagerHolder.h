@@ -2,14 +2,7 @@
 
 #include "IPController/Common/IPCtlrManagerHolder.h"
 
-#include <memory>
-#include <vector>
-
-class cIPCtlrManager;
-class cIPCtlrSurfaceSoftSettingFactory;
 class cNonVolatileStorageManager;
-class cSoftControlAssignmentHelpers;
-class cSurfaceIPCtlrSoftControlFactory;
 class cSurfaceRoleSource;
 class cSurfaceSceneSafesOrRecallFilter;
 
@@ -31,11 +24,4 @@ public:
 
     void UpdateSoftControlAssignmentHelpersToNewConfig() override;
     void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
-
-    const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
-
-private:
-    std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
-    std::unique_ptr<cSurfaceIPCtlrSoftControlFactory> mSoftControlFactory;
-    std::unique_ptr<cIPCtlrSurfaceSoftSettingFactory> mSoftSettingFactory;
 };
