@@ -1056,7 +1056,7 @@ cFXPEQObject* cFXForm::GetPEQObject(int unit)
         // Each unit's panel names its drivers after its unit: sixteen panels of one name would
         // leave every unit but the first with controls whose net objects were refused.
         strip.mPEQObject =
-            new cFXPEQObject(this, QStringLiteral("%1 %2").arg(QLatin1String(kPanelOwnerName)).arg(unit + 1));
+            new cFXPEQObject(this, (QByteArray(kPanelOwnerName) + ' ' + QByteArray::number(unit + 1)).constData());
         strip.mPEQObject->SetFXUnit(UBYTE(unit));
         strip.mPEQObject->hide();
     }

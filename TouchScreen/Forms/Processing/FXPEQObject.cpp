@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/EQUserControlVisibilityManager.h"
@@ -61,17 +62,21 @@ constexpr int kReturnEQBandX[cFXPEQObject::kBands] = {180, 280, 380, 480};
 
 } // namespace
 
-cFXPEQObject::cFXPEQObject(cFormBase* parentForm, const QString& name)
-    : cProcessingTabForm(parentForm)
+cFXPEQObject::cFXPEQObject(cFormBase* parentForm, const char* prefix)
+    : cColouredWidget(parentForm, QColor(0, 0, 0, 0))
+    , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
+    , mParentForm(parentForm)
 {
-    const QByteArray prefix = name.toLatin1();
-    setObjectName(QString::fromLatin1(prefix + " FX PEQ"));
-    mStem = prefix + " FX";
+    const QByteArray name(prefix != nullptr ? prefix : "");
+    setObjectName(QString::fromLatin1(name + " FX PEQ"));
+    mStem = name + " FX";
     Build();
 }
 
 cFXPEQObject::cFXPEQObject(cFormBase* parentForm, UBYTE number)
-    : cProcessingTabForm(parentForm)
+    : cColouredWidget(parentForm, QColor(0, 0, 0, 0))
+    , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
+    , mParentForm(parentForm)
 {
     setObjectName(QStringLiteral("FX %1 PEQ").arg(int(number) + 1));
     mStem = QByteArray("FX ") + QByteArray::number(int(number) + 1);
@@ -81,21 +86,16 @@ cFXPEQObject::cFXPEQObject(cFormBase* parentForm, UBYTE number)
 
 cFXPEQObject::~cFXPEQObject()
 {
-    // The drivers' links go with the table; the visibility drivers, which the syscall thread
-    // calls, with their managers under the messages-poll lock.
-    ReleaseBindings();
-    if (mInMeterDriver != nullptr)
-        mInMeterDriver->UnlinkMeters();
-    if (mOutMeterDriver != nullptr)
-        mOutMeterDriver->UnlinkMeters();
+    // The other drivers, with their links, go with the table and the widget tree; the visibility
+    // drivers, which the syscall thread calls, under the messages-poll lock.
+    for (cEQUserControlVisibilityManager*& manager : mVisibilityManagers) {
+        delete manager;
+        manager = nullptr;
+    }
     cMessagesPollLocker lock;
     for (cUserControlVisibilityDriver*& driver : mVisibilityDrivers) {
         delete driver;
         driver = nullptr;
-    }
-    for (cEQUserControlVisibilityManager*& manager : mVisibilityManagers) {
-        delete manager;
-        manager = nullptr;
     }
 }
 
@@ -241,7 +241,7 @@ void cFXPEQObject::CreateUI()
     graphSwitch->SetImageOffset(0);
     mHighlights[1] = graphSwitch;
 
-    cPermissionBlockingWidget* block = CreateFixedPermissionBlock(26, mBackground);
+    auto* block = new cPermissionBlockingWidget(mBackground, mParentForm, eUserPermissions(26), true);
     block->setObjectName(QStringLiteral("mFXPEQPermissionBlock"));
 }
 
@@ -335,10 +335,39 @@ void cFXPEQObject::CreateBindings()
         rows.push_back(sBindingRow::Object(graph.constData(), parameter, parameter)
                            .Direction(both ? eLinkDirection::BOTH : eLinkDirection::FROM));
 
-    cBindingTable& table = MakeRackBindings(qPrintable(objectName()), "", kReturnEQObject);
+    mBindings = std::make_unique<cBindingTable>(qPrintable(objectName()), GetTouchScreenType(),
+                                                GetExternalControllerManager());
+    // The OBJECT rows' objects die with the panel and take their links with them.
+    mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->SetRemotePath(RackObjectPath(""), kReturnEQObject);
     // The rack may be another unit, or start later.
-    table.SetCheckRemoteObjects(false);
-    BindRows(rows.data(), int(rows.size()));
+    mBindings->SetCheckRemoteObjects(false);
+    mBindings->AddRows(rows.data(), int(rows.size()));
+    mBindings->Bind(this, -1);
+    for (int i = 0; i < int(rows.size()) && i < mBindings->GetRowCount(); ++i) {
+        // The table shows a maker's row itself; a range row shares its value row's driver, whose
+        // interpreter the box already shows.
+        if (rows[size_t(i)].mShowValue || rows[size_t(i)].mDirection == eLinkDirection::RANGE)
+            continue;
+        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
+        if (auto* box = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl); box != nullptr && wrapper != nullptr)
+            box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
+    }
+}
+
+void cFXPEQObject::CreateAssignments(UBYTE remove)
+{
+    if (remove != 0) {
+        mBindings->Relink(-1);
+        mInMeterDriver->UnlinkMeters();
+        mOutMeterDriver->UnlinkMeters();
+        return;
+    }
+    mBindings->Relink(mFXUnit);
+    if (mFXReturnChannel == nullptr)
+        return;
+    cGUIMeteringUtility::LinkToMeteringRepeater(mInMeterDriver, mFXReturnChannel->GetFXUnitPreEQMeterPoint());
+    cGUIMeteringUtility::LinkToMeteringRepeater(mOutMeterDriver, mFXReturnChannel->GetFXUnitPostEQMeterPoint());
 }
 
 void cFXPEQObject::SetFXUnit(UBYTE number)
@@ -350,10 +379,8 @@ void cFXPEQObject::SetFXUnit(UBYTE number)
     }
     // Every old link goes before a new one is asked for, the same unit's too: the synchronised
     // links then send their values again.
-    if (IsLinked()) {
-        RelinkBindings(-1);
-        LinkMeters(false);
-    }
+    if (IsLinked())
+        CreateAssignments(255);
     mFXUnit = number;
     const sChannelStripKey key{CST_FX_RETURN, number};
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -362,8 +389,7 @@ void cFXPEQObject::SetFXUnit(UBYTE number)
     for (cCPRHighlightWidget* highlight : mHighlights)
         if (highlight != nullptr)
             highlight->SetChannelLocked(key);
-    RelinkBindings(number);
-    LinkMeters(true);
+    CreateAssignments(0);
 }
 
 QByteArray cFXPEQObject::GetEQPath() const
@@ -371,17 +397,6 @@ QByteArray cFXPEQObject::GetEQPath() const
     if (!IsLinked())
         return QByteArray();
     return QByteArray::fromStdString(RackObjectPath(QString::asprintf(kReturnEQObject, mFXUnit + 1).toLatin1().constData()));
-}
-
-void cFXPEQObject::LinkMeters(bool link)
-{
-    if (!link || mFXReturnChannel == nullptr) {
-        mInMeterDriver->UnlinkMeters();
-        mOutMeterDriver->UnlinkMeters();
-        return;
-    }
-    cGUIMeteringUtility::LinkToMeteringRepeater(mInMeterDriver, mFXReturnChannel->GetFXUnitPreEQMeterPoint());
-    cGUIMeteringUtility::LinkToMeteringRepeater(mOutMeterDriver, mFXReturnChannel->GetFXUnitPostEQMeterPoint());
 }
 
 bool cFXPEQObject::IsGraphView() const

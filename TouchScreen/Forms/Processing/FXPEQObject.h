@@ -1,10 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
+#include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <array>
 #include <memory>
@@ -13,6 +13,7 @@ class cBindingTable;
 class cChannel;
 class cCPRHighlightWidget;
 class cEQTypeSwitchDriverWrapper;
+class cFormBase;
 class cEQUserControlVisibilityManager;
 class cParametricWidget;
 class cStereoReadyMeterContainer;
@@ -25,8 +26,8 @@ class cValueWidget;
 // The four-band parametric EQ on the return of one FX unit: band boxes or the response graph,
 // the EQ in/out switch and the levels before and after the EQ, every control linked to the
 // rack's EQ intermediate of that return. The owner places it (700 x 256 design pixels), shows it
-// on its PEQ switch and calls Show.
-class cFXPEQObject : public cProcessingTabForm
+// on its PEQ switch and calls Show. Its widgets and drivers take the owning form's screen.
+class cFXPEQObject : public cColouredWidget, public cControlData
 {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ public:
 
     // For an owner that moves the panel between units: unlinked until the first SetFXUnit; the
     // drivers are named after the prefix.
-    cFXPEQObject(cFormBase* parentForm, const QString& name);
+    cFXPEQObject(cFormBase* parentForm, const char* prefix);
     // Fixed to one unit, linked at once.
     cFXPEQObject(cFormBase* parentForm, UBYTE number);
     ~cFXPEQObject() override;
@@ -79,11 +80,15 @@ private:
     void CreateUI();
     void CreateTypeDrivers();
     void CreateBindings();
-    void LinkMeters(bool link);
+    // Makes every link to the unit's return EQ and meters (0), or removes them (255).
+    void CreateAssignments(UBYTE remove);
     void DisconnectValueBoxes();
     void ApplyView();
     QByteArray DriverName(const char* format, int band = 0) const;
 
+    cFormBase* const mParentForm;
+    // The links go before the widgets their drivers serve: members die before the widget tree.
+    std::unique_ptr<cBindingTable> mBindings;
     UBYTE mFXUnit = kNoUnit;
     QByteArray mStem;
     cChannel* mFXReturnChannel = nullptr;

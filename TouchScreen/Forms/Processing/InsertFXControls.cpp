@@ -118,7 +118,7 @@ void cInsertForm::ShowFXUnitControls()
         AddChildForm(mFXInsertControlForm);
     }
     if (mFXPEQObject == nullptr) {
-        mFXPEQObject = new cFXPEQObject(this, QStringLiteral("Insert ") + mLetter);
+        mFXPEQObject = new cFXPEQObject(this, ("Insert " + mLetter.toLatin1()).constData());
         mFXPEQObject->SetFXUnit(number);
         mFXPEQObject->hide();
         connect(mFXInsertControlForm, &cFXInsertControlForm::FXUnitPEQPressed, this,

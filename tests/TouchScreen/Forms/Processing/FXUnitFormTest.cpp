@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
 
+#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
@@ -11,7 +12,10 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -303,7 +307,7 @@ TEST_F(FXUnitFormTest, TheEmbeddedFXPanelsIgnoreUnitsOutsideTheRack)
     EXPECT_EQ(cFXForm::CreateFXControlUnit("FXUnitForm", mUnitForm, nullptr), nullptr);
 
     cFXLibraryForm* library = mUnitForm->GetLibraryForm();
-    cFXPEQObject peq(mUnitForm, QStringLiteral("Insert A"));
+    cFXPEQObject peq(mUnitForm, "Insert A");
     for (UBYTE number : {UBYTE(15), UBYTE(16), UBYTE(255)}) {
         library->SetFXUnit(number);
         peq.SetFXUnit(number);
@@ -406,7 +410,7 @@ TEST_F(FXReturnEQTest, ThePanelEditsItsUnitsReturnBothWays)
 
 TEST_F(FXReturnEQTest, ThePanelSwitchesViewsAndWaitsForItsFirstUnit)
 {
-    cFXPEQObject peq(mUnitForm, QStringLiteral("Insert A"));
+    cFXPEQObject peq(mUnitForm, "Insert A");
     EXPECT_FALSE(peq.IsLinked());
     EXPECT_TRUE(peq.GetEQPath().isEmpty());
     const QList<cCPRHighlightWidget*> highlights = peq.findChildren<cCPRHighlightWidget*>();
@@ -450,6 +454,64 @@ TEST_F(FXReturnEQTest, ThePanelSwitchesViewsAndWaitsForItsFirstUnit)
     EXPECT_TRUE(peq.GetInOutSwitch()->isVisibleTo(&peq));
     EXPECT_FALSE(peq.GetBandPanel(0)->isVisibleTo(&peq));
     peq.GetGraphSwitch()->SetState(0);
+}
+
+// The panel is a part of its owning form: it names its drivers for that form's screen, asks that
+// form's permission, and lets that form's rotary go from a box it stops showing.
+TEST_F(FXReturnEQTest, ThePanelWorksOnItsOwningFormsScreen)
+{
+    auto* record = new cControlData::cControlDataInternal(
+        new cExternalControllerManager(TOUCH_SCREEN_PROCESSING),
+        QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_PROCESSING,
+        nullptr);
+    cExternalControllerManagerBase* rotary = cControlData(record).GetExternalControllerManager();
+    {
+        cFormBase owner(cControlData(record), mForm);
+        owner.setGeometry(0, 0, 790, 598);
+        owner.show();
+        cFXPEQObject peq(&owner, "Insert B");
+        EXPECT_EQ(peq.parentWidget(), &owner);
+        EXPECT_EQ(peq.Colour(), QColor(0, 0, 0, 0));
+        EXPECT_EQ(peq.GetExternalControllerManager(), rotary);
+
+        auto* gain = peq.GetGainBox(1)->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(gain, nullptr);
+        ASSERT_NE(gain->GetAudioObject(), nullptr);
+        EXPECT_STREQ(gain->GetAudioObject()->GetName(), "Pr Insert B FX PEQ LM Gain TFT Edit Box");
+
+        const QList<cPermissionBlockingWidget*> blocks = peq.findChildren<cPermissionBlockingWidget*>();
+        ASSERT_EQ(blocks.size(), 1);
+        EXPECT_EQ(blocks.first()->GetParentForm(), &owner);
+        EXPECT_EQ(blocks.first()->GetPermission(), eUserPermissions(26));
+        EXPECT_EQ(blocks.first()->GetCoveredWidget(), peq.GetGraphSwitch()->parentWidget());
+
+        peq.SetFXUnit(0);
+        peq.move(45, 160);
+        peq.show();
+        peq.Show();
+        SettleAll();
+        const struct
+        {
+            const char* what;
+            void (*act)(cFXPEQObject&);
+        } cases[] = {
+            {"hidden", [](cFXPEQObject& p) { p.Hide(); }},
+            {"shown again", [](cFXPEQObject& p) { p.Show(); }},
+            {"graph view", [](cFXPEQObject& p) { p.GetGraphSwitch()->SetState(1); }},
+        };
+        for (const auto& c : cases) {
+            peq.GetGraphSwitch()->SetState(0);
+            peq.Show();
+            rotary->ConnectWidget(peq.GetGainBox(2), gain->GetAudioObject()->GetName(), 0x1000, 0x1002,
+                                  cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
+            ASSERT_EQ(rotary->ConnectedWidget(), peq.GetGainBox(2)) << c.what;
+            c.act(peq);
+            EXPECT_EQ(rotary->ConnectedWidget(), nullptr) << c.what;
+        }
+        peq.GetGraphSwitch()->SetState(0);
+        SettleAll();
+    }
+    cControlData(record).DestroyControlData();
 }
 
 } // namespace
