@@ -32,6 +32,11 @@ sChannelStripWidgetStyle cStripLayoutTargetSlot::SlotStyle()
     });
 }
 
+cStripLayoutRow* cStripLayoutTargetSlot::GetTargetRow() const
+{
+    return mTargetRow;
+}
+
 cStripLayoutTargetSlot::cStripLayoutTargetSlot(cStripLayoutManager* manager)
     : cChannelStripWidget(sChannelStripKey{}, SlotStyle(), manager, false)
     , mManager(manager)

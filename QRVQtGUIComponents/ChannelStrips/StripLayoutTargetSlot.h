@@ -41,7 +41,7 @@ public:
     // The row is about to go: the slot must not go with it.
     void ForgetRow(const cStripLayoutRow* row);
 
-    cStripLayoutRow* GetTargetRow() const { return mTargetRow; }
+    cStripLayoutRow* GetTargetRow() const;
     UBYTE GetTargetIndex() const { return mTargetIndex; }
     eTargetMode GetTargetMode() const { return mTargetMode; }
     eDragObjectDirection GetDirection() const { return mDirection; }
