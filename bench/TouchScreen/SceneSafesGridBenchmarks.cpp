@@ -62,7 +62,7 @@ public:
     cSceneSafeNode* columns() const override { return mColumnRoot; }
     cSceneSafeNode* rows() const override { return mRowRoot; }
     cSceneSafeCell* allNode() const override { return nullptr; }
-    void Rebuild(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&) override {}
+    void Rebuild(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override {}
     QString GetCellNameForHash(const QString&) const override { return QString(); }
 
 private:

@@ -27,6 +27,7 @@ public:
     void MixerConfigChanged(const sMixerConfigurationSettings& mixer);
 
     eChannelStripType GetType() const { return mType; }
+    cChannelManager* GetChannelManager() const { return mChannels; }
     int Count() const { return mCount; }
     cChannelProxy* At(int number) const { return number < mCount ? mProxies[number] : nullptr; }
     QVector<cChannelProxy*>::const_iterator constBegin() const { return mProxies.constBegin(); }
@@ -52,6 +53,8 @@ public:
     void NewMixerConfiguration(const sMixerConfigurationSettings& mixer);
     // The list of that strip type; an always empty one for types without proxies.
     const cChannelProxyList& GetProxies(eChannelStripType type) const;
+    // False for a manager made over no channel model: its proxies never get a channel.
+    bool HasChannelModel() const { return mInputs.GetChannelManager() != nullptr; }
 
 private:
     static constexpr int kLists = 14;

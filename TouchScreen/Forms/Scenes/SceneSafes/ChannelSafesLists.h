@@ -5,12 +5,16 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
+// The channel proxies the grids build from while the UI has no channel model yet: a manager
+// over no channel model, on which every grid shows its fixed columns and numbered rows.
+const cChannelProxyManager& NoChannelModelProxies();
+
 // The proxies of a strip type for the channel grids' builders; an empty list while the UI has no
 // channel model yet, so that a grid then shows its fixed columns only.
-inline const cChannelProxyList& SafesProxies(const cChannelProxyManager* channelProxies, eChannelStripType type)
+inline const cChannelProxyList& SafesProxies(const cChannelProxyManager& channelProxies, eChannelStripType type)
 {
     static const cChannelProxyList none(CST_UNUSED, 0, nullptr, sMixerConfigurationSettings{});
-    return channelProxies != nullptr ? channelProxies->GetProxies(type) : none;
+    return channelProxies.HasChannelModel() ? channelProxies.GetProxies(type) : none;
 }
 
 // A group of no children would be a leaf of type 0 and index 0 in the grid's index: the

@@ -86,7 +86,7 @@ class cDCASafesModel::cDCARow : public DCASafes::sDCARow
 };
 
 // The group "Members": the strips' membership leaves by category, made whatever they hold.
-cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyManager* channelProxies)
+cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyManager& channelProxies)
 {
     using namespace DCASafes;
     tDCANodes& nodes = NodeManager();
@@ -97,10 +97,10 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyM
         NodeList mMembers;
     };
     std::vector<sCategory> categories;
-    if (channelProxies != nullptr) {
-        const auto blocks = [this, channelProxies](auto column, eChannelStripType type, const char* prefix) {
+    if (channelProxies.HasChannelModel()) {
+        const auto blocks = [this, &channelProxies](auto column, eChannelStripType type, const char* prefix) {
             using tColumn = decltype(column);
-            return ConstructColumnGroups<tColumn>(channelProxies->GetProxies(type), QString::fromLatin1(prefix));
+            return ConstructColumnGroups<tColumn>(channelProxies.GetProxies(type), QString::fromLatin1(prefix));
         };
         categories = {
             {QStringLiteral("Input"), blocks(cInputColumn(), CST_INPUT, "Input")},
@@ -131,7 +131,7 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyM
     return nodes.MakeColumnGroup(QStringLiteral("Members"), members);
 }
 
-cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                       const cSurfaceHardwareDiscoveryBase&)
 {
     DCASafes::tDCANodes& nodes = NodeManager();
@@ -141,12 +141,12 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), columns);
 }
 
-cSceneSafeRowHeader* cDCASafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+cSceneSafeRowHeader* cDCASafesModel::CreateRows(const cChannelProxyManager& channelProxies,
                                                 const cSurfaceHardwareDiscoveryBase&)
 {
     const QString prefix = QStringLiteral("DCAs");
-    const NodeList blocks = channelProxies != nullptr
-                                ? ConstructRowGroups<cDCARow>(channelProxies->GetProxies(CST_DCA), prefix)
+    const NodeList blocks = channelProxies.HasChannelModel()
+                                ? ConstructRowGroups<cDCARow>(channelProxies.GetProxies(CST_DCA), prefix)
                                 : ConstructNumberedRowGroups<cDCARow>(DCASafes::kDCAs, prefix);
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), blocks);
 }

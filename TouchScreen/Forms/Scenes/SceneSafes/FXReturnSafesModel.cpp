@@ -113,10 +113,10 @@ class cFXReturnSafesModel::cFXReturnRow : public FXReturnSafes::sFXReturnRow
 {
 };
 
-NodeList cFXReturnSafesModel::CreateRouting(const cChannelProxyManager* channelProxies)
+NodeList cFXReturnSafesModel::CreateRouting(const cChannelProxyManager& channelProxies)
 {
     using namespace FXReturnSafes;
-    const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
+    const auto proxies = [&channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };
     NodeList routing = ConstructColumnGroups<cGroupColumn>(proxies(CST_MONO_GROUP), QStringLiteral("Grp"));
@@ -130,7 +130,7 @@ NodeList cFXReturnSafesModel::CreateRouting(const cChannelProxyManager* channelP
     return routing;
 }
 
-cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                            const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace FXReturnSafes;
@@ -157,13 +157,13 @@ cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyMa
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
 }
 
-cSceneSafeRowHeader* cFXReturnSafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+cSceneSafeRowHeader* cFXReturnSafesModel::CreateRows(const cChannelProxyManager& channelProxies,
                                                      const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace FXReturnSafes;
     const NodeList rows =
-        channelProxies != nullptr
-            ? ConstructRowGroups<cFXReturnRow>(channelProxies->GetProxies(CST_FX_RETURN), QStringLiteral("FXRet"))
+        channelProxies.HasChannelModel()
+            ? ConstructRowGroups<cFXReturnRow>(channelProxies.GetProxies(CST_FX_RETURN), QStringLiteral("FXRet"))
             : ConstructNumberedRowGroups<sNumberedFXReturnRow>(kFXReturns, QStringLiteral("FXRet"));
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), rows);
 }

@@ -109,12 +109,12 @@ template <> bool cSafesModelImpl<eFXSendSafeColumnType, eFXSendSafeRowType>::Sta
     return true;
 }
 
-cSceneSafeColumnHeader* cFXSendSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+cSceneSafeColumnHeader* cFXSendSafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                          const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace FXSendSafes;
     tNodes& nodes = NodeManager();
-    const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
+    const auto proxies = [&channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };
     const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
@@ -140,7 +140,7 @@ cSceneSafeColumnHeader* cFXSendSafesModel::CreateColumns(const cChannelProxyMana
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
 }
 
-cSceneSafeRowHeader* cFXSendSafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+cSceneSafeRowHeader* cFXSendSafesModel::CreateRows(const cChannelProxyManager& channelProxies,
                                                    const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace FXSendSafes;

@@ -107,11 +107,11 @@ struct sInputRow
     }
 };
 
-bool AnyInputStereo(const cChannelProxyManager* channelProxies)
+bool AnyInputStereo(const cChannelProxyManager& channelProxies)
 {
-    if (channelProxies == nullptr)
+    if (!channelProxies.HasChannelModel())
         return false;
-    const cChannelProxyList& inputs = channelProxies->GetProxies(CST_INPUT);
+    const cChannelProxyList& inputs = channelProxies.GetProxies(CST_INPUT);
     return std::any_of(inputs.constBegin(), inputs.constEnd(), [](const cChannelProxy* p) { return p->IsStereo(); });
 }
 
@@ -152,26 +152,25 @@ class cInputSafesModel::cInputRow : public InputSafes::sInputRow
 {
 };
 
-// The sends to every bus, by kind in blocks of twelve; none without the channel proxies.
-NodeList cInputSafesModel::CreateRouting(const cChannelProxyManager* channelProxies)
+// The sends to every bus, by kind in blocks of twelve; none before there is a channel model.
+NodeList cInputSafesModel::CreateRouting(const cChannelProxyManager& channelProxies)
 {
     using namespace InputSafes;
     NodeList routing;
-    if (channelProxies == nullptr)
+    if (!channelProxies.HasChannelModel())
         return routing;
-    const auto& proxies = *channelProxies;
-    routing += ConstructColumnGroups<cGroupColumn>(proxies.GetProxies(CST_MONO_GROUP), QStringLiteral("Grp"));
-    routing += ConstructColumnGroups<cStereoGroupColumn>(proxies.GetProxies(CST_STEREO_GROUP), QStringLiteral("St Grp"));
-    routing += ConstructColumnGroups<cAuxColumn>(proxies.GetProxies(CST_MONO_AUX), QStringLiteral("Aux"));
-    routing += ConstructColumnGroups<cStereoAuxColumn>(proxies.GetProxies(CST_STEREO_AUX), QStringLiteral("St Aux"));
-    routing += ConstructColumnGroups<cFXSendColumn>(proxies.GetProxies(CST_MONO_FX_SEND), QStringLiteral("FX"));
-    routing += ConstructColumnGroups<cStereoFXSendColumn>(proxies.GetProxies(CST_STEREO_FX_SEND), QStringLiteral("St FX"));
-    routing += ConstructColumnGroups<cMatrixColumn>(proxies.GetProxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
-    routing += ConstructColumnGroups<cStereoMatrixColumn>(proxies.GetProxies(CST_STEREO_MATRIX), QStringLiteral("St Mtx"));
+    routing += ConstructColumnGroups<cGroupColumn>(channelProxies.GetProxies(CST_MONO_GROUP), QStringLiteral("Grp"));
+    routing += ConstructColumnGroups<cStereoGroupColumn>(channelProxies.GetProxies(CST_STEREO_GROUP), QStringLiteral("St Grp"));
+    routing += ConstructColumnGroups<cAuxColumn>(channelProxies.GetProxies(CST_MONO_AUX), QStringLiteral("Aux"));
+    routing += ConstructColumnGroups<cStereoAuxColumn>(channelProxies.GetProxies(CST_STEREO_AUX), QStringLiteral("St Aux"));
+    routing += ConstructColumnGroups<cFXSendColumn>(channelProxies.GetProxies(CST_MONO_FX_SEND), QStringLiteral("FX"));
+    routing += ConstructColumnGroups<cStereoFXSendColumn>(channelProxies.GetProxies(CST_STEREO_FX_SEND), QStringLiteral("St FX"));
+    routing += ConstructColumnGroups<cMatrixColumn>(channelProxies.GetProxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
+    routing += ConstructColumnGroups<cStereoMatrixColumn>(channelProxies.GetProxies(CST_STEREO_MATRIX), QStringLiteral("St Mtx"));
     return routing;
 }
 
-cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                         const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace InputSafes;
@@ -197,7 +196,7 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
 
     NodeList columns{nodes.MakeColumnGroup(QStringLiteral("Processing"), processing), leaf("Mute", kMute),
                      leaf("Level", kLevel)};
-    if (channelProxies != nullptr && channelProxies->GetProxies(CST_MAIN).Count() > 0)
+    if (channelProxies.HasChannelModel() && channelProxies.GetProxies(CST_MAIN).Count() > 0)
         columns.append(leaf("Main On", kMainOn));
     columns.append(leaf("Pan", kPan));
 
@@ -205,8 +204,8 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
     if (!routing.isEmpty())
         columns.append(nodes.MakeColumnGroup(QStringLiteral("Routing"), routing));
 
-    NodeList memberships = channelProxies != nullptr
-                               ? ConstructColumnGroups<cDCAColumn>(channelProxies->GetProxies(CST_DCA), QStringLiteral("DCA"))
+    NodeList memberships = channelProxies.HasChannelModel()
+                               ? ConstructColumnGroups<cDCAColumn>(channelProxies.GetProxies(CST_DCA), QStringLiteral("DCA"))
                                : ConstructNumberedColumnGroups<cDCAColumn>(kDCAs, QStringLiteral("DCA"));
     memberships += ConstructNumberedColumnGroups<cMuteGroupColumn>(kMuteGroups, QStringLiteral("Mute Grp"));
 
@@ -217,12 +216,12 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), columns);
 }
 
-cSceneSafeRowHeader* cInputSafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+cSceneSafeRowHeader* cInputSafesModel::CreateRows(const cChannelProxyManager& channelProxies,
                                                   const cSurfaceHardwareDiscoveryBase&)
 {
     const QString prefix = QStringLiteral("Inputs");
-    const NodeList blocks = channelProxies != nullptr
-                                ? ConstructRowGroups<cInputRow>(channelProxies->GetProxies(CST_INPUT), prefix)
+    const NodeList blocks = channelProxies.HasChannelModel()
+                                ? ConstructRowGroups<cInputRow>(channelProxies.GetProxies(CST_INPUT), prefix)
                                 : ConstructNumberedRowGroups<cInputRow>(InputSafes::kInputs, prefix);
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), blocks);
 }

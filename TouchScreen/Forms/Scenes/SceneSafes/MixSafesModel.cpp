@@ -159,12 +159,12 @@ template <> bool cSafesModelImpl<eMixSafeColumnType, eMixSafeRowType>::StaticExi
     return (kExists[column] >> (row - 1)) & 1;
 }
 
-cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                       const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace MixSafes;
     tNodes& nodes = NodeManager();
-    const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
+    const auto proxies = [&channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };
     const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
@@ -216,11 +216,11 @@ cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
 }
 
-cSceneSafeRowHeader* cMixSafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+cSceneSafeRowHeader* cMixSafesModel::CreateRows(const cChannelProxyManager& channelProxies,
                                                 const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace MixSafes;
-    const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
+    const auto proxies = [&channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };
     // The main before the matrices, whatever their row types.

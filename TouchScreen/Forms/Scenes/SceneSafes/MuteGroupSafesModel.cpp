@@ -39,7 +39,7 @@ using cStereoMatrixColumn = sMemberColumn<10>;
 
 } // namespace MuteGroupSafes
 
-cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                             const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace MuteGroupSafes;
@@ -50,11 +50,11 @@ cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyM
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
 }
 
-cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyManager* channelProxies)
+cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyManager& channelProxies)
 {
     using namespace MuteGroupSafes;
     tNodes& nodes = NodeManager();
-    const auto blocks = [this, channelProxies](auto column, eChannelStripType type, const char* prefix) {
+    const auto blocks = [this, &channelProxies](auto column, eChannelStripType type, const char* prefix) {
         using tColumn = decltype(column);
         return ConstructColumnGroups<tColumn>(SafesProxies(channelProxies, type), QString::fromLatin1(prefix));
     };
@@ -80,7 +80,7 @@ cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyMan
     return nodes.MakeColumnGroup(QStringLiteral("Members"), members);
 }
 
-cSceneSafeRowHeader* cMuteGroupSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeRowHeader* cMuteGroupSafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace MuteGroupSafes;
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"),

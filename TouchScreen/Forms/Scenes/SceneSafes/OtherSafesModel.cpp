@@ -41,14 +41,14 @@ enum : int {
 
 } // namespace
 
-cSceneSafeColumnHeader* cOtherSafesModel::CreateColumns(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeColumnHeader* cOtherSafesModel::CreateColumns(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeColumnGroup(
         QStringLiteral("All Columns"),
         {NodeManager().MakeColumnHeader(QStringLiteral("Column 1"), eOtherSafeColumnType(0), 0)});
 }
 
-cSceneSafeRowHeader* cOtherSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase& hardware)
+cSceneSafeRowHeader* cOtherSafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase& hardware)
 {
     auto& nodes = NodeManager();
     const auto leaf = [&nodes](const char* name, int type, int index = 0) -> cSceneSafeNode* {

@@ -12,7 +12,7 @@ constexpr int kFXUnits = 16;
 
 VANTOR_DEFINE_SAFES_MODEL_BASICS(cDynamicsSafesModel, eDynamicsSafeColumnType, eDynamicsSafeRowType, "Tessa")
 
-cSceneSafeColumnHeader* cDynamicsSafesModel::CreateColumns(const cChannelProxyManager*,
+cSceneSafeColumnHeader* cDynamicsSafesModel::CreateColumns(const cChannelProxyManager&,
                                                            const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeColumnGroup(
@@ -20,7 +20,7 @@ cSceneSafeColumnHeader* cDynamicsSafesModel::CreateColumns(const cChannelProxyMa
         {NodeManager().MakeColumnHeader(QStringLiteral("Dynamics"), eDynamicsSafeColumnType(0), 0)});
 }
 
-cSceneSafeRowHeader* cDynamicsSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeRowHeader* cDynamicsSafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"),
                                       NumberedRows("Tessa %1", eDynamicsSafeRowType(0), kTessaUnits));
@@ -28,7 +28,7 @@ cSceneSafeRowHeader* cDynamicsSafesModel::CreateRows(const cChannelProxyManager*
 
 VANTOR_DEFINE_SAFES_MODEL_BASICS(cFXUnitSafesModel, eFXUnitSafeColumnType, eFXUnitSafeRowType, "FX Units")
 
-cSceneSafeColumnHeader* cFXUnitSafesModel::CreateColumns(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeColumnHeader* cFXUnitSafesModel::CreateColumns(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeColumnGroup(
         QStringLiteral("All Columns"),
@@ -36,7 +36,7 @@ cSceneSafeColumnHeader* cFXUnitSafesModel::CreateColumns(const cChannelProxyMana
          NodeManager().MakeColumnHeader(QStringLiteral("FX PEQ"), eFXUnitSafeColumnType(1), 0)});
 }
 
-cSceneSafeRowHeader* cFXUnitSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeRowHeader* cFXUnitSafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), NumberedRows("FX %1", eFXUnitSafeRowType(0), kFXUnits));
 }

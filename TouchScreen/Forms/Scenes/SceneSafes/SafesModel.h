@@ -37,9 +37,9 @@ public Q_SLOTS:
     virtual cSceneSafeNode* rows() const = 0;
     virtual cSceneSafeCell* allNode() const = 0;
     virtual bool shouldShow() const { return true; }
-    // The channel proxies are null until the UI manager holder has made them; the grids then
-    // build what needs no channel.
-    virtual void Rebuild(const cChannelProxyManager* channelProxies, const cSurfaceHardwareDiscoveryBase& hardware) = 0;
+    // Until the UI manager holder has made its channel proxies the grids are given proxies over no
+    // channel model (NoChannelModelProxies) and build what needs no channel.
+    virtual void Rebuild(const cChannelProxyManager& channelProxies, const cSurfaceHardwareDiscoveryBase& hardware) = 0;
     // The node name of the cell under the key, "Unknown" for a key of no cell.
     virtual QString GetCellNameForHash(const QString& key) const = 0;
 

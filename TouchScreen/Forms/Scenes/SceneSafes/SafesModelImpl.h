@@ -373,7 +373,7 @@ public:
     cSceneSafeNode* rows() const override { return mRowRoot; }
     cSceneSafeCell* allNode() const override { return mAllNode; }
 
-    void Rebuild(const cChannelProxyManager* channelProxies, const cSurfaceHardwareDiscoveryBase& hardware) override
+    void Rebuild(const cChannelProxyManager& channelProxies, const cSurfaceHardwareDiscoveryBase& hardware) override
     {
         if (mColumnRoot != nullptr)
             MarkHeaderTree(mColumnRoot);
@@ -395,9 +395,9 @@ public:
     }
 
 protected:
-    virtual cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager* channelProxies,
+    virtual cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager& channelProxies,
                                                   const cSurfaceHardwareDiscoveryBase& hardware) = 0;
-    virtual cSceneSafeRowHeader* CreateRows(const cChannelProxyManager* channelProxies,
+    virtual cSceneSafeRowHeader* CreateRows(const cChannelProxyManager& channelProxies,
                                             const cSurfaceHardwareDiscoveryBase& hardware) = 0;
 
     tNodeManager& NodeManager() { return *mNodeManager; }

@@ -1,6 +1,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 
 cSafesModelManager::cSafesModelManager(sSafesModelSources sources, QObject* parent)
@@ -56,8 +58,9 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings
 {
     mBuilt = true;
     mUISceneSafeManager->MixerConfigChanged(settings);
+    const cChannelProxyManager& proxies = channelProxies != nullptr ? *channelProxies : NoChannelModelProxies();
     for (int i = 0; i < mSafesModels->size(); ++i)
-        mSafesModels->at(i)->Rebuild(channelProxies, hardware);
+        mSafesModels->at(i)->Rebuild(proxies, hardware);
     // Only after every grid is rebuilt: a rebuild unlinks each reused cell from its twins.
     mUISceneSafeManager->SetStaticTwins();
     mUISceneSafeManager->SetDynamicTwins(channelProxies, socketProxies);

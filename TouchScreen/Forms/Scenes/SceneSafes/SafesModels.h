@@ -15,16 +15,16 @@
         bool shouldShow() const override;                                                                 \
                                                                                                           \
     protected:                                                                                            \
-        cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager* channelProxies,                 \
+        cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager& channelProxies,                 \
                                               const cSurfaceHardwareDiscoveryBase& hardware) override;    \
-        cSceneSafeRowHeader* CreateRows(const cChannelProxyManager* channelProxies,                       \
+        cSceneSafeRowHeader* CreateRows(const cChannelProxyManager& channelProxies,                       \
                                         const cSurfaceHardwareDiscoveryBase& hardware) override;          \
         __VA_ARGS__                                                                                       \
     };
 
 VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, public:
                            // An input's send columns to every bus, by kind; perhaps none.
-                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);
+                           NodeList CreateRouting(const cChannelProxyManager& channelProxies);
                            // The T of the column and row groups, one per kind of leaf.
                            class cGroupColumn; class cStereoGroupColumn; class cAuxColumn;
                            class cStereoAuxColumn; class cFXSendColumn; class cStereoFXSendColumn;
@@ -46,7 +46,7 @@ VANTOR_DECLARE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafe
                            class cFXSendRow; class cStereoFXSendRow;)
 VANTOR_DECLARE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, public:
                            // The FX return's send columns to every bus, by kind; perhaps none.
-                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);
+                           NodeList CreateRouting(const cChannelProxyManager& channelProxies);
                            // The T of the column and row groups, one per kind of leaf.
                            class cGroupColumn; class cStereoGroupColumn; class cAuxColumn;
                            class cStereoAuxColumn; class cFXSendColumn; class cStereoFXSendColumn;
@@ -55,7 +55,7 @@ VANTOR_DECLARE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXRetu
 VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, public:
                            // The strips' membership columns by category, under "Members".
                            cSceneSafeColumnHeader* CreateDCAMembership(
-                               const cChannelProxyManager* channelProxies);
+                               const cChannelProxyManager& channelProxies);
                            // The T of the column and row groups, one per kind of leaf.
                            class cInputColumn; class cFXReturnColumn; class cGroupColumn;
                            class cStereoGroupColumn; class cAuxColumn; class cStereoAuxColumn;
@@ -63,7 +63,7 @@ VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, 
                            class cMatrixColumn; class cStereoMatrixColumn; class cDCARow;)
 VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, public:
                            // "Members": every channel that can join a mute group, by category.
-                           cSceneSafeNode* CreateDCAMembership(const cChannelProxyManager* channelProxies);)
+                           cSceneSafeNode* CreateDCAMembership(const cChannelProxyManager& channelProxies);)
 VANTOR_DECLARE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType, public:
                            // The row of one MIDI strip, the T of the row groups.

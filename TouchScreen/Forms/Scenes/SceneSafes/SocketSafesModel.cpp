@@ -57,7 +57,7 @@ constexpr int kPortSockets = 128;
 
 } // namespace SocketSafes
 
-cSceneSafeColumnHeader* cSocketSafesModel::CreateColumns(const cChannelProxyManager*,
+cSceneSafeColumnHeader* cSocketSafesModel::CreateColumns(const cChannelProxyManager&,
                                                          const cSurfaceHardwareDiscoveryBase&)
 {
     auto& nodes = NodeManager();
@@ -66,7 +66,7 @@ cSceneSafeColumnHeader* cSocketSafesModel::CreateColumns(const cChannelProxyMana
 }
 
 // The tree never depends on what is fitted: an absent socket's cell is only marked not to exist.
-cSceneSafeRowHeader* cSocketSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeRowHeader* cSocketSafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace SocketSafes;
     auto& nodes = NodeManager();

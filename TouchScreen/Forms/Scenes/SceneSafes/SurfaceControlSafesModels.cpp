@@ -30,7 +30,7 @@ public:
     }
 };
 
-cSceneSafeColumnHeader* cSoftKeySafesModel::CreateColumns(const cChannelProxyManager*,
+cSceneSafeColumnHeader* cSoftKeySafesModel::CreateColumns(const cChannelProxyManager&,
                                                           const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeColumnGroup(QStringLiteral("All Columns"),
@@ -38,14 +38,14 @@ cSceneSafeColumnHeader* cSoftKeySafesModel::CreateColumns(const cChannelProxyMan
                                                                          eSoftKeySafeColumnType(0), 0)});
 }
 
-cSceneSafeRowHeader* cSoftKeySafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeRowHeader* cSoftKeySafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), NumberedRows("Soft %1", eSoftKeySafeRowType(0), kSoftKeys));
 }
 
 VANTOR_DEFINE_SAFES_MODEL_BASICS(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType, "MIDI")
 
-cSceneSafeColumnHeader* cMIDISafesModel::CreateColumns(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeColumnHeader* cMIDISafesModel::CreateColumns(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeColumnGroup(
         QStringLiteral("All Columns"),
@@ -53,12 +53,12 @@ cSceneSafeColumnHeader* cMIDISafesModel::CreateColumns(const cChannelProxyManage
          NodeManager().MakeColumnHeader(QStringLiteral("Name & Colour"), eMIDISafeColumnType(1), 0)});
 }
 
-cSceneSafeRowHeader* cMIDISafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+cSceneSafeRowHeader* cMIDISafesModel::CreateRows(const cChannelProxyManager& channelProxies,
                                                  const cSurfaceHardwareDiscoveryBase&)
 {
     const QString prefix = QStringLiteral("MIDI");
-    const NodeList blocks = channelProxies != nullptr
-                                ? ConstructRowGroups<cMIDIStripRow>(channelProxies->GetProxies(CST_MIDI_STRIP), prefix)
+    const NodeList blocks = channelProxies.HasChannelModel()
+                                ? ConstructRowGroups<cMIDIStripRow>(channelProxies.GetProxies(CST_MIDI_STRIP), prefix)
                                 : ConstructNumberedRowGroups<cMIDIStripRow>(kMIDIStrips, prefix);
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), blocks);
 }
@@ -66,7 +66,7 @@ cSceneSafeRowHeader* cMIDISafesModel::CreateRows(const cChannelProxyManager* cha
 VANTOR_DEFINE_SAFES_MODEL_BASICS(cIPControllerSafesModel, eIPControllerSafeColumnType, eIPControllerSafeRowType,
                                  "Controllers")
 
-cSceneSafeColumnHeader* cIPControllerSafesModel::CreateColumns(const cChannelProxyManager*,
+cSceneSafeColumnHeader* cIPControllerSafesModel::CreateColumns(const cChannelProxyManager&,
                                                                const cSurfaceHardwareDiscoveryBase&)
 {
     auto& nodes = NodeManager();
@@ -97,7 +97,7 @@ cSceneSafeColumnHeader* cIPControllerSafesModel::CreateColumns(const cChannelPro
                                   gpio("Surface GPIO", surfaceIn, surfaceOut)});
 }
 
-cSceneSafeRowHeader* cIPControllerSafesModel::CreateRows(const cChannelProxyManager*,
+cSceneSafeRowHeader* cIPControllerSafesModel::CreateRows(const cChannelProxyManager&,
                                                          const cSurfaceHardwareDiscoveryBase&)
 {
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"),

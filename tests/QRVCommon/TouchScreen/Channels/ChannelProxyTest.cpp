@@ -107,6 +107,17 @@ TEST_F(cChannelProxyTest, MainProxyWithoutItsStripHasNoChannel)
     EXPECT_EQ(mains.At(1)->name(), QString());
 }
 
+// Views that list strips fall back to numbered rows on a manager that can never reach a channel.
+TEST_F(cChannelProxyTest, OnlyAManagerOverAChannelModelSaysItHasOne)
+{
+    cChannelManager& channels = Manager(TestMixer(4, 2, 4, 2), {});
+    const cChannelProxyManager proxies(&channels, TestMixer(4, 2, 4, 2));
+    const cChannelProxyManager noChannelModel(nullptr, TestMixer(4, 2, 4, 2));
+    EXPECT_TRUE(proxies.HasChannelModel());
+    EXPECT_FALSE(noChannelModel.HasChannelModel());
+    EXPECT_EQ(noChannelModel.GetProxies(CST_INPUT).At(0)->GetChannel(), nullptr);
+}
+
 TEST_F(cChannelProxyTest, ConfigurationAskingBeyondCapacityIsClamped)
 {
     cChannelManager& channels = Manager(TestMixer(4, 2, 4, 2), {});

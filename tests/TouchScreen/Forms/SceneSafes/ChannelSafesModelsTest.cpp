@@ -1,5 +1,6 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
@@ -110,7 +111,7 @@ protected:
         cChannelManager& channels = Manager(mixer, inputs);
         mProxies = std::make_unique<cChannelProxyManager>(&channels, mixer);
         mModel = std::make_unique<tModel>(&mIndex, nullptr);
-        mModel->Rebuild(mProxies.get(), mHardware);
+        mModel->Rebuild(*mProxies, mHardware);
         DeleteReleased();
         return static_cast<tModel&>(*mModel);
     }
@@ -120,7 +121,7 @@ protected:
         StoreRackConfiguration(mixer, {});
         mManager->NewMixerConfiguration(mixer, {}, false);
         mProxies->NewMixerConfiguration(mixer);
-        mModel->Rebuild(mProxies.get(), mHardware);
+        mModel->Rebuild(*mProxies, mHardware);
         DeleteReleased();
     }
     // All thirteen grids over the configuration, twinned as the editors see them.
@@ -317,7 +318,7 @@ TEST_F(ChannelSafesModelsTest, MuteGroupsGatherTheirMembersByKind)
     EXPECT_EQ(group->displayName(), mProxies->GetProxies(CST_MONO_GROUP).At(0)->name());
 
     // With no channels known yet the grid keeps its "Members" header, over nothing.
-    mModel->Rebuild(nullptr, mHardware);
+    mModel->Rebuild(NoChannelModelProxies(), mHardware);
     DeleteReleased();
     EXPECT_EQ(Names(Columns()->childHeaders()), QStringList({"Members", "Mute"}));
     EXPECT_EQ(Columns()->childHeaders()[0]->childCount(), 0);

@@ -260,7 +260,7 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     EXPECT_EQ(Model("DCAs")->cells(), dcaCells);
     // The DCAs' membership columns are one group, asked for on its own as on a rebuild.
     auto* dcas = static_cast<cDCASafesModel*>(Model("DCAs"));
-    EXPECT_EQ(dcas->CreateDCAMembership(ChannelProxies()), Child(Header(dcas->columns()), "Members"));
+    EXPECT_EQ(dcas->CreateDCAMembership(*ChannelProxies()), Child(Header(dcas->columns()), "Members"));
     // So are an FX return's send columns, the children of its "Routing".
     auto* fxReturns = static_cast<cFXReturnSafesModel*>(Model("FX Returns"));
     cSceneSafeHeader* routing = Child(Header(fxReturns->columns()), "Routing");
@@ -268,12 +268,12 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     NodeList sends;
     for (cSceneSafeHeader* send : routing->childHeaders())
         sends.append(send);
-    EXPECT_EQ(fxReturns->CreateRouting(ChannelProxies()), sends);
+    EXPECT_EQ(fxReturns->CreateRouting(*ChannelProxies()), sends);
     auto* inputRouting = static_cast<cInputSafesModel*>(inputs);
     sends.clear();
     for (cSceneSafeHeader* send : Child(Header(inputs->columns()), "Routing")->childHeaders())
         sends.append(send);
-    EXPECT_EQ(inputRouting->CreateRouting(ChannelProxies()), sends);
+    EXPECT_EQ(inputRouting->CreateRouting(*ChannelProxies()), sends);
 
     QPointer<cSceneSafeHeader> preamp = Child(Header(inputs->columns()), "Processing")->childHeaders().first();
     cSceneSafeCell* trimOfInput3 = Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,

@@ -92,7 +92,7 @@ public:
     cSceneSafeNode* columns() const override { return mColumnRoot; }
     cSceneSafeNode* rows() const override { return mRowRoot; }
     cSceneSafeCell* allNode() const override { return nullptr; }
-    void Rebuild(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&) override {}
+    void Rebuild(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override {}
     QString GetCellNameForHash(const QString&) const override { return QStringLiteral("Unknown"); }
 
 private:

@@ -1,5 +1,6 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -168,6 +169,51 @@ TEST_F(SafesModelManagerTest, ControllersGridHidesTheUnwiredGPIOs)
         EXPECT_FALSE(find(type, 0, 15)->exists());
     }
     EXPECT_TRUE(find(2, 0, 8)->exists());
+}
+
+// Until the UI has made its channel model the grids of channels number their rows themselves,
+// whether the proxies they are given are the shared stand-in or another manager over no channel
+// model.
+TEST_F(SafesModelManagerTest, ChannelGridsNumberTheirRowsUntilThereIsAChannelModel)
+{
+    struct sCase
+    {
+        const char* mModel;
+        int mRows;
+        const char* mFirstBlock;
+        const char* mFirstRow;
+        const char* mLastRow;
+    };
+    const sCase cases[] = {
+        {"Inputs", 128, "Inputs 1-12", "Input 1", "Input 128"},
+        {"FX Returns", 16, "FXRet 1-12", "FX Return 1", "FX Return 16"},
+        {"DCAs", 24, "DCAs 1-12", "DCA 1", "DCA 24"},
+        {"MIDI", 32, "MIDI 1-12", "MIDI 1", "MIDI 32"},
+    };
+    const cChannelProxyManager noChannelModel(nullptr, mMixer);
+    ASSERT_FALSE(noChannelModel.HasChannelModel());
+    const auto keys = [](const QVector<cSceneSafeHeader*>& headers) {
+        QStringList hashes;
+        for (const cSceneSafeHeader* header : headers)
+            hashes << header->hashKey();
+        return hashes;
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mModel);
+        cSafesModel* model = Model(QString::fromLatin1(c.mModel));
+        ASSERT_NE(model, nullptr);
+        const QVector<cSceneSafeHeader*> rows = Header(model->rows())->Leaves();
+        ASSERT_EQ(rows.size(), c.mRows);
+        EXPECT_EQ(Header(model->rows())->childHeaders().first()->displayName(), QLatin1String(c.mFirstBlock));
+        EXPECT_EQ(rows.first()->displayName(), QLatin1String(c.mFirstRow));
+        EXPECT_EQ(rows.last()->displayName(), QLatin1String(c.mLastRow));
+
+        model->Rebuild(noChannelModel, mHardware);
+        RunDeferred();
+        const QVector<cSceneSafeHeader*> again = Header(model->rows())->Leaves();
+        EXPECT_EQ(keys(again), keys(rows));
+        EXPECT_EQ(Names(again), Names(rows));
+    }
 }
 
 // The grids that no mixer configuration shapes, on the default surface (a VaroA: two banks, one

@@ -1,4 +1,5 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -30,14 +31,14 @@ public:
     bool mNoSendRow = false;
 
 protected:
-    cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&) override
+    cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override
     {
         QVector<cSceneSafeHeader*> leaves;
         for (int type : mColumnTypes)
             leaves.append(NodeManager().ColumnLeaf(QStringLiteral("Setting %1").arg(type), tColumn(type), 0));
         return NodeManager().ColumnGroup(QStringLiteral("Settings"), leaves);
     }
-    cSceneSafeRowHeader* CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&) override
+    cSceneSafeRowHeader* CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override
     {
         QVector<cSceneSafeHeader*> sends;
         for (int index : mRowIndexes)
@@ -68,7 +69,7 @@ class SafesModelTest : public ::testing::Test
 protected:
     void Rebuild()
     {
-        mModel.Rebuild(nullptr, mHardware);
+        mModel.Rebuild(NoChannelModelProxies(), mHardware);
         DeleteLater();
     }
 
