@@ -71,18 +71,14 @@ bool FeedUserProfiles(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
             DeliverUIModelMessage(client, method, payload.first, payload.second);
         }
     }
-    // Only a user 0 to 9, or nobody, is ever current; every role range stays inside the scenes
-    // and role 0 allows them all.
+    // Only a user 0 to 9, or nobody, is ever current, and role 0 allows every scene. Another
+    // role's range is kept as the rack sends it, past the last scene too (it then allows
+    // nothing below its start), so its numbers are not checked here.
     const UWORD user = profiles.GetCurrentUser();
     if (user >= cUIUserProfileManager::kNumberOfUsers && user != cUIUserProfileManager::kNoUser)
         return false;
     if (roles.GetCurrentRoleID() >= cUIRoleManager::kNumberOfRoles)
         return false;
-    for (UBYTE role = 0; role < cUIRoleManager::kNumberOfRoles; ++role) {
-        const cRoleProfile profile = roles.GetRoleProfile(role);
-        if (profile.GetStartScene() > cRoleProfile::kLastScene || profile.GetEndScene() > cRoleProfile::kLastScene)
-            return false;
-    }
     const cRoleProfile everything = roles.GetRoleProfile(0);
     return everything.GetStartScene() == 0 && everything.GetEndScene() == cRoleProfile::kLastScene;
 }
