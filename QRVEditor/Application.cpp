@@ -86,7 +86,9 @@
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 QMutex cApplication::SingletonMutex;
 QObject* cApplication::Application = nullptr;
@@ -106,6 +108,18 @@ constexpr int kFormQmlReadAheadDelayMs = 1000;
 // listen on loopback until the editor mirrors a live system.
 const char* const kOfflineListenAddress = "127.0.0.1";
 const char* const kLiveListenAddress = "0.0.0.0";
+
+// The holder's channels and models are the GUI thread's, which reads them without a lock: the
+// rack's configuration reports, which its messaging thread delivers, reach them there, queued
+// in the order they came (rebuilt under a form's feet, a channel read as it is re-made).
+void OnHolderThread(std::function<void(cUIManagerHolder*)> step)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (QThread::currentThread() == holder->thread())
+        step(holder);
+    else
+        QMetaObject::invokeMethod(holder, [holder, step = std::move(step)] { step(holder); }, Qt::QueuedConnection);
+}
 
 bool IsHostNameCharacter(char c)
 {
@@ -576,10 +590,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
         if (mHistogramManager)
             mHistogramManager->NewMixerConfiguration(showRecall);
     }
-    if (showRecall)
-        cUIManagerHolder::Instance()->NewMixerConfiguration(true);
-    else if (changed)
-        cUIManagerHolder::Instance()->NewMixerConfiguration(false);
+    if (showRecall || changed)
+        OnHolderThread([showRecall](cUIManagerHolder* holder) { holder->NewMixerConfiguration(showRecall); });
 }
 
 void cApplication::NewInputConfiguration()
@@ -608,7 +620,7 @@ void cApplication::NewInputConfiguration()
         mSurface->NewInputConfiguration();
     if (mHistogramManager)
         mHistogramManager->NewInputConfiguration();
-    cUIManagerHolder::Instance()->NewInputConfiguration();
+    OnHolderThread([](cUIManagerHolder* holder) { holder->NewInputConfiguration(); });
 }
 
 void cApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
