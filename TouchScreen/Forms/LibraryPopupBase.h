@@ -3,6 +3,7 @@
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Forms/LibraryListing.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,7 +36,7 @@ class cLibraryPopupBase : public cPopupMenuBase
 {
 public:
     // How long a library name may be on the keyboard.
-    static constexpr int kMaximumNameLength = 18;
+    static constexpr int kMaximumNameLength = LibraryListing::kMaximumNameLength;
 
     ~cLibraryPopupBase() override;
 
@@ -142,7 +143,6 @@ private:
     void KeyboardApplyButtonPressed(const QString& text);
     void KeyboardCancelButtonPressed();
     void ShowPopup(cPopupMessage* popup);
-    void ReplaceItems(QList<cLibraryListWidgetPainter*> items);
     // Off the owner's layer and back among the popup's children.
     void TakeKeyboardBack();
 
