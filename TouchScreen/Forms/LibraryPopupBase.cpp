@@ -52,7 +52,7 @@ void cLibraryPopupBase::Build(const sLayout& layout)
     mShaded = true;
     resize(cQRVScreenScaling::GetScaledGeometry(0, 0, 340, 300).size());
     CreateUI(layout);
-    CreateMessagePopups(layout.mOverwriteErrorTitle);
+    CreateMessagePopups();
     ConnectSignals();
     // An open popup sits on the owner's holder's layer, where the owner's end would leave it
     // behind with nothing to answer to: it goes with the owner whatever its state.
@@ -138,7 +138,7 @@ cSwitchWidget* cLibraryPopupBase::CreateButton(const char* name, const QString& 
     return button;
 }
 
-void cLibraryPopupBase::CreateMessagePopups(const char* overwriteErrorTitle)
+void cLibraryPopupBase::CreateMessagePopups()
 {
     const QString alias = sLibraryKey::GetTypeAlias(mType, false);
     const char* typeComment = "Library popups - %1:Library type";
@@ -147,9 +147,7 @@ void cLibraryPopupBase::CreateMessagePopups(const char* overwriteErrorTitle)
         return LibraryListing::MakeError(mOwner, title, text, this);
     };
     mRecallError = make(PopupText("Recall %1 Error", typeComment).arg(alias), select);
-    if (overwriteErrorTitle == nullptr)
-        overwriteErrorTitle = "Overwrite %1 Library Error";
-    mOverwriteError = make(PopupText(overwriteErrorTitle, typeComment).arg(alias), select);
+    mOverwriteError = make(PopupText("Overwrite %1 Library Error", typeComment).arg(alias), select);
     mDeleteError = make(PopupText("Delete %1 Library Error", typeComment).arg(alias), select);
     mEmptyName = make(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                       QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
@@ -196,8 +194,7 @@ void cLibraryPopupBase::RefreshLibraryLists()
     QList<sLibraryKey> keys;
     if (cLibraryManagerClient* client = Client())
         for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
-            if (ListsLocation(location))
-                client->GetLibraries(keys, location, mType);
+            client->GetLibraries(keys, location, mType);
     LibraryListing::ReplaceItems(mList, mItems, LibraryListing::MakeSortedItems(keys));
     SelectLibraryByNameAndLocation(selected);
     connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryPopupBase::SelectedLibraryChanged);
@@ -217,7 +214,7 @@ void cLibraryPopupBase::SelectLibraryByNameAndLocation(const sLibraryKey& key)
 void cLibraryPopupBase::ResetEnabledStatus()
 {
     const bool usable = CanUseLibraries();
-    const sLibraryKey selected = ActionKey();
+    const sLibraryKey selected = SelectedKey();
     const bool hasSelection = selected.IsValid();
     mStoreNewButton->setEnabled(usable);
     mRecallButton->setEnabled(usable && hasSelection);
@@ -266,7 +263,7 @@ void cLibraryPopupBase::PerformRecall()
 {
     if (!mRecallButton->isEnabled())
         return;
-    const sLibraryKey key = ActionKey();
+    const sLibraryKey key = SelectedKey();
     if (!key.IsValid()) {
         ShowPopup(mRecallError);
         return;
@@ -342,7 +339,6 @@ void cLibraryPopupBase::PerformAdd(const QString& name)
         ShowPopup(mOutOfMemory);
         return;
     }
-    StoringNew();
     const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
     if (!client->CheckLibraryIsUnique(key)) {
         SelectLibraryByNameAndLocation(key);
@@ -371,7 +367,7 @@ void cLibraryPopupBase::AskOverwrite(const QString& name)
 
 bool cLibraryPopupBase::IsChangeableSelection(cPopupMessage* error)
 {
-    const sLibraryKey key = ActionKey();
+    const sLibraryKey key = SelectedKey();
     if (!key.IsValid()) {
         ShowPopup(error);
         return false;
@@ -382,7 +378,7 @@ bool cLibraryPopupBase::IsChangeableSelection(cPopupMessage* error)
 void cLibraryPopupBase::OverwriteButtonClicked()
 {
     if (IsChangeableSelection(mOverwriteError))
-        AskOverwrite(ActionKey().mName);
+        AskOverwrite(SelectedKey().mName);
 }
 
 void cLibraryPopupBase::DeleteButtonClicked()
@@ -392,7 +388,7 @@ void cLibraryPopupBase::DeleteButtonClicked()
     delete mConfirmDelete.data();
     mConfirmDelete = CreateConfirmation(
         PopupText("Delete Library?"),
-        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(ActionKey().mName));
+        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(SelectedKey().mName));
     mList->PublicRequestDisconnection();
     ShowPopup(mConfirmDelete);
 }
@@ -418,7 +414,7 @@ void cLibraryPopupBase::PerformOverwrite()
     if (!IsChangeableSelection(mOverwriteError))
         return;
     if (cLibraryManagerClient* client = Client())
-        client->UpdateLibrary(ActionKey(), storeNames);
+        client->UpdateLibrary(SelectedKey(), storeNames);
 }
 
 void cLibraryPopupBase::PerformDelete()
@@ -426,7 +422,7 @@ void cLibraryPopupBase::PerformDelete()
     if (!IsChangeableSelection(mDeleteError))
         return;
     if (cLibraryManagerClient* client = Client())
-        client->DeleteLibrary(ActionKey());
+        client->DeleteLibrary(SelectedKey());
 }
 
 void cLibraryPopupBase::LibrariesChanged()

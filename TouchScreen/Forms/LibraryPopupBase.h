@@ -76,9 +76,6 @@ protected:
         QString mPanelTitle;
         QString mFrameStyleSheet;
         QByteArray mListDriverName;
-        // The overwrite error's title, translated with the type's alias for %1; the FX library
-        // names it without "Library".
-        const char* mOverwriteErrorTitle = "Overwrite %1 Library Error";
     };
 
     cLibraryPopupBase(const cControlData& controlData, cFormBase* owner, eLibraryType type);
@@ -96,14 +93,6 @@ protected:
     virtual void ResetOtherButtons(bool) {}
     // Whether the Library key may open and close the popup, beyond its not being disabled.
     virtual bool LibraryKeyMayAct() const { return true; }
-    // Whether the list holds the libraries of a location; a popup that shows some apart leaves
-    // them out.
-    virtual bool ListsLocation(eLibraryLocation) const { return true; }
-    // The library Recall, Overwrite and Delete act on: the list's selection, unless the popup
-    // shows another list in its place.
-    virtual sLibraryKey ActionKey() const { return SelectedKey(); }
-    // A name for a new library was accepted and is about to be stored or asked about.
-    virtual void StoringNew() {}
     // The frame the derived popup adds its own controls to, built by Build.
     QFrame* GetFrame() const { return mFrame; }
     cSwitchWidget* CreateButton(const char* name, const QString& style, const QString& label, QWidget* parent);
@@ -126,7 +115,7 @@ protected:
 
 private:
     void CreateUI(const sLayout& layout);
-    void CreateMessagePopups(const char* overwriteErrorTitle);
+    void CreateMessagePopups();
     void ConnectSignals();
     void RefreshLibraryLists();
     cPopupMessage* CreateConfirmation(const QString& title, const QString& text);
