@@ -15,6 +15,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/LibraryListing.h"
 #include "TouchScreen/Forms/LibraryRules.h"
 
 #include <QCoreApplication>
@@ -31,33 +32,8 @@ QString ButtonLabel(const char* text)
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
 }
 
-QString PopupText(const char* text, const char* comment = "Library popups")
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-cLibraryManagerClient* LibraryClient()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetLibraryManagerClient() : nullptr;
-}
-
-// The library key reaches the popups of the processing and unified screens only.
-cLibraryFormIntermediate* LibraryKeyIntermediate(eTouchScreenType screen)
-{
-    if (screen != TOUCH_SCREEN_PROCESSING && screen != TOUCH_SCREEN_UNIFIED)
-        return nullptr;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? qobject_cast<cLibraryFormIntermediate*>(holder->GetLibraryFormIntermediate()) : nullptr;
-}
-
-// Made on first use: the common buttons are themselves made at start-up, in another unit.
-const sButtonDetail* KeyboardButtons()
-{
-    static const sButtonDetail buttons[cKeyboardForm::kMaximumActionButtons] = {BUTTON_APPLY, BUTTON_CANCEL_RED,
-                                                                                 BUTTON_END_MARKER};
-    return buttons;
-}
+using LibraryListing::Client;
+using LibraryListing::PopupText;
 
 } // namespace
 
@@ -76,7 +52,7 @@ void cLibraryPopupBase::Build(const sLayout& layout)
     mShaded = true;
     resize(cQRVScreenScaling::GetScaledGeometry(0, 0, 340, 300).size());
     CreateUI(layout);
-    CreateMessagePopups(layout.mOverwriteErrorTitle);
+    CreateMessagePopups();
     ConnectSignals();
     // An open popup sits on the owner's holder's layer, where the owner's end would leave it
     // behind with nothing to answer to: it goes with the owner whatever its state.
@@ -162,18 +138,16 @@ cSwitchWidget* cLibraryPopupBase::CreateButton(const char* name, const QString& 
     return button;
 }
 
-void cLibraryPopupBase::CreateMessagePopups(const char* overwriteErrorTitle)
+void cLibraryPopupBase::CreateMessagePopups()
 {
     const QString alias = sLibraryKey::GetTypeAlias(mType, false);
     const char* typeComment = "Library popups - %1:Library type";
     const QString select = PopupText("Select a library");
     auto make = [this](const QString& title, const QString& text) {
-        return new cPopupMessage(mOwner, title, text, POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true, this);
+        return LibraryListing::MakeError(mOwner, title, text, this);
     };
     mRecallError = make(PopupText("Recall %1 Error", typeComment).arg(alias), select);
-    if (overwriteErrorTitle == nullptr)
-        overwriteErrorTitle = "Overwrite %1 Library Error";
-    mOverwriteError = make(PopupText(overwriteErrorTitle, typeComment).arg(alias), select);
+    mOverwriteError = make(PopupText("Overwrite %1 Library Error", typeComment).arg(alias), select);
     mDeleteError = make(PopupText("Delete %1 Library Error", typeComment).arg(alias), select);
     mEmptyName = make(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                       QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
@@ -182,7 +156,7 @@ void cLibraryPopupBase::CreateMessagePopups(const char* overwriteErrorTitle)
 
 cPopupMessage* cLibraryPopupBase::CreateConfirmation(const QString& title, const QString& text)
 {
-    return new cPopupMessage(mOwner, title, text, POPUP_BUTTONS_YES_NO, POPUP_ICON_QUESTION, true, true, this);
+    return LibraryListing::MakeConfirmation(mOwner, title, text, this);
 }
 
 void cLibraryPopupBase::ConnectSignals()
@@ -195,11 +169,11 @@ void cLibraryPopupBase::ConnectSignals()
     if (cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr)
         connect(profiles, &cUIUserProfileManager::CurrentUserChanged, this, &cLibraryPopupBase::UserChanged);
     // The client changes its cache on the syscall thread as well.
-    if (cLibraryManagerClient* client = LibraryClient())
+    if (cLibraryManagerClient* client = Client())
         connect(client, &cLibraryManagerClient::LibraryChangedSignal, this, &cLibraryPopupBase::LibrariesChanged,
                 Qt::QueuedConnection);
     connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryPopupBase::SelectedLibraryChanged);
-    if (cLibraryFormIntermediate* key = LibraryKeyIntermediate(GetTouchScreenType())) {
+    if (cLibraryFormIntermediate* key = LibraryListing::LibrarySwitch(GetTouchScreenType())) {
         connect(key, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
                 &cLibraryPopupBase::LibrarySwitchStatusChanged);
         connect(this, &cPopupMenuBase::IsClosedHasChanged, key, &cLibraryFormIntermediate::SetLibrarySwitchOff);
@@ -218,52 +192,29 @@ void cLibraryPopupBase::RefreshLibraryLists()
     disconnect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryPopupBase::SelectedLibraryChanged);
     const sLibraryKey selected = SelectedKey();
     QList<sLibraryKey> keys;
-    if (cLibraryManagerClient* client = LibraryClient())
+    if (cLibraryManagerClient* client = Client())
         for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
-            if (ListsLocation(location))
-                client->GetLibraries(keys, location, mType);
-    QList<cLibraryListWidgetPainter*> items;
-    items.reserve(keys.size());
-    for (const sLibraryKey& key : keys)
-        items.append(new cLibraryListWidgetPainter(key, false));
-    std::stable_sort(items.begin(), items.end(), &cLibraryListWidgetPainter::CaseInsensitiveLibraryCompare);
-    ReplaceItems(items);
+            client->GetLibraries(keys, location, mType);
+    LibraryListing::ReplaceItems(mList, mItems, LibraryListing::MakeSortedItems(keys));
     SelectLibraryByNameAndLocation(selected);
     connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryPopupBase::SelectedLibraryChanged);
     ResetEnabledStatus();
 }
 
-void cLibraryPopupBase::ReplaceItems(QList<cLibraryListWidgetPainter*> items)
-{
-    mList->RemoveAllItems();
-    qDeleteAll(mItems);
-    mItems = items;
-    for (cLibraryListWidgetPainter* item : mItems)
-        mList->AddItemLater(item);
-    mList->UpdateList();
-}
-
 sLibraryKey cLibraryPopupBase::SelectedKey() const
 {
-    auto* item = qobject_cast<cLibraryListWidgetPainter*>(mList != nullptr ? mList->GetSelectedItem() : nullptr);
-    return item != nullptr ? item->Key() : sLibraryKey();
+    return LibraryListing::SelectedKey(mList);
 }
 
 void cLibraryPopupBase::SelectLibraryByNameAndLocation(const sLibraryKey& key)
 {
-    if (key.IsValid())
-        for (cLibraryListWidgetPainter* item : mItems)
-            if (item->Key().mLocation == key.mLocation && item->Key().mName == key.mName) {
-                mList->SetSelectedItem(item);
-                return;
-            }
-    mList->SetSelectedIndex(0);
+    LibraryListing::SelectByNameAndLocation(mList, mItems, key);
 }
 
 void cLibraryPopupBase::ResetEnabledStatus()
 {
     const bool usable = CanUseLibraries();
-    const sLibraryKey selected = ActionKey();
+    const sLibraryKey selected = SelectedKey();
     const bool hasSelection = selected.IsValid();
     mStoreNewButton->setEnabled(usable);
     mRecallButton->setEnabled(usable && hasSelection);
@@ -312,12 +263,12 @@ void cLibraryPopupBase::PerformRecall()
 {
     if (!mRecallButton->isEnabled())
         return;
-    const sLibraryKey key = ActionKey();
+    const sLibraryKey key = SelectedKey();
     if (!key.IsValid()) {
         ShowPopup(mRecallError);
         return;
     }
-    cLibraryManagerClient* client = LibraryClient();
+    cLibraryManagerClient* client = Client();
     for (eLibraryObject object : key.GetLibraryObjects())
         for (const QString& name : GetLibraryObjectTargetNames(object, false))
             if (!name.isEmpty() && client != nullptr)
@@ -328,11 +279,8 @@ void cLibraryPopupBase::PerformRecall()
 void cLibraryPopupBase::StoreNewButtonClicked()
 {
     if (mKeyboard == nullptr) {
-        mKeyboard = new cKeyboardForm(QString(), KeyboardButtons(), CHAR_SET_ALPHANUMERIC, kMaximumNameLength, this);
-        mKeyboard->setObjectName(QStringLiteral("Library Name Keyboard"));
+        mKeyboard = LibraryListing::MakeNameKeyboard(this);
         connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cLibraryPopupBase::KeyboardResult);
-        cQRVScreenScaling::ScaleWidget(mKeyboard);
-        cQRVScreenScaling::ScaleWidgetUIChildren(mKeyboard);
     } else {
         mKeyboard->SetText(QString());
     }
@@ -384,14 +332,13 @@ void cLibraryPopupBase::PerformAdd(const QString& name)
         ShowPopup(mEmptyName);
         return;
     }
-    cLibraryManagerClient* client = LibraryClient();
+    cLibraryManagerClient* client = Client();
     if (client == nullptr)
         return;
     if (!client->GetLocalLibraryMemoryFree()) {
         ShowPopup(mOutOfMemory);
         return;
     }
-    StoringNew();
     const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
     if (!client->CheckLibraryIsUnique(key)) {
         SelectLibraryByNameAndLocation(key);
@@ -404,7 +351,7 @@ void cLibraryPopupBase::PerformAdd(const QString& name)
 void cLibraryPopupBase::ActionAdd(const QString& name, const QList<QString>& storeNames)
 {
     const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
-    if (cLibraryManagerClient* client = LibraryClient())
+    if (cLibraryManagerClient* client = Client())
         client->CreateLibrary(key, storeNames);
     RefreshLibraryLists();
     SelectLibraryByNameAndLocation(key);
@@ -413,16 +360,14 @@ void cLibraryPopupBase::ActionAdd(const QString& name, const QList<QString>& sto
 void cLibraryPopupBase::AskOverwrite(const QString& name)
 {
     delete mConfirmOverwrite.data();
-    mConfirmOverwrite = CreateConfirmation(
-        PopupText("Overwrite Library?"),
-        PopupText("%1 will lose old settings.\nContinue?", "Library popups - %1:Library name").arg(name));
+    mConfirmOverwrite = LibraryListing::MakeOverwriteConfirmation(mOwner, name, this);
     mList->PublicRequestDisconnection();
     ShowPopup(mConfirmOverwrite);
 }
 
 bool cLibraryPopupBase::IsChangeableSelection(cPopupMessage* error)
 {
-    const sLibraryKey key = ActionKey();
+    const sLibraryKey key = SelectedKey();
     if (!key.IsValid()) {
         ShowPopup(error);
         return false;
@@ -433,7 +378,7 @@ bool cLibraryPopupBase::IsChangeableSelection(cPopupMessage* error)
 void cLibraryPopupBase::OverwriteButtonClicked()
 {
     if (IsChangeableSelection(mOverwriteError))
-        AskOverwrite(ActionKey().mName);
+        AskOverwrite(SelectedKey().mName);
 }
 
 void cLibraryPopupBase::DeleteButtonClicked()
@@ -443,7 +388,7 @@ void cLibraryPopupBase::DeleteButtonClicked()
     delete mConfirmDelete.data();
     mConfirmDelete = CreateConfirmation(
         PopupText("Delete Library?"),
-        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(ActionKey().mName));
+        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(SelectedKey().mName));
     mList->PublicRequestDisconnection();
     ShowPopup(mConfirmDelete);
 }
@@ -468,16 +413,16 @@ void cLibraryPopupBase::PerformOverwrite()
         return;
     if (!IsChangeableSelection(mOverwriteError))
         return;
-    if (cLibraryManagerClient* client = LibraryClient())
-        client->UpdateLibrary(ActionKey(), storeNames);
+    if (cLibraryManagerClient* client = Client())
+        client->UpdateLibrary(SelectedKey(), storeNames);
 }
 
 void cLibraryPopupBase::PerformDelete()
 {
     if (!IsChangeableSelection(mDeleteError))
         return;
-    if (cLibraryManagerClient* client = LibraryClient())
-        client->DeleteLibrary(ActionKey());
+    if (cLibraryManagerClient* client = Client())
+        client->DeleteLibrary(SelectedKey());
 }
 
 void cLibraryPopupBase::LibrariesChanged()

@@ -3,6 +3,7 @@
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Forms/LibraryListing.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,7 +36,7 @@ class cLibraryPopupBase : public cPopupMenuBase
 {
 public:
     // How long a library name may be on the keyboard.
-    static constexpr int kMaximumNameLength = 18;
+    static constexpr int kMaximumNameLength = LibraryListing::kMaximumNameLength;
 
     ~cLibraryPopupBase() override;
 
@@ -75,9 +76,6 @@ protected:
         QString mPanelTitle;
         QString mFrameStyleSheet;
         QByteArray mListDriverName;
-        // The overwrite error's title, translated with the type's alias for %1; the FX library
-        // names it without "Library".
-        const char* mOverwriteErrorTitle = "Overwrite %1 Library Error";
     };
 
     cLibraryPopupBase(const cControlData& controlData, cFormBase* owner, eLibraryType type);
@@ -95,14 +93,6 @@ protected:
     virtual void ResetOtherButtons(bool) {}
     // Whether the Library key may open and close the popup, beyond its not being disabled.
     virtual bool LibraryKeyMayAct() const { return true; }
-    // Whether the list holds the libraries of a location; a popup that shows some apart leaves
-    // them out.
-    virtual bool ListsLocation(eLibraryLocation) const { return true; }
-    // The library Recall, Overwrite and Delete act on: the list's selection, unless the popup
-    // shows another list in its place.
-    virtual sLibraryKey ActionKey() const { return SelectedKey(); }
-    // A name for a new library was accepted and is about to be stored or asked about.
-    virtual void StoringNew() {}
     // The frame the derived popup adds its own controls to, built by Build.
     QFrame* GetFrame() const { return mFrame; }
     cSwitchWidget* CreateButton(const char* name, const QString& style, const QString& label, QWidget* parent);
@@ -125,7 +115,7 @@ protected:
 
 private:
     void CreateUI(const sLayout& layout);
-    void CreateMessagePopups(const char* overwriteErrorTitle);
+    void CreateMessagePopups();
     void ConnectSignals();
     void RefreshLibraryLists();
     cPopupMessage* CreateConfirmation(const QString& title, const QString& text);
@@ -142,7 +132,6 @@ private:
     void KeyboardApplyButtonPressed(const QString& text);
     void KeyboardCancelButtonPressed();
     void ShowPopup(cPopupMessage* popup);
-    void ReplaceItems(QList<cLibraryListWidgetPainter*> items);
     // Off the owner's layer and back among the popup's children.
     void TakeKeyboardBack();
 

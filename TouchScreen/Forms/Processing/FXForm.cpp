@@ -412,7 +412,7 @@ void cFXForm::InitButtonPanel()
 
 void cFXForm::InitBottomPanels()
 {
-    mLibraryForm = new cFXLibraryForm(QString::fromLatin1(kPanelOwnerName), 130, 162, *this, this);
+    mLibraryForm = new cFXLibraryForm(kPanelOwnerName, 130, 162, *this, this);
     AddChildForm(mLibraryForm);
     const cFontManager* fonts = cFontManager::Instance();
     mNoFXSendsNote = new cTextDisplay(NoFXSendText(0, 0, 0), fonts != nullptr ? fonts->mWhite14 : Font(0), this);

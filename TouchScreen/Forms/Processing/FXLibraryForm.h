@@ -4,8 +4,10 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnitType.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
-#include "TouchScreen/Forms/LibraryPopupBase.h"
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
 
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -13,7 +15,7 @@
 #include <array>
 
 class QPainter;
-class cFXLibraryForm;
+class cKeyboardForm;
 class cLibraryListWidgetPainter;
 class cListboxControlDriverWrapper;
 class cPolygonPanel;
@@ -36,116 +38,62 @@ private:
     QString mName;
 };
 
-// The FX libraries of the unit one library corner serves: recalled into the unit's rack FX
-// manager and stored from it. The factory programs are browsed by effect class, a list of the
-// class's programs beside the list of classes; the user and USB libraries share one list. The
-// popup wraps around its corner, leaving the corner's own panel uncovered, and is wider while it
-// shows the factory lists. Without a unit its buttons are disabled. GUI thread.
-class cFXLibraryPopup : public cLibraryPopupBase
+// The FX library corner of one unit's screens: a small panel with its Library switch and Store New
+// button, and the popup the switch opens, which wraps around the panel. The popup browses the
+// factory programs by effect class, a list of the class's programs beside the list of classes, or
+// the user and USB libraries in one list; it recalls the selected entry into the unit's rack FX
+// manager and stores the manager as a new or an overwritten user entry, named on the keyboard.
+// The owner tells the form its unit; without one the store and recall buttons are disabled. On
+// the processing and unified screens the Library switch follows the surface's library switch
+// while the form is shown. GUI thread; the library client's changes arrive queued.
+class cFXLibraryForm : public cFormBase
 {
     Q_OBJECT
 
 public:
     static constexpr int kNumberOfClasses = FX_NUMBER_OF_LISTED_CLASSES;
 
-    cFXLibraryPopup(const cControlData& controlData, cFXLibraryForm* owner, const QString& name);
-    ~cFXLibraryPopup() override;
-
-    bool IsFactoryMode() const { return mFactoryMode; }
-    cQRVListboxWidget* GetClassList() const { return mClassList; }
-    cQRVListboxWidget* GetFactoryList(int classIndex) const;
-    cPolygonPanel* GetPopupPanel() const { return mPopupPanel; }
-    cSwitchWidget* GetFactoryButton() const { return mFactoryButton; }
-    cSwitchWidget* GetUserUSBButton() const { return mUserUSBButton; }
-    cSwitchWidget* GetRecallButton() const { return mRecallButton; }
-    cSwitchWidget* GetOverwriteButton() const { return mOverwriteButton; }
-    // The popup's width in design pixels: the factory lists need more room.
-    int DesignWidth() const { return mFactoryMode ? 546 : 342; }
-    // Cuts the popup to its shape for the mode and puts it over its corner.
-    void SetPopupPolygon();
-
-Q_SIGNALS:
-    void ModeChanged(bool Factory);
-    void LibrarySwitchDisabled(eTouchScreenType TouchScreenType, bool Disabled, bool Shown);
-
-public Q_SLOTS:
-    void FactoryButtonClicked();
-    void UserUSBButtonClicked();
-    void SelectedLibraryTypeChanged();
-    // The answers of the message popups the library part makes.
-    void PopupResult(cPopupMessage* Source, eMessageResult Result) { cLibraryPopupBase::PopupResult(Source, Result); }
-
-protected:
-    void EmitLibrarySwitchDisabled(eTouchScreenType touchScreenType, bool disabled, bool shown) override
-    {
-        Q_EMIT LibrarySwitchDisabled(touchScreenType, disabled, shown);
-    }
-    bool CanUseLibraries() const override;
-    // Only the popup of a corner on show: a corner that was made or taken off while its form was
-    // away is never told it hides, and its popup has no layer to open on.
-    bool LibraryKeyMayAct() const override;
-    QList<QString> GetLibraryObjectTargetNames(eLibraryObject object, bool store) const override;
-    // Kept on the screen: the corner sits at the screen's left edge.
-    void AddToLayer() override;
-    // Factory programs have lists of their own.
-    bool ListsLocation(eLibraryLocation location) const override;
-    sLibraryKey ActionKey() const override;
-    // A new entry is a user one: the user and USB list shows it.
-    void StoringNew() override;
-
-private:
-    void BuildPopupPanel(const QString& name);
-    void FillFactoryLists();
-    cQRVListboxWidget* MakeList(const QString& objectName);
-    cQRVListboxWidget* ShownFactoryList() const;
-
-    cFXLibraryForm* mForm = nullptr;
-    bool mFactoryMode = true;
-    cPolygonPanel* mPopupPanel = nullptr;
-    cSwitchWidget* mFactoryButton = nullptr;
-    cSwitchWidget* mUserUSBButton = nullptr;
-    cQRVListboxWidget* mClassList = nullptr;
-    cListboxControlDriverWrapper* mClassListDriver = nullptr;
-    QList<cFXClassTypeListWidgetPainter*> mClassItems;
-    std::array<cQRVListboxWidget*, kNumberOfClasses> mFactoryLists{};
-    std::array<cListboxControlDriverWrapper*, kNumberOfClasses> mFactoryListDrivers{};
-    std::array<QList<cLibraryListWidgetPainter*>, kNumberOfClasses> mFactoryItems;
-};
-
-// The library corner of one FX unit's screens: its Library switch and Store New button, and the
-// open/closed state of its library popup. The forms that show a unit's panel keep
-// it below the panel and tell it which unit is current.
-class cFXLibraryForm : public cFormBase
-{
-    Q_OBJECT
-
-public:
-    cFXLibraryForm(const QString& name, int width, int height, const cControlData& controlData, QWidget* parent);
+    cFXLibraryForm(const char* ownerName, int width, int height, const cControlData& controlData, QWidget* parent);
     ~cFXLibraryForm() override;
 
     // A number outside the sixteen units traces and changes nothing.
-    void SetFXUnit(UBYTE number);
+    void SetFXUnit(UBYTE unit);
     UBYTE GetFXUnit() const { return mFXUnit; }
-    // Opening or closing the popup changes the area the form covers; the Library switch follows.
+    // Sets the Library switch, which opens or closes the popup.
     void SetPopupState(bool open);
     bool GetPopupState() const { return mPopupOpen; }
     // The unit's rack FX manager, where entries are stored from and recalled to; empty until a
     // unit is set.
     QString GetFXManagerPath() const { return mFXManagerPath; }
-    // Factory entries (the wide popup) or the user and USB entries.
-    bool IsFactoryMode() const;
+    // Factory lists shown, or the user and USB list.
+    bool IsFactoryMode() const { return mFactoryMode; }
     void SetFactoryMode(bool factory);
-    // Where the popup goes, in the form's coordinates: wider for the factory lists.
-    QRect GetPopupRect() const;
+    // Where the popup goes on the layer: wider for the factory lists.
+    QRect GetPopupRect() const { return mPopupRect; }
     // While set (the form hidden) the surface's library switch is not followed.
     void DisableLibrarySwitchAction(bool disabled);
     bool IsLibrarySwitchActionDisabled() const { return mSwitchActionDisabled; }
-    cSwitchWidget* GetLibrarySwitch() const { return mLibrarySwitch; }
-    cSwitchWidget* GetStoreNewButton() const { return mStoreNewButton; }
-    cFXLibraryPopup* GetPopup() const { return mPopup.data(); }
+    // Rebuilds the user and USB list from the library client, keeping its selection.
+    void RefreshLibraryLists();
 
-    void AboutToShowForm() override;
+    cSwitchWidget* GetLibrarySwitch() const { return mLibraryButton; }
+    cSwitchWidget* GetStoreNewButton() const { return mStoreNewButton; }
+    cSwitchWidget* GetRecallButton() const { return mRecallButton; }
+    cSwitchWidget* GetOverwriteButton() const { return mOverwriteButton; }
+    cSwitchWidget* GetFactoryButton() const { return mFactoryButton; }
+    cSwitchWidget* GetUserUSBButton() const { return mUserUSBButton; }
+    cPolygonPanel* GetPopupPanel() const { return mPopupPanel; }
+    cQRVListboxWidget* GetClassList() const { return mClassList; }
+    // Null outside the classes.
+    cQRVListboxWidget* GetFactoryList(int classIndex) const;
+    cQRVListboxWidget* GetUserUSBList() const { return mUserUSBList; }
+    // Null before the first Store New.
+    cKeyboardForm* GetKeyboard() const { return mKeyboard; }
+    // The message popup showing now, null when none.
+    cPopupMessage* DisplayedPopup() const;
+
     void AboutToHideForm() override;
+    void AboutToShowForm() override;
 
 Q_SIGNALS:
     void LibraryPopupAreaResized();
@@ -154,20 +102,72 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void LibraryButtonClicked(UBYTE NewState);
-    void LibrarySwitchStatusChanged(bool LibrarySwitchPressed);
-    void UserChanged();
+    void RecallButtonClicked();
     void StoreNewButtonClicked();
+    void OverwriteButtonClicked();
+    void FactoryButtonClicked();
+    void UserUSBButtonClicked();
+    void LibrariesChanged();
+    void SelectedLibraryChanged();
+    void SelectedLibraryTypeChanged();
+    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
+    void UserChanged();
+    void LibrarySwitchStatusChanged(bool LibrarySwitchPressed);
+
+protected:
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
 
 private:
+    void Init(const QString& ownerName, int width);
+    void CreateMessagePopups();
+    void CreateConfirmOverwriteMessage(const sLibraryKey& key);
+    void ConnectSignals();
     void ResetEnabledStatus();
+    void SetPopupPolygon();
+    cQRVListboxWidget* MakeList(const char* objectName, int x);
+    // The factory list of the selected class.
+    cQRVListboxWidget* SelectedFactoryList() const;
+    // The factory list of the selected class in factory mode, else the user and USB list.
+    cQRVListboxWidget* ShownList() const;
+    void PerformRecall();
+    void PerformAdd(const QString& name);
+    void ActionAdd(const QString& name);
+    void PerformOverwrite();
+    void SendProgramName(const QString& name) const;
+    void ShowPopup(cPopupMessage* popup);
 
+    const eLibraryType mLibraryType = LIBRARY_TYPE_FX;
     UBYTE mFXUnit = 0;
+    QString mFXManagerPath;
+    cKeyboardForm* mKeyboard = nullptr;
+    QList<cFXClassTypeListWidgetPainter*> mClassItems;
+    cQRVListboxWidget* mClassList = nullptr;
+    cListboxControlDriverWrapper* mClassListDriver = nullptr;
+    std::array<QList<cLibraryListWidgetPainter*>, kNumberOfClasses> mFactoryItems;
+    std::array<cQRVListboxWidget*, kNumberOfClasses> mFactoryLists{};
+    std::array<cListboxControlDriverWrapper*, kNumberOfClasses> mFactoryListDrivers{};
+    std::array<QList<sLibraryKey>, kNumberOfClasses> mFactoryKeys;
+    QList<sLibraryKey> mUserUSBKeys;
+    QList<cLibraryListWidgetPainter*> mUserUSBItems;
+    cQRVListboxWidget* mUserUSBList = nullptr;
+    cListboxControlDriverWrapper* mUserUSBListDriver = nullptr;
+    bool mFactoryMode = true;
+    cStyledPanel* mMainPanel = nullptr;
+    cSwitchWidget* mLibraryButton = nullptr;
+    cSwitchWidget* mStoreNewButton = nullptr;
+    cSwitchWidget* mRecallButton = nullptr;
+    cSwitchWidget* mOverwriteButton = nullptr;
+    cSwitchWidget* mFactoryButton = nullptr;
+    cSwitchWidget* mUserUSBButton = nullptr;
+    cPolygonPanel* mPopupPanel = nullptr;
     bool mPopupOpen = false;
     bool mSwitchActionDisabled = true;
-    QString mFXManagerPath;
-    cSwitchWidget* mLibrarySwitch = nullptr;
-    cSwitchWidget* mStoreNewButton = nullptr;
-    cStyledPanel* mPanel = nullptr;
-    // The popup deletes itself with this form.
-    QPointer<cFXLibraryPopup> mPopup;
+    QRect mPopupRect;
+    cPopupMessage* mRecallError = nullptr;
+    cPopupMessage* mOverwriteError = nullptr;
+    cPopupMessage* mEmptyName = nullptr;
+    cPopupMessage* mMemoryError = nullptr;
+    // Replaced on each question; guarded, as its layer may outlive it.
+    QPointer<cPopupMessage> mConfirmOverwrite;
+    QPointer<cPopupMessage> mDisplayedPopup;
 };

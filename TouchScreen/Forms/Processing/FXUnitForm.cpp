@@ -35,7 +35,7 @@ cFXUnitForm::cFXUnitForm(const cControlData& controlData, cTabWidget* tabWidget)
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
     setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 560).size());
 
-    mLibraryForm = new cFXLibraryForm(QString::fromLatin1(kFXUnitPanelName), 130, 162, *this, this);
+    mLibraryForm = new cFXLibraryForm(kFXUnitPanelName, 130, 162, *this, this);
     mLibraryForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 388, 130, 162));
     AddChildForm(mLibraryForm);
 

@@ -42,7 +42,7 @@ bool cInsertForm::IsWaitingForBuilder() const
 
 void cInsertForm::CreateFXLibraryForm()
 {
-    mFXLibraryForm = new cFXLibraryForm(QStringLiteral("Insert ") + mLetter, 130, 162, *this, this);
+    mFXLibraryForm = new cFXLibraryForm((QStringLiteral("Insert ") + mLetter).toLatin1().constData(), 130, 162, *this, this);
     mFXLibraryForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 388, 130, 162));
     AddChildForm(mFXLibraryForm);
     mFXLibraryForm->show();

@@ -65,22 +65,20 @@ TEST_F(FXFactoryLibraryWindowTest, AFactoryEchoRecalledIntoFXOneShowsItsPanelAnd
     cFXLibraryForm* library = form->GetLibraryForm();
     ASSERT_NE(library, nullptr);
     Click(library->GetLibrarySwitch());
-    cFXLibraryPopup* popup = library->GetPopup();
-    ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(library->GetPopupState());
-    ASSERT_TRUE(popup->IsFactoryMode());
+    ASSERT_TRUE(library->IsFactoryMode());
     constexpr int kEchoClass = 3;
-    popup->GetClassList()->SetSelectedIndex(kEchoClass);
+    library->GetClassList()->SetSelectedIndex(kEchoClass);
     SettleShell();
-    cQRVListboxWidget* echoes = popup->GetFactoryList(kEchoClass);
+    cQRVListboxWidget* echoes = library->GetFactoryList(kEchoClass);
     ASSERT_NE(echoes, nullptr);
     ASSERT_EQ(echoes->Count(), 1) << "one factory echo";
     EXPECT_TRUE(echoes->isVisible());
     echoes->SetSelectedIndex(0);
     SettleShell();
-    ASSERT_TRUE(popup->GetRecallButton()->isEnabled());
+    ASSERT_TRUE(library->GetRecallButton()->isEnabled());
     SavePicture(&Window(), "window-fx-library-factory-echo");
-    Click(popup->GetRecallButton());
+    Click(library->GetRecallButton());
     for (int n = 0; n < 20 && Manager()->GetStoredProgramType() != IFX_PROG_ECHO; ++n)
         SettleShell();
 

@@ -801,7 +801,7 @@ TEST_F(FXFormTest, TheLibraryCornerHoldsItsTwoButtonsAtEveryScale)
     for (const double scale : {1.0, 1.5}) {
         SCOPED_TRACE(scale);
         cScreenScaling::SetScalingFactor(scale);
-        cFXLibraryForm corner(QStringLiteral("Scaled"), 130, 162, *mForm, nullptr);
+        cFXLibraryForm corner("Scaled", 130, 162, *mForm, nullptr);
         corner.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(corner.GetLibrarySwitch()->geometry(), cQRVScreenScaling::GetScaledGeometry(10, 30, 110, 30));
@@ -844,58 +844,57 @@ TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCo
     SettleAll();
 
     cFXLibraryForm* library = mFXForm->GetLibraryForm();
-    cFXLibraryPopup* popup = library->GetPopup();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->GetClassList()->Count(), cFXLibraryPopup::kNumberOfClasses);
-    EXPECT_EQ(popup->GetClassList()->GetItemDescriptionAtIndex(0), QStringLiteral("Reverbs"));
-    EXPECT_EQ(popup->GetClassList()->GetItemDescriptionAtIndex(FX_EMPTY_RACK_CLASS_INDEX), QStringLiteral("Empty Rack"));
+    cPolygonPanel* popup = library->GetPopupPanel();
+    ASSERT_EQ(library->GetClassList()->Count(), cFXLibraryForm::kNumberOfClasses);
+    EXPECT_EQ(library->GetClassList()->GetItemDescriptionAtIndex(0), QStringLiteral("Reverbs"));
+    EXPECT_EQ(library->GetClassList()->GetItemDescriptionAtIndex(FX_EMPTY_RACK_CLASS_INDEX), QStringLiteral("Empty Rack"));
     const auto names = [](const cQRVListboxWidget* list) {
         QStringList texts;
         for (int row = 0; row < list->Count(); ++row)
             texts.append(list->GetItemDescriptionAtIndex(row));
         return texts;
     };
-    EXPECT_EQ(names(popup->GetFactoryList(0)), QStringList({"hall a", "Hall B"})) << "sorted ignoring case";
-    EXPECT_EQ(names(popup->GetFactoryList(6)), QStringList({"Flanger X"}));
-    EXPECT_EQ(names(popup->GetFactoryList(FX_EMPTY_RACK_CLASS_INDEX)), QStringList({"Odd"}));
-    EXPECT_FALSE(names(popup->GetList()).contains(QStringLiteral("Hall B"))) << "factory programs list apart";
-    EXPECT_TRUE(names(popup->GetList()).contains(QStringLiteral("Mine")));
+    EXPECT_EQ(names(library->GetFactoryList(0)), QStringList({"hall a", "Hall B"})) << "sorted ignoring case";
+    EXPECT_EQ(names(library->GetFactoryList(6)), QStringList({"Flanger X"}));
+    EXPECT_EQ(names(library->GetFactoryList(FX_EMPTY_RACK_CLASS_INDEX)), QStringList({"Odd"}));
+    EXPECT_FALSE(names(library->GetUserUSBList()).contains(QStringLiteral("Hall B"))) << "factory programs list apart";
+    EXPECT_TRUE(names(library->GetUserUSBList()).contains(QStringLiteral("Mine")));
 
     library->SetPopupState(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 3000));
     // Factory mode: 546 wide, its bottom on the corner's, the corner left uncovered.
     const QPoint corner = library->mapToGlobal(QPoint());
     EXPECT_EQ(QRect(popup->mapToGlobal(QPoint()), popup->size()), QRect(corner.x(), corner.y() + 162 - 440, 546, 440));
-    EXPECT_FALSE(popup->GetPopupPanel()->Polygon().containsPoint(QPoint(60, 440 - 80), Qt::OddEvenFill));
-    EXPECT_TRUE(popup->GetPopupPanel()->Polygon().containsPoint(QPoint(400, 440 - 80), Qt::OddEvenFill));
-    popup->GetClassList()->SetSelectedIndex(6);
+    EXPECT_FALSE(popup->Polygon().containsPoint(QPoint(60, 440 - 80), Qt::OddEvenFill));
+    EXPECT_TRUE(popup->Polygon().containsPoint(QPoint(400, 440 - 80), Qt::OddEvenFill));
+    library->GetClassList()->SetSelectedIndex(6);
     SettleAll();
-    for (int n = 0; n < cFXLibraryPopup::kNumberOfClasses; ++n)
-        EXPECT_EQ(popup->GetFactoryList(n)->isVisible(), n == 6) << n;
-    EXPECT_TRUE(popup->GetRecallButton()->isEnabled());
-    EXPECT_FALSE(popup->GetOverwriteButton()->isEnabled()) << "factory programs stay as they are";
-    popup->OverwriteButtonClicked();
-    EXPECT_EQ(popup->DisplayedPopup(), nullptr);
+    for (int n = 0; n < cFXLibraryForm::kNumberOfClasses; ++n)
+        EXPECT_EQ(library->GetFactoryList(n)->isVisible(), n == 6) << n;
+    EXPECT_TRUE(library->GetRecallButton()->isEnabled());
+    EXPECT_FALSE(library->GetOverwriteButton()->isEnabled()) << "factory programs stay as they are";
+    library->OverwriteButtonClicked();
+    EXPECT_EQ(library->DisplayedPopup(), nullptr);
     SavePicture(&Dialog(), "fx-screen-library-factory");
     // The factory mark on both sides of the Factory label.
-    const auto* leftMark = popup->GetFactoryButton()->findChild<cImageWidget*>(QStringLiteral("FACTORYIcon"));
-    const auto* rightMark = popup->GetFactoryButton()->findChild<cImageWidget*>(QStringLiteral("FACTORYRightIcon"));
+    const auto* leftMark = library->GetFactoryButton()->findChild<cImageWidget*>(QStringLiteral("FACTORYIcon"));
+    const auto* rightMark = library->GetFactoryButton()->findChild<cImageWidget*>(QStringLiteral("FACTORYRightIcon"));
     ASSERT_NE(leftMark, nullptr);
     ASSERT_NE(rightMark, nullptr);
     EXPECT_EQ(leftMark->geometry(), cQRVScreenScaling::GetScaledGeometry(6, 7, 16, 16));
     EXPECT_EQ(rightMark->geometry(), cQRVScreenScaling::GetScaledGeometry(88, 7, 16, 16));
 
-    Touch(popup->GetUserUSBButton());
+    Touch(library->GetUserUSBButton());
     SettleAll();
     EXPECT_FALSE(library->IsFactoryMode());
     EXPECT_EQ(popup->width(), 342);
     EXPECT_EQ(library->GetPopupRect().width(), 342);
-    EXPECT_TRUE(popup->GetList()->isVisible());
-    EXPECT_FALSE(popup->GetClassList()->isVisible());
+    EXPECT_TRUE(library->GetUserUSBList()->isVisible());
+    EXPECT_FALSE(library->GetClassList()->isVisible());
     SavePicture(&Dialog(), "fx-screen-library-user");
 
     library->SetPopupState(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 3000));
     for (const sLibraryKey& key : added)
         client.DeleteLibrary(key);
     SettleAll();

@@ -30,6 +30,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
+#include "QtGUIComponents/Widgets/PolygonPanel.h"
+#include "TouchScreen/Forms/LibraryListing.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
 #include "tests/support/ParameterMessaging.h"
@@ -621,7 +623,7 @@ namespace {
 
 TEST_F(FXUnitFormTest, TheLibraryCornerKnowsItsUnitAndFollowsTheSurfaceSwitchOnlyWhileShown)
 {
-    cFXLibraryForm library(QStringLiteral("FXForm"), 130, 162, *mForm, mForm);
+    cFXLibraryForm library("FXForm", 130, 162, *mForm, mForm);
     EXPECT_EQ(library.objectName(), QStringLiteral("FXLibraryForm - FXForm"));
     EXPECT_TRUE(library.GetFXManagerPath().isEmpty());
     EXPECT_FALSE(library.GetStoreNewButton()->isEnabled()) << "nothing to store before a unit";
@@ -701,14 +703,14 @@ protected:
     void StoreNew(const QString& name)
     {
         mLibrary->StoreNewButtonClicked();
-        cKeyboardForm* keyboard = mLibrary->GetPopup()->GetKeyboard();
+        cKeyboardForm* keyboard = mLibrary->GetKeyboard();
         ASSERT_NE(keyboard, nullptr);
         keyboard->SetText(name);
         Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_POSITIVE);
     }
     QString ShownPopupTitle() const
     {
-        const cPopupMessage* popup = mLibrary->GetPopup()->DisplayedPopup();
+        const cPopupMessage* popup = mLibrary->DisplayedPopup();
         return popup != nullptr ? popup->Title() : QString();
     }
 
@@ -718,11 +720,10 @@ protected:
 
 TEST_F(FXLibraryFormTest, StoresTheUnitsFXManagerAndRecallsItThere)
 {
-    cFXLibraryPopup* popup = mLibrary->GetPopup();
-    ASSERT_NE(popup, nullptr);
+    cPolygonPanel* popup = mLibrary->GetPopupPanel();
     mLibrary->SetFXUnit(4);
     mLibrary->SetPopupState(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 3000));
     SaveWidgetPicture(&mDialog, QStringLiteral(PICTURES_DIR), "FXLibraryPopup");
     EXPECT_GE(popup->mapTo(popup->window(), QPoint()).x(), 0) << "kept on the screen beside the corner";
 
@@ -731,12 +732,12 @@ TEST_F(FXLibraryFormTest, StoresTheUnitsFXManagerAndRecallsItThere)
     ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
     ASSERT_NE(Client().GetLibraryData(stored), nullptr);
     EXPECT_TRUE(Client().GetLibraryData(stored)->IsDataSet()) << "the rack's FX Manager 05 was read";
-    EXPECT_EQ(popup->SelectedKey(), stored);
+    EXPECT_EQ(LibraryListing::SelectedKey(mLibrary->GetUserUSBList()), stored);
     SaveWidgetPicture(&mDialog, QStringLiteral(PICTURES_DIR), "FXLibraryPopupWithUserEntry");
 
-    popup->RecallButtonClicked();
-    EXPECT_TRUE(popup->IsClosing() || popup->IsClosed());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle() && popup->IsClosed(); }, 5000));
+    mLibrary->RecallButtonClicked();
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
     EXPECT_FALSE(mLibrary->GetPopupState()) << "the Library switch follows the recall's close";
     EXPECT_EQ(mLibrary->GetLibrarySwitch()->GetLabelText(), QStringLiteral("Library"));
 }
@@ -746,16 +747,15 @@ TEST_F(FXLibraryFormTest, RefusesEmptyNamesAsksBeforeReplacingAUserEntryAndAddsB
     Add(QStringLiteral("Plate"), LIBRARY_LOCATION_USER);
     Add(QStringLiteral("Slap"), LIBRARY_LOCATION_USB);
     mLibrary->SetFXUnit(0);
-    cFXLibraryPopup* popup = mLibrary->GetPopup();
-    popup->LibrariesChanged();
-    ASSERT_GE(popup->GetList()->Items().size(), 2);
+    mLibrary->LibrariesChanged();
+    ASSERT_GE(mLibrary->GetUserUSBList()->Items().size(), 2);
 
     StoreNew(QString());
     EXPECT_EQ(ShownPopupTitle(), QStringLiteral("Empty Name"));
 
     StoreNew(QStringLiteral("Plate"));
     EXPECT_EQ(ShownPopupTitle(), QStringLiteral("Overwrite Library?"));
-    EXPECT_EQ(popup->SelectedKey(), sLibraryKey(QStringLiteral("Plate"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX));
+    EXPECT_EQ(LibraryListing::SelectedKey(mLibrary->GetUserUSBList()), sLibraryKey(QStringLiteral("Plate"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX));
 
     StoreNew(QStringLiteral("Slap"));
     const sLibraryKey added(QStringLiteral("Slap"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
@@ -765,9 +765,88 @@ TEST_F(FXLibraryFormTest, RefusesEmptyNamesAsksBeforeReplacingAUserEntryAndAddsB
               nullptr);
 
     // Nothing selected: Overwrite explains; without a unit nothing is usable.
-    popup->GetList()->SetSelectedIndex(-1);
-    popup->OverwriteButtonClicked();
+    mLibrary->GetUserUSBList()->SetSelectedIndex(-1);
+    mLibrary->OverwriteButtonClicked();
     EXPECT_EQ(ShownPopupTitle(), QStringLiteral("Overwrite FX Error"));
+}
+
+// A "Yes" overwrites the entry from the unit and names the unit's program after it; a factory
+// program is never overwritten.
+TEST_F(FXLibraryFormTest, AConfirmedOverwriteStoresTheUnitIntoTheUserEntryAndNamesTheProgram)
+{
+    Add(QStringLiteral("Plate"), LIBRARY_LOCATION_USER);
+    const sLibraryKey plate(QStringLiteral("Plate"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    mLibrary->SetFXUnit(2);
+    mLibrary->LibrariesChanged();
+    ASSERT_FALSE(Client().GetLibraryData(plate)->IsDataSet());
+
+    mLibrary->SetFactoryMode(true);
+    mLibrary->OverwriteButtonClicked();
+    EXPECT_EQ(mLibrary->DisplayedPopup(), nullptr) << "the factory lists shown";
+
+    mLibrary->SetFactoryMode(false);
+    for (int row = 0; row < mLibrary->GetUserUSBList()->Count(); ++row)
+        if (mLibrary->GetUserUSBList()->GetItemDescriptionAtIndex(row) == plate.mName)
+            mLibrary->GetUserUSBList()->SetSelectedIndex(row);
+    ASSERT_EQ(LibraryListing::SelectedKey(mLibrary->GetUserUSBList()), plate);
+    mLibrary->OverwriteButtonClicked();
+    ASSERT_EQ(ShownPopupTitle(), QStringLiteral("Overwrite Library?"));
+    EXPECT_EQ(mLibrary->DisplayedPopup()->Text(), QStringLiteral("Plate will lose old settings.\nContinue?"));
+    mLibrary->DisplayedPopup()->ReportPositiveAction();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
+    EXPECT_TRUE(Client().GetLibraryData(plate)->IsDataSet()) << "the rack's FX Manager 03 was read";
+    EXPECT_EQ(Holder().GetFXRack()->GetFXUnit(2)->GetProgramName(), QStringLiteral("Plate"));
+}
+
+// Only Apply goes on to store; Cancel closes the keyboard, any other answer leaves it open.
+TEST_F(FXLibraryFormTest, OnlyTheKeyboardsApplyStoresANewEntry)
+{
+    mLibrary->SetFXUnit(0);
+    const struct
+    {
+        eMessageResult result;
+        bool staysOpen;
+    } cases[] = {{POPUP_RESULT_NO_ACTION, false}, {POPUP_RESULT_NEGATIVE, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        mLibrary->StoreNewButtonClicked();
+        cKeyboardForm* keyboard = mLibrary->GetKeyboard();
+        ASSERT_NE(keyboard, nullptr);
+        EXPECT_TRUE(keyboard->GetText().isEmpty()) << "each Store New starts from an empty name";
+        keyboard->SetText(QStringLiteral("Never"));
+        Q_EMIT keyboard->KeyboardResult(keyboard, c.result);
+        EXPECT_EQ(keyboard->IsOpen(), c.staysOpen);
+        ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
+        EXPECT_EQ(Client().GetLibraryData(sLibraryKey(QStringLiteral("Never"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX)),
+                  nullptr);
+        if (keyboard->IsOpen())
+            keyboard->Close();
+    }
+}
+
+// After a change the user and USB list keeps its entry where it still is, else goes to row 0, not to
+// the USB entry of the same name.
+TEST_F(FXLibraryFormTest, ALibraryChangeKeepsTheSelectedEntryWhileItIsThere)
+{
+    Add(QStringLiteral("Aaa"), LIBRARY_LOCATION_USER);
+    Add(QStringLiteral("Room"), LIBRARY_LOCATION_USB);
+    Add(QStringLiteral("room"), LIBRARY_LOCATION_USER);
+    Add(QStringLiteral("Room"), LIBRARY_LOCATION_USER);
+    mLibrary->LibrariesChanged();
+    cQRVListboxWidget* list = mLibrary->GetUserUSBList();
+    const sLibraryKey user(QStringLiteral("Room"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    for (int row = 0; row < list->Count() && LibraryListing::SelectedKey(list) != user; ++row)
+        list->SetSelectedIndex(row);
+    ASSERT_EQ(LibraryListing::SelectedKey(list), user);
+
+    Add(QStringLiteral("Abc"), LIBRARY_LOCATION_USER);
+    mLibrary->LibrariesChanged();
+    EXPECT_EQ(LibraryListing::SelectedKey(list), user) << "a row more above it";
+
+    Client().DeleteLibrary(user);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle() && Client().GetLibraryData(user) == nullptr; }, 5000));
+    mLibrary->LibrariesChanged();
+    EXPECT_EQ(list->GetSelectedIndex(), 0);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
+#include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -242,20 +243,20 @@ TEST_F(InsertPassTest, TheFXLibraryOpensOnBothInsertsThroughAnFXUnit)
                 const size_t before = mLog.EntryCount();
                 cSwitchWidget* open = library->GetLibrarySwitch();
                 QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, open->rect().center());
-                EXPECT_TRUE(QTest::qWaitFor([&] { return library->GetPopup()->isVisible(); }, 2000))
+                EXPECT_TRUE(QTest::qWaitFor([&] { return library->GetPopupPanel()->isVisible(); }, 2000))
                     << "the popup is on the screen";
                 EXPECT_EQ(mLog.CountErrorsSince(before, "Request to AddToLocalLayer"), 0);
                 QTest::qWait(400);
                 SavePicture(cApplication::Get()->GetUserInterfaceDialog(), entry.mPicture);
                 library->SetPopupState(false);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return !library->GetPopup()->isVisible(); }, 2000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !library->GetPopupPanel()->isVisible(); }, 2000));
 
                 // The surface's library key opens it as well.
                 auto* key = qobject_cast<cLibraryFormIntermediate*>(holder->GetLibraryFormIntermediate());
                 ASSERT_NE(key, nullptr);
                 const size_t beforeKey = mLog.EntryCount();
                 Q_EMIT key->LibrarySwitchStatusChanged(true);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return library->GetPopup()->isVisible(); }, 2000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return library->GetPopupPanel()->isVisible(); }, 2000));
                 EXPECT_EQ(mLog.CountErrorsSince(beforeKey, "Request to AddToLocalLayer"), 0);
                 Q_EMIT key->LibrarySwitchStatusChanged(false);
                 library->SetPopupState(false);
