@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
@@ -48,9 +49,10 @@ struct sSources
 
     sSafesModelSources Sources()
     {
-        return {[this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
+        return {[this]() -> const sMixerConfigurationSettings& { return mMixer; },
+                []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
                 [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-                [this]() -> const cSocketProxyManager* { return &mSockets; }};
+                [this]() -> const cSocketProxyManager& { return mSockets; }};
     }
 };
 
@@ -156,9 +158,9 @@ struct sFilterGrids
     cSocketProxyManager mSockets{&mSocketManager, VELOX_CONNECTION_NONE, &mChannels};
     cSafesModelManager mSafes{
         {[this]() -> const sMixerConfigurationSettings& { return mMixer; },
-         [this]() -> const cChannelProxyManager* { return &mProxies; },
+         [this]() -> const cChannelProxyManager& { return mProxies; },
          [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-         [this]() -> const cSocketProxyManager* { return &mSockets; }}};
+         [this]() -> const cSocketProxyManager& { return mSockets; }}};
 
     // Built here, before any timing: the grids wait for their first ask.
     cUISceneSafeManager& mGrid = *mSafes.UISceneSafeManager();

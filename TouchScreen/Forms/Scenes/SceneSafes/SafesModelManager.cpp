@@ -1,8 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 
 cSafesModelManager::cSafesModelManager(sSafesModelSources sources, QObject* parent)
@@ -52,15 +50,14 @@ void cSafesModelManager::CreateModels()
 }
 
 void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings,
-                                     const cChannelProxyManager* channelProxies,
+                                     const cChannelProxyManager& channelProxies,
                                      const cSurfaceHardwareDiscoveryBase& hardware,
-                                     const cSocketProxyManager* socketProxies)
+                                     const cSocketProxyManager& socketProxies)
 {
     mBuilt = true;
     mUISceneSafeManager->MixerConfigChanged(settings);
-    const cChannelProxyManager& proxies = channelProxies != nullptr ? *channelProxies : NoChannelModelProxies();
     for (int i = 0; i < mSafesModels->size(); ++i)
-        mSafesModels->at(i)->Rebuild(proxies, hardware);
+        mSafesModels->at(i)->Rebuild(channelProxies, hardware);
     // Only after every grid is rebuilt: a rebuild unlinks each reused cell from its twins.
     mUISceneSafeManager->SetStaticTwins();
     mUISceneSafeManager->SetDynamicTwins(channelProxies, socketProxies);
@@ -82,12 +79,13 @@ void cSafesModelManager::InputConfigChanged()
 
 void cSafesModelManager::ReconfigureFromSources()
 {
-    if (!mSources.mMixerConfiguration || !mSources.mHardwareDiscovery || !mSources.mSocketProxies) {
+    if (!mSources.mMixerConfiguration || !mSources.mChannelProxies || !mSources.mHardwareDiscovery
+        || !mSources.mSocketProxies) {
         DebugErrTrace(TRACE_HERE, "Safes models have no configuration to build from");
         return;
     }
-    Reconfigure(mSources.mMixerConfiguration(), mSources.mChannelProxies ? mSources.mChannelProxies() : nullptr,
-                mSources.mHardwareDiscovery(), mSources.mSocketProxies());
+    Reconfigure(mSources.mMixerConfiguration(), mSources.mChannelProxies(), mSources.mHardwareDiscovery(),
+                mSources.mSocketProxies());
 }
 
 #include "moc_SafesModelManager.cpp"

@@ -14,14 +14,15 @@ class cSurfaceHardwareDiscoveryBase;
 struct sMixerConfigurationSettings;
 
 // Where the safes models read the system's configuration, afresh at every rebuild: the rack's
-// mixer configuration as last received, the UI manager holder's channel proxies (null until it
-// has made them) and socket proxies (null likewise), and the surface's hardware discovery.
+// mixer configuration as last received, the UI manager holder's channel proxies (the stand-in
+// over no channel model until it has made them), the surface's hardware discovery and the
+// holder's socket proxies (the stand-in over no sockets likewise).
 struct sSafesModelSources
 {
     std::function<const sMixerConfigurationSettings&()> mMixerConfiguration;
-    std::function<const cChannelProxyManager*()> mChannelProxies;
+    std::function<const cChannelProxyManager&()> mChannelProxies;
     std::function<const cSurfaceHardwareDiscoveryBase&()> mHardwareDiscovery;
-    std::function<const cSocketProxyManager*()> mSocketProxies;
+    std::function<const cSocketProxyManager&()> mSocketProxies;
 };
 
 // The thirteen safes grids every safes editor shares, and the index of their cells. The list
@@ -43,8 +44,8 @@ public:
     cUISceneSafeManager* UISceneSafeManager();
     bool IsBuilt() const { return mBuilt; }
 
-    void Reconfigure(const sMixerConfigurationSettings& settings, const cChannelProxyManager* channelProxies,
-                     const cSurfaceHardwareDiscoveryBase& hardware, const cSocketProxyManager* socketProxies);
+    void Reconfigure(const sMixerConfigurationSettings& settings, const cChannelProxyManager& channelProxies,
+                     const cSurfaceHardwareDiscoveryBase& hardware, const cSocketProxyManager& socketProxies);
 
 public Q_SLOTS:
     // A show recall's restore brings its own safes with it; any other change rebuilds.

@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
@@ -34,9 +35,9 @@ protected:
     SafesModelManagerTest()
     {
         mManager = std::make_unique<cSafesModelManager>(sSafesModelSources{
-            [this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
+            [this]() -> const sMixerConfigurationSettings& { return mMixer; }, []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            [this]() -> const cSocketProxyManager* { return &mSockets; }});
+            [this]() -> const cSocketProxyManager& { return mSockets; }});
         mTester = std::make_unique<QAbstractItemModelTester>(
             mManager->SafesModels(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         RunDeferred();
@@ -95,8 +96,8 @@ TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
             ++reads;
             return mixer;
         },
-        [] { return nullptr; }, [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
-        [&]() -> const cSocketProxyManager* { return &sockets; }});
+        []() -> const cChannelProxyManager& { return NoChannelModelProxies(); }, [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
+        [&]() -> const cSocketProxyManager& { return sockets; }});
     manager.MixerConfigChanged(false);
     manager.InputConfigChanged();
     EXPECT_FALSE(manager.IsBuilt());
@@ -213,6 +214,24 @@ TEST_F(SafesModelManagerTest, ChannelGridsNumberTheirRowsUntilThereIsAChannelMod
         const QVector<cSceneSafeHeader*> again = Header(model->rows())->Leaves();
         EXPECT_EQ(keys(again), keys(rows));
         EXPECT_EQ(Names(again), Names(rows));
+    }
+}
+
+// The proxies over no channel model have no channels to follow: every input keeps its preamp and
+// image cells as its grid made them, with no socket twinned to the preamp.
+TEST_F(SafesModelManagerTest, WithoutAChannelModelInputsKeepTheirPreampAndImageCells)
+{
+    cUISceneSafeManager* index = mManager->UISceneSafeManager();
+    for (int input = 0; input < 128; ++input) {
+        SCOPED_TRACE(input);
+        const auto row = eInputSafeRowType(GetInputRowGrouping(UBYTE(input)));
+        cSceneSafeCell* preamp = index->FindCell(eInputSafeColumnType(0), 0, row, UBYTE(input));
+        cSceneSafeCell* image = index->FindCell(eInputSafeColumnType(3), 0, row, UBYTE(input));
+        ASSERT_NE(preamp, nullptr);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(preamp->exists());
+        EXPECT_EQ(preamp->uniqueTwin(), nullptr);
+        EXPECT_TRUE(image->exists());
     }
 }
 
