@@ -34,6 +34,10 @@ class cSafesModelManager : public QObject
     Q_OBJECT
 
 public:
+    // The touch screen's: reads the UI manager holder's current sources and follows its mixer
+    // and input configuration changes.
+    explicit cSafesModelManager(QObject* parent = nullptr);
+    // Over sources of its own, following only the changes it is told of.
     explicit cSafesModelManager(sSafesModelSources sources, QObject* parent = nullptr);
 
     // Gives every touch-screen UI manager holder made from now on its safes models.

@@ -15,10 +15,10 @@
 
 namespace {
 
-// The safes models of the touch screen's holder, fed by the rack's mixer configuration, the
-// holder's channel and socket proxies and the surface's hardware; a neutral configuration and
-// surface until the units are found, and the stand-in proxies until the holder has made its own.
-std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
+// The touch screen's current sources: the rack's mixer configuration, the holder's channel and
+// socket proxies and the surface's hardware; a neutral configuration and surface until the units
+// are found, and the stand-in proxies until the holder has made its own.
+sSafesModelSources HolderSources(const cUIManagerHolder* holder)
 {
     auto noHardware = std::make_shared<cSurfaceHardwareDiscoveryBase>();
     auto noMixer = std::make_shared<sMixerConfigurationSettings>();
@@ -43,17 +43,22 @@ std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
         const cSocketProxyManager* proxies = holder->GetSocketProxyManager();
         return proxies != nullptr ? *proxies : NoSocketProxies();
     };
-    auto manager = std::make_shared<cSafesModelManager>(std::move(sources));
-    QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, manager.get(),
-                     &cSafesModelManager::MixerConfigChanged);
-    QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, manager.get(),
-                     &cSafesModelManager::InputConfigChanged);
-    return manager;
+    return sources;
 }
 
 } // namespace
 
+cSafesModelManager::cSafesModelManager(QObject* parent)
+    : cSafesModelManager(HolderSources(cUIManagerHolder::Instance()), parent)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cSafesModelManager::MixerConfigChanged);
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cSafesModelManager::InputConfigChanged);
+}
+
 void cSafesModelManager::InstallInUIManagerHolder()
 {
-    cUIManagerHolder::SetSafesModelManagerMaker(&MakeSafesModelManager);
+    // The holder gives its managers no parent.
+    cUIManagerHolder::SetSafesModelManagerMaker(
+        [](cUIManagerHolder*) -> std::shared_ptr<QObject> { return std::make_shared<cSafesModelManager>(); });
 }
