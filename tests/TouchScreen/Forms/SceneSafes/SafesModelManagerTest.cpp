@@ -8,6 +8,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -96,7 +97,8 @@ TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
             ++reads;
             return mixer;
         },
-        []() -> const cChannelProxyManager& { return NoChannelModelProxies(); }, [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
+        []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
+        [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
         [&]() -> const cSocketProxyManager& { return sockets; }});
     manager.MixerConfigChanged(false);
     manager.InputConfigChanged();
@@ -111,6 +113,42 @@ TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
     EXPECT_EQ(reads, 1) << "built once";
     manager.InputConfigChanged();
     EXPECT_EQ(reads, 2) << "once built, a change rebuilds";
+    RunDeferred();
+}
+
+// A manager missing any one of its sources says so and leaves its grids empty instead of calling
+// what is not there.
+TEST(SafesModelManagerBuildTest, AMissingSourceIsTracedAndBuildsNothing)
+{
+    const sMixerConfigurationSettings mixer{};
+    const cSurfaceHardwareDiscoveryBase hardware;
+    const sSafesModelSources whole{[&]() -> const sMixerConfigurationSettings& { return mixer; },
+                                   []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
+                                   [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
+                                   []() -> const cSocketProxyManager& { return NoSocketProxies(); }};
+    const struct
+    {
+        const char* mMissing;
+        void (*mTake)(sSafesModelSources&);
+    } cases[] = {
+        {"mixer configuration", [](sSafesModelSources& s) { s.mMixerConfiguration = nullptr; }},
+        {"channel proxies", [](sSafesModelSources& s) { s.mChannelProxies = nullptr; }},
+        {"hardware discovery", [](sSafesModelSources& s) { s.mHardwareDiscovery = nullptr; }},
+        {"socket proxies", [](sSafesModelSources& s) { s.mSocketProxies = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mMissing);
+        sSafesModelSources sources = whole;
+        c.mTake(sources);
+        cRecordingEventLogger logger;
+        cSafesModelManager manager(sources);
+        ASSERT_EQ(manager.SafesModels()->size(), 13);
+        EXPECT_EQ(logger.CountErrors("Safes models have no configuration to build from"), 1);
+        for (int i = 0; i < manager.SafesModels()->size(); ++i)
+            EXPECT_TRUE(manager.SafesModels()->at(i)->cells().isEmpty());
+        manager.InputConfigChanged();
+        EXPECT_EQ(logger.CountErrors("Safes models have no configuration to build from"), 2);
+    }
     RunDeferred();
 }
 
