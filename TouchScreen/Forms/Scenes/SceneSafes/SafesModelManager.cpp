@@ -9,25 +9,6 @@ cSafesModelManager::cSafesModelManager(sSafesModelSources sources, QObject* pare
 {
     setObjectName(QStringLiteral("cSafesModelManager"));
     CreateModels();
-}
-
-QQmlObjectListModel<cSafesModel>* cSafesModelManager::SafesModels()
-{
-    BuildOnFirstAsk();
-    return mSafesModels;
-}
-
-cUISceneSafeManager* cSafesModelManager::UISceneSafeManager()
-{
-    BuildOnFirstAsk();
-    return mUISceneSafeManager;
-}
-
-void cSafesModelManager::BuildOnFirstAsk()
-{
-    if (mBuilt)
-        return;
-    mBuilt = true;
     ReconfigureFromSources();
 }
 
@@ -54,7 +35,6 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings
                                      const cSurfaceHardwareDiscoveryBase& hardware,
                                      const cSocketProxyManager& socketProxies)
 {
-    mBuilt = true;
     mUISceneSafeManager->MixerConfigChanged(settings);
     for (int i = 0; i < mSafesModels->size(); ++i)
         mSafesModels->at(i)->Rebuild(channelProxies, hardware);
@@ -67,14 +47,13 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)
 {
-    if (!ShowRestore && mBuilt)
+    if (!ShowRestore)
         ReconfigureFromSources();
 }
 
 void cSafesModelManager::InputConfigChanged()
 {
-    if (mBuilt)
-        ReconfigureFromSources();
+    ReconfigureFromSources();
 }
 
 void cSafesModelManager::ReconfigureFromSources()
