@@ -7,6 +7,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
@@ -76,8 +77,8 @@ struct sSafes
     sSafes()
     {
         mManager = std::make_unique<cSafesModelManager>(sSafesModelSources{
-            [this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
-            [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; }, [] { return nullptr; }});
+            [this]() -> const sMixerConfigurationSettings& { return mMixer; }, []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
+            [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; }, []() -> const cSocketProxyManager& { return NoSocketProxies(); }});
         mGrids = mManager->UISceneSafeManager();
         mModels = mManager->SafesModels();
         QCoreApplication::processEvents();

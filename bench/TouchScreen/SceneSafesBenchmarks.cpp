@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
@@ -48,9 +49,10 @@ struct sSources
 
     sSafesModelSources Sources()
     {
-        return {[this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
+        return {[this]() -> const sMixerConfigurationSettings& { return mMixer; },
+                []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
                 [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-                [this]() -> const cSocketProxyManager* { return &mSockets; }};
+                [this]() -> const cSocketProxyManager& { return mSockets; }};
     }
 };
 
@@ -74,8 +76,6 @@ void FirstBuild(benchmark::State& state)
     size_t cells = 0;
     for (auto _ : state) {
         auto manager = std::make_unique<cSafesModelManager>(sources.Sources());
-        // Built when a safes editor first asks for the grids.
-        manager->SafesModels();
         RunQueuedWork();
         state.PauseTiming();
         cells = CountCells(*manager);
@@ -91,7 +91,6 @@ void UnchangedRebuild(benchmark::State& state)
 {
     sSources sources;
     cSafesModelManager manager(sources.Sources());
-    manager.SafesModels();
     RunQueuedWork();
     for (auto _ : state) {
         manager.InputConfigChanged();
@@ -156,11 +155,11 @@ struct sFilterGrids
     cSocketProxyManager mSockets{&mSocketManager, VELOX_CONNECTION_NONE, &mChannels};
     cSafesModelManager mSafes{
         {[this]() -> const sMixerConfigurationSettings& { return mMixer; },
-         [this]() -> const cChannelProxyManager* { return &mProxies; },
+         [this]() -> const cChannelProxyManager& { return mProxies; },
          [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-         [this]() -> const cSocketProxyManager* { return &mSockets; }}};
+         [this]() -> const cSocketProxyManager& { return mSockets; }}};
 
-    // Built here, before any timing: the grids wait for their first ask.
+    // Built with the manager, before any timing.
     cUISceneSafeManager& mGrid = *mSafes.UISceneSafeManager();
 
     cUISceneSafeManager& Grid() { return mGrid; }

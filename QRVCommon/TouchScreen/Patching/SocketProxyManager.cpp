@@ -68,6 +68,12 @@ cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnecti
     mTopologyDriver->Link(path, kFarEndVeloxConnection, 0, 1, true);
 }
 
+cSocketProxyManager::cSocketProxyManager(sNoSockets, QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<eVeloxConnection>("eVeloxConnection");
+}
+
 cSocketProxyManager::~cSocketProxyManager()
 {
     if (mContext != nullptr && mContext->GetProxyLookup() == this)
@@ -86,6 +92,8 @@ eVeloxConnection cSocketProxyManager::GetVeloxConnection() const
 
 void cSocketProxyManager::NewTopology()
 {
+    if (!HasSockets())
+        return;
     // An unknown value is applied too: every proxy finds its location not valid under it, traces
     // that and lets its socket go.
     const eVeloxConnection topology = eVeloxConnection(mTopologyDriver->GetValue());

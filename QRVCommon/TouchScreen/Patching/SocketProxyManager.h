@@ -37,7 +37,16 @@ public:
     // then follows the surface's value, linked synchronised so the live value comes at once.
     cSocketProxyManager(cSocketManager* sockets, eVeloxConnection initial, cChannelManager* channels,
                         QObject* parent = nullptr);
+    // A manager over no sockets, for readers that need one before the UI has made its own: it
+    // has no lists, follows no topology and leaves the channels' socket lookup as it is.
+    struct sNoSockets
+    {
+    };
+    explicit cSocketProxyManager(sNoSockets, QObject* parent = nullptr);
     ~cSocketProxyManager() override;
+
+    // False for a manager made over no sockets.
+    bool HasSockets() const { return mTopologyDriver != nullptr; }
 
     // The topology the proxies follow now.
     eVeloxConnection GetVeloxConnection() const;
@@ -63,7 +72,7 @@ public:
     bool ProxyVirtualInputActive(const QObject* proxy) const override;
     QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const override;
 
-    // The topology's net object, linked to the surface's.
+    // The topology's net object, linked to the surface's; only a manager over sockets has one.
     cLinkTopologySwitch& GetTopologyDriver() const { return *mTopologyDriver; }
 
 Q_SIGNALS:

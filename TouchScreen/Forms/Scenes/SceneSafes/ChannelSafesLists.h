@@ -5,9 +5,14 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
+class cSocketProxyManager;
+
 // The channel proxies the grids build from while the UI has no channel model yet: a manager
 // over no channel model, on which every grid shows its fixed columns and numbered rows.
 const cChannelProxyManager& NoChannelModelProxies();
+// The socket proxies likewise while the UI has none: a manager over no sockets, which pairs no
+// preamp and leaves the channels' socket lookup alone.
+const cSocketProxyManager& NoSocketProxies();
 
 // The proxies of a strip type for the channel grids' builders; an empty list while the UI has no
 // channel model yet, so that a grid then shows its fixed columns only.

@@ -1,8 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 
 cSafesModelManager::cSafesModelManager(sSafesModelSources sources, QObject* parent)
@@ -11,25 +9,6 @@ cSafesModelManager::cSafesModelManager(sSafesModelSources sources, QObject* pare
 {
     setObjectName(QStringLiteral("cSafesModelManager"));
     CreateModels();
-}
-
-QQmlObjectListModel<cSafesModel>* cSafesModelManager::SafesModels()
-{
-    BuildOnFirstAsk();
-    return mSafesModels;
-}
-
-cUISceneSafeManager* cSafesModelManager::UISceneSafeManager()
-{
-    BuildOnFirstAsk();
-    return mUISceneSafeManager;
-}
-
-void cSafesModelManager::BuildOnFirstAsk()
-{
-    if (mBuilt)
-        return;
-    mBuilt = true;
     ReconfigureFromSources();
 }
 
@@ -52,15 +31,13 @@ void cSafesModelManager::CreateModels()
 }
 
 void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings,
-                                     const cChannelProxyManager* channelProxies,
+                                     const cChannelProxyManager& channelProxies,
                                      const cSurfaceHardwareDiscoveryBase& hardware,
-                                     const cSocketProxyManager* socketProxies)
+                                     const cSocketProxyManager& socketProxies)
 {
-    mBuilt = true;
     mUISceneSafeManager->MixerConfigChanged(settings);
-    const cChannelProxyManager& proxies = channelProxies != nullptr ? *channelProxies : NoChannelModelProxies();
     for (int i = 0; i < mSafesModels->size(); ++i)
-        mSafesModels->at(i)->Rebuild(proxies, hardware);
+        mSafesModels->at(i)->Rebuild(channelProxies, hardware);
     // Only after every grid is rebuilt: a rebuild unlinks each reused cell from its twins.
     mUISceneSafeManager->SetStaticTwins();
     mUISceneSafeManager->SetDynamicTwins(channelProxies, socketProxies);
@@ -70,24 +47,24 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)
 {
-    if (!ShowRestore && mBuilt)
+    if (!ShowRestore)
         ReconfigureFromSources();
 }
 
 void cSafesModelManager::InputConfigChanged()
 {
-    if (mBuilt)
-        ReconfigureFromSources();
+    ReconfigureFromSources();
 }
 
 void cSafesModelManager::ReconfigureFromSources()
 {
-    if (!mSources.mMixerConfiguration || !mSources.mHardwareDiscovery || !mSources.mSocketProxies) {
+    if (!mSources.mMixerConfiguration || !mSources.mChannelProxies || !mSources.mHardwareDiscovery
+        || !mSources.mSocketProxies) {
         DebugErrTrace(TRACE_HERE, "Safes models have no configuration to build from");
         return;
     }
-    Reconfigure(mSources.mMixerConfiguration(), mSources.mChannelProxies ? mSources.mChannelProxies() : nullptr,
-                mSources.mHardwareDiscovery(), mSources.mSocketProxies());
+    Reconfigure(mSources.mMixerConfiguration(), mSources.mChannelProxies(), mSources.mHardwareDiscovery(),
+                mSources.mSocketProxies());
 }
 
 #include "moc_SafesModelManager.cpp"

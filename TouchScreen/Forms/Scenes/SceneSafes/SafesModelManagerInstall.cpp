@@ -4,18 +4,21 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 
 #include <memory>
 
 namespace {
 
-// The safes models of the touch screen's holder, fed by the rack's mixer configuration, the
-// holder's channel and socket proxies and the surface's hardware; a neutral configuration and
-// surface until the units are found.
-std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
+// The touch screen's current sources: the rack's mixer configuration, the holder's channel and
+// socket proxies and the surface's hardware; a neutral configuration and surface until the units
+// are found, and the stand-in proxies until the holder has made its own.
+sSafesModelSources HolderSources(const cUIManagerHolder* holder)
 {
     auto noHardware = std::make_shared<cSurfaceHardwareDiscoveryBase>();
     auto noMixer = std::make_shared<sMixerConfigurationSettings>();
@@ -26,25 +29,36 @@ std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
             return rack->GetMixerConfiguration();
         return *noMixer;
     };
-    sources.mChannelProxies = [holder]() -> const cChannelProxyManager* { return holder->GetChannelProxyManager(); };
+    sources.mChannelProxies = [holder]() -> const cChannelProxyManager& {
+        const cChannelProxyManager* proxies = holder->GetChannelProxyManager();
+        return proxies != nullptr ? *proxies : NoChannelModelProxies();
+    };
     sources.mHardwareDiscovery = [noHardware]() -> const cSurfaceHardwareDiscoveryBase& {
         const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         if (surface != nullptr)
             return surface->GetSurfaceHardware();
         return *noHardware;
     };
-    sources.mSocketProxies = [holder]() -> const cSocketProxyManager* { return holder->GetSocketProxyManager(); };
-    auto manager = std::make_shared<cSafesModelManager>(std::move(sources));
-    QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, manager.get(),
-                     &cSafesModelManager::MixerConfigChanged);
-    QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, manager.get(),
-                     &cSafesModelManager::InputConfigChanged);
-    return manager;
+    sources.mSocketProxies = [holder]() -> const cSocketProxyManager& {
+        const cSocketProxyManager* proxies = holder->GetSocketProxyManager();
+        return proxies != nullptr ? *proxies : NoSocketProxies();
+    };
+    return sources;
 }
 
 } // namespace
 
+cSafesModelManager::cSafesModelManager(QObject* parent)
+    : cSafesModelManager(HolderSources(cUIManagerHolder::Instance()), parent)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cSafesModelManager::MixerConfigChanged);
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cSafesModelManager::InputConfigChanged);
+}
+
 void cSafesModelManager::InstallInUIManagerHolder()
 {
-    cUIManagerHolder::SetSafesModelManagerMaker(&MakeSafesModelManager);
+    // The holder gives its managers no parent.
+    cUIManagerHolder::SetSafesModelManagerMaker(
+        [](cUIManagerHolder*) -> std::shared_ptr<QObject> { return std::make_shared<cSafesModelManager>(); });
 }

@@ -319,13 +319,14 @@ void cUISceneSafeManager::SetStaticTwins()
         PairMemberships(muteGroup, false);
 }
 
-// Pairs follow the channel proxies' patch and the expanders' sockets; without proxies there is
-// nothing to pair. The connections are unique, so every rebuild may make them again.
-void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager* channelProxies,
-                                          const cSocketProxyManager* socketProxies)
+// Pairs follow the channel proxies' patch and the expanders' sockets; without a channel model, or
+// over no sockets, there is nothing to pair. The connections are unique, so every rebuild may make
+// them again.
+void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager& channelProxies,
+                                          const cSocketProxyManager& socketProxies)
 {
-    if (channelProxies != nullptr) {
-        const cChannelProxyList& inputs = channelProxies->GetProxies(CST_INPUT);
+    if (channelProxies.HasChannelModel()) {
+        const cChannelProxyList& inputs = channelProxies.GetProxies(CST_INPUT);
         for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it) {
             cChannelProxy* proxy = *it;
             UpdateInputChannelPreampTwin(proxy);
@@ -338,7 +339,7 @@ void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager* channelPro
         }
         for (eChannelStripType type : {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX, CST_STEREO_AUX, CST_MAIN,
                                        CST_MONO_MATRIX, CST_STEREO_MATRIX}) {
-            const cChannelProxyList& mixes = channelProxies->GetProxies(type);
+            const cChannelProxyList& mixes = channelProxies.GetProxies(type);
             for (auto it = mixes.constBegin(); it != mixes.constEnd(); ++it) {
                 UpdateMixChannelPreampTwin(*it);
                 connect(*it, &cChannelProxy::ReceivePointUpdated, this,
@@ -346,11 +347,9 @@ void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager* channelPro
             }
         }
     }
-    if (socketProxies == nullptr)
-        return;
     for (cSocket::eSocketLocation location :
          {cSocket::LOC_KORVO_Q_SNAKE_12, cSocket::LOC_KORVO_Q_SNAKE_34, cSocket::LOC_SURFACE_Q_SNAKE}) {
-        const cSocketProxyList* sockets = socketProxies->GetInputSockets(location);
+        const cSocketProxyList* sockets = socketProxies.GetInputSockets(location);
         if (sockets == nullptr)
             continue;
         for (auto it = sockets->constBegin(); it != sockets->constEnd(); ++it) {
@@ -498,12 +497,12 @@ void cUISceneSafeManager::UpdateSocketPreampSlot()
 }
 
 // A main's "Pan" applies to the left leg of a stereo main only.
-void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager* channelProxies,
+void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager& channelProxies,
                                          const sMixerConfigurationSettings& settings)
 {
-    if (channelProxies == nullptr)
+    if (!channelProxies.HasChannelModel())
         return;
-    const cChannelProxyList& mains = channelProxies->GetProxies(CST_MAIN);
+    const cChannelProxyList& mains = channelProxies.GetProxies(CST_MAIN);
     for (auto it = mains.constBegin(); it != mains.constEnd(); ++it) {
         const cChannelProxy* proxy = *it;
         if (proxy == nullptr || !proxy->IsValid())

@@ -90,8 +90,8 @@ public:
     const sMixerConfigurationSettings& MixerConfiguration() const { return mMixerConfiguration; }
 
     void SetStaticTwins();
-    void SetDynamicTwins(const cChannelProxyManager* channelProxies, const cSocketProxyManager* socketProxies);
-    void UpdateMainPans(const cChannelProxyManager* channelProxies, const sMixerConfigurationSettings& settings);
+    void SetDynamicTwins(const cChannelProxyManager& channelProxies, const cSocketProxyManager& socketProxies);
+    void UpdateMainPans(const cChannelProxyManager& channelProxies, const sMixerConfigurationSettings& settings);
     // The Controllers grid has GPIO columns for sixteen rows, of which eight are wired.
     void HideExtraGPIOs();
 

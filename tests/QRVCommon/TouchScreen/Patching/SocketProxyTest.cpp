@@ -251,6 +251,31 @@ TEST_F(SocketProxyManagerTest, TheContextAnswersChannelsWithTheProxiesWhileTheMa
     EXPECT_EQ(mContext.GetProxyLookup(), nullptr);
 }
 
+// A manager over no sockets, as readers get before the UI has made its own, shows none and follows
+// no topology; the channels keep finding their proxies through the real manager meanwhile and
+// after it goes.
+TEST_F(SocketProxyManagerTest, AManagerOverNoSocketsShowsNoneAndLeavesTheLookupAlone)
+{
+    auto none = std::make_unique<cSocketProxyManager>(cSocketProxyManager::sNoSockets{});
+    EXPECT_FALSE(none->HasSockets());
+    EXPECT_TRUE(mProxies->HasSockets());
+    EXPECT_EQ(mContext.GetProxyLookup(), mProxies.get());
+    EXPECT_EQ(none->GetVeloxConnection(), VELOX_CONNECTION_NONE);
+    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_KORVO_Q_SNAKE_12, L::LOC_KORVO_VLX_MAIN}) {
+        EXPECT_EQ(none->GetInputSockets(location), nullptr) << int(location);
+        EXPECT_EQ(none->GetOutputSockets(location), nullptr) << int(location);
+    }
+    EXPECT_EQ(none->GetProxyForSocket(Socket(L::Input, L::LOC_KORVO_LOCAL, 3)), nullptr);
+    QSignalSpy topologies(none.get(), &cSocketProxyManager::TopologyChanged);
+    none->NewTopology();
+    EXPECT_EQ(topologies.count(), 0);
+
+    none.reset();
+    EXPECT_EQ(mContext.GetProxyLookup(), mProxies.get());
+    EXPECT_EQ(mContext.GetProxyLookup()->ProxyForSocket(Socket(L::Input, L::LOC_KORVO_LOCAL, 3)),
+              At(L::Input, L::LOC_KORVO_LOCAL, 3));
+}
+
 // A proxy moving to the socket it has re-emits nothing but makes its texts again; one losing its
 // socket goes quiet and reads neutral values.
 TEST_F(SocketProxyManagerTest, TheSameTopologyRefreshesTextsAndADetachedProxyIsSilent)

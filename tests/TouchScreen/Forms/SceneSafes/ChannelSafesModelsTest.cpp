@@ -132,9 +132,9 @@ protected:
         mProxies = std::make_unique<cChannelProxyManager>(&channels, mixer);
         mSafes = std::make_unique<cSafesModelManager>(sSafesModelSources{
             [this]() -> const sMixerConfigurationSettings& { return mMixer; },
-            [this]() -> const cChannelProxyManager* { return mProxies.get(); },
+            [this]() -> const cChannelProxyManager& { return *mProxies; },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            []() -> const cSocketProxyManager* { return nullptr; }});
+            []() -> const cSocketProxyManager& { return NoSocketProxies(); }});
         DeleteReleased();
         return *mSafes;
     }

@@ -39,9 +39,9 @@ public:
         mChannelProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), mixer);
         mSafes = std::make_unique<cSafesModelManager>(sSafesModelSources{
             [this]() -> const sMixerConfigurationSettings& { return mMixer; },
-            [this]() -> const cChannelProxyManager* { return mChannelProxies.get(); },
+            [this]() -> const cChannelProxyManager& { return *mChannelProxies; },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            [this]() -> const cSocketProxyManager* { return mSocketProxies.get(); }});
+            [this]() -> const cSocketProxyManager& { return *mSocketProxies; }});
         Settle();
     }
     ~cSafesGridSystem()

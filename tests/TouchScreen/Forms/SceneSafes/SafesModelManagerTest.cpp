@@ -3,10 +3,12 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -34,9 +36,9 @@ protected:
     SafesModelManagerTest()
     {
         mManager = std::make_unique<cSafesModelManager>(sSafesModelSources{
-            [this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
+            [this]() -> const sMixerConfigurationSettings& { return mMixer; }, []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            [this]() -> const cSocketProxyManager* { return &mSockets; }});
+            [this]() -> const cSocketProxyManager& { return mSockets; }});
         mTester = std::make_unique<QAbstractItemModelTester>(
             mManager->SafesModels(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         RunDeferred();
@@ -80,9 +82,9 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> mTester;
 };
 
-// Nobody sees the grids until a safes editor asks for them: until then a configuration change
-// reads nothing, and the first ask builds them from the configuration of that moment.
-TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
+// The grids are built with the manager, from the configuration of that moment, and rebuilt at
+// every change but a show recall's restore, which brings its own safes.
+TEST(SafesModelManagerBuildTest, TheGridsAreBuiltAtOnceAndAtEveryChange)
 {
     cKVNetTestSystem system;
     sMixerConfigurationSettings mixer{};
@@ -95,21 +97,56 @@ TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
             ++reads;
             return mixer;
         },
-        [] { return nullptr; }, [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
-        [&]() -> const cSocketProxyManager* { return &sockets; }});
-    manager.MixerConfigChanged(false);
-    manager.InputConfigChanged();
-    EXPECT_FALSE(manager.IsBuilt());
-    EXPECT_EQ(reads, 0);
-
-    ASSERT_NE(manager.UISceneSafeManager(), nullptr);
-    EXPECT_TRUE(manager.IsBuilt());
+        []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
+        [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
+        [&]() -> const cSocketProxyManager& { return sockets; }});
     EXPECT_EQ(reads, 1);
     ASSERT_EQ(manager.SafesModels()->size(), 13);
-    EXPECT_FALSE(manager.SafesModels()->at(0)->cells().isEmpty());
-    EXPECT_EQ(reads, 1) << "built once";
+    for (int i = 0; i < manager.SafesModels()->size(); ++i)
+        EXPECT_FALSE(manager.SafesModels()->at(i)->cells().isEmpty()) << i;
+
+    manager.MixerConfigChanged(true);
+    EXPECT_EQ(reads, 1);
+    manager.MixerConfigChanged(false);
+    EXPECT_EQ(reads, 2);
     manager.InputConfigChanged();
-    EXPECT_EQ(reads, 2) << "once built, a change rebuilds";
+    EXPECT_EQ(reads, 3);
+    RunDeferred();
+}
+
+// A manager missing any one of its sources says so and leaves its grids empty instead of calling
+// what is not there.
+TEST(SafesModelManagerBuildTest, AMissingSourceIsTracedAndBuildsNothing)
+{
+    const sMixerConfigurationSettings mixer{};
+    const cSurfaceHardwareDiscoveryBase hardware;
+    const sSafesModelSources whole{[&]() -> const sMixerConfigurationSettings& { return mixer; },
+                                   []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
+                                   [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
+                                   []() -> const cSocketProxyManager& { return NoSocketProxies(); }};
+    const struct
+    {
+        const char* mMissing;
+        void (*mTake)(sSafesModelSources&);
+    } cases[] = {
+        {"mixer configuration", [](sSafesModelSources& s) { s.mMixerConfiguration = nullptr; }},
+        {"channel proxies", [](sSafesModelSources& s) { s.mChannelProxies = nullptr; }},
+        {"hardware discovery", [](sSafesModelSources& s) { s.mHardwareDiscovery = nullptr; }},
+        {"socket proxies", [](sSafesModelSources& s) { s.mSocketProxies = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mMissing);
+        sSafesModelSources sources = whole;
+        c.mTake(sources);
+        cRecordingEventLogger logger;
+        cSafesModelManager manager(sources);
+        ASSERT_EQ(manager.SafesModels()->size(), 13);
+        EXPECT_EQ(logger.CountErrors("Safes models have no configuration to build from"), 1);
+        for (int i = 0; i < manager.SafesModels()->size(); ++i)
+            EXPECT_TRUE(manager.SafesModels()->at(i)->cells().isEmpty());
+        manager.InputConfigChanged();
+        EXPECT_EQ(logger.CountErrors("Safes models have no configuration to build from"), 2);
+    }
     RunDeferred();
 }
 
@@ -213,6 +250,24 @@ TEST_F(SafesModelManagerTest, ChannelGridsNumberTheirRowsUntilThereIsAChannelMod
         const QVector<cSceneSafeHeader*> again = Header(model->rows())->Leaves();
         EXPECT_EQ(keys(again), keys(rows));
         EXPECT_EQ(Names(again), Names(rows));
+    }
+}
+
+// The proxies over no channel model have no channels to follow: every input keeps its preamp and
+// image cells as its grid made them, with no socket twinned to the preamp.
+TEST_F(SafesModelManagerTest, WithoutAChannelModelInputsKeepTheirPreampAndImageCells)
+{
+    cUISceneSafeManager* index = mManager->UISceneSafeManager();
+    for (int input = 0; input < 128; ++input) {
+        SCOPED_TRACE(input);
+        const auto row = eInputSafeRowType(GetInputRowGrouping(UBYTE(input)));
+        cSceneSafeCell* preamp = index->FindCell(eInputSafeColumnType(0), 0, row, UBYTE(input));
+        cSceneSafeCell* image = index->FindCell(eInputSafeColumnType(3), 0, row, UBYTE(input));
+        ASSERT_NE(preamp, nullptr);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(preamp->exists());
+        EXPECT_EQ(preamp->uniqueTwin(), nullptr);
+        EXPECT_TRUE(image->exists());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
@@ -27,9 +28,9 @@ struct sGrids
 {
     sGrids()
         : mModels(sSafesModelSources{[this]() -> const sMixerConfigurationSettings& { return mMixer; },
-                                     [] { return nullptr; },
+                                     []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
                                      [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-                                     []() -> const cSocketProxyManager* { return nullptr; }})
+                                     []() -> const cSocketProxyManager& { return NoSocketProxies(); }})
     {
     }
 
@@ -38,7 +39,7 @@ struct sGrids
         if (mHardware.GetUnitType() == type)
             return;
         mHardware.SetUnitType(type);
-        mModels.Reconfigure(mMixer, nullptr, mHardware, nullptr);
+        mModels.Reconfigure(mMixer, NoChannelModelProxies(), mHardware, NoSocketProxies());
         QCoreApplication::processEvents();
     }
 
