@@ -115,6 +115,8 @@ cOfflineSystemTest::cOfflineSystemTest(eSelectionSource selection)
     Holder().InitialEnquiryComplete();
     Settle();
     SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
+    // The test user's login reaches the rack and the surface before the case begins.
+    Settle();
 }
 
 cOfflineSystemTest::~cOfflineSystemTest()
@@ -157,9 +159,10 @@ void cOfflineSuiteTest::TearDownTestSuite()
 
 cOfflineSuiteTest::cOfflineSuiteTest()
 {
+    // The test user's login reaches the rack and the surface before the case begins.
+    SetCurrentUserPermissions(*System().Holder().GetUserProfileManager(), EveryPermission());
     System().Settle();
     Log().Clear();
-    SetCurrentUserPermissions(*System().Holder().GetUserProfileManager(), EveryPermission());
 }
 
 cOfflineSuiteTest::~cOfflineSuiteTest()
