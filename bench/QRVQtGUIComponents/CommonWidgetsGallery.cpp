@@ -34,6 +34,7 @@
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,9 +127,9 @@ struct cGalleryUser
 {
     cGalleryUser()
     {
-        cUIUserProfileManager::tPermissions all;
+        tUserPermissions all;
         all.fill(true);
-        mProfiles.SetCurrentUserPermissions(all);
+        SetCurrentUserPermissions(mProfiles, all);
         cUIManagerHolder::Instance()->SetUserProfileManager(&mProfiles);
         cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&mInput);
     }

@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QRVQtGUIComponents/ScenesUpdateFormBase.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,7 +76,7 @@ TEST_F(BlockingWidgetTest, ABlockingOverlaySwallowsPressesShowsItsPopupOnceMadeA
 {
     cUIUserProfileManager profiles;
     // Nobody logged in would grant everything: a user without permissions.
-    profiles.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(profiles, {});
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
     cPermissionBlockingWidget* overlay = new cPermissionBlockingWidget(mButton, mForm, kPermission, true);
     QSignalSpy blocked(overlay, &cBlockingWidget::PermissionBlocked);
@@ -105,15 +106,15 @@ TEST_F(BlockingWidgetTest, ABlockingOverlaySwallowsPressesShowsItsPopupOnceMadeA
     EXPECT_TRUE(overlay->isVisible());
 
     // Another permission changes nothing; granting its own lets presses through.
-    profiles.SetCurrentUserPermission(static_cast<eUserPermissions>(8), true);
+    SetCurrentUserPermission(profiles, static_cast<eUserPermissions>(8), true);
     EXPECT_TRUE(overlay->GetBlockingEnabled());
-    profiles.SetCurrentUserPermission(kPermission, true);
+    SetCurrentUserPermission(profiles, kPermission, true);
     EXPECT_FALSE(overlay->isVisible());
     ClickAt(mHolder, QPoint(30, 20));
     EXPECT_EQ(clicked.count(), 1);
 
     // Switched off popups: the press is still reported.
-    profiles.SetCurrentUserPermission(kPermission, false);
+    SetCurrentUserPermission(profiles, kPermission, false);
     overlay->SetWillCreatePopup(false);
     EXPECT_EQ(overlay->GetPopup(), nullptr);
     ClickAt(mHolder, QPoint(30, 20));
@@ -133,7 +134,7 @@ TEST_F(BlockingWidgetTest, WithoutAProfileManagerEveryPermissionCountsAsGranted)
 
     // A manager made later is asked at the next change of permission.
     cUIUserProfileManager profiles;
-    profiles.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(profiles, {});
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
     overlay.SetPermission(kPermission);
     EXPECT_TRUE(overlay.GetBlockingEnabled());
@@ -143,7 +144,7 @@ TEST_F(BlockingWidgetTest, WithoutAProfileManagerEveryPermissionCountsAsGranted)
 TEST_F(BlockingWidgetTest, AnOverlayLiesAboveTheChildrenMadeBeforeItOnly)
 {
     cUIUserProfileManager profiles;
-    profiles.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(profiles, {});
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
     QWidget* panel = new QWidget(mForm);
     panel->setGeometry(200, 10, 300, 50);
@@ -231,7 +232,7 @@ TEST_F(BlockingWidgetTest, AnOverlayWithoutAFormTracesAndOutlivesNothing)
 {
     cRecordingEventLogger logger;
     cUIUserProfileManager profiles;
-    profiles.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(profiles, {});
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
     cPermissionBlockingWidget* overlay = new cPermissionBlockingWidget(mButton, nullptr, kPermission, true);
     QSignalSpy blocked(overlay, &cBlockingWidget::PermissionBlocked);

@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/Highlight/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -36,9 +37,9 @@ protected:
     {
         cScreenScaling::SetScalingFactor(1.0);
         RegisterTouchScreenMetaTypes();
-        cUIUserProfileManager::tPermissions all;
+        tUserPermissions all;
         all.fill(true);
-        mProfiles.SetCurrentUserPermissions(all);
+        SetCurrentUserPermissions(mProfiles, all);
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->SetUserProfileManager(&mProfiles);
         holder->SetCopyPasteResetManager(&mClient);

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QApplication>
 #include <QImage>
@@ -143,7 +144,7 @@ TEST_F(cHighlightFramesTest, PasteShowsOnlyTheLastCopiedTargetAndEitherDynamicsI
     cCPRHighlightWidget& gate = Frame(GATE_TARGET);
     cCPRHighlightWidget& insertA = Frame(DYNAMICS_INSERT_A_TARGET);
     cCPRHighlightWidget& insertB = Frame(DYNAMICS_INSERT_B_TARGET);
-    mProfiles.SetCurrentUserPermission(Permission(13), true);
+    SetCurrentUserPermission(mProfiles, Permission(13), true);
 
     mClient.SetPendingTask(COPY_TASK);
     sClicks clicks(insertB);
@@ -184,11 +185,11 @@ TEST_F(cHighlightFramesTest, PermissionAndValidityFollowTheTargetAndTheChannelKi
         {&mInput, CHANNEL_TARGET, -1, true},
     };
     for (const sCase& c : cases) {
-        mProfiles.SetCurrentUserPermissions({});
+        SetCurrentUserPermissions(mProfiles, {});
         const bool withoutGrant = cCPRHighlightWidget::UserHasPermissionForTarget(c.channel, c.target);
         EXPECT_EQ(withoutGrant, c.permission < 0) << c.target;
         if (c.permission >= 0) {
-            mProfiles.SetCurrentUserPermission(Permission(c.permission), true);
+            SetCurrentUserPermission(mProfiles, Permission(c.permission), true);
             EXPECT_TRUE(cCPRHighlightWidget::UserHasPermissionForTarget(c.channel, c.target)) << c.target;
         }
         EXPECT_EQ(cCPRHighlightWidget::TargetValidOnChannel(c.channel, c.target), c.valid) << c.target;
@@ -392,7 +393,7 @@ protected:
 
 TEST_F(cListenFramesTest, TouchingAFrameListensToItAndTheFrameTurnsFaintAndLetsTouchesThrough)
 {
-    mProfiles.SetCurrentUserPermission(Permission(13), true);
+    SetCurrentUserPermission(mProfiles, Permission(13), true);
     cListenHighlightWidget& gate = ListenFrame(tListen::MONITOR_GATE);
     cListenHighlightWidget& peq = ListenFrame(tListen::MONITOR_PEQ);
     EXPECT_FALSE(Shown(gate));
@@ -404,7 +405,7 @@ TEST_F(cListenFramesTest, TouchingAFrameListensToItAndTheFrameTurnsFaintAndLetsT
     EXPECT_TRUE(Shown(gate));
     EXPECT_FALSE(Shown(peq)); // no EQ permission
     cListenHighlightWidget& hpf = ListenFrame(tListen::MONITOR_HPF);
-    mProfiles.SetCurrentUserPermission(Permission(12), true);
+    SetCurrentUserPermission(mProfiles, Permission(12), true);
     mListen.SetListenSwitch(false);
     mListen.SetListenSwitch(true);
     EXPECT_TRUE(Shown(hpf));
@@ -452,12 +453,12 @@ TEST_F(cListenFramesTest, PermissionAndValidityFollowThePointAndTheChannelKind)
         {&mInput, tListen::MONITOR_MBC_BAND_2, -1, true},
     };
     for (const sCase& c : cases) {
-        mProfiles.SetCurrentUserPermissions({});
+        SetCurrentUserPermissions(mProfiles, {});
         cListenHighlightWidget frame(&mForm, c.point, "Listen");
         EXPECT_EQ(cListenHighlightWidget::UserHasPermissionsForSourcePoint(c.channel, c.point), c.permission < 0)
             << c.point;
         if (c.permission >= 0) {
-            mProfiles.SetCurrentUserPermission(Permission(c.permission), true);
+            SetCurrentUserPermission(mProfiles, Permission(c.permission), true);
             EXPECT_TRUE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(c.channel, c.point)) << c.point;
         }
         EXPECT_EQ(frame.SourcePointValidOnSelectedChannel(c.channel), c.valid) << c.point;
@@ -504,7 +505,7 @@ TEST_F(cListenFramesTest, DynamicsBandsFollowTheirUnitAndNothingListenedHidesEve
 TEST_F(cListenFramesTest, AnotherSelectedChannelIsCheckedAgainstTheLastListenedSource)
 {
     cListenHighlightWidget& geq = ListenFrame(tListen::MONITOR_GEQ);
-    mProfiles.SetCurrentUserPermission(Permission(19), true);
+    SetCurrentUserPermission(mProfiles, Permission(19), true);
     mListen.SetListenSwitch(true);
     mListen.SetCurrentSource(tListen::MONITOR_GEQ, mMix.Key(), 0);
     EXPECT_FALSE(geq.IsHighlighted()); // the input is selected

@@ -78,42 +78,7 @@ bool cUIUserProfileManager::GetCurrentUserPermission(eUserPermissions permission
         DebugErrTrace(TRACE_HERE, "Unknown permission %d", int(permission));
         return false;
     }
-    {
-        std::lock_guard<std::mutex> lock(mDataMutex);
-        if (mLocalPermissions)
-            return (*mLocalPermissions)[size_t(permission)];
-    }
     return GetCurrentUserProfile().HasPermission(permission);
-}
-
-void cUIUserProfileManager::SetCurrentUserPermissions(const tPermissions& permissions)
-{
-    std::optional<tPermissions> previous;
-    {
-        std::lock_guard<std::mutex> lock(mDataMutex);
-        previous = mLocalPermissions;
-        mLocalPermissions = permissions;
-    }
-    for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i) {
-        if (!previous || (*previous)[size_t(i)] != permissions[size_t(i)])
-            Q_EMIT PermissionChanged(permissions[size_t(i)], static_cast<eUserPermissions>(i));
-    }
-}
-
-void cUIUserProfileManager::SetCurrentUserPermission(eUserPermissions permission, bool granted)
-{
-    if (!IsUserPermission(permission)) {
-        DebugErrTrace(TRACE_HERE, "Unknown permission %d", int(permission));
-        return;
-    }
-    tPermissions permissions{};
-    {
-        std::lock_guard<std::mutex> lock(mDataMutex);
-        if (mLocalPermissions)
-            permissions = *mLocalPermissions;
-    }
-    permissions[size_t(permission)] = granted;
-    SetCurrentUserPermissions(permissions);
 }
 
 void cUIUserProfileManager::SetUserProfile(UWORD user, const cUserProfile& profile)

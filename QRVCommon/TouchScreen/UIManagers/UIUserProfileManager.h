@@ -12,7 +12,6 @@
 #include <array>
 #include <atomic>
 #include <mutex>
-#include <optional>
 
 // Told the outcome of a login before the user becomes current.
 class cUserLoginListener
@@ -49,8 +48,6 @@ public:
     static constexpr int kBlockedPopupMs = 2500;
     static constexpr int kBlockedPopupID = 1;
 
-    using tPermissions = std::array<bool, USER_PERMISSION_COUNT>;
-
     // The prefixes are the rack's and the surface's host names ("" for the units of this
     // process). The administrator's stand-in profile, until the rack's arrives, has the unit's
     // default administrator password.
@@ -85,12 +82,6 @@ public:
     // On the next tick.
     void SignalCurrentUserIDChangesToNetwork(UWORD user);
     void SignalUserProfileChangesToNetwork(UWORD user);
-
-    // For offline tools and tests that have no rack or surface: the permissions the current user
-    // answers with from now on, each change (all of them the first time) reported. Nothing is
-    // sent.
-    void SetCurrentUserPermissions(const tPermissions& permissions);
-    void SetCurrentUserPermission(eUserPermissions permission, bool granted);
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
@@ -136,6 +127,4 @@ private:
     std::atomic<bool> mUserIDReceived{false};
     std::array<std::atomic<bool>, kNumberOfUsers> mProfileReceived{};
     std::atomic<bool> mInquiryComplete{false};
-
-    std::optional<tPermissions> mLocalPermissions;
 };

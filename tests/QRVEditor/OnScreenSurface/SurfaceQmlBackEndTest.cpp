@@ -9,6 +9,7 @@
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 #include "tests/QRVEditor/OnScreenSurface/RecordingLinkCommands.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QCoreApplication>
 #include <QMetaProperty>
@@ -335,12 +336,12 @@ TEST_F(SurfaceQmlStripTest, TheRotaryFunctionAndItsPermissionAreSharedByEveryStr
 
     cUIUserProfileManager profiles;
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
-    profiles.SetCurrentUserPermission(cSurfaceQmlStrip::kRotaryFunctionPermission, true);
+    SetCurrentUserPermission(profiles, cSurfaceQmlStrip::kRotaryFunctionPermission, true);
     mBackEnd = Make(UNIT_TYPE_VARO_A);
     mStrip = mBackEnd->bankList()->at(0)->channelStripList()->at(0);
     other = mBackEnd->bankList()->at(1)->channelStripList()->at(7);
     EXPECT_TRUE(mStrip->haveRotaryFunctionPermission());
-    profiles.SetCurrentUserPermission(cSurfaceQmlStrip::kRotaryFunctionPermission, false);
+    SetCurrentUserPermission(profiles, cSurfaceQmlStrip::kRotaryFunctionPermission, false);
     EXPECT_FALSE(mStrip->haveRotaryFunctionPermission());
     EXPECT_FALSE(other->haveRotaryFunctionPermission());
     Delete(mBackEnd);

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QByteArray>
@@ -254,14 +255,14 @@ TEST_F(ChannelDelayWidgetTest, TheSelectedChannelTakesTheRotaryOnlyWhileShownAnd
     EXPECT_TRUE(connected(40));
 
     // Without the input delay permission the fields let go and the next selection takes none.
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(14), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(14), false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(connected(40));
     Select(Channel(CST_INPUT, 2));
     QCoreApplication::processEvents();
     EXPECT_FALSE(connected(2));
 
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(14), true);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(14), true);
     container->CurrentlyShowing(false);
     Select(Channel(CST_INPUT, 1));
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/PermissionBlocking/FlickableScrollAreaPermissionBlocking.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ protected:
 TEST_F(PermissionBlockingTest, BlockedReleaseShowsThePopupAndTheSwitchStaysUntilGranted)
 {
     cUIUserProfileManager manager;
-    manager.SetCurrentUserPermission(kPreamp, true);
+    SetCurrentUserPermission(manager, kPreamp, true);
     cUIManagerHolder::Instance()->SetUserProfileManager(&manager);
     MakeArea(mForm);
     EXPECT_TRUE(mArea->IsBlocked());
@@ -109,11 +110,11 @@ TEST_F(PermissionBlockingTest, BlockedReleaseShowsThePopupAndTheSwitchStaysUntil
     EXPECT_TRUE(mArea->GetPopup()->IsBlocking());
     mArea->GetPopup()->Close();
 
-    manager.SetCurrentUserPermission(kPreamp, false); // another permission changes nothing
+    SetCurrentUserPermission(manager, kPreamp, false); // another permission changes nothing
     Tap();
     EXPECT_FALSE(mSwitch->isChecked());
 
-    manager.SetCurrentUserPermission(kEQ, true);
+    SetCurrentUserPermission(manager, kEQ, true);
     EXPECT_FALSE(mArea->IsBlocked());
     Tap();
     EXPECT_TRUE(mSwitch->isChecked());
@@ -130,13 +131,13 @@ TEST_F(PermissionBlockingTest, WithoutAUserProfileManagerTheUserIsPermitted)
 
     // Once the managers exist the area asks them and follows their changes.
     cUIUserProfileManager manager;
-    manager.SetCurrentUserPermission(kEQ, false);
+    SetCurrentUserPermission(manager, kEQ, false);
     cUIManagerHolder::Instance()->SetUserProfileManager(&manager);
     Tap();
     EXPECT_TRUE(mSwitch->isChecked());
     EXPECT_TRUE(PopupShown());
     mArea->GetPopup()->Close();
-    manager.SetCurrentUserPermission(kEQ, true);
+    SetCurrentUserPermission(manager, kEQ, true);
     Tap();
     EXPECT_FALSE(mSwitch->isChecked());
 
@@ -150,7 +151,7 @@ TEST_F(PermissionBlockingTest, WithoutAUserProfileManagerTheUserIsPermitted)
 TEST_F(PermissionBlockingTest, WithoutAPopupOrFormABlockedReleaseShowsNothingAndLetsGo)
 {
     cUIUserProfileManager manager;
-    manager.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(manager, {});
     cUIManagerHolder::Instance()->SetUserProfileManager(&manager);
     MakeArea(mForm);
     Tap();
@@ -175,7 +176,7 @@ TEST_F(PermissionBlockingTest, WithoutAPopupOrFormABlockedReleaseShowsNothingAnd
 TEST_F(PermissionBlockingTest, TheAreaOwnsItsPopup)
 {
     cUIUserProfileManager manager;
-    manager.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(manager, {});
     cUIManagerHolder::Instance()->SetUserProfileManager(&manager);
     MakeArea(mForm);
     Tap();
@@ -190,14 +191,14 @@ TEST(UserProfileManagerTest, ReportsEveryPermissionOfTheFirstProfileThenOnlyChan
 {
     cUIUserProfileManager manager;
     QSignalSpy changed(&manager, &cUIUserProfileManager::PermissionChanged);
-    cUIUserProfileManager::tPermissions permissions{};
+    tUserPermissions permissions{};
     permissions[3] = true;
-    manager.SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(manager, permissions);
     EXPECT_EQ(changed.count(), 50);
     changed.clear();
     permissions[3] = false;
     permissions[49] = true;
-    manager.SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(manager, permissions);
     ASSERT_EQ(changed.count(), 2);
     EXPECT_FALSE(changed.at(0).at(0).toBool());
     EXPECT_EQ(changed.at(0).at(1).value<eUserPermissions>(), 3);

@@ -1,3 +1,4 @@
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -16,7 +17,7 @@ void cOfflineShellSuiteTest::SetUpShellSuite(eTouchScreenType type)
     // As in the program, the touch screen follows the channel selected on the surface.
     BuildSystem(SELECTION_FOLLOWS_SURFACE);
     // The window is built with every permission, as cOfflineShellTest's is.
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     sEventLogServer = std::make_unique<cSilentEventLogServer>();
     InstallTouchScreenMenus();
     cUserInterfaceDialog::sEnvironment environment;

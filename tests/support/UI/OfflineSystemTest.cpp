@@ -1,3 +1,4 @@
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include "KVNet/Core/KVNetMethods.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-cUIUserProfileManager::tPermissions EveryPermission()
+tUserPermissions EveryPermission()
 {
-    cUIUserProfileManager::tPermissions permissions;
+    tUserPermissions permissions;
     permissions.fill(true);
     return permissions;
 }
@@ -113,7 +114,9 @@ cOfflineSystemTest::cOfflineSystemTest(eSelectionSource selection)
         cUIChannelSelectListener::InstallInUIManagerHolder();
     Holder().InitialEnquiryComplete();
     Settle();
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
+    // The test user's login reaches the rack and the surface before the case begins.
+    Settle();
 }
 
 cOfflineSystemTest::~cOfflineSystemTest()
@@ -156,9 +159,10 @@ void cOfflineSuiteTest::TearDownTestSuite()
 
 cOfflineSuiteTest::cOfflineSuiteTest()
 {
+    // The test user's login reaches the rack and the surface before the case begins.
+    SetCurrentUserPermissions(*System().Holder().GetUserProfileManager(), EveryPermission());
     System().Settle();
     Log().Clear();
-    System().Holder().GetUserProfileManager()->SetCurrentUserPermissions(EveryPermission());
 }
 
 cOfflineSuiteTest::~cOfflineSuiteTest()
@@ -214,7 +218,7 @@ cRecordingEventLogger& cOfflineSuiteTest::Log()
     return System().Rack().System().Log();
 }
 
-cUIUserProfileManager::tPermissions cOfflineSuiteTest::AllPermissions()
+tUserPermissions cOfflineSuiteTest::AllPermissions()
 {
     return EveryPermission();
 }
@@ -244,7 +248,7 @@ std::vector<UBYTE> cOfflineSuiteTest::RackParameter(const char* name, UWORD meth
     return ReadRackParameter(System().Rack(), name, method);
 }
 
-cUIUserProfileManager::tPermissions cOfflineSystemTest::AllPermissions()
+tUserPermissions cOfflineSystemTest::AllPermissions()
 {
     return EveryPermission();
 }

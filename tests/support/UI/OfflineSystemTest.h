@@ -7,6 +7,7 @@
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ protected:
     explicit cOfflineSystemTest(eSelectionSource selection = SELECTION_BY_TEST);
     ~cOfflineSystemTest() override;
 
-    static cUIUserProfileManager::tPermissions AllPermissions();
+    static tUserPermissions AllPermissions();
     static cChannel* Channel(eChannelStripType type, int number);
     static void Select(cChannel* channel);
     // A net object of the rack by its name; a name the rack lacks fails the test and gives null.
@@ -95,7 +96,7 @@ protected:
     // cOfflineSystemTest's helpers, on the suite's system.
     static cUIManagerHolder& Holder() { return System().Holder(); }
     static void Settle() { System().Settle(); }
-    static cUIUserProfileManager::tPermissions AllPermissions();
+    static tUserPermissions AllPermissions();
     static cChannel* Channel(eChannelStripType type, int number);
     static void Select(cChannel* channel);
     static const cNetObject* RackObject(const char* name);

@@ -16,6 +16,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include "KVNet/Core/NetObject.h"
@@ -330,12 +331,12 @@ TEST_F(FXBackPanelViewTest, AUserWithoutThePatchbayPermissionIsBlocked)
     auto* block = panel.findChild<cPermissionBlockingWidget*>(QStringLiteral("PatchbayPermissionBlock"));
     ASSERT_NE(block, nullptr);
     EXPECT_FALSE(block->IsBlocking());
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[31] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     Settle();
     EXPECT_TRUE(block->IsBlocking()) << "Output and FX Patchbay";
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     Settle();
     EXPECT_FALSE(block->IsBlocking());
 }

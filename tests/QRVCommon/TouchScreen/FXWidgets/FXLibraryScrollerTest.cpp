@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
@@ -150,9 +151,9 @@ TEST_F(FXLibraryScrollerTest, ALeftTouchTogglesTheExternalControlAndLibrariesNee
     ASSERT_NE(blocking, nullptr);
     EXPECT_EQ(blocking->GetPermission(), eUserPermissions(32));
     EXPECT_FALSE(blocking->IsBlocking());
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[32] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QApplication::processEvents();
     EXPECT_TRUE(blocking->IsBlocking());
 }

@@ -7,6 +7,7 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "tests/TouchScreen/Core/ChannelToolbars/ChannelToolbarFixture.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QSignalSpy>
 
@@ -160,7 +161,7 @@ TEST_F(ChannelIndicationToolbarTest, TouchingItOpensThePopupForItsChannelUnlessT
     popup->Close();
 
     // Without the inputs' permission the block takes the touch and tells the form.
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(9), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(9), false);
     Select(Channel(CST_INPUT, 1));
     ASSERT_TRUE(toolbar->GetPermissionBlock()->IsBlocking());
     TouchDialogAt(toolbar->mapTo(&mDialog, toolbar->rect().center()));

@@ -13,6 +13,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -111,7 +112,7 @@ TEST_F(TalkbackAssignTest, TheFormsPopupsShowOnTheGlobalLayerAndGoWithTheForm)
     };
     // A user without the permission: the overlay blocks, and the form's own popup says why.
     cUIUserProfileManager profiles;
-    profiles.SetCurrentUserPermissions({});
+    SetCurrentUserPermissions(profiles, {});
     const struct sProfilesInstalled
     {
         explicit sProfilesInstalled(cUIUserProfileManager* profiles)

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -191,7 +192,7 @@ TEST_F(FormContextMenuTest, AMissingPermissionShowsTheMessageAndLockTheMenuUntil
 {
     const eUserPermissions permission = static_cast<eUserPermissions>(7);
     cFormContextMenu* menu = MakeMenu(mForm);
-    mProfiles.SetCurrentUserPermission(permission, false);
+    SetCurrentUserPermission(mProfiles, permission, false);
     menu->SetPermission(permission);
     EXPECT_TRUE(menu->GetPermissionMessage()->isVisibleTo(menu->GetSetupStrip()));
     EXPECT_EQ(menu->GetPermissionMessage()->GetText(), QString::fromLatin1(cFormContextMenu::kPermissionMessage));
@@ -199,12 +200,12 @@ TEST_F(FormContextMenuTest, AMissingPermissionShowsTheMessageAndLockTheMenuUntil
     EXPECT_TRUE(menu->IsClosed());
     EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
 
-    mProfiles.SetCurrentUserPermission(permission, true);
+    SetCurrentUserPermission(mProfiles, permission, true);
     EXPECT_FALSE(menu->GetPermissionMessage()->isVisibleTo(menu->GetSetupStrip()));
     EXPECT_TRUE(menu->RequestOpen());
-    mProfiles.SetCurrentUserPermission(static_cast<eUserPermissions>(8), false);
+    SetCurrentUserPermission(mProfiles, static_cast<eUserPermissions>(8), false);
     EXPECT_TRUE(menu->IsOpen()) << "another permission is not this menu's";
-    mProfiles.SetCurrentUserPermission(permission, false);
+    SetCurrentUserPermission(mProfiles, permission, false);
     EXPECT_TRUE(menu->IsClosed());
     EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
 }

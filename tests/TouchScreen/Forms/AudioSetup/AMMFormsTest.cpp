@@ -29,6 +29,7 @@
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMValueWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -636,12 +637,12 @@ TEST_F(AMMFormsTest, SetupViewDrivesTheSharedSettingsBothWays)
 
     // A user without "AMM Setup" finds the whole view blocked.
     EXPECT_FALSE(setup->PermissionBlock()->IsBlocking());
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[45] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     EXPECT_TRUE(setup->PermissionBlock()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
     EXPECT_FALSE(setup->PermissionBlock()->IsBlocking());
 

@@ -30,6 +30,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -384,9 +385,9 @@ TEST_F(AudioSyncFormsTest, AESRateAboveTheListShowsItsLastEntryAndIsNotSentBack)
 
 TEST_F(AudioSyncFormsTest, WithoutAudioSettingsBothFormsAreBlocked)
 {
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[0] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     Show<cAudioSyncForm>();
     const auto* korvoBlock = mShown->findChild<cPermissionBlockingWidget*>();
@@ -402,7 +403,7 @@ TEST_F(AudioSyncFormsTest, WithoutAudioSettingsBothFormsAreBlocked)
     EXPECT_FALSE(form->SRC9_10Warning()->IsDisplaying());
     EXPECT_EQ(form->Ui().m9_10SRCSwitch->GetStateProperty(), state);
 
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
     EXPECT_FALSE(surfaceBlock->IsBlocking());
 }

@@ -33,6 +33,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/SocketStatus/SocketStatusWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -720,13 +721,13 @@ TEST_F(TalkbackSourceSelectFormTest, WithoutAudioSettingsTheWholeFormIsBlocked)
     auto* block = mTalkback->findChild<cPermissionBlockingWidget*>(QStringLiteral("AudioSettingsPermissionBlock"));
     ASSERT_NE(block, nullptr);
     EXPECT_FALSE(block->IsBlocking());
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[0] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     EXPECT_TRUE(block->IsBlocking());
     EXPECT_EQ(block->geometry(), mTalkback->rect());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
     EXPECT_FALSE(block->IsBlocking());
 }

@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QAbstractAnimation>
@@ -191,7 +192,7 @@ TEST_F(CornersInWindowTest, ABlockedTouchOnTheToolbarSaysWhy)
     auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
     ASSERT_NE(west, nullptr);
     Select(Channel(CST_INPUT, 0));
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(9), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(9), false);
     SettleShell();
     ASSERT_TRUE(TouchAt(&Window(), QPoint(56, 27)));
     SettleShell();

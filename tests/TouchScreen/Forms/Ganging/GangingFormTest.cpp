@@ -21,6 +21,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ protected:
         delete mRecorder;
         for (int gang : mTouchedGangs)
             ToRack(UBYTE(gang), GangBytes(0, {}));
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         SettleAll();
     }
 
@@ -165,9 +166,9 @@ protected:
     }
     void TakePermission(int permission)
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[size_t(permission)] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         SettleAll();
     }
 
@@ -423,7 +424,7 @@ TEST_F(GangingTest, AttributesAreBlockedWithoutTheGangKindsRight)
         TakePermission(c.mPermissionTaken);
         MakeForm();
         EXPECT_EQ(mGanging->AttributeBlock()->GetBlockingEnabled(), c.mBlocked);
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         SettleAll();
         EXPECT_FALSE(mGanging->AttributeBlock()->GetBlockingEnabled());
         delete mGanging;

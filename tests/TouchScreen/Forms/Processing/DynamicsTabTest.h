@@ -9,6 +9,7 @@
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "tests/support/UI/ProgramImageCaches.h"
 
@@ -39,7 +40,7 @@ protected:
     ~cDynamicsTabTest() override
     {
         SelectChannel(CST_INPUT, 0);
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         cControlData(mRotaryRecord).DestroyControlData();
         RemoveProgramImageCaches();
     }
@@ -92,9 +93,9 @@ protected:
     }
     static void TakePermission(int permission)
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[size_t(permission)] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         SettleAll();
     }
     // A tab of the test's own, built as the processing screen builds it: hidden until shown.

@@ -13,6 +13,7 @@
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -219,7 +220,7 @@ TEST_F(GraphicEQFormTest, TheFormFollowsMixChannelsWithTheirPermissions)
     } cases[] = {{CST_MONO_GROUP, 12}, {CST_MONO_AUX, 19}, {CST_MAIN, 19}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.mType));
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         SelectChannel(c.mType, 0);
         ASSERT_EQ(form->GetChannel(), Channel(c.mType, 0));
         EXPECT_EQ(int(form->GetPermissionBlock()->GetPermission()), c.mPermission);

@@ -28,6 +28,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Root/RKBox.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <gtest/gtest.h>
@@ -317,16 +318,16 @@ TEST_F(InputSourceSelectionTest, AUserWithoutTheInputPatchbayPermissionIsBlocked
     const char* const blocks[] = {"SourceSelectMonoPermissionBlock", "SourceSelectStereoPermissionBlock",
                                   "SocketFieldPermissionBlock", "ApplyButtonPermissionBlock",
                                   "CancelButtonPermissionBlock"};
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[30] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     Settle();
     for (const char* name : blocks) {
         auto* block = mPanel->findChild<cPermissionBlockingWidget*>(QString::fromLatin1(name));
         ASSERT_NE(block, nullptr) << name;
         EXPECT_TRUE(block->IsBlocking()) << name;
     }
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     Settle();
     for (const char* name : blocks)
         EXPECT_FALSE(mPanel->findChild<cPermissionBlockingWidget*>(QString::fromLatin1(name))->IsBlocking()) << name;

@@ -36,6 +36,7 @@
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/InsertSelections.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QElapsedTimer>
@@ -704,12 +705,12 @@ TEST_F(InsertFormTest, PermissionAndChannelKindsGuardTheForm)
     Make(cChannel::INSERT_B);
     auto* block = mInsert->findChild<cPermissionBlockingWidget*>();
     ASSERT_NE(block, nullptr);
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[31] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     Settle();
     EXPECT_TRUE(block->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     Settle();
     EXPECT_FALSE(block->IsBlocking());
 

@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -359,9 +360,9 @@ TEST_F(MIDIStripFormTest, AnotherStripTakesTheLinksOfTheLastOneAway)
 TEST_F(MIDIStripFormTest, WithoutTheMIDIPermissionAStripIsBlocked)
 {
     cMIDIStripForm* form = Make();
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[size_t(cMIDIStripForm::kPermission)] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     EXPECT_FALSE(form->GetPermissionBlock()->IsBlocking()) << "nothing to block before a MIDI strip";
     SelectStrip(1);

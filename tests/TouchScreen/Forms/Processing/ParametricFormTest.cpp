@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
 #include "tests/TouchScreen/Forms/Processing/ValueInsideBox.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <memory>
 
@@ -200,7 +201,7 @@ TEST_F(ParametricFormTest, EachKindOfChannelIsGuardedByItsOwnPermission)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.mType));
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         SelectChannel(c.mType, 0);
         cParametricForm* form = c.mFXUnit ? fxForm : channelForm;
         ASSERT_EQ(form->GetChannel(), Channel(c.mType, 0));

@@ -50,6 +50,7 @@
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QSignalSpy>
@@ -798,12 +799,12 @@ TEST_F(PreampFormTest, TheSetupMenuNeedsTheControlSetupPermission)
 {
     cUIUserProfileManager* profiles = Holder().GetUserProfileManager();
     EXPECT_TRUE(mPreamp->IsSetupMenuEnabled());
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[1] = false;
-    profiles->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*profiles, permissions);
     Settle();
     EXPECT_FALSE(mPreamp->IsSetupMenuEnabled());
-    profiles->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*profiles, AllPermissions());
     Settle();
     EXPECT_TRUE(mPreamp->IsSetupMenuEnabled());
     SelectChannel(CST_MONO_GROUP, 0);

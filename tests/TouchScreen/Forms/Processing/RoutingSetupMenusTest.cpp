@@ -13,6 +13,7 @@
 #include "tests/TouchScreen/Forms/Processing/MenuHost.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -66,9 +67,9 @@ protected:
     static SLONG Links(UWORD parameter) { return RackObject(kDCAs)->GetNumberOfInformListItems(parameter); }
     static void TakePermission(int permission)
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[size_t(permission)] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         SettleAll();
     }
     template <typename tMenu>

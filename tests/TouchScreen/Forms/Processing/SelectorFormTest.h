@@ -9,6 +9,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "tests/support/UI/OfflineFormTest.h"
 
@@ -98,9 +99,9 @@ protected:
     // The current user without one permission.
     void TakePermission(int permission)
     {
-        cUIUserProfileManager::tPermissions permissions = this->AllPermissions();
+        tUserPermissions permissions = this->AllPermissions();
         permissions[size_t(permission)] = false;
-        this->Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*this->Holder().GetUserProfileManager(), permissions);
         this->Settle();
     }
 

@@ -19,6 +19,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QCoreApplication>
@@ -620,16 +621,16 @@ TEST_F(RoutingViewTest, LosingChannelRoutingTellsTheScreen)
     ASSERT_TRUE(mView->haveChannelAssignmentsPermission());
     QSignalSpy routing(mView, &cRoutingQuickWidget::haveChannelAssignmentsPermissionChanged);
     QSignalSpy audio(mView, &cRoutingQuickWidget::haveAudioPermissionChanged);
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[27] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     EXPECT_FALSE(mView->haveChannelAssignmentsPermission());
     ASSERT_EQ(routing.count(), 1);
     EXPECT_FALSE(routing.first().first().toBool());
     EXPECT_TRUE(mView->haveDCAAssignmentsPermission());
     EXPECT_EQ(audio.count(), 0);
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
     EXPECT_TRUE(mView->haveChannelAssignmentsPermission());
 }

@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 #include "tests/TouchScreen/Forms/RoutingScreen/RoutingWindowSteps.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QQuickItem>
@@ -49,7 +50,7 @@ protected:
                 QMetaObject::invokeMethod(dialog, "forceClose");
         if (cUISetupSwitchManager* setup = Window().GetSetupSwitchManager())
             Q_EMIT setup->SetupSwitchState(false);
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         if (RackParameter(kRackList, cUIFollowPanSettings::kSettingsParameter) != mRackList)
             ToRack(mRackList);
         Select(Channel(CST_INPUT, 0));
@@ -320,15 +321,15 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     SavePicture(&Window(), "RoutingFollowPanDialog");
 
     // Losing "Channel Routing" discards the edit and closes the dialog.
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[size_t(kChannelRouting)] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(form->RoutingView()->followPanDialogShowing());
     EXPECT_FALSE(form->RoutingView()->followPanSettingsDirty());
     EXPECT_FALSE(first->follow());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
 
     // Apply confirmed sends the list to the rack.

@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Scenes/SafesViewAtRest.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ protected:
                 view->setAll(cSceneSafeNode::Off);
             delete mRoleForm.data();
         }
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         Roles().PostCurrentRoleID(0);
         {
             cMessagesPollLocker lock;
@@ -132,9 +133,9 @@ protected:
     }
     static void SetPermissions(eUserPermissions withheld)
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[size_t(withheld)] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         QCoreApplication::processEvents();
     }
     // Input channel c's "Level" on the Inputs grid.
@@ -270,7 +271,7 @@ TEST_F(RoleSafesFormTest, TheRolesPermissionLocksTheGrid)
     ASSERT_NE(form->GetView(), nullptr);
     EXPECT_TRUE(form->GetView()->locked());
 
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->GetView()->locked()) << "granted: unlocked at once";
 

@@ -31,6 +31,7 @@
 #include "tests/TouchScreen/Forms/Scenes/SceneClientProbe.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <functional>
@@ -666,15 +667,15 @@ TEST_F(ScenesFormTest, EachScenePermissionCoversItsCommandsAndLockNeedsSceneEdit
     EXPECT_EQ(coveredBy(cScenesForm::kSceneEditPermission), 10 + cScenesForm::kSceneOptionCount);
 
     SelectRow(12);
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[size_t(cScenesForm::kSceneEditPermission)] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     form->LockButtonPressed();
     SettleAll();
     EXPECT_EQ(Ui().mLockButton->GetLabelText(), QStringLiteral("Lock")) << "no lock without Scene Edit";
     EXPECT_FALSE(Client()->GetStageBoxSceneData()->GetSceneLocked(12));
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
 }
 
@@ -775,13 +776,13 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
     EXPECT_FALSE(Preferences()->GetSceneRecallConifmration());
     EXPECT_LE(surfaceSide.Bytes().size(), 1u) << "the switch sent the surface's own value back";
 
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[size_t(cScenesForm::kSceneEditPermission)] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     SettleAll();
     for (int index = 0; index < cScenesForm::kSceneOptionCount; ++index)
         EXPECT_TRUE(form->GetOptionBlock(index)->IsBlocking()) << index;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     SettleAll();
 
     menu->Open();

@@ -23,6 +23,7 @@
 #include "Surface/Core/SurfaceChannels.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QTest>
@@ -370,12 +371,12 @@ TEST_F(WestProcessingFormTest, ThePreampPermissionAndTheSurfaceOptionLockTheGain
     cPermissionBlockingWidget* block = mStrip->GetGainPermissionBlock();
     EXPECT_EQ(int(block->GetPermission()), 10);
     EXPECT_FALSE(block->IsBlocking());
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[10] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     Settle();
     EXPECT_TRUE(block->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     Settle();
 
     // Input 1's flag in the rack's preamp options: the surface holds the gain.

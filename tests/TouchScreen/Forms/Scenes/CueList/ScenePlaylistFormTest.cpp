@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CueList/PlaylistFilePopups.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ protected:
     }
     ~ScenePlaylistFormTest() override
     {
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         for (const QString& name : QStringList(Client()->GetCueFileNames()))
             Client()->DeleteCuelist(name);
         std::array<UWORD, kNumberOfUserScenes> empty;
@@ -110,9 +111,9 @@ protected:
     }
     static void TakeSceneEdit()
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[kSceneEdit] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         SettleAll();
     }
     static void Type(cKeyboardForm* keyboard, const QString& text)

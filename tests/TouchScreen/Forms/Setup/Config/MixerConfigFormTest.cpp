@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ protected:
                 return MixerRackDiscovery().GetMixerConfiguration() == mOriginal;
             });
         }
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         QCoreApplication::processEvents();
     }
 
@@ -203,12 +204,12 @@ TEST_F(MixerConfigFormTest, SceneModesTheBusySystemAndTheMissingPermissionKeepAp
         EXPECT_TRUE(ApplyEnabled());
     }
 
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[4] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mMixer->PermissionBlock()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(mMixer->PermissionBlock()->IsBlocking());
 }

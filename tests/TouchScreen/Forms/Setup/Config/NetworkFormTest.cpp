@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ protected:
     ~NetworkFormTest() override
     {
         delete mHolderForm;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         QCoreApplication::processEvents();
     }
 
@@ -324,9 +325,9 @@ TEST_F(NetworkFormTest, TheHolderSwapsFormAndNoticeWithTheNetworkObjects)
 TEST_F(NetworkFormTest, WithoutTheConfigurationPermissionAPressRaisesThePermissionPopup)
 {
     MakeOneUnit();
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[4] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mHolderForm->PermissionBlocker()->IsBlocking());
     const QPoint dhcp = Form()->DHCPButton()->mapTo(&Dialog(), Form()->DHCPButton()->rect().center());

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ protected:
             RackDiscovery().SendInputConfigurationSetMessage(&mono, false);
             Deliver();
         }
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         QCoreApplication::processEvents();
     }
 
@@ -255,9 +256,9 @@ TEST_F(StereoConfigFormTest, AnOddPairByteFromTheRackIsTracedAndShownAsStereo)
 
 TEST_F(StereoConfigFormTest, WithoutTheConfigurationPermissionNoSwitchMoves)
 {
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[4] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     const QPoint centre = Switch(2)->mapTo(&Dialog(), Switch(2)->rect().center());
     TouchDialogAt(centre);
@@ -269,7 +270,7 @@ TEST_F(StereoConfigFormTest, WithoutTheConfigurationPermissionNoSwitchMoves)
     SavePicture(&Dialog(), "stereo-config-permission");
     mStereo->ScrollArea()->GetPopup()->ReportPositiveAction();
 
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     TouchDialogAt(centre);
     QCoreApplication::processEvents();

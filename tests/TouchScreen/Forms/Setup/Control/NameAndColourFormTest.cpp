@@ -29,6 +29,7 @@
 #include "TouchScreen/Core/NameEntry/NamePopup.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ protected:
     ~ControlSetupShellTest() override
     {
         delete mHolder;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         if (RackDiscovery().GetInputConfiguration() != sInputConfigurationSettings())
             SetInputPairs(sInputConfigurationSettings());
         QList<cUINameColourManager::sUINCMNameTask> names;
@@ -174,9 +175,9 @@ protected:
 
     static void TakePermission(int permission)
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[size_t(permission)] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         SettleShell();
     }
 

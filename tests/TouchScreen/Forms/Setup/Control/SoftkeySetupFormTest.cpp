@@ -31,6 +31,7 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SceneControlForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SelMixPAFLComboForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -587,14 +588,14 @@ TEST_F(SoftkeySetupFormTest, TheLEDOptionSwitchesResetToTheirOwnStates)
 
 TEST_F(SoftkeySetupFormTest, WithoutControlSetupThePanelIsBlockedAndTheFormGoesWithAQuestionOpen)
 {
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[1] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     cPermissionBlockingWidget* blocker = mSoftkeys->GetPermissionBlocker();
     EXPECT_TRUE(blocker->IsBlocking());
     EXPECT_EQ(blocker->parentWidget(), mSoftkeys->findChild<QWidget*>(QStringLiteral("SetupPanel")));
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(blocker->IsBlocking());
 

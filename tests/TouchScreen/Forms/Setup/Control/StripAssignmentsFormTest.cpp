@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
@@ -446,9 +447,9 @@ TEST_F(StripAssignmentsFormTest, AUserWithoutControlSetupSeesTheFormsBlocked)
 {
     auto* strips = Make<cStripAssignmentsForm>(cControlData(mRecord));
     auto* spills = Make<cSpillsSetupForm>(cControlData(mRecord));
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[1] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     for (cFormBase* form : {static_cast<cFormBase*>(strips), static_cast<cFormBase*>(spills)}) {
         SCOPED_TRACE(form->objectName().toStdString());
@@ -457,7 +458,7 @@ TEST_F(StripAssignmentsFormTest, AUserWithoutControlSetupSeesTheFormsBlocked)
         ASSERT_EQ(blocks.size(), 1);
         EXPECT_TRUE(blocks.front()->IsBlocking());
     }
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
 }
 

@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ protected:
     {
         delete mPreferences;
         delete mMIDI;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         QCoreApplication::processEvents();
     }
 
@@ -113,9 +114,9 @@ protected:
     static cKVNetTestSystem& Net() { return System().Rack().System(); }
     static void Withhold(eUserPermissions permission)
     {
-        cUIUserProfileManager::tPermissions permissions = AllPermissions();
+        tUserPermissions permissions = AllPermissions();
         permissions[size_t(permission)] = false;
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
         QCoreApplication::processEvents();
     }
     // What the surface holds for a custom rotary: mode, strip type, strip number, colour.

@@ -22,6 +22,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSoftKeyAdvancedSetupFormUi.h"
 #include "TouchScreen/Forms/Setup/IPController/LayerSelectSubForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QTest>
@@ -346,7 +347,7 @@ TEST_F(IPCtlrKeyEditorTest, ClosingAnEditAsksUnlessTheUserMayNotApply)
 
     // Without the permission Apply is blocked and closing drops the edit without a question.
     manager.SetSoftSwitchSetting(0, 1, &stored);
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(42), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(42), false);
     Open(0, 1);
     EXPECT_TRUE(mEditor->GetApplyBlocker()->IsBlocking());
     mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kKeyInput4);

@@ -24,6 +24,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -468,12 +469,12 @@ TEST_F(IPCtlrSimulatorFormTest, BothSidesCoexistAndABusyBuilderIsWaitedForWithAB
 TEST_F(IPCtlrSimulatorFormTest, IsBlockedWithoutTheSimulatorPermission)
 {
     cIPCtlrSimulatorForm form(true, cControlData(mRecord), mForm);
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[43] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.GetPermissionBlocker()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.GetPermissionBlocker()->IsBlocking());
 }

@@ -39,6 +39,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
@@ -456,9 +457,9 @@ TEST_F(QuickSetupFormTest, AUserWithoutTheSetupPermissionSeesTheTabBlocked)
     SelectUnit(true, IP_CONTROLLER_REMTA, 0);
     Manager(true).SetNumberOfLayers(2);
     cIPCtlrStripAssignForm* form = Make(true);
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[42] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     const QList<cPermissionBlockingWidget*> blocks =
         form->findChildren<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -468,7 +469,7 @@ TEST_F(QuickSetupFormTest, AUserWithoutTheSetupPermissionSeesTheTabBlocked)
     TouchDialogAt(Dialog().mapFromGlobal(GlobalCentre(layer2)));
     EXPECT_EQ(Manager(true).GetCurrentUILayer(), 0);
 
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     TouchDialogAt(Dialog().mapFromGlobal(GlobalCentre(layer2)));
     EXPECT_EQ(Manager(true).GetCurrentUILayer(), 1) << "the same press with the permission";

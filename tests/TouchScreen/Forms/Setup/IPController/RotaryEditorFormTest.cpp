@@ -21,6 +21,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrContinuousControllerAdvancedSetupForm.h"
 #include "TouchScreen/Forms/Setup/IPController/LayerSelectSubForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -373,9 +374,9 @@ TEST_F(IPCtlrRotaryEditorTest, AsksBeforeLeavingEditsAndDiscardsThemForAUserWith
     EXPECT_EQ(Stored(7)->GetFunction(), CCF_PAN);
     mEditor->GetUnsavedChangesPopup()->Close();
 
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[42] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     Open(7, 1);
     Pick("Unused");
     Touch(Switch("CloseButton"));
@@ -383,7 +384,7 @@ TEST_F(IPCtlrRotaryEditorTest, AsksBeforeLeavingEditsAndDiscardsThemForAUserWith
     EXPECT_FALSE(mEditor->GetUnsavedChangesPopup()->IsDisplaying());
     EXPECT_FALSE(mEditor->IsDisplayed());
     EXPECT_EQ(Stored(7)->GetFunction(), CCF_PAN);
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
 }
 
 // No list offers Gain: a rotary holding it opens on "Unused", which Apply would store and Discard

@@ -15,6 +15,7 @@
 #include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Setup/Memory/CopyButtonLabels.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ protected:
         delete mLibraries;
         Client()->RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
         Client()->RemoveLibrariesByLocation(LIBRARY_LOCATION_USB);
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         QCoreApplication::processEvents();
     }
 
@@ -235,12 +236,12 @@ TEST_F(LibraryManagerFormTest, RefusesBlankAndUnusableNamesWithTheKeyboardLeftOp
 
 TEST_F(LibraryManagerFormTest, IsBlockedWithoutTheLibraryManagerPermission)
 {
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[3] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mLibraries->GetPermissionBlocker()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(mLibraries->GetPermissionBlocker()->IsBlocking());
 }

@@ -17,6 +17,7 @@
 #include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Setup/Memory/CopyButtonLabels.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ protected:
             Clear(location);
         if (cSystemBusyStatusClient* busy = Holder().GetSystemBusyStatusClient())
             busy->PrivateSetSystemBusy(false, true);
-        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
         QCoreApplication::processEvents();
     }
 
@@ -627,12 +628,12 @@ TEST_F(ShowManagerFormTest, ARefusedRenameIsTold)
 
 TEST_F(ShowManagerFormTest, IsBlockedWithoutTheShowManagerPermission)
 {
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[2] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mShows->GetPermissionBlocker()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(mShows->GetPermissionBlocker()->IsBlocking());
 }

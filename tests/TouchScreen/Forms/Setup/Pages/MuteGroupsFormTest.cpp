@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -299,9 +300,9 @@ TEST_F(MuteGroupsFormTest, TheViewsTabsChooseTheClassAndThePermissionGuardsTheSw
     form->SetMuteGroupNumber(3);
     SettleAll();
     EXPECT_TRUE(view->haveMuteGroupAssignmentPermission());
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(38), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(38), false);
     EXPECT_TRUE(view->haveMuteGroupAssignmentPermission()) << "another permission";
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(cMuteGroupsQuickWidget::kAssignmentPermission, false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), cMuteGroupsQuickWidget::kAssignmentPermission, false);
     SettleAll();
     EXPECT_FALSE(view->haveMuteGroupAssignmentPermission());
     auto* button = FindItem(root, QStringLiteral("assignButton"));
@@ -352,8 +353,8 @@ TEST_F(MuteGroupsFormTest, TheFormGoesWithItsViewOpenAndChangesPending)
         SettleAll();
         Q_EMIT Holder().MixerConfigurationChanged(false);
         delete form;
-        Holder().GetUserProfileManager()->SetCurrentUserPermission(cMuteGroupsQuickWidget::kAssignmentPermission,
-                                                                   round != 0);
+        SetCurrentUserPermission(*Holder().GetUserProfileManager(), cMuteGroupsQuickWidget::kAssignmentPermission,
+                                 round != 0);
         SettleAll();
     }
 }

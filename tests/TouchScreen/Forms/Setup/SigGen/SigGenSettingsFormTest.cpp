@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
@@ -167,10 +168,10 @@ TEST_F(KorvoSigGenSettingsFormTest, LevelAndFrequencyStopAtTheGeneratorsEndsAndT
 TEST_F(KorvoSigGenSettingsFormTest, IsCoveredWithoutAudioSettingsAndDuringAScenePreview)
 {
     EXPECT_FALSE(mTab->GetPermissionBlock()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(0), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(0), false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(mTab->GetPermissionBlock()->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(0), true);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(0), true);
     QCoreApplication::processEvents();
     EXPECT_FALSE(mTab->GetPermissionBlock()->IsBlocking());
 

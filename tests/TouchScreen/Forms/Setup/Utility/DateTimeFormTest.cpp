@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "tests/TouchScreen/Forms/Setup/Utility/UtilityFormInWindow.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -158,11 +159,11 @@ TEST_F(DateTimeFormTest, AClockReportDropsAnEditAndApplySetsTheTimeChosen)
     cPermissionBlockingWidget* block = mForm->GetPermissionBlock();
     ASSERT_NE(block, nullptr);
     EXPECT_FALSE(block->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(5), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(5), false);
     SettleShell();
     EXPECT_TRUE(block->IsBlocking());
     SavePicture(&Window(), "DateTimeFormBlocked");
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(5), true);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(5), true);
     SettleShell();
     EXPECT_FALSE(block->IsBlocking());
 }

@@ -18,6 +18,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -801,15 +802,15 @@ TEST_F(EventLogFormTest, BothButtonsAreBlockedWithoutTheUtilityPermission)
 {
     const QList<cPermissionBlockingWidget*> blockers = mLog->findChildren<cPermissionBlockingWidget*>();
     ASSERT_EQ(blockers.size(), 2);
-    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    tUserPermissions permissions = AllPermissions();
     permissions[5] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     QCoreApplication::processEvents();
     for (cPermissionBlockingWidget* blocker : blockers) {
         EXPECT_EQ(int(blocker->GetPermission()), 5);
         EXPECT_TRUE(blocker->IsBlocking());
     }
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     QCoreApplication::processEvents();
     for (cPermissionBlockingWidget* blocker : blockers)
         EXPECT_FALSE(blocker->IsBlocking());

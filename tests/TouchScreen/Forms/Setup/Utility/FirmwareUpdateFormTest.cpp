@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Setup/Utility/UtilityFormInWindow.h"
+#include "tests/support/TestUserLogin.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,10 +181,10 @@ TEST_F(FirmwareUpdateFormTest, TheConnectedVariantWarnsAndGuardsTheButtonWithThe
     if (block == nullptr)
         return;
     EXPECT_FALSE(block->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(5), false);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(5), false);
     SettleShell();
     EXPECT_TRUE(block->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(5), true);
+    SetCurrentUserPermission(*Holder().GetUserProfileManager(), eUserPermissions(5), true);
     SettleShell();
     EXPECT_FALSE(block->IsBlocking());
 }

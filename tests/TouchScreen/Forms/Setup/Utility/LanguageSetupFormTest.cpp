@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
+#include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QDir>
@@ -173,12 +174,12 @@ TEST_F(LanguageSetupFormTest, UsersWithoutTheLanguagePermissionAreBlocked)
     cLanguageSetupForm* form = Make();
     auto permissions = AllPermissions();
     permissions[size_t(cLanguageSetupForm::kLanguagePermission)] = false;
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), permissions);
     Settle();
     auto* block = form->findChild<cBlockingWidget*>();
     ASSERT_NE(block, nullptr);
     EXPECT_TRUE(block->IsBlocking());
-    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SetCurrentUserPermissions(*Holder().GetUserProfileManager(), AllPermissions());
     Settle();
     EXPECT_FALSE(block->IsBlocking());
 }
