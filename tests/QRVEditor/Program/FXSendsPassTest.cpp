@@ -1,3 +1,4 @@
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -9,7 +10,10 @@
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QTest>
+#include <QThread>
 #include <QWidget>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -46,11 +50,22 @@ protected:
 
 // With two mono FX sends, a unit past them is told it has no send of its own and which units the
 // sends feed, not that the mixer has none; a unit with its send shows its strip and no note; and a
-// mixer without sends is told so.
+// mixer without sends is told so. The rack's report of each new layout, which its messaging thread
+// delivers, rebuilds the touch screen's channels on the GUI thread, where the forms read them.
 TEST_F(FXSendsPassTest, AUnitPastTheFXSendsNamesTheUnitsTheyFeed)
 {
     const int result = Run({[&] {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        std::atomic<int> rebuiltOnTheGUIThread{0};
+        std::atomic<int> rebuiltElsewhere{0};
+        const QMetaObject::Connection watch = QObject::connect(
+            holder, &cUIManagerHolder::ChannelManagerAboutToChange, holder,
+            [&, holder] { ++(QThread::currentThread() == holder->thread() ? rebuiltOnTheGUIThread : rebuiltElsewhere); },
+            Qt::DirectConnection);
         ApplyMonoFXSends(2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rebuiltOnTheGUIThread.load() > 0; }, 5000));
+        EXPECT_EQ(rebuiltElsewhere.load(), 0);
+        QObject::disconnect(watch);
         cFXForm* form = ShowUnit(3);
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(form->SelectedUnit(), 3);
