@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -46,12 +45,6 @@ int StripWidth()
 QString CommonText(const char* text, const char* comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-cChannelManager* Channels()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
 } // namespace
@@ -390,29 +383,22 @@ void cStripAssignmentsForm::UpdateFxFrame()
 
 void cStripAssignmentsForm::UpdateMonitorFrame()
 {
-    cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(),
-                              mMonitorFrame);
+    mPalette->UpdateMonitorFrame();
 }
 
 void cStripAssignmentsForm::UpdateDCAFrame()
 {
-    cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+    mPalette->UpdateDCAFrame();
 }
 
 void cStripAssignmentsForm::UpdateMIDIFrame()
 {
-    cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
+    mPalette->UpdateMIDIFrame();
 }
 
 void cStripAssignmentsForm::UpdateMixFrame()
 {
-    const QList<cChannel*> mixes = cStripSourcePalette::VisibleMixes();
-    for (int i = 0; i < int(mMixesFrames.size()); ++i)
-        RePopulateFrameWithStrips(mixes.mid(cStripSourcePalette::kStripsPerFrame * i, cStripSourcePalette::kStripsPerFrame),
-                                  mMixesFrames[i]);
+    mPalette->UpdateMixFrame();
 }
 
 void cStripAssignmentsForm::CreateBankFrame(eBank bank)
