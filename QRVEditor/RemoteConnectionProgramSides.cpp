@@ -198,6 +198,7 @@ cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
     sides.mShowManagerClient = ShowManagerClient;
     sides.mIsSystemBusy = IsSystemBusy;
     sides.mEnterSystemBusy = EnterSystemBusy;
+    sides.mSystemBusyReporter = [] { return static_cast<QObject*>(BusyStatusClient()); };
     sides.mSendShowComplete = SendShowComplete;
     sides.mUserProfileManager = UserProfileManager;
     sides.mRestoreHardwareStatuses = RestoreHardwareStatuses;

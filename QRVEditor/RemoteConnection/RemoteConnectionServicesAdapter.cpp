@@ -197,6 +197,11 @@ void cRemoteConnectionServicesAdapter::EnterSystemBusy()
         mSides.mEnterSystemBusy();
 }
 
+QObject* cRemoteConnectionServicesAdapter::SystemBusyReporter() const
+{
+    return mSides.mSystemBusyReporter ? mSides.mSystemBusyReporter() : nullptr;
+}
+
 cRemoteConnectionServicesAdapter::sSceneManagers cRemoteConnectionServicesAdapter::BoundSceneManagers() const
 {
     return mSides.mSceneManagers ? mSides.mSceneManagers() : sSceneManagers();

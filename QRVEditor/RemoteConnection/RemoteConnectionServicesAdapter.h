@@ -56,6 +56,8 @@ public:
         // The live and local busy state once linked, and entering it.
         std::function<bool(bool localIsMaster)> mIsSystemBusy;
         std::function<void()> mEnterSystemBusy;
+        // The user interface's busy client, which tells when the linked busy state has arrived.
+        std::function<QObject*()> mSystemBusyReporter;
         // The touch screen's user profiles, whose administrator password the connection keeps.
         std::function<cUIUserProfileManager*()> mUserProfileManager;
         // Gives the hardware statuses that mirrored the live rack's and that the editor's own
@@ -93,6 +95,7 @@ public:
     void LinkSystemBusy(const std::string& rackPrefix) override;
     bool IsSystemBusy(bool localIsMaster) const override;
     void EnterSystemBusy() override;
+    QObject* SystemBusyReporter() const override;
 
     void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix,
                            bool localIsMaster) override;

@@ -5,6 +5,8 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UWORD kBuilderReport = PARAMETER_BASE + 0;
@@ -35,9 +37,49 @@ void cSystemBusyStatusManager::EntrypointMessage(cKVNetMessage& message)
     case kHold:
         Hold(message);
         return;
+    case M_OBJECT_ADD_TO_INFORM_LIST:
+        NoteHoldLink(message, true);
+        break;
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST:
+        NoteHoldLink(message, false);
+        break;
+    case M_OBJECT_DELETED:
+        ForgetHoldPeer(message.mConnectionId, message.mSource);
+        break;
     default:
-        cNetObject::EntrypointMessage(message);
+        break;
     }
+    cNetObject::EntrypointMessage(message);
+}
+
+// A link from this hold to another object's 0x1002 is one to another unit's busy manager: the
+// hold the two share while the editor is connected to a live system.
+void cSystemBusyStatusManager::NoteHoldLink(const cKVNetMessage& message, bool added)
+{
+    if (!message.IsInPayload(0, 8) || message.GetDataBufferUWORD(6) != kHold || message.GetDataBufferUWORD(4) != kHold)
+        return;
+    const UWORD connectionId = message.GetDataBufferUWORD(0);
+    const UWORD handle = message.GetDataBufferUWORD(2);
+    if (!added)
+        ForgetHoldPeer(connectionId, handle);
+    else if (!IsHoldPeer(connectionId, handle))
+        mHoldPeers.push_back({connectionId, handle});
+}
+
+void cSystemBusyStatusManager::ForgetHoldPeer(UWORD connectionId, UWORD handle)
+{
+    mHoldPeers.erase(std::remove_if(mHoldPeers.begin(), mHoldPeers.end(),
+                                    [&](const sHoldPeer& peer) {
+                                        return peer.mConnectionId == connectionId && peer.mHandle == handle;
+                                    }),
+                     mHoldPeers.end());
+}
+
+bool cSystemBusyStatusManager::IsHoldPeer(UWORD connectionId, UWORD handle) const
+{
+    return std::any_of(mHoldPeers.begin(), mHoldPeers.end(), [&](const sHoldPeer& peer) {
+        return peer.mConnectionId == connectionId && peer.mHandle == handle;
+    });
 }
 
 void cSystemBusyStatusManager::SystemBuilderBusyUpdated(const cKVNetMessage& message)
@@ -74,11 +116,27 @@ void cSystemBusyStatusManager::Hold(const cKVNetMessage& message)
         return;
     }
     const UWORD ticks = message.GetDataBufferUWORD(0);
-    if (ticks <= mHoldCount)
-        return;
-    mHoldCount = ticks;
-    WakeForTicksFromAnyThread();
-    UpdateBusyAndNotify();
+    if (ticks > mHoldCount) {
+        mHoldCount = ticks;
+        WakeForTicksFromAnyThread();
+        UpdateBusyAndNotify();
+    }
+    // Another busy manager sends its hold only to synchronise the link that joins the two holds,
+    // as the editor links to a live system. This unit's clients of the hold are told the shared
+    // hold then, even when it did not grow, so that they report the linked busy state; a
+    // client's own hold request is not passed on to the others.
+    if (IsHoldPeer(message.mConnectionId, message.mSource))
+        TellHoldToClients(message);
+}
+
+void cSystemBusyStatusManager::TellHoldToClients(const cKVNetMessage& fromPeer)
+{
+    PrepareOwnParameterMessage(kHold, 2);
+    mMessage.SetDataBufferUWORD(mHoldCount, 0);
+    // Addressed as from the peer, so that the hold does not go back to it.
+    mMessage.mConnectionId = fromPeer.mConnectionId;
+    mMessage.mSource = fromPeer.mSource;
+    InformOtherObjects(mMessage);
 }
 
 // Rests while no hold counts down; a hold wakes it.
@@ -95,6 +153,9 @@ void cSystemBusyStatusManager::ActionTick()
 void cSystemBusyStatusManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     cNetObject::ConnectionTerminated(connectionId, lostComms);
+    mHoldPeers.erase(std::remove_if(mHoldPeers.begin(), mHoldPeers.end(),
+                                    [connectionId](const sHoldPeer& peer) { return peer.mConnectionId == connectionId; }),
+                     mHoldPeers.end());
     if (connectionId >= kNumberOfConnections || !mConnections[connectionId].mBusy)
         return;
     mConnections[connectionId] = sConnectionState();

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 
 #include <array>
+#include <vector>
 
 // "System Busy Status Manager": whether the system as a whole is busy. Every unit's system
 // builder reports here while it makes links; any object may also hold the system busy for a
@@ -39,8 +40,21 @@ private:
     void WriteStatusMessage(cKVNetMessage& message) const;
     void RelayStatus(const cKVNetMessage& message);
     void Hold(const cKVNetMessage& message);
+    // Keeps the list of other busy managers whose hold this one's hold is linked to.
+    void NoteHoldLink(const cKVNetMessage& message, bool added);
+    bool IsHoldPeer(UWORD connectionId, UWORD handle) const;
+    void ForgetHoldPeer(UWORD connectionId, UWORD handle);
+    void TellHoldToClients(const cKVNetMessage& fromPeer);
 
     std::array<sConnectionState, kNumberOfConnections> mConnections{};
     UWORD mHoldCount = 0;
     bool mOverallBusy = false;
+    // Another unit's busy manager whose hold parameter this one's hold informs (connection id,
+    // handle): linked both ways with this one's hold while the editor is connected to it.
+    struct sHoldPeer
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+    };
+    std::vector<sHoldPeer> mHoldPeers;
 };

@@ -134,4 +134,62 @@ TEST_F(SystemBusyStatusManagerTest, NewLinksLearnTheStatusAndTheHold)
     EXPECT_EQ(PayloadOf(client.ReceivedWithMethod(PARAMETER_BASE + 1)[0]), (std::vector<UBYTE>{0x01, 0x2C}));
 }
 
+// While the editor is connected to a live system, its manager's hold and the live manager's are
+// linked both ways, and the link's synchronisation sends the live hold: the clients of this hold
+// are told the shared hold then, grown or not, and never the manager it came from. A client's own
+// hold request reaches no other client, and once the managers' link is gone, neither does the
+// other manager's.
+TEST_F(SystemBusyStatusManagerTest, TheLinkedManagersHoldReachesTheClientsOfTheHold)
+{
+    constexpr UWORD kHold = PARAMETER_BASE + 2;
+    constexpr UWORD kClientHold = PARAMETER_BASE + 1;
+    cRecordingNetObject liveManager("Live Busy Manager", 3);
+    cRecordingNetObject client("Hold Client", 2);
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mManager, kHold, client, kClientHold, false);
+    AddListener(mSystem, *mManager, kHold, liveManager, kHold, false);
+    const auto clientHolds = [&client] {
+        std::vector<std::vector<UBYTE>> holds;
+        for (const cKVNetMessage& message : client.ReceivedWithMethod(kClientHold))
+            holds.push_back(PayloadOf(message));
+        client.ClearReceived();
+        return holds;
+    };
+
+    struct sCase
+    {
+        UWORD mLiveHold;
+        std::vector<UBYTE> mToldHold;
+        bool mStatusInformed;
+    };
+    const sCase cases[] = {
+        {0, {0, 0}, false},
+        {40, {0, 40}, true},
+        {10, {0, 40}, false},
+    };
+    for (const sCase& c : cases) {
+        mListener->ClearReceived();
+        PostToObject(mSystem, *mManager, kHold, WordBytes(c.mLiveHold), liveManager.GetHandle());
+        EXPECT_EQ(clientHolds(), std::vector<std::vector<UBYTE>>{c.mToldHold}) << c.mLiveHold;
+        EXPECT_EQ(Statuses().size(), c.mStatusInformed ? 1u : 0u) << c.mLiveHold;
+    }
+    EXPECT_TRUE(liveManager.ReceivedWithMethod(kHold).empty());
+
+    PostToObject(mSystem, *mManager, kHold, WordBytes(150), client.GetHandle());
+    EXPECT_EQ(mManager->GetHoldCount(), 150);
+    EXPECT_TRUE(clientHolds().empty());
+
+    cKVNetMessage unlink;
+    sInformListEntry entry;
+    entry.mHandle = liveManager.GetHandle();
+    entry.mDestinationMethod = kHold;
+    entry.mSourceMethod = kHold;
+    MakeInformListRequest(unlink, M_OBJECT_REMOVE_FROM_INFORM_LIST, LOCAL_CONNECTION_ID, mManager->GetHandle(),
+                          liveManager.GetHandle(), entry);
+    SyscallSendMessage(unlink);
+    mSystem.DeliverAll();
+    PostToObject(mSystem, *mManager, kHold, WordBytes(0), liveManager.GetHandle());
+    EXPECT_TRUE(clientHolds().empty());
+}
+
 } // namespace
