@@ -26,11 +26,13 @@ cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& con
                                        const cQSnakeStatusManager* rackStatus,
                                        const cQSnakeStatusManager* const surfacePortStatus[2],
                                        const cQSnakeStatusManager* const rackPortStatus[3])
-    : cStripSendsChannel(name, kNumberOfParameters, config, manager, rackDiscovery,
-                         {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN})
+    : cChannelStripControl(name, kNumberOfParameters, false, config, manager, rackDiscovery)
     , mChannelMapperDiscovery(channelMapper)
     , mSurfaceQSnakeStatus(surfaceStatus)
     , mStageBoxQSnakeStatus(rackStatus)
+    , mSends(*this,
+             {mGroupAssign, mAuxOn, mAuxPre, mAuxGain, mAuxPan, mMatrixOn, mMatrixPre, mMatrixGain, mMatrixPan},
+             {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN}, true)
 {
     for (int port = 0; port < 2 && surfacePortStatus != nullptr; ++port)
         mSurfacePortQSnakeStatus[port] = surfacePortStatus[port];
@@ -68,9 +70,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA00 + ch), P_MUTED_BY_DCA, false, remove);
     for (UWORD i = 0; i < 6; ++i)
         LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3200 + 0x80 * i + ch), UWORD(P_IMAGE_CONTROL_1 + i), true, remove);
-    const sRackSends rack = {STRIP_INPUT_MIXER, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
-                             STRIP_INPUT_TO_MATRIX_PROXY, 0x5000, 0x1000, 0x3000, 0x7000, 64};
-    LinkGroupAndAuxSends(rack, ch, remove);
+    const cStripSends::sRackSends rack = {STRIP_INPUT_MIXER, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
+                                          STRIP_INPUT_TO_MATRIX_PROXY, 0x5000, 0x1000, 0x3000, 0x7000, 64};
+    mSends.LinkGroupAndAuxSends(rack, ch, remove);
     for (UBYTE d = 0; d < NUMBER_OF_DCAS; ++d)
         LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xDA00 + 32 * ch + d), UWORD(P_DCA_ASSIGN + d), true, remove);
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA80 + ch), P_WEDGE_ASSIGN, true, remove);
@@ -102,7 +104,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1386 + ch), P_GATE_REDUCTION, false, remove, 0);
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1406 + ch), P_COMPRESSOR_REDUCTION, false, remove, 0);
     LinkFromRack("PreAmp Option Manager", UWORD(0x1000 + ch), P_PREAMP_TRIM_ON_SURFACE, false, remove);
-    LinkMatrixSends(rack, ch, remove);
+    mSends.LinkMatrixSends(rack, ch, remove);
     CreatePreAmpAssignments(remove, CurrentConnection());
 }
 
@@ -156,8 +158,8 @@ void cStripInputChannel::NewAMMActiveInput(bool on)
 
 void cStripInputChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    if (!HandleProcessingMessage(message))
-        cStripSendsChannel::EntrypointMessage(message);
+    if (!HandleProcessingMessage(message) && !mSends.HandleMessage(*this, message))
+        cChannelStripControl::EntrypointMessage(message);
 }
 
 bool cStripInputChannel::HandleProcessingMessage(const cKVNetMessage& message)
@@ -262,13 +264,37 @@ void cStripInputChannel::Connect(cChannelListener* listener)
     for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r)
         ShowCustomRotaryRange(eCustomRotaryId(r), listener);
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener, true);
+        mSends.ShowKeys(listener, MainOnShown(true));
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());
 }
 
+void cStripInputChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
+{
+    cChannelStripControl::SelectMixChannel(type, number, index);
+    mSends.ShowSelectedMix(MainOnShown(false));
+}
+
+bool cStripInputChannel::MainOnShown(bool connecting) const
+{
+    const bool sendsSelected = mCurrentMixChannelType == CST_INPUT || mCurrentMixChannelType == CST_FX_RETURN;
+    return MainMixMode() != 0 || (connecting && sendsSelected);
+}
+
+void cStripInputChannel::RotaryFunctionChange()
+{
+    ShowRotaryFunction(nullptr);
+    mSends.SetFaderSource();
+}
+
 // --- Faders and keys -------------------------------------------------------------------------
+
+void cStripInputChannel::SurfaceFader(UWORD value, cChannelListener* source)
+{
+    cChannelStripControl::SurfaceFader(value, source);
+    mSends.SurfaceFader(value);
+}
 
 // --- Setters ---------------------------------------------------------------------------------
 

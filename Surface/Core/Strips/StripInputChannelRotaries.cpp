@@ -14,7 +14,7 @@ void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListen
         ShowRotary(ROTARY_TYPE_DIRECT_OUT, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mDirectOutLevel), only);
         return;
     case CUSTOM_ROTARY_MODE_SEND_LEVEL:
-        if (!ShowCustomSendRotary(rotary, only))
+        if (!mSends.ShowCustomSendRotary(rotary, only))
             break;
         return;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
@@ -53,7 +53,7 @@ void cStripInputChannel::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelL
         value = mDirectOutLevel;
         break;
     case CUSTOM_ROTARY_MODE_SEND_LEVEL:
-        if (!CustomSendLevel(rotary, value))
+        if (!mSends.CustomSendLevel(rotary, value))
             return;
         break;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
@@ -94,7 +94,7 @@ void cStripInputChannel::ShowRotaryFunction(cChannelListener* only)
         break;
     case ROTARY_FUNCTION_PAN:
     case ROTARY_FUNCTION_SENDS:
-        ShowSendOrPanRotary(only);
+        mSends.ShowSendOrPanRotary(only);
         return;
     default:
         ShowCustomRotary(SelectedCustomRotary(), only);
@@ -169,7 +169,7 @@ void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannel
         DisplayGainValueText(source, value);
         break;
     case CUSTOM_ROTARY_MODE_SEND_LEVEL:
-        PerformSendCustomRotary(rotary, source, value);
+        mSends.PerformSendCustomRotary(rotary, source, value);
         return;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
         if (!Permitted(STRIP_PERMISSION_EQ))
