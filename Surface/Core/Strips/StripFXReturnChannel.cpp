@@ -157,11 +157,9 @@ void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId rotary)
     PushRotaryColourAndName();
 }
 
-void cStripFXReturnChannel::SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source)
+void cStripFXReturnChannel::PerformCustomRotaryFunction(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
 {
-    if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
-        return;
-    cChannelStripControl::SurfaceCustomRotaryValue(rotary, value, source);
+    cChannelStripControl::PerformCustomRotaryFunction(rotary, source, value);
     if (CustomRotaryMode(rotary) == CUSTOM_ROTARY_MODE_SEND_LEVEL)
         mSends.PerformSendCustomRotary(rotary, source, value);
 }

@@ -30,7 +30,6 @@ public:
     void ChannelColoursChanged() override { mSends.ChannelColoursChanged(); }
     void CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber) override;
     void SurfacePanRotary(UWORD value, cChannelListener* source) override { mSends.SurfacePanRotary(value, source); }
-    void SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source) override;
     void SurfaceSORRotary(UWORD value, cChannelListener* source) override { mSends.SurfaceSORRotary(value, source); }
     void SurfaceFader(UWORD value, cChannelListener* source) override;
     void ToggleOn(cChannelListener* source) override { mSends.ToggleOn(source); }
@@ -69,6 +68,10 @@ public:
     void StageBoxNewMatrixPreSwitch(const cKVNetMessage& message) { mSends.NewMatrixPreSwitch(message); }
     void StageBoxNewMatrixGain(const cKVNetMessage& message) { mSends.NewMatrixGain(message); }
     void StageBoxNewMatrixPan(const cKVNetMessage& message) { mSends.NewMatrixPan(message); }
+
+protected:
+    // The channel level, as the base does, and a send-level rotary's send.
+    void PerformCustomRotaryFunction(eCustomRotaryId rotary, cChannelListener* source, UWORD value) override;
 
 private:
     void CreateAssignments();

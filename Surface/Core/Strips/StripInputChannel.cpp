@@ -1,7 +1,7 @@
 #include "Surface/Core/Strips/StripInputChannel.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
@@ -123,129 +123,6 @@ void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
 void cStripInputChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3500 + 10 * mRackChannel + paflNumber), P_PAFL, true, remove);
-}
-
-void cStripInputChannel::NewMeterSource(const cKVNetMessage& message, bool automaticMicMixer)
-{
-    const UBYTE type = message.GetDataBufferUBYTE(0);
-    if (type < 2 || type > 5) {
-        DebugErrTrace(TRACE_HERE, "Invalid meter type %d", int(type));
-        return;
-    }
-    UWORD base = UWORD(type * 128 + 0xF86);
-    if (automaticMicMixer && type == 2)
-        base = 0x1006;
-    UWORD& stored = automaticMicMixer ? mAMMMeterSourceBase : mMeterSourceBase;
-    if (stored == base)
-        return;
-    CreateChannelMeterAssignments(1);
-    stored = base;
-    CreateChannelMeterAssignments(0);
-}
-
-void cStripInputChannel::NewAMMActiveInput(bool on)
-{
-    if (on != mAMMActiveInput) {
-        CreateChannelMeterAssignments(1);
-        mAMMActiveInput = on;
-        CreateChannelMeterAssignments(0);
-    }
-    RotaryFunctionChange();
-    UpdateListenersTop1Text(mAMMActiveInput ? "AmmIp" : "Ip");
-}
-
-// --- Messages from the rack ------------------------------------------------------------------
-
-void cStripInputChannel::EntrypointMessage(cKVNetMessage& message)
-{
-    if (!HandleProcessingMessage(message) && !mSends.HandleMessage(*this, message))
-        cChannelStripControl::EntrypointMessage(message);
-}
-
-bool cStripInputChannel::HandleProcessingMessage(const cKVNetMessage& message)
-{
-    const UWORD method = message.mMethod;
-    UWORD length = 0;
-    switch (method) {
-    case P_PREAMP_GAIN:
-    case P_COMPRESSOR_THRESHOLD:
-    case P_DIRECT_OUT:
-    case P_HPF_FREQUENCY:
-    case P_AMM_PRIORITY:
-        length = 2;
-        break;
-    case P_PREAMP_PAD:
-    case P_PREAMP_TRIM_ON_SURFACE:
-    case P_METER_SOURCE:
-    case P_AMM_MODE:
-    case P_AMM_ACTIVE_INPUT:
-    case P_AMM_METER_SOURCE:
-        length = 1;
-        break;
-    default:
-        return false;
-    }
-    if (!CheckParameterPayloadLength(*this, message, length))
-        return true;
-    const UWORD word = length == 2 ? message.GetDataBufferUWORD(0) : 0;
-    const bool flag = message.GetDataBufferUBYTE(0) != 0;
-    switch (method) {
-    case P_PREAMP_GAIN:
-        NewPreAmpTrimLevel(word);
-        break;
-    case P_PREAMP_PAD:
-        mPreAmpPad = flag;
-        break;
-    case P_COMPRESSOR_THRESHOLD:
-        mCompressorThreshold = word;
-        for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES && CompressorHasThreshold(mCompressorType); ++r) {
-            const eCustomRotaryId rotary = eCustomRotaryId(r);
-            if (CustomRotaryMode(rotary) != CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD)
-                continue;
-            UpdateListenersCustomRotaryValue(rotary, nullptr, word);
-            if (IsCustomRotarySelected(rotary))
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(0x5200, 0x9200, word, false));
-        }
-        break;
-    case P_DIRECT_OUT:
-    case P_HPF_FREQUENCY:
-    case P_AMM_PRIORITY: {
-        const eCustomRotaryMode mode = method == P_DIRECT_OUT     ? CUSTOM_ROTARY_MODE_DIRECT_OUT
-                                       : method == P_HPF_FREQUENCY ? CUSTOM_ROTARY_MODE_HPF_FREQUENCY
-                                                                   : CUSTOM_ROTARY_MODE_AMM_PRIORITY;
-        (method == P_DIRECT_OUT ? mDirectOutLevel : method == P_HPF_FREQUENCY ? mHPFFrequency : mAMMPriority) = word;
-        for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r) {
-            const eCustomRotaryId rotary = eCustomRotaryId(r);
-            if (CustomRotaryMode(rotary) != mode)
-                continue;
-            UpdateListenersCustomRotaryValue(rotary, nullptr, word);
-            if (!IsCustomRotarySelected(rotary))
-                continue;
-            if (mode == CUSTOM_ROTARY_MODE_DIRECT_OUT)
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(word));
-            else if (mode == CUSTOM_ROTARY_MODE_HPF_FREQUENCY)
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(10699, 41314, word, false));
-            else if (IsAMMPriorityUsable())
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_AMM, CCValueToSegmentCount(0x7100, 0x8F00, word, false));
-        }
-        break;
-    }
-    case P_PREAMP_TRIM_ON_SURFACE:
-        RelinkPreAmp(mPreAmpTrimOnSurface, flag);
-        break;
-    case P_METER_SOURCE:
-    case P_AMM_METER_SOURCE:
-        NewMeterSource(message, method == P_AMM_METER_SOURCE);
-        break;
-    case P_AMM_MODE:
-        mAMMMode = flag;
-        RotaryFunctionChange();
-        break;
-    default:
-        NewAMMActiveInput(flag);
-        break;
-    }
-    return true;
 }
 
 // --- The selected mix ------------------------------------------------------------------------

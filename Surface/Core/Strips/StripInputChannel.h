@@ -53,7 +53,6 @@ public:
     void CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber) override;
     void SurfaceGainRotary(UWORD value, cChannelListener* source) override;
     void SurfacePanRotary(UWORD value, cChannelListener* source) override { mSends.SurfacePanRotary(value, source); }
-    void SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source) override;
     void SurfaceSORRotary(UWORD value, cChannelListener* source) override { mSends.SurfaceSORRotary(value, source); }
     void SurfaceFader(UWORD value, cChannelListener* source) override;
     void ToggleOn(cChannelListener* source) override { mSends.ToggleOn(source); }
@@ -93,6 +92,22 @@ public:
     void StageBoxNewMatrixGain(const cKVNetMessage& message) { mSends.NewMatrixGain(message); }
     void StageBoxNewMatrixPan(const cKVNetMessage& message) { mSends.NewMatrixPan(message); }
 
+    // --- The rack's processing values (StripInputChannelMessages.cpp) ---------------------------
+    void NewPreAmpTrimLevel(const cKVNetMessage& message);
+    void NewPreAmpPad(const cKVNetMessage& message);
+    void StageBoxNewCompressorThreshold(const cKVNetMessage& message);
+    void StageBoxNewDirectOutLevel(const cKVNetMessage& message);
+    // The preamp links are made again for the rack's preamp option.
+    void TrimOnSurface(const cKVNetMessage& message);
+    void StageBoxNewHPFFrequency(const cKVNetMessage& message);
+    // The meter links follow the metering repeater's block of the meter source type (2 to 5).
+    void NewMeterSource(const cKVNetMessage& message);
+    void StageBoxNewAMMPriority(const cKVNetMessage& message);
+    void StageBoxNewAMMMode(const cKVNetMessage& message);
+    // The meter links follow, as the automatic mic mixer's meter source is taken or left.
+    void StageBoxNewAMMActiveInput(const cKVNetMessage& message);
+    void NewAMMMeterSource(const cKVNetMessage& message);
+
     // --- Setters of the processing values ---------------------------------------------------
     void SetDirectOut(UWORD level);
     void SetCompressorThreshold(UWORD threshold);
@@ -116,6 +131,8 @@ public:
 protected:
     // The surface-side part of the preamp links, for a source on one of the surface's sockets.
     using cChannelStripControl::LinkSurfacePreAmps;
+    // The channel level, as the base does, and the custom rotary modes of an input beyond it.
+    void PerformCustomRotaryFunction(eCustomRotaryId rotary, cChannelListener* source, UWORD value) override;
 
 private:
     // The bar and type of the current rotary function, on one listener or all, with the colour
@@ -126,20 +143,22 @@ private:
     // selected.
     bool MainOnShown(bool connecting) const;
     void CreateAssignments(UBYTE remove);
-    // False for a method of none of the processing parameters.
-    bool HandleProcessingMessage(const cKVNetMessage& message);
     void CreateChannelMeterAssignments(UBYTE remove);
-    void NewMeterSource(const cKVNetMessage& message, bool automaticMicMixer);
-    void NewAMMActiveInput(bool on);
+    // Moves the meter links to the base of the message's meter source type, stored in base; a
+    // type 2 takes typeTwoBase.
+    void MoveMeterSource(const cKVNetMessage& message, UWORD& base, UWORD typeTwoBase);
+    // Every custom rotary in the mode shows the value, and the selected one the bar when
+    // withBar; the bar's type and segments are given for the value.
+    void CustomRotariesFollow(eCustomRotaryMode mode, UWORD value, bool withBar, eLowerDisplayType bar,
+                              UBYTE segments);
+    // The preamp links removed, the flag set to the value, the links made again and the view
+    // redrawn.
     void RelinkPreAmp(bool& flag, bool value);
     eVeloxConnection CurrentConnection() const;
     sStripPreAmpContext PreAmpContext(eVeloxConnection connection) const;
-    void NewPreAmpTrimLevel(UWORD gain);
     bool IsAMMPriorityUsable() const { return mAMMActiveInput && !mAMMMode; }
     void ShowCustomRotary(eCustomRotaryId rotary, cChannelListener* only);
     void ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelListener* only);
-    // The custom rotary modes of an input beyond the channel level the base handles.
-    void PerformOwnCustomRotary(eCustomRotaryId rotary, cChannelListener* source, UWORD value);
 
     const cChannelMapperDiscovery* mChannelMapperDiscovery;
     const cQSnakeStatusManager* mSurfaceQSnakeStatus;

@@ -2,7 +2,6 @@
 // pan and custom rotaries turned on the surface.
 
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
-#include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripInputChannel.h"
 #include "Surface/Core/Strips/StripTexts.h"
@@ -114,23 +113,6 @@ void cStripInputChannel::NewRotaryMode(eCustomRotaryId rotary)
     PushRotaryColourAndName();
 }
 
-void cStripInputChannel::NewPreAmpTrimLevel(UWORD gain)
-{
-    mPreAmpGain = gain;
-    UpdateListenersGainRotary(nullptr, gain);
-    if (RotaryFunction() != ROTARY_FUNCTION_GAIN)
-        return;
-    if (!mHasMicPreAmpGain)
-        ShowRotary(ROTARY_TYPE_TRIM, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_TRIM,
-                   CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, gain, false));
-    else if (cSurfaceUserAccess::HasPermission(STRIP_PERMISSION_PREAMP))
-        ShowRotary(ROTARY_TYPE_GAIN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_GAIN,
-                   CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, gain, false));
-    else
-        ShowNoRotary();
-    PushRotaryColourAndName();
-}
-
 void cStripInputChannel::SurfaceGainRotary(UWORD value, cChannelListener* source)
 {
     if (!Permitted(STRIP_PERMISSION_PREAMP))
@@ -151,16 +133,9 @@ void cStripInputChannel::SurfaceGainRotary(UWORD value, cChannelListener* source
     }
 }
 
-void cStripInputChannel::SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source)
+void cStripInputChannel::PerformCustomRotaryFunction(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
 {
-    if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
-        return;
-    cChannelStripControl::SurfaceCustomRotaryValue(rotary, value, source);
-    PerformOwnCustomRotary(rotary, source, value);
-}
-
-void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
-{
+    cChannelStripControl::PerformCustomRotaryFunction(rotary, source, value);
     const eCustomRotaryMode mode = CustomRotaryMode(rotary);
     switch (mode) {
     case CUSTOM_ROTARY_MODE_DIRECT_OUT:

@@ -5,6 +5,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "Surface/Core/Strips/StripMixNumbers.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
@@ -44,7 +45,7 @@ bool cStripSends::FindRange(const cKVNetMessage& message, size_t& range) const
 void cStripSends::NewGroupSwitch(const cKVNetMessage& message)
 {
     const UBYTE m = UBYTE(message.mMethod - P_GROUP_ASSIGN);
-    const bool flag = message.GetDataBufferUBYTE(0) != 0;
+    const bool flag = UBYTEToBool(message.GetDataBufferUBYTE(0));
     mTables.mGroupAssign[m] = flag;
     const eChannelStripType selected = mStrip.mCurrentMixChannelType;
     if ((selected == CST_MONO_GROUP || selected == CST_STEREO_GROUP) && mStrip.GetMixType(m) == selected &&
@@ -74,12 +75,14 @@ void cStripSends::NewAuxPan(const cKVNetMessage& message)
 
 void cStripSends::NewMatrixOnSwitch(const cKVNetMessage& message)
 {
-    SendSwitchFromRack(SEND_MATRIX, false, UBYTE(message.mMethod - mMatrix.mOn), message.GetDataBufferUBYTE(0) != 0);
+    SendSwitchFromRack(SEND_MATRIX, false, UBYTE(message.mMethod - mMatrix.mOn),
+                       UBYTEToBool(message.GetDataBufferUBYTE(0)));
 }
 
 void cStripSends::NewMatrixPreSwitch(const cKVNetMessage& message)
 {
-    SendSwitchFromRack(SEND_MATRIX, true, UBYTE(message.mMethod - mMatrix.mPre), message.GetDataBufferUBYTE(0) != 0);
+    SendSwitchFromRack(SEND_MATRIX, true, UBYTE(message.mMethod - mMatrix.mPre),
+                       UBYTEToBool(message.GetDataBufferUBYTE(0)));
 }
 
 void cStripSends::NewMatrixGain(const cKVNetMessage& message)
