@@ -351,8 +351,8 @@ int cMixAssignmentsCopyPasteResetManager::StartRecord(cKVNetMessage& message, in
     return AddGetStatusPrefixToMessage(message, 0);
 }
 
-void cMixAssignmentsCopyPasteResetManager::GetSendsChannelStatus(const cStripSendsChannel& strip,
-                                                                 cKVNetMessage& message) const
+template <class tStrip>
+void cMixAssignmentsCopyPasteResetManager::GetSendsChannelStatus(const tStrip& strip, cKVNetMessage& message) const
 {
     cRecordWriter out(message, StartRecord(message, kSendsChannelRecordLength));
     for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
@@ -500,8 +500,9 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cKVNetMessage& reques
     ReplyOK(request);
 }
 
-void cMixAssignmentsCopyPasteResetManager::SetSendsChannelStatus(cStripSendsChannel& strip,
-                                                                 const cKVNetMessage& message, int offset)
+template <class tStrip>
+void cMixAssignmentsCopyPasteResetManager::SetSendsChannelStatus(tStrip& strip, const cKVNetMessage& message,
+                                                                 int offset)
 {
     cRecordReader in(message, offset);
     for (UBYTE mix = 0; mix < NUMBER_OF_MIX_NUMBERS; ++mix)
@@ -710,7 +711,8 @@ void cMixAssignmentsCopyPasteResetManager::ResetMainBlock(cChannelStripControl& 
     }
 }
 
-void cMixAssignmentsCopyPasteResetManager::ResetSendsChannel(cStripSendsChannel& strip, bool fxReturn)
+template <class tStrip>
+void cMixAssignmentsCopyPasteResetManager::ResetSendsChannel(tStrip& strip, bool fxReturn)
 {
     const sMixerConfigurationSettings& mixer = MixerConfiguration();
     int fxSendCount = -1;

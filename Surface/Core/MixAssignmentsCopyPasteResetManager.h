@@ -20,7 +20,6 @@ class cStripInputChannel;
 class cStripMainChannel;
 class cStripMatrixChannel;
 class cStripMonitorChannel;
-class cStripSendsChannel;
 class cSurfaceChannels;
 
 // "Mix Assignments Copy Paste Reset Manager": a channel's routing (group assignments, sends,
@@ -114,10 +113,13 @@ private:
     int BodyLength(const cChannelStripControl& strip) const;
     // A zeroed record of that length with its header; returns the body's offset.
     int StartRecord(cKVNetMessage& message, int length) const;
-    // What an input's and an FX return's records and resets share.
-    void GetSendsChannelStatus(const cStripSendsChannel& strip, cKVNetMessage& message) const;
-    void SetSendsChannelStatus(cStripSendsChannel& strip, const cKVNetMessage& message, int offset);
-    void ResetSendsChannel(cStripSendsChannel& strip, bool fxReturn);
+    // What an input's and an FX return's records and resets share (tStrip is either strip).
+    template <class tStrip>
+    void GetSendsChannelStatus(const tStrip& strip, cKVNetMessage& message) const;
+    template <class tStrip>
+    void SetSendsChannelStatus(tStrip& strip, const cKVNetMessage& message, int offset);
+    template <class tStrip>
+    void ResetSendsChannel(tStrip& strip, bool fxReturn);
     // What an aux's and an FX send's records and resets share.
     void GetMixSendsChannelStatus(const cStripAuxChannel& strip, cKVNetMessage& message) const;
     void SetMixSendsChannelStatus(cStripAuxChannel& strip, const cKVNetMessage& message, int offset);

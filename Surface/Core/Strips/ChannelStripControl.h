@@ -26,6 +26,9 @@ struct sStripPreAmpContext;
 // every strip type starts from. Everything runs on the syscall thread.
 class cChannelStripControl : public cNetObject
 {
+    // The sends of the input and FX return strips work on their strip's state and services.
+    friend class cStripSends;
+
 public:
     // Parameters of the base range, 0x1000 to 0x1036.
     enum eParameter : UWORD {

@@ -7,8 +7,11 @@
 cStripFXReturnChannel::cStripFXReturnChannel(const char* name, const sStripConfig& config,
                                              cBankSwitcherManager* manager,
                                              const cStageBoxDiscoveryObjectBase* rackDiscovery)
-    : cStripSendsChannel(name, kNumberOfParameters, config, manager, rackDiscovery,
-                         {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN})
+    : cChannelStripControl(name, kNumberOfParameters, false, config, manager, rackDiscovery)
+    , mSends(*this,
+             {mGroupAssign, mAuxSendOn, mAuxSendPre, mAuxSendGain, mAuxSendPan, mMatrixSendOn, mMatrixSendPre,
+              mMatrixSendGain, mMatrixSendPan},
+             {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN}, false)
 {
     mRackChannel = UBYTE(2 * config.mChannelStripTypeNumber);
     mRackChannel2 = mRackChannel;
@@ -32,9 +35,10 @@ void cStripFXReturnChannel::CreateAssignments()
     LinkFromRack(STRIP_FX_RETURN_MIXER, UWORD(0x4680 + r), P_MUTED_BY_DCA, false);
     for (UWORD i = 0; i < 6; ++i)
         LinkFromRack(STRIP_FX_RETURN_MIXER, UWORD(0x1880 + 0x20 * i + r), UWORD(P_IMAGE_CONTROL_1 + i), true);
-    const sRackSends rack = {STRIP_FX_RETURN_MIXER, 0x1A80, 0x3280, 0x2280, 0x2A80, 0x3A80,
-                             STRIP_FX_RETURN_MIXER, 0x57A0, 0x47A0, 0x4FA0, 0x5FA0, 64};
-    LinkSends(rack, r, 0);
+    const cStripSends::sRackSends rack = {STRIP_FX_RETURN_MIXER, 0x1A80, 0x3280, 0x2280, 0x2A80, 0x3A80,
+                                          STRIP_FX_RETURN_MIXER, 0x57A0, 0x47A0, 0x4FA0, 0x5FA0, 64};
+    mSends.LinkGroupAndAuxSends(rack, r, 0);
+    mSends.LinkMatrixSends(rack, r, 0);
     for (UBYTE d = 0; d < NUMBER_OF_DCAS; ++d)
         LinkFromRack(STRIP_FX_RETURN_MIXER, UWORD(0x4280 + 32 * r + d), UWORD(P_DCA_ASSIGN + d), true);
     LinkFromRack(STRIP_FX_RETURN_MIXER, UWORD(0x46A0 + r), P_WEDGE_ASSIGN, true);
@@ -48,6 +52,12 @@ void cStripFXReturnChannel::CreateAssignments()
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1DAC + n), P_PEAK_LEFT, false, 0, 1);
 }
 
+void cStripFXReturnChannel::EntrypointMessage(cKVNetMessage& message)
+{
+    if (!mSends.HandleMessage(*this, message))
+        cChannelStripControl::EntrypointMessage(message);
+}
+
 void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
     LinkFromRack(STRIP_FX_RETURN_MIXER, UWORD(0x1940 + 10 * mRackChannel + paflNumber), P_PAFL, true, remove);
@@ -58,7 +68,7 @@ void cStripFXReturnChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelLis
     const eCustomRotaryMode mode = CustomRotaryMode(rotary);
     if (mode == CUSTOM_ROTARY_MODE_CHANNEL_LEVEL)
         ShowRotary(ROTARY_TYPE_CHANNEL_LEVEL, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mMainGain), only);
-    else if (mode != CUSTOM_ROTARY_MODE_SEND_LEVEL || !ShowCustomSendRotary(rotary, only))
+    else if (mode != CUSTOM_ROTARY_MODE_SEND_LEVEL || !mSends.ShowCustomSendRotary(rotary, only))
         ShowNoRotary(only);
 }
 
@@ -73,10 +83,10 @@ void cStripFXReturnChannel::ShowRotaryFunction(cChannelListener* only)
             only->SetLowerDisplay(LOWER_DISPLAY_OFF, 0);
             break;
         }
-        ShowSendOrPanRotary(only);
+        mSends.ShowSendOrPanRotary(only);
         return;
     case ROTARY_FUNCTION_SENDS:
-        ShowSendOrPanRotary(only);
+        mSends.ShowSendOrPanRotary(only);
         return;
     case ROTARY_FUNCTION_GAIN:
         ShowNoRotary(only);
@@ -101,15 +111,34 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
     for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r) {
         UWORD level = 0;
         if (CustomRotaryMode(eCustomRotaryId(r)) != CUSTOM_ROTARY_MODE_SEND_LEVEL ||
-            !CustomSendLevel(eCustomRotaryId(r), level))
+            !mSends.CustomSendLevel(eCustomRotaryId(r), level))
             continue;
         ShowCustomRotaryRangeValue(eCustomRotaryId(r), STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true, level, listener);
     }
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener, true);
+        mSends.ShowKeys(listener, true);
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());
+}
+
+// With any selection but a send the on key shows the main assignment, whatever the main mix mode.
+void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
+{
+    cChannelStripControl::SelectMixChannel(type, number, index);
+    mSends.ShowSelectedMix(true);
+}
+
+void cStripFXReturnChannel::RotaryFunctionChange()
+{
+    ShowRotaryFunction(nullptr);
+    mSends.SetFaderSource();
+}
+
+void cStripFXReturnChannel::SurfaceFader(UWORD value, cChannelListener* source)
+{
+    cChannelStripControl::SurfaceFader(value, source);
+    mSends.SurfaceFader(value);
 }
 
 void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId rotary)
@@ -119,7 +148,7 @@ void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId rotary)
     const eCustomRotaryMode mode = CustomRotaryMode(rotary);
     UWORD level = mMainGain;
     if (mode == CUSTOM_ROTARY_MODE_CHANNEL_LEVEL ||
-        (mode == CUSTOM_ROTARY_MODE_SEND_LEVEL && CustomSendLevel(rotary, level))) {
+        (mode == CUSTOM_ROTARY_MODE_SEND_LEVEL && mSends.CustomSendLevel(rotary, level))) {
         ShowCustomRotaryRangeValue(rotary, STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true, level, nullptr);
     }
     if (!IsCustomRotarySelected(rotary))
@@ -128,11 +157,9 @@ void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId rotary)
     PushRotaryColourAndName();
 }
 
-void cStripFXReturnChannel::SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source)
+void cStripFXReturnChannel::PerformCustomRotaryFunction(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
 {
-    if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
-        return;
-    cChannelStripControl::SurfaceCustomRotaryValue(rotary, value, source);
+    cChannelStripControl::PerformCustomRotaryFunction(rotary, source, value);
     if (CustomRotaryMode(rotary) == CUSTOM_ROTARY_MODE_SEND_LEVEL)
-        PerformSendCustomRotary(rotary, source, value);
+        mSends.PerformSendCustomRotary(rotary, source, value);
 }

@@ -1,7 +1,7 @@
 #include "Surface/Core/Strips/StripInputChannel.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
@@ -26,11 +26,13 @@ cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& con
                                        const cQSnakeStatusManager* rackStatus,
                                        const cQSnakeStatusManager* const surfacePortStatus[2],
                                        const cQSnakeStatusManager* const rackPortStatus[3])
-    : cStripSendsChannel(name, kNumberOfParameters, config, manager, rackDiscovery,
-                         {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN})
+    : cChannelStripControl(name, kNumberOfParameters, false, config, manager, rackDiscovery)
     , mChannelMapperDiscovery(channelMapper)
     , mSurfaceQSnakeStatus(surfaceStatus)
     , mStageBoxQSnakeStatus(rackStatus)
+    , mSends(*this,
+             {mGroupAssign, mAuxOn, mAuxPre, mAuxGain, mAuxPan, mMatrixOn, mMatrixPre, mMatrixGain, mMatrixPan},
+             {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN}, true)
 {
     for (int port = 0; port < 2 && surfacePortStatus != nullptr; ++port)
         mSurfacePortQSnakeStatus[port] = surfacePortStatus[port];
@@ -68,9 +70,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA00 + ch), P_MUTED_BY_DCA, false, remove);
     for (UWORD i = 0; i < 6; ++i)
         LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3200 + 0x80 * i + ch), UWORD(P_IMAGE_CONTROL_1 + i), true, remove);
-    const sRackSends rack = {STRIP_INPUT_MIXER, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
-                             STRIP_INPUT_TO_MATRIX_PROXY, 0x5000, 0x1000, 0x3000, 0x7000, 64};
-    LinkGroupAndAuxSends(rack, ch, remove);
+    const cStripSends::sRackSends rack = {STRIP_INPUT_MIXER, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
+                                          STRIP_INPUT_TO_MATRIX_PROXY, 0x5000, 0x1000, 0x3000, 0x7000, 64};
+    mSends.LinkGroupAndAuxSends(rack, ch, remove);
     for (UBYTE d = 0; d < NUMBER_OF_DCAS; ++d)
         LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xDA00 + 32 * ch + d), UWORD(P_DCA_ASSIGN + d), true, remove);
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA80 + ch), P_WEDGE_ASSIGN, true, remove);
@@ -102,7 +104,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1386 + ch), P_GATE_REDUCTION, false, remove, 0);
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1406 + ch), P_COMPRESSOR_REDUCTION, false, remove, 0);
     LinkFromRack("PreAmp Option Manager", UWORD(0x1000 + ch), P_PREAMP_TRIM_ON_SURFACE, false, remove);
-    LinkMatrixSends(rack, ch, remove);
+    mSends.LinkMatrixSends(rack, ch, remove);
     CreatePreAmpAssignments(remove, CurrentConnection());
 }
 
@@ -123,129 +125,6 @@ void cStripInputChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3500 + 10 * mRackChannel + paflNumber), P_PAFL, true, remove);
 }
 
-void cStripInputChannel::NewMeterSource(const cKVNetMessage& message, bool automaticMicMixer)
-{
-    const UBYTE type = message.GetDataBufferUBYTE(0);
-    if (type < 2 || type > 5) {
-        DebugErrTrace(TRACE_HERE, "Invalid meter type %d", int(type));
-        return;
-    }
-    UWORD base = UWORD(type * 128 + 0xF86);
-    if (automaticMicMixer && type == 2)
-        base = 0x1006;
-    UWORD& stored = automaticMicMixer ? mAMMMeterSourceBase : mMeterSourceBase;
-    if (stored == base)
-        return;
-    CreateChannelMeterAssignments(1);
-    stored = base;
-    CreateChannelMeterAssignments(0);
-}
-
-void cStripInputChannel::NewAMMActiveInput(bool on)
-{
-    if (on != mAMMActiveInput) {
-        CreateChannelMeterAssignments(1);
-        mAMMActiveInput = on;
-        CreateChannelMeterAssignments(0);
-    }
-    RotaryFunctionChange();
-    UpdateListenersTop1Text(mAMMActiveInput ? "AmmIp" : "Ip");
-}
-
-// --- Messages from the rack ------------------------------------------------------------------
-
-void cStripInputChannel::EntrypointMessage(cKVNetMessage& message)
-{
-    if (!HandleProcessingMessage(message))
-        cStripSendsChannel::EntrypointMessage(message);
-}
-
-bool cStripInputChannel::HandleProcessingMessage(const cKVNetMessage& message)
-{
-    const UWORD method = message.mMethod;
-    UWORD length = 0;
-    switch (method) {
-    case P_PREAMP_GAIN:
-    case P_COMPRESSOR_THRESHOLD:
-    case P_DIRECT_OUT:
-    case P_HPF_FREQUENCY:
-    case P_AMM_PRIORITY:
-        length = 2;
-        break;
-    case P_PREAMP_PAD:
-    case P_PREAMP_TRIM_ON_SURFACE:
-    case P_METER_SOURCE:
-    case P_AMM_MODE:
-    case P_AMM_ACTIVE_INPUT:
-    case P_AMM_METER_SOURCE:
-        length = 1;
-        break;
-    default:
-        return false;
-    }
-    if (!CheckParameterPayloadLength(*this, message, length))
-        return true;
-    const UWORD word = length == 2 ? message.GetDataBufferUWORD(0) : 0;
-    const bool flag = message.GetDataBufferUBYTE(0) != 0;
-    switch (method) {
-    case P_PREAMP_GAIN:
-        NewPreAmpTrimLevel(word);
-        break;
-    case P_PREAMP_PAD:
-        mPreAmpPad = flag;
-        break;
-    case P_COMPRESSOR_THRESHOLD:
-        mCompressorThreshold = word;
-        for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES && CompressorHasThreshold(mCompressorType); ++r) {
-            const eCustomRotaryId rotary = eCustomRotaryId(r);
-            if (CustomRotaryMode(rotary) != CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD)
-                continue;
-            UpdateListenersCustomRotaryValue(rotary, nullptr, word);
-            if (IsCustomRotarySelected(rotary))
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(0x5200, 0x9200, word, false));
-        }
-        break;
-    case P_DIRECT_OUT:
-    case P_HPF_FREQUENCY:
-    case P_AMM_PRIORITY: {
-        const eCustomRotaryMode mode = method == P_DIRECT_OUT     ? CUSTOM_ROTARY_MODE_DIRECT_OUT
-                                       : method == P_HPF_FREQUENCY ? CUSTOM_ROTARY_MODE_HPF_FREQUENCY
-                                                                   : CUSTOM_ROTARY_MODE_AMM_PRIORITY;
-        (method == P_DIRECT_OUT ? mDirectOutLevel : method == P_HPF_FREQUENCY ? mHPFFrequency : mAMMPriority) = word;
-        for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r) {
-            const eCustomRotaryId rotary = eCustomRotaryId(r);
-            if (CustomRotaryMode(rotary) != mode)
-                continue;
-            UpdateListenersCustomRotaryValue(rotary, nullptr, word);
-            if (!IsCustomRotarySelected(rotary))
-                continue;
-            if (mode == CUSTOM_ROTARY_MODE_DIRECT_OUT)
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(word));
-            else if (mode == CUSTOM_ROTARY_MODE_HPF_FREQUENCY)
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(10699, 41314, word, false));
-            else if (IsAMMPriorityUsable())
-                UpdateListenersLowerDisplay(LOWER_DISPLAY_AMM, CCValueToSegmentCount(0x7100, 0x8F00, word, false));
-        }
-        break;
-    }
-    case P_PREAMP_TRIM_ON_SURFACE:
-        RelinkPreAmp(mPreAmpTrimOnSurface, flag);
-        break;
-    case P_METER_SOURCE:
-    case P_AMM_METER_SOURCE:
-        NewMeterSource(message, method == P_AMM_METER_SOURCE);
-        break;
-    case P_AMM_MODE:
-        mAMMMode = flag;
-        RotaryFunctionChange();
-        break;
-    default:
-        NewAMMActiveInput(flag);
-        break;
-    }
-    return true;
-}
-
 // --- The selected mix ------------------------------------------------------------------------
 
 void cStripInputChannel::Connect(cChannelListener* listener)
@@ -262,13 +141,37 @@ void cStripInputChannel::Connect(cChannelListener* listener)
     for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r)
         ShowCustomRotaryRange(eCustomRotaryId(r), listener);
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener, true);
+        mSends.ShowKeys(listener, MainOnShown(true));
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());
 }
 
+void cStripInputChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
+{
+    cChannelStripControl::SelectMixChannel(type, number, index);
+    mSends.ShowSelectedMix(MainOnShown(false));
+}
+
+bool cStripInputChannel::MainOnShown(bool connecting) const
+{
+    const bool sendsSelected = mCurrentMixChannelType == CST_INPUT || mCurrentMixChannelType == CST_FX_RETURN;
+    return MainMixMode() != 0 || (connecting && sendsSelected);
+}
+
+void cStripInputChannel::RotaryFunctionChange()
+{
+    ShowRotaryFunction(nullptr);
+    mSends.SetFaderSource();
+}
+
 // --- Faders and keys -------------------------------------------------------------------------
+
+void cStripInputChannel::SurfaceFader(UWORD value, cChannelListener* source)
+{
+    cChannelStripControl::SurfaceFader(value, source);
+    mSends.SurfaceFader(value);
+}
 
 // --- Setters ---------------------------------------------------------------------------------
 

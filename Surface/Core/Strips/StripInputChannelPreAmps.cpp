@@ -1,5 +1,6 @@
 // The input strip's preamp links and socket text, which follow the channel's source.
 
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
@@ -98,16 +99,23 @@ void cStripInputChannel::LinkSurfacePreAmps(eVeloxConnection connection, UBYTE r
 
 void cStripInputChannel::RelinkPreAmp(bool& flag, bool value)
 {
-    if (flag == value)
-        return;
     CreatePreAmpAssignments(1, CurrentConnection());
     flag = value;
     CreatePreAmpAssignments(0, CurrentConnection());
     ViewChanged();
 }
 
+// The links are made again even for an unchanged option.
+void cStripInputChannel::TrimOnSurface(const cKVNetMessage& message)
+{
+    RelinkPreAmp(mPreAmpTrimOnSurface, message.GetDataBufferUBYTE(0) != 0);
+}
+
 void cStripInputChannel::VirtualSoundCheckActiveChanged()
 {
-    if (mChannelMapperDiscovery != nullptr)
-        RelinkPreAmp(mVirtualSoundCheckActive, mChannelMapperDiscovery->VirtualInputActive(mRackChannel));
+    if (mChannelMapperDiscovery == nullptr)
+        return;
+    const bool active = mChannelMapperDiscovery->VirtualInputActive(mRackChannel);
+    if (active != mVirtualSoundCheckActive)
+        RelinkPreAmp(mVirtualSoundCheckActive, active);
 }

@@ -2,7 +2,6 @@
 // pan and custom rotaries turned on the surface.
 
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
-#include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripInputChannel.h"
 #include "Surface/Core/Strips/StripTexts.h"
@@ -14,7 +13,7 @@ void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListen
         ShowRotary(ROTARY_TYPE_DIRECT_OUT, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mDirectOutLevel), only);
         return;
     case CUSTOM_ROTARY_MODE_SEND_LEVEL:
-        if (!ShowCustomSendRotary(rotary, only))
+        if (!mSends.ShowCustomSendRotary(rotary, only))
             break;
         return;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
@@ -53,7 +52,7 @@ void cStripInputChannel::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelL
         value = mDirectOutLevel;
         break;
     case CUSTOM_ROTARY_MODE_SEND_LEVEL:
-        if (!CustomSendLevel(rotary, value))
+        if (!mSends.CustomSendLevel(rotary, value))
             return;
         break;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
@@ -94,7 +93,7 @@ void cStripInputChannel::ShowRotaryFunction(cChannelListener* only)
         break;
     case ROTARY_FUNCTION_PAN:
     case ROTARY_FUNCTION_SENDS:
-        ShowSendOrPanRotary(only);
+        mSends.ShowSendOrPanRotary(only);
         return;
     default:
         ShowCustomRotary(SelectedCustomRotary(), only);
@@ -111,23 +110,6 @@ void cStripInputChannel::NewRotaryMode(eCustomRotaryId rotary)
     if (!IsCustomRotarySelected(rotary))
         return;
     ShowCustomRotary(rotary, nullptr);
-    PushRotaryColourAndName();
-}
-
-void cStripInputChannel::NewPreAmpTrimLevel(UWORD gain)
-{
-    mPreAmpGain = gain;
-    UpdateListenersGainRotary(nullptr, gain);
-    if (RotaryFunction() != ROTARY_FUNCTION_GAIN)
-        return;
-    if (!mHasMicPreAmpGain)
-        ShowRotary(ROTARY_TYPE_TRIM, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_TRIM,
-                   CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, gain, false));
-    else if (cSurfaceUserAccess::HasPermission(STRIP_PERMISSION_PREAMP))
-        ShowRotary(ROTARY_TYPE_GAIN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_GAIN,
-                   CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, gain, false));
-    else
-        ShowNoRotary();
     PushRotaryColourAndName();
 }
 
@@ -151,16 +133,9 @@ void cStripInputChannel::SurfaceGainRotary(UWORD value, cChannelListener* source
     }
 }
 
-void cStripInputChannel::SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source)
+void cStripInputChannel::PerformCustomRotaryFunction(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
 {
-    if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
-        return;
-    cChannelStripControl::SurfaceCustomRotaryValue(rotary, value, source);
-    PerformOwnCustomRotary(rotary, source, value);
-}
-
-void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
-{
+    cChannelStripControl::PerformCustomRotaryFunction(rotary, source, value);
     const eCustomRotaryMode mode = CustomRotaryMode(rotary);
     switch (mode) {
     case CUSTOM_ROTARY_MODE_DIRECT_OUT:
@@ -169,7 +144,7 @@ void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannel
         DisplayGainValueText(source, value);
         break;
     case CUSTOM_ROTARY_MODE_SEND_LEVEL:
-        PerformSendCustomRotary(rotary, source, value);
+        mSends.PerformSendCustomRotary(rotary, source, value);
         return;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
         if (!Permitted(STRIP_PERMISSION_EQ))

@@ -83,6 +83,12 @@ TEST_F(StripInputPreAmpTest, TrimOnTheSurfaceMovesTheRotaryToTheDigitalTrim)
     mSystem.DeliverAll();
     EXPECT_EQ(RackValue("Digital Attenuator Input Channel 06", 0x1000), 0x7000);
     EXPECT_EQ(mBank.Value("lower", 0), LOWER_DISPLAY_TRIM);
+
+    // The rack repeats the option: the links are made again, not doubled.
+    Post(*mStrip, cStripInputChannel::P_PREAMP_TRIM_ON_SURFACE, {1});
+    mSystem.DeliverAll();
+    EXPECT_EQ(Links("Digital Attenuator Input Channel 06", 0x1000), 1);
+    EXPECT_EQ(StripLinks(), 1);
 }
 
 // A strip built while its channel plays the virtual soundcheck input starts on the digital trim.

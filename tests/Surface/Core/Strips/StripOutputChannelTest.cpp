@@ -137,6 +137,37 @@ TEST_F(StripOutputChannelTest, AnFXReturnLinksItsLeftChannelAndShowsTheSelectedS
     EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000)) << "the send on the fader";
 }
 
+// With an aux or a matrix selected an FX return's fader is its send there, both ways with the
+// rack, and its level stays; the sends rotary function takes the send back to the rotary.
+TEST_F(StripOutputChannelTest, AnFXReturnsFaderIsTheSelectedSend)
+{
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 02", Config(CST_FX_RETURN, 1), mSettings.Manager(),
+                                &mRackDiscovery);
+    Show(strip);
+    const UWORD r = 2;
+    SetRack("FX Return Mixer", UWORD(0x1800 + r), 0x7600);
+    strip.SelectMixChannel(CST_MONO_AUX, 0, 12);
+    mListener.SurfaceFader(0x7800);
+    Deliver();
+    EXPECT_EQ(RackValue("FX Return Mixer", UWORD(0x3280 + 64 * r + 12)), 0x7800);
+    EXPECT_EQ(mBank.Value("sends", 0), 0x7800) << "the sends rotary follows";
+
+    SetRack("FX Return Mixer", UWORD(0x57A0 + 64 * r + 34), 0x7000);
+    strip.SelectMixChannel(CST_MONO_MATRIX, 0, 34);
+    EXPECT_EQ(mBank.Value("fader", 0), cBankRecorder::OnFader(0x7000)) << "the matrix send from the rack";
+    mListener.SurfaceFader(0x7200);
+    Deliver();
+    EXPECT_EQ(RackValue("FX Return Mixer", UWORD(0x57A0 + 64 * r + 34)), 0x7200);
+    EXPECT_EQ(RackValue("FX Return Mixer", UWORD(0x1800 + r)), 0x7600) << "the level stays";
+
+    mSettings.SetRotaryFunction(ROTARY_FUNCTION_SENDS);
+    strip.RotaryFunctionChange();
+    EXPECT_EQ(mBank.Value("fader", 0), 0x7600) << "back to the level";
+    mListener.SurfaceSORRotary(0x6000);
+    Deliver();
+    EXPECT_EQ(RackValue("FX Return Mixer", UWORD(0x57A0 + 64 * r + 34)), 0x6000);
+}
+
 // Joining an FX return while the pan rotaries show a mix without pan only turns the position's bar
 // off; the rotary type the other positions show is not sent again.
 TEST_F(StripOutputChannelTest, AnFXReturnJoinedWithoutAPanKeepsItsRotary)
