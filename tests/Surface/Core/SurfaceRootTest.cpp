@@ -16,6 +16,8 @@
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -258,6 +261,58 @@ TEST(SurfaceRootTest, TheStorageHoldsEveryBlockAndReadsALargerFile)
     EXPECT_FALSE(model.Manager().GetShowPeakBand()) << "the stored setting is kept";
     model.RestartWithStorage([length](QByteArray& contents) { EXPECT_EQ(contents.size(), length); });
     EXPECT_FALSE(model.Manager().GetShowPeakBand());
+}
+
+// What places a memory file's blocks: where its last set byte lies, how many runs of set bytes it
+// holds, and its digest. A block that moved or changed its size changes one of them.
+std::vector<std::string> StorageLayout(const QByteArray& contents)
+{
+    int runs = 0;
+    int end = 0;
+    for (int at = 0; at < contents.size(); ++at) {
+        if (contents[at] == '\0')
+            continue;
+        if (at == 0 || contents[at - 1] == '\0')
+            ++runs;
+        end = at + 1;
+    }
+    char used[32];
+    std::snprintf(used, sizeof(used), "used 0x%05x", end);
+    return {used, "runs " + std::to_string(runs),
+            "sha1 " + QCryptographicHash::hash(contents, QCryptographicHash::Sha1).toHex().toStdString()};
+}
+
+// Every driver and manager finds its block of the memory file where the earlier builds put it:
+// the file a fresh surface of each type writes, built and past the rack's answer, matches the
+// layout kept for that type. SURFACE_ROOT_WRITE_GOLDEN=1 writes the layouts anew, only for a
+// deliberate change of what the file holds.
+TEST(SurfaceRootTest, EveryUnitTypeKeepsItsMemoryFileLayout)
+{
+    for (eUnitType type : kUnitTypes) {
+        SCOPED_TRACE(int(type));
+        QByteArray written;
+        {
+            cSurfaceModel model(type);
+            model.RestartWithStorage([&written](QByteArray& contents) { written = contents; });
+        }
+        ASSERT_EQ(written.size(), int(cSurface::kStorageSize));
+        const std::vector<std::string> layout = StorageLayout(written);
+        const std::string path = std::string(SURFACE_ROOT_GOLDEN_DIR) + "/storage-" + std::to_string(int(type)) + ".txt";
+        if (qEnvironmentVariableIsSet("SURFACE_ROOT_WRITE_GOLDEN")) {
+            std::ofstream out(path);
+            for (const std::string& line : layout)
+                out << line << '\n';
+        }
+        std::ifstream in(path);
+        std::vector<std::string> golden;
+        for (std::string line; std::getline(in, line);)
+            golden.push_back(line);
+        ASSERT_FALSE(golden.empty()) << path;
+        const auto differ = std::mismatch(golden.begin(), golden.end(), layout.begin(), layout.end());
+        EXPECT_TRUE(differ.first == golden.end() && differ.second == layout.end())
+            << "kept " << (differ.first != golden.end() ? *differ.first : "nothing more") << ", written "
+            << (differ.second != layout.end() ? *differ.second : "nothing more");
+    }
 }
 
 } // namespace
