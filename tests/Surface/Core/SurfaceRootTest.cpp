@@ -4,7 +4,7 @@
 #include "KVNet/QT/FindMe.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/USBManager.h"
-#include "Surface/Core/Audio/SurfaceExpanders.h"
+#include "Surface/Core/Audio/SurfaceExpanderIO.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
@@ -232,7 +232,7 @@ TEST(SurfaceRootTest, TheExpanderStatusManagersFollowTheirLinks)
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.mLink);
-        const cQSnakeStatusManager* status = model.Surface().GetExpanders().GetStatusManager(test.mLocation);
+        const cQSnakeStatusManager* status = model.Surface().GetQSnakeStatusManager(test.mLocation);
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->GetLocation(), test.mLocation);
         for (UWORD position = 0; position < cQSnakeStatusManager::kNumberOfDevices; ++position)
@@ -240,7 +240,7 @@ TEST(SurfaceRootTest, TheExpanderStatusManagersFollowTheirLinks)
     }
     EXPECT_EQ(model.System().Log().CountErrors("Can't find"), 0);
     for (eSurfaceExpanderLink link : {SURFACE_EXPANDER_LINK, SURFACE_PORT_B_SLOT_4, SURFACE_PORT_B_SLOT_5})
-        EXPECT_NE(model.Surface().GetExpanders().GetIO(link), nullptr);
+        EXPECT_NE(model.Surface().GetExpanderIO(link), nullptr);
 }
 
 // Every block the surface takes lies inside its half megabyte of storage, and a larger file that
