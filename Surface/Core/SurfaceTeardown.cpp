@@ -108,6 +108,7 @@ cSurface::~cSurface()
     // go, so it goes first: the other way round they would write into a deleted front end.
     mShowFileManager.reset();
     mSceneFrontEnd.reset();
+    // The mirror goes before the selector it tells of changes, so neither needs unhooking.
     {
         const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
         mChannelMapperDiscovery.reset();
