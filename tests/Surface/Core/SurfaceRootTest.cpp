@@ -243,6 +243,34 @@ TEST(SurfaceRootTest, TheExpanderStatusManagersFollowTheirLinks)
         EXPECT_NE(model.Surface().GetExpanderIO(link), nullptr);
 }
 
+// The preamp entries of a recall filter past the surface's own eight inputs belong to its
+// expander links' inputs, the link's 32 first, then port B slot 4's 128 and slot 5's 128.
+TEST(SurfaceRootTest, TheRecallFiltersPreampEntriesReachTheExpanderLinksInputsInLinkOrder)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    const struct
+    {
+        UWORD mEntry;
+        eSurfaceExpanderLink mLink;
+        UWORD mInput;
+    } cases[] = {
+        {8, SURFACE_EXPANDER_LINK, 0},   {39, SURFACE_EXPANDER_LINK, 31}, {40, SURFACE_PORT_B_SLOT_4, 0},
+        {167, SURFACE_PORT_B_SLOT_4, 127}, {168, SURFACE_PORT_B_SLOT_5, 0}, {295, SURFACE_PORT_B_SLOT_5, 127},
+    };
+    cSurfaceSceneSafesOrRecallFilter filter;
+    for (const auto& test : cases)
+        filter.mPreamp[test.mEntry].mSafe = true;
+    model.Surface().SetRecallFiltersAndRoleID(filter, 0);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mEntry);
+        const cSurfaceExpanderIO* io = model.Surface().GetExpanderIO(test.mLink);
+        ASSERT_NE(io, nullptr);
+        EXPECT_TRUE(io->GetAnalogueInputs().GetRecallFilter(test.mInput));
+        EXPECT_FALSE(io->GetAnalogueInputs().GetRecallFilter(UWORD(test.mInput ^ 1))) << "its neighbour";
+    }
+    EXPECT_FALSE(model.System().Log().HasError("Invalid Port Number"));
+}
+
 // Every block the surface takes lies inside its half megabyte of storage, and a larger file that
 // an earlier build wrote keeps its values and its length.
 TEST(SurfaceRootTest, TheStorageHoldsEveryBlockAndReadsALargerFile)
