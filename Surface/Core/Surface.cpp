@@ -42,20 +42,31 @@
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
-#include "Surface/Core/Audio/SurfaceAudio.h"
-#include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
+#include "Surface/Core/Audio/SurfaceExpanderIO.h"
+#include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+#include "Surface/Core/Audio/SurfaceOutputPolarity.h"
 #include "Surface/Core/Services/ExternalScreenNetObject.h"
-#include "Surface/Core/Services/SurfaceServices.h"
+#include "Surface/Core/Services/LEDBrightness.h"
+#include "Surface/Core/Services/SurfaceMIDIManager.h"
+#include "Surface/Core/Services/SurfaceStatusDrivers.h"
+#include "Surface/Core/Services/SurfaceUSBAudioDriver.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/WordClockBNCController.h"
+#include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
+#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "StageBox/Core/Hardware/QSnakeDriver.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "Surface/SoftControls/SoftRotaryControlManager.h"
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -66,27 +77,6 @@
 namespace {
 
 const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
-
-// The digital audio board's pin that is low from the start of the surface's construction until
-// its end, and again from the start of its teardown.
-constexpr UBYTE kDigitalAudioReadyPin = 21;
-// The ticks between two set-ups of the displays.
-constexpr UBYTE kDisplayReinitialiseTicks = 50;
-
-struct sBoardDevice
-{
-    const char* mPath;
-    const char* mVersion;
-};
-
-const sBoardDevice kMotorBoards[3] = {{"/dev/kv_motor_left", "Version 2.1"},
-                                      {"/dev/kv_motor_mid", "Version 2.1"},
-                                      {"/dev/kv_motor_right", "Version 2.1"}};
-
-// The USB addresses of the display boards, four strips each, by surface type 9 to 14.
-const std::vector<UBYTE> kDisplayAddresses[6] = {
-    {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
-    {3, 4, 5, 6, 7, 14}};
 
 sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& configuration)
 {
@@ -117,29 +107,18 @@ cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mL
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
-    mExpanders = std::make_unique<cSurfaceExpanders>(*mDigitalAudioUSB, this);
-    mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage,
-                                             mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE),
-                                             mExpanders->GetSurfacePortStatusManagers());
+    CreateQSnakeStatusManagers();
+    CreateSurfaceAudio();
     mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
                                                         : QFileInfo(settings.mSRAMFilePath).absolutePath();
-    mServices = std::make_unique<cSurfaceServices>(
-        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory));
-    mVeloxDriver = std::make_unique<cSurfaceVeloxDriver>(
-        *mDigitalAudioUSB, mServices->GetMacAddressManager().GetVeloxMacAddress(), this);
+    CreateServices();
+    mVeloxDriver =
+        std::make_unique<cSurfaceVeloxDriver>(*mDigitalAudioUSB, mMacAddressManager->GetVeloxMacAddress(), this);
     mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
     CreateExpanderLinks();
     CreateScreenKeyLinks();
     // The digital audio board held its outputs low while the surface was built.
     mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, true);
-}
-
-void cSurface::CreateExpanderLinks()
-{
-    // Their storage blocks follow every block the rest of the construction takes, so those keep
-    // their places in a memory file written before the surface had expander links.
-    mExpanders->CreateLinks(*mStorage, mServices->GetMacAddressManager().GetLinxMacAddressBase(),
-                            mAudio->GetChannelMapperDriver().GetChannelMapper());
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -150,186 +129,14 @@ void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection 
     cQSnakeStatusManager::VeloxConnection = UBYTE(current);
     if (mChannelMapperDiscovery)
         mChannelMapperDiscovery->FarEndVeloxIdChanged(current);
-    if (cSurfaceClockSourceSelectorDriver* clockSource = mAudio->GetClockSourceDriver())
-        clockSource->NewVeloxId(UBYTE(current));
-}
-
-// A board whose manager reports a failure sets the surface's failure code. The surface is still
-// built whole: stopped half-way, its later steps would have no managers to build on. The
-// editor's managers open no device, so none fails.
-void cSurface::NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure)
-{
-    if (manager.GetDeviceFailure() && mHardwareFailure == HARDWARE_OKAY)
-        mHardwareFailure = failure;
-}
-
-void cSurface::CreateBoards(const sSurfaceSettings& settings)
-{
-    // No board device is opened: every manager runs without one.
-    mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing", "Version 2.6");
-    NoteBoardFailure(*mProcessingUSB, HARDWARE_FAILED_SURFACE_PROCESSING_BOARD);
-    mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(*mProcessingUSB);
-    const eUnitType type = mHardwareDiscovery->GetUnitType();
-    mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
-    mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
-    mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio", "Version 3.0");
-    NoteBoardFailure(*mDigitalAudioUSB, HARDWARE_FAILED_SURFACE_AUDIO_BOARD);
-    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
-    mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioUSB->GetVersionText().c_str());
-    const bool middle = type == UNIT_TYPE_VARO_B || type == UNIT_TYPE_VARO_C;
-    const bool right = type != UNIT_TYPE_NIMO_A;
-    for (int bank = 0; bank < 3; ++bank) {
-        if ((bank == BANK_MIDDLE && !middle) || (bank == BANK_RIGHT && !right))
-            continue;
-        const bool knownType = type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C;
-        if (bank == BANK_RIGHT && !knownType)
-            DebugErrTrace(TRACE_HERE, "Invalid Unit Type");
-        const char* expected = bank == BANK_RIGHT && !knownType ? "" : kMotorBoards[bank].mVersion;
-        mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath, expected);
-        NoteBoardFailure(*mMotorUSB[bank], eHardwareFailure(HARDWARE_FAILED_LEFT_MOTOR_FADERS + bank));
-        const char* version = mMotorUSB[bank]->GetVersionText().c_str();
-        if (bank == BANK_LEFT)
-            mIdentification->SetMotorFaderLeftVersion(version);
-        else if (bank == BANK_MIDDLE)
-            mIdentification->SetMotorFaderMidVersion(version);
-        else
-            mIdentification->SetMotorFaderRightVersion(version);
-    }
-    for (int bank = 0; bank < 3; ++bank) {
-        if (mMotorUSB[bank])
-            mMotorFaders[bank] =
-                std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, *mMotorUSB[bank], *mStorage, eBank(bank));
-    }
-    mSwitchLEDDriver =
-        std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, mHardwareDiscovery->IsNimoSurface());
-    mTalkbackSettings = std::make_unique<cTalkbackSettings>(cTalkbackSettings::kObjectName, mSwitchLEDDriver.get(),
-                                                            *mStorage);
-    mRotaryDriver = std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, *mSwitchLEDDriver);
-    if (type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C) {
-        for (UBYTE address : kDisplayAddresses[type - UNIT_TYPE_VARO_A])
-            mDisplays.push_back(std::make_unique<cDisplayADriver>(*mProcessingUSB, address));
-    } else {
-        DebugErrTrace(TRACE_HERE, "Invalid unit type");
-    }
-    mFaderCalibrationManager =
-        std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
-}
-
-void cSurface::TickEvent()
-{
-    for (cUSBManager* manager : {mProcessingUSB.get(), mMotorUSB[BANK_LEFT].get(), mMotorUSB[BANK_MIDDLE].get(),
-                                 mMotorUSB[BANK_RIGHT].get(), mDigitalAudioUSB.get()}) {
-        if (manager != nullptr)
-            manager->KickerTick();
-    }
-    if (++mDisplayTicks < kDisplayReinitialiseTicks)
-        return;
-    mDisplayTicks = 0;
-    for (const auto& display : mDisplays)
-        display->InitaliseDisplay();
+    if (mClockSourceDriver)
+        mClockSourceDriver->NewVeloxId(UBYTE(current));
 }
 
 void cSurface::CreateFindMe()
 {
     mFindMe = std::make_unique<cFindMe>(QStringLiteral("QRV Surface Find"),
                                         QString::fromLatin1(mIdentification->GetUnitName()));
-}
-
-std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
-{
-    std::vector<cMotorFaderUSBDriver*> drivers;
-    for (const auto& driver : mMotorFaders) {
-        if (driver)
-            drivers.push_back(driver.get());
-    }
-    return drivers;
-}
-
-void cSurface::SetSurfaceLock(bool locked)
-{
-    mSurfaceLocked = locked;
-    if (mSwitchLEDDriver)
-        mSwitchLEDDriver->SetSurfaceLock(locked);
-    if (mRotaryDriver)
-        mRotaryDriver->SetSurfaceLock(locked);
-    for (cMotorFaderUSBDriver* faders : GetMotorFaderUSBDrivers())
-        faders->SetSurfaceLock(locked);
-}
-
-void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
-{
-    mExpanders->LoadOfflineDevice(device);
-}
-
-// The surface's own objects go in the order below. The drivers and managers that the services,
-// the audio and the expanders objects hold go with their holder: the services before the
-// processing board they partly drive, the expander links before the channel mapper their inputs
-// talk to, the audio object, which holds that mapper, before the digital audio board.
-cSurface::~cSurface()
-{
-    if (mDigitalAudioUSB)
-        mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
-    mScreenStateEcho.reset();
-    mHomeKeyManager.reset();
-    mFindMe.reset();
-    mSceneSafeManager.reset();
-    mSceneManager.reset();
-    mSceneStorage.reset();
-    mSceneImportStorage.reset();
-    mSceneImportManager.reset();
-    if (mExpanders)
-        mExpanders->DestroyLinksAndStatusManagers();
-    mCustomMeteringManager.reset();
-    mLibraryFileManager.reset();
-    mPreferencesManager.reset();
-    mSouthSettingsConfigManager.reset();
-    mSouthProcessingConfigManager.reset();
-    mQuickNameManager.reset();
-    // The show file manager's scene archivers take themselves off the scene front end as they
-    // go, so it goes first: the other way round they would write into a deleted front end.
-    mShowFileManager.reset();
-    mSceneFrontEnd.reset();
-    {
-        const std::lock_guard<std::recursive_mutex> lock(mSurfaceMutex);
-        mChannelMapperDiscovery.reset();
-    }
-    for (auto& faders : mMotorFaders)
-        faders.reset();
-    mHardwareDiscovery.reset();
-    mIdentification.reset();
-    mChannelSelectorLite.reset();
-    mPreAmpOptionDiscovery.reset();
-    mBankSwitcherManager.reset();
-    mRotaryDriver.reset();
-    mTalkbackSettings.reset();
-    mSwitchLEDDriver.reset();
-    for (auto& display : mDisplays)
-        display.reset();
-    mDisplays.clear();
-    mVeloxDriver.reset();
-    mServices.reset();
-    mProcessingUSB.reset();
-    mExpanders.reset();
-    mAudio.reset();
-    mDigitalAudioUSB.reset();
-    mUserIdentification.reset();
-    for (auto& usb : mMotorUSB)
-        usb.reset();
-    mMIDIStripNameColourManager.reset();
-    mFaderCalibrationManager.reset();
-    mSoftRotaryManager.reset();
-    mSoftControlManager.reset();
-    mIPCtlrHolder.reset();
-    mSceneSelect.reset();
-    mCopyPasteResetManager.reset();
-    mMixAssignmentsCopyPasteResetManager.reset();
-    mCopyPasteResetSwitchInterpreter.reset();
-    cCopyPasteResetHelpers::DeleteInstance();
-    mSwitchManager.reset();
-    mRoleManager.reset();
-    mStorage.reset();
-    if (cSurfaceUserAccess::Instance() == this)
-        cSurfaceUserAccess::SetInstance(nullptr);
 }
 
 void cSurface::InitialEnquiryComplete(const char* rackPrefix)
@@ -342,11 +149,11 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), (prefix + "User Profile Manager").c_str());
     mUserIdentification->Init();
     TakeConfigurationCopies();
-    mExpanders->CreateRackAssignments(prefix.c_str());
+    CreateRackQSnakeAssignments(prefix);
     CreateStripModel();
     if (mChannelMapperDiscovery != nullptr)
         FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mVeloxDriver->GetFarEndId());
-    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mVeloxDriver->GetFarEndId()));
+    CreateClockFollowers(rackPrefix);
     if (mBankSwitcherManager != nullptr) {
         CreateBankSwitcherAssignments();
         CreateMeteringAssignments();
@@ -361,7 +168,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneFrontEnd->RoleProfileChanged();
     mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
                                                                   mEffectiveRecallFilter, mUpdateFilters, this);
-    mExpanders->CreateOptionCardObjects(*mStorage);
+    mPortBManager->CreateNetObjects(*mStorage);
 }
 
 void cSurface::CreateLibraryFileManager()
@@ -388,11 +195,11 @@ void cSurface::CreateStripModel()
     std::vector<cDisplayADriver*> displays;
     for (const std::unique_ptr<cDisplayADriver>& display : mDisplays)
         displays.push_back(display.get());
-    const cQSnakeStatusManager* surfaceStatus = mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE);
-    const cQSnakeStatusManager* rackStatus = mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK);
-    const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
+    const cQSnakeStatusManager* surfaceStatus = GetQSnakeStatusManager(QSNAKE_LOCATION_SURFACE);
+    const cQSnakeStatusManager* rackStatus = GetQSnakeStatusManager(QSNAKE_LOCATION_RACK);
+    const auto surfacePorts = GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
-    const auto rackPortStatus = mExpanders->GetRackPortStatusManagers();
+    const auto rackPortStatus = GetRackPortStatusManagers();
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(*rack, mSwitchLEDDriver.get(), displays,
                                                                   *mHardwareDiscovery, surfaceStatus, rackStatus,
                                                                   surfacePortStatus, rackPortStatus.data(), *mStorage);
@@ -408,7 +215,7 @@ void cSurface::CreateStripModel()
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
         cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
-        mPreAmpOptionDiscovery.get(), surfaceStatus, surfacePortStatus, &mExpanders->GetPortBManager());
+        mPreAmpOptionDiscovery.get(), surfaceStatus, surfacePortStatus, mPortBManager.get());
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
 }
 
@@ -417,12 +224,12 @@ void cSurface::CreateCopyPasteReset()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr || mBankSwitcherManager == nullptr)
         return;
-    const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
+    const auto surfacePorts = GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
         mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
-        mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE), mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK),
-        surfacePortStatus, mExpanders->GetRackPortStatusManagers().data());
+        GetQSnakeStatusManager(QSNAKE_LOCATION_SURFACE), GetQSnakeStatusManager(QSNAKE_LOCATION_RACK),
+        surfacePortStatus, GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
     mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
         mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), rack->GetInputConfiguration());
@@ -540,10 +347,14 @@ void cSurface::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice
         mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
     // The rack's locations stop here; the surface's own expanders also reach their inputs and
     // its router.
-    if (location >= QSNAKE_LOCATION_SURFACE)
-        mExpanders->QSnakeDeviceStatusChanged(location);
-    if (location >= QSNAKE_LOCATION_SURFACE)
-        mAudio->GetChannelMapperDriver().GetChannelMapper().QSnakeDeviceStatusChanged(location, device, type);
+    if (location < QSNAKE_LOCATION_SURFACE)
+        return;
+    if (location <= QSNAKE_LOCATION_SURFACE_IO_PORT_5) {
+        if (cSurfaceExpanderIO* io = mExpanderIO[location - QSNAKE_LOCATION_SURFACE].get())
+            io->GetAnalogueInputs().QSnakeDeviceStatusChanged();
+    }
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->GetChannelMapper().QSnakeDeviceStatusChanged(location, device, type);
 }
 
 void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
@@ -584,9 +395,9 @@ sSurfaceShowFiles cSurface::ShowFiles() const
     files.mCustomMetersDirectory = mDataDirectory + "/CustomMetering/";
     files.mQuickNameDirectory = mDataDirectory + "/QuickName/";
     files.mPreferencesFilePath = mPreferencesManager != nullptr ? mPreferencesManager->GetFilePath() : QString();
-    const cSurfaceServices::sFiles serviceFiles = cSurfaceServices::FilesIn(mDataDirectory);
-    files.mExternalAppTypePath = serviceFiles.mExternalAppTypePath;
-    files.mVGAViewportPositionPath = serviceFiles.mViewportOffsetPath;
+    const QDir folder(mDataDirectory);
+    files.mExternalAppTypePath = folder.filePath(kExternalAppTypeFile);
+    files.mVGAViewportPositionPath = folder.filePath(kViewportOffsetFile);
     // The owners live as long as the surface, which deletes the show file manager first.
     files.mLoadCustomMetering = [this](const QDir& folder) {
         if (mCustomMeteringManager != nullptr)
@@ -601,8 +412,8 @@ sSurfaceShowFiles cSurface::ShowFiles() const
             mPreferencesManager->LoadFromShowFile(stream);
     };
     files.mReloadExternalScreen = [this] {
-        if (mServices != nullptr)
-            mServices->GetExternalScreen().ReloadVGAViewportOffsetAndAppType();
+        if (mExternalScreen != nullptr)
+            mExternalScreen->ReloadVGAViewportOffsetAndAppType();
     };
     return files;
 }
@@ -677,14 +488,32 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
     for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
         mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
-    if (mAudio)
-        mAudio->SetRecallFilters(mEffectiveRecallFilter);
-    if (mServices)
-        mServices->SetRecallFilters(mEffectiveRecallFilter);
-    mExpanders->SetRecallFilters(mEffectiveRecallFilter);
+    if (mLEDBrightnessDriver)
+        mLEDBrightnessDriver->SetRecallFilter(mEffectiveRecallFilter.mOther.mSurfaceIllumination);
     if (mSoftControlManager != nullptr)
         for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
             mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
+    if (mMicPreDriver)
+        for (UWORD input = 0; input < cSurfaceMicPreDriver::kNumberOfInputs; ++input)
+            mMicPreDriver->SetRecallFilter(input, mEffectiveRecallFilter.mPreamp[input].mSafe);
+    // The preamp entries beyond the surface's own inputs go to its expander links' inputs in
+    // link order.
+    UWORD entry = cSurfaceMicPreDriver::kNumberOfInputs;
+    for (UBYTE link = SURFACE_EXPANDER_LINK; link <= SURFACE_PORT_B_SLOT_5; ++link) {
+        cSurfaceExpanderIO* io = mExpanderIO[link].get();
+        if (io == nullptr)
+            break;
+        const UWORD channels = cSurfaceExpanderIO::BanksOf(eSurfaceExpanderLink(link)).mChannels;
+        for (UWORD input = 0; input < channels && entry < cSurfaceSceneSafesOrRecallFilter::kNumberOfPreamps;
+             ++input, ++entry)
+            io->SetInputRecallFilter(input, mEffectiveRecallFilter.mPreamp[entry].mSafe);
+    }
+    if (mPortBManager)
+        for (UBYTE slot = 0; slot < kSurfaceSceneSafeNumberOfOptionCardSlots; ++slot)
+            mPortBManager->SetRecallFilter(slot, mEffectiveRecallFilter.mOther.mIOPortSetup[slot]);
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->GetChannelMapper().GetOutputPolarity().SetRecallFilter(
+            mEffectiveRecallFilter.mOther.mOutputPolarity);
     // Each remote controller safe in the scene safes keeps its settings over a recall.
     if (mIPCtlrHolder != nullptr)
         mIPCtlrHolder->SetRecallFilter(mEffectiveRecallFilter.mIPControllers);
@@ -701,9 +530,14 @@ void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
 void cSurface::SetScenePreviewMode(bool on)
 {
     mHardwareOffline = on;
-    if (mAudio)
-        mAudio->SetScenePreviewMode(on);
-    mExpanders->SetScenePreviewMode(on);
+    if (mDigitalAudioUSB)
+        mDigitalAudioUSB->SetHardwareOffline(on);
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->GetChannelMapper().SetScenePreview(on);
+    if (mMicPreDriver)
+        mMicPreDriver->SetHardwareOffline(on);
+    if (mExpanderIO[SURFACE_EXPANDER_LINK])
+        mExpanderIO[SURFACE_EXPANDER_LINK]->GetAnalogueInputs().SetHardwareOffline(on);
 }
 
 const char* cSurface::GetOptionCardSceneObjectName(UBYTE slot) const

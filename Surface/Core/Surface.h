@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,10 +35,27 @@ class cSurfaceSwitchManager;
 class cSurfaceVeloxDriver;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
-class cSurfaceAudio;
-class cSurfaceExpanders;
-class cSurfaceServices;
 class cUSBManager;
+class cExternalScreenNetObject;
+class cLEDBrightnessUSBDriver;
+class cPortBPlusManager;
+class cPortBPlusQSnakeDriver;
+class cQSnakeDeviceManager;
+class cQSnakeDriver;
+class cSurfaceAESSampleRateSelectorDriver;
+class cSurfaceChannelMapperUSBDriver;
+class cSurfaceClockSourceSelectorDriver;
+class cSurfaceDigitalInputDriver;
+class cSurfaceExpanderIO;
+class cSurfaceHSLinkStatusDriver;
+class cSurfaceMacAddressManager;
+class cSurfaceMicPreDriver;
+class cSurfaceMIDIManager;
+class cSurfacePSUStatusMonitor;
+class cSurfaceUSBAudioDriver;
+class cSurfaceWordClockOutSelectorDriver;
+class cWordClockBNCController;
+enum eSurfaceExpanderLink : UBYTE;
 class cFindMe;
 class cChannelSelectorLite;
 class cCopyPasteResetManager;
@@ -83,7 +101,7 @@ struct sSurfaceSettings
 
 // The root of the surface side: builds its boards and scene objects at construction and the
 // objects that need the rack (the fader banks among them) once the rack has answered the initial
-// enquiry, owns them and deletes them in reverse order. It is the host of the surface scene
+// enquiry, owns them and deletes them in its teardown order. It is the host of the surface scene
 // manager: a recall's filters, an update's scope and preview reach the surface's objects through
 // it. To the scene front end and the surface's keys it answers for the user's permissions and
 // role and tells the user of refusals.
@@ -197,10 +215,21 @@ public:
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cNameColourManager* GetMIDIStripNameColourManager() const { return mMIDIStripNameColourManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
-    cSurfaceAudio* GetAudio() const { return mAudio.get(); }
-    cSurfaceServices* GetServices() const { return mServices.get(); }
     cSurfaceVeloxDriver& GetVeloxDriver() const { return *mVeloxDriver; }
-    cSurfaceExpanders& GetExpanders() const { return *mExpanders; }
+    cSurfaceChannelMapperUSBDriver* GetChannelMapperDriver() const { return mChannelMapperDriver.get(); }
+    cSurfaceMicPreDriver* GetMicPreDriver() const { return mMicPreDriver.get(); }
+    cLEDBrightnessUSBDriver* GetLEDBrightnessDriver() const { return mLEDBrightnessDriver.get(); }
+    // Null until the initial enquiry is complete.
+    cSurfaceClockSourceSelectorDriver* GetClockSourceDriver() const { return mClockSourceDriver.get(); }
+    cWordClockBNCController* GetWordClockBNCController() const { return mWordClockBNCController.get(); }
+    // The status manager of an expander location; null for a location beyond the last.
+    cQSnakeStatusManager* GetQSnakeStatusManager(eQSnakeLocation location) const;
+    // The inputs and outputs of one of the surface's expander links; null once they are gone.
+    cSurfaceExpanderIO* GetExpanderIO(eSurfaceExpanderLink link) const;
+    // The expander links with their inputs and outputs go, before the router they feed; the
+    // status managers stay for whoever holds them. For a host whose own objects take the links'
+    // names.
+    void DestroyExpanderLinks();
     // The unit at the far end of the high-capacity link changed: what follows the rack moves.
     void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current);
     cScreenStateEcho* GetScreenStateEcho() const { return mScreenStateEcho.get(); }
@@ -255,10 +284,34 @@ public:
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControlManager.get(); }
 
 private:
+    static constexpr UBYTE kNumberOfQSnakeLocations = 7;
+    // The digital audio board's pin that is low from the start of the surface's construction until
+    // its end, and again from the start of its teardown.
+    static constexpr UBYTE kDigitalAudioReadyPin = 21;
+    // The files of the data folder the board services keep their settings in.
+    static constexpr const char* kUSBAudioPlaybackModeFile = "USBAudioPlaybackMode.dat";
+    static constexpr const char* kViewportOffsetFile = "VGAPosition";
+    static constexpr const char* kExternalAppTypeFile = "ExternalAppSetting.dat";
+
     void CreateBoards(const sSurfaceSettings& settings);
     void NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure);
-    // The expander links of the surface and of its ports 4 and 5, with their inputs and outputs.
+    // The option card slots of ports 4 and 5 and the status managers of the seven expander
+    // locations, which the router asks which card feeds a source.
+    void CreateQSnakeStatusManagers();
+    // The router with its output polarity, the AES rate, the local preamps and the AES inputs.
+    void CreateSurfaceAudio();
+    // Link MAC addresses, power and link status, LED brightness, MIDI in, the USB audio player
+    // and recorder, and the external screen settings.
+    void CreateServices();
+    // The expander links of the surface and of its ports 4 and 5, with their inputs and outputs,
+    // and the status managers of those locations linked to the links' records.
     void CreateExpanderLinks();
+    // The status managers of the rack's locations follow the rack's links' records.
+    void CreateRackQSnakeAssignments(const std::string& rackPrefix);
+    // The rack's clock source and word clock followers, and the surface's word clock connector.
+    void CreateClockFollowers(const char* rackPrefix);
+    std::array<cQSnakeStatusManager*, 2> GetSurfacePortStatusManagers() const;
+    std::array<const cQSnakeStatusManager*, 3> GetRackPortStatusManagers() const;
     // The screens' push rotaries and their keys' lights.
     void CreateScreenKeyLinks();
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
@@ -305,10 +358,29 @@ private:
     std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
-    std::unique_ptr<cSurfaceExpanders> mExpanders;
-    std::unique_ptr<cSurfaceAudio> mAudio;
-    std::unique_ptr<cSurfaceServices> mServices;
+    std::unique_ptr<cPortBPlusManager> mPortBManager;
+    std::unique_ptr<cQSnakeStatusManager> mQSnakeStatusManagers[kNumberOfQSnakeLocations];
+    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
+    std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRateDriver;
+    std::unique_ptr<cSurfaceMicPreDriver> mMicPreDriver;
+    std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputDriver;
+    std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
+    std::unique_ptr<cSurfacePSUStatusMonitor> mPSUStatusMonitor;
+    std::unique_ptr<cSurfaceHSLinkStatusDriver> mHSLinkStatusDriver;
+    std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightnessDriver;
+    std::unique_ptr<cSurfaceMIDIManager> mMIDIManager;
+    std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
+    std::unique_ptr<cExternalScreenNetObject> mExternalScreen;
     std::unique_ptr<cSurfaceVeloxDriver> mVeloxDriver;
+    std::unique_ptr<cQSnakeDriver> mQSnakeDriver;
+    std::unique_ptr<cQSnakeDeviceManager> mQSnakeDeviceManager;
+    std::unique_ptr<cPortBPlusQSnakeDriver> mPortBQSnakeDrivers[2];
+    std::unique_ptr<cQSnakeDeviceManager> mPortBQSnakeDeviceManagers[2];
+    // The surface's own expander link, then port B slots 4 and 5.
+    std::unique_ptr<cSurfaceExpanderIO> mExpanderIO[3];
+    std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSourceDriver;
+    std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOutDriver;
+    std::unique_ptr<cWordClockBNCController> mWordClockBNCController;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;

@@ -4,7 +4,7 @@
 #include "KVNet/QT/FindMe.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/USBManager.h"
-#include "Surface/Core/Audio/SurfaceExpanders.h"
+#include "Surface/Core/Audio/SurfaceExpanderIO.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
@@ -16,6 +16,8 @@
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -229,7 +232,7 @@ TEST(SurfaceRootTest, TheExpanderStatusManagersFollowTheirLinks)
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.mLink);
-        const cQSnakeStatusManager* status = model.Surface().GetExpanders().GetStatusManager(test.mLocation);
+        const cQSnakeStatusManager* status = model.Surface().GetQSnakeStatusManager(test.mLocation);
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->GetLocation(), test.mLocation);
         for (UWORD position = 0; position < cQSnakeStatusManager::kNumberOfDevices; ++position)
@@ -237,7 +240,35 @@ TEST(SurfaceRootTest, TheExpanderStatusManagersFollowTheirLinks)
     }
     EXPECT_EQ(model.System().Log().CountErrors("Can't find"), 0);
     for (eSurfaceExpanderLink link : {SURFACE_EXPANDER_LINK, SURFACE_PORT_B_SLOT_4, SURFACE_PORT_B_SLOT_5})
-        EXPECT_NE(model.Surface().GetExpanders().GetIO(link), nullptr);
+        EXPECT_NE(model.Surface().GetExpanderIO(link), nullptr);
+}
+
+// The preamp entries of a recall filter past the surface's own eight inputs belong to its
+// expander links' inputs, the link's 32 first, then port B slot 4's 128 and slot 5's 128.
+TEST(SurfaceRootTest, TheRecallFiltersPreampEntriesReachTheExpanderLinksInputsInLinkOrder)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    const struct
+    {
+        UWORD mEntry;
+        eSurfaceExpanderLink mLink;
+        UWORD mInput;
+    } cases[] = {
+        {8, SURFACE_EXPANDER_LINK, 0},   {39, SURFACE_EXPANDER_LINK, 31}, {40, SURFACE_PORT_B_SLOT_4, 0},
+        {167, SURFACE_PORT_B_SLOT_4, 127}, {168, SURFACE_PORT_B_SLOT_5, 0}, {295, SURFACE_PORT_B_SLOT_5, 127},
+    };
+    cSurfaceSceneSafesOrRecallFilter filter;
+    for (const auto& test : cases)
+        filter.mPreamp[test.mEntry].mSafe = true;
+    model.Surface().SetRecallFiltersAndRoleID(filter, 0);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mEntry);
+        const cSurfaceExpanderIO* io = model.Surface().GetExpanderIO(test.mLink);
+        ASSERT_NE(io, nullptr);
+        EXPECT_TRUE(io->GetAnalogueInputs().GetRecallFilter(test.mInput));
+        EXPECT_FALSE(io->GetAnalogueInputs().GetRecallFilter(UWORD(test.mInput ^ 1))) << "its neighbour";
+    }
+    EXPECT_FALSE(model.System().Log().HasError("Invalid Port Number"));
 }
 
 // Every block the surface takes lies inside its half megabyte of storage, and a larger file that
@@ -258,6 +289,58 @@ TEST(SurfaceRootTest, TheStorageHoldsEveryBlockAndReadsALargerFile)
     EXPECT_FALSE(model.Manager().GetShowPeakBand()) << "the stored setting is kept";
     model.RestartWithStorage([length](QByteArray& contents) { EXPECT_EQ(contents.size(), length); });
     EXPECT_FALSE(model.Manager().GetShowPeakBand());
+}
+
+// What places a memory file's blocks: where its last set byte lies, how many runs of set bytes it
+// holds, and its digest. A block that moved or changed its size changes one of them.
+std::vector<std::string> StorageLayout(const QByteArray& contents)
+{
+    int runs = 0;
+    int end = 0;
+    for (int at = 0; at < contents.size(); ++at) {
+        if (contents[at] == '\0')
+            continue;
+        if (at == 0 || contents[at - 1] == '\0')
+            ++runs;
+        end = at + 1;
+    }
+    char used[32];
+    std::snprintf(used, sizeof(used), "used 0x%05x", end);
+    return {used, "runs " + std::to_string(runs),
+            "sha1 " + QCryptographicHash::hash(contents, QCryptographicHash::Sha1).toHex().toStdString()};
+}
+
+// Every driver and manager finds its block of the memory file where the earlier builds put it:
+// the file a fresh surface of each type writes, built and past the rack's answer, matches the
+// layout kept for that type. SURFACE_ROOT_WRITE_GOLDEN=1 writes the layouts anew, only for a
+// deliberate change of what the file holds.
+TEST(SurfaceRootTest, EveryUnitTypeKeepsItsMemoryFileLayout)
+{
+    for (eUnitType type : kUnitTypes) {
+        SCOPED_TRACE(int(type));
+        QByteArray written;
+        {
+            cSurfaceModel model(type);
+            model.RestartWithStorage([&written](QByteArray& contents) { written = contents; });
+        }
+        ASSERT_EQ(written.size(), int(cSurface::kStorageSize));
+        const std::vector<std::string> layout = StorageLayout(written);
+        const std::string path = std::string(SURFACE_ROOT_GOLDEN_DIR) + "/storage-" + std::to_string(int(type)) + ".txt";
+        if (qEnvironmentVariableIsSet("SURFACE_ROOT_WRITE_GOLDEN")) {
+            std::ofstream out(path);
+            for (const std::string& line : layout)
+                out << line << '\n';
+        }
+        std::ifstream in(path);
+        std::vector<std::string> golden;
+        for (std::string line; std::getline(in, line);)
+            golden.push_back(line);
+        ASSERT_FALSE(golden.empty()) << path;
+        const auto differ = std::mismatch(golden.begin(), golden.end(), layout.begin(), layout.end());
+        EXPECT_TRUE(differ.first == golden.end() && differ.second == layout.end())
+            << "kept " << (differ.first != golden.end() ? *differ.first : "nothing more") << ", written "
+            << (differ.second != layout.end() ? *differ.second : "nothing more");
+    }
 }
 
 } // namespace

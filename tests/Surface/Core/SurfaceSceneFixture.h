@@ -4,7 +4,6 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/SceneData.h"
-#include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/Surface.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -108,7 +107,7 @@ protected:
         mSurface = std::make_unique<cSurface>(settings);
         mSystem.DeliverAll();
         // The tests' own objects stand for the expanders' inputs and outputs.
-        mSurface->GetExpanders().DestroyLinks();
+        mSurface->DestroyExpanderLinks();
         mSystem.DeliverAll();
     }
     cSurfaceSceneObject& AddObject(const std::string& name, std::vector<UBYTE> status)

@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
-#include "Surface/Core/Audio/SurfaceAudio.h"
 #include "StageBox/Core/Hardware/MicPreLookup.h"
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
@@ -13,7 +12,6 @@
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
-#include "Surface/Core/Services/SurfaceServices.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
@@ -56,9 +54,9 @@ TEST_F(SurfaceTest, TheEffectiveFilterJoinsGlobalSceneAndRoleSafes)
 
 TEST_F(SurfaceTest, RecallFiltersAndScenePreviewReachTheSurfacesAudioAndBrightness)
 {
-    cSurfaceOutputPolarity& polarity = mSurface->GetAudio()->GetChannelMapperDriver().GetChannelMapper().GetOutputPolarity();
-    cLEDBrightnessNetObject& brightness = mSurface->GetServices()->GetLEDBrightnessDriver().GetNetObject();
-    cSurfaceMicPreDriver& micPre = mSurface->GetAudio()->GetMicPreDriver();
+    cSurfaceOutputPolarity& polarity = mSurface->GetChannelMapperDriver()->GetChannelMapper().GetOutputPolarity();
+    cLEDBrightnessNetObject& brightness = mSurface->GetLEDBrightnessDriver()->GetNetObject();
+    cSurfaceMicPreDriver& micPre = *mSurface->GetMicPreDriver();
     std::vector<UBYTE> polarityRecord(cSurfaceOutputPolarity::kRecordLength, 1);
     polarityRecord[0] = cSurfaceOutputPolarity::kRecordVersion;
     const std::vector<UBYTE> brightnessRecord = {1, 0, 100, 0, 20, 2, 0, 2, 0, 2, 0, 2, 0};
@@ -84,7 +82,7 @@ TEST_F(SurfaceTest, RecallFiltersAndScenePreviewReachTheSurfacesAudioAndBrightne
 
     // A previewed scene's gains must not reach the preamps or the router.
     micPre.SetGain(2, 20 * 256);
-    const cSurfaceChannelMapper& router = mSurface->GetAudio()->GetChannelMapperDriver().GetChannelMapper();
+    const cSurfaceChannelMapper& router = mSurface->GetChannelMapperDriver()->GetChannelMapper();
     const SLONG compensated = router.GetCoefficient(6).mValue;
     mSurface->SetScenePreviewMode(true);
     micPre.SetGain(2, 40 * 256);
@@ -151,7 +149,7 @@ TEST_F(SurfaceTest, TheLinksFarEndMovesTheClockSourceAndServicesKeepTheirFilesBe
 {
     mSurface->InitialEnquiryComplete("");
     mSystem.DeliverAll();
-    cSurfaceClockSourceSelectorDriver& clock = *mSurface->GetAudio()->GetClockSourceDriver();
+    cSurfaceClockSourceSelectorDriver& clock = *mSurface->GetClockSourceDriver();
     clock.SetClkConfigByte(11);
     cSurfaceVeloxDriver& velox = mSurface->GetVeloxDriver();
     velox.SetFarEndVeloxId(eVeloxConnection(2));
@@ -170,7 +168,7 @@ TEST_F(SurfaceTest, TheEnquiryMakesTheSurfacesWordClockBNCController)
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Word Clock BNC controller"), nullptr);
     mSurface->InitialEnquiryComplete("");
     mSystem.DeliverAll();
-    const cWordClockBNCController* controller = mSurface->GetAudio()->GetWordClockBNCController();
+    const cWordClockBNCController* controller = mSurface->GetWordClockBNCController();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Word Clock BNC controller"), controller);
     EXPECT_EQ(controller->GetPortPin(), 3);

@@ -23,7 +23,6 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "Surface/Core/Services/LEDBrightness.h"
-#include "Surface/Core/Services/SurfaceServices.h"
 #include "Surface/Core/Surface.h"
 #include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NamePopup.h"
@@ -61,7 +60,7 @@ cUINameColourManager& Names()
 
 cLEDBrightnessNetObject& SurfaceBrightness(cSurface& surface)
 {
-    return surface.GetServices()->GetLEDBrightnessDriver().GetNetObject();
+    return surface.GetLEDBrightnessDriver()->GetNetObject();
 }
 
 // The name and colour form and the brightness form in a holder of the running window, whose
