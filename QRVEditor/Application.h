@@ -89,6 +89,10 @@ public:
     // The rack's files where the program keeps them; MIDI over TCP listens where the unit's own
     // messaging does.
     sRKBoxSettings GetRackSettings() const override;
+    // The surface's files where the program keeps them.
+    sSurfaceSettings GetSurfaceSettings() const override;
+    cSurfaceApplicationInterface* GetSurfaceApplication() override { return this; }
+    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const override;
     cUserInterfaceDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     cUserInterfaceDialog* GetSettingsUserInterfaceDialog() const { return GetUserInterfaceDialog(); }
     cUserInterfaceDialog* GetExternalUserInterfaceDialog() const { return nullptr; }

@@ -5,6 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "KVNet/QT/FindMe.h"
+#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -101,11 +102,21 @@ sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& config
 // so the order below is the file's layout: the surface's memory files written by earlier
 // versions of the editor hold their blocks in this order, and a manager made earlier or later
 // would find another's block and start from its defaults, losing what the person had set.
-cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mLibraryFiles)
+namespace {
+
+sSurfaceSettings SettingsOf(const cApplicationBase* application)
 {
+    return application != nullptr ? application->GetSurfaceSettings() : sSurfaceSettings();
+}
+
+} // namespace
+
+cSurface::cSurface(cApplicationBase* application) : mLibraryFiles(SettingsOf(application).mLibraryFiles)
+{
+    const sSurfaceSettings settings = SettingsOf(application);
     cSurfaceUserAccess::SetInstance(this);
     mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mSRAMFilePath, kStorageSize, false, true);
-    CreateBoards(settings);
+    CreateBoards(application, settings);
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE);
     mSceneManager = std::make_unique<cQRVSurfaceSceneManager>(kSurfaceSceneManagerName, *mSceneStorage, *this);
     mSceneImportStorage =
@@ -117,7 +128,7 @@ cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mL
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
-    mExpanders = std::make_unique<cSurfaceExpanders>(*mDigitalAudioUSB, this);
+    mExpanders = std::make_unique<cSurfaceExpanders>(*mDigitalAudioUSB, application);
     mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage,
                                              mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE),
                                              mExpanders->GetSurfacePortStatusManagers());
@@ -163,14 +174,15 @@ void cSurface::NoteBoardFailure(const cUSBManager& manager, eHardwareFailure fai
         mHardwareFailure = failure;
 }
 
-void cSurface::CreateBoards(const sSurfaceSettings& settings)
+void cSurface::CreateBoards(cApplicationBase* application, const sSurfaceSettings& settings)
 {
     // No board device is opened: every manager runs without one.
     mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing", "Version 2.6");
     NoteBoardFailure(*mProcessingUSB, HARDWARE_FAILED_SURFACE_PROCESSING_BOARD);
     mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(*mProcessingUSB);
     const eUnitType type = mHardwareDiscovery->GetUnitType();
-    mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
+    mIdentification = std::make_unique<cSurfaceIdentification>(
+        application != nullptr ? application->GetSurfaceApplication() : nullptr, this, type, settings.mIdentityFiles);
     mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
     mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio", "Version 3.0");
     NoteBoardFailure(*mDigitalAudioUSB, HARDWARE_FAILED_SURFACE_AUDIO_BOARD);

@@ -5,6 +5,7 @@
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceSettings.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class cApplicationBase;
 class cBankSwitcherManager;
 class cDisplayADriver;
 class cFaderCalibrationManager;
@@ -65,22 +67,6 @@ class cUSBHotPlugFileManager;
 struct sShowFileLocations;
 struct sSurfaceShowFiles;
 
-// Where the surface keeps what it must find again after a restart.
-struct sSurfaceSettings
-{
-    // The surface's battery-backed memory file.
-    QString mSRAMFilePath;
-    // The identity's files: unit name, the rack's host name and offline mode, network settings.
-    sSurfaceIdentityFiles mIdentityFiles;
-    // The data folder of the USB audio mode and the external screen files; empty: the folder of
-    // the battery-backed memory file.
-    QString mDataDirectory;
-    // Told of shutdown and cancel requests; may be null.
-    cSurfaceApplicationInterface* mApplication = nullptr;
-    // The processing libraries' files; without a user file the surface keeps no libraries.
-    sLibraryFileLocations mLibraryFiles;
-};
-
 // The root of the surface side: builds its boards and scene objects at construction and the
 // objects that need the rack (the fader banks among them) once the rack has answered the initial
 // enquiry, owns them and deletes them in reverse order. It is the host of the surface scene
@@ -98,7 +84,10 @@ class cSurface : public cSurfaceSceneHost,
 public:
     static constexpr qint64 kStorageSize = 0x80000;
 
-    explicit cSurface(const sSurfaceSettings& settings);
+    // The application is seen through its base, the class the surface libraries can see: the
+    // surface reads its settings from it, makes its identity with it and gives it the expander
+    // status managers' news, which it hands back to the surface. It may be null in a test.
+    explicit cSurface(cApplicationBase* application);
     virtual ~cSurface();
 
     cSurface(const cSurface&) = delete;
@@ -255,7 +244,7 @@ public:
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControlManager.get(); }
 
 private:
-    void CreateBoards(const sSurfaceSettings& settings);
+    void CreateBoards(cApplicationBase* application, const sSurfaceSettings& settings);
     void NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure);
     // The expander links of the surface and of its ports 4 and 5, with their inputs and outputs.
     void CreateExpanderLinks();

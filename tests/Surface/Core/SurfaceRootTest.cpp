@@ -12,6 +12,7 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -168,9 +169,9 @@ TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEn
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
             QSettings().setValue("Setup/ConsoleID", int(type));
             const std::set<std::string> before = RegisteredNames();
-            sSurfaceSettings settings;
-            settings.mSRAMFilePath = storage.Path();
-            auto surface = std::make_unique<cSurface>(settings);
+            cSurfaceTestApplication application;
+            application.mSettings.mSRAMFilePath = storage.Path();
+            auto surface = application.MakeSurface();
             system.DeliverAll();
             std::set<std::string> built;
             const std::set<std::string> all = RegisteredNames();

@@ -6,6 +6,7 @@
 #include "QRVCommon/SceneData.h"
 #include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/Surface.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -103,9 +104,8 @@ protected:
     void StartSurface()
     {
         mSurface.reset();
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mFile.Path();
-        mSurface = std::make_unique<cSurface>(settings);
+        mApplication.mSettings.mSRAMFilePath = mFile.Path();
+        mSurface = mApplication.MakeSurface();
         mSystem.DeliverAll();
         // The tests' own objects stand for the expanders' inputs and outputs.
         mSurface->GetExpanders().DestroyLinks();
@@ -137,7 +137,8 @@ protected:
     cKVNetTestSystem mSystem;
     cTemporaryStorageFile mFile;
     QTemporaryDir mRoot;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mApplication;
+    cSurfaceTestApplication::tSurface mSurface;
     std::unique_ptr<cRecordingNetObject> mClient;
     std::vector<std::unique_ptr<cSurfaceSceneObject>> mObjects;
 };

@@ -1,0 +1,37 @@
+#include "tests/Surface/SurfaceTestApplication.h"
+
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
+#include "Surface/Core/Surface.h"
+
+void cSurfaceTestApplication::sSurfaceDeleter::operator()(cSurface* surface) const
+{
+    if (mApplication != nullptr && mApplication->mSurface == surface)
+        mApplication->mSurface = nullptr;
+    delete surface;
+}
+
+cSurfaceTestApplication::tSurface cSurfaceTestApplication::MakeSurface()
+{
+    tSurface surface(new cSurface(this), sSurfaceDeleter{this});
+    mSurface = surface.get();
+    return surface;
+}
+
+const cSurfaceHardwareDiscoveryBase* cSurfaceTestApplication::GetSurfaceHardwareDiscovery() const
+{
+    return mSurface != nullptr ? mSurface->GetSurfaceHardwareDiscovery() : mHardware;
+}
+
+void cSurfaceTestApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device,
+                                                         eQSnakeUnitType type)
+{
+    if (mSurface != nullptr)
+        mSurface->QSnakeDeviceStatusChanging(location, device, type);
+}
+
+void cSurfaceTestApplication::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device,
+                                                        eQSnakeUnitType type)
+{
+    if (mSurface != nullptr)
+        mSurface->QSnakeDeviceStatusChanged(location, device, type);
+}
