@@ -432,9 +432,9 @@ void cSurface::CreateCopyPasteReset()
     const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
-        mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
-        mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE), mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK),
-        surfacePortStatus, mExpanders->GetRackPortStatusManagers().data());
+        mChannelMapperDiscovery.get(), mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE),
+        mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK), surfacePortStatus,
+        mExpanders->GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
     mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
         mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), rack->GetInputConfiguration());
