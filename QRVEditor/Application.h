@@ -109,7 +109,7 @@ public:
 
     const cUserProfile* GetCurrentUserProfile() const;
     bool GetCurrentUserPermission(eUserPermissions permission) const;
-    UBYTE GetCurrentRoleID() const;
+    UBYTE GetCurrentRoleID() const override;
     void DisableScreenTransition(bool disable);
 
     // The two machines (queued requests, applied in the main thread's event loop).

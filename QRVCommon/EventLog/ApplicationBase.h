@@ -52,6 +52,8 @@ public:
     // The surface's hardware description, from the surface root; null without one. The libraries
     // below the editor cannot call the surface root, so they reach its hardware through here.
     virtual const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const { return nullptr; }
+    // The surface's current role (0: none), in which its scene keys recall.
+    virtual UBYTE GetCurrentRoleID() const { return 0; }
 
     void QSnakeDeviceStatusChanging(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
     void QSnakeDeviceStatusChanged(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}

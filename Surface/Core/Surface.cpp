@@ -89,13 +89,6 @@ const std::vector<UBYTE> kDisplayAddresses[6] = {
     {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
     {3, 4, 5, 6, 7, 14}};
 
-sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& configuration)
-{
-    sIPStereoConfigurationData pairs;
-    std::copy(std::begin(configuration.mIsStereo), std::end(configuration.mIsStereo), std::begin(pairs.mIsStereo));
-    return pairs;
-}
-
 } // namespace
 
 // Every driver and manager that keeps settings takes its block of the memory file as it is made,
@@ -465,14 +458,11 @@ void cSurface::CreateSoftControlManager()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr)
         return;
-    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
-        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), rack->GetUnitPrefix(),
-        rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mUpdateFilters);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
 {
-    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (changed) {
         if (mChannelMapperDiscovery != nullptr)
             mChannelMapperDiscovery->NewMixerConfiguration();
@@ -480,8 +470,8 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
             mBankSwitcherManager->NewMixerConfiguration(showRecalling);
         if (mChannelSelectorLite != nullptr)
             mChannelSelectorLite->NewMixerConfiguration();
-        if (mSoftControlManager != nullptr && rack != nullptr)
-            mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+        if (mSoftControlManager != nullptr)
+            mSoftControlManager->MixerConfigurationChanged(showRecalling);
         if (mCopyPasteResetManager != nullptr)
             mCopyPasteResetManager->NewMixerConfiguration();
         if (mIPCtlrHolder != nullptr)
@@ -515,7 +505,7 @@ void cSurface::NewInputConfiguration()
         mChannelSelectorLite->NewInputStereoConfiguration();
     TakeConfigurationCopies();
     if (mSoftControlManager != nullptr)
-        mSoftControlManager->InputConfigurationChanged(StereoPairs(mInputConfiguration));
+        mSoftControlManager->InputConfigurationChanged();
     if (mCopyPasteResetManager != nullptr)
         mCopyPasteResetManager->NewInputConfiguration();
     if (mMixAssignmentsCopyPasteResetManager != nullptr)

@@ -22,6 +22,11 @@ const cSurfaceHardwareDiscoveryBase* cSurfaceTestApplication::GetSurfaceHardware
     return mSurface != nullptr ? mSurface->GetSurfaceHardwareDiscovery() : mHardware;
 }
 
+UBYTE cSurfaceTestApplication::GetCurrentRoleID() const
+{
+    return mSurface != nullptr ? mSurface->GetCurrentRoleID() : mRole;
+}
+
 void cSurfaceTestApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device,
                                                          eQSnakeUnitType type)
 {

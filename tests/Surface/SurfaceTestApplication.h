@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/SurfaceSettings.h"
@@ -10,9 +11,9 @@ class cSurface;
 class cSurfaceHardwareDiscoveryBase;
 
 // The application as a surface root sees it: it names the surface's files, answers for the
-// surface's hardware from the surface it is told of (or from a layout of the test's own when
-// there is none), and hands the expander status managers' news to that surface, as the
-// program's application does.
+// surface's hardware and role from the surface it is told of (or from a layout and role of the
+// test's own when there is none), and hands the expander status managers' news to that surface,
+// as the program's application does.
 class cSurfaceTestApplication : public cApplicationBase
 {
 public:
@@ -30,6 +31,7 @@ public:
     sSurfaceSettings GetSurfaceSettings() const override { return mSettings; }
     cSurface* GetSurfaceModel() override { return mSurface; }
     const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const override;
+    UBYTE GetCurrentRoleID() const override;
     void TickEvent() override {}
 
     void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
@@ -40,4 +42,6 @@ public:
     cSurface* mSurface = nullptr;
     // The hardware answered while there is no surface.
     const cSurfaceHardwareDiscoveryBase* mHardware = nullptr;
+    // The role answered while there is no surface.
+    UBYTE mRole = 0;
 };
