@@ -27,10 +27,12 @@ UBYTE cSurfaceTestApplication::GetCurrentRoleID() const
     return mSurface != nullptr ? mSurface->GetCurrentRoleID() : mRole;
 }
 
+// As the program's application: the surface hears the coming change of its own locations only,
+// and the change made of every location.
 void cSurfaceTestApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device,
                                                          eQSnakeUnitType type)
 {
-    if (mSurface != nullptr)
+    if (mSurface != nullptr && location >= QSNAKE_LOCATION_SURFACE)
         mSurface->QSnakeDeviceStatusChanging(location, device, type);
 }
 
