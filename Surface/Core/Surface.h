@@ -30,7 +30,6 @@ class cIPCtlrSurfaceManagerHolder;
 class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
 class cRotaryUSBDriver;
-class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
 class cSurfaceSwitchManager;
 class cSurfaceVeloxDriver;
@@ -86,7 +85,8 @@ public:
 
     // The application is seen through its base, the class the surface libraries can see: the
     // surface reads its settings from it, makes its identity with it and gives it the expander
-    // status managers' news, which it hands back to the surface. It may be null in a test.
+    // status managers' news, which it hands back to the surface. Without one the surface is
+    // built on default settings and its identity tells no one of requests.
     explicit cSurface(cApplicationBase* application);
     virtual ~cSurface();
 
