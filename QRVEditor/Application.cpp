@@ -59,6 +59,7 @@
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
@@ -216,7 +217,7 @@ sRKBoxSettings cApplication::GetRackSettings() const
     return rack;
 }
 
-void cApplication::CreateSides()
+sSurfaceSettings cApplication::GetSurfaceSettings() const
 {
     sSurfaceSettings surface;
     surface.mSRAMFilePath = cFileLocations::SurfaceSRAMFilePath();
@@ -225,15 +226,24 @@ void cApplication::CreateSides()
     surface.mIdentityFiles.mStageBoxOfflineModeFilePath = cFileLocations::StageBoxOfflineModeFilePath();
     surface.mIdentityFiles.mNetworkInterfacesFilePath = cFileLocations::NetworkInterfacesFilePath();
     surface.mDataDirectory = cFileLocations::DataDirectory();
-    surface.mApplication = this;
     surface.mLibraryFiles = cLibraryFileManager::ProgramLocations();
+    return surface;
+}
+
+const cSurfaceHardwareDiscoveryBase* cApplication::GetSurfaceHardwareDiscovery() const
+{
+    return mSurface ? mSurface->GetSurfaceHardwareDiscovery() : nullptr;
+}
+
+void cApplication::CreateSides()
+{
     QDir().mkpath(cFileLocations::PersistentDataDirectory());
     cMessagesPollLocker locker;
     mRKBox = std::make_unique<cRKBox>(this);
     // The rack roots the scene folders in its data folder alone; the surface's scene import needs
     // its own folder as well.
     cSceneFolders::SetRoots(cFileLocations::DataDirectory(), cFileLocations::TempSceneImportDirectory());
-    mSurface = std::make_unique<cSurface>(surface);
+    mSurface = std::make_unique<cSurface>(this);
     if (cSurfaceIdentification* identification = mSurface->GetIdentification())
         identification->SetBootStatus(HARDWARE_OKAY);
 }

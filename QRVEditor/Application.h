@@ -89,6 +89,10 @@ public:
     // The rack's files where the program keeps them; MIDI over TCP listens where the unit's own
     // messaging does.
     sRKBoxSettings GetRackSettings() const override;
+    // The surface's files where the program keeps them.
+    sSurfaceSettings GetSurfaceSettings() const override;
+    cSurfaceApplicationInterface* GetSurfaceApplication() override { return this; }
+    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const override;
     cUserInterfaceDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     cUserInterfaceDialog* GetSettingsUserInterfaceDialog() const { return GetUserInterfaceDialog(); }
     cUserInterfaceDialog* GetExternalUserInterfaceDialog() const { return nullptr; }
@@ -105,7 +109,7 @@ public:
 
     const cUserProfile* GetCurrentUserProfile() const;
     bool GetCurrentUserPermission(eUserPermissions permission) const;
-    UBYTE GetCurrentRoleID() const;
+    UBYTE GetCurrentRoleID() const override;
     void DisableScreenTransition(bool disable);
 
     // The two machines (queued requests, applied in the main thread's event loop).

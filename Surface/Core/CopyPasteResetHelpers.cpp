@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/ChannelMapperBase.h"
+#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -26,6 +27,13 @@ const cStageBoxDiscoveryObjectBase* Rack()
     return cDiscovery::Instance()->GetStageBoxDiscoveryObject();
 }
 
+// The surface's hardware, reached through the application's surface root: null without either.
+const cSurfaceHardwareDiscoveryBase* SurfaceHardware()
+{
+    const cApplicationBase* application = cApplicationBase::Instance();
+    return application != nullptr ? application->GetSurfaceHardwareDiscovery() : nullptr;
+}
+
 } // namespace
 
 cCopyPasteResetHelpers* cCopyPasteResetHelpers::Instance()
@@ -48,14 +56,12 @@ void cCopyPasteResetHelpers::DeleteInstance()
     delete instance;
 }
 
-void cCopyPasteResetHelpers::SetHelpers(const cSurfaceHardwareDiscoveryBase* hardware,
-                                        const cChannelMapperBase* channelMapper,
+void cCopyPasteResetHelpers::SetHelpers(const cChannelMapperBase* channelMapper,
                                         const cQSnakeStatusManager* surfaceStatus,
                                         const cQSnakeStatusManager* rackStatus,
                                         const cQSnakeStatusManager* const surfacePortStatus[2],
                                         const cQSnakeStatusManager* const rackPortStatus[3])
 {
-    mHardware = hardware;
     mChannelMapper = channelMapper;
     mSurfaceStatus = surfaceStatus;
     mRackStatus = rackStatus;
@@ -178,8 +184,10 @@ bool cCopyPasteResetHelpers::AudioSourceHasPreamp(const sAudioSource& source) co
     case SOURCE_LOCAL_INPUT:
         return Rack() != nullptr && number < Rack()->GetNumberOfInputSockets();
     case SOURCE_VLX_INPUT:
-        if (number <= 7)
-            return mHardware != nullptr && number < mHardware->GetNumberOfAnalogueInputs();
+        if (number <= 7) {
+            const cSurfaceHardwareDiscoveryBase* hardware = SurfaceHardware();
+            return hardware != nullptr && number < hardware->GetNumberOfAnalogueInputs();
+        }
         if (number >= 12 && number <= 43)
             return analogueCard(mSurfaceStatus);
         if (number >= 44 && number <= 171)

@@ -6,7 +6,6 @@
 
 class cChannelMapperBase;
 class cQSnakeStatusManager;
-class cSurfaceHardwareDiscoveryBase;
 
 // The process-wide table behind copy, paste and reset: for a data type and a channel, the path of
 // the net object that holds the block's settings (a rack object under the rack's unit prefix, or a
@@ -25,9 +24,8 @@ public:
 
     virtual ~cCopyPasteResetHelpers() = default;
 
-    // The mirror and the surface's hardware may be null until the rack has answered; so may each
-    // expander status manager.
-    void SetHelpers(const cSurfaceHardwareDiscoveryBase* hardware, const cChannelMapperBase* channelMapper, const cQSnakeStatusManager* surfaceStatus,
+    // The mirror may be null until the rack has answered; so may each expander status manager.
+    void SetHelpers(const cChannelMapperBase* channelMapper, const cQSnakeStatusManager* surfaceStatus,
                     const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],
                     const cQSnakeStatusManager* const rackPortStatus[3]);
 
@@ -151,7 +149,6 @@ private:
     void InputName(const char* block, const sChannelStripKey& key, char* buffer) const;
     bool Fail(char* buffer, const char* format, int type) const;
 
-    const cSurfaceHardwareDiscoveryBase* mHardware = nullptr;
     const cChannelMapperBase* mChannelMapper = nullptr;
     const cQSnakeStatusManager* mSurfaceStatus = nullptr;
     const cQSnakeStatusManager* mRackStatus = nullptr;

@@ -5,6 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "KVNet/QT/FindMe.h"
+#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -78,12 +79,6 @@ namespace {
 
 const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
 
-sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& configuration)
-{
-    sIPStereoConfigurationData pairs;
-    std::copy(std::begin(configuration.mIsStereo), std::end(configuration.mIsStereo), std::begin(pairs.mIsStereo));
-    return pairs;
-}
 
 } // namespace
 
@@ -91,11 +86,21 @@ sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& config
 // so the order below is the file's layout: the surface's memory files written by earlier
 // versions of the editor hold their blocks in this order, and a manager made earlier or later
 // would find another's block and start from its defaults, losing what the person had set.
-cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mLibraryFiles)
+namespace {
+
+sSurfaceSettings SettingsOf(const cApplicationBase* application)
 {
+    return application != nullptr ? application->GetSurfaceSettings() : sSurfaceSettings();
+}
+
+} // namespace
+
+cSurface::cSurface(cApplicationBase* application) : mLibraryFiles(SettingsOf(application).mLibraryFiles)
+{
+    const sSurfaceSettings settings = SettingsOf(application);
     cSurfaceUserAccess::SetInstance(this);
     mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mSRAMFilePath, kStorageSize, false, true);
-    CreateBoards(settings);
+    CreateBoards(application, settings);
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE);
     mSceneManager = std::make_unique<cQRVSurfaceSceneManager>(kSurfaceSceneManagerName, *mSceneStorage, *this);
     mSceneImportStorage =
@@ -107,7 +112,7 @@ cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mL
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
-    CreateQSnakeStatusManagers();
+    CreateQSnakeStatusManagers(application);
     CreateSurfaceAudio();
     mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
                                                         : QFileInfo(settings.mSRAMFilePath).absolutePath();
@@ -227,7 +232,7 @@ void cSurface::CreateCopyPasteReset()
     const auto surfacePorts = GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
-        mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
+        mChannelMapperDiscovery.get(),
         GetQSnakeStatusManager(QSNAKE_LOCATION_SURFACE), GetQSnakeStatusManager(QSNAKE_LOCATION_RACK),
         surfacePortStatus, GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
@@ -260,14 +265,11 @@ void cSurface::CreateSoftControlManager()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr)
         return;
-    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
-        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), rack->GetUnitPrefix(),
-        rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mUpdateFilters);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
 {
-    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (changed) {
         if (mChannelMapperDiscovery != nullptr)
             mChannelMapperDiscovery->NewMixerConfiguration();
@@ -275,8 +277,8 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
             mBankSwitcherManager->NewMixerConfiguration(showRecalling);
         if (mChannelSelectorLite != nullptr)
             mChannelSelectorLite->NewMixerConfiguration();
-        if (mSoftControlManager != nullptr && rack != nullptr)
-            mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+        if (mSoftControlManager != nullptr)
+            mSoftControlManager->MixerConfigurationChanged(showRecalling);
         if (mCopyPasteResetManager != nullptr)
             mCopyPasteResetManager->NewMixerConfiguration();
         if (mIPCtlrHolder != nullptr)
@@ -310,7 +312,7 @@ void cSurface::NewInputConfiguration()
         mChannelSelectorLite->NewInputStereoConfiguration();
     TakeConfigurationCopies();
     if (mSoftControlManager != nullptr)
-        mSoftControlManager->InputConfigurationChanged(StereoPairs(mInputConfiguration));
+        mSoftControlManager->InputConfigurationChanged();
     if (mCopyPasteResetManager != nullptr)
         mCopyPasteResetManager->NewInputConfiguration();
     if (mMixAssignmentsCopyPasteResetManager != nullptr)

@@ -5,6 +5,7 @@
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceSettings.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class cApplicationBase;
 class cBankSwitcherManager;
 class cDisplayADriver;
 class cFaderCalibrationManager;
@@ -29,7 +31,6 @@ class cIPCtlrSurfaceManagerHolder;
 class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
 class cRotaryUSBDriver;
-class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
 class cSurfaceSwitchManager;
 class cSurfaceVeloxDriver;
@@ -83,22 +84,6 @@ class cUSBHotPlugFileManager;
 struct sShowFileLocations;
 struct sSurfaceShowFiles;
 
-// Where the surface keeps what it must find again after a restart.
-struct sSurfaceSettings
-{
-    // The surface's battery-backed memory file.
-    QString mSRAMFilePath;
-    // The identity's files: unit name, the rack's host name and offline mode, network settings.
-    sSurfaceIdentityFiles mIdentityFiles;
-    // The data folder of the USB audio mode and the external screen files; empty: the folder of
-    // the battery-backed memory file.
-    QString mDataDirectory;
-    // Told of shutdown and cancel requests; may be null.
-    cSurfaceApplicationInterface* mApplication = nullptr;
-    // The processing libraries' files; without a user file the surface keeps no libraries.
-    sLibraryFileLocations mLibraryFiles;
-};
-
 // The root of the surface side: builds its boards and scene objects at construction and the
 // objects that need the rack (the fader banks among them) once the rack has answered the initial
 // enquiry, owns them and deletes them in its teardown order. It is the host of the surface scene
@@ -116,7 +101,11 @@ class cSurface : public cSurfaceSceneHost,
 public:
     static constexpr qint64 kStorageSize = 0x80000;
 
-    explicit cSurface(const sSurfaceSettings& settings);
+    // The application is seen through its base, the class the surface libraries can see: the
+    // surface reads its settings from it, makes its identity with it and gives it the expander
+    // status managers' news, which it hands back to the surface. Without one the surface is
+    // built on default settings and its identity tells no one of requests.
+    explicit cSurface(cApplicationBase* application);
     virtual ~cSurface();
 
     cSurface(const cSurface&) = delete;
@@ -293,11 +282,12 @@ private:
     static constexpr const char* kViewportOffsetFile = "VGAPosition";
     static constexpr const char* kExternalAppTypeFile = "ExternalAppSetting.dat";
 
-    void CreateBoards(const sSurfaceSettings& settings);
+    void CreateBoards(cApplicationBase* application, const sSurfaceSettings& settings);
     void NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure);
     // The option card slots of ports 4 and 5 and the status managers of the seven expander
     // locations, which the router asks which card feeds a source.
-    void CreateQSnakeStatusManagers();
+    // Their news goes to the application, which hands it back to the surface.
+    void CreateQSnakeStatusManagers(cApplicationBase* application);
     // The router with its output polarity, the AES rate, the local preamps and the AES inputs.
     void CreateSurfaceAudio();
     // Link MAC addresses, power and link status, LED brightness, MIDI in, the USB audio player

@@ -2,6 +2,8 @@
 
 #include "Surface/Core/Surface.h"
 
+#include "QRVCommon/EventLog/ApplicationBase.h"
+
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
@@ -63,14 +65,15 @@ void cSurface::NoteBoardFailure(const cUSBManager& manager, eHardwareFailure fai
         mHardwareFailure = failure;
 }
 
-void cSurface::CreateBoards(const sSurfaceSettings& settings)
+void cSurface::CreateBoards(cApplicationBase* application, const sSurfaceSettings& settings)
 {
     // No board device is opened: every manager runs without one.
     mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing", "Version 2.6");
     NoteBoardFailure(*mProcessingUSB, HARDWARE_FAILED_SURFACE_PROCESSING_BOARD);
     mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(*mProcessingUSB);
     const eUnitType type = mHardwareDiscovery->GetUnitType();
-    mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
+    mIdentification = std::make_unique<cSurfaceIdentification>(
+        application != nullptr ? application->GetSurfaceApplication() : nullptr, this, type, settings.mIdentityFiles);
     mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
     mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio", "Version 3.0");
     NoteBoardFailure(*mDigitalAudioUSB, HARDWARE_FAILED_SURFACE_AUDIO_BOARD);

@@ -5,6 +5,8 @@
 
 #include "Surface/Core/Surface.h"
 
+#include "QRVCommon/EventLog/ApplicationBase.h"
+
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
@@ -56,11 +58,12 @@ sPortBQSnakeSetup PortBQSnakeSetupOf(UBYTE cardId)
 
 } // namespace
 
-void cSurface::CreateQSnakeStatusManagers()
+void cSurface::CreateQSnakeStatusManagers(cApplicationBase* application)
 {
     mPortBManager = std::make_unique<cPortBPlusManager>(*mDigitalAudioUSB, 2, 3, 18, 22, 17, 8, 1, 33, 0, 0, 15,
                                                         "Surface Option Card Discovery");
-    // The surface's own locations, then the rack's; they report to the surface.
+    // The surface's own locations, then the rack's; they report to the application, which hands
+    // their news to the surface.
     const struct
     {
         eQSnakeLocation mLocation;
@@ -77,7 +80,7 @@ void cSurface::CreateQSnakeStatusManagers()
     };
     for (const auto& manager : managers)
         mQSnakeStatusManagers[manager.mLocation] = std::make_unique<cQSnakeStatusManager>(
-            this, manager.mLocation, NumberedName(manager.mName, manager.mNumber).c_str(), kQSnakeStatusParameters);
+            application, manager.mLocation, NumberedName(manager.mName, manager.mNumber).c_str(), kQSnakeStatusParameters);
 }
 
 void cSurface::CreateExpanderLinks()

@@ -8,10 +8,16 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -22,23 +28,64 @@ bool SystemBuilderBusy()
     return builder != nullptr && builder->IsBusy();
 }
 
+// The rack discovery object of this process's discovery: null before the first connection.
+const cStageBoxDiscoveryObject* Rack()
+{
+    return cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+}
+
+UBYTE NumberOfSoftKeys()
+{
+    const cApplicationBase* application = cApplicationBase::Instance();
+    const cSurfaceHardwareDiscoveryBase* hardware =
+        application != nullptr ? application->GetSurfaceHardwareDiscovery() : nullptr;
+    return hardware != nullptr ? hardware->GetNumberOfSoftKeys() : cSurfaceSoftControlManager::kMaximumSoftKeys;
+}
+
+sMixerConfigurationSettings RackMixerConfiguration()
+{
+    const cStageBoxDiscoveryObject* rack = Rack();
+    return rack != nullptr ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+}
+
+sIPStereoConfigurationData RackInputConfiguration()
+{
+    sIPStereoConfigurationData pairs;
+    if (const cStageBoxDiscoveryObject* rack = Rack()) {
+        const sInputConfigurationSettings configuration = rack->GetInputConfiguration();
+        std::copy(std::begin(configuration.mIsStereo), std::end(configuration.mIsStereo),
+                  std::begin(pairs.mIsStereo));
+    }
+    return pairs;
+}
+
+// Scene keys recall in the application's current role.
+class cApplicationRole : public cSurfaceRoleSource
+{
+public:
+    UBYTE GetCurrentRoleID() const override
+    {
+        const cApplicationBase* application = cApplicationBase::Instance();
+        return application != nullptr ? application->GetCurrentRoleID() : 0;
+    }
+};
+
+const cApplicationRole kApplicationRole;
+
 } // namespace
 
 cSurfaceSoftControlManager::cSurfaceSoftControlManager(cNonVolatileStorageManager& storage,
-                                                       const cSurfaceSceneSafesOrRecallFilter& sceneFilter,
-                                                       UBYTE numberOfSoftKeys, const char* rackPrefix,
-                                                       const sMixerConfigurationSettings& mixerConfiguration,
-                                                       const sIPStereoConfigurationData& inputConfiguration,
-                                                       const cSurfaceRoleSource* roles)
+                                                       const cSurfaceSceneSafesOrRecallFilter& sceneFilter)
     : cNetObject(kObjectName, kNumberOfParameters, true, false)
     , mSceneFilter(sceneFilter)
-    , mNumberOfSoftKeys(numberOfSoftKeys <= kMaximumSoftKeys ? numberOfSoftKeys : kMaximumSoftKeys)
-    , mPendingMixerConfiguration(mixerConfiguration)
+    , mNumberOfSoftKeys(std::min(NumberOfSoftKeys(), kMaximumSoftKeys))
 {
+    const cStageBoxDiscoveryObject* rack = Rack();
     mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
-        "Surface Soft Control Assignement Helper", rackPrefix, "Metering Repeater", "Surface MIDI Manager",
-        "Surface Scene Manager", mixerConfiguration, inputConfiguration);
-    mControlFactory = std::make_unique<cSurfaceSoftControlFactory>(roles);
+        "Surface Soft Control Assignement Helper", rack != nullptr ? rack->GetUnitPrefix() : "",
+        "Metering Repeater", "Surface MIDI Manager", "Surface Scene Manager", RackMixerConfiguration(),
+        RackInputConfiguration());
+    mControlFactory = std::make_unique<cSurfaceSoftControlFactory>(&kApplicationRole);
     mSettingFactory = std::make_unique<cSurfaceSoftSettingFactory>();
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
         mSettings[slot] = std::make_unique<cUnusedSoftSetting>();
@@ -112,24 +159,22 @@ void cSurfaceSoftControlManager::RefreshSoftControl(UBYTE slot)
                                                        isLED ? this : nullptr, kControlPrefix, mHelpers.get());
 }
 
-void cSurfaceSoftControlManager::MixerConfigurationChanged(const sMixerConfigurationSettings& configuration,
-                                                           bool showRecall)
+void cSurfaceSoftControlManager::MixerConfigurationChanged(bool showRecall)
 {
-    mPendingMixerConfiguration = configuration;
     mMixerChangePending = showRecall;
     if (!showRecall) {
-        mHelpers->MixerConfigurationChanged(configuration);
+        mHelpers->MixerConfigurationChanged(RackMixerConfiguration());
         mMixerConfigurationChanged = true;
         WakeForTicksFromAnyThread();
     }
 }
 
-void cSurfaceSoftControlManager::InputConfigurationChanged(const sIPStereoConfigurationData& configuration)
+void cSurfaceSoftControlManager::InputConfigurationChanged()
 {
-    mHelpers->InputConfigurationChanged(configuration);
+    mHelpers->InputConfigurationChanged(RackInputConfiguration());
     if (mMixerChangePending) {
         mMixerChangePending = false;
-        mHelpers->MixerConfigurationChanged(mPendingMixerConfiguration);
+        mHelpers->MixerConfigurationChanged(RackMixerConfiguration());
         mMixerConfigurationChanged = true;
         WakeForTicksFromAnyThread();
     }

@@ -13,7 +13,6 @@
 
 class cNonVolatileStorageManager;
 class cSoftControlAssignmentHelpers;
-class cSurfaceRoleSource;
 class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceSoftControlFactory;
 class cSurfaceSoftSettingFactory;
@@ -49,21 +48,19 @@ public:
         P_LED_SETTING = 0x104E,
     };
 
-    // The configurations are the rack's at this time; the number of keys the surface's (19 on
-    // the compact surfaces, 26 on the others). The scene filter's soft key entries name the keys
-    // a scene update keeps when changes are not tracked. Without a role source scene keys work
-    // on role 0.
+    // The number of keys is that of the application's surface (19 on the compact surfaces, 26 on
+    // the others and without a surface); the rack's prefix and configurations are those of the
+    // rack discovery object at this time. The scene filter's soft key entries name the keys a
+    // scene update keeps when changes are not tracked. Scene keys recall in the application's
+    // current role.
     cSurfaceSoftControlManager(cNonVolatileStorageManager& storage,
-                               const cSurfaceSceneSafesOrRecallFilter& sceneFilter, UBYTE numberOfSoftKeys,
-                               const char* rackPrefix, const sMixerConfigurationSettings& mixerConfiguration,
-                               const sIPStereoConfigurationData& inputConfiguration,
-                               const cSurfaceRoleSource* roles = nullptr);
+                               const cSurfaceSceneSafesOrRecallFilter& sceneFilter);
     ~cSurfaceSoftControlManager() override;
 
-    // During a show recall the mixer configuration waits for the input configuration that
-    // follows it.
-    void MixerConfigurationChanged(const sMixerConfigurationSettings& configuration, bool showRecall);
-    void InputConfigurationChanged(const sIPStereoConfigurationData& configuration);
+    // The rack discovery object holds a new configuration. During a show recall the mixer
+    // configuration waits for the input configuration that follows it.
+    void MixerConfigurationChanged(bool showRecall);
+    void InputConfigurationChanged();
     // Every control is built again: scene keys take the new role.
     void RoleChanged();
     // The keys whose settings a recall leaves alone.
@@ -126,7 +123,6 @@ private:
     std::unique_ptr<cSoftControlAssignmentHelpers> mHelpers;
     std::unique_ptr<cSurfaceSoftControlFactory> mControlFactory;
     std::unique_ptr<cSurfaceSoftSettingFactory> mSettingFactory;
-    sMixerConfigurationSettings mPendingMixerConfiguration;
     bool mMixerChangePending = false;
     bool mMixerConfigurationChanged = false;
     bool mInputConfigurationChanged = false;

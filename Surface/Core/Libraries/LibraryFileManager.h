@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Shows/LibraryFile.h"
+#include "QRVCommon/Shows/LibraryFileLocations.h"
 
 #include <QString>
 
@@ -15,15 +16,6 @@
 class QFile;
 class cLibraryFileReader;
 struct sLibraryFileRead;
-
-// Where the three "Library.dat" files are.
-struct sLibraryFileLocations
-{
-    QString mFactoryFile;
-    QString mUserFile;
-    // Relative: appended to the USB drive's folder.
-    QString mUSBFile;
-};
 
 // "Library File Manager": every processing library of the system, one list per location
 // (factory, user, USB), each kept in step with its location's "Library.dat". Clients ask for the

@@ -8,7 +8,10 @@
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/SoftControls/SoftRotaryControlManager.h"
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
@@ -75,6 +78,31 @@ const cTemporaryStorageFile& KeptStorageFile()
     return file;
 }
 
+// The keys take the rack's configurations from this process's discovery: a rack of their own
+// unless the surface messages' pieces connected one first, whose configurations then serve.
+void ConnectDiscovery()
+{
+    if (cDiscovery::Instance()->GetStageBoxDiscoveryObject() != nullptr)
+        return;
+    cDiscovery::Instance()->Connect("", nullptr, true);
+    cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    sMixerConfigurationSettings mixer{};
+    mixer.mNumberOfMonoGroups = 4;
+    mixer.mNumberOfMonoAuxes = 4;
+    mixer.mNumberOfStereoFXSends = 2;
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfPAFLs = 2;
+    cKVNetMessage mixerMessage(12);
+    mixer.PackKVNetMessage(mixerMessage, 0);
+    rack.StoreMixerConfiguration(mixerMessage);
+    sInputConfigurationSettings inputs{};
+    inputs.mIsStereo[1] = 1;
+    cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
+    inputs.PackKVNetMessage(inputMessage, 0);
+    rack.StoreInputStereoConfiguration(inputMessage);
+}
+
 struct sSoftControlObjects
 {
     sSoftControlObjects()
@@ -87,16 +115,8 @@ struct sSoftControlObjects
             // A long run would otherwise keep every message they were ever sent.
             mStandIns.back()->SetKeepingReceived(false);
         }
-        sMixerConfigurationSettings mixer{};
-        mixer.mNumberOfMonoGroups = 4;
-        mixer.mNumberOfMonoAuxes = 4;
-        mixer.mNumberOfStereoFXSends = 2;
-        mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
-        mixer.mNumberOfMonoMatrices = 2;
-        mixer.mNumberOfPAFLs = 2;
-        sIPStereoConfigurationData inputs;
-        inputs.mIsStereo[1] = 1;
-        mKeys = std::make_unique<cSurfaceSoftControlManager>(mStorage, mFilter, 26, "", mixer, inputs);
+        ConnectDiscovery();
+        mKeys = std::make_unique<cSurfaceSoftControlManager>(mStorage, mFilter);
         mPages = std::make_unique<cSoftRotaryControlManager>(mStorage, mFilter);
     }
 

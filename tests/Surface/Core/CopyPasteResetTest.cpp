@@ -3,9 +3,12 @@
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "tests/Surface/Core/Strips/StripRackFixture.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <memory>
@@ -29,7 +32,7 @@ protected:
                     status->SetCard(device, slot, cQSnakeStatusManager::CARD_ANALOGUE_INPUT);
             }
         }
-        cCopyPasteResetHelpers::Instance()->SetHelpers(nullptr, &mMirror, nullptr, &mRackStatus,
+        cCopyPasteResetHelpers::Instance()->SetHelpers(&mMirror, nullptr, &mRackStatus,
                                                        nullptr, mRackPorts);
         mSystem.DeliverAll();
         for (UWORD method : {cCopyPasteResetManager::kCompleteParameter, cCopyPasteResetManager::kStatusParameter})
@@ -303,7 +306,7 @@ TEST(CopyPasteResetHelpersTest, TheChannelsFollowTheDiscoverysCurrentRack)
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
     };
     cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();
-    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(helpers.ChannelExists({CST_MONO_GROUP, 0})) << "no rack before the first connection";
     connect(4, 2);
     EXPECT_TRUE(helpers.ChannelExists({CST_MONO_GROUP, 3}));
@@ -314,6 +317,39 @@ TEST(CopyPasteResetHelpersTest, TheChannelsFollowTheDiscoverysCurrentRack)
     EXPECT_FALSE(helpers.ChannelExists({CST_STEREO_GROUP, 1}));
     cCopyPasteResetHelpers::DeleteInstance();
     cDiscovery::DeleteInstance();
+}
+
+// The surface's own inputs 0 to 7 have a preamp as far as the surface the application answers
+// for has analogue inputs: none without an application or a surface.
+TEST(CopyPasteResetHelpersTest, TheSurfacesInputsHaveAPreampAsFarAsTheApplicationsSurfaceHasThem)
+{
+    struct sLayout : cSurfaceHardwareDiscoveryBase
+    {
+        explicit sLayout(eUnitType type) { SetUnitType(type); }
+    };
+    cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();
+    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto inputsWithPreamp = [&helpers] {
+        std::vector<UWORD> inputs;
+        for (UWORD number = 0; number < 12; ++number) {
+            if (helpers.AudioSourceHasPreamp({SOURCE_VLX_INPUT, number}))
+                inputs.push_back(number);
+        }
+        return inputs;
+    };
+    EXPECT_EQ(inputsWithPreamp(), std::vector<UWORD>()) << "no application";
+    {
+        cSurfaceTestApplication application;
+        EXPECT_EQ(inputsWithPreamp(), std::vector<UWORD>()) << "no surface";
+        const sLayout varo(UNIT_TYPE_VARO_A);
+        application.mHardware = &varo;
+        EXPECT_EQ(inputsWithPreamp(), (std::vector<UWORD>{0, 1, 2, 3, 4, 5, 6, 7}));
+        const sLayout nimo(UNIT_TYPE_NIMO_A);
+        application.mHardware = &nimo;
+        EXPECT_EQ(inputsWithPreamp(), (std::vector<UWORD>{0, 1, 2, 3, 4, 5}));
+    }
+    EXPECT_EQ(inputsWithPreamp(), std::vector<UWORD>()) << "the application gone";
+    cCopyPasteResetHelpers::DeleteInstance();
 }
 
 } // namespace

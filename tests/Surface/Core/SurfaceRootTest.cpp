@@ -3,6 +3,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/QT/FindMe.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Audio/SurfaceExpanderIO.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
@@ -13,7 +14,9 @@
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <QByteArray>
@@ -171,9 +174,9 @@ TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEn
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
             QSettings().setValue("Setup/ConsoleID", int(type));
             const std::set<std::string> before = RegisteredNames();
-            sSurfaceSettings settings;
-            settings.mSRAMFilePath = storage.Path();
-            auto surface = std::make_unique<cSurface>(settings);
+            cSurfaceTestApplication application;
+            application.mSettings.mSRAMFilePath = storage.Path();
+            auto surface = application.MakeSurface();
             system.DeliverAll();
             std::set<std::string> built;
             const std::set<std::string> all = RegisteredNames();
@@ -191,6 +194,40 @@ TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEn
         EXPECT_EQ(surface.count("Control Surface Motor Fader 01"), 1u);
         ExpectGoldenNames(surface, "linked", type);
     }
+}
+
+// The surface's expander status managers report to the application the surface was made with,
+// the managers of its own links and those mirroring the rack's alike.
+TEST(SurfaceRootTest, TheExpanderStatusManagersReportToTheApplication)
+{
+    struct sApplication : cSurfaceTestApplication
+    {
+        void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override
+        {
+            mHeard.push_back("changing " + std::to_string(location));
+            cSurfaceTestApplication::QSnakeDeviceStatusChanging(location, device, type);
+        }
+        void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override
+        {
+            mHeard.push_back("changed " + std::to_string(location));
+            cSurfaceTestApplication::QSnakeDeviceStatusChanged(location, device, type);
+        }
+        std::vector<std::string> mHeard;
+    };
+    cKVNetTestSystem system;
+    cTemporaryStorageFile storage;
+    sApplication application;
+    application.mSettings.mSRAMFilePath = storage.Path();
+    const auto surface = application.MakeSurface();
+    system.DeliverAll();
+    std::vector<UBYTE> present(cQSnakeStatusManager::kRecordLength, 0);
+    present[9] = 1;
+    for (const char* name : {"Surface QSnake Status Manager", "Surface Stagebox QSnake Status Manager"}) {
+        const cNetObject* manager = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(manager, nullptr) << name;
+        PostToObject(system, *manager, PARAMETER_BASE, present);
+    }
+    EXPECT_EQ(application.mHeard, (std::vector<std::string>{"changing 4", "changed 4", "changing 0", "changed 0"}));
 }
 
 // The rack's expander locations reach the selector and the strips; only the surface's own

@@ -5,6 +5,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/SceneData.h"
 #include "Surface/Core/Surface.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -102,9 +103,8 @@ protected:
     void StartSurface()
     {
         mSurface.reset();
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mFile.Path();
-        mSurface = std::make_unique<cSurface>(settings);
+        mApplication.mSettings.mSRAMFilePath = mFile.Path();
+        mSurface = mApplication.MakeSurface();
         mSystem.DeliverAll();
         // The tests' own objects stand for the expanders' inputs and outputs.
         mSurface->DestroyExpanderLinks();
@@ -136,7 +136,8 @@ protected:
     cKVNetTestSystem mSystem;
     cTemporaryStorageFile mFile;
     QTemporaryDir mRoot;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mApplication;
+    cSurfaceTestApplication::tSurface mSurface;
     std::unique_ptr<cRecordingNetObject> mClient;
     std::vector<std::unique_ptr<cSurfaceSceneObject>> mObjects;
 };

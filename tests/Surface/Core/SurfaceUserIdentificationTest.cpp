@@ -3,6 +3,7 @@
 #include "QRVCommon/UserProfile.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -28,9 +29,8 @@ class SurfaceUserIdentificationTest : public ::testing::Test
 protected:
     SurfaceUserIdentificationTest()
     {
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mFile.Path();
-        mSurface = std::make_unique<cSurface>(settings);
+        mApplication.mSettings.mSRAMFilePath = mFile.Path();
+        mSurface = mApplication.MakeSurface();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFile.Path(), 4096, false, false);
         Create();
     }
@@ -64,7 +64,8 @@ protected:
     cKVNetTestSystem mSystem;
     cTemporaryStorageFile mFile;
     cTemporaryStorageFile mStorageFile;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mApplication;
+    cSurfaceTestApplication::tSurface mSurface;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     cRecordingNetObject mSceneManager{"Scene Manager Stand-in", 4};
     std::unique_ptr<cSurfaceUserIdentification> mIdentification;

@@ -144,10 +144,9 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
         mSurface = std::make_unique<cSurfaceSceneManagerStandIn>();
         return;
     }
-    sSurfaceSettings settings;
-    settings.mSRAMFilePath = mFolder.filePath("Surface.nvs");
+    mSurfaceApplication.mSettings.mSRAMFilePath = mFolder.filePath("Surface.nvs");
     mSurfaceControls = std::make_unique<sSurfaceControlsStandIn>();
-    mSurfaceRoot = std::make_unique<cSurface>(settings);
+    mSurfaceRoot = mSurfaceApplication.MakeSurface();
     // The rack objects the surface links to once the rack has answered: the user and role
     // profiles, the clock the surface follows, the input its remote controllers' gain defaults to
     // and the rack's expander links.

@@ -7,6 +7,7 @@
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "Surface/Core/Surface.h"
 #include "tests/Surface/Core/SurfaceControlsStandIn.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 
 #include <QTemporaryDir>
 
@@ -89,6 +90,7 @@ private:
     std::vector<std::unique_ptr<cNetObject>> mObjects;
     std::unique_ptr<cSurfaceSceneManagerStandIn> mSurface;
     std::unique_ptr<sSurfaceControlsStandIn> mSurfaceControls;
-    std::unique_ptr<cSurface> mSurfaceRoot;
+    cSurfaceTestApplication mSurfaceApplication;
+    cSurfaceTestApplication::tSurface mSurfaceRoot;
     std::vector<std::unique_ptr<cOfflineSceneObject>> mSurfaceObjects;
 };

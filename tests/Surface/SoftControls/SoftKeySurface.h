@@ -3,9 +3,16 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/SoftSettings/SoftSetting.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "tests/IPController/SoftControlFixture.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <cstdio>
@@ -14,21 +21,25 @@
 #include <vector>
 
 // The surface's user keys on a storage file of their own, with the surface's switch and LED
-// objects, the rack's objects and a touch screen stood in.
+// objects, the rack's objects and a touch screen stood in: the application answers for a surface
+// of the type given and the rack's discovery holds the configuration the stand-ins serve.
 class cSoftKeySurface
 {
 public:
-    explicit cSoftKeySurface(UBYTE numberOfSoftKeys = 26, const cSurfaceRoleSource* roles = nullptr)
+    explicit cSoftKeySurface(eUnitType type = UNIT_TYPE_VARO_A)
         : mRack(SoftControlMixerConfiguration(), sIPStereoConfigurationData(), SurfaceObjects(), false)
-        , mNumberOfSoftKeys(numberOfSoftKeys)
-        , mRoles(roles)
+        , mLayout(type)
     {
+        mApplication.mHardware = &mLayout;
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        StoreMixerConfiguration(SoftControlMixerConfiguration());
         Build();
     }
     ~cSoftKeySurface()
     {
         mManager.reset();
         mStorage.reset();
+        cDiscovery::DeleteInstance();
     }
 
     static cSoftControlFixture::tObjects SurfaceObjects()
@@ -51,12 +62,23 @@ public:
         mManager.reset();
         mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), 0x4000, false, true);
-        mManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mFilter, mNumberOfSoftKeys, "",
-                                                                SoftControlMixerConfiguration(),
-                                                                sIPStereoConfigurationData(), mRoles);
+        mManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mFilter);
         mRack.Deliver();
     }
     cSurfaceSoftControlManager& Manager() { return *mManager; }
+    // The rack's discovery takes a new configuration, as it does when the rack reports one.
+    static void StoreMixerConfiguration(const sMixerConfigurationSettings& configuration)
+    {
+        cKVNetMessage message(12);
+        configuration.PackKVNetMessage(message, 0);
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
+    }
+    static void StoreInputConfiguration(const sInputConfigurationSettings& configuration)
+    {
+        cKVNetMessage message(sInputConfigurationSettings::GetKVNetMessageLength());
+        configuration.PackKVNetMessage(message, 0);
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(message);
+    }
     static cKVNetMessage Packed(const cSoftSetting& setting)
     {
         cKVNetMessage message;
@@ -92,11 +114,17 @@ public:
         mRack.Set(name, 0x1000, {UBYTE(pressed ? 1 : 0)});
     }
 
+    struct sLayout : cSurfaceHardwareDiscoveryBase
+    {
+        explicit sLayout(eUnitType type) { SetUnitType(type); }
+    };
+
     cSoftControlFixture mRack;
     cTemporaryStorageFile mFile;
     cSurfaceSceneSafesOrRecallFilter mFilter{};
-    UBYTE mNumberOfSoftKeys;
-    const cSurfaceRoleSource* mRoles;
+    sLayout mLayout;
+    // Its role is the one scene keys recall in.
+    cSurfaceTestApplication mApplication;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cSurfaceSoftControlManager> mManager;
 };

@@ -1,3 +1,4 @@
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "IPController/SoftControls/ChannelSoftControls.h"
 #include "IPController/SoftControls/ControlSoftControls.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
@@ -5,6 +6,9 @@
 #include "IPController/SoftSettings/SceneSoftSettings.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "tests/Surface/SoftControls/SoftKeySurface.h"
 
@@ -45,16 +49,26 @@ TEST(SurfaceSoftControlManagerTest, AUserKeyMutesItsChannelAndLightsItsLED)
     EXPECT_EQ(surface.mRack.Received("Control Surface User 01 LED", 0x1000).back(), std::vector<UBYTE>{RGB_LED_OFF});
 }
 
-// A compact surface has 19 user keys: presses of the others are refused, their objects unlinked.
-TEST(SurfaceSoftControlManagerTest, ACompactSurfaceHasNineteenKeys)
+// The application's surface decides the number of keys: the compact surfaces have 19, whose
+// other keys' presses are refused and objects unlinked; the others have all 26.
+TEST(SurfaceSoftControlManagerTest, TheKeysAreThoseOfTheApplicationsSurface)
 {
-    cSoftKeySurface surface(19);
-    PostToObject(surface.mRack.mSystem, surface.Manager(), 0x1013, {1});
-    EXPECT_TRUE(surface.mRack.mSystem.Log().HasError("Received message from invalid Softkey"));
-    EXPECT_EQ(surface.mRack.Object("Control Surface User 19 Switch").GetNumberOfInformListItems(0x1000), 1);
-    EXPECT_EQ(surface.mRack.Object("Control Surface User 20 Switch").GetNumberOfInformListItems(0x1000), 0);
-    EXPECT_EQ(surface.Manager().GetNumberOfInformListItems(M::P_LED_COLOUR + 18), 1);
-    EXPECT_EQ(surface.Manager().GetNumberOfInformListItems(M::P_LED_COLOUR + 19), 0);
+    for (eUnitType type : {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_B, UNIT_TYPE_VARO_C, UNIT_TYPE_NIMO_A, UNIT_TYPE_NIMO_B,
+                           UNIT_TYPE_NIMO_C}) {
+        SCOPED_TRACE(int(type));
+        const bool compact = type >= UNIT_TYPE_NIMO_A;
+        cSoftKeySurface surface(type);
+        const UBYTE keys = compact ? 19 : 26;
+        EXPECT_EQ(surface.Manager().GetNumberOfSoftKeys(), keys);
+        PostToObject(surface.mRack.mSystem, surface.Manager(), UWORD(M::P_KEY + 19), {1});
+        EXPECT_EQ(surface.mRack.mSystem.Log().HasError("Received message from invalid Softkey"), compact);
+        EXPECT_EQ(surface.mRack.Object("Control Surface User 19 Switch").GetNumberOfInformListItems(0x1000), 1);
+        EXPECT_EQ(surface.mRack.Object("Control Surface User 20 Switch").GetNumberOfInformListItems(0x1000),
+                  compact ? 0 : 1);
+        EXPECT_EQ(surface.Manager().GetNumberOfInformListItems(UWORD(M::P_LED_COLOUR + keys - 1)), 1);
+        if (compact)
+            EXPECT_EQ(surface.Manager().GetNumberOfInformListItems(M::P_LED_COLOUR + 19), 0);
+    }
 }
 
 // Settings from one screen reach every other linked screen at once and are applied one a tick.
@@ -180,23 +194,45 @@ TEST(SurfaceSoftControlManagerTest, AnUpdateKeepsTheKeysChangedSinceTrackingBega
     EXPECT_TRUE(IsUnused(surface.Manager().GetSetting(5))) << "the current settings stay";
 }
 
-// On a role change every control is built again: a scene key then recalls in the new role.
+// On a role change every control is built again: a scene key then recalls in the application's
+// new role.
 TEST(SurfaceSoftControlManagerTest, ARoleChangeRebuildsTheControls)
 {
-    struct sRole : cSurfaceRoleSource
-    {
-        UBYTE GetCurrentRoleID() const override { return mRole; }
-        UBYTE mRole = 0;
-    } role;
-    cSoftKeySurface surface(26, &role);
+    cSoftKeySurface surface;
     surface.SendSetting(2, cSceneRecallSoftSetting(RGB_LED_GREEN, 9));
     surface.Tick();
-    role.mRole = 3;
+    surface.mApplication.mRole = 3;
     surface.Manager().RoleChanged();
     surface.mRack.Deliver();
     surface.Press(2);
     EXPECT_EQ(surface.mRack.Received("Surface Scene Manager", 0x1003), (tPayloads{{0, 9}}));
     EXPECT_TRUE(surface.mRack.Received("Surface Scene Manager", 0x1000).empty());
+}
+
+// The keys' channels follow the configurations the rack's discovery holds when they are told of
+// a change; during a show recall the mixer configuration waits for the input configuration.
+TEST(SurfaceSoftControlManagerTest, TheKeysChannelsFollowTheDiscoverysConfigurations)
+{
+    cSoftKeySurface surface;
+    const cSoftControlAssignmentHelpers& helpers = surface.Manager().GetHelpers();
+    const sChannelStripKey group4{CST_MONO_GROUP, 3};
+    const sChannelStripKey input2{CST_INPUT, 1};
+    ASSERT_TRUE(helpers.ChannelExists(group4));
+    ASSERT_TRUE(helpers.ChannelExists(input2));
+    sMixerConfigurationSettings oneGroup = SoftControlMixerConfiguration();
+    oneGroup.mNumberOfMonoGroups = 1;
+    cSoftKeySurface::StoreMixerConfiguration(oneGroup);
+    surface.Manager().MixerConfigurationChanged(true);
+    EXPECT_TRUE(helpers.ChannelExists(group4)) << "the recall's mixer configuration waits";
+    sInputConfigurationSettings firstPairStereo{};
+    firstPairStereo.mIsStereo[0] = 1;
+    cSoftKeySurface::StoreInputConfiguration(firstPairStereo);
+    surface.Manager().InputConfigurationChanged();
+    EXPECT_FALSE(helpers.ChannelExists(input2)) << "input 2 is the right side of a stereo pair";
+    EXPECT_FALSE(helpers.ChannelExists(group4)) << "the waiting mixer configuration came with the inputs";
+    cSoftKeySurface::StoreMixerConfiguration(SoftControlMixerConfiguration());
+    surface.Manager().MixerConfigurationChanged(false);
+    EXPECT_TRUE(helpers.ChannelExists(group4)) << "a mixer configuration of its own counts at once";
 }
 
 // After a restart the controls come back from the stored slots, and the screens read them.

@@ -32,7 +32,7 @@ cOfflineEditorRoots::cOfflineEditorRoots()
     // Racks of other tests may run beside this one.
     rack.mMIDIOverTCPPort = 0;
     rack.mMIDIOverTCPAddress = QStringLiteral("127.0.0.1");
-    sSurfaceSettings surface;
+    sSurfaceSettings& surface = mSurfaceApplication.mSettings;
     surface.mSRAMFilePath = mFolder.filePath("Surface.nvs");
     surface.mDataDirectory = mFolder.filePath("Data");
     surface.mLibraryFiles = {mFolder.filePath("Libraries/Factory/Library.dat"),
@@ -42,7 +42,7 @@ cOfflineEditorRoots::cOfflineEditorRoots()
         mRack = std::make_unique<cRKBox>(&mRackApplication);
         mRackApplication.mRack = mRack.get();
         cSceneFolders::SetRoots(mFolder.filePath("Data"), mFolder.filePath("Import"));
-        mSurface = std::make_unique<cSurface>(surface);
+        mSurface = mSurfaceApplication.MakeSurface();
         mRepeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
                                                             cMeteringRepeaterBase::kNumberOfParameters);
     }

@@ -3,6 +3,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ private:
     cKVNetTestSystem mSystem;
     cRackTestApplication mRackApplication;
     std::unique_ptr<cRKBox> mRack;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mSurfaceApplication;
+    cSurfaceTestApplication::tSurface mSurface;
     std::unique_ptr<cMeteringRepeaterBase> mRepeater;
 };

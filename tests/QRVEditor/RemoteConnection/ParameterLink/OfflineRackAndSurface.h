@@ -9,6 +9,7 @@
 #include "Surface/Core/Surface.h"
 #include "tests/QRVEditor/RemoteConnection/ParameterLink/RecordedLinkRequests.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -34,9 +35,8 @@ public:
         mRack.Build();
         cDiscovery::Instance()->Connect("", nullptr, true);
         mRack.DeliverAll();
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mStorage.Path();
-        mSurface = std::make_unique<cSurface>(settings);
+        mSurfaceApplication.mSettings.mSRAMFilePath = mStorage.Path();
+        mSurface = mSurfaceApplication.MakeSurface();
         mSurface->InitialEnquiryComplete("");
         mRack.DeliverAll();
     }
@@ -114,5 +114,6 @@ private:
     // The application's repeater of the rack's meters, which the banks link to.
     cRecordingNetObject mMeteringRepeater{"Metering Repeater", 0xE00};
     cTemporaryStorageFile mStorage;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mSurfaceApplication;
+    cSurfaceTestApplication::tSurface mSurface;
 };

@@ -46,6 +46,7 @@
 #include "StageBox/Core/Users/UserProfileManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "Surface/Core/EventLogEcho.h"
 #include "Surface/Core/Surface.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
@@ -250,9 +251,10 @@ int main(int argc, char** argv)
                 PrintTestPeerLine(QStringLiteral("SCENE NOT STORED %1").arg(scene.first));
         }
     }
-    std::unique_ptr<cSurface> surface;
+    cSurfaceTestApplication surfaceApplication;
+    cSurfaceTestApplication::tSurface surface;
     if (withSurface) {
-        sSurfaceSettings surfaceSettings;
+        sSurfaceSettings& surfaceSettings = surfaceApplication.mSettings;
         surfaceSettings.mSRAMFilePath = folder.path() + "/Data/SurfaceSRAM.dat";
         surfaceSettings.mDataDirectory = folder.path() + "/Data/";
         surfaceSettings.mLibraryFiles = {folder.path() + "/Libraries/Factory/Library.dat",
@@ -265,7 +267,7 @@ int main(int argc, char** argv)
                      surfaceAlone ? QByteArray() : QByteArray(cSurfaceIdentification::kOfflineAddress));
         cMessagesPollLocker locker;
         cSceneFolders::SetRoots(folder.path() + "/Data", folder.path() + "/Import");
-        surface = std::make_unique<cSurface>(surfaceSettings);
+        surface = surfaceApplication.MakeSurface();
         surface->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
         surface->GetIdentification()->SetBootStatus(HARDWARE_OKAY);
     }

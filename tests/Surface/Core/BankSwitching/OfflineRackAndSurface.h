@@ -4,6 +4,7 @@
 #include "Surface/Core/Surface.h"
 #include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -34,7 +35,7 @@ public:
         mRack.Build();
         cDiscovery::Instance()->Connect("", &mApplication, true);
         mRack.DeliverAll();
-        sSurfaceSettings surface;
+        sSurfaceSettings& surface = mSurfaceApplication.mSettings;
         surface.mSRAMFilePath = mStorage.Path();
         // As the editor's surface, it keeps its processing libraries: the touch screen's library
         // client links to their manager.
@@ -46,7 +47,7 @@ public:
             if (factory.open(QIODevice::WriteOnly))
                 factory.write(FactoryLibraries());
         }
-        mSurface = std::make_unique<cSurface>(surface);
+        mSurface = mSurfaceApplication.MakeSurface();
         mSurface->InitialEnquiryComplete("");
         mRack.DeliverAll();
     }
@@ -75,5 +76,6 @@ protected:
     // The application's repeater of the rack's meters, which the banks link to.
     cRecordingNetObject mMeteringRepeater{"Metering Repeater", 0xE00};
     cTemporaryStorageFile mStorage;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mSurfaceApplication;
+    cSurfaceTestApplication::tSurface mSurface;
 };

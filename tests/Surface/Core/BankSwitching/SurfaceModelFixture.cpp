@@ -93,11 +93,11 @@ cSurfaceModel::~cSurfaceModel()
 
 void cSurfaceModel::Build()
 {
-    sSurfaceSettings settings;
+    sSurfaceSettings& settings = mApplication.mSettings;
     settings.mSRAMFilePath = mStorage.Path();
     settings.mLibraryFiles = {mDataFolder.path() + "/Libraries/Factory/Library.dat",
                               mDataFolder.path() + "/Libraries/User/Library.dat", "Libraries/Library.dat"};
-    mSurface = std::make_unique<cSurface>(settings);
+    mSurface = mApplication.MakeSurface();
     mSurface->InitialEnquiryComplete("");
     Deliver();
     // The rack's profiles arrive over the links: the administrator, without a password, logs in.

@@ -7,6 +7,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "tests/Surface/Core/BankSwitching/RackStandIns.h"
+#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<cUserProfileManager> mUserProfiles;
     sMixerConfigurationSettings mMixer;
     sInputConfigurationSettings mInputs;
-    std::unique_ptr<cSurface> mSurface;
+    cSurfaceTestApplication mApplication;
+    cSurfaceTestApplication::tSurface mSurface;
     std::vector<std::unique_ptr<cRecordingNetObject>> mClients;
 };
