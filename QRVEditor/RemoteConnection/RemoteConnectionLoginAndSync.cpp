@@ -96,13 +96,20 @@ void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered()
 {
     if (mServices == nullptr)
         return;
-    mUserProfilesRead = true;
-    mServices->ReadUserProfiles(*this, mStageBoxHost + "/");
+    EndUserLogin();
+    mUserLoginManager = mServices->MakeUserLoginManager();
+    if (mUserLoginManager == nullptr)
+        return;
+    connect(mUserLoginManager.get(), &cRemoteUserLoginManager::AllUserProfilesReceived, this,
+            &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
+    connect(mUserLoginManager.get(), &cRemoteUserLoginManager::ActiveUsersUpdated, this,
+            &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
+    mServices->ReadUserProfiles(*mUserLoginManager, mStageBoxHost + "/");
 }
 
 void cRemoteConnectionManager::Connecting_SelectingUserStateEntered()
 {
-    if (mServices != nullptr && mServices->OnlyAdminActive()) {
+    if (mServices != nullptr && (mUserLoginManager == nullptr || mUserLoginManager->OnlyAdminActive())) {
         mSelectedUser = 0;
         Q_EMIT UserSelectedSignal();
         return;
@@ -122,7 +129,7 @@ void cRemoteConnectionManager::SetSelectedUser(UWORD user)
 
 void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
 {
-    if (mServices != nullptr && mUserProfilesRead && mServices->UserHasPassword(mSelectedUser)) {
+    if (mUserLoginManager != nullptr && mUserLoginManager->UserHasPassword(mSelectedUser)) {
         Q_EMIT PasswordRequested();
         return;
     }
@@ -131,27 +138,30 @@ void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
 
 bool cRemoteConnectionManager::CheckPassword(const QString& password) const
 {
-    if (mServices == nullptr || !mUserProfilesRead)
-        return true;
-    return mServices->CheckPassword(password, mSelectedUser);
+    return mUserLoginManager == nullptr || mUserLoginManager->CheckPassword(password, mSelectedUser);
 }
 
 QList<cUserProfileLoginInfo> cRemoteConnectionManager::GetActiveUsers() const
 {
-    if (mServices == nullptr || !mUserProfilesRead)
-        return {};
-    return mServices->ActiveUsers();
+    return mUserLoginManager != nullptr ? mUserLoginManager->GetActiveUsers() : QList<cUserProfileLoginInfo>();
 }
 
 void cRemoteConnectionManager::UserLoginResult(bool ok)
 {
     if (GetCurrentStateName() != QLatin1String("CheckingPassword"))
         return;
-    if (mServices != nullptr && mUserProfilesRead)
-        mServices->EndUserProfiles();
-    mUserProfilesRead = false;
+    EndUserLogin();
     if (ok)
         Q_EMIT PasswordOkSignal();
+}
+
+void cRemoteConnectionManager::EndUserLogin()
+{
+    if (mUserLoginManager == nullptr)
+        return;
+    // The syscall thread may be storing a profile.
+    cMessagesPollLocker lock;
+    mUserLoginManager.reset();
 }
 
 void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()

@@ -151,7 +151,7 @@ void cRemoteConnectionManager::DeleteNetObjects()
 {
     if (mServices != nullptr)
         mServices->EndConnection();
-    mUserProfilesRead = false;
+    EndUserLogin();
     if (mSurfaceDiscoveryObject == nullptr && mStageBoxDiscoveryObject == nullptr)
         return;
     cMessagesPollLocker lock;

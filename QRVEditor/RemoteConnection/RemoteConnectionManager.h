@@ -15,6 +15,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -317,6 +318,8 @@ private:
                       QState* syncingInput, QState* linking, QState* logInUser);
 
     void ParameterLinksFinished();
+    // The live user profiles go, with their links.
+    void EndUserLogin();
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
     std::string SurfacePrefix() const;
@@ -349,6 +352,8 @@ private:
     bool mCleanupUnderWay = false;
     bool mLocalIsMaster = false;
     eConnectionType mConnectionType = CT_UNKNOWN;
+    // Made by the services, from the user-profile step to the end of the password step.
+    std::unique_ptr<cRemoteUserLoginManager> mUserLoginManager;
     QTimer* mConnectionTimer = nullptr;
     ULONG mLinkCountBase = 0;
     ULONG mNumberOfLinksRequested = 0;
@@ -364,7 +369,6 @@ private:
     QList<UBYTE> mOptionCardIds = QList<UBYTE>() << 0 << 0 << 0 << 0 << 0;
     UWORD mSelectedUser = 0;
     cRemoteConnectionServices* mServices = nullptr;
-    bool mUserProfilesRead = false;
     // The busy step: the busy client's report connected, its links made (the builder idle), a
     // report that came before that, a re-check waiting, and the step done.
     QMetaObject::Connection mBusyReportConnection;

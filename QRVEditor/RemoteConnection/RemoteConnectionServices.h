@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QObject;
@@ -38,14 +39,12 @@ public:
     virtual void RecallReconfigurationShow(cRemoteConnectionManager& manager) = 0;
     virtual void DeleteReconfigurationShow(cRemoteConnectionManager& manager) = 0;
 
-    virtual void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) = 0;
-    virtual bool OnlyAdminActive() const = 0;
-    virtual bool UserHasPassword(UWORD user) const = 0;
-    virtual bool CheckPassword(const QString& password, UWORD user) const = 0;
-    // The live users to choose from; the services emit the manager's ActiveUsersUpdated() when
-    // the list changes.
-    virtual QList<cUserProfileLoginInfo> ActiveUsers() const = 0;
-    virtual void EndUserProfiles() = 0;
+    // The object that reads the live rack's user profiles, for the manager to own from the
+    // user-profile step to the end of the password step; null when no profiles can be read.
+    virtual std::unique_ptr<cRemoteUserLoginManager> MakeUserLoginManager() = 0;
+    // Links the live rack's profiles (rack prefix: host and "/") to that object, which then
+    // reports through its own signals.
+    virtual void ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix) = 0;
 
     // Links the busy state with the live rack (cRemoteConnectionManager::QueueSystemBusyLinks).
     virtual void LinkSystemBusy(const std::string& rackPrefix) = 0;

@@ -142,43 +142,16 @@ void cRemoteConnectionServicesAdapter::DeleteReconfigurationShow(cRemoteConnecti
     mReconfigurationShow->Delete(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowDeletedSlot));
 }
 
-void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteConnectionManager& manager,
-                                                        const std::string& rackPrefix)
+std::unique_ptr<cRemoteUserLoginManager> cRemoteConnectionServicesAdapter::MakeUserLoginManager()
 {
     cMessagesPollLocker lock;
-    mUsers.reset();
-    mUsers = std::make_unique<cRemoteUserLoginManager>();
-    QObject::connect(mUsers.get(), &cRemoteUserLoginManager::AllUserProfilesReceived, &manager,
-                     &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
-    QObject::connect(mUsers.get(), &cRemoteUserLoginManager::ActiveUsersUpdated, &manager,
-                     &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
-    mUsers->CreateConnection(rackPrefix, 0);
+    return std::make_unique<cRemoteUserLoginManager>();
 }
 
-bool cRemoteConnectionServicesAdapter::OnlyAdminActive() const
-{
-    return mUsers == nullptr || mUsers->OnlyAdminActive();
-}
-
-bool cRemoteConnectionServicesAdapter::UserHasPassword(UWORD user) const
-{
-    return mUsers != nullptr && mUsers->UserHasPassword(user);
-}
-
-bool cRemoteConnectionServicesAdapter::CheckPassword(const QString& password, UWORD user) const
-{
-    return mUsers == nullptr || mUsers->CheckPassword(password, user);
-}
-
-QList<cUserProfileLoginInfo> cRemoteConnectionServicesAdapter::ActiveUsers() const
-{
-    return mUsers != nullptr ? mUsers->GetActiveUsers() : QList<cUserProfileLoginInfo>();
-}
-
-void cRemoteConnectionServicesAdapter::EndUserProfiles()
+void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix)
 {
     cMessagesPollLocker lock;
-    mUsers.reset();
+    users.CreateConnection(rackPrefix, 0);
 }
 
 void cRemoteConnectionServicesAdapter::LinkSystemBusy(const std::string& rackPrefix)
@@ -396,7 +369,6 @@ void cRemoteConnectionServicesAdapter::EndConnection()
     mReconfigurationShow->Cancel();
     UnbindSceneManagers();
     cMessagesPollLocker lock;
-    mUsers.reset();
     mMixerConfiguration.reset();
     mInputConfiguration.reset();
     // A net object of this pass; the links keep the ids they were made with.

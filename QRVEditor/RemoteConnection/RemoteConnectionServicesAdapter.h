@@ -19,8 +19,8 @@ class cSceneManagerIntermediate;
 class cShowManagerClient;
 class cUIUserProfileManager;
 
-// The connection's steps as the running program carries them out: the option card and user
-// login managers, the two configuration synchronisations and the parameter links of one
+// The connection's steps as the running program carries them out: the option card manager, the
+// user profiles' links, the two configuration synchronisations and the parameter links of one
 // connection, over what the program's pass of the moment supplies (its rack and surface, its
 // offline set-up and its restart). Main thread only; each connection's net objects live from the
 // step that makes them to the end of the connection (or of the pass, at a restart), the links
@@ -83,12 +83,8 @@ public:
     void RecallReconfigurationShow(cRemoteConnectionManager& manager) override;
     void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override;
 
-    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override;
-    bool OnlyAdminActive() const override;
-    bool UserHasPassword(UWORD user) const override;
-    bool CheckPassword(const QString& password, UWORD user) const override;
-    QList<cUserProfileLoginInfo> ActiveUsers() const override;
-    void EndUserProfiles() override;
+    std::unique_ptr<cRemoteUserLoginManager> MakeUserLoginManager() override;
+    void ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix) override;
 
     void LinkSystemBusy(const std::string& rackPrefix) override;
     bool IsSystemBusy(bool localIsMaster) const override;
@@ -131,7 +127,6 @@ private:
 
     sProgramSides mSides;
     std::unique_ptr<cRemoteOptionCardManager> mOptionCards;
-    std::unique_ptr<cRemoteUserLoginManager> mUsers;
     std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
     std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;

@@ -86,8 +86,6 @@ TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
     EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
     EXPECT_FALSE(adapter.IsSystemBusy(false));
     EXPECT_EQ(adapter.ScenesRemainingToSync(), 0);
-    EXPECT_TRUE(adapter.OnlyAdminActive()) << "no live users read";
-    EXPECT_TRUE(adapter.ActiveUsers().isEmpty());
 
     tAdapter::sProgramSides sides;
     std::vector<QList<UBYTE>> written;

@@ -1,5 +1,7 @@
 #include "tests/QRVEditor/RemoteConnection/RemoteConnectionStateMachineTest.h"
 
+#include "QRVCommon/Encryption.h"
+
 namespace {
 
 TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
@@ -253,10 +255,9 @@ TEST_F(RemoteConnectionStateMachine, AFailedStoreOrARefusedSetupStopsBeforeTheRe
 
 TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
 {
-    mServices.mOnlyAdmin = false;
-    mServices.mUserWithPassword = 9;
-    cUserProfile desk;
-    mServices.mActiveUsers = {cUserProfileLoginInfo(0, desk), cUserProfileLoginInfo(9, desk)};
+    mServices.mLiveProfiles[0].SetEnabled(true);
+    mServices.mLiveProfiles[9].SetEnabled(true);
+    mServices.mLiveProfiles[9].SetPasswordValue(cEncryption::EncryptPassword("desk"));
     EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "no users before the profiles are read";
     ConnectRackAlone("SelectingUser");
     ASSERT_EQ(mManager.GetActiveUsers().size(), 2);
@@ -272,7 +273,7 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     ASSERT_TRUE(RunUntilState("Connected"));
     EXPECT_EQ(mManager.GetSelectedUser(), 9);
     EXPECT_EQ(mServices.mLoggedInUsers, std::vector<UWORD>{9}) << "the chosen user, once linked";
-    EXPECT_EQ(mServices.mProfilesEnded, 1);
+    EXPECT_TRUE(mServices.mUsers.isNull()) << "the live profiles end with the password step";
     EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "the list ends with the login";
 
     Q_EMIT mManager.StageBoxLostCommsSignal();

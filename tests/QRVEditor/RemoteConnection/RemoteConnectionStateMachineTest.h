@@ -15,13 +15,16 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QAbstractState>
+#include <QPointer>
 #include <QStateMachine>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using M = cRemoteConnectionManager;
@@ -79,19 +82,26 @@ public:
         const bool ok = mDeleteSucceeds;
         QTimer::singleShot(0, &manager, [&manager, ok] { manager.ShowDeletedSlot(ok); });
     }
-    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override
+    std::unique_ptr<cRemoteUserLoginManager> MakeUserLoginManager() override
+    {
+        auto users = std::make_unique<cRemoteUserLoginManager>();
+        mUsers = users.get();
+        return users;
+    }
+    // The live rack's ten profiles arrive as the test set them.
+    void ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix) override
     {
         mProfilePrefix = rackPrefix;
-        QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.AllUserProfilesReceivedSignal(); });
+        for (UWORD user = 0; user < cRemoteUserLoginManager::kNumberOfUsers; ++user) {
+            const cUserProfile& profile = mLiveProfiles[user];
+            cKVNetMessage message(profile.GetKVNetMessageLength());
+            profile.PackKVNetMessage(message, 0);
+            message.mConnectionId = LOCAL_CONNECTION_ID;
+            message.mDestination = users.GetHandle();
+            message.mMethod = UWORD(PARAMETER_BASE + user);
+            SyscallSendMessage(message);
+        }
     }
-    bool OnlyAdminActive() const override { return mOnlyAdmin; }
-    bool UserHasPassword(UWORD user) const override { return user == mUserWithPassword; }
-    bool CheckPassword(const QString& password, UWORD user) const override
-    {
-        return user == mUserWithPassword && password == QLatin1String("desk");
-    }
-    QList<cUserProfileLoginInfo> ActiveUsers() const override { return mActiveUsers; }
-    void EndUserProfiles() override { ++mProfilesEnded; }
     void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
     bool IsSystemBusy(bool) const override { return mBusyPolls-- > 0; }
     void EnterSystemBusy() override { mEnteredBusy = true; }
@@ -162,10 +172,15 @@ public:
     int mShowsDeleted = 0;
     bool mDeleteSucceeds = true;
     std::string mProfilePrefix;
-    bool mOnlyAdmin = true;
-    UWORD mUserWithPassword = 0xFFFF;
-    int mProfilesEnded = 0;
-    QList<cUserProfileLoginInfo> mActiveUsers;
+    // Disabled and without a password unless a test says otherwise.
+    std::array<cUserProfile, cRemoteUserLoginManager::kNumberOfUsers> mLiveProfiles = [] {
+        std::array<cUserProfile, cRemoteUserLoginManager::kNumberOfUsers> profiles;
+        for (cUserProfile& profile : profiles)
+            profile.SetPasswordValue(cRemoteUserLoginManager::BlankPasswordValue());
+        return profiles;
+    }();
+    // The last user login manager made, until its owner deletes it.
+    QPointer<cRemoteUserLoginManager> mUsers;
     std::string mBusyPrefix;
     mutable int mBusyPolls = 0;
     bool mEnteredBusy = false;
