@@ -291,7 +291,8 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     mLinkCountBase = builder != nullptr ? builder->GetLinksMade() : 0;
     const ULONG requestedBefore = builder != nullptr ? builder->GetLinksRequested() : 0;
     if (mServices != nullptr)
-        mServices->CreateParameterLinks(StageBoxPrefix(), mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
+        mServices->CreateParameterLinks(mOptionCardManager.get(), StageBoxPrefix(),
+                                        mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
                                         mLocalIsMaster, mConnectionType == CT_SURFACE_AND_STAGEBOX);
     mNumberOfLinksRequested = builder != nullptr ? builder->GetLinksRequested() - requestedBefore : 0;
     mNumberOfLinksMade = 0;

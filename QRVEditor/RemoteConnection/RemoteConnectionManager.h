@@ -6,6 +6,7 @@
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
@@ -320,6 +321,9 @@ private:
     void ParameterLinksFinished();
     // The live user profiles go, with their links.
     void EndUserLogin();
+    // The live option cards go, with their links; 0 for a slot not reported or without them.
+    void EndOptionCards();
+    UBYTE LiveOptionCardId(int slot) const;
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
     std::string SurfacePrefix() const;
@@ -352,6 +356,8 @@ private:
     bool mCleanupUnderWay = false;
     bool mLocalIsMaster = false;
     eConnectionType mConnectionType = CT_UNKNOWN;
+    // Made by the services in the option card step; null outside a connection.
+    std::unique_ptr<cRemoteOptionCardManager> mOptionCardManager;
     // Made by the services, from the user-profile step to the end of the password step.
     std::unique_ptr<cRemoteUserLoginManager> mUserLoginManager;
     QTimer* mConnectionTimer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
@@ -23,11 +24,13 @@ class cRemoteConnectionServices
 public:
     virtual ~cRemoteConnectionServices() = default;
 
-    // Reads the live cards from each "<host>/" prefix; a rack alone completes on its first report.
-    virtual void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
-                                 bool acceptFirstReport) = 0;
-    // 0 for a slot that was not reported.
-    virtual UBYTE OptionCardId(int slot) const = 0;
+    // The object that reads the live option cards (a rack alone completes on its first report),
+    // for the manager to own through the connection; null when no cards can be read. The links
+    // of an earlier connection were made for its cards: they end first.
+    virtual std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) = 0;
+    // Links the live cards from each "<host>/" prefix to that object, which then reports through
+    // its own signal.
+    virtual void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) = 0;
 
     // The editor's offline set-up, and writing the live one for the restart. False when the set-up
     // was refused (unknown types or cards): nothing is written then.
@@ -71,9 +74,11 @@ public:
     virtual void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
                                         bool localIsMaster) = 0;
 
-    // Queues every link of the system with the builder.
-    virtual void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
-                                      bool localIsMaster, bool suppressLocalSurface) = 0;
+    // Queues every link of the system with the builder; the option card links read the cards
+    // given (none: no live cards known).
+    virtual void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
+                                      const std::string& surfacePrefix, bool localIsMaster,
+                                      bool suppressLocalSurface) = 0;
     virtual void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
                                      bool localIsMaster) = 0;
     // Tells the objects linked to the show file manager that the show operation of the

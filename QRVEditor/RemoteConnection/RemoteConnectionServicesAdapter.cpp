@@ -77,33 +77,27 @@ cRemoteConnectionServicesAdapter::~cRemoteConnectionServicesAdapter()
     SetOptionCardIdReader({});
 }
 
-void cRemoteConnectionServicesAdapter::ReadOptionCards(cRemoteConnectionManager& manager,
-                                                       const QList<std::string>& prefixes, bool acceptFirstReport)
+std::unique_ptr<cRemoteOptionCardManager> cRemoteConnectionServicesAdapter::MakeOptionCardManager(bool acceptFirstReport)
 {
     // The links of an earlier connection were made for its cards; they end with it.
     cMessagesPollLocker lock;
     mDependentLinks.reset();
     mLinks.reset();
-    // Gone before its successor registers the same name.
-    mOptionCards.reset();
-    mOptionCards = std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
-    QObject::connect(mOptionCards.get(), &cRemoteOptionCardManager::OptionCardsReceived, &manager,
-                     &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
+    return std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
+}
+
+void cRemoteConnectionServicesAdapter::ReadOptionCards(cRemoteOptionCardManager& cards,
+                                                       const QList<std::string>& prefixes)
+{
+    cMessagesPollLocker lock;
     // A surface and its rack: the surface's prefix first, the rack's last.
     for (int index = 0; index < prefixes.size(); ++index) {
         const bool rack = index == prefixes.size() - 1;
-        mOptionCards->CreateConnection(prefixes.at(index),
-                                       rack ? cRemoteOptionCardManager::kRackDiscoveryName
-                                            : cRemoteOptionCardManager::kSurfaceDiscoveryName,
-                                       0);
+        cards.CreateConnection(prefixes.at(index),
+                               rack ? cRemoteOptionCardManager::kRackDiscoveryName
+                                    : cRemoteOptionCardManager::kSurfaceDiscoveryName,
+                               0);
     }
-}
-
-UBYTE cRemoteConnectionServicesAdapter::OptionCardId(int slot) const
-{
-    if (mOptionCards == nullptr || slot < 0 || slot >= cRemoteOptionCardManager::kNumberOfSlots)
-        return 0;
-    return mOptionCards->OptionCardId(UBYTE(slot));
 }
 
 void cRemoteConnectionServicesAdapter::ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
@@ -249,14 +243,15 @@ void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cRemoteConnectionM
     mInputConfiguration->SetRemoteHost(rackHost, localIsMaster);
 }
 
-void cRemoteConnectionServicesAdapter::CreateParameterLinks(const std::string& rackPrefix,
+void cRemoteConnectionServicesAdapter::CreateParameterLinks(cRemoteOptionCardManager* cards,
+                                                            const std::string& rackPrefix,
                                                             const std::string& surfacePrefix, bool localIsMaster,
                                                             bool suppressLocalSurface)
 {
     cMessagesPollLocker lock;
     mDependentLinks.reset();
     mLinks.reset();
-    mLinks = std::make_unique<cRemoteParameterLinkManager>(mOptionCards.get(), mSides.mLocalSides);
+    mLinks = std::make_unique<cRemoteParameterLinkManager>(cards, mSides.mLocalSides);
     mDependentLinks = std::make_unique<cDependentLinksOf>(*mLinks);
     // From now on a live configuration change makes the dependent links again.
     if (mMixerConfiguration != nullptr)
@@ -371,6 +366,4 @@ void cRemoteConnectionServicesAdapter::EndConnection()
     cMessagesPollLocker lock;
     mMixerConfiguration.reset();
     mInputConfiguration.reset();
-    // A net object of this pass; the links keep the ids they were made with.
-    mOptionCards.reset();
 }

@@ -11,7 +11,6 @@
 class cConfigurationDependentLinks;
 class cInputConfigurationRemoteConnection;
 class cMixerConfigurationRemoteConnection;
-class cRemoteOptionCardManager;
 class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
@@ -19,8 +18,8 @@ class cSceneManagerIntermediate;
 class cShowManagerClient;
 class cUIUserProfileManager;
 
-// The connection's steps as the running program carries them out: the option card manager, the
-// user profiles' links, the two configuration synchronisations and the parameter links of one
+// The connection's steps as the running program carries them out: the links of the option cards
+// and the user profiles, the two configuration synchronisations and the parameter links of one
 // connection, over what the program's pass of the moment supplies (its rack and surface, its
 // offline set-up and its restart). Main thread only; each connection's net objects live from the
 // step that makes them to the end of the connection (or of the pass, at a restart), the links
@@ -69,9 +68,8 @@ public:
     cRemoteConnectionServicesAdapter(const cRemoteConnectionServicesAdapter&) = delete;
     cRemoteConnectionServicesAdapter& operator=(const cRemoteConnectionServicesAdapter&) = delete;
 
-    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
-                         bool acceptFirstReport) override;
-    UBYTE OptionCardId(int slot) const override;
+    std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) override;
+    void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) override;
 
     void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
     bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override;
@@ -100,8 +98,8 @@ public:
     void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
                                 bool localIsMaster) override;
 
-    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool localIsMaster,
-                              bool suppressLocalSurface) override;
+    void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
+                              const std::string& surfacePrefix, bool localIsMaster, bool suppressLocalSurface) override;
     void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
                              bool localIsMaster) override;
     void SendShowComplete(bool localIsMaster) override;
@@ -117,8 +115,7 @@ public:
 
     void EndConnection() override;
 
-    // The connection's objects, for the program's tests and its QML page; null outside their steps.
-    cRemoteOptionCardManager* GetOptionCardManager() const { return mOptionCards.get(); }
+    // The connection's links, for the program's tests; null before the first linking step.
     cRemoteParameterLinkManager* GetParameterLinkManager() const { return mLinks.get(); }
 
 private:
@@ -126,7 +123,6 @@ private:
     cShowManagerClient* ShowManagerClient() const;
 
     sProgramSides mSides;
-    std::unique_ptr<cRemoteOptionCardManager> mOptionCards;
     std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
     std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;

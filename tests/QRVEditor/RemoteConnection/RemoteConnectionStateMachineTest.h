@@ -41,15 +41,28 @@ Q_SIGNALS:
 class cFakeServices : public cRemoteConnectionServices
 {
 public:
-    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
-                         bool acceptFirstReport) override
+    std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) override
+    {
+        mAcceptFirstReport = acceptFirstReport;
+        return std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
+    }
+    // The live cards arrive in one report: the rack's three slots for a rack alone, all five else.
+    void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) override
     {
         mOptionCardPrefixes = prefixes;
-        mAcceptFirstReport = acceptFirstReport;
-        if (mAnswerOptionCards)
-            QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.OptionCardsReceivedSignal(); });
+        if (!mAnswerOptionCards)
+            return;
+        const int slots = mAcceptFirstReport ? 3 : cRemoteOptionCardManager::kNumberOfSlots;
+        std::vector<UBYTE> report{UBYTE(slots)};
+        for (int slot = 0; slot < slots; ++slot)
+            report.insert(report.end(), {UBYTE(slot), mLiveCards.value(slot)});
+        cKVNetMessage message(UWORD(report.size()));
+        message.SetDataBufferBytes(report.data(), int(report.size()), 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = cards.GetHandle();
+        message.mMethod = cRemoteOptionCardManager::kOptionCardsParameter;
+        SyscallSendMessage(message);
     }
-    UBYTE OptionCardId(int slot) const override { return mLiveCards.value(slot); }
     void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
     {
         rack = mOfflineRack;
@@ -136,7 +149,8 @@ public:
     {
         QTimer::singleShot(0, &manager, [&manager] { manager.InitialInputConfigsSynchronised(); });
     }
-    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool, bool) override
+    void CreateParameterLinks(cRemoteOptionCardManager*, const std::string& rackPrefix, const std::string& surfacePrefix,
+                              bool, bool) override
     {
         mLinkPrefixes = {rackPrefix, surfacePrefix};
         for (int link = 0; link < mUnanswerableLinks; ++link) {
