@@ -75,14 +75,60 @@ void cRemoteConnectionManager::Connecting_RecreateStageBoxDiscoveryNetObjectStat
 
 void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
 {
-    if (mServices != nullptr)
-        mServices->SyncMixerConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+    if (mServices == nullptr)
+        return;
+    {
+        cMessagesPollLocker lock;
+        mMixerConfiguration.reset();
+    }
+    mMixerConfiguration = mServices->MakeMixerConfigurationConnection();
+    if (mMixerConfiguration == nullptr)
+        return;
+    connect(mMixerConfiguration.get(), &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    {
+        cMessagesPollLocker lock;
+        mMixerConfiguration->SetDependentLinks(mServices->DependentLinks());
+    }
+    mServices->SyncMixerConfiguration(*mMixerConfiguration, mStageBoxHost, mLocalIsMaster);
 }
 
 void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
 {
-    if (mServices != nullptr)
-        mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+    if (mServices == nullptr)
+        return;
+    {
+        cMessagesPollLocker lock;
+        mInputConfiguration.reset();
+    }
+    mInputConfiguration = mServices->MakeInputConfigurationConnection();
+    if (mInputConfiguration == nullptr)
+        return;
+    connect(mInputConfiguration.get(), &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
+    {
+        cMessagesPollLocker lock;
+        mInputConfiguration->SetDependentLinks(mServices->DependentLinks());
+    }
+    mServices->SyncInputConfiguration(*mInputConfiguration, mStageBoxHost, mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::EndConfigurations()
+{
+    if (mMixerConfiguration == nullptr && mInputConfiguration == nullptr)
+        return;
+    cMessagesPollLocker lock;
+    mMixerConfiguration.reset();
+    mInputConfiguration.reset();
+}
+
+void cRemoteConnectionManager::SetConfigurationDependentLinks(cConfigurationDependentLinks* links)
+{
+    cMessagesPollLocker lock;
+    if (mMixerConfiguration != nullptr)
+        mMixerConfiguration->SetDependentLinks(links);
+    if (mInputConfiguration != nullptr)
+        mInputConfiguration->SetDependentLinks(links);
 }
 
 void cRemoteConnectionManager::Connecting_LogInUserStateEntered()
@@ -290,10 +336,12 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     cSystemBuilder* builder = gSystemBuilder.Load();
     mLinkCountBase = builder != nullptr ? builder->GetLinksMade() : 0;
     const ULONG requestedBefore = builder != nullptr ? builder->GetLinksRequested() : 0;
-    if (mServices != nullptr)
+    if (mServices != nullptr) {
         mServices->CreateParameterLinks(mOptionCardManager.get(), StageBoxPrefix(),
                                         mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
                                         mLocalIsMaster, mConnectionType == CT_SURFACE_AND_STAGEBOX);
+        SetConfigurationDependentLinks(mServices->DependentLinks());
+    }
     mNumberOfLinksRequested = builder != nullptr ? builder->GetLinksRequested() - requestedBefore : 0;
     mNumberOfLinksMade = 0;
     mLinksMadeAtLastTick = 0;

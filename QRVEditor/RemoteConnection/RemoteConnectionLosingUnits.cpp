@@ -152,6 +152,7 @@ void cRemoteConnectionManager::DeleteNetObjects()
     if (mServices != nullptr)
         mServices->EndConnection();
     EndUserLogin();
+    EndConfigurations();
     EndOptionCards();
     if (mSurfaceDiscoveryObject == nullptr && mStageBoxDiscoveryObject == nullptr)
         return;

@@ -6,6 +6,7 @@
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
@@ -26,6 +27,7 @@ class QState;
 class QStateMachine;
 class QTcpSocket;
 class QTimer;
+class cConfigurationDependentLinks;
 class cRemoteConnectionServices;
 class cShowRecallActivationManager;
 class cStageBoxDiscoveryObject;
@@ -324,6 +326,10 @@ private:
     // The live option cards go, with their links; 0 for a slot not reported or without them.
     void EndOptionCards();
     UBYTE LiveOptionCardId(int slot) const;
+    // Both configurations' synchronisations go, with their links.
+    void EndConfigurations();
+    // From the linking step on, a live configuration change makes these links again.
+    void SetConfigurationDependentLinks(cConfigurationDependentLinks* links);
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
     std::string SurfacePrefix() const;
@@ -360,6 +366,9 @@ private:
     std::unique_ptr<cRemoteOptionCardManager> mOptionCardManager;
     // Made by the services, from the user-profile step to the end of the password step.
     std::unique_ptr<cRemoteUserLoginManager> mUserLoginManager;
+    // Made by the services in their synchronisation steps, to the end of the connection.
+    std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
+    std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     QTimer* mConnectionTimer = nullptr;
     ULONG mLinkCountBase = 0;
     ULONG mNumberOfLinksRequested = 0;

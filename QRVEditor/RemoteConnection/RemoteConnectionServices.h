@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
+#include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class QObject;
+class cConfigurationDependentLinks;
 class cRemoteConnectionManager;
 
 // What the connection's later steps need of the objects that read the live system's option
@@ -67,12 +69,18 @@ public:
     virtual int ScenesRemainingToSync() const = 0;
     virtual void UnbindSceneManagers() = 0;
 
-    // Report through the manager's InitialMixerConfigsSynchronised() and
-    // InitialInputConfigsSynchronised().
-    virtual void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
-                                        bool localIsMaster) = 0;
-    virtual void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
-                                        bool localIsMaster) = 0;
+    // The objects that keep the mixer and the input configuration in step with the live rack's,
+    // for the manager to own through the connection; null when none can be kept.
+    virtual std::unique_ptr<cMixerConfigurationRemoteConnection> MakeMixerConfigurationConnection() = 0;
+    virtual std::unique_ptr<cInputConfigurationRemoteConnection> MakeInputConfigurationConnection() = 0;
+    // Links one to the live rack (its host name, without "/"); it reports the initial
+    // synchronisation through its own signal.
+    virtual void SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration,
+                                        const std::string& rackHost, bool localIsMaster) = 0;
+    virtual void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration,
+                                        const std::string& rackHost, bool localIsMaster) = 0;
+    // The links that a live configuration change makes again; null before the linking step.
+    virtual cConfigurationDependentLinks* DependentLinks() const = 0;
 
     // Queues every link of the system with the builder; the option card links read the cards
     // given (none: no live cards known).
@@ -105,6 +113,7 @@ public:
     // connection that linked them; settings the connection synchronised stay as they are.
     virtual void RestoreLocalHardwareStatuses() {}
 
-    // Ends every object the services made for the connection.
+    // Ends what the services keep of the connection (the objects they made for the manager are
+    // the manager's to delete).
     virtual void EndConnection() = 0;
 };

@@ -217,30 +217,30 @@ void cRemoteConnectionServicesAdapter::UnbindSceneManagers()
     mIntermediateBound = false;
 }
 
-void cRemoteConnectionServicesAdapter::SyncMixerConfiguration(cRemoteConnectionManager& manager,
-                                                              const std::string& rackHost, bool localIsMaster)
+std::unique_ptr<cMixerConfigurationRemoteConnection> cRemoteConnectionServicesAdapter::MakeMixerConfigurationConnection()
 {
     cMessagesPollLocker lock;
-    mMixerConfiguration.reset();
-    mMixerConfiguration = std::make_unique<cMixerConfigurationRemoteConnection>();
-    QObject::connect(mMixerConfiguration.get(),
-                     &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised, &manager,
-                     &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
-    mMixerConfiguration->SetDependentLinks(mDependentLinks.get());
-    mMixerConfiguration->SetRemoteHost(rackHost, localIsMaster);
+    return std::make_unique<cMixerConfigurationRemoteConnection>();
 }
 
-void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cRemoteConnectionManager& manager,
+std::unique_ptr<cInputConfigurationRemoteConnection> cRemoteConnectionServicesAdapter::MakeInputConfigurationConnection()
+{
+    cMessagesPollLocker lock;
+    return std::make_unique<cInputConfigurationRemoteConnection>();
+}
+
+void cRemoteConnectionServicesAdapter::SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration,
                                                               const std::string& rackHost, bool localIsMaster)
 {
     cMessagesPollLocker lock;
-    mInputConfiguration.reset();
-    mInputConfiguration = std::make_unique<cInputConfigurationRemoteConnection>();
-    QObject::connect(mInputConfiguration.get(),
-                     &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised, &manager,
-                     &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
-    mInputConfiguration->SetDependentLinks(mDependentLinks.get());
-    mInputConfiguration->SetRemoteHost(rackHost, localIsMaster);
+    configuration.SetRemoteHost(rackHost, localIsMaster);
+}
+
+void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration,
+                                                              const std::string& rackHost, bool localIsMaster)
+{
+    cMessagesPollLocker lock;
+    configuration.SetRemoteHost(rackHost, localIsMaster);
 }
 
 void cRemoteConnectionServicesAdapter::CreateParameterLinks(cRemoteOptionCardManager* cards,
@@ -253,11 +253,6 @@ void cRemoteConnectionServicesAdapter::CreateParameterLinks(cRemoteOptionCardMan
     mLinks.reset();
     mLinks = std::make_unique<cRemoteParameterLinkManager>(cards, mSides.mLocalSides);
     mDependentLinks = std::make_unique<cDependentLinksOf>(*mLinks);
-    // From now on a live configuration change makes the dependent links again.
-    if (mMixerConfiguration != nullptr)
-        mMixerConfiguration->SetDependentLinks(mDependentLinks.get());
-    if (mInputConfiguration != nullptr)
-        mInputConfiguration->SetDependentLinks(mDependentLinks.get());
     mLinks->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster, suppressLocalSurface);
     mHardwareStatusesLinked = true;
 }
@@ -363,7 +358,4 @@ void cRemoteConnectionServicesAdapter::EndConnection()
     // A show answer that comes after the connection has ended belongs to no step.
     mReconfigurationShow->Cancel();
     UnbindSceneManagers();
-    cMessagesPollLocker lock;
-    mMixerConfiguration.reset();
-    mInputConfiguration.reset();
 }

@@ -9,8 +9,6 @@
 #include <vector>
 
 class cConfigurationDependentLinks;
-class cInputConfigurationRemoteConnection;
-class cMixerConfigurationRemoteConnection;
 class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
@@ -18,9 +16,8 @@ class cSceneManagerIntermediate;
 class cShowManagerClient;
 class cUIUserProfileManager;
 
-// The connection's steps as the running program carries them out: the links of the option cards
-// and the user profiles, the two configuration synchronisations and the parameter links of one
-// connection, over what the program's pass of the moment supplies (its rack and surface, its
+// The connection's steps as the running program carries them out: the links of the option cards,
+// the user profiles and the two configurations, and the parameter links of one connection, over what the program's pass of the moment supplies (its rack and surface, its
 // offline set-up and its restart). Main thread only; each connection's net objects live from the
 // step that makes them to the end of the connection (or of the pass, at a restart), the links
 // until the next connection makes its own.
@@ -93,10 +90,13 @@ public:
     int ScenesRemainingToSync() const override;
     void UnbindSceneManagers() override;
 
-    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+    std::unique_ptr<cMixerConfigurationRemoteConnection> MakeMixerConfigurationConnection() override;
+    std::unique_ptr<cInputConfigurationRemoteConnection> MakeInputConfigurationConnection() override;
+    void SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration, const std::string& rackHost,
                                 bool localIsMaster) override;
-    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+    void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration, const std::string& rackHost,
                                 bool localIsMaster) override;
+    cConfigurationDependentLinks* DependentLinks() const override { return mDependentLinks.get(); }
 
     void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
                               const std::string& surfacePrefix, bool localIsMaster, bool suppressLocalSurface) override;
@@ -123,8 +123,6 @@ private:
     cShowManagerClient* ShowManagerClient() const;
 
     sProgramSides mSides;
-    std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
-    std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;
     // Links to the live hardware statuses were asked for since the last restore.
     bool mHardwareStatusesLinked = false;

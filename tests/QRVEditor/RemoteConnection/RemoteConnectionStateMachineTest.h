@@ -131,7 +131,16 @@ public:
         return mScenesRemaining;
     }
     void UnbindSceneManagers() override {}
-    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost, bool) override
+    std::unique_ptr<cMixerConfigurationRemoteConnection> MakeMixerConfigurationConnection() override
+    {
+        return std::make_unique<cMixerConfigurationRemoteConnection>();
+    }
+    std::unique_ptr<cInputConfigurationRemoteConnection> MakeInputConfigurationConnection() override
+    {
+        return std::make_unique<cInputConfigurationRemoteConnection>();
+    }
+    void SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration, const std::string& rackHost,
+                                bool) override
     {
         if (mMixerLinksToRack) {
             // Links to the rack's configuration that no one answers: the step waits for them.
@@ -143,12 +152,15 @@ public:
             gSystemBuilder->AddLinkCommandToList(command, false);
             return;
         }
-        QTimer::singleShot(0, &manager, [&manager] { manager.InitialMixerConfigsSynchronised(); });
+        QTimer::singleShot(0, &configuration,
+                           [&configuration] { Q_EMIT configuration.InitialMixerConfigurationSynchronised(); });
     }
-    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
+    void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration, const std::string&, bool) override
     {
-        QTimer::singleShot(0, &manager, [&manager] { manager.InitialInputConfigsSynchronised(); });
+        QTimer::singleShot(0, &configuration,
+                           [&configuration] { Q_EMIT configuration.InitialInputConfigurationSynchronised(); });
     }
+    cConfigurationDependentLinks* DependentLinks() const override { return nullptr; }
     void CreateParameterLinks(cRemoteOptionCardManager*, const std::string& rackPrefix, const std::string& surfacePrefix,
                               bool, bool) override
     {
