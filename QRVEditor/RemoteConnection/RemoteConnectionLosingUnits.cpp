@@ -142,6 +142,8 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     }
     mSceneSyncTimer->stop();
     mConnectionTimer->stop();
+    // An attempt that ended while asking to reconfigure.
+    ReleaseOfflineSystemManager();
     if (mServices != nullptr)
         mServices->UnbindSceneManagers();
     DeleteNetObjects();

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -326,6 +327,7 @@ private:
     // The live option cards go, with their links; 0 for a slot not reported or without them.
     void EndOptionCards();
     UBYTE LiveOptionCardId(int slot) const;
+    void ReleaseOfflineSystemManager();
     // Both configurations' synchronisations go, with their links.
     void EndConfigurations();
     // From the linking step on, a live configuration change makes these links again.
@@ -364,6 +366,10 @@ private:
     eConnectionType mConnectionType = CT_UNKNOWN;
     // Made by the services in the option card step; null outside a connection.
     std::unique_ptr<cRemoteOptionCardManager> mOptionCardManager;
+    // The editor's offline set-up model, made by the services in the set-up check and kept for the
+    // restart step. It is the program's cOfflineSystemManager, of the library above this one, so
+    // it is held as a QObject; a Qt child, released with deleteLater.
+    QPointer<QObject> mOfflineSystemManager;
     // Made by the services, from the user-profile step to the end of the password step.
     std::unique_ptr<cRemoteUserLoginManager> mUserLoginManager;
     // Made by the services in their synchronisation steps, to the end of the connection.

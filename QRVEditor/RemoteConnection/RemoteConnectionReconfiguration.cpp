@@ -74,7 +74,9 @@ void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
 {
     if (mServices == nullptr)
         return;
-    mServices->ReadOfflineSetup(mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds);
+    ReleaseOfflineSystemManager();
+    mOfflineSystemManager = mServices->MakeOfflineSystemManager(*this);
+    mServices->ReadOfflineSetup(mOfflineSystemManager, mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds);
     while (mOptionCardIds.size() < kNumberOfOptionCardSlots)
         mOptionCardIds << 0;
     eUnitType liveStageBox = UNIT_TYPE_NONE;
@@ -105,10 +107,20 @@ void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
             differs = true;
         }
     }
-    if (differs)
+    if (differs) {
+        // Kept for the restart step, which writes the live set-up through it.
         Q_EMIT RequestingPermissionToReconfigureSignal();
-    else
-        Q_EMIT SystemSetupCorrectSignal();
+        return;
+    }
+    ReleaseOfflineSystemManager();
+    Q_EMIT SystemSetupCorrectSignal();
+}
+
+void cRemoteConnectionManager::ReleaseOfflineSystemManager()
+{
+    if (mOfflineSystemManager != nullptr)
+        mOfflineSystemManager->deleteLater();
+    mOfflineSystemManager = nullptr;
 }
 
 void cRemoteConnectionManager::Connecting_StoringShowStateEntered()
@@ -133,8 +145,11 @@ void cRemoteConnectionManager::ShowStoredSlot(bool ok)
 void cRemoteConnectionManager::Connecting_ApplicationRestartingStateEntered()
 {
     // The settings are written only from a stored show; a refused set-up restarts nothing.
-    if (mServices == nullptr
-        || !mServices->WriteOfflineSetupAndRestart(mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds))
+    const bool written = mServices != nullptr
+                         && mServices->WriteOfflineSetupAndRestart(mOfflineSystemManager, mStageBoxUnitType,
+                                                                   mSurfaceUnitType, mOptionCardIds);
+    ReleaseOfflineSystemManager();
+    if (!written)
         FailAttempt(QStringLiteral("The live system's set-up cannot be used"));
 }
 

@@ -34,10 +34,14 @@ public:
     // its own signal.
     virtual void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) = 0;
 
-    // The editor's offline set-up, and writing the live one for the restart. False when the set-up
-    // was refused (unknown types or cards): nothing is written then.
-    virtual void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) = 0;
-    virtual bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) = 0;
+    // The model of the editor's offline set-up (in the program the offline page's own), made at the
+    // set-up check as a Qt child of parent, which releases it later; null where there is none.
+    virtual QObject* MakeOfflineSystemManager(QObject& parent) = 0;
+    // The editor's offline set-up, and writing the live one for the restart, through that model.
+    // False when the set-up was refused (unknown types or cards): nothing is written then.
+    virtual void ReadOfflineSetup(QObject* offline, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) = 0;
+    virtual bool WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack, eUnitType surface,
+                                             const QList<UBYTE>& cardIds) = 0;
     // The show that carries the editor's settings across the restart; each reports whether it
     // succeeded through the manager's ShowStoredSlot, ShowRecalledSlot, ShowDeletedSlot.
     virtual void StoreReconfigurationShow(cRemoteConnectionManager& manager) = 0;

@@ -100,20 +100,26 @@ void cRemoteConnectionServicesAdapter::ReadOptionCards(cRemoteOptionCardManager&
     }
 }
 
-void cRemoteConnectionServicesAdapter::ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
+QObject* cRemoteConnectionServicesAdapter::MakeOfflineSystemManager(QObject& parent)
 {
-    if (mSides.mReadOfflineSetup)
-        mSides.mReadOfflineSetup(rack, surface, cardIds);
+    return mSides.mMakeOfflineSystemManager ? mSides.mMakeOfflineSystemManager(parent) : nullptr;
 }
 
-bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface,
-                                                                   const QList<UBYTE>& cardIds)
+void cRemoteConnectionServicesAdapter::ReadOfflineSetup(QObject* offline, eUnitType& rack, eUnitType& surface,
+                                                        QList<UBYTE>& cardIds)
+{
+    if (mSides.mReadOfflineSetup)
+        mSides.mReadOfflineSetup(offline, rack, surface, cardIds);
+}
+
+bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack,
+                                                                   eUnitType surface, const QList<UBYTE>& cardIds)
 {
     if (!mSides.mWriteOfflineSetupAndRestart) {
         DebugErrTrace(TRACE_HERE, "The live set-up cannot be written in this program");
         return false;
     }
-    return mSides.mWriteOfflineSetupAndRestart(rack, surface, cardIds);
+    return mSides.mWriteOfflineSetupAndRestart(offline, rack, surface, cardIds);
 }
 
 cShowManagerClient* cRemoteConnectionServicesAdapter::ShowManagerClient() const

@@ -41,9 +41,14 @@ public:
     {
         cRemoteParameterLinkManager::tEditorLocalSidesProvider mLocalSides;
         std::function<sSceneManagers()> mSceneManagers;
-        std::function<void(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)> mReadOfflineSetup;
+        // The offline set-up page's model, made as a Qt child of the parent given; the two below
+        // read and write the set-up through the model they are given.
+        std::function<QObject*(QObject& parent)> mMakeOfflineSystemManager;
+        std::function<void(QObject* offline, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)>
+            mReadOfflineSetup;
         // Checks the set-up like the offline set-up page, then writes it and asks for the restart.
-        std::function<bool(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)> mWriteOfflineSetupAndRestart;
+        std::function<bool(QObject* offline, eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)>
+            mWriteOfflineSetupAndRestart;
         // The touch screen's client of the surface's "Show File Manager", which stores, recalls
         // and deletes the show that carries the settings across a reconfiguration's restart.
         std::function<cShowManagerClient*()> mShowManagerClient;
@@ -68,8 +73,10 @@ public:
     std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) override;
     void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) override;
 
-    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
-    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override;
+    QObject* MakeOfflineSystemManager(QObject& parent) override;
+    void ReadOfflineSetup(QObject* offline, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
+    bool WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack, eUnitType surface,
+                                     const QList<UBYTE>& cardIds) override;
     // Through the pass's show client; each reports failure when there is none or the show file
     // manager refuses or fails, so that a reconfiguration stops, with its reason, before any
     // setting is rewritten (or, after the restart, before it goes on). The manager's step limit

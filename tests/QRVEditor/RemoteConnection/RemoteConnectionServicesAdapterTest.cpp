@@ -71,18 +71,18 @@ TEST_F(RemoteConnectionServicesAdapter, ReadsTheLiveCardsForTheOptionCardLinks)
 TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
 {
     tAdapter adapter{tAdapter::sProgramSides()};
-    EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
+    EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(nullptr, UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
     EXPECT_FALSE(adapter.IsSystemBusy(false));
     EXPECT_EQ(adapter.ScenesRemainingToSync(), 0);
 
     tAdapter::sProgramSides sides;
     std::vector<QList<UBYTE>> written;
-    sides.mWriteOfflineSetupAndRestart = [&written](eUnitType, eUnitType, const QList<UBYTE>& cards) {
+    sides.mWriteOfflineSetupAndRestart = [&written](QObject*, eUnitType, eUnitType, const QList<UBYTE>& cards) {
         written.push_back(cards);
         return true;
     };
     tAdapter writing{sides};
-    EXPECT_TRUE(writing.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {1, 2, 3, 4, 5}));
+    EXPECT_TRUE(writing.WriteOfflineSetupAndRestart(nullptr, UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {1, 2, 3, 4, 5}));
     EXPECT_EQ(written, (std::vector<QList<UBYTE>>{{1, 2, 3, 4, 5}}));
 }
 

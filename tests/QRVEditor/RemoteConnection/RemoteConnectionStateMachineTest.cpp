@@ -2,6 +2,9 @@
 
 #include "QRVCommon/Encryption.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
@@ -25,6 +28,8 @@ TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
     EXPECT_EQ(mServices.mLinkPrefixes, (std::vector<std::string>{"10.0.0.7/", "/"}));
     EXPECT_EQ(mServices.mMeteringLinks, 1);
     EXPECT_EQ(mServices.mShowCompletes, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mServices.mOffline.isNull()) << "an equal set-up releases its offline model at once";
     EXPECT_EQ(mManager.GetSelectedUser(), 0) << "only the administrator is active";
     QString liveName;
     QString liveAddress;
@@ -218,6 +223,9 @@ TEST_F(RemoteConnectionStateMachine, ADifferentLiveSetupIsAdoptedOnlyWithPermiss
     ASSERT_TRUE(RunUntilState("ApplicationRestarting"));
     EXPECT_EQ(mServices.mShowsStored, 1);
     EXPECT_EQ(mServices.mOfflineCards, (QList<UBYTE>{0, 0, 7, 0, 0}));
+    EXPECT_TRUE(mServices.mWrittenThroughModel) << "the model the set-up check read";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mServices.mOffline.isNull()) << "released once the set-up is written";
     // The restart: the pass's objects go, the machine waits for the new pass.
     mManager.DeleteNetObjects();
     mSystem.RunUntil([] { return false; }, 50);

@@ -63,15 +63,22 @@ public:
         message.mMethod = cRemoteOptionCardManager::kOptionCardsParameter;
         SyscallSendMessage(message);
     }
-    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
+    QObject* MakeOfflineSystemManager(QObject& parent) override
+    {
+        mOffline = new QObject(&parent);
+        return mOffline;
+    }
+    void ReadOfflineSetup(QObject*, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
     {
         rack = mOfflineRack;
         surface = mOfflineSurface;
         cardIds = mOfflineCards;
     }
-    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override
+    bool WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack, eUnitType surface,
+                                     const QList<UBYTE>& cardIds) override
     {
         ++mSetupsWritten;
+        mWrittenThroughModel = offline != nullptr && offline == mOffline;
         if (!mAcceptSetup)
             return false;
         mOfflineRack = rack;
@@ -192,6 +199,9 @@ public:
     eUnitType mOfflineSurface = UNIT_TYPE_VARO_A;
     QList<UBYTE> mOfflineCards{0, 0, 0, 0, 0};
     bool mAcceptSetup = true;
+    // The last offline set-up model made, until it is released.
+    QPointer<QObject> mOffline;
+    bool mWrittenThroughModel = false;
     bool mStoreSucceeds = true;
     int mSetupsWritten = 0;
     int mShowsStored = 0;
