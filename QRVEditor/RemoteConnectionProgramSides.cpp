@@ -18,6 +18,10 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
 
+#include <QObject>
+
+#include <memory>
+
 namespace {
 
 constexpr const char* kEditorShowName = "Orvex Vantor";
@@ -48,26 +52,42 @@ cRemoteConnectionServicesAdapter::sSceneManagers SceneManagers()
     return managers;
 }
 
-void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
+QObject* MakeOfflineSystemManager(QObject& parent)
 {
-    const cOfflineSystemManager offline;
+    return new cOfflineSystemManager(&parent);
+}
+
+// The connection's model, or one made for the call when it has none.
+void ReadOfflineSetup(QObject* model, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
+{
+    std::unique_ptr<cOfflineSystemManager> own;
+    auto* offline = qobject_cast<cOfflineSystemManager*>(model);
+    if (offline == nullptr) {
+        own = std::make_unique<cOfflineSystemManager>();
+        offline = own.get();
+    }
     // The models the running rack and surface took, which the page's stored value may not be.
     rack = UnitTypeSettings::ReadRackUnitType();
     surface = UnitTypeSettings::ReadSurfaceUnitType();
-    cardIds = offline.GetIOPortCardIdents();
+    cardIds = offline->GetIOPortCardIdents();
 }
 
 // The live set-up is outside input: it is written only when the offline page would offer it.
-bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)
+bool WriteOfflineSetupAndRestart(QObject* model, eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)
 {
-    cOfflineSystemManager offline;
-    if (!offline.IsOfferedSetup(rack, surface, cardIds)) {
+    std::unique_ptr<cOfflineSystemManager> own;
+    auto* offline = qobject_cast<cOfflineSystemManager*>(model);
+    if (offline == nullptr) {
+        own = std::make_unique<cOfflineSystemManager>();
+        offline = own.get();
+    }
+    if (!offline->IsOfferedSetup(rack, surface, cardIds)) {
         DebugErrTrace(TRACE_HERE, "Live set-up of rack %d and surface %d refused: not one the editor offers",
                       int(rack), int(surface));
         return false;
     }
     // False when the settings file did not take the set-up: then no restart comes.
-    return offline.setOfflineSetup(rack, surface, cardIds);
+    return offline->setOfflineSetup(rack, surface, cardIds);
 }
 
 // The pass's client, made when both sides have answered their initial enquiry.
@@ -193,6 +213,7 @@ cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
     cRemoteConnectionServicesAdapter::sProgramSides sides;
     sides.mLocalSides = LocalSides;
     sides.mSceneManagers = SceneManagers;
+    sides.mMakeOfflineSystemManager = MakeOfflineSystemManager;
     sides.mReadOfflineSetup = ReadOfflineSetup;
     sides.mWriteOfflineSetupAndRestart = WriteOfflineSetupAndRestart;
     sides.mShowManagerClient = ShowManagerClient;

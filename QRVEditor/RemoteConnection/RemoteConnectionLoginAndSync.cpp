@@ -75,14 +75,60 @@ void cRemoteConnectionManager::Connecting_RecreateStageBoxDiscoveryNetObjectStat
 
 void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
 {
-    if (mServices != nullptr)
-        mServices->SyncMixerConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+    if (mServices == nullptr)
+        return;
+    {
+        cMessagesPollLocker lock;
+        mMixerConfiguration.reset();
+    }
+    mMixerConfiguration = mServices->MakeMixerConfigurationConnection();
+    if (mMixerConfiguration == nullptr)
+        return;
+    connect(mMixerConfiguration.get(), &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    {
+        cMessagesPollLocker lock;
+        mMixerConfiguration->SetDependentLinks(mServices->DependentLinks());
+    }
+    mServices->SyncMixerConfiguration(*mMixerConfiguration, mStageBoxHost, mLocalIsMaster);
 }
 
 void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
 {
-    if (mServices != nullptr)
-        mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+    if (mServices == nullptr)
+        return;
+    {
+        cMessagesPollLocker lock;
+        mInputConfiguration.reset();
+    }
+    mInputConfiguration = mServices->MakeInputConfigurationConnection();
+    if (mInputConfiguration == nullptr)
+        return;
+    connect(mInputConfiguration.get(), &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
+            this, &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
+    {
+        cMessagesPollLocker lock;
+        mInputConfiguration->SetDependentLinks(mServices->DependentLinks());
+    }
+    mServices->SyncInputConfiguration(*mInputConfiguration, mStageBoxHost, mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::EndConfigurations()
+{
+    if (mMixerConfiguration == nullptr && mInputConfiguration == nullptr)
+        return;
+    cMessagesPollLocker lock;
+    mMixerConfiguration.reset();
+    mInputConfiguration.reset();
+}
+
+void cRemoteConnectionManager::SetConfigurationDependentLinks(cConfigurationDependentLinks* links)
+{
+    cMessagesPollLocker lock;
+    if (mMixerConfiguration != nullptr)
+        mMixerConfiguration->SetDependentLinks(links);
+    if (mInputConfiguration != nullptr)
+        mInputConfiguration->SetDependentLinks(links);
 }
 
 void cRemoteConnectionManager::Connecting_LogInUserStateEntered()
@@ -96,13 +142,20 @@ void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered()
 {
     if (mServices == nullptr)
         return;
-    mUserProfilesRead = true;
-    mServices->ReadUserProfiles(*this, mStageBoxHost + "/");
+    EndUserLogin();
+    mUserLoginManager = mServices->MakeUserLoginManager();
+    if (mUserLoginManager == nullptr)
+        return;
+    connect(mUserLoginManager.get(), &cRemoteUserLoginManager::AllUserProfilesReceived, this,
+            &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
+    connect(mUserLoginManager.get(), &cRemoteUserLoginManager::ActiveUsersUpdated, this,
+            &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
+    mServices->ReadUserProfiles(*mUserLoginManager, mStageBoxHost + "/");
 }
 
 void cRemoteConnectionManager::Connecting_SelectingUserStateEntered()
 {
-    if (mServices != nullptr && mServices->OnlyAdminActive()) {
+    if (mServices != nullptr && (mUserLoginManager == nullptr || mUserLoginManager->OnlyAdminActive())) {
         mSelectedUser = 0;
         Q_EMIT UserSelectedSignal();
         return;
@@ -122,7 +175,7 @@ void cRemoteConnectionManager::SetSelectedUser(UWORD user)
 
 void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
 {
-    if (mServices != nullptr && mUserProfilesRead && mServices->UserHasPassword(mSelectedUser)) {
+    if (mUserLoginManager != nullptr && mUserLoginManager->UserHasPassword(mSelectedUser)) {
         Q_EMIT PasswordRequested();
         return;
     }
@@ -131,27 +184,30 @@ void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
 
 bool cRemoteConnectionManager::CheckPassword(const QString& password) const
 {
-    if (mServices == nullptr || !mUserProfilesRead)
-        return true;
-    return mServices->CheckPassword(password, mSelectedUser);
+    return mUserLoginManager == nullptr || mUserLoginManager->CheckPassword(password, mSelectedUser);
 }
 
 QList<cUserProfileLoginInfo> cRemoteConnectionManager::GetActiveUsers() const
 {
-    if (mServices == nullptr || !mUserProfilesRead)
-        return {};
-    return mServices->ActiveUsers();
+    return mUserLoginManager != nullptr ? mUserLoginManager->GetActiveUsers() : QList<cUserProfileLoginInfo>();
 }
 
 void cRemoteConnectionManager::UserLoginResult(bool ok)
 {
     if (GetCurrentStateName() != QLatin1String("CheckingPassword"))
         return;
-    if (mServices != nullptr && mUserProfilesRead)
-        mServices->EndUserProfiles();
-    mUserProfilesRead = false;
+    EndUserLogin();
     if (ok)
         Q_EMIT PasswordOkSignal();
+}
+
+void cRemoteConnectionManager::EndUserLogin()
+{
+    if (mUserLoginManager == nullptr)
+        return;
+    // The syscall thread may be storing a profile.
+    cMessagesPollLocker lock;
+    mUserLoginManager.reset();
 }
 
 void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
@@ -280,9 +336,12 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     cSystemBuilder* builder = gSystemBuilder.Load();
     mLinkCountBase = builder != nullptr ? builder->GetLinksMade() : 0;
     const ULONG requestedBefore = builder != nullptr ? builder->GetLinksRequested() : 0;
-    if (mServices != nullptr)
-        mServices->CreateParameterLinks(StageBoxPrefix(), mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
+    if (mServices != nullptr) {
+        mServices->CreateParameterLinks(mOptionCardManager.get(), StageBoxPrefix(),
+                                        mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
                                         mLocalIsMaster, mConnectionType == CT_SURFACE_AND_STAGEBOX);
+        SetConfigurationDependentLinks(mServices->DependentLinks());
+    }
     mNumberOfLinksRequested = builder != nullptr ? builder->GetLinksRequested() - requestedBefore : 0;
     mNumberOfLinksMade = 0;
     mLinksMadeAtLastTick = 0;

@@ -142,6 +142,8 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     }
     mSceneSyncTimer->stop();
     mConnectionTimer->stop();
+    // An attempt that ended while asking to reconfigure.
+    ReleaseOfflineSystemManager();
     if (mServices != nullptr)
         mServices->UnbindSceneManagers();
     DeleteNetObjects();
@@ -151,7 +153,9 @@ void cRemoteConnectionManager::DeleteNetObjects()
 {
     if (mServices != nullptr)
         mServices->EndConnection();
-    mUserProfilesRead = false;
+    EndUserLogin();
+    EndConfigurations();
+    EndOptionCards();
     if (mSurfaceDiscoveryObject == nullptr && mStageBoxDiscoveryObject == nullptr)
         return;
     cMessagesPollLocker lock;

@@ -6,15 +6,19 @@
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -24,6 +28,7 @@ class QState;
 class QStateMachine;
 class QTcpSocket;
 class QTimer;
+class cConfigurationDependentLinks;
 class cRemoteConnectionServices;
 class cShowRecallActivationManager;
 class cStageBoxDiscoveryObject;
@@ -317,6 +322,16 @@ private:
                       QState* syncingInput, QState* linking, QState* logInUser);
 
     void ParameterLinksFinished();
+    // The live user profiles go, with their links.
+    void EndUserLogin();
+    // The live option cards go, with their links; 0 for a slot not reported or without them.
+    void EndOptionCards();
+    UBYTE LiveOptionCardId(int slot) const;
+    void ReleaseOfflineSystemManager();
+    // Both configurations' synchronisations go, with their links.
+    void EndConfigurations();
+    // From the linking step on, a live configuration change makes these links again.
+    void SetConfigurationDependentLinks(cConfigurationDependentLinks* links);
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
     std::string SurfacePrefix() const;
@@ -349,6 +364,17 @@ private:
     bool mCleanupUnderWay = false;
     bool mLocalIsMaster = false;
     eConnectionType mConnectionType = CT_UNKNOWN;
+    // Made by the services in the option card step; null outside a connection.
+    std::unique_ptr<cRemoteOptionCardManager> mOptionCardManager;
+    // The editor's offline set-up model, made by the services in the set-up check and kept for the
+    // restart step. It is the program's cOfflineSystemManager, of the library above this one, so
+    // it is held as a QObject; a Qt child, released with deleteLater.
+    QPointer<QObject> mOfflineSystemManager;
+    // Made by the services, from the user-profile step to the end of the password step.
+    std::unique_ptr<cRemoteUserLoginManager> mUserLoginManager;
+    // Made by the services in their synchronisation steps, to the end of the connection.
+    std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
+    std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     QTimer* mConnectionTimer = nullptr;
     ULONG mLinkCountBase = 0;
     ULONG mNumberOfLinksRequested = 0;
@@ -364,7 +390,6 @@ private:
     QList<UBYTE> mOptionCardIds = QList<UBYTE>() << 0 << 0 << 0 << 0 << 0;
     UWORD mSelectedUser = 0;
     cRemoteConnectionServices* mServices = nullptr;
-    bool mUserProfilesRead = false;
     // The busy step: the busy client's report connected, its links made (the builder idle), a
     // report that came before that, a re-check waiting, and the step done.
     QMetaObject::Connection mBusyReportConnection;

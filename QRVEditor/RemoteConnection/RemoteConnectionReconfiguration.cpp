@@ -7,6 +7,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 
 void cRemoteConnectionManager::FailAttempt(const QString& reason)
 {
@@ -41,18 +42,41 @@ void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
     }
     if (mServices == nullptr)
         return;
+    // Gone before its successor registers the same name.
+    EndOptionCards();
+    mOptionCardManager = mServices->MakeOptionCardManager(mConnectionType == CT_STAGEBOX_ONLY);
+    if (mOptionCardManager == nullptr)
+        return;
+    connect(mOptionCardManager.get(), &cRemoteOptionCardManager::OptionCardsReceived, this,
+            &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
     QList<std::string> prefixes;
     if (mConnectionType == CT_SURFACE_AND_STAGEBOX)
         prefixes << mSurfaceHost + "/";
     prefixes << mStageBoxHost + "/";
-    mServices->ReadOptionCards(*this, prefixes, mConnectionType == CT_STAGEBOX_ONLY);
+    mServices->ReadOptionCards(*mOptionCardManager, prefixes);
+}
+
+void cRemoteConnectionManager::EndOptionCards()
+{
+    if (mOptionCardManager == nullptr)
+        return;
+    // The syscall thread may be storing a report; the links keep the ids they were made with.
+    cMessagesPollLocker lock;
+    mOptionCardManager.reset();
+}
+
+UBYTE cRemoteConnectionManager::LiveOptionCardId(int slot) const
+{
+    return mOptionCardManager != nullptr ? mOptionCardManager->OptionCardId(UBYTE(slot)) : UBYTE(0);
 }
 
 void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
 {
     if (mServices == nullptr)
         return;
-    mServices->ReadOfflineSetup(mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds);
+    ReleaseOfflineSystemManager();
+    mOfflineSystemManager = mServices->MakeOfflineSystemManager(*this);
+    mServices->ReadOfflineSetup(mOfflineSystemManager, mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds);
     while (mOptionCardIds.size() < kNumberOfOptionCardSlots)
         mOptionCardIds << 0;
     eUnitType liveStageBox = UNIT_TYPE_NONE;
@@ -77,16 +101,26 @@ void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
     // Every slot is compared, so that all the live cards are known for the restart.
     const int slots = withSurface ? kNumberOfOptionCardSlots : kNumberOfStageBoxOptionCardSlots;
     for (int slot = 0; slot < slots; ++slot) {
-        const UBYTE live = mServices->OptionCardId(slot);
+        const UBYTE live = LiveOptionCardId(slot);
         if (mOptionCardIds[slot] != live) {
             mOptionCardIds[slot] = live;
             differs = true;
         }
     }
-    if (differs)
+    if (differs) {
+        // Kept for the restart step, which writes the live set-up through it.
         Q_EMIT RequestingPermissionToReconfigureSignal();
-    else
-        Q_EMIT SystemSetupCorrectSignal();
+        return;
+    }
+    ReleaseOfflineSystemManager();
+    Q_EMIT SystemSetupCorrectSignal();
+}
+
+void cRemoteConnectionManager::ReleaseOfflineSystemManager()
+{
+    if (mOfflineSystemManager != nullptr)
+        mOfflineSystemManager->deleteLater();
+    mOfflineSystemManager = nullptr;
 }
 
 void cRemoteConnectionManager::Connecting_StoringShowStateEntered()
@@ -111,8 +145,11 @@ void cRemoteConnectionManager::ShowStoredSlot(bool ok)
 void cRemoteConnectionManager::Connecting_ApplicationRestartingStateEntered()
 {
     // The settings are written only from a stored show; a refused set-up restarts nothing.
-    if (mServices == nullptr
-        || !mServices->WriteOfflineSetupAndRestart(mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds))
+    const bool written = mServices != nullptr
+                         && mServices->WriteOfflineSetupAndRestart(mOfflineSystemManager, mStageBoxUnitType,
+                                                                   mSurfaceUnitType, mOptionCardIds);
+    ReleaseOfflineSystemManager();
+    if (!written)
         FailAttempt(QStringLiteral("The live system's set-up cannot be used"));
 }
 

@@ -2,14 +2,18 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
+#include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QObject;
+class cConfigurationDependentLinks;
 class cRemoteConnectionManager;
 
 // What the connection's later steps need of the objects that read the live system's option
@@ -22,30 +26,34 @@ class cRemoteConnectionServices
 public:
     virtual ~cRemoteConnectionServices() = default;
 
-    // Reads the live cards from each "<host>/" prefix; a rack alone completes on its first report.
-    virtual void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
-                                 bool acceptFirstReport) = 0;
-    // 0 for a slot that was not reported.
-    virtual UBYTE OptionCardId(int slot) const = 0;
+    // The object that reads the live option cards (a rack alone completes on its first report),
+    // for the manager to own through the connection; null when no cards can be read. The links
+    // of an earlier connection were made for its cards: they end first.
+    virtual std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) = 0;
+    // Links the live cards from each "<host>/" prefix to that object, which then reports through
+    // its own signal.
+    virtual void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) = 0;
 
-    // The editor's offline set-up, and writing the live one for the restart. False when the set-up
-    // was refused (unknown types or cards): nothing is written then.
-    virtual void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) = 0;
-    virtual bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) = 0;
+    // The model of the editor's offline set-up (in the program the offline page's own), made at the
+    // set-up check as a Qt child of parent, which releases it later; null where there is none.
+    virtual QObject* MakeOfflineSystemManager(QObject& parent) = 0;
+    // The editor's offline set-up, and writing the live one for the restart, through that model.
+    // False when the set-up was refused (unknown types or cards): nothing is written then.
+    virtual void ReadOfflineSetup(QObject* offline, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) = 0;
+    virtual bool WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack, eUnitType surface,
+                                             const QList<UBYTE>& cardIds) = 0;
     // The show that carries the editor's settings across the restart; each reports whether it
     // succeeded through the manager's ShowStoredSlot, ShowRecalledSlot, ShowDeletedSlot.
     virtual void StoreReconfigurationShow(cRemoteConnectionManager& manager) = 0;
     virtual void RecallReconfigurationShow(cRemoteConnectionManager& manager) = 0;
     virtual void DeleteReconfigurationShow(cRemoteConnectionManager& manager) = 0;
 
-    virtual void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) = 0;
-    virtual bool OnlyAdminActive() const = 0;
-    virtual bool UserHasPassword(UWORD user) const = 0;
-    virtual bool CheckPassword(const QString& password, UWORD user) const = 0;
-    // The live users to choose from; the services emit the manager's ActiveUsersUpdated() when
-    // the list changes.
-    virtual QList<cUserProfileLoginInfo> ActiveUsers() const = 0;
-    virtual void EndUserProfiles() = 0;
+    // The object that reads the live rack's user profiles, for the manager to own from the
+    // user-profile step to the end of the password step; null when no profiles can be read.
+    virtual std::unique_ptr<cRemoteUserLoginManager> MakeUserLoginManager() = 0;
+    // Links the live rack's profiles (rack prefix: host and "/") to that object, which then
+    // reports through its own signals.
+    virtual void ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix) = 0;
 
     // Links the busy state with the live rack (cRemoteConnectionManager::QueueSystemBusyLinks).
     virtual void LinkSystemBusy(const std::string& rackPrefix) = 0;
@@ -65,16 +73,24 @@ public:
     virtual int ScenesRemainingToSync() const = 0;
     virtual void UnbindSceneManagers() = 0;
 
-    // Report through the manager's InitialMixerConfigsSynchronised() and
-    // InitialInputConfigsSynchronised().
-    virtual void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
-                                        bool localIsMaster) = 0;
-    virtual void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
-                                        bool localIsMaster) = 0;
+    // The objects that keep the mixer and the input configuration in step with the live rack's,
+    // for the manager to own through the connection; null when none can be kept.
+    virtual std::unique_ptr<cMixerConfigurationRemoteConnection> MakeMixerConfigurationConnection() = 0;
+    virtual std::unique_ptr<cInputConfigurationRemoteConnection> MakeInputConfigurationConnection() = 0;
+    // Links one to the live rack (its host name, without "/"); it reports the initial
+    // synchronisation through its own signal.
+    virtual void SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration,
+                                        const std::string& rackHost, bool localIsMaster) = 0;
+    virtual void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration,
+                                        const std::string& rackHost, bool localIsMaster) = 0;
+    // The links that a live configuration change makes again; null before the linking step.
+    virtual cConfigurationDependentLinks* DependentLinks() const = 0;
 
-    // Queues every link of the system with the builder.
-    virtual void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
-                                      bool localIsMaster, bool suppressLocalSurface) = 0;
+    // Queues every link of the system with the builder; the option card links read the cards
+    // given (none: no live cards known).
+    virtual void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
+                                      const std::string& surfacePrefix, bool localIsMaster,
+                                      bool suppressLocalSurface) = 0;
     virtual void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
                                      bool localIsMaster) = 0;
     // Tells the objects linked to the show file manager that the show operation of the
@@ -101,6 +117,7 @@ public:
     // connection that linked them; settings the connection synchronised stay as they are.
     virtual void RestoreLocalHardwareStatuses() {}
 
-    // Ends every object the services made for the connection.
+    // Ends what the services keep of the connection (the objects they made for the manager are
+    // the manager's to delete).
     virtual void EndConnection() = 0;
 };

@@ -77,49 +77,49 @@ cRemoteConnectionServicesAdapter::~cRemoteConnectionServicesAdapter()
     SetOptionCardIdReader({});
 }
 
-void cRemoteConnectionServicesAdapter::ReadOptionCards(cRemoteConnectionManager& manager,
-                                                       const QList<std::string>& prefixes, bool acceptFirstReport)
+std::unique_ptr<cRemoteOptionCardManager> cRemoteConnectionServicesAdapter::MakeOptionCardManager(bool acceptFirstReport)
 {
     // The links of an earlier connection were made for its cards; they end with it.
     cMessagesPollLocker lock;
     mDependentLinks.reset();
     mLinks.reset();
-    // Gone before its successor registers the same name.
-    mOptionCards.reset();
-    mOptionCards = std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
-    QObject::connect(mOptionCards.get(), &cRemoteOptionCardManager::OptionCardsReceived, &manager,
-                     &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
+    return std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
+}
+
+void cRemoteConnectionServicesAdapter::ReadOptionCards(cRemoteOptionCardManager& cards,
+                                                       const QList<std::string>& prefixes)
+{
+    cMessagesPollLocker lock;
     // A surface and its rack: the surface's prefix first, the rack's last.
     for (int index = 0; index < prefixes.size(); ++index) {
         const bool rack = index == prefixes.size() - 1;
-        mOptionCards->CreateConnection(prefixes.at(index),
-                                       rack ? cRemoteOptionCardManager::kRackDiscoveryName
-                                            : cRemoteOptionCardManager::kSurfaceDiscoveryName,
-                                       0);
+        cards.CreateConnection(prefixes.at(index),
+                               rack ? cRemoteOptionCardManager::kRackDiscoveryName
+                                    : cRemoteOptionCardManager::kSurfaceDiscoveryName,
+                               0);
     }
 }
 
-UBYTE cRemoteConnectionServicesAdapter::OptionCardId(int slot) const
+QObject* cRemoteConnectionServicesAdapter::MakeOfflineSystemManager(QObject& parent)
 {
-    if (mOptionCards == nullptr || slot < 0 || slot >= cRemoteOptionCardManager::kNumberOfSlots)
-        return 0;
-    return mOptionCards->OptionCardId(UBYTE(slot));
+    return mSides.mMakeOfflineSystemManager ? mSides.mMakeOfflineSystemManager(parent) : nullptr;
 }
 
-void cRemoteConnectionServicesAdapter::ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
+void cRemoteConnectionServicesAdapter::ReadOfflineSetup(QObject* offline, eUnitType& rack, eUnitType& surface,
+                                                        QList<UBYTE>& cardIds)
 {
     if (mSides.mReadOfflineSetup)
-        mSides.mReadOfflineSetup(rack, surface, cardIds);
+        mSides.mReadOfflineSetup(offline, rack, surface, cardIds);
 }
 
-bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface,
-                                                                   const QList<UBYTE>& cardIds)
+bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack,
+                                                                   eUnitType surface, const QList<UBYTE>& cardIds)
 {
     if (!mSides.mWriteOfflineSetupAndRestart) {
         DebugErrTrace(TRACE_HERE, "The live set-up cannot be written in this program");
         return false;
     }
-    return mSides.mWriteOfflineSetupAndRestart(rack, surface, cardIds);
+    return mSides.mWriteOfflineSetupAndRestart(offline, rack, surface, cardIds);
 }
 
 cShowManagerClient* cRemoteConnectionServicesAdapter::ShowManagerClient() const
@@ -142,43 +142,16 @@ void cRemoteConnectionServicesAdapter::DeleteReconfigurationShow(cRemoteConnecti
     mReconfigurationShow->Delete(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowDeletedSlot));
 }
 
-void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteConnectionManager& manager,
-                                                        const std::string& rackPrefix)
+std::unique_ptr<cRemoteUserLoginManager> cRemoteConnectionServicesAdapter::MakeUserLoginManager()
 {
     cMessagesPollLocker lock;
-    mUsers.reset();
-    mUsers = std::make_unique<cRemoteUserLoginManager>();
-    QObject::connect(mUsers.get(), &cRemoteUserLoginManager::AllUserProfilesReceived, &manager,
-                     &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
-    QObject::connect(mUsers.get(), &cRemoteUserLoginManager::ActiveUsersUpdated, &manager,
-                     &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
-    mUsers->CreateConnection(rackPrefix, 0);
+    return std::make_unique<cRemoteUserLoginManager>();
 }
 
-bool cRemoteConnectionServicesAdapter::OnlyAdminActive() const
-{
-    return mUsers == nullptr || mUsers->OnlyAdminActive();
-}
-
-bool cRemoteConnectionServicesAdapter::UserHasPassword(UWORD user) const
-{
-    return mUsers != nullptr && mUsers->UserHasPassword(user);
-}
-
-bool cRemoteConnectionServicesAdapter::CheckPassword(const QString& password, UWORD user) const
-{
-    return mUsers == nullptr || mUsers->CheckPassword(password, user);
-}
-
-QList<cUserProfileLoginInfo> cRemoteConnectionServicesAdapter::ActiveUsers() const
-{
-    return mUsers != nullptr ? mUsers->GetActiveUsers() : QList<cUserProfileLoginInfo>();
-}
-
-void cRemoteConnectionServicesAdapter::EndUserProfiles()
+void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix)
 {
     cMessagesPollLocker lock;
-    mUsers.reset();
+    users.CreateConnection(rackPrefix, 0);
 }
 
 void cRemoteConnectionServicesAdapter::LinkSystemBusy(const std::string& rackPrefix)
@@ -255,46 +228,42 @@ void cRemoteConnectionServicesAdapter::UnbindSceneManagers()
     mIntermediateBound = false;
 }
 
-void cRemoteConnectionServicesAdapter::SyncMixerConfiguration(cRemoteConnectionManager& manager,
+std::unique_ptr<cMixerConfigurationRemoteConnection> cRemoteConnectionServicesAdapter::MakeMixerConfigurationConnection()
+{
+    cMessagesPollLocker lock;
+    return std::make_unique<cMixerConfigurationRemoteConnection>();
+}
+
+std::unique_ptr<cInputConfigurationRemoteConnection> cRemoteConnectionServicesAdapter::MakeInputConfigurationConnection()
+{
+    cMessagesPollLocker lock;
+    return std::make_unique<cInputConfigurationRemoteConnection>();
+}
+
+void cRemoteConnectionServicesAdapter::SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration,
                                                               const std::string& rackHost, bool localIsMaster)
 {
     cMessagesPollLocker lock;
-    mMixerConfiguration.reset();
-    mMixerConfiguration = std::make_unique<cMixerConfigurationRemoteConnection>();
-    QObject::connect(mMixerConfiguration.get(),
-                     &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised, &manager,
-                     &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
-    mMixerConfiguration->SetDependentLinks(mDependentLinks.get());
-    mMixerConfiguration->SetRemoteHost(rackHost, localIsMaster);
+    configuration.SetRemoteHost(rackHost, localIsMaster);
 }
 
-void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cRemoteConnectionManager& manager,
+void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration,
                                                               const std::string& rackHost, bool localIsMaster)
 {
     cMessagesPollLocker lock;
-    mInputConfiguration.reset();
-    mInputConfiguration = std::make_unique<cInputConfigurationRemoteConnection>();
-    QObject::connect(mInputConfiguration.get(),
-                     &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised, &manager,
-                     &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
-    mInputConfiguration->SetDependentLinks(mDependentLinks.get());
-    mInputConfiguration->SetRemoteHost(rackHost, localIsMaster);
+    configuration.SetRemoteHost(rackHost, localIsMaster);
 }
 
-void cRemoteConnectionServicesAdapter::CreateParameterLinks(const std::string& rackPrefix,
+void cRemoteConnectionServicesAdapter::CreateParameterLinks(cRemoteOptionCardManager* cards,
+                                                            const std::string& rackPrefix,
                                                             const std::string& surfacePrefix, bool localIsMaster,
                                                             bool suppressLocalSurface)
 {
     cMessagesPollLocker lock;
     mDependentLinks.reset();
     mLinks.reset();
-    mLinks = std::make_unique<cRemoteParameterLinkManager>(mOptionCards.get(), mSides.mLocalSides);
+    mLinks = std::make_unique<cRemoteParameterLinkManager>(cards, mSides.mLocalSides);
     mDependentLinks = std::make_unique<cDependentLinksOf>(*mLinks);
-    // From now on a live configuration change makes the dependent links again.
-    if (mMixerConfiguration != nullptr)
-        mMixerConfiguration->SetDependentLinks(mDependentLinks.get());
-    if (mInputConfiguration != nullptr)
-        mInputConfiguration->SetDependentLinks(mDependentLinks.get());
     mLinks->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster, suppressLocalSurface);
     mHardwareStatusesLinked = true;
 }
@@ -400,10 +369,4 @@ void cRemoteConnectionServicesAdapter::EndConnection()
     // A show answer that comes after the connection has ended belongs to no step.
     mReconfigurationShow->Cancel();
     UnbindSceneManagers();
-    cMessagesPollLocker lock;
-    mUsers.reset();
-    mMixerConfiguration.reset();
-    mInputConfiguration.reset();
-    // A net object of this pass; the links keep the ids they were made with.
-    mOptionCards.reset();
 }

@@ -9,9 +9,6 @@
 #include <vector>
 
 class cConfigurationDependentLinks;
-class cInputConfigurationRemoteConnection;
-class cMixerConfigurationRemoteConnection;
-class cRemoteOptionCardManager;
 class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
@@ -19,9 +16,8 @@ class cSceneManagerIntermediate;
 class cShowManagerClient;
 class cUIUserProfileManager;
 
-// The connection's steps as the running program carries them out: the option card and user
-// login managers, the two configuration synchronisations and the parameter links of one
-// connection, over what the program's pass of the moment supplies (its rack and surface, its
+// The connection's steps as the running program carries them out: the links of the option cards,
+// the user profiles and the two configurations, and the parameter links of one connection, over what the program's pass of the moment supplies (its rack and surface, its
 // offline set-up and its restart). Main thread only; each connection's net objects live from the
 // step that makes them to the end of the connection (or of the pass, at a restart), the links
 // until the next connection makes its own.
@@ -45,9 +41,14 @@ public:
     {
         cRemoteParameterLinkManager::tEditorLocalSidesProvider mLocalSides;
         std::function<sSceneManagers()> mSceneManagers;
-        std::function<void(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)> mReadOfflineSetup;
+        // The offline set-up page's model, made as a Qt child of the parent given; the two below
+        // read and write the set-up through the model they are given.
+        std::function<QObject*(QObject& parent)> mMakeOfflineSystemManager;
+        std::function<void(QObject* offline, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)>
+            mReadOfflineSetup;
         // Checks the set-up like the offline set-up page, then writes it and asks for the restart.
-        std::function<bool(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)> mWriteOfflineSetupAndRestart;
+        std::function<bool(QObject* offline, eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)>
+            mWriteOfflineSetupAndRestart;
         // The touch screen's client of the surface's "Show File Manager", which stores, recalls
         // and deletes the show that carries the settings across a reconfiguration's restart.
         std::function<cShowManagerClient*()> mShowManagerClient;
@@ -71,12 +72,13 @@ public:
     cRemoteConnectionServicesAdapter(const cRemoteConnectionServicesAdapter&) = delete;
     cRemoteConnectionServicesAdapter& operator=(const cRemoteConnectionServicesAdapter&) = delete;
 
-    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
-                         bool acceptFirstReport) override;
-    UBYTE OptionCardId(int slot) const override;
+    std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) override;
+    void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) override;
 
-    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
-    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override;
+    QObject* MakeOfflineSystemManager(QObject& parent) override;
+    void ReadOfflineSetup(QObject* offline, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
+    bool WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack, eUnitType surface,
+                                     const QList<UBYTE>& cardIds) override;
     // Through the pass's show client; each reports failure when there is none or the show file
     // manager refuses or fails, so that a reconfiguration stops, with its reason, before any
     // setting is rewritten (or, after the restart, before it goes on). The manager's step limit
@@ -85,12 +87,8 @@ public:
     void RecallReconfigurationShow(cRemoteConnectionManager& manager) override;
     void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override;
 
-    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override;
-    bool OnlyAdminActive() const override;
-    bool UserHasPassword(UWORD user) const override;
-    bool CheckPassword(const QString& password, UWORD user) const override;
-    QList<cUserProfileLoginInfo> ActiveUsers() const override;
-    void EndUserProfiles() override;
+    std::unique_ptr<cRemoteUserLoginManager> MakeUserLoginManager() override;
+    void ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix) override;
 
     void LinkSystemBusy(const std::string& rackPrefix) override;
     bool IsSystemBusy(bool localIsMaster) const override;
@@ -102,13 +100,16 @@ public:
     int ScenesRemainingToSync() const override;
     void UnbindSceneManagers() override;
 
-    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+    std::unique_ptr<cMixerConfigurationRemoteConnection> MakeMixerConfigurationConnection() override;
+    std::unique_ptr<cInputConfigurationRemoteConnection> MakeInputConfigurationConnection() override;
+    void SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration, const std::string& rackHost,
                                 bool localIsMaster) override;
-    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+    void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration, const std::string& rackHost,
                                 bool localIsMaster) override;
+    cConfigurationDependentLinks* DependentLinks() const override { return mDependentLinks.get(); }
 
-    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool localIsMaster,
-                              bool suppressLocalSurface) override;
+    void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
+                              const std::string& surfacePrefix, bool localIsMaster, bool suppressLocalSurface) override;
     void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
                              bool localIsMaster) override;
     void SendShowComplete(bool localIsMaster) override;
@@ -124,8 +125,7 @@ public:
 
     void EndConnection() override;
 
-    // The connection's objects, for the program's tests and its QML page; null outside their steps.
-    cRemoteOptionCardManager* GetOptionCardManager() const { return mOptionCards.get(); }
+    // The connection's links, for the program's tests; null before the first linking step.
     cRemoteParameterLinkManager* GetParameterLinkManager() const { return mLinks.get(); }
 
 private:
@@ -133,10 +133,6 @@ private:
     cShowManagerClient* ShowManagerClient() const;
 
     sProgramSides mSides;
-    std::unique_ptr<cRemoteOptionCardManager> mOptionCards;
-    std::unique_ptr<cRemoteUserLoginManager> mUsers;
-    std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
-    std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;
     // Links to the live hardware statuses were asked for since the last restore.
     bool mHardwareStatusesLinked = false;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,54 +25,41 @@ using tAdapter = cRemoteConnectionServicesAdapter;
 class RemoteConnectionServicesAdapter : public ::testing::Test
 {
 protected:
-    RemoteConnectionServicesAdapter()
-    {
-        QObject::connect(&mManager, &cRemoteConnectionManager::OptionCardsReceivedSignal, &mManager,
-                         [this] { ++mOptionCardReports; });
-    }
-
     // Runs the event loop until nothing more is queued for a while.
     void Settle() { mSystem.RunUntil([] { return false; }, 30); }
 
     cKVNetTestSystem mSystem;
     cRemoteConnectionManager mManager;
-    int mOptionCardReports = 0;
 };
 
 // A surface and its rack (this unit's own prefixes here, so that the links fail at once): the
-// connection hears of the cards only once all five slots are known, and the option card links
-// read the same table.
+// cards are complete only once all five slots are known, and the option card links read the
+// same table.
 TEST_F(RemoteConnectionServicesAdapter, ReadsTheLiveCardsForTheOptionCardLinks)
 {
     std::optional<tAdapter> adapter(std::in_place, tAdapter::sProgramSides());
-    adapter->ReadOptionCards(mManager, {"", ""}, false);
-    cRemoteOptionCardManager* cards = adapter->GetOptionCardManager();
+    std::unique_ptr<cRemoteOptionCardManager> cards = adapter->MakeOptionCardManager(false);
     ASSERT_NE(cards, nullptr);
+    QSignalSpy reports(cards.get(), &cRemoteOptionCardManager::OptionCardsReceived);
+    adapter->ReadOptionCards(*cards, {"", ""});
 
     PostToObject(mSystem, *cards, cRemoteOptionCardManager::kOptionCardsParameter, {2, 3, 17, 4, 24});
     Settle();
-    EXPECT_EQ(mOptionCardReports, 0) << "the rack's slots are still missing";
+    EXPECT_EQ(reports.count(), 0) << "the rack's slots are still missing";
     PostToObject(mSystem, *cards, cRemoteOptionCardManager::kOptionCardsParameter, {3, 0, 28, 1, 4, 2, 63});
     Settle();
-    EXPECT_EQ(mOptionCardReports, 1);
+    EXPECT_EQ(reports.count(), 1);
     const std::vector<UBYTE> expected{28, 4, 63, 17, 24};
-    for (int slot = 0; slot < 5; ++slot)
-        EXPECT_EQ(adapter->OptionCardId(slot), expected[size_t(slot)]) << "slot " << slot;
-    EXPECT_EQ(adapter->OptionCardId(5), 0) << "outside the system's slots";
+    for (UBYTE slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(cards->OptionCardId(slot), expected[slot]) << "slot " << int(slot);
 
     sRemoteParameterLinkContext context;
-    context.mOptionCardManager = cards;
+    context.mOptionCardManager = cards.get();
     MakeOptionCardRemoteParameterLink(context);
     EXPECT_EQ(mSystem.Log().CountErrors("No reader of the option card ids"), 0);
     mSystem.Log().Clear();
 
-    // A new connection reads its own cards; the end of one takes its cards; without the adapter
-    // nothing reads them.
-    adapter->ReadOptionCards(mManager, {""}, true);
-    EXPECT_EQ(adapter->OptionCardId(0), 0);
-    EXPECT_EQ(mSystem.Log().CountErrors("Net object name is not unique"), 0) << "the earlier manager is gone first";
-    adapter->EndConnection();
-    EXPECT_EQ(adapter->GetOptionCardManager(), nullptr);
+    // Without the adapter nothing reads them.
     adapter.reset();
     MakeOptionCardRemoteParameterLink(context);
     EXPECT_EQ(mSystem.Log().CountErrors("No reader of the option card ids"), 1);
@@ -83,20 +71,18 @@ TEST_F(RemoteConnectionServicesAdapter, ReadsTheLiveCardsForTheOptionCardLinks)
 TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
 {
     tAdapter adapter{tAdapter::sProgramSides()};
-    EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
+    EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(nullptr, UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
     EXPECT_FALSE(adapter.IsSystemBusy(false));
     EXPECT_EQ(adapter.ScenesRemainingToSync(), 0);
-    EXPECT_TRUE(adapter.OnlyAdminActive()) << "no live users read";
-    EXPECT_TRUE(adapter.ActiveUsers().isEmpty());
 
     tAdapter::sProgramSides sides;
     std::vector<QList<UBYTE>> written;
-    sides.mWriteOfflineSetupAndRestart = [&written](eUnitType, eUnitType, const QList<UBYTE>& cards) {
+    sides.mWriteOfflineSetupAndRestart = [&written](QObject*, eUnitType, eUnitType, const QList<UBYTE>& cards) {
         written.push_back(cards);
         return true;
     };
     tAdapter writing{sides};
-    EXPECT_TRUE(writing.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {1, 2, 3, 4, 5}));
+    EXPECT_TRUE(writing.WriteOfflineSetupAndRestart(nullptr, UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {1, 2, 3, 4, 5}));
     EXPECT_EQ(written, (std::vector<QList<UBYTE>>{{1, 2, 3, 4, 5}}));
 }
 
@@ -169,7 +155,7 @@ TEST_F(RemoteConnectionServicesAdapter, TheCleanUpAfterLinksGivesTheHardwareStat
     EXPECT_EQ(restores, 0) << "nothing was linked";
 
     // This unit's own prefixes: no live unit answers, the builder stops waiting for them.
-    adapter.CreateParameterLinks("", "", false, false);
+    adapter.CreateParameterLinks(nullptr, "", "", false, false);
     gSystemBuilder.Load()->AbortAllLinksAndExitbusy();
     ASSERT_NO_FATAL_FAILURE(cancelledAttempt());
     EXPECT_EQ(restores, 1);

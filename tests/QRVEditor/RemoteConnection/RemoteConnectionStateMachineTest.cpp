@@ -1,5 +1,10 @@
 #include "tests/QRVEditor/RemoteConnection/RemoteConnectionStateMachineTest.h"
 
+#include "QRVCommon/Encryption.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
@@ -23,6 +28,8 @@ TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
     EXPECT_EQ(mServices.mLinkPrefixes, (std::vector<std::string>{"10.0.0.7/", "/"}));
     EXPECT_EQ(mServices.mMeteringLinks, 1);
     EXPECT_EQ(mServices.mShowCompletes, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mServices.mOffline.isNull()) << "an equal set-up releases its offline model at once";
     EXPECT_EQ(mManager.GetSelectedUser(), 0) << "only the administrator is active";
     QString liveName;
     QString liveAddress;
@@ -216,6 +223,9 @@ TEST_F(RemoteConnectionStateMachine, ADifferentLiveSetupIsAdoptedOnlyWithPermiss
     ASSERT_TRUE(RunUntilState("ApplicationRestarting"));
     EXPECT_EQ(mServices.mShowsStored, 1);
     EXPECT_EQ(mServices.mOfflineCards, (QList<UBYTE>{0, 0, 7, 0, 0}));
+    EXPECT_TRUE(mServices.mWrittenThroughModel) << "the model the set-up check read";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mServices.mOffline.isNull()) << "released once the set-up is written";
     // The restart: the pass's objects go, the machine waits for the new pass.
     mManager.DeleteNetObjects();
     mSystem.RunUntil([] { return false; }, 50);
@@ -253,10 +263,9 @@ TEST_F(RemoteConnectionStateMachine, AFailedStoreOrARefusedSetupStopsBeforeTheRe
 
 TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
 {
-    mServices.mOnlyAdmin = false;
-    mServices.mUserWithPassword = 9;
-    cUserProfile desk;
-    mServices.mActiveUsers = {cUserProfileLoginInfo(0, desk), cUserProfileLoginInfo(9, desk)};
+    mServices.mLiveProfiles[0].SetEnabled(true);
+    mServices.mLiveProfiles[9].SetEnabled(true);
+    mServices.mLiveProfiles[9].SetPasswordValue(cEncryption::EncryptPassword("desk"));
     EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "no users before the profiles are read";
     ConnectRackAlone("SelectingUser");
     ASSERT_EQ(mManager.GetActiveUsers().size(), 2);
@@ -272,7 +281,7 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     ASSERT_TRUE(RunUntilState("Connected"));
     EXPECT_EQ(mManager.GetSelectedUser(), 9);
     EXPECT_EQ(mServices.mLoggedInUsers, std::vector<UWORD>{9}) << "the chosen user, once linked";
-    EXPECT_EQ(mServices.mProfilesEnded, 1);
+    EXPECT_TRUE(mServices.mUsers.isNull()) << "the live profiles end with the password step";
     EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "the list ends with the login";
 
     Q_EMIT mManager.StageBoxLostCommsSignal();

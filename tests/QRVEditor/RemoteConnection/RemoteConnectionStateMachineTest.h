@@ -15,13 +15,16 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QAbstractState>
+#include <QPointer>
 #include <QStateMachine>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using M = cRemoteConnectionManager;
@@ -38,24 +41,44 @@ Q_SIGNALS:
 class cFakeServices : public cRemoteConnectionServices
 {
 public:
-    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
-                         bool acceptFirstReport) override
+    std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) override
+    {
+        mAcceptFirstReport = acceptFirstReport;
+        return std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
+    }
+    // The live cards arrive in one report: the rack's three slots for a rack alone, all five else.
+    void ReadOptionCards(cRemoteOptionCardManager& cards, const QList<std::string>& prefixes) override
     {
         mOptionCardPrefixes = prefixes;
-        mAcceptFirstReport = acceptFirstReport;
-        if (mAnswerOptionCards)
-            QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.OptionCardsReceivedSignal(); });
+        if (!mAnswerOptionCards)
+            return;
+        const int slots = mAcceptFirstReport ? 3 : cRemoteOptionCardManager::kNumberOfSlots;
+        std::vector<UBYTE> report{UBYTE(slots)};
+        for (int slot = 0; slot < slots; ++slot)
+            report.insert(report.end(), {UBYTE(slot), mLiveCards.value(slot)});
+        cKVNetMessage message(UWORD(report.size()));
+        message.SetDataBufferBytes(report.data(), int(report.size()), 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = cards.GetHandle();
+        message.mMethod = cRemoteOptionCardManager::kOptionCardsParameter;
+        SyscallSendMessage(message);
     }
-    UBYTE OptionCardId(int slot) const override { return mLiveCards.value(slot); }
-    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
+    QObject* MakeOfflineSystemManager(QObject& parent) override
+    {
+        mOffline = new QObject(&parent);
+        return mOffline;
+    }
+    void ReadOfflineSetup(QObject*, eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
     {
         rack = mOfflineRack;
         surface = mOfflineSurface;
         cardIds = mOfflineCards;
     }
-    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override
+    bool WriteOfflineSetupAndRestart(QObject* offline, eUnitType rack, eUnitType surface,
+                                     const QList<UBYTE>& cardIds) override
     {
         ++mSetupsWritten;
+        mWrittenThroughModel = offline != nullptr && offline == mOffline;
         if (!mAcceptSetup)
             return false;
         mOfflineRack = rack;
@@ -79,19 +102,26 @@ public:
         const bool ok = mDeleteSucceeds;
         QTimer::singleShot(0, &manager, [&manager, ok] { manager.ShowDeletedSlot(ok); });
     }
-    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override
+    std::unique_ptr<cRemoteUserLoginManager> MakeUserLoginManager() override
+    {
+        auto users = std::make_unique<cRemoteUserLoginManager>();
+        mUsers = users.get();
+        return users;
+    }
+    // The live rack's ten profiles arrive as the test set them.
+    void ReadUserProfiles(cRemoteUserLoginManager& users, const std::string& rackPrefix) override
     {
         mProfilePrefix = rackPrefix;
-        QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.AllUserProfilesReceivedSignal(); });
+        for (UWORD user = 0; user < cRemoteUserLoginManager::kNumberOfUsers; ++user) {
+            const cUserProfile& profile = mLiveProfiles[user];
+            cKVNetMessage message(profile.GetKVNetMessageLength());
+            profile.PackKVNetMessage(message, 0);
+            message.mConnectionId = LOCAL_CONNECTION_ID;
+            message.mDestination = users.GetHandle();
+            message.mMethod = UWORD(PARAMETER_BASE + user);
+            SyscallSendMessage(message);
+        }
     }
-    bool OnlyAdminActive() const override { return mOnlyAdmin; }
-    bool UserHasPassword(UWORD user) const override { return user == mUserWithPassword; }
-    bool CheckPassword(const QString& password, UWORD user) const override
-    {
-        return user == mUserWithPassword && password == QLatin1String("desk");
-    }
-    QList<cUserProfileLoginInfo> ActiveUsers() const override { return mActiveUsers; }
-    void EndUserProfiles() override { ++mProfilesEnded; }
     void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
     bool IsSystemBusy(bool) const override { return mBusyPolls-- > 0; }
     void EnterSystemBusy() override { mEnteredBusy = true; }
@@ -108,7 +138,16 @@ public:
         return mScenesRemaining;
     }
     void UnbindSceneManagers() override {}
-    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost, bool) override
+    std::unique_ptr<cMixerConfigurationRemoteConnection> MakeMixerConfigurationConnection() override
+    {
+        return std::make_unique<cMixerConfigurationRemoteConnection>();
+    }
+    std::unique_ptr<cInputConfigurationRemoteConnection> MakeInputConfigurationConnection() override
+    {
+        return std::make_unique<cInputConfigurationRemoteConnection>();
+    }
+    void SyncMixerConfiguration(cMixerConfigurationRemoteConnection& configuration, const std::string& rackHost,
+                                bool) override
     {
         if (mMixerLinksToRack) {
             // Links to the rack's configuration that no one answers: the step waits for them.
@@ -120,13 +159,17 @@ public:
             gSystemBuilder->AddLinkCommandToList(command, false);
             return;
         }
-        QTimer::singleShot(0, &manager, [&manager] { manager.InitialMixerConfigsSynchronised(); });
+        QTimer::singleShot(0, &configuration,
+                           [&configuration] { Q_EMIT configuration.InitialMixerConfigurationSynchronised(); });
     }
-    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
+    void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration, const std::string&, bool) override
     {
-        QTimer::singleShot(0, &manager, [&manager] { manager.InitialInputConfigsSynchronised(); });
+        QTimer::singleShot(0, &configuration,
+                           [&configuration] { Q_EMIT configuration.InitialInputConfigurationSynchronised(); });
     }
-    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool, bool) override
+    cConfigurationDependentLinks* DependentLinks() const override { return nullptr; }
+    void CreateParameterLinks(cRemoteOptionCardManager*, const std::string& rackPrefix, const std::string& surfacePrefix,
+                              bool, bool) override
     {
         mLinkPrefixes = {rackPrefix, surfacePrefix};
         for (int link = 0; link < mUnanswerableLinks; ++link) {
@@ -156,16 +199,24 @@ public:
     eUnitType mOfflineSurface = UNIT_TYPE_VARO_A;
     QList<UBYTE> mOfflineCards{0, 0, 0, 0, 0};
     bool mAcceptSetup = true;
+    // The last offline set-up model made, until it is released.
+    QPointer<QObject> mOffline;
+    bool mWrittenThroughModel = false;
     bool mStoreSucceeds = true;
     int mSetupsWritten = 0;
     int mShowsStored = 0;
     int mShowsDeleted = 0;
     bool mDeleteSucceeds = true;
     std::string mProfilePrefix;
-    bool mOnlyAdmin = true;
-    UWORD mUserWithPassword = 0xFFFF;
-    int mProfilesEnded = 0;
-    QList<cUserProfileLoginInfo> mActiveUsers;
+    // Disabled and without a password unless a test says otherwise.
+    std::array<cUserProfile, cRemoteUserLoginManager::kNumberOfUsers> mLiveProfiles = [] {
+        std::array<cUserProfile, cRemoteUserLoginManager::kNumberOfUsers> profiles;
+        for (cUserProfile& profile : profiles)
+            profile.SetPasswordValue(cRemoteUserLoginManager::BlankPasswordValue());
+        return profiles;
+    }();
+    // The last user login manager made, until its owner deletes it.
+    QPointer<cRemoteUserLoginManager> mUsers;
     std::string mBusyPrefix;
     mutable int mBusyPolls = 0;
     bool mEnteredBusy = false;
