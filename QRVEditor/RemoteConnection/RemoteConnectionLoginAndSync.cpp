@@ -6,11 +6,16 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
+#include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 
 #include <QState>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +29,22 @@ void AskLiveSystemForTheRecall(cShowRecallActivationManager* activation)
     cMessagesPollLocker lock;
     activation->AskLiveSystemAsMaster();
 }
+
+// The configuration-dependent links of one connection's link manager, as the configuration
+// synchronisation makes them again after a live change.
+class cLinkManagerDependentLinks : public cConfigurationDependentLinks
+{
+public:
+    explicit cLinkManagerDependentLinks(cRemoteParameterLinkManager& links) : mLinks(links) {}
+
+    void RemoveMixerConfigDependentAssignments() override { mLinks.RemoveMixerConfigDependentAssignments(); }
+    void CreateMixerConfigDependentAssignments() override { mLinks.CreateMixerConfigDependentAssignments(); }
+    void RemoveInputConfigDependentAssignments() override { mLinks.RemoveInputConfigDependentAssignments(); }
+    void CreateInputConfigDependentAssignments() override { mLinks.CreateInputConfigDependentAssignments(); }
+
+private:
+    cRemoteParameterLinkManager& mLinks;
+};
 
 } // namespace
 
@@ -86,10 +107,6 @@ void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
         return;
     connect(mMixerConfiguration.get(), &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
             this, &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
-    {
-        cMessagesPollLocker lock;
-        mMixerConfiguration->SetDependentLinks(mServices->DependentLinks());
-    }
     mServices->SyncMixerConfiguration(*mMixerConfiguration, mStageBoxHost, mLocalIsMaster);
 }
 
@@ -106,10 +123,6 @@ void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
         return;
     connect(mInputConfiguration.get(), &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
             this, &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
-    {
-        cMessagesPollLocker lock;
-        mInputConfiguration->SetDependentLinks(mServices->DependentLinks());
-    }
     mServices->SyncInputConfiguration(*mInputConfiguration, mStageBoxHost, mLocalIsMaster);
 }
 
@@ -337,10 +350,20 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
     mLinkCountBase = builder != nullptr ? builder->GetLinksMade() : 0;
     const ULONG requestedBefore = builder != nullptr ? builder->GetLinksRequested() : 0;
     if (mServices != nullptr) {
-        mServices->CreateParameterLinks(mOptionCardManager.get(), StageBoxPrefix(),
-                                        mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
-                                        mLocalIsMaster, mConnectionType == CT_SURFACE_AND_STAGEBOX);
-        SetConfigurationDependentLinks(mServices->DependentLinks());
+        // The previous connection's links were kept for its re-enabling; they end here, before
+        // the configurations can reach them again.
+        cMessagesPollLocker lock;
+        SetConfigurationDependentLinks(nullptr);
+        mDependentLinks.reset();
+        mParameterLinkManager.reset();
+        mParameterLinkManager = mServices->MakeParameterLinkManager(mOptionCardManager.get());
+        if (mParameterLinkManager != nullptr) {
+            mDependentLinks = std::make_unique<cLinkManagerDependentLinks>(*mParameterLinkManager);
+            mServices->CreateParameterLinks(*mParameterLinkManager, StageBoxPrefix(),
+                                            mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
+                                            mLocalIsMaster, mConnectionType == CT_SURFACE_AND_STAGEBOX);
+            SetConfigurationDependentLinks(mDependentLinks.get());
+        }
     }
     mNumberOfLinksRequested = builder != nullptr ? builder->GetLinksRequested() - requestedBefore : 0;
     mNumberOfLinksMade = 0;
@@ -383,9 +406,9 @@ void cRemoteConnectionManager::ConnectionTimerFired()
 
 void cRemoteConnectionManager::ParameterLinksFinished()
 {
-    if (mServices != nullptr)
-        mServices->CreateMeteringLinks(StageBoxPrefix(), mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
-                                       mLocalIsMaster);
+    if (mParameterLinkManager != nullptr)
+        mParameterLinkManager->CreateMeteringAssignments(
+            StageBoxPrefix(), mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/", mLocalIsMaster);
     WhenBuilderIdle([this] {
         if (GetCurrentStateName() != QLatin1String("CreatingVirtualToRemoteParameterLinks"))
             return;
@@ -397,12 +420,16 @@ void cRemoteConnectionManager::ParameterLinksFinished()
 
 void cRemoteConnectionManager::MixerConfigurationChanged()
 {
-    if (mServices != nullptr)
-        mServices->RemakeMixerConfigDependentLinks();
+    if (mDependentLinks == nullptr)
+        return;
+    mDependentLinks->RemoveMixerConfigDependentAssignments();
+    mDependentLinks->CreateMixerConfigDependentAssignments();
 }
 
 void cRemoteConnectionManager::InputConfigurationChanged()
 {
-    if (mServices != nullptr)
-        mServices->RemakeInputConfigDependentLinks();
+    if (mDependentLinks == nullptr)
+        return;
+    mDependentLinks->RemoveInputConfigDependentAssignments();
+    mDependentLinks->CreateInputConfigDependentAssignments();
 }

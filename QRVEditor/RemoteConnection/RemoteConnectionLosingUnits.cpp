@@ -7,6 +7,7 @@
 #include "KVNet/QT/NetworkConnection.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
 
 #include <QTcpSocket>
@@ -188,8 +189,9 @@ void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
         QTimer::singleShot(kRetryIntervalMs, this, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks);
         return;
     }
+    if (mParameterLinkManager != nullptr)
+        mParameterLinkManager->ReEnableSurpressedLocalLinks();
     if (mServices != nullptr) {
-        mServices->ReEnableSurpressedLocalLinks();
         // The live links are gone: nothing can bring the live rack's statuses back over these.
         mServices->RestoreLocalHardwareStatuses();
         mServices->LogUserIn(0);
@@ -203,6 +205,6 @@ void cRemoteConnectionManager::ReEnableSurpressedSurfaceLinks()
         QTimer::singleShot(kRetryIntervalMs, this, &cRemoteConnectionManager::ReEnableSurpressedSurfaceLinks);
         return;
     }
-    if (mServices != nullptr)
-        mServices->ReEnableSurpressedSurfaceLinks();
+    if (mParameterLinkManager != nullptr)
+        mParameterLinkManager->ReEnableSurpressedSurfaceLinks();
 }

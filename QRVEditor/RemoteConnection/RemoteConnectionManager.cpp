@@ -8,6 +8,8 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 

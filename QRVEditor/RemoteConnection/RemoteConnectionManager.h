@@ -29,6 +29,7 @@ class QStateMachine;
 class QTcpSocket;
 class QTimer;
 class cConfigurationDependentLinks;
+class cRemoteParameterLinkManager;
 class cRemoteConnectionServices;
 class cShowRecallActivationManager;
 class cStageBoxDiscoveryObject;
@@ -375,6 +376,12 @@ private:
     // Made by the services in their synchronisation steps, to the end of the connection.
     std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
     std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
+    // Made by the services in each linking step and kept after the connection ends, since the
+    // local links are re-enabled through it after the disconnection; the next connection's linking
+    // step deletes it before making its own. Null until the first linking step.
+    std::unique_ptr<cRemoteParameterLinkManager> mParameterLinkManager;
+    // Its configuration-dependent links, as the configurations make them again after a live change.
+    std::unique_ptr<cConfigurationDependentLinks> mDependentLinks;
     QTimer* mConnectionTimer = nullptr;
     ULONG mLinkCountBase = 0;
     ULONG mNumberOfLinksRequested = 0;

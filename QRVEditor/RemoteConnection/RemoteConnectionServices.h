@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
@@ -13,7 +14,6 @@
 #include <string>
 
 class QObject;
-class cConfigurationDependentLinks;
 class cRemoteConnectionManager;
 
 // What the connection's later steps need of the objects that read the live system's option
@@ -27,8 +27,7 @@ public:
     virtual ~cRemoteConnectionServices() = default;
 
     // The object that reads the live option cards (a rack alone completes on its first report),
-    // for the manager to own through the connection; null when no cards can be read. The links
-    // of an earlier connection were made for its cards: they end first.
+    // for the manager to own through the connection; null when no cards can be read.
     virtual std::unique_ptr<cRemoteOptionCardManager> MakeOptionCardManager(bool acceptFirstReport) = 0;
     // Links the live cards from each "<host>/" prefix to that object, which then reports through
     // its own signal.
@@ -83,23 +82,18 @@ public:
                                         const std::string& rackHost, bool localIsMaster) = 0;
     virtual void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration,
                                         const std::string& rackHost, bool localIsMaster) = 0;
-    // The links that a live configuration change makes again; null before the linking step.
-    virtual cConfigurationDependentLinks* DependentLinks() const = 0;
 
-    // Queues every link of the system with the builder; the option card links read the cards
-    // given (none: no live cards known).
-    virtual void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
+    // The object that makes the connection's parameter links, for the manager to own from its
+    // linking step to the next connection's; its option card links read the cards given (none:
+    // no live cards known). Null when no links can be made.
+    virtual std::unique_ptr<cRemoteParameterLinkManager> MakeParameterLinkManager(cRemoteOptionCardManager* cards) = 0;
+    // Queues every link of the system but the metering with the builder, through that object.
+    virtual void CreateParameterLinks(cRemoteParameterLinkManager& links, const std::string& rackPrefix,
                                       const std::string& surfacePrefix, bool localIsMaster,
                                       bool suppressLocalSurface) = 0;
-    virtual void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
-                                     bool localIsMaster) = 0;
     // Tells the objects linked to the show file manager that the show operation of the
     // connection has completed: "Orvex Vantor" when pushing, the show last recalled when pulling.
     virtual void SendShowComplete(bool localIsMaster) = 0;
-    virtual void ReEnableSurpressedLocalLinks() = 0;
-    virtual void ReEnableSurpressedSurfaceLinks() = 0;
-    virtual void RemakeMixerConfigDependentLinks() = 0;
-    virtual void RemakeInputConfigDependentLinks() = 0;
 
     // The editor's own administrator (user 0) password: kept as an attempt starts, before the
     // live profiles can replace it, and given back once unconnected again, so that the editor

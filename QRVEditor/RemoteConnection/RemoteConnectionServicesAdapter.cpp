@@ -4,7 +4,6 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
 #include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/OptionCardRemoteParameterLink.h"
 #include "QRVEditor/RemoteConnection/ReconfigurationShow.h"
@@ -24,21 +23,6 @@ constexpr const char* kRackSceneManagerName = "StageBox Scene Manager";
 constexpr const char* kSurfaceSceneManagerName = "Surface Scene Manager";
 constexpr const char* kSceneManagerIntermediateName = "Scene Manager Intermediate";
 
-// The configuration-dependent links of one connection, as the configuration synchronisation
-// makes them again after a live change.
-class cDependentLinksOf : public cConfigurationDependentLinks
-{
-public:
-    explicit cDependentLinksOf(cRemoteParameterLinkManager& links) : mLinks(links) {}
-
-    void RemoveMixerConfigDependentAssignments() override { mLinks.RemoveMixerConfigDependentAssignments(); }
-    void CreateMixerConfigDependentAssignments() override { mLinks.CreateMixerConfigDependentAssignments(); }
-    void RemoveInputConfigDependentAssignments() override { mLinks.RemoveInputConfigDependentAssignments(); }
-    void CreateInputConfigDependentAssignments() override { mLinks.CreateInputConfigDependentAssignments(); }
-
-private:
-    cRemoteParameterLinkManager& mLinks;
-};
 
 // The option card links read the ids of the connection's own manager.
 void InstallOptionCardIdReader()
@@ -72,17 +56,11 @@ cRemoteConnectionServicesAdapter::cRemoteConnectionServicesAdapter(sProgramSides
 cRemoteConnectionServicesAdapter::~cRemoteConnectionServicesAdapter()
 {
     EndConnection();
-    mDependentLinks.reset();
-    mLinks.reset();
     SetOptionCardIdReader({});
 }
 
 std::unique_ptr<cRemoteOptionCardManager> cRemoteConnectionServicesAdapter::MakeOptionCardManager(bool acceptFirstReport)
 {
-    // The links of an earlier connection were made for its cards; they end with it.
-    cMessagesPollLocker lock;
-    mDependentLinks.reset();
-    mLinks.reset();
     return std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
 }
 
@@ -254,37 +232,25 @@ void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cInputConfiguratio
     configuration.SetRemoteHost(rackHost, localIsMaster);
 }
 
-void cRemoteConnectionServicesAdapter::CreateParameterLinks(cRemoteOptionCardManager* cards,
+std::unique_ptr<cRemoteParameterLinkManager>
+cRemoteConnectionServicesAdapter::MakeParameterLinkManager(cRemoteOptionCardManager* cards)
+{
+    return std::make_unique<cRemoteParameterLinkManager>(cards, mSides.mLocalSides);
+}
+
+void cRemoteConnectionServicesAdapter::CreateParameterLinks(cRemoteParameterLinkManager& links,
                                                             const std::string& rackPrefix,
                                                             const std::string& surfacePrefix, bool localIsMaster,
                                                             bool suppressLocalSurface)
 {
-    cMessagesPollLocker lock;
-    mDependentLinks.reset();
-    mLinks.reset();
-    mLinks = std::make_unique<cRemoteParameterLinkManager>(cards, mSides.mLocalSides);
-    mDependentLinks = std::make_unique<cDependentLinksOf>(*mLinks);
-    mLinks->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster, suppressLocalSurface);
+    links.CreateAssignments(rackPrefix, surfacePrefix, localIsMaster, suppressLocalSurface);
     mHardwareStatusesLinked = true;
-}
-
-void cRemoteConnectionServicesAdapter::CreateMeteringLinks(const std::string& rackPrefix,
-                                                           const std::string& surfacePrefix, bool localIsMaster)
-{
-    if (mLinks != nullptr)
-        mLinks->CreateMeteringAssignments(rackPrefix, surfacePrefix, localIsMaster);
 }
 
 void cRemoteConnectionServicesAdapter::SendShowComplete(bool localIsMaster)
 {
     if (mSides.mSendShowComplete)
         mSides.mSendShowComplete(localIsMaster);
-}
-
-void cRemoteConnectionServicesAdapter::ReEnableSurpressedLocalLinks()
-{
-    if (mLinks != nullptr)
-        mLinks->ReEnableSurpressedLocalLinks();
 }
 
 void cRemoteConnectionServicesAdapter::RestoreLocalHardwareStatuses()
@@ -295,28 +261,6 @@ void cRemoteConnectionServicesAdapter::RestoreLocalHardwareStatuses()
     mHardwareStatusesLinked = false;
     if (mSides.mRestoreHardwareStatuses)
         mSides.mRestoreHardwareStatuses();
-}
-
-void cRemoteConnectionServicesAdapter::ReEnableSurpressedSurfaceLinks()
-{
-    if (mLinks != nullptr)
-        mLinks->ReEnableSurpressedSurfaceLinks();
-}
-
-void cRemoteConnectionServicesAdapter::RemakeMixerConfigDependentLinks()
-{
-    if (mDependentLinks == nullptr)
-        return;
-    mDependentLinks->RemoveMixerConfigDependentAssignments();
-    mDependentLinks->CreateMixerConfigDependentAssignments();
-}
-
-void cRemoteConnectionServicesAdapter::RemakeInputConfigDependentLinks()
-{
-    if (mDependentLinks == nullptr)
-        return;
-    mDependentLinks->RemoveInputConfigDependentAssignments();
-    mDependentLinks->CreateInputConfigDependentAssignments();
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-class cConfigurationDependentLinks;
 class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
@@ -17,10 +16,9 @@ class cShowManagerClient;
 class cUIUserProfileManager;
 
 // The connection's steps as the running program carries them out: the links of the option cards,
-// the user profiles and the two configurations, and the parameter links of one connection, over what the program's pass of the moment supplies (its rack and surface, its
-// offline set-up and its restart). Main thread only; each connection's net objects live from the
-// step that makes them to the end of the connection (or of the pass, at a restart), the links
-// until the next connection makes its own.
+// the user profiles and the two configurations, and the parameter links of one connection, over
+// what the program's pass of the moment supplies (its rack and surface, its offline set-up and its
+// restart). Main thread only; the objects it makes are the manager's.
 class cRemoteConnectionServicesAdapter : public cRemoteConnectionServices
 {
 public:
@@ -106,17 +104,11 @@ public:
                                 bool localIsMaster) override;
     void SyncInputConfiguration(cInputConfigurationRemoteConnection& configuration, const std::string& rackHost,
                                 bool localIsMaster) override;
-    cConfigurationDependentLinks* DependentLinks() const override { return mDependentLinks.get(); }
 
-    void CreateParameterLinks(cRemoteOptionCardManager* cards, const std::string& rackPrefix,
+    std::unique_ptr<cRemoteParameterLinkManager> MakeParameterLinkManager(cRemoteOptionCardManager* cards) override;
+    void CreateParameterLinks(cRemoteParameterLinkManager& links, const std::string& rackPrefix,
                               const std::string& surfacePrefix, bool localIsMaster, bool suppressLocalSurface) override;
-    void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
-                             bool localIsMaster) override;
     void SendShowComplete(bool localIsMaster) override;
-    void ReEnableSurpressedLocalLinks() override;
-    void ReEnableSurpressedSurfaceLinks() override;
-    void RemakeMixerConfigDependentLinks() override;
-    void RemakeInputConfigDependentLinks() override;
 
     void KeepLocalAdministratorPassword() override;
     void RestoreLocalAdministratorPassword() override;
@@ -125,18 +117,13 @@ public:
 
     void EndConnection() override;
 
-    // The connection's links, for the program's tests; null before the first linking step.
-    cRemoteParameterLinkManager* GetParameterLinkManager() const { return mLinks.get(); }
-
 private:
     sSceneManagers BoundSceneManagers() const;
     cShowManagerClient* ShowManagerClient() const;
 
     sProgramSides mSides;
-    std::unique_ptr<cRemoteParameterLinkManager> mLinks;
     // Links to the live hardware statuses were asked for since the last restore.
     bool mHardwareStatusesLinked = false;
-    std::unique_ptr<cConfigurationDependentLinks> mDependentLinks;
     std::unique_ptr<cReconfigurationShow> mReconfigurationShow;
     std::optional<ULONG> mKeptAdministratorPassword;
     bool mScenesBound = false;

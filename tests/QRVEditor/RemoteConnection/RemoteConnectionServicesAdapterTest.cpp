@@ -155,7 +155,8 @@ TEST_F(RemoteConnectionServicesAdapter, TheCleanUpAfterLinksGivesTheHardwareStat
     EXPECT_EQ(restores, 0) << "nothing was linked";
 
     // This unit's own prefixes: no live unit answers, the builder stops waiting for them.
-    adapter.CreateParameterLinks(nullptr, "", "", false, false);
+    const std::unique_ptr<cRemoteParameterLinkManager> links = adapter.MakeParameterLinkManager(nullptr);
+    adapter.CreateParameterLinks(*links, "", "", false, false);
     gSystemBuilder.Load()->AbortAllLinksAndExitbusy();
     ASSERT_NO_FATAL_FAILURE(cancelledAttempt());
     EXPECT_EQ(restores, 1);

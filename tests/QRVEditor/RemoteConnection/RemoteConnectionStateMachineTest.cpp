@@ -26,7 +26,7 @@ TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
     EXPECT_EQ(mServices.mFirstScenesRemaining, 500);
     EXPECT_EQ(mServices.mSceneRackPrefix, "10.0.0.7/");
     EXPECT_EQ(mServices.mLinkPrefixes, (std::vector<std::string>{"10.0.0.7/", "/"}));
-    EXPECT_EQ(mServices.mMeteringLinks, 1);
+    EXPECT_EQ(mServices.mLinkManagersMade, 1);
     EXPECT_EQ(mServices.mShowCompletes, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(mServices.mOffline.isNull()) << "an equal set-up releases its offline model at once";

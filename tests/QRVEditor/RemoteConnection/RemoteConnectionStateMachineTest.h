@@ -167,9 +167,20 @@ public:
         QTimer::singleShot(0, &configuration,
                            [&configuration] { Q_EMIT configuration.InitialInputConfigurationSynchronised(); });
     }
-    cConfigurationDependentLinks* DependentLinks() const override { return nullptr; }
-    void CreateParameterLinks(cRemoteOptionCardManager*, const std::string& rackPrefix, const std::string& surfacePrefix,
-                              bool, bool) override
+    // A real link manager whose requests are recorded instead of sent, and whose asks for the
+    // editor's local sides count the re-enablings (nothing else here asks for them).
+    std::unique_ptr<cRemoteParameterLinkManager> MakeParameterLinkManager(cRemoteOptionCardManager* cards) override
+    {
+        ++mLinkManagersMade;
+        auto links = std::make_unique<cRemoteParameterLinkManager>(cards, [this] {
+            ++mLocalLinksReEnabled;
+            return cRemoteParameterLinkManager::sEditorLocalSides();
+        });
+        links->SetLinkRequestRecorder([this](const sParameterLinkingCommand&, bool) { ++mMeteringLinks; });
+        return links;
+    }
+    void CreateParameterLinks(cRemoteParameterLinkManager&, const std::string& rackPrefix,
+                              const std::string& surfacePrefix, bool, bool) override
     {
         mLinkPrefixes = {rackPrefix, surfacePrefix};
         for (int link = 0; link < mUnanswerableLinks; ++link) {
@@ -182,13 +193,8 @@ public:
             gSystemBuilder->AddLinkCommandToList(command, false);
         }
     }
-    void CreateMeteringLinks(const std::string&, const std::string&, bool) override { ++mMeteringLinks; }
     void SendShowComplete(bool) override { ++mShowCompletes; }
-    void ReEnableSurpressedLocalLinks() override { ++mLocalLinksReEnabled; }
     void LogUserIn(UWORD user) override { mLoggedInUsers.push_back(user); }
-    void ReEnableSurpressedSurfaceLinks() override {}
-    void RemakeMixerConfigDependentLinks() override {}
-    void RemakeInputConfigDependentLinks() override {}
     void EndConnection() override {}
 
     bool mAnswerOptionCards = true;
@@ -227,6 +233,8 @@ public:
     std::vector<std::string> mLinkPrefixes;
     int mUnanswerableLinks = 0;
     bool mMixerLinksToRack = false;
+    int mLinkManagersMade = 0;
+    // The link manager's requests (the metering alone: the links above bypass it).
     int mMeteringLinks = 0;
     int mShowCompletes = 0;
     int mLocalLinksReEnabled = 0;
