@@ -79,8 +79,36 @@ namespace {
 
 const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
 
+// The USB addresses of the display boards, four strips each, by surface type 9 to 14.
+const std::vector<UBYTE> kDisplayAddresses[6] = {
+    {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
+    {3, 4, 5, 6, 7, 14}};
+
+bool IsKnownUnitType(eUnitType type)
+{
+    return type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C;
+}
 
 } // namespace
+
+// The traces of an unknown unit type come from the surface root's own source file, where the
+// log's reader looks for the root's errors, wherever the boards are built.
+const char* cSurface::RightMotorBoardVersion(eUnitType type, const char* version)
+{
+    if (IsKnownUnitType(type))
+        return version;
+    DebugErrTrace(TRACE_HERE, "Invalid Unit Type");
+    return "";
+}
+
+const std::vector<UBYTE>& cSurface::DisplayAddresses(eUnitType type)
+{
+    static const std::vector<UBYTE> none;
+    if (IsKnownUnitType(type))
+        return kDisplayAddresses[type - UNIT_TYPE_VARO_A];
+    DebugErrTrace(TRACE_HERE, "Invalid unit type");
+    return none;
+}
 
 // Every driver and manager that keeps settings takes its block of the memory file as it is made,
 // so the order below is the file's layout: the surface's memory files written by earlier

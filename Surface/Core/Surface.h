@@ -6,6 +6,7 @@
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/Discovery/SurfaceSettings.h"
+#include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
@@ -284,6 +285,10 @@ private:
 
     void CreateBoards(cApplicationBase* application, const sSurfaceSettings& settings);
     void NoteBoardFailure(const cUSBManager& manager, eHardwareFailure failure);
+    // The right motor-fader board's expected version, empty for an unknown unit type.
+    static const char* RightMotorBoardVersion(eUnitType type, const char* version);
+    // The display boards' addresses of a unit type, none for an unknown one.
+    static const std::vector<UBYTE>& DisplayAddresses(eUnitType type);
     // The option card slots of ports 4 and 5 and the status managers of the seven expander
     // locations, which the router asks which card feeds a source.
     // Their news goes to the application, which hands it back to the surface.

@@ -46,11 +46,6 @@ const sBoardDevice kMotorBoards[3] = {{"/dev/kv_motor_left", "Version 2.1"},
                                       {"/dev/kv_motor_mid", "Version 2.1"},
                                       {"/dev/kv_motor_right", "Version 2.1"}};
 
-// The USB addresses of the display boards, four strips each, by surface type 9 to 14.
-const std::vector<UBYTE> kDisplayAddresses[6] = {
-    {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
-    {3, 4, 5, 6, 7, 14}};
-
 constexpr const char* kWordClockBNCControllerName = "Surface Word Clock BNC controller";
 constexpr UBYTE kWordClockBNCControllerPin = 3;
 
@@ -84,10 +79,7 @@ void cSurface::CreateBoards(cApplicationBase* application, const sSurfaceSetting
     for (int bank = 0; bank < 3; ++bank) {
         if ((bank == BANK_MIDDLE && !middle) || (bank == BANK_RIGHT && !right))
             continue;
-        const bool knownType = type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C;
-        if (bank == BANK_RIGHT && !knownType)
-            DebugErrTrace(TRACE_HERE, "Invalid Unit Type");
-        const char* expected = bank == BANK_RIGHT && !knownType ? "" : kMotorBoards[bank].mVersion;
+        const char* expected = bank == BANK_RIGHT ? RightMotorBoardVersion(type, kMotorBoards[bank].mVersion) : kMotorBoards[bank].mVersion;
         mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath, expected);
         NoteBoardFailure(*mMotorUSB[bank], eHardwareFailure(HARDWARE_FAILED_LEFT_MOTOR_FADERS + bank));
         const char* version = mMotorUSB[bank]->GetVersionText().c_str();
@@ -108,12 +100,8 @@ void cSurface::CreateBoards(cApplicationBase* application, const sSurfaceSetting
     mTalkbackSettings = std::make_unique<cTalkbackSettings>(cTalkbackSettings::kObjectName, mSwitchLEDDriver.get(),
                                                             *mStorage);
     mRotaryDriver = std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, *mSwitchLEDDriver);
-    if (type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C) {
-        for (UBYTE address : kDisplayAddresses[type - UNIT_TYPE_VARO_A])
-            mDisplays.push_back(std::make_unique<cDisplayADriver>(*mProcessingUSB, address));
-    } else {
-        DebugErrTrace(TRACE_HERE, "Invalid unit type");
-    }
+    for (UBYTE address : DisplayAddresses(type))
+        mDisplays.push_back(std::make_unique<cDisplayADriver>(*mProcessingUSB, address));
     mFaderCalibrationManager =
         std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
 }
