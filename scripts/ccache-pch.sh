@@ -28,9 +28,30 @@ for ((i = 0; i < ${#compile[@]}; i++)); do
 done
 [ -n "$output" ] || exec "$@"
 
+# Whether clang takes the header it made: one from ccache holds the modification times of the
+# headers it was made from, on which ccache does not key (the sloppiness above), so a system header
+# reinstalled with the same text and a new time has clang refuse it in every compile that uses it.
+usable() {
+  local check=() i
+  # The header made from, last on the line, and its language are left out.
+  for ((i = 0; i < ${#preprocess[@]} - 1; i++)); do
+    if [ "${preprocess[i]}" = -x ]; then
+      i=$((i + 1))
+      continue
+    fi
+    check+=("${preprocess[i]}")
+  done
+  ! "${check[@]}" -fsyntax-only -Xclang -include-pch -Xclang "$output" -x c++ /dev/null 2>&1 |
+    grep -q 'has been modified since the precompiled header'
+}
+
 # A failed compile leaves no checksum of an older header behind.
 rm -f "$output.sum"
 "$@"
+# One clang would refuse is made again, and ccache's entry with it.
+if ! usable; then
+  CCACHE_RECACHE=1 "$@"
+fi
 checksum=$({ printf '%s\n' "${preprocess[@]}"; "${preprocess[@]}" -E -dD -o -; } |
   BASE="${CCACHE_BASEDIR:-}" perl -pe 's/\Q$ENV{BASE}\E/\@BASE\@/g if length $ENV{BASE}' | sha256sum)
 printf '%s\n' "${checksum%% *}" > "$output.sum"
