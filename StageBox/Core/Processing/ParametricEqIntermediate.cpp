@@ -219,7 +219,7 @@ void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE 
 
 void cParametricEqIntermediate::FillRange(UWORD lower, UWORD upper)
 {
-    mMessage.SetLength(5);
+    mMessage.SetLength(kRangeLength);
     mMessage.SetDataBufferUWORD(lower, 0);
     mMessage.SetDataBufferUWORD(upper, 2);
     mMessage.SetDataBufferUBYTE(0, 4);
@@ -227,7 +227,7 @@ void cParametricEqIntermediate::FillRange(UWORD lower, UWORD upper)
 
 void cParametricEqIntermediate::InformRange(UWORD method, UWORD lower, UWORD upper)
 {
-    PrepareOwnParameterMessage(method, 5);
+    PrepareOwnParameterMessage(method, kRangeLength);
     FillRange(lower, upper);
     InformOtherObjects(mMessage);
 }
@@ -307,12 +307,21 @@ void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
         return;
     }
     if (parameter == BP_FREQUENCY_RANGE) {
-        InformOtherObjects(message);
+        // Only a whole range goes on: a short one would reach front ends linked back to other
+        // objects, which refuse it and answer.
+        if (CheckParameterPayloadLength(*this, message, kRangeLength))
+            InformOtherObjects(message);
         return;
     }
     const auto value = eFilterBandValue(parameter);
     if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
         return;
+    if (value == FBV_TYPE && message.GetDataBufferUBYTE(0) > PEQ_HIGH_SHELF_MINUS_9) {
+        // Nothing can be designed for it: the band keeps its type and nobody is told.
+        DebugErrTrace(TRACE_HERE, "Band type %d of \"%s\" refused: unknown filter type", int(message.GetDataBufferUBYTE(0)),
+                      GetName());
+        return;
+    }
     InformOtherObjects(message);
     sBandSettings& settings = mBands[band];
     const UWORD code = sFilterBandSettings::ReadValue(message, value);
@@ -379,6 +388,8 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     case kUnitBandPassMethod:
     case kUnitBandPassFrequencyMethod:
+        if (!CheckParameterPayloadLength(*this, message, method == kUnitBandPassMethod ? 1 : 2))
+            return;
         InformBandPass(kBandPassMethod, kBandPassFrequencyMethod);
         InformOtherObjects(message);
         return;
@@ -410,6 +421,8 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     case kBandPassMethod:
     case kBandPassFrequencyMethod:
+        if (!CheckParameterPayloadLength(*this, message, method == kBandPassMethod ? 1 : 2))
+            return;
         InformBandPass(kUnitBandPassMethod, kUnitBandPassFrequencyMethod);
         RefreshAllBands();
         InformOtherObjects(message);
