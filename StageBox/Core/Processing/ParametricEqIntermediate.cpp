@@ -258,6 +258,16 @@ bool cParametricEqIntermediate::FillQRange(UBYTE band)
     }
 }
 
+// Nothing can be designed for an unknown type, and every later refresh of a band holding one
+// would fail: a message bringing one is refused whole, so the bands keep what they held.
+bool cParametricEqIntermediate::IsKnownType(UBYTE type) const
+{
+    if (type <= PEQ_HIGH_SHELF_MINUS_9)
+        return true;
+    DebugErrTrace(TRACE_HERE, "Band type %d for \"%s\" refused: unknown filter type", int(type), GetName());
+    return false;
+}
+
 void cParametricEqIntermediate::NewEQBandSet(const cKVNetMessage& message)
 {
     if (!CheckParameterPayloadLength(*this, message, cParametricEQ::kBandSetReadLength))
@@ -267,7 +277,10 @@ void cParametricEqIntermediate::NewEQBandSet(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Parametric EQ Band number out-of-range = %d", int(band));
         return;
     }
-    TakeFilterBandSettings(mBands[band], sFilterBand::Read(message, 1),
+    const sFilterBand incoming = sFilterBand::Read(message, 1);
+    if (!IsKnownType(incoming.mType))
+        return;
+    TakeFilterBandSettings(mBands[band], incoming,
                            [&](eFilterBandValue value) { InformBandValue(eBandParameter(value), band); });
     InformOtherObjects(message);
 }
@@ -316,12 +329,8 @@ void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
     const auto value = eFilterBandValue(parameter);
     if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
         return;
-    if (value == FBV_TYPE && message.GetDataBufferUBYTE(0) > PEQ_HIGH_SHELF_MINUS_9) {
-        // Nothing can be designed for it: the band keeps its type and nobody is told.
-        DebugErrTrace(TRACE_HERE, "Band type %d of \"%s\" refused: unknown filter type", int(message.GetDataBufferUBYTE(0)),
-                      GetName());
+    if (value == FBV_TYPE && !IsKnownType(message.GetDataBufferUBYTE(0)))
         return;
-    }
     InformOtherObjects(message);
     sBandSettings& settings = mBands[band];
     const UWORD code = sFilterBandSettings::ReadValue(message, value);
@@ -374,6 +383,10 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message,
                                          UWORD(cParametricEQ::kBandBlockLength * mSetup.mNumberOfBands + 4)))
             return;
+        for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b) {
+            if (!IsKnownType(sFilterBand::Read(message, cParametricEQ::kBandBlockLength * b).mType))
+                return;
+        }
         InformOtherObjects(message);
         NewEQParametricSet(message);
         UpdateFrontEnd();

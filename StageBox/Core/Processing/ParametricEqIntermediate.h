@@ -90,6 +90,8 @@ public:
 private:
     void CreateSharedAttributeAssignments();
     void CreateAssignments();
+    // False, traced, for a band type that nothing can be designed for.
+    bool IsKnownType(UBYTE type) const;
     void NewEQBandSet(const cKVNetMessage& message);
     void NewEQParametricSet(const cKVNetMessage& message);
     void UpdateFrontEnd();

@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "StageBox/Core/Processing/HighPassFilter.h"
 #include "StageBox/Core/Processing/HighPassFilterIntermediate.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -166,8 +167,15 @@ TEST_F(IntermediateHostileMessagesTest, AnUnknownFilterTypeChangesNothingAndIsTo
     std::vector<UBYTE> hpfSet(cHighPassFilter::kHPFSetLength, 0x10);
     hpfSet[40] = 0x60;
     hpfSet[42] = 9;
+    // A band set and a whole set whose band 0 has type 200, as the unit's would be laid out.
+    std::vector<UBYTE> bandSet(cParametricEQ::kBandSetLength, 0);
+    bandSet[1 + 26] = 200;
+    std::vector<UBYTE> parametricSet(cParametricEQ::kBandBlockLength * 4 + 4, 0);
+    parametricSet[26] = 200;
     const sCase cases[] = {
         {&eq, eq.BandMethod(cParametricEqIntermediate::BP_TYPE, 0), {200}},
+        {&eq, cParametricEqIntermediate::kBandSetMethod, bandSet},
+        {&eq, cParametricEqIntermediate::kParametricSetMethod, parametricSet},
         {&hpf, cHighPassFilterIntermediate::kTypeMethod, {9}},
         {&hpf, cHighPassFilterIntermediate::kHPFSetMethod, hpfSet},
     };
