@@ -196,7 +196,9 @@ void cCompressorIntermediate::NewUnitParameter(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     if (method == cCompressor::M_COMPRESSOR_MAKEUP_GAIN_RANGE) {
-        InformOtherObjects(message);
+        // Only a whole range goes on to the front ends.
+        if (CheckParameterPayloadLength(*this, message, kRangeLength))
+            InformOtherObjects(message);
         return;
     }
     if (!StoreCopy(message))
@@ -275,10 +277,14 @@ void cCompressorIntermediate::EntrypointMessage(cKVNetMessage& message)
         NewSideChainBandSet(message);
         return;
     case C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS:
+        if (!CheckParameterPayloadLength(*this, message, 1))
+            return;
         InformUBYTE(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END, mBandPass);
         InformOtherObjects(message);
         return;
     case C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ:
+        if (!CheckParameterPayloadLength(*this, message, 2))
+            return;
         InformUWORD(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ_FRONT_END, mBandPassFrequency);
         InformOtherObjects(message);
         return;
@@ -295,7 +301,7 @@ void cCompressorIntermediate::EntrypointMessage(cKVNetMessage& message)
 
 void cCompressorIntermediate::FillRange(UWORD lower, UWORD upper)
 {
-    mMessage.SetLength(5);
+    mMessage.SetLength(kRangeLength);
     mMessage.SetDataBufferUWORD(lower, 0);
     mMessage.SetDataBufferUWORD(upper, 2);
     mMessage.SetDataBufferUBYTE(0, 4);

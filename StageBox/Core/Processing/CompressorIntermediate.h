@@ -34,6 +34,8 @@ public:
     static constexpr GAIN kBandGainLimit = 3840;
     static constexpr UWORD kLowestQ = 128;
     static constexpr UWORD kHighestQ = 1536;
+    // A range message: lower and upper limit and a zero byte.
+    static constexpr UWORD kRangeLength = 5;
 
     using sBandSettings = sFilterBandSettings;
 

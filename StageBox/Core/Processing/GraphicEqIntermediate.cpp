@@ -154,7 +154,9 @@ void cGraphicEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     if (method >= kFirstBandRelayMethod && method < kFirstBandRelayMethod + kGraphicEQNumberOfBands) {
-        InformOtherObjects(message);
+        // Only a whole band block goes on to the right leg, which refuses a short one.
+        if (CheckParameterPayloadLength(*this, message, cGraphicEQUnit::kBandBlockLength))
+            InformOtherObjects(message);
         return;
     }
     if (method >= kFirstFaderMethod && method < kFirstFaderMethod + kGraphicEQNumberOfBands) {

@@ -96,6 +96,11 @@ void cHighPassFilterIntermediate::NewSetHPF(cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, cHighPassFilter::kHPFSetLength))
         return;
     const cHighPassFilter::sSettings settings = cHighPassFilter::ReadHPFSet(message, 0);
+    if (settings.mType > kHighestType) {
+        // Kept out of the copy, which every later front-end edit designs from, and not passed on.
+        DebugErrTrace(TRACE_HERE, "HPF set of \"%s\" refused: unknown filter type %d", GetName(), int(settings.mType));
+        return;
+    }
     if (settings.mFrequency != mFrequency) {
         mFrequency = settings.mFrequency;
         PrepareOwnParameterMessage(kFrequencyMethod, 2);

@@ -219,7 +219,7 @@ void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE 
 
 void cParametricEqIntermediate::FillRange(UWORD lower, UWORD upper)
 {
-    mMessage.SetLength(5);
+    mMessage.SetLength(kRangeLength);
     mMessage.SetDataBufferUWORD(lower, 0);
     mMessage.SetDataBufferUWORD(upper, 2);
     mMessage.SetDataBufferUBYTE(0, 4);
@@ -227,7 +227,7 @@ void cParametricEqIntermediate::FillRange(UWORD lower, UWORD upper)
 
 void cParametricEqIntermediate::InformRange(UWORD method, UWORD lower, UWORD upper)
 {
-    PrepareOwnParameterMessage(method, 5);
+    PrepareOwnParameterMessage(method, kRangeLength);
     FillRange(lower, upper);
     InformOtherObjects(mMessage);
 }
@@ -258,6 +258,16 @@ bool cParametricEqIntermediate::FillQRange(UBYTE band)
     }
 }
 
+// Nothing can be designed for an unknown type, and every later refresh of a band holding one
+// would fail: a message bringing one is refused whole, so the bands keep what they held.
+bool cParametricEqIntermediate::IsKnownType(UBYTE type) const
+{
+    if (type <= PEQ_HIGH_SHELF_MINUS_9)
+        return true;
+    DebugErrTrace(TRACE_HERE, "Band type %d for \"%s\" refused: unknown filter type", int(type), GetName());
+    return false;
+}
+
 void cParametricEqIntermediate::NewEQBandSet(const cKVNetMessage& message)
 {
     if (!CheckParameterPayloadLength(*this, message, cParametricEQ::kBandSetReadLength))
@@ -267,7 +277,10 @@ void cParametricEqIntermediate::NewEQBandSet(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Parametric EQ Band number out-of-range = %d", int(band));
         return;
     }
-    TakeFilterBandSettings(mBands[band], sFilterBand::Read(message, 1),
+    const sFilterBand incoming = sFilterBand::Read(message, 1);
+    if (!IsKnownType(incoming.mType))
+        return;
+    TakeFilterBandSettings(mBands[band], incoming,
                            [&](eFilterBandValue value) { InformBandValue(eBandParameter(value), band); });
     InformOtherObjects(message);
 }
@@ -307,11 +320,16 @@ void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
         return;
     }
     if (parameter == BP_FREQUENCY_RANGE) {
-        InformOtherObjects(message);
+        // Only a whole range goes on: a short one would reach front ends linked back to other
+        // objects, which refuse it and answer.
+        if (CheckParameterPayloadLength(*this, message, kRangeLength))
+            InformOtherObjects(message);
         return;
     }
     const auto value = eFilterBandValue(parameter);
     if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
+        return;
+    if (value == FBV_TYPE && !IsKnownType(message.GetDataBufferUBYTE(0)))
         return;
     InformOtherObjects(message);
     sBandSettings& settings = mBands[band];
@@ -365,6 +383,10 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message,
                                          UWORD(cParametricEQ::kBandBlockLength * mSetup.mNumberOfBands + 4)))
             return;
+        for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b) {
+            if (!IsKnownType(sFilterBand::Read(message, cParametricEQ::kBandBlockLength * b).mType))
+                return;
+        }
         InformOtherObjects(message);
         NewEQParametricSet(message);
         UpdateFrontEnd();
@@ -379,6 +401,8 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     case kUnitBandPassMethod:
     case kUnitBandPassFrequencyMethod:
+        if (!CheckParameterPayloadLength(*this, message, method == kUnitBandPassMethod ? 1 : 2))
+            return;
         InformBandPass(kBandPassMethod, kBandPassFrequencyMethod);
         InformOtherObjects(message);
         return;
@@ -410,6 +434,8 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     case kBandPassMethod:
     case kBandPassFrequencyMethod:
+        if (!CheckParameterPayloadLength(*this, message, method == kBandPassMethod ? 1 : 2))
+            return;
         InformBandPass(kUnitBandPassMethod, kUnitBandPassFrequencyMethod);
         RefreshAllBands();
         InformOtherObjects(message);

@@ -49,6 +49,8 @@ public:
     static constexpr GAIN kGainLimit = 3840;
     static constexpr UWORD kFullRangeLower = 10699;
     static constexpr UWORD kFullRangeUpper = 56622;
+    // A range message: lower and upper limit and a zero byte.
+    static constexpr UWORD kRangeLength = 5;
 
     enum eBandParameter : UBYTE {
         BP_GAIN = FBV_GAIN,
@@ -88,6 +90,8 @@ public:
 private:
     void CreateSharedAttributeAssignments();
     void CreateAssignments();
+    // False, traced, for a band type that nothing can be designed for.
+    bool IsKnownType(UBYTE type) const;
     void NewEQBandSet(const cKVNetMessage& message);
     void NewEQParametricSet(const cKVNetMessage& message);
     void UpdateFrontEnd();

@@ -206,9 +206,10 @@ TEST_F(ParametricEqIntermediateTest, FrontEndsLinkingToTheRangesAreAnsweredPerBa
         Set(cIntermediate::BP_TYPE, 3, {q.mType});
         EXPECT_EQ(AnswerTo(cIntermediate::BP_Q_RANGE, 3), Range(q.mLower, q.mUpper)) << int(q.mType);
     }
+    // A type nothing can be designed for is refused: the band keeps the one it held.
     Set(cIntermediate::BP_TYPE, 3, {8});
-    EXPECT_TRUE(AnswerTo(cIntermediate::BP_Q_RANGE, 3).empty());
-    EXPECT_TRUE(mRack.HasError("Unknown filter type!!"));
+    EXPECT_EQ(AnswerTo(cIntermediate::BP_Q_RANGE, 3), Range(128, 1536));
+    EXPECT_TRUE(mRack.HasError("refused: unknown filter type"));
 }
 
 TEST_F(ParametricEqIntermediateTest, SmallerBlocksAnswerTheirOwnFrequencyRanges)
