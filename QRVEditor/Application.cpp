@@ -59,6 +59,7 @@
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
@@ -493,6 +494,8 @@ void cApplication::StopForExit()
     QuitSyscallAndWait();
     if (mSurface && mSurface->GetShowFileManager() != nullptr)
         mSurface->GetShowFileManager()->FinishFileWork();
+    if (mSurface && mSurface->GetSceneImportManager() != nullptr)
+        mSurface->GetSceneImportManager()->FinishLoading();
     for (cNonVolatileStorageManager* storage :
          {mRKBox ? mRKBox->GetStorage() : nullptr, mSurface ? mSurface->GetStorage() : nullptr}) {
         if (storage != nullptr)

@@ -78,7 +78,8 @@ public:
     void StopApplication();
     // For a process that ends after this pass without its teardown (the program's last pass):
     // the touch screen's window place is stored, the ticks and the syscall thread stop, a show
-    // file being packed is finished and both sides' battery-backed memories are synced. Nothing
+    // file being packed or unpacked (for a recall or an import) is finished and both sides'
+    // battery-backed memories are synced. Nothing
     // is deleted: the process's end takes back the views, the sides and their memory at once.
     void StopForExit();
     // Both sides answered: the UI managers, the main QML, the main window shown.

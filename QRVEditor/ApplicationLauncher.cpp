@@ -9,6 +9,7 @@
 #include "QRVCommon/EventLog/EventLoggerController.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogArchiveExtraction.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -21,6 +22,7 @@
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "TouchScreen/Core/Common/ApplicationUtility.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogPacking.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -207,6 +209,10 @@ void cApplicationLauncher::FinishForExit()
     if (cApplication* application = cApplication::Get())
         application->StopForExit();
     SaveMainWindowGeometry();
+    // The process's end runs no exit handler: a copy of the event logs still packed onto a drive,
+    // and a unit's logs being unpacked, are waited for here, as the full teardown waits for them.
+    cEventLogPacking::WaitForAll();
+    cEventLogArchiveExtraction::WaitForAll();
     // Last, so that what the stops reported is in the file.
     mEventLoggerController.reset();
     qDebug() << "Stopped the threads and stored the settings, the memories and the log in:" << phase.elapsed()

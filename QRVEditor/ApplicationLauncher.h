@@ -42,8 +42,9 @@ public:
     void Finish();
     // In place of Finish, in a process that ends right after it (the program, once no restart is
     // asked for): the pass's ticks and threads stop, what it keeps is written and synced (the
-    // settings, the main window's place, the battery-backed memories, a show being stored) and
-    // last the event logger's thread ends, its file synced. Nothing is deleted: the process's end
+    // settings, the main window's place, the battery-backed memories, a show being stored), a
+    // copy of the event logs being packed and a unit's logs being unpacked end, and last the
+    // event logger's thread ends, its file synced. Nothing is deleted: the process's end
     // takes back the windows, the views, both sides and their memory far sooner than deleting
     // them one by one. The launcher is then left to the process's end, not deleted.
     void FinishForExit();

@@ -8,7 +8,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,6 +25,70 @@ namespace {
 QString Parent(const QString& parent)
 {
     return parent.isEmpty() ? QDir::tempPath() : parent;
+}
+
+// Empties the open folder through descriptors alone, never following a link (a link goes as a
+// link), and never into another file system mounted below it. False, with errno, on the first
+// entry that stays.
+bool EmptyFolderAt(int folder, dev_t device)
+{
+    const int listing = ::dup(folder);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (entries == nullptr) {
+        if (listing >= 0)
+            ::close(listing);
+        return false;
+    }
+    // The names first: the folder is not changed while it is read.
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : names) {
+        struct stat status = {};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            return false;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+                return false;
+            continue;
+        }
+        const int child = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0)
+            return false;
+        struct stat opened = {};
+        const bool same = ::fstat(child, &opened) == 0 && opened.st_dev == device;
+        if (!same)
+            errno = EXDEV;
+        const bool emptied = same && EmptyFolderAt(child, device);
+        const int error = errno;
+        ::close(child);
+        errno = error;
+        if (!emptied || ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Empties the open folder, then removes its name from the parent only while that name is still
+// this folder.
+bool RemoveFolderAt(int parent, const char* name, int folder, const struct stat& status)
+{
+    if (!EmptyFolderAt(folder, status.st_dev))
+        return false;
+    struct stat now = {};
+    if (::fstatat(parent, name, &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (now.st_dev != status.st_dev || now.st_ino != status.st_ino) {
+        errno = ESTALE;
+        return false;
+    }
+    return ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
 }
 
 } // namespace
@@ -90,33 +157,54 @@ bool cProcessTemporaryFolder::HoldOwnerFile()
 
 int cProcessTemporaryFolder::RemoveAbandoned(const QString& parent)
 {
-    const QDir folder(parent);
+    const QByteArray parentPath = QFile::encodeName(parent);
+    const int parentFolder = ::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFolder < 0)
+        return 0;
     const QStringList names =
-        folder.entryList({QLatin1String(kNamePrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QDir(parent).entryList({QLatin1String(kNamePrefix) + QLatin1Char('*')},
+                               QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     int removed = 0;
     for (const QString& name : names) {
-        const QString path = folder.absoluteFilePath(name);
-        const QByteArray encoded = QFile::encodeName(path);
+        const QByteArray entry = QFile::encodeName(name);
+        // Every step below goes through this descriptor, never the path again: a folder swapped
+        // for a link once checked cannot turn the removal to what the link points at.
+        const int folder = ::openat(parentFolder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
         struct stat status = {};
-        if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
-            continue;
-        const QByteArray owner = encoded + '/' + kOwnerFileName;
-        const int file = ::open(owner.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (file < 0)
-            continue;
-        struct stat ownerStatus = {};
-        // Locked by a live process (this one's own folder too): in use.
-        if (::fstat(file, &ownerStatus) != 0 || ownerStatus.st_uid != ::geteuid() || !S_ISREG(ownerStatus.st_mode) ||
-            ::flock(file, LOCK_EX | LOCK_NB) != 0) {
-            ::close(file);
+        if (::fstat(folder, &status) != 0 || status.st_uid != ::geteuid()) {
+            ::close(folder);
             continue;
         }
-        // Removed while the lock is held: no one else takes this folder as left over meanwhile.
-        if (QDir(path).removeRecursively())
-            ++removed;
-        else
-            DebugErrTrace(TRACE_HERE, "Could not remove the left-over temporary folder %s", encoded.constData());
+        // Opened without waiting: a FIFO or a device there held the start in open() for good.
+        const int file = ::openat(folder, kOwnerFileName, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (file < 0) {
+            if (errno == ELOOP)
+                DebugErrTrace(TRACE_HERE, "Left-over temporary folder %s/%s left alone: its owner file is a link",
+                              parentPath.constData(), entry.constData());
+            ::close(folder);
+            continue;
+        }
+        struct stat ownerStatus = {};
+        const bool regular = ::fstat(file, &ownerStatus) == 0 && S_ISREG(ownerStatus.st_mode) &&
+                             ownerStatus.st_uid == ::geteuid();
+        if (!regular)
+            DebugErrTrace(TRACE_HERE,
+                          "Left-over temporary folder %s/%s left alone: its owner file is no regular file of this user",
+                          parentPath.constData(), entry.constData());
+        // Locked by a live process (this one's own folder too): in use.
+        if (regular && ::flock(file, LOCK_EX | LOCK_NB) == 0) {
+            // Removed while the lock is held: no one else takes this folder as left over meanwhile.
+            if (RemoveFolderAt(parentFolder, entry.constData(), folder, status))
+                ++removed;
+            else
+                DebugErrTrace(TRACE_HERE, "Could not remove the left-over temporary folder %s/%s: %s",
+                              parentPath.constData(), entry.constData(), std::strerror(errno));
+        }
         ::close(file);
+        ::close(folder);
     }
+    ::close(parentFolder);
     return removed;
 }

@@ -30,7 +30,9 @@ public:
 
     // Removes the folders of this program in parent, owned by this user, whose maker has gone.
     // A folder with no owner file (one being made this moment, or made by a program that kept
-    // none) is left alone, as is every folder of another user and every link. Returns how many
+    // none) is left alone, as is every folder of another user and every link; so is, traced, one
+    // whose owner file is no regular file of this user (nothing is opened that could wait). A
+    // folder is removed through a descriptor of it, never by its path again. Returns how many
     // were removed.
     static int RemoveAbandoned(const QString& parent);
 

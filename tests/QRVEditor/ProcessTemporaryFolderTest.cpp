@@ -1,14 +1,23 @@
 #include "QRVEditor/ProcessTemporaryFolder.h"
 
+#include "tests/support/RecordingEventLogger.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,4 +116,101 @@ TEST(ProcessTemporaryFolderTest, TheFolderIsItsOwnersAlone)
     EXPECT_EQ(status.st_mode & 07777, 0700u);
     EXPECT_TRUE(QFileInfo(folder.Path()).fileName().startsWith(cProcessTemporaryFolder::kNamePrefix));
     EXPECT_TRUE(QFile::exists(folder.Path() + '/' + cProcessTemporaryFolder::kOwnerFileName));
+}
+
+// An owner file that is no regular file of this user (a FIFO, whose open waited for a writer for
+// good, before the window; a link; a folder) leaves its folder alone, said once; the abandoned
+// folder beside them still goes, a link inside it as a link.
+TEST(ProcessTemporaryFolderTest, AnOwnerFileThatIsNoFileLeavesItsFolderAloneAndSaysSoOnce)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString outside = UnlockedFolder(parent.path() + "/outside", "kept");
+    QFile kept(outside + "/TempShow/Version.txt");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    const QString abandoned = UnlockedFolder(parent.path(), "Vantor-abandoned");
+    ASSERT_TRUE(QDir().mkpath(abandoned + "/TempShow/Show/Scenes"));
+    ASSERT_TRUE(QFile::link(outside, abandoned + "/TempShow/Show/link"));
+
+    const struct
+    {
+        const char* mName;
+        std::function<bool(const QByteArray& owner)> mMake;
+    } owners[] = {
+        {"Vantor-fifo", [](const QByteArray& owner) { return ::mkfifo(owner.constData(), 0600) == 0; }},
+        {"Vantor-linked", [&](const QByteArray& owner) {
+             return ::symlink(QFile::encodeName(outside + "/.owner").constData(), owner.constData()) == 0;
+         }},
+        {"Vantor-folder", [](const QByteArray& owner) { return ::mkdir(owner.constData(), 0700) == 0; }},
+    };
+    for (const auto& owner : owners) {
+        const QString folder = parent.path() + '/' + owner.mName;
+        ASSERT_TRUE(QDir().mkpath(folder + "/TempShow"));
+        ASSERT_TRUE(owner.mMake(QFile::encodeName(folder + '/' + cProcessTemporaryFolder::kOwnerFileName)));
+    }
+
+    cRecordingEventLogger log;
+    auto removing =
+        std::async(std::launch::async, [&] { return cProcessTemporaryFolder::RemoveAbandoned(parent.path()); });
+    if (removing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // A writer lets the waiting open go, so the test ends.
+        const QByteArray fifo = QFile::encodeName(parent.path() + "/Vantor-fifo/.owner");
+        ::close(::open(fifo.constData(), O_WRONLY | O_NONBLOCK));
+        removing.wait();
+        FAIL() << "the start waited on the FIFO";
+    }
+    EXPECT_EQ(removing.get(), 1);
+    EXPECT_FALSE(QFileInfo::exists(abandoned));
+    EXPECT_TRUE(QFileInfo::exists(kept.fileName())) << "a link inside is removed as a link";
+    for (const auto& owner : owners) {
+        SCOPED_TRACE(owner.mName);
+        EXPECT_TRUE(QFileInfo::exists(parent.path() + '/' + owner.mName + "/TempShow"));
+        const std::string folder = QFile::encodeName(parent.path() + '/' + owner.mName).toStdString();
+        EXPECT_EQ(log.CountErrors("Left-over temporary folder " + folder + " left alone"), 1);
+    }
+    EXPECT_EQ(log.ErrorCount(), 3);
+}
+
+// A folder checked as left over and then swapped for a link to another folder (the exchange a
+// local user can make at any moment) never has that other folder emptied: the removal holds the
+// folder it checked, not its name.
+TEST(ProcessTemporaryFolderTest, AFolderSwappedForALinkAfterItsCheckNeverEmptiesWhereTheLinkPoints)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString outside = UnlockedFolder(parent.path() + "/outside", "target");
+    const QString swapped = parent.path() + "/Vantor-swap";
+    const QString aside = parent.path() + "/aside";
+    const QByteArray swappedName = QFile::encodeName(swapped);
+    const QByteArray asideName = QFile::encodeName(aside);
+    ASSERT_TRUE(QFile::link(outside, aside));
+    const auto exchange = [&] {
+        return ::renameat2(AT_FDCWD, swappedName.constData(), AT_FDCWD, asideName.constData(), RENAME_EXCHANGE) == 0;
+    };
+    cRecordingEventLogger log;
+    std::atomic<bool> swapping{false};
+    int swaps = 0;
+    // Each round makes the abandoned folder again and swaps it with the link while it is removed.
+    for (int round = 0; round < 200; ++round) {
+        QFile file(outside + "/TempShow/Version.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (QFileInfo(swapped).isSymLink())
+            ASSERT_TRUE(exchange());
+        UnlockedFolder(parent.path(), "Vantor-swap");
+        swapping = true;
+        std::thread swapper([&] {
+            while (swapping) {
+                if (exchange())
+                    ++swaps;
+            }
+        });
+        cProcessTemporaryFolder::RemoveAbandoned(parent.path());
+        swapping = false;
+        swapper.join();
+        ASSERT_TRUE(QFileInfo::exists(outside + "/TempShow/Version.txt")) << "round " << round;
+        ASSERT_TRUE(QFileInfo::exists(outside + '/' + cProcessTemporaryFolder::kOwnerFileName)) << "round " << round;
+    }
+    EXPECT_GT(swaps, 0);
 }

@@ -8,6 +8,28 @@
 #include <QDir>
 #include <QMetaObject>
 
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// The workers under way in this process, for the process's end to wait for.
+struct sWorkersUnderWay
+{
+    std::mutex mMutex;
+    std::condition_variable mEnded;
+    int mCount = 0;
+};
+
+sWorkersUnderWay& WorkersUnderWay()
+{
+    // Never destroyed: a worker may end after the statics.
+    static auto* workers = new sWorkersUnderWay;
+    return *workers;
+}
+
+} // namespace
+
 cEventLogArchiveExtraction::cEventLogArchiveExtraction(QObject* parent)
     : QObject(parent)
 {
@@ -46,6 +68,10 @@ void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString
     }
     Join();
     mRunning = true;
+    {
+        std::lock_guard<std::mutex> lock(WorkersUnderWay().mMutex);
+        ++WorkersUnderWay().mCount;
+    }
     mWorker = std::thread([this, archiveFile, exportBaseFolder, units] {
         const QDir base(exportBaseFolder);
         bool emptied = true;
@@ -61,7 +87,21 @@ void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString
         // with it. Qt's event queue orders the hand-over, which the thread sanitizer cannot see.
         HandingOver(this);
         QMetaObject::invokeMethod(this, "ExtractionDone", Qt::QueuedConnection);
+        // Nothing of the object is touched from here on.
+        sWorkersUnderWay& workers = WorkersUnderWay();
+        {
+            std::lock_guard<std::mutex> lock(workers.mMutex);
+            --workers.mCount;
+        }
+        workers.mEnded.notify_all();
     });
+}
+
+void cEventLogArchiveExtraction::WaitForAll()
+{
+    sWorkersUnderWay& workers = WorkersUnderWay();
+    std::unique_lock<std::mutex> lock(workers.mMutex);
+    workers.mEnded.wait(lock, [&] { return workers.mCount == 0; });
 }
 
 void cEventLogArchiveExtraction::ExtractionDone()

@@ -35,6 +35,10 @@ public:
     // "ExportedEventLogs/StageBox/" and everything below it).
     static sArchiveExtractLimits LimitsFor(const QStringList& units);
 
+    // Waits until no extraction's worker runs in this process: for a process that ends without
+    // deleting the objects, which would each wait for their own.
+    static void WaitForAll();
+
     bool IsRunning() const { return mRunning; }
     // Unpacks the archive into the export base folder; refused with Finished(false) at once while
     // one runs.

@@ -33,10 +33,15 @@ cSceneImportManager::cSceneImportManager(cSceneManagerIntermediate* intermediate
 
 cSceneImportManager::~cSceneImportManager()
 {
-    mStopLoading = true;
-    JoinLoader();
+    FinishLoading();
     Unregister();
     // The unpacked show stays until the next load or the next start, which empty the folder.
+}
+
+void cSceneImportManager::FinishLoading()
+{
+    mStopLoading = true;
+    JoinLoader();
 }
 
 void cSceneImportManager::JoinLoader()

@@ -49,6 +49,9 @@ public:
                         const cUSBHotPlugFileManager* usbHotPlug, const QString& tempSceneImportDirectory);
     // Stops the worker (a load under way ends first), then removes the import folder.
     ~cSceneImportManager() override;
+    // Stops the worker as the destructor does, for a process that ends without deleting the
+    // manager: a show being unpacked into the import folder is not left half written there.
+    void FinishLoading();
 
     void EntrypointMessage(cKVNetMessage& message) override;
 

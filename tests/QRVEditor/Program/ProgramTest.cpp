@@ -27,6 +27,8 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -402,7 +404,8 @@ QStringList TemporaryFolders(const QString& temporary)
 }
 
 // A killed program cannot remove the folder a recall unpacks into; the next start does, and a
-// clean end leaves none.
+// clean end leaves none of its own. A folder whose owner file is a FIFO (whose open waited for a
+// writer, before any window) is left alone and said so, and the window opens.
 TEST_F(ProgramTest, AKilledProgramsTemporaryFolderGoesAtTheNextStart)
 {
     SeedSettings("[Setup]\nShowInitialSetup=false\n");
@@ -416,14 +419,20 @@ TEST_F(ProgramTest, AKilledProgramsTemporaryFolderGoesAtTheNextStart)
     // The kernel lets the killed program's single-instance marker go a moment after it is
     // reaped; a person starts again seconds later.
     QThread::msleep(1000);
+    const QString fifoFolder = temporary + "/Vantor-fifo";
+    ASSERT_TRUE(QDir().mkpath(fifoFolder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoFolder + "/.owner").constData(), 0600), 0);
 
     auto second = Start();
+    ASSERT_GE(second->WaitForLine("Window mapped in:", 60000), 0) << ProgramTail(*second).toStdString();
     ASSERT_TRUE(WaitForLines(*second, "Booted", 2, 60000)) << ProgramTail(*second).toStdString();
-    const QStringList now = TemporaryFolders(temporary);
+    QStringList now = TemporaryFolders(temporary);
+    EXPECT_TRUE(now.removeOne("Vantor-fifo")) << "the folder of the FIFO stays";
     EXPECT_EQ(now.size(), 1);
     EXPECT_FALSE(now.contains(left.first())) << "the killed program's folder stays";
+    EXPECT_EQ(second->Lines().filter("Vantor-fifo left alone").size(), 1);
     EXPECT_EQ(Terminate(*second), 0);
-    EXPECT_TRUE(TemporaryFolders(temporary).isEmpty());
+    EXPECT_EQ(TemporaryFolders(temporary), QStringList{"Vantor-fifo"});
 }
 
 // Every file below the folder, with its contents.

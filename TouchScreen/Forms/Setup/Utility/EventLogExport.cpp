@@ -5,12 +5,17 @@
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVEditor/FileLocations.h"
+#include "Surface/Core/ShowManagement/ShowFilePlacing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace EventLogExport {
 
@@ -110,13 +115,35 @@ ePackResult PackToDrive(const QString& exportFolder, const QString& archive,
     }
     if (!MakeFolderBelow(drive.mDrive, folder))
         return PACK_FAILED;
-    if (cArchiveManager::ArchiveDirectory(exportFolder, archive, COMPRESSION_GZIP, listener,
-                                          cArchiveManager::OUTPUT_FOLDER_MADE) &&
-        SyncFolder(folder))
+    const QDir input(exportFolder);
+    if (!input.exists()) {
+        DebugErrTrace(TRACE_HERE, "Input directory %s does not exist", qPrintable(input.absolutePath()));
+        return PACK_FAILED;
+    }
+    qint64 totalBytes = 0;
+    const QStringList inputs = cArchiveManager::GetRecursiveFilePathList(input.absolutePath(), totalBytes);
+    const QStringList names =
+        cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(input.absolutePath()).absolutePath());
+    // Packed under a hidden name and moved to the archive's name once whole, as a show is
+    // stored: a program ended or killed during the packing leaves no cut archive under the name
+    // a person opens, and what a killed one left goes at the next copy to that folder.
+    const QString place = folder + QLatin1Char('/');
+    RemoveAbandonedStagingFiles(place);
+    const QString packed = StagingFileName(place);
+    const QString target = cArchiveManager::OutputFileName(archive, COMPRESSION_GZIP);
+    bool placed = false;
+    if (cArchiveManager::Archive(inputs, totalBytes, names, packed, COMPRESSION_GZIP, listener)) {
+        placed = std::rename(QFile::encodeName(packed).constData(), QFile::encodeName(target).constData()) == 0;
+        if (!placed)
+            DebugErrTrace(TRACE_HERE, "Unable to rename file %s to %s: %s", qPrintable(packed), qPrintable(target),
+                          std::strerror(errno));
+    }
+    if (placed && SyncFolder(folder))
         return PACKED;
     const QStorageInfo volume(drive.mDrive);
     const bool noSpace = volume.isValid() && volume.bytesAvailable() == 0;
-    if (QFile::exists(archive) && !QFile::remove(archive))
+    QFile::remove(packed);
+    if (placed && !QFile::remove(target))
         DebugErrTrace(TRACE_HERE, "Error removing bad archive file");
     return noSpace ? PACK_NO_SPACE : PACK_FAILED;
 }

@@ -41,9 +41,10 @@ QString ArchivePath(const QString& driveDirectory, const QDateTime& time);
 // How packing the logs onto the drive ended.
 enum ePackResult { PACKED, PACK_FAILED, PACK_NO_SPACE };
 // Packs the export folder into the archive on the drive, on any thread: only if that drive is
-// still the one told present just before packing, making only the folders below it, written
-// beside the archive and synced with its folder. A failed pack leaves no archive; it is short of
-// space when the drive's volume has no byte free.
+// still the one told present just before packing, making only the folders below it, packed
+// under a hidden name beside the archive, moved to its name once whole and synced with its
+// folder. A failed pack leaves no archive; it is short of space when the drive's volume has no
+// byte free.
 ePackResult PackToDrive(const QString& exportFolder, const QString& archive,
                         const cUSBHotPlugFileManager::sDriveIdentity& drive, cArchiveProgressListener* listener);
 

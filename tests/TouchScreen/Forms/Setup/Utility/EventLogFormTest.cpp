@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 
+#include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVEditor/FileLocations.h"
@@ -39,6 +40,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -606,10 +610,74 @@ TEST(EventLogExportTest, TheFolderCopyMakesTheTreeAndNeverOverwritesOrLeavesItsS
         << qPrintable(error);
 }
 
+// Records, at every step of the packing, what a person looking at the drive's folder finds, and
+// passes the steps on.
+class cDriveFolderWatcher : public cArchiveProgressListener
+{
+public:
+    cDriveFolderWatcher(cArchiveProgressListener* job, const QString& archive)
+        : mJob(job), mArchive(archive)
+    {
+    }
+    void ProgressUpdate(qint64 bytesDone, qint64 bytesTotal) override
+    {
+        ++mSteps;
+        if (QFileInfo::exists(mArchive))
+            ++mArchiveSeen;
+        mJob->ProgressUpdate(bytesDone, bytesTotal);
+    }
+    // The packed file is whole and written out here.
+    void Finished() override
+    {
+        mArchiveAtEnd = QFileInfo::exists(mArchive);
+        mFolderAtEnd = QFileInfo(mArchive).dir().entryList(QDir::Files | QDir::Hidden);
+        mJob->Finished();
+    }
+
+    struct sSeen
+    {
+        int mSteps = 0;
+        int mArchiveSeen = 0;
+        bool mArchiveAtEnd = false;
+        QStringList mFolderAtEnd;
+    };
+    sSeen Seen() const { return {mSteps, mArchiveSeen, mArchiveAtEnd, mFolderAtEnd}; }
+
+private:
+    cArchiveProgressListener* mJob;
+    const QString mArchive;
+    int mSteps = 0;
+    int mArchiveSeen = 0;
+    bool mArchiveAtEnd = false;
+    QStringList mFolderAtEnd;
+};
+
+// The archive is packed under a hidden name and takes its own only once whole: the drive never
+// shows a cut archive under the name a person opens, not even after a program killed while
+// packing, whose hidden file goes at the next copy to that folder.
 TEST_F(EventLogFormTest, CopiesTheLogsAndTheReportToTheDrive)
 {
     Plug();
     EXPECT_TRUE(mLog->GetCopyButton()->isEnabled());
+    const QString driveLogs = mDrive + "Kelvane-Orvex/EventLogs";
+    ASSERT_TRUE(QDir().mkpath(driveLogs));
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    QFile left(driveLogs + QStringLiteral("/.storing-%1-00000000000000ab").arg(ended));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("cut");
+    left.close();
+    auto seen = std::make_shared<cDriveFolderWatcher::sSeen>();
+    mLog->SetPacker([seen](const QString& exportFolder, const QString& archive,
+                           const cUSBHotPlugFileManager::sDriveIdentity& drive, cArchiveProgressListener* listener) {
+        cDriveFolderWatcher watcher(listener, archive);
+        const EventLogExport::ePackResult result = EventLogExport::PackToDrive(exportFolder, archive, drive, &watcher);
+        *seen = watcher.Seen();
+        return result;
+    });
     QDir().mkpath(cFileLocations::SurfaceEventLogDirectory());
     QFile surfaceLog(cFileLocations::SurfaceEventLogDirectory() + "SurfaceEventLog.log");
     ASSERT_TRUE(surfaceLog.open(QIODevice::WriteOnly));
@@ -641,8 +709,14 @@ TEST_F(EventLogFormTest, CopiesTheLogsAndTheReportToTheDrive)
     EXPECT_EQ(mLog->DisplayedPopup(), nullptr);
     EXPECT_FALSE(QDir(exportFolder).exists()) << "the export folder is gone";
 
-    const QStringList archives = QDir(mDrive + "Kelvane-Orvex/EventLogs").entryList({"All Logs *.tar.gz"}, QDir::Files);
+    const QStringList archives = QDir(driveLogs).entryList({"All Logs *.tar.gz"}, QDir::Files);
     ASSERT_EQ(archives.size(), 1);
+    EXPECT_EQ(QDir(driveLogs).entryList(QDir::Files | QDir::Hidden), archives) << "nothing hidden stays";
+    EXPECT_GT(seen->mSteps, 1);
+    EXPECT_EQ(seen->mArchiveSeen, 0);
+    EXPECT_FALSE(seen->mArchiveAtEnd) << "the archive's name appears only once it is whole";
+    ASSERT_EQ(seen->mFolderAtEnd.size(), 1) << "packed under one hidden name, the killed copy's file gone";
+    EXPECT_TRUE(seen->mFolderAtEnd.first().startsWith(QStringLiteral(".storing-%1-").arg(::getpid())));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^All Logs \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.tar\\.gz$"))
                     .match(archives.first())
                     .hasMatch());
