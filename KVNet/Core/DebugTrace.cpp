@@ -1,6 +1,7 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include "KVNet/Core/EventLogger.h"
+#include "KVNet/Core/TraceOutputLimiter.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 
 #include <cstdarg>
@@ -19,19 +20,28 @@ std::recursive_mutex& TraceMutex()
     return mutex;
 }
 
-enum class eTraceLogLevel : UBYTE { Event, Error, ExplicitError, Notification, History };
+// Ordered by weight: a count of outside input is said at the heaviest level it covers.
+enum class eTraceLogLevel : UBYTE { Event, Refusal, History, Notification, Error, ExplicitError };
 
+// Standard output takes what its limiter lets out, and the count of what it dropped, at most one
+// line a second, before the next line (see cTraceOutputLimiter).
 void WriteTraceLine(const char* prefix, const char* text, const char* file, int line)
 {
     std::lock_guard<std::recursive_mutex> locker(TraceMutex());
-    std::fprintf(stdout, "%s%s\t(%s:%d)\n", prefix, text, file, line);
-    std::fflush(stdout);
+    cTraceOutputLimiter::sDropped dropped;
+    const bool written = TraceOutputLimiter().Admit(file, line, ErrorTraceRateLimiter().Now(), dropped);
+    WriteDroppedTraceLines(stdout, dropped);
+    if (written)
+        std::fprintf(stdout, "%s%s\t(%s:%d)\n", prefix, text, file, line);
+    if (written || dropped.mCount > 0)
+        std::fflush(stdout);
 }
 
 void ReportToLogger(cEventLogger& logger, eTraceLogLevel level, const char* text)
 {
     switch (level) {
-    case eTraceLogLevel::Event: logger.EventLoggerReportEvent(text); break;
+    case eTraceLogLevel::Event:
+    case eTraceLogLevel::Refusal: logger.EventLoggerReportEvent(text); break;
     case eTraceLogLevel::Error: logger.EventLoggerReportErrorEvent(text); break;
     case eTraceLogLevel::ExplicitError: logger.EventLoggerReportExplicitErrorEvent(text); break;
     case eTraceLogLevel::Notification: logger.EventLoggerReportNotification(text); break;
@@ -40,36 +50,40 @@ void ReportToLogger(cEventLogger& logger, eTraceLogLevel level, const char* text
 }
 
 // A site's count is logged at the site's level, in the form of its lines, so it reads as theirs
-// and a flood of notes raises no error. The outside input's count covers every site it reached,
-// of any level, and names the last; a peer flooding the unit is an error.
+// and a flood of notes raises no error. The outside input's count covers every site it reached
+// and names the last; it is an error only when an error was among them, so that a peer's refused
+// messages stay plain events however many there are.
 void ReportSuppressed(cEventLogger& logger, eTraceLogLevel level, const char* file, int line, ULONG count,
                       bool outsideInput)
 {
-    const char* format = outsideInput ? "ERROR: %lu traces of outside input suppressed, the last\t(%s:%d)"
-                       : level == eTraceLogLevel::Error ? "ERROR: %lu similar traces suppressed\t(%s:%d)"
-                                                        : "%lu similar traces suppressed\t(%s:%d)";
+    const bool error = level == eTraceLogLevel::Error || (outsideInput && level == eTraceLogLevel::ExplicitError);
+    const char* format = outsideInput ? (error ? "ERROR: %lu traces of outside input suppressed, the last\t(%s:%d)"
+                                               : "%lu traces of outside input suppressed, the last\t(%s:%d)")
+                       : error ? "ERROR: %lu similar traces suppressed\t(%s:%d)"
+                               : "%lu similar traces suppressed\t(%s:%d)";
     char logged[4096 + 96];
     std::snprintf(logged, sizeof(logged), format, static_cast<unsigned long>(count), file != nullptr ? file : "", line);
-    ReportToLogger(logger, outsideInput ? eTraceLogLevel::Error : level, logged);
+    ReportToLogger(logger, outsideInput ? (error ? eTraceLogLevel::Error : eTraceLogLevel::Event) : level, logged);
 }
 
-// Standard output keeps every line; the event log, kept on disk in files of bounded size, takes a
-// few a second from each call site and a bounded few an hour of outside input, so no flood can
-// rotate its history away. The logger is called outside TraceMutex, so a logger that traces
-// does not hold it.
+// The event log, kept on disk in files of bounded size, takes a few a second from each call site
+// and a bounded few an hour of outside input, so no flood can rotate its history away. The logger
+// is called outside TraceMutex, so a logger that traces does not hold it.
 void ReportLimited(eTraceLogLevel level, const char* file, int line, const char* text)
 {
     cTraceRateLimiter& limiter = ErrorTraceRateLimiter();
     const bool outsideInput = cOutsideInputTraceScope::IsActive();
     ULONG suppressedBefore = 0;
-    const bool admitted = limiter.Admit(file, line, outsideInput, limiter.Now(), suppressedBefore, UBYTE(level));
+    UBYTE suppressedLevel = UBYTE(level);
+    const bool admitted =
+        limiter.Admit(file, line, outsideInput, limiter.Now(), suppressedBefore, UBYTE(level), &suppressedLevel);
     if (!admitted && suppressedBefore == 0)
         return;
     cEventLogger* logger = cEventLogger::Instance();
     if (logger == nullptr)
         return;
     if (suppressedBefore > 0)
-        ReportSuppressed(*logger, level, file, line, suppressedBefore, outsideInput);
+        ReportSuppressed(*logger, eTraceLogLevel(suppressedLevel), file, line, suppressedBefore, outsideInput);
     if (admitted)
         ReportToLogger(*logger, level, text);
 }
@@ -129,6 +143,41 @@ void DebugExplicitErrTrace(const char* file, int line, const char*, const char* 
 
 namespace {
 
+void TraceRefusal(bool programFault, const char* file, int line, const char* text)
+{
+    WriteTraceLine("ERROR: ", text, file, line);
+    char logged[kTraceBufferSize + 4096];
+    std::snprintf(logged, sizeof(logged), programFault ? "ERROR: %s\t(%s:%d)" : "%s\t(%s:%d)", text, file, line);
+    ReportLimited(programFault ? eTraceLogLevel::Error : eTraceLogLevel::Refusal, file, line, logged);
+}
+
+} // namespace
+
+void DebugRefusalTrace(const char* file, int line, const char*, const char* format, ...)
+{
+    KV_FORMAT_TRACE_TEXT(text);
+    TraceRefusal(false, file, line, text);
+}
+
+void DebugInputRefusalTrace(const char* file, int line, const char*, const char* format, ...)
+{
+    KV_FORMAT_TRACE_TEXT(text);
+    TraceRefusal(!cOutsideInputTraceScope::IsActive(), file, line, text);
+}
+
+namespace {
+
+// The count of lines standard output dropped, once a flood has ended and no line comes to say it.
+void WriteDueDroppedCount(int64_t nowMs, bool final)
+{
+    std::lock_guard<std::recursive_mutex> locker(TraceMutex());
+    const cTraceOutputLimiter::sDropped dropped = TraceOutputLimiter().TakeDropped(nowMs, final);
+    if (dropped.mCount == 0)
+        return;
+    WriteDroppedTraceLines(stdout, dropped);
+    std::fflush(stdout);
+}
+
 void ReportSuppressedUpTo(cEventLogger& logger, int64_t nowMs, bool evenWithoutStore)
 {
     cTraceRateLimiter::sSuppressedSite sites[32];
@@ -146,11 +195,14 @@ void ReportSuppressedUpTo(cEventLogger& logger, int64_t nowMs, bool evenWithoutS
 
 void ReportSuppressedTraces(cEventLogger& logger)
 {
-    ReportSuppressedUpTo(logger, ErrorTraceRateLimiter().Now(), false);
+    const int64_t nowMs = ErrorTraceRateLimiter().Now();
+    ReportSuppressedUpTo(logger, nowMs, false);
+    WriteDueDroppedCount(nowMs, false);
 }
 
 void ReportAllSuppressedTraces(cEventLogger& logger)
 {
+    WriteDueDroppedCount(ErrorTraceRateLimiter().Now(), true);
     // Past the longest window, so every one has ended.
     constexpr int64_t kLongestWindowMs = cTraceRateLimiter::kWindowLengthsMs[cTraceRateLimiter::kBurstLevels - 1];
     ReportSuppressedUpTo(logger, ErrorTraceRateLimiter().Now() + kLongestWindowMs, true);

@@ -8,8 +8,9 @@
 
 #define KV_PRINTF_FORMAT __attribute__((format(printf, 4, 5)))
 
-// Standard output keeps every line; the event log takes a few lines a second from each call site
-// and a bounded few an hour of outside input (see cTraceRateLimiter).
+// Standard output takes a bounded few lines a second, and says how many it dropped (see
+// cTraceOutputLimiter); the event log takes a few lines a second from each call site and a bounded
+// few an hour of outside input (see cTraceRateLimiter).
 
 // Standard output only.
 void DebugTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
@@ -23,6 +24,17 @@ void DebugNotifTrace(const char* file, int line, const char* function, const cha
 void DebugHistoryTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // Event log only (level "explicit error"): for faults a user is to be shown, not just read later.
 void DebugExplicitErrTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
+
+// Refusals that are no fault of the program print as DebugErrTrace does, but are logged as plain
+// events (the text, a tab and the place), not errors: they are listed in the detailed log only
+// and raise no unit's error status. For outside input a peer or a file gave, and for refusals the
+// person has been told about.
+void DebugRefusalTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
+// A refusal of a message or of input that may come from either side: a plain event as above while
+// the thread handles outside input (inside a cOutsideInputTraceScope, as the delivery of a
+// connection's message is), else an error as DebugErrTrace, the program's own parts having sent it.
+void DebugInputRefusalTrace(const char* file, int line, const char* function, const char* format, ...)
+    KV_PRINTF_FORMAT;
 
 class cEventLogger;
 

@@ -249,7 +249,7 @@ void cNetObject::EntrypointMessage(cKVNetMessage& message)
         ReplyFail(message);
         break;
     default:
-        DebugErrTrace(TRACE_HERE, "Unknown Method: %d  Source: %d, ConnId: %d ObjectName: \"%s\", mHandle = %d",
+        DebugInputRefusalTrace(TRACE_HERE, "Unknown Method: %d  Source: %d, ConnId: %d ObjectName: \"%s\", mHandle = %d",
                       int(message.mMethod), int(message.mSource), int(message.mConnectionId), GetName(), int(mHandle));
         break;
     }

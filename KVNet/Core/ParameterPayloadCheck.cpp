@@ -7,7 +7,7 @@ bool CheckParameterPayloadLength(const cNetObject& object, const cKVNetMessage& 
 {
     if (message.GetLength() >= requiredLength)
         return true;
-    DebugErrTrace(TRACE_HERE, "Method 0x%X of \"%s\" refused: payload length %d, expected %d", unsigned(message.mMethod),
+    DebugInputRefusalTrace(TRACE_HERE, "Method 0x%X of \"%s\" refused: payload length %d, expected %d", unsigned(message.mMethod),
                   object.GetName(), int(message.GetLength()), int(requiredLength));
     return false;
 }

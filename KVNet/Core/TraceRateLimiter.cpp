@@ -63,14 +63,17 @@ cTraceRateLimiter::sSite* cTraceRateLimiter::FindSite(const char* file, int line
 }
 
 bool cTraceRateLimiter::Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore,
-                              UBYTE level)
+                              UBYTE level, UBYTE* suppressedLevel)
 {
     suppressedBefore = 0;
+    UBYTE ownLevel = level;
+    UBYTE& saidLevel = suppressedLevel != nullptr ? *suppressedLevel : ownLevel;
+    saidLevel = level;
     const int allowance = LinesPerSecond();
     if (allowance == 0)
         return true;
     if (outsideInput)
-        return AdmitOutsideInput(file, line, level, allowance, nowMs, suppressedBefore);
+        return AdmitOutsideInput(file, line, level, allowance, nowMs, suppressedBefore, saidLevel);
     // A trace without a file has no site to keep apart from the free places of the table.
     if (file == nullptr)
         return true;
@@ -108,7 +111,15 @@ void cTraceRateLimiter::RefillOutsideInputStore(int64_t nowMs)
     }
 }
 
-ULONG cTraceRateLimiter::TakeOutsideInputUnsaid(bool evenWithoutStore)
+void cTraceRateLimiter::EndOutsideInputWindow()
+{
+    mOutsideInputUnsaid += mOutsideInput.mSuppressed;
+    mOutsideInput.mSuppressed = 0;
+    mOutsideInputUnsaidLevel = std::max(mOutsideInputUnsaidLevel, mOutsideInputWindowLevel);
+    mOutsideInputWindowLevel = 0;
+}
+
+ULONG cTraceRateLimiter::TakeOutsideInputUnsaid(bool evenWithoutStore, UBYTE& level)
 {
     if (mOutsideInputUnsaid == 0 || (mOutsideInputStore == 0 && !evenWithoutStore))
         return 0;
@@ -116,17 +127,22 @@ ULONG cTraceRateLimiter::TakeOutsideInputUnsaid(bool evenWithoutStore)
     if (mOutsideInputStore > 0)
         --mOutsideInputStore;
     const ULONG unsaid = mOutsideInputUnsaid;
+    level = mOutsideInputUnsaidLevel;
     mOutsideInputUnsaid = 0;
+    mOutsideInputUnsaidLevel = 0;
     return unsaid;
 }
 
 bool cTraceRateLimiter::AdmitOutsideInput(const char* file, int line, UBYTE level, int allowance, int64_t nowMs,
-                                          ULONG& suppressedBefore)
+                                          ULONG& suppressedBefore, UBYTE& suppressedLevel)
 {
     cShortSectionLocker<std::mutex> locker(mMutex);
     RefillOutsideInputStore(nowMs);
-    mOutsideInputUnsaid += mOutsideInput.Roll(nowMs, allowance);
-    suppressedBefore = TakeOutsideInputUnsaid(false);
+    if (mOutsideInput.WindowEnded(nowMs)) {
+        EndOutsideInputWindow();
+        mOutsideInput.Roll(nowMs, allowance);
+    }
+    suppressedBefore = TakeOutsideInputUnsaid(false, suppressedLevel);
     ++mOutsideInput.mCount;
     if (!mOutsideInput.mInBurst && mOutsideInput.mCount <= allowance) {
         if (mOutsideInputStore > 0) {
@@ -138,7 +154,7 @@ bool cTraceRateLimiter::AdmitOutsideInput(const char* file, int line, UBYTE leve
     ++mOutsideInput.mSuppressed;
     mOutsideInputLastFile = file;
     mOutsideInputLastLine = line;
-    mOutsideInputLastLevel = level;
+    mOutsideInputWindowLevel = std::max(mOutsideInputWindowLevel, level);
     return false;
 }
 
@@ -158,12 +174,11 @@ int cTraceRateLimiter::TakeEndedSuppressions(int64_t nowMs, sSuppressedSite* sit
     }
     if (filled < capacity && mOutsideInputStarted) {
         RefillOutsideInputStore(nowMs);
-        if (mOutsideInput.WindowEnded(nowMs)) {
-            mOutsideInputUnsaid += mOutsideInput.mSuppressed;
-            mOutsideInput.mSuppressed = 0;
-        }
-        if (const ULONG unsaid = TakeOutsideInputUnsaid(evenWithoutStore))
-            sites[filled++] = {mOutsideInputLastFile, mOutsideInputLastLine, unsaid, true, mOutsideInputLastLevel};
+        if (mOutsideInput.WindowEnded(nowMs))
+            EndOutsideInputWindow();
+        UBYTE level = 0;
+        if (const ULONG unsaid = TakeOutsideInputUnsaid(evenWithoutStore, level))
+            sites[filled++] = {mOutsideInputLastFile, mOutsideInputLastLine, unsaid, true, level};
     }
     return filled;
 }
@@ -188,7 +203,8 @@ void cTraceRateLimiter::Reset()
     mOutsideInputUnsaid = 0;
     mOutsideInputLastFile = nullptr;
     mOutsideInputLastLine = 0;
-    mOutsideInputLastLevel = 0;
+    mOutsideInputWindowLevel = 0;
+    mOutsideInputUnsaidLevel = 0;
 }
 
 cTraceRateLimiter& ErrorTraceRateLimiter()

@@ -39,8 +39,9 @@ public:
     using tClock = int64_t (*)();
 
     // A budget whose window has ended with traces kept out and not yet said, with the level its
-    // site logs at. The shared budget of outside input names the last site it kept out and says
-    // so in mOutsideInput.
+    // site logs at. The shared budget of outside input names the last site it kept out, says so
+    // in mOutsideInput, and gives the greatest level among those it kept out (callers number
+    // their levels by weight).
     struct sSuppressedSite
     {
         const char* mFile;
@@ -54,8 +55,10 @@ public:
     // budget's previous window ended with traces kept out that nobody has said yet, their count
     // comes back in suppressedBefore (else 0), to be logged before this trace; outsideInput says
     // which budget it came from. level is the caller's name for how the site logs, kept with the
-    // site so that its count can be said the same way.
-    bool Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore, UBYTE level = 0);
+    // site so that its count can be said the same way; suppressedLevel, when given, is the level
+    // to say that count at (the site's own, or the greatest the outside input's count covers).
+    bool Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore, UBYTE level = 0,
+               UBYTE* suppressedLevel = nullptr);
 
     // Fills at most capacity budgets whose window ended before nowMs with traces kept out, and
     // counts them as said; answers how many were filled. Call again while it fills them all. The
@@ -109,10 +112,13 @@ private:
 
     sSite* FindSite(const char* file, int line, int64_t nowMs);
     bool AdmitOutsideInput(const char* file, int line, UBYTE level, int allowance, int64_t nowMs,
-                           ULONG& suppressedBefore);
+                           ULONG& suppressedBefore, UBYTE& suppressedLevel);
     void RefillOutsideInputStore(int64_t nowMs);
-    // The outside input's count of ended windows, when a line of the store can say it.
-    ULONG TakeOutsideInputUnsaid(bool evenWithoutStore);
+    // Adds the outside input's window's count to the unsaid.
+    void EndOutsideInputWindow();
+    // The outside input's count of ended windows, when a line of the store can say it, with the
+    // greatest level among them.
+    ULONG TakeOutsideInputUnsaid(bool evenWithoutStore, UBYTE& level);
 
     std::atomic<int> mLinesPerSecond{kDefaultLinesPerSecond};
     std::atomic<tClock> mClock{nullptr};
@@ -127,7 +133,9 @@ private:
     ULONG mOutsideInputUnsaid = 0;
     const char* mOutsideInputLastFile = nullptr;
     int mOutsideInputLastLine = 0;
-    UBYTE mOutsideInputLastLevel = 0;
+    // The greatest level kept out in the current window, and among the unsaid.
+    UBYTE mOutsideInputWindowLevel = 0;
+    UBYTE mOutsideInputUnsaidLevel = 0;
 };
 
 // The limiter every trace goes through on its way to the event log.

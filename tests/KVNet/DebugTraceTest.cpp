@@ -1,4 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ TEST(DebugTrace, EachTraceWritesItsLineAndLogsAtItsLevel)
         bool logged;
         eLevel level;
         const char* loggedText;
+        // Traced while handling a connection's message.
+        bool outsideInput = false;
     };
     const sCase cases[] = {
         {DebugErrTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Error, "ERROR: x=5\t(a:12)"},
@@ -26,9 +29,17 @@ TEST(DebugTrace, EachTraceWritesItsLineAndLogsAtItsLevel)
         {DebugHistoryTrace, "Notification: x=5\t(a:12)\n", true, eLevel::History, "x=5"},
         {DebugDiagnosticTrace, nullptr, true, eLevel::Event, "x=5"},
         {DebugTrace, "x=5\t(a:12)\n", false, eLevel::Event, nullptr},
+        // A refusal prints as an error but is logged as a plain event with its place, so that it
+        // raises no error status; a refused message of the program's own parts stays an error.
+        {DebugRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)"},
+        {DebugRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)", true},
+        {DebugInputRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)", true},
+        {DebugInputRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Error, "ERROR: x=5\t(a:12)", false},
     };
     for (const sCase& c : cases) {
+        SCOPED_TRACE(c.loggedText != nullptr ? c.loggedText : "plain");
         log.Clear();
+        const cOutsideInputTraceScope outsideInput(c.outsideInput);
         testing::internal::CaptureStdout();
         c.trace("a", 12, "void f()", "x=%d", 5);
         const std::string printed = testing::internal::GetCapturedStdout();

@@ -1,4 +1,5 @@
 #include "tests/support/ThreadStartRecord.h"
+#include "tests/support/TraceOutputPerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     RecordThreadStartsOfEverySuite(argv[0]);
+    ResetTraceOutputBeforeEveryTest();
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/TraceOutputLimiter.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 #include "QRVCommon/EventLog/DateTimeInterface.h"
 #include "QRVCommon/EventLog/EventLogText.h"
@@ -455,7 +456,11 @@ TEST_F(FileEventLoggerTest, HalfAnHourOfFloodOverManySitesLeavesTheEarlierHistor
     const std::string printed = testing::internal::GetCapturedStdout();
     ErrorTraceRateLimiter().SetClock(nullptr);
     ErrorTraceRateLimiter().Reset();
-    EXPECT_EQ(ULONG(std::count(printed.begin(), printed.end(), '\n')), traced) << "standard output keeps every line";
+    // Standard output takes its store of lines, an hour's worth, and says how many it dropped.
+    const ULONG printedLines = ULONG(std::count(printed.begin(), printed.end(), '\n'));
+    EXPECT_LE(printedLines, ULONG(cTraceOutputLimiter::kLinesPerHour * 3 / 2 + 30 * 60 + 1));
+    EXPECT_GT(printedLines, ULONG(cTraceOutputLimiter::kBurstLines));
+    EXPECT_NE(printed.find(" trace lines dropped, the last\t("), std::string::npos);
 
     QStringList lines;
     for (const QString& name : LogFiles()) {
@@ -551,7 +556,7 @@ TEST_F(FileEventLoggerTest, FloodsAtEveryLevelLeaveTheEarlierHistoryInTheFiles)
         ErrorTraceRateLimiter().SetClock(nullptr);
         ErrorTraceRateLimiter().Reset();
         EXPECT_EQ(ULONG(std::count(printed.begin(), printed.end(), '\n')), flood.mPrinted ? traced : 0)
-            << "standard output keeps every line it takes";
+            << "standard output keeps every line it takes of a flood below its rate";
 
         QStringList lines;
         for (const QString& name : LogFiles()) {
@@ -575,8 +580,10 @@ TEST_F(FileEventLoggerTest, FloodsAtEveryLevelLeaveTheEarlierHistoryInTheFiles)
             if (text.contains("suppressed")) {
                 ++floodLines;
                 accounted += text.mid(text.startsWith("ERROR: ") ? 7 : 0).split(' ').front().toULong();
-                EXPECT_EQ(event.mLevel, flood.mOutsideInput ? int(EVENT_LOG_ERROR) : flood.mLevels[site])
-                    << text.constData();
+                // An outside input's count is an error only when it kept errors out.
+                const int outsideLevel =
+                    flood.mLevels[site] == EVENT_LOG_EXPLICIT_ERROR ? int(EVENT_LOG_ERROR) : int(EVENT_LOG_EVENT);
+                EXPECT_EQ(event.mLevel, flood.mOutsideInput ? outsideLevel : flood.mLevels[site]) << text.constData();
             } else if (text.contains(flood.mTexts[0]) || text.contains(flood.mTexts[1])) {
                 ++floodLines;
                 ++accounted;

@@ -3,6 +3,7 @@
 // ports, so CTest runs them one at a time.
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/TraceOutputLimiter.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 #include "QRVCommon/EventLog/EventLogText.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
@@ -139,10 +140,13 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(arrived);
 
-    // Standard output keeps every refusal with the link it named; nothing was kept of them.
-    EXPECT_EQ(Occurrences(printed, "Add Parameter out of range Object Name: \"Flood Target\""), 10000);
-    EXPECT_EQ(Occurrences(printed, "Reg EntrypointMessage unknown method 0x7E7E"), 10000);
-    EXPECT_EQ(Occurrences(printed, ", Handle: 68, DestinationMethod: 4096, SourceMethod: 4103"), 10000) << "a refusal's second line";
+    // Standard output takes its store of lines, refilled while the flood lasts, and counts the
+    // rest; nothing was kept of the refusals.
+    const int printedRefusals = Occurrences(printed, "Add Parameter out of range Object Name: \"Flood Target\"") +
+                                Occurrences(printed, "Reg EntrypointMessage unknown method 0x7E7E") +
+                                Occurrences(printed, ", Handle: 68, DestinationMethod: 4096, SourceMethod: 4103");
+    EXPECT_GE(printedRefusals, cTraceOutputLimiter::kBurstLines / 2);
+    EXPECT_LE(printedRefusals, cTraceOutputLimiter::kBurstLines + 60 * cTraceOutputLimiter::kLinesPerSecond);
     EXPECT_EQ(target.GetNumberOfInformListItems(PARAMETER_BASE), 0);
     EXPECT_EQ(Occurrences(printed, "Message Pools Full"), 0);
 

@@ -1,6 +1,7 @@
 #include "tests/QtGUIComponents/support/QuickWidgetTextures.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/ThreadStartRecord.h"
+#include "tests/support/TraceOutputPerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         LeaveOutQuickWidgetPictureTextures();
         ::testing::InitGoogleTest(&argc, argv);
         RecordThreadStartsOfEverySuite(argv[0]);
+        ResetTraceOutputBeforeEveryTest();
         result = RUN_ALL_TESTS();
     }
     StopVirtualDisplay();

@@ -1,5 +1,6 @@
 #include "tests/QtGUIComponents/support/QuickWidgetTextures.h"
 #include "tests/support/ThreadStartRecord.h"
+#include "tests/support/TraceOutputPerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
     LeaveOutQuickWidgetPictureTextures();
     ::testing::InitGoogleTest(&argc, argv);
     RecordThreadStartsOfEverySuite(argv[0]);
+    ResetTraceOutputBeforeEveryTest();
     return RUN_ALL_TESTS();
 }

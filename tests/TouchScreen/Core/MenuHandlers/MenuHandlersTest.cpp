@@ -1,3 +1,10 @@
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/TraceRateLimiter.h"
+#include "QRVCommon/EventLog/BaseEventLogger.h"
+#include "QRVCommon/EventLog/EventLogServer.h"
+#include "QRVCommon/EventLog/EventLoggerController.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -53,6 +60,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -392,6 +400,102 @@ TEST_F(MenuHandlersTest, TheHomeScreenHearsNotificationsWithTheirPageAndErrors)
     EXPECT_EQ(surface->messages()->size(), 2);
     EXPECT_EQ(LastMessage(surface)->name(), QLatin1String("last"));
     EXPECT_EQ(int(LastMessage(surface)->desiredScreenState()), 5);
+}
+
+// The editor's own logger on its thread, without files.
+class cThreadEventLogger : public cBaseEventLogger
+{
+    void InitOnThread() override
+    {
+        cBaseEventLogger::InitOnThread();
+        SetInitComplete();
+    }
+};
+
+class cDefaultNetObject : public cNetObject
+{
+public:
+    cDefaultNetObject() : cNetObject("Home Refusal Target", 4, false, false) {}
+    ~cDefaultNetObject() override { Unregister(); }
+};
+
+TEST_F(MenuHandlersTest, APeersRefusedMessagesAreEventsWhileAFaultOfOurOwnRaisesTheCross)
+{
+    // Traces go from the trace functions through the logger and its server to Home, as in the
+    // program.
+    auto* logger = new cThreadEventLogger;
+    std::unique_ptr<cEventLoggerController> controller(cEventLoggerController::InitEventLogger(logger));
+    cBaseEventLogger::PublishInstance(logger);
+    QTemporaryDir folder;
+    auto server = std::make_unique<cEventLogServer>(cEventLogServer::kObjectName, folder.path() + "/Archive.tar.gz");
+    mSystem.DeliverAll();
+    auto home = std::make_unique<cHomeMenuHandler>(&mUnified);
+    // The editor's own events are the surface node's.
+    const cNonLinxSystemNode* node = home->GetHomeScreen()->GetSystemInfoPanel()->GetQuickSystemInfo()->GetSurfaceNode();
+    const auto crossed = [&] { return node->statuses()->contains(node->GetInternalErrorStatus()); };
+    QList<sTraceEvent> events;
+    QObject::connect(home->GetEventLogAggregator(), &cEventLogAggregator::EventOccurred,
+                     [&](sTraceEvent event, eEventLogSources, QString) { events.append(event); });
+    // The server sends on its ticks.
+    const auto until = [&](const std::function<bool()>& condition, int timeoutMs) {
+        return mSystem.RunUntil([&] {
+            mSystem.Tick();
+            return condition();
+        }, timeoutMs);
+    };
+    // Building the screen offline traces faults of its own: they are cleared, as the person would.
+    until([] { return false; }, 500);
+    home->GetHomeScreen()->GetSystemInfoPanel()->ClearErrorNotifications();
+    until([] { return false; }, 200);
+    ASSERT_FALSE(crossed());
+    events.clear();
+
+    // A connection's messages, as the router delivers them: a method the object does not know,
+    // and a parameter one byte short.
+    cDefaultNetObject target;
+    {
+        const cOutsideInputTraceScope fromPeer;
+        cKVNetMessage unknown(0);
+        unknown.mConnectionId = 5;
+        unknown.mDestination = target.GetHandle();
+        unknown.mMethod = 0x7E7E;
+        target.EntrypointMessage(unknown);
+        cKVNetMessage tooShort(1);
+        tooShort.mConnectionId = 5;
+        tooShort.mMethod = 0x100B;
+        tooShort.SetDataBufferUBYTE(0, 0);
+        EXPECT_FALSE(CheckParameterPayloadLength(target, tooShort, 2));
+    }
+    ASSERT_TRUE(until([&] { return events.size() >= 2; }, 10000)) << events.size();
+    until([] { return false; }, 200);
+    int refusals = 0;
+    for (const sTraceEvent& traced : events) {
+        const QByteArray text(traced.mText);
+        if (!text.contains("Home Refusal Target"))
+            continue;
+        ++refusals;
+        EXPECT_EQ(traced.mLevel, int(EventLogger::EVENT_LOG_EVENT)) << traced.mText;
+        EXPECT_TRUE(text.contains("Unknown Method: 32382") ||
+                    text.contains("Method 0x100B of \"Home Refusal Target\" refused: payload length 1, expected 2"))
+            << traced.mText;
+    }
+    EXPECT_EQ(refusals, 2);
+    EXPECT_FALSE(crossed()) << "a peer's refused message is no internal error";
+
+    // The same refusal of a message our own parts sent is a fault of ours, as is any error.
+    cKVNetMessage ownTooShort(1);
+    ownTooShort.mConnectionId = LOCAL_CONNECTION_ID;
+    ownTooShort.mMethod = 0x100C;
+    ownTooShort.SetDataBufferUBYTE(0, 0);
+    CheckParameterPayloadLength(target, ownTooShort, 2);
+    EXPECT_TRUE(until(crossed, 10000));
+
+    home.reset();
+    // The logger's thread ends before the server it emits to.
+    controller.reset();
+    server.reset();
+    cBaseEventLogger::PublishInstance(nullptr);
+    cEventLogger::SetInstance(&mSystem.Log());
 }
 
 TEST_F(MenuHandlersTest, TheHomeScreenTextStopsAtItsFirstNulOrItsEnd)
