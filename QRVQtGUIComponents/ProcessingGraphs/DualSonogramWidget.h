@@ -10,6 +10,8 @@ class cSonogramMeteringNetObject;
 class cSonogramRTAWidget;
 class cSonogramWidget;
 
+// Nothing in the program builds it yet, as no screen shows a sonogram page; it stays, built and
+// tested, for the page that will.
 // The sonogram screen's pair: left and right sonograms with their 1-minute and 10-minute
 // summaries above and their analyser strips below, a frequency scale, a time scale and the
 // height of -18 dB on the strips. Its metering net object, "Sonogram Metering NetObject", is

@@ -433,8 +433,7 @@ void cUserInterfaceDialog::CreateTalkbackAssignment()
 {
     if (mTalkbackForm.isNull()) {
         mTalkbackForm = new cTalkbackAssignmentForm(*this, false, this);
-        // Over the centre menu, from (127, 88) to (890, 583) inclusive.
-        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 764, 496));
+        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
         mTalkbackForm->hide();
     }
     if (!mTalkbackNetObject) {

@@ -45,15 +45,10 @@ int cFXPanelBuilding::UnitNumber(const cFXControlUnitBase* panel)
 
 QByteArray cFXPanelBuilding::ObjectName(const cFXControlUnitBase* panel, const QByteArray& text, bool screenPrefix)
 {
-    // A control data made without a screen has no prefix to put in front.
-    if (!screenPrefix || panel == nullptr || panel->GetTouchScreenType() == TOUCH_SCREEN_NONE)
+    if (!screenPrefix || panel == nullptr)
         return Cut(text);
-    const sScreenObjectName name = cControlData::ApplyPrefix(panel->GetTouchScreenType(), text.constData());
-    QByteArray prefixed(name.mName);
-    // An unknown screen (traced) leaves the blank before the name: the name starts with the text.
-    if (prefixed.startsWith(' '))
-        prefixed.remove(0, 1);
-    return Cut(prefixed);
+    // A screen the prefixes do not know is traced there and names the object with an empty prefix.
+    return Cut(QByteArray(cControlData::ApplyPrefix(panel->GetTouchScreenType(), text.constData()).mName));
 }
 
 QByteArray cFXPanelBuilding::ParamControlName(const cFXControlUnitBase* panel, UWORD index, bool screenPrefix)

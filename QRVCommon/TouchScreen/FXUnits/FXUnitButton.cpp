@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FontFamilies.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -25,9 +26,7 @@ namespace {
 
 constexpr int kDesignWidth = 92;
 constexpr int kDesignHeight = 78;
-// The names' rows run under the number plate; their text keeps right of it.
-constexpr int kNumberPlateWidth = 24;
-constexpr int kNameRowWidth = 90;
+constexpr int kNamePointSize = 6;
 constexpr SWORD kMeterMinimum = -12288;
 constexpr SWORD kMeterMaximum = 0;
 constexpr SWORD kMeterScaleOffset = 4608;
@@ -80,24 +79,25 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
     setObjectName(QString::asprintf("FX Unit %02d Button", number));
     const cFontManager* fonts = cFontManager::Instance();
 
-    // At the touch screen's size the 16-point number is wider than its 24-pixel plate from 10 up,
-    // and the 8-point names are taller than their 12-pixel rows: the number takes the 12-point
-    // black and the names the 6-point white.
-    cTextDisplay* numberText = new cTextDisplay(QString::number(number), fonts->mBlack12, this);
+    // Our stand-in Arial cuts the 16-point numbers from 10 up at their 24-pixel plate, and the
+    // 8-point names run past their 12-pixel rows and cut "Bus Unavailable": the number takes the
+    // 14-point black and the names the 6-point white of the same weight, the largest that fit.
+    const sFontStyle numberStyle(&fonts->mArial14, &cFontManager::kBlack);
+    cTextDisplay* numberText = new cTextDisplay(QString::number(number), numberStyle, this);
     numberText->setObjectName(QStringLiteral("NumberText"));
     numberText->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 0, 24, 45));
-    mReceivePointNameText = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), fonts->mWhite6, this);
+    mNameFont = sFont(QFont(QString::fromLatin1(FontFamilies::kArial), kNamePointSize, QFont::DemiBold),
+                      fonts->GetScalingFactor());
+    const sFontStyle nameStyle(&mNameFont, &cFontManager::kWhite);
+    mReceivePointNameText = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), nameStyle, this);
     mReceivePointNameText->setObjectName(QStringLiteral("ReceivePointNameText"));
-    mReceivePointNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 49, kNameRowWidth, 12));
-    mProgramNameText = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite6, this);
+    mReceivePointNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 49, 90, 12));
+    mProgramNameText = new cTextDisplay(mFXUnit->GetProgramName(), nameStyle, this);
     mProgramNameText->setObjectName(QStringLiteral("ProgramNameText"));
-    mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, kNameRowWidth, 12));
-    for (cTextDisplay* name : {mReceivePointNameText, mProgramNameText}) {
-        // The plate runs the button's height; the meters end above the rows, so a name may run to
-        // the row's end.
-        name->setContentsMargins(cQRVScreenScaling::Truncated(kNumberPlateWidth), 0, 0, 0);
+    mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    // A name longer than its row ends in an ellipsis rather than running off the button.
+    for (cTextDisplay* name : {mReceivePointNameText, mProgramNameText})
         name->SetElideMode(Qt::ElideRight);
-    }
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameText, &cTextDisplay::TextChanged);
     connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameText, &cTextDisplay::TextChanged);
 

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/FXUnits/FXUnitType.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/Font.h"
 
 #include <QPixmap>
 #include <QString>
@@ -73,4 +74,6 @@ private:
     cTextDisplay* mProgramNameText = nullptr;
     cMeterWidget* mLeftMeter = nullptr;
     cMeterWidget* mRightMeter = nullptr;
+    // The names' font, which the base table does not hold (see the constructor).
+    sFont mNameFont;
 };

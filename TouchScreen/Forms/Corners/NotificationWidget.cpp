@@ -12,7 +12,8 @@
 namespace {
 
 // On the north-east corner's top right, not just left of it: the centre's title row fills with
-// tabs up to the corner on a channel's processing screen, and a badge there hid the last tab's name.
+// tabs up to the corner on a channel's processing screen, and a badge there hid the last tab and
+// took a press meant for it Home.
 constexpr int kX = 994;
 constexpr int kY = 0;
 constexpr int kSize = 30;

@@ -194,8 +194,8 @@ TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShows
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS)->GetTalkbackAssignmentForm(), form);
     EXPECT_FALSE(form->IsSetupTab());
-    // Over the centre menu, (127, 88) to (890, 583) at the design size.
-    EXPECT_EQ(form->geometry(), QRect(QPoint(190, 132), QPoint(1335, 875)));
+    // At (127, 88), 890 x 583 at the design size.
+    EXPECT_EQ(form->geometry(), QRect(QPoint(190, 132), QPoint(1524, 1005)));
     EXPECT_TRUE(form->isHidden());
     cUITalkbackNetObject* talkback = window.GetTalkbackNetObject();
     ASSERT_NE(talkback, nullptr);

@@ -26,7 +26,6 @@ Item {
         anchors.fill: parent
         color: "black"
         opacity: 0.5
-        visible: image.type !== EastSetupQuickForm.None
     }
     Text {
         objectName: "label"

@@ -99,9 +99,13 @@ Item {
                                 border.width: 4 * root.s
                                 visible: root.form.currentPageIndex === slot.page
                             }
-                            EastListItemImage {
+                            // The empty frame is the bare picture; only the items on it are darkened.
+                            Image {
                                 id: empty
-                                type: EastSetupQuickForm.None
+                                width: 0.9 * 100 * root.s
+                                height: 0.9 * 120 * root.s
+                                source: "qrc:/Images/East/None.png"
+                                smooth: true
                             }
                             Rectangle {
                                 anchors.fill: parent

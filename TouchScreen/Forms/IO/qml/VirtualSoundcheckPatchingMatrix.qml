@@ -120,51 +120,59 @@ Item {
             // left edge: on the centre slot a centred row would run back over the port's cross.
             anchors.verticalCenter: parent.verticalCenter
             x: Math.max(0, (parent.width - width - lock.width - 8 * page.scaling) / 2)
-            spacing: 8 * page.scaling
-            Text {
+            // Each label stands 8 from its value; the Start value and "End" stand 10 apart.
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Start")
-                color: "#d1d3d4"
-                font.family: "Arial"
-                font.pointSize: 12 * page.fontScaling
-            }
-            ValueWidget {
-                objectName: "VirtualSoundCheckRangeStart"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 76 * page.scaling
-                height: 40 * page.scaling
-                scaleFactor: page.scaling
-                fontScaleFactor: page.fontScaling
-                driver: page.vsBackend ? page.vsBackend.startSocketBackend : null
-                enabled: page.selectionUnlocked
-                havePermission: page.havePermission
-                popupParent: page.popupParent
-                // The rotary edits it only while it can be seen and changed; then the mouse does not.
-                tftConnectable: page.tftConnectable && visible && enabled
-                enableMouseControl: !page.tftConnectable
+                spacing: 8 * page.scaling
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Start")
+                    color: "#d1d3d4"
+                    font.family: "Arial"
+                    font.pointSize: 12 * page.fontScaling
+                }
+                ValueWidget {
+                    objectName: "VirtualSoundCheckRangeStart"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 76 * page.scaling
+                    height: 40 * page.scaling
+                    scaleFactor: page.scaling
+                    fontScaleFactor: page.fontScaling
+                    driver: page.vsBackend ? page.vsBackend.startSocketBackend : null
+                    enabled: page.selectionUnlocked
+                    havePermission: page.havePermission
+                    popupParent: page.popupParent
+                    // The rotary edits it only while it can be seen and changed; then the mouse does not.
+                    tftConnectable: page.tftConnectable && visible && enabled
+                    enableMouseControl: !page.tftConnectable
+                }
             }
             Item { width: 10 * page.scaling; height: 1 }
-            Text {
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("End")
-                color: "#d1d3d4"
-                font.family: "Arial"
-                font.pointSize: 12 * page.fontScaling
-            }
-            ValueWidget {
-                objectName: "VirtualSoundCheckRangeEnd"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 76 * page.scaling
-                height: 40 * page.scaling
-                scaleFactor: page.scaling
-                fontScaleFactor: page.fontScaling
-                driver: page.vsBackend ? page.vsBackend.endSocketBackend : null
-                enabled: page.selectionUnlocked
-                havePermission: page.havePermission
-                popupParent: page.popupParent
-                // The rotary edits it only while it can be seen and changed; then the mouse does not.
-                tftConnectable: page.tftConnectable && visible && enabled
-                enableMouseControl: !page.tftConnectable
+                spacing: 8 * page.scaling
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("End")
+                    color: "#d1d3d4"
+                    font.family: "Arial"
+                    font.pointSize: 12 * page.fontScaling
+                }
+                ValueWidget {
+                    objectName: "VirtualSoundCheckRangeEnd"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 76 * page.scaling
+                    height: 40 * page.scaling
+                    scaleFactor: page.scaling
+                    fontScaleFactor: page.fontScaling
+                    driver: page.vsBackend ? page.vsBackend.endSocketBackend : null
+                    enabled: page.selectionUnlocked
+                    havePermission: page.havePermission
+                    popupParent: page.popupParent
+                    // The rotary edits it only while it can be seen and changed; then the mouse does not.
+                    tftConnectable: page.tftConnectable && visible && enabled
+                    enableMouseControl: !page.tftConnectable
+                }
             }
         }
         Image {

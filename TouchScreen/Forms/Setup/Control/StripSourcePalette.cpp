@@ -351,8 +351,6 @@ void cStripSourcePalette::MixerConfigurationChanged()
     CreateMixFrames(FramesFor(int(VisibleMixes().size())));
     cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
     cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
-    UpdateMonitorFrame();
-    UpdateDCAFrame();
     UpdateMIDIFrame();
 }
 

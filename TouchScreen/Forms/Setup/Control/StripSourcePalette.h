@@ -73,7 +73,8 @@ public:
     // Every mix frame i refilled with the mixes from 32 x i.
     void UpdateMixFrame();
 
-    // Block select goes off and every kind of strip but the inputs is made again.
+    // Block select goes off and the FX, mix and MIDI strips are made again; the monitors and
+    // DCAs, which no mixer configuration changes, keep the strips they were made with.
     void MixerConfigurationChanged();
     // Block select goes off and the input range tabs are made again.
     void InputConfigurationChanged();

@@ -61,8 +61,7 @@ bool HasLayers(eIPControllerManagerType type)
 
 } // namespace
 
-// The form's widget tree, at the 1024 x 768 design size. The designer's background colours of the
-// receiver panel and the layers component are left out: they would paint over the panel's look.
+// The form's widget tree, at the 1024 x 768 design size.
 struct cIPCtlrStripAssignForm::sUi
 {
     QWidget* mBackgroundFrame = nullptr;

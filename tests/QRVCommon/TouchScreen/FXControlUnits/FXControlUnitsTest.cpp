@@ -41,6 +41,7 @@
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "tests/QRVCommon/TouchScreen/FXPanels/FXRackMessagesTest.h"
 #include "tests/QRVCommon/TouchScreen/FXPanels/PictureContrast.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -260,15 +261,19 @@ TEST_F(FXControlUnitsTest, PanelsNameTheirObjectsAfterScreenUnitAndType)
     }
     cControlData(settings).DestroyControlData();
 
-    // A form made without a screen names its objects without a prefix, and without a blank.
+    // A form made without a screen has no prefix: the blank stays in front and the unknown screen
+    // is reported.
     auto* none = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                         TOUCH_SCREEN_NONE, nullptr);
     {
         cFormBase parent{cControlData(none), mForm};
         Load(0, IFX_PROG_ECHO);
+        cRecordingEventLogger log;
         auto* echo = Build<cEchoControlUnit>(0, &parent);
         ASSERT_NE(echo, nullptr);
-        EXPECT_EQ(echo->GetLEDDriver()->GetObjectName(), QLatin1String("FXForm Echo 1 Left Tap Meter"));
+        EXPECT_EQ(echo->GetLEDDriver()->GetObjectName(), QLatin1String(" FXForm Echo 1 Left Tap Meter"));
+        EXPECT_EQ(echo->GetRotary(0)->objectName(), QLatin1String(" FXForm Echo 1 ParamControl 1"));
+        EXPECT_GE(log.CountErrors("Unknown touchscreen type"), 1);
         delete mPanel.data();
     }
     cControlData(none).DestroyControlData();

@@ -179,8 +179,9 @@ TEST_F(cTransientPanelTest, LinkedRowWritesTheFirstChannelAndLinkingReleasesTheH
     using T = cTransientDesignerControlUnit;
     const T::sRow& linked = panel->GetRow(T::kLinked);
     const T::sRow& second = panel->GetRow(T::kChannel2);
-    EXPECT_EQ(linked.mRotaries[T::kPreGain]->objectName(), QStringLiteral("FXForm Transient 1 ParamControl 1 Linked"));
-    EXPECT_EQ(second.mRotaries[T::kPreGain]->objectName(), QStringLiteral("FXForm Transient 1 ParamControl 7"));
+    // The panel is built for no screen: an empty prefix before its blank.
+    EXPECT_EQ(linked.mRotaries[T::kPreGain]->objectName(), QStringLiteral(" FXForm Transient 1 ParamControl 1 Linked"));
+    EXPECT_EQ(second.mRotaries[T::kPreGain]->objectName(), QStringLiteral(" FXForm Transient 1 ParamControl 7"));
 
     QSignalSpy secondReleases(second.mRotaries[T::kAttack], &cUserControl::DisconnectionRequested);
     QSignalSpy linkedReleases(linked.mRotaries[T::kAttack], &cUserControl::DisconnectionRequested);

@@ -18,6 +18,7 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -187,7 +188,7 @@ TEST_F(cFXUnitButtonTest, ShowsItsUnitsNumberNamesAndLinkedMeters)
 
 TEST_F(cFXUnitButtonTest, NumbersAndNamesKeepInsideTheirPlaces)
 {
-    // The ink of a text lies inside its display's text area, and the two name rows do not meet.
+    // The ink of a text lies inside its display, and the two name rows do not meet.
     const auto fits = [](const cTextDisplay* display) {
         const QFontMetrics metrics(display->FontStyle().mFont->mFont);
         const QString shown = display->ShownText();
@@ -203,31 +204,31 @@ TEST_F(cFXUnitButtonTest, NumbersAndNamesKeepInsideTheirPlaces)
         ASSERT_NE(number, nullptr);
         const cTextDisplay* source = button->GetReceivePointNameText();
         const cTextDisplay* program = button->GetProgramNameText();
-        // The longest names the rack gives (a unit without a bus of its own, and no program), and
-        // a name too long for the row.
-        for (const char* programName : {"Empty Rack", "Long Stereo Tap Delay Hall"}) {
-            button->SetFXReceivePointName(QStringLiteral("Bus Unavailable"));
-            Unit(unit)->UpdateProgramName(programName);
+        EXPECT_EQ(number->geometry(), QRect(1, 0, 24, 45));
+        EXPECT_EQ(source->geometry(), QRect(0, 49, 90, 12));
+        EXPECT_EQ(program->geometry(), QRect(0, 62, 90, 12));
+        EXPECT_EQ(*number->FontStyle().mColour, QColor(0, 0, 0));
+        EXPECT_EQ(*source->FontStyle().mColour, QColor(255, 255, 255));
+        EXPECT_EQ(source->FontStyle().mFont->mFont.weight(), 63);
+        EXPECT_EQ(program->FontStyle(), source->FontStyle());
+        // The longest name the rack gives (a unit without a bus of its own), an eight-character
+        // name of wide letters, and no program; all whole.
+        for (const char* sourceName : {"Bus Unavailable", "WWWWWWWW"}) {
+            button->SetFXReceivePointName(QString::fromLatin1(sourceName));
+            Unit(unit)->UpdateProgramName("Empty Rack");
             QCoreApplication::processEvents();
             EXPECT_TRUE(fits(number)) << number->GetText().toStdString();
+            EXPECT_EQ(source->ShownText(), QLatin1String(sourceName));
+            EXPECT_EQ(program->ShownText(), QLatin1String("Empty Rack"));
             EXPECT_TRUE(fits(source)) << source->ShownText().toStdString();
             EXPECT_TRUE(fits(program)) << program->ShownText().toStdString();
         }
-        EXPECT_EQ(program->GetText(), longName) << "the name is kept whole";
+        // A name too long for the row is cut with an ellipsis and kept whole.
+        Unit(unit)->UpdateProgramName(longName.toLatin1().constData());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(program->GetText(), longName);
         EXPECT_TRUE(program->ShownText().endsWith(QChar(0x2026))) << program->ShownText().toStdString();
-        // Whole where the font lets it fit, else cut with an ellipsis; the fonts found differ
-        // from machine to machine.
-        EXPECT_TRUE(source->ShownText() == QStringLiteral("Bus Unavailable") ||
-                    (source->ShownText().startsWith(QStringLiteral("Bus")) &&
-                     source->ShownText().endsWith(QChar(0x2026))))
-            << source->ShownText().toStdString();
-        // Right of the number plate, and clear of the meters.
-        for (const cTextDisplay* name : {source, program}) {
-            const QRect area = name->contentsRect().translated(name->pos());
-            EXPECT_GE(area.left(), number->geometry().right());
-            for (const QWidget* meter : {button->GetLeftMeter(), button->GetRightMeter()})
-                EXPECT_FALSE(area.intersects(meter->geometry()));
-        }
+        EXPECT_TRUE(fits(program)) << program->ShownText().toStdString();
         EXPECT_FALSE(source->geometry().intersects(program->geometry()));
         EXPECT_LE(program->geometry().bottom(), button->height() - 1);
     }

@@ -136,7 +136,7 @@ TEST_F(AudioSetupPassTest, ThePAFLTabMovesTheSurfacesBusAndTheTalkAssignKeyShows
             SetParameter(cUITalkbackNetObject::kSurfaceSwitchName, cUITalkbackNetObject::kSwitchParam, 1);
             ASSERT_TRUE(QTest::qWaitFor([&] { return onLayer(form); }, 5000));
             EXPECT_EQ(form->objectName(), QLatin1String("TalkbackAssignmentFormPopup"));
-            EXPECT_EQ(form->geometry(), cQRVScreenScaling::GetScaledGeometry(127, 88, 764, 496));
+            EXPECT_EQ(form->geometry(), cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
             EXPECT_TRUE(form->isVisible());
             QTest::qWait(50);
             SavePicture(Window(), "pass-talkback-popup");

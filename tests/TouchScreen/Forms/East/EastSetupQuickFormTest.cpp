@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -165,6 +167,28 @@ TEST_F(EastSetupQuickFormTest, TheViewOffersTheSixViewsAndOptionsOnlyForPagesWit
     EXPECT_NEAR(label->property("font").value<QFont>().pixelSize(), 0.3 * width, 1.0);
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     EXPECT_TRUE(mQuick->grab().save(QStringLiteral(PICTURES_DIR "/east-setup-quick-form.png")));
+}
+
+TEST_F(EastSetupQuickFormTest, EveryViewIsDarkenedEvenAnEmptyOne)
+{
+    ASSERT_NE(mQuick->rootObject(), nullptr) << "the view loads";
+    const QImage none(QStringLiteral(":/Images/East/None.png"));
+    ASSERT_FALSE(none.isNull());
+    const QColor bare = none.pixelColor(none.width() / 2, none.height() / 2);
+    mQuick->setPageType(0, tQuick::Scenes);
+    QCoreApplication::processEvents();
+    const QImage shown = mQuick->grabFramebuffer();
+    QQuickItem* empty = Item("pageItem2");
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(mQuick->getPageType(2), tQuick::None);
+    // The middle of the empty page's picture, where no name is drawn, shows at half its brightness.
+    const QPoint centre = empty->mapToScene(QPointF(empty->width() / 2, empty->height() / 2)).toPoint();
+    const QColor darkened = shown.pixelColor(centre);
+    EXPECT_NEAR(darkened.red(), bare.red() / 2, 3);
+    EXPECT_NEAR(darkened.green(), bare.green() / 2, 3);
+    EXPECT_NEAR(darkened.blue(), bare.blue() / 2, 3);
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(shown.save(QStringLiteral(PICTURES_DIR "/east-setup-quick-form-darkened.png")));
 }
 
 } // namespace

@@ -365,6 +365,18 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
                 EXPECT_LE(SceneRect(ItemNamed(page, QLatin1String(inOrder[i]))).right(),
                           SceneRect(ItemNamed(page, QLatin1String(inOrder[i + 1]))).left())
                     << inOrder[i] << " runs into " << inOrder[i + 1];
+            // "End" stands 10 right of the Start value, each label 8 left of its value.
+            const double scaling = page->property("scaling").toDouble();
+            const QRectF start = SceneRect(ItemNamed(page, QStringLiteral("VirtualSoundCheckRangeStart")));
+            const QRectF end = SceneRect(ItemNamed(page, QStringLiteral("VirtualSoundCheckRangeEnd")));
+            const QQuickItem* endLabel = nullptr;
+            for (QQuickItem* row : ItemNamed(page, QStringLiteral("VirtualSoundCheckRangeContent"))->childItems())
+                for (QQuickItem* item : row->childItems())
+                    if (item->property("text").toString() == QLatin1String("End"))
+                        endLabel = item;
+            ASSERT_NE(endLabel, nullptr);
+            EXPECT_NEAR(SceneRect(endLabel).left() - start.right(), 10 * scaling, 0.5);
+            EXPECT_NEAR(end.left() - SceneRect(endLabel).right(), 8 * scaling, 0.5);
             SavePicture(&Window(), "VirtualSoundcheckPatchingMatrixLocked");
         }
     }

@@ -259,7 +259,8 @@ TEST_F(QuickSetupFormTest, InputTabsRunFromTheFirstStripToTheLastOrItsRightLeg)
 }
 
 // A mixer configuration without mixes leaves the mix tab without range tabs and the FX tab with
-// the strips the new configuration has; block select goes off.
+// the strips the new configuration has; block select goes off. The monitor and DCA strips are the
+// ones made with the form.
 TEST_F(QuickSetupFormTest, ANewMixerConfigurationRemakesTheMixAndFXTabs)
 {
     cChannelManager* offline = Holder().GetChannelManager();
@@ -267,10 +268,16 @@ TEST_F(QuickSetupFormTest, ANewMixerConfigurationRemakesTheMixAndFXTabs)
                          sInputConfigurationSettings{});
     cIPCtlrStripAssignForm* form = Make(true);
     ASSERT_FALSE(form->GetPalette().GetMixTabLabels().isEmpty());
+    const auto monitors = form->GetPalette().GetMonitorFrame()->GetSources();
+    const auto dcas = form->GetPalette().GetDCAFrame()->GetSources();
+    ASSERT_EQ(monitors.size(), 2);
+    ASSERT_EQ(dcas.size(), 24);
     Holder().SetChannelManager(&bare);
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().MixerConfigurationChanged(false);
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    EXPECT_EQ(form->GetPalette().GetMonitorFrame()->GetSources(), monitors);
+    EXPECT_EQ(form->GetPalette().GetDCAFrame()->GetSources(), dcas);
     EXPECT_TRUE(form->GetPalette().GetMixTabLabels().isEmpty());
     EXPECT_EQ(form->GetPalette().GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
     EXPECT_EQ(form->GetPalette().GetFxFrame()->GetSources().size(),
