@@ -391,6 +391,7 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
     // A strip of the same size shares the picture; a new colour or size gets one of its own.
     auto twin = Strip({CST_INPUT, 1});
     twin->show();
+    twin->setEnabled(false);
     EXPECT_EQ(twin->DisabledOverlay()->Pixmap().cacheKey(), strip->DisabledOverlay()->Pixmap().cacheKey());
     strip->SetDisabledColour(QColor(0, 0, 255, 160));
     EXPECT_TRUE(Near(strip->DisabledOverlay()->Pixmap().toImage().pixelColor(w / 2, h / 2), QColor(0, 0, 255, 160)));
