@@ -209,6 +209,7 @@ void cMeteringRepeaterBase::EntrypointMessage(cKVNetMessage& message)
         return;
     }
 
+    mRestingFeeds.WakeAll();
     switch (method) {
     case M_ALL_SET_CURRENT_STORE: SetStatus(message); return;
     case M_ALL_GET_CURRENT_STORE: GetStatus(message); return;
@@ -246,6 +247,32 @@ void cMeteringRepeaterBase::EntrypointMessage(cKVNetMessage& message)
     cNetObject::EntrypointMessage(message);
     if (method < PARAMETER_BASE)
         FollowLinkChange(message);
+}
+
+namespace {
+
+template <typename Meters>
+bool AllOff(const Meters& meters)
+{
+    return std::all_of(meters.begin(), meters.end(), [](const cMeteringRepeaterBase::sMeteringData& meter) {
+        return meter.mLevel == GAIN_OFF && meter.mPeak == GAIN_OFF;
+    });
+}
+
+template <typename Arrays>
+bool AllArraysOff(const Arrays& arrays)
+{
+    return std::all_of(arrays.begin(), arrays.end(), [](const auto& meters) { return AllOff(meters); });
+}
+
+} // namespace
+
+bool cMeteringRepeaterBase::IsSettledAtSilence() const
+{
+    if (mOverload || std::find(mLinked.begin(), mLinked.end(), true) != mLinked.end())
+        return false;
+    return AllArraysOff(mInputMeters) && AllArraysOff(mMixMeters) && AllOff(mMonitorMeters) && AllOff(mRTALeft)
+        && AllOff(mRTARight) && AllArraysOff(mFXMeters) && AllArraysOff(mDynamicsMeters);
 }
 
 void cMeteringRepeaterBase::ConnectionTerminated(UWORD connectionId, bool lostComms)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/TickWakeList.h"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +103,14 @@ public:
     void CreateAssignments(const char* sourcePath, UBYTE remove, bool dataGram);
     void MeterDisplayPeakReset();
     void InformOtherObjectsOfMeteringBallisctics();
+
+    // Whether another cycle of silent blocks would change nothing anyone could see: every meter
+    // rests at off (so no hold can still run out onto a lower value), nothing is linked to what
+    // it publishes or passes on, and it sheds nothing. A feed may then rest until its meters move.
+    bool IsSettledAtSilence() const;
+    // The feeds resting on IsSettledAtSilence; woken by every message but a block (a link, a
+    // setting, a selection), so that a new reader is fed again from the next tick.
+    cTickWakeList& RestingFeeds() { return mRestingFeeds; }
 
     // For PAFL numbers 2 and up, the left one of the two meters that light the PAFL peak: the mono
     // and stereo group, FX send and aux channels, the main channels and two per PAFL number come
@@ -239,6 +248,7 @@ private:
     std::array<bool, kNumberOfBlocks> mBlockRefused{};
     // One flag per parameter, kept with the inform lists.
     std::vector<bool> mLinked;
+    cTickWakeList mRestingFeeds;
     std::array<bool, kNumberOfIndicators> mIndicators{};
     cKVNetMessage mRTASummaryMessage;
 };

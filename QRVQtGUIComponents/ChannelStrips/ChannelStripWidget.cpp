@@ -136,11 +136,7 @@ void cChannelStripWidget::Init(sChannelStripKey key)
     if (key.mChannelStripType >= NUMBER_OF_CHANNEL_STRIP_TYPES)
         DebugErrTrace(TRACE_HERE, "Creating channel strip with invalid type %d", int(key.mChannelStripType));
 
-    mDisabledOverlay = new cImageWidget(this);
-    mDisabledOverlay->resize(size());
     mDisabledColour = QColor(255, 255, 0, 160);
-    SetDisabledLayerPixmap();
-    mDisabledOverlay->hide();
     mIsFixedWidthSpacer = false;
     mSelected = false;
     mMinimumSizeValid = false;
@@ -197,6 +193,8 @@ void cChannelStripWidget::Init(sChannelStripKey key)
         connect(mChannel, &cChannel::ChannelNameChanged, this, QOverload<QString>::of(&cChannelStripWidget::SetName));
         connect(mChannel, &cChannel::ChannelColourChanged, this,
                 QOverload<eLCDBacklightColours>::of(&cChannelStripWidget::SetColour));
+        if (mShowMuteIndicator)
+            connect(mChannel, &cChannel::IsMutedChanged, this, &cChannelStripWidget::ShowMuted);
         SetName(name, true);
     } else {
         SetColour(kInvalidColour);
@@ -321,8 +319,19 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     mNamePanelLayout->addWidget(mNameDisplay);
     InvalidateSize();
 
-    if (mChannelExists && mChannel != nullptr && mShowMuteIndicator)
+    if (mChannel != nullptr && mChannel->IsMuted())
+        ShowMuted(true);
+}
+
+void cChannelStripWidget::ShowMuted(bool muted)
+{
+    if (!mChannelExists || mChannel == nullptr || !mShowMuteIndicator || mNamePanel == nullptr)
+        return;
+    // Most channels are never muted while a strip shows them.
+    if (muted && mMuteOverlay == nullptr)
         MakeMuteOverlay();
+    if (mMuteOverlay != nullptr)
+        mMuteOverlay->setVisible(muted);
 }
 
 void cChannelStripWidget::MakeMuteOverlay()
@@ -339,8 +348,19 @@ void cChannelStripWidget::MakeMuteOverlay()
     mMuteOverlay->lower();
     // The overlay lies outside the panel's layout, over the whole panel.
     mNamePanel->installEventFilter(this);
-    connect(mChannel, &cChannel::IsMutedChanged, mMuteOverlay, &QWidget::setVisible);
-    mMuteOverlay->setVisible(mChannel->IsMuted());
+}
+
+cImageWidget* cChannelStripWidget::DisabledOverlay()
+{
+    if (mDisabledOverlay != nullptr)
+        return mDisabledOverlay;
+    // Made under the strip's other parts, as it stays until it is shown and raised.
+    mDisabledOverlay = new cImageWidget(this);
+    mDisabledOverlay->hide();
+    mDisabledOverlay->lower();
+    mDisabledOverlay->resize(size());
+    mDisabledLayerStale = true;
+    return mDisabledOverlay;
 }
 
 bool cChannelStripWidget::eventFilter(QObject* watched, QEvent* event)
@@ -379,7 +399,18 @@ void cChannelStripWidget::SetDisabledColour(QColor colour)
     if (colour == mDisabledColour)
         return;
     mDisabledColour = colour;
-    SetDisabledLayerPixmap();
+    UpdateDisabledLayer();
+}
+
+void cChannelStripWidget::UpdateDisabledLayer()
+{
+    if (mDisabledOverlay == nullptr)
+        return;
+    // Painting the band is most of a strip's build, and most strips are never disabled: a hidden
+    // overlay is painted when it is next shown.
+    mDisabledLayerStale = mDisabledOverlay->isHidden();
+    if (!mDisabledLayerStale)
+        SetDisabledLayerPixmap();
 }
 
 void cChannelStripWidget::SetDisabledLayerPixmap()
@@ -546,17 +577,19 @@ void cChannelStripWidget::resizeEvent(QResizeEvent* event)
         SetBackground(mColour);
     if (mDisabledOverlay != nullptr) {
         mDisabledOverlay->resize(size());
-        SetDisabledLayerPixmap();
+        UpdateDisabledLayer();
     }
 }
 
 void cChannelStripWidget::changeEvent(QEvent* event)
 {
     cSquishableWidget::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange || mDisabledOverlay == nullptr)
+    if (event->type() != QEvent::EnabledChange || (isEnabled() && mDisabledOverlay == nullptr))
         return;
     if (!isEnabled()) {
-        mDisabledOverlay->show();
+        DisabledOverlay()->show();
+        if (mDisabledLayerStale)
+            UpdateDisabledLayer();
         mDisabledOverlay->raise();
         mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, true);
     } else {

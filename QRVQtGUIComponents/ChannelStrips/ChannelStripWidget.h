@@ -103,10 +103,9 @@ public:
     cTextDisplay* Label() const { return mLabel; }
     cTextDisplay* SecondLabel() const { return mSecondLabel; }
     cTextDisplay* NameDisplay() const { return mNameDisplay; }
-    // The band laid over a disabled strip.
-    cImageWidget* DisabledOverlay() const { return mDisabledOverlay; }
-    // The red wash over a muted channel's name, shown while the channel is muted; null unless the
-    // strip shows mutes for an existing channel.
+    // The band laid over a disabled strip, made when first shown or asked for.
+    cImageWidget* DisabledOverlay();
+    // The red wash over a muted channel's name, made when the channel first mutes.
     cColouredWidget* MuteOverlay() const { return mMuteOverlay; }
 
 public Q_SLOTS:
@@ -119,6 +118,8 @@ public Q_SLOTS:
     void UpdateLabel();
 
 protected:
+    // Paints the overlay now if it is shown, else marks it to be painted when it is.
+    void UpdateDisabledLayer();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -139,6 +140,9 @@ protected:
     QColor mDisabledColour{255, 255, 0, 160};
     bool mIsFixedWidthSpacer = false;
 
+private Q_SLOTS:
+    void ShowMuted(bool muted);
+
 private:
     QString LabelText() const;
     void MakeMuteOverlay();
@@ -157,6 +161,7 @@ private:
     mutable QSize mMinimumSize;
     mutable bool mMinimumSizeValid = false;
     cImageWidget* mDisabledOverlay = nullptr;
+    bool mDisabledLayerStale = true;
     cColouredWidget* mMuteOverlay = nullptr;
     bool mSelected = false;
     cChannel* mChannel = nullptr;

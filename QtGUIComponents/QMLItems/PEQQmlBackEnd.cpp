@@ -1,9 +1,8 @@
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/QMLItems/internal/PEQGraphTicker.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
-
-#include <QTimer>
 
 #include <cmath>
 
@@ -19,6 +18,7 @@ cPEQQmlBackEnd::cPEQQmlBackEnd(QQuickItem* parent)
 
 cPEQQmlBackEnd::~cPEQQmlBackEnd()
 {
+    cPEQGraphTicker::Instance().Remove(this);
     const QList<cPEQScaleText*> texts = mScaleTexts;
     mScaleTexts.clear();
     qDeleteAll(texts);
@@ -213,17 +213,12 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
         connect(band, &cPEQQmlBandBase::GainChanged, this, [this, index] { BandGainChanged(index); });
         connect(band, &cPEQQmlBandBase::WidthChanged, this, [this, index] { BandWidthChanged(index); });
     }
-    if (mTickTimer == nullptr) {
-        mTickTimer = new QTimer(this);
-        mTickTimer->setInterval(kTickIntervalMs);
-        connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
-        mTickTimer->start();
-    }
+    cPEQGraphTicker::Instance().Add(this);
 }
 
 bool cPEQQmlBackEnd::IsTicking() const
 {
-    return mTickTimer != nullptr && mTickTimer->isActive();
+    return cPEQGraphTicker::Instance().Ticks(this);
 }
 
 void cPEQQmlBackEnd::ConnectDriver(bool connectIt)

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-class QTimer;
 
 // The parametric EQ graph: a list of bands kept in step with a PEQ driver, drags and pinches on
 // the graph sent back to the driver, the combined response of the bands, the scale (grid paths
@@ -192,7 +191,6 @@ private:
     void DrawClippedInto(tVertexList& vertices);
 
     cPEQDriverInterface* mDriver = nullptr;
-    QTimer* mTickTimer = nullptr;
     QQuickItem* mQmlPEQObject = nullptr;
     bool allowSizeChanges = false;
     std::vector<QPointF> mCombinedCurve;

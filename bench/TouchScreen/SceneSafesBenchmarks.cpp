@@ -76,6 +76,8 @@ void FirstBuild(benchmark::State& state)
     size_t cells = 0;
     for (auto _ : state) {
         auto manager = std::make_unique<cSafesModelManager>(sources.Sources());
+        // Built when a safes editor first asks for the grids.
+        manager->SafesModels();
         RunQueuedWork();
         state.PauseTiming();
         cells = CountCells(*manager);
@@ -91,6 +93,7 @@ void UnchangedRebuild(benchmark::State& state)
 {
     sSources sources;
     cSafesModelManager manager(sources.Sources());
+    manager.SafesModels();
     RunQueuedWork();
     for (auto _ : state) {
         manager.InputConfigChanged();
@@ -159,7 +162,7 @@ struct sFilterGrids
          [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
          [this]() -> const cSocketProxyManager& { return mSockets; }}};
 
-    // Built with the manager, before any timing.
+    // Built here, before any timing: the grids wait for their first ask.
     cUISceneSafeManager& mGrid = *mSafes.UISceneSafeManager();
 
     cUISceneSafeManager& Grid() { return mGrid; }

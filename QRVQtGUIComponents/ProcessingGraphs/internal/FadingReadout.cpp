@@ -28,17 +28,27 @@ cFadingReadout::cFadingReadout(const cControlData& controlData, QWidget* graph, 
                                              cUserControl::LINEAR);
     if (mWrapper->GetValueInterpreter() != nullptr)
         mReadout->ConnectToValueInterpreter(mWrapper->GetValueInterpreter());
-    // Invisible until its value first moves.
+    // Invisible until its value first moves. The effect is enabled only while a fade runs: an
+    // enabled opacity effect has Qt draw the read-out through an off-screen pixmap on every flush,
+    // which at rest (fully in or out) shows nothing that the read-out drawn plainly, or hidden,
+    // does not.
     mEffect = new QGraphicsOpacityEffect(mReadout);
     mEffect->setOpacity(0.0);
-    mEffect->setEnabled(true);
+    mEffect->setEnabled(false);
     mReadout->setGraphicsEffect(mEffect);
     mAnimation = new QPropertyAnimation(mEffect, "opacity", this);
+    connect(mAnimation, &QPropertyAnimation::finished, this, &cFadingReadout::Settle);
     mHoldTimer = new QTimer(this);
     mHoldTimer->setSingleShot(true);
     mHoldTimer->setInterval(kHoldMs);
     connect(mHoldTimer, &QTimer::timeout, this, &cFadingReadout::Hide, Qt::QueuedConnection);
-    mReadout->show();
+    mReadout->hide();
+}
+
+void cFadingReadout::Settle()
+{
+    mEffect->setEnabled(false);
+    mReadout->setVisible(mEffect->opacity() > 0.0);
 }
 
 void cFadingReadout::Fade(int milliseconds, double from, double to)
@@ -47,6 +57,8 @@ void cFadingReadout::Fade(int milliseconds, double from, double to)
     mAnimation->setDuration(milliseconds);
     mAnimation->setStartValue(from);
     mAnimation->setEndValue(to);
+    mEffect->setEnabled(true);
+    mReadout->show();
     mAnimation->start();
 }
 

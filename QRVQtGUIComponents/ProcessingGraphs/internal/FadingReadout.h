@@ -17,8 +17,8 @@ struct sFontStyle;
 
 // One floating read-out of an EQ graph: a compact value widget whose driver follows a parameter,
 // faded in over 500 ms when its value moves, held for 2 s after the last move, then faded out
-// over 1 s, through an opacity effect that the read-out owns. Its parts are Qt children of the
-// read-out and of this object; GUI thread only.
+// over 1 s, through an opacity effect that the read-out owns, enabled while a fade runs. Its
+// parts are Qt children of the read-out and of this object; GUI thread only.
 class cFadingReadout : public QObject
 {
     Q_OBJECT
@@ -54,6 +54,8 @@ public:
 
 private:
     void Fade(int milliseconds, double from, double to);
+    // At the end of a fade: the effect off, the read-out hidden when faded out.
+    void Settle();
 
     cCompactValueWidget* mReadout;
     cUserControlDriverWrapper* mWrapper;

@@ -26,6 +26,7 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
+#include "StageBox/Core/Hardware/MeteringSources.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
 #include "StageBox/Core/Hardware/MixFPGAHSLinkStatusDriver.h"
 #include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
@@ -291,6 +292,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
     mMeteringRepeater = std::make_unique<cMeteringRepeaterBase>("StageBox Metering Repeater", true,
                                                                 kMeteringRepeaterParameters);
     mMeteringRepeater->CreateAssignments("Metering Sources", 0, false);
+    mMeteringDriver->GetSources().SetSettlingReceiver(mMeteringRepeater.get());
     mIPCtlrManagerHolder = std::make_unique<cIPCtlrStageBoxManagerHolder>(
         "StageBox IP Ctlr Manager Holder", mStorage, mEffectiveRecallFilter, updateFilter);
 
@@ -382,6 +384,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
 {
     DestroyAll(mSourceSelectorControllers);
     mIPCtlrManagerHolder.reset();
+    if (mMeteringDriver != nullptr)
+        mMeteringDriver->GetSources().SetSettlingReceiver(nullptr);
     mMeteringRepeater.reset();
     mSceneSafeManager.reset();
     mPreAmpOptionManager.reset();

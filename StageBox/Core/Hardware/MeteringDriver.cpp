@@ -46,6 +46,12 @@ cMeteringDriver::~cMeteringDriver()
     mSources.reset();
 }
 
+void cMeteringDriver::NoteWordsChanged()
+{
+    if (mSources != nullptr)
+        mSources->NoteWordsChanged();
+}
+
 void cMeteringDriver::WriteFrame(const UBYTE* frame, int length)
 {
     if (!GetUSBManager().WriteFrame(frame, length))

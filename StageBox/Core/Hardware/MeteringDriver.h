@@ -41,6 +41,9 @@ public:
     {
         return index >= 0 && index < kNumberOfWords ? mWords[size_t(index)].load(std::memory_order_relaxed) : 0;
     }
+    // Goes up whenever a read changes a word, so that the publisher rebuilds a block only then.
+    // Read before the words: a word written after it raises it again for the next tick.
+    ULONG GetWordsGeneration() const { return mWordsGeneration.load(std::memory_order_acquire); }
     UBYTE GetState() const { return mState; }
     cMeteringSources& GetSources() const { return *mSources; }
 
@@ -52,9 +55,18 @@ private:
     int ReadReply(UBYTE* bytes, int length);
     void ReadBlocks(int firstWord, int count);
     void ReadDSPMeters();
-    void SetWord(int index, ULONG value) { mWords[size_t(index)].store(value, std::memory_order_relaxed); }
+    // Wakes the publisher, which rests while the words stay the same.
+    void NoteWordsChanged();
+    void SetWord(int index, ULONG value)
+    {
+        if (mWords[size_t(index)].exchange(value, std::memory_order_relaxed) != value) {
+            mWordsGeneration.fetch_add(1, std::memory_order_release);
+            NoteWordsChanged();
+        }
+    }
 
     std::array<std::atomic<ULONG>, kNumberOfWords> mWords;
+    std::atomic<ULONG> mWordsGeneration{0};
     std::array<UBYTE, kDSPReplyLength> mDSPReply = {};
     UBYTE mState = 0;
     std::unique_ptr<cMeteringSources> mSources;

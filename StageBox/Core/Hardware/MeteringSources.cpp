@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
+#include "QRVCommon/MeteringRepeaterBase.h"
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 
@@ -45,7 +46,17 @@ cMeteringSources::cMeteringSources(const char* name, const cMeteringDriver& driv
 
 cMeteringSources::~cMeteringSources()
 {
+    SetSettlingReceiver(nullptr);
     Unregister();
+}
+
+void cMeteringSources::SetSettlingReceiver(cMeteringRepeaterBase* repeater)
+{
+    if (mSettlingReceiver != nullptr)
+        mSettlingReceiver->RestingFeeds().Remove(*this);
+    mSettlingReceiver = repeater;
+    if (mSettlingReceiver != nullptr)
+        mSettlingReceiver->RestingFeeds().Add(*this);
 }
 
 // Channels 0 to 63 come from the even block of each pair, 64 to 127 from the odd one.
@@ -80,27 +91,60 @@ void cMeteringSources::BuildBlock(int block)
 {
     if (block < 0 || block >= kNumberOfBlocks)
         return;
-    PrepareOwnParameterMessage(UWORD(kFirstBlockMethod + block), GetBlockLength(block));
+    const size_t index = size_t(block);
+    const std::vector<sMeterValue>& layout = mLayouts[index];
+    const UWORD length = GetBlockLength(block);
+    PrepareOwnParameterMessage(UWORD(kFirstBlockMethod + block), length);
+    std::vector<UBYTE>& payload = mBuiltPayloads[index];
+    const ULONG generation = mDriver.GetWordsGeneration();
+    if (mBuilt[index] && mBuiltGenerations[index] == generation) {
+        mMessage.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        return;
+    }
     int offset = 0;
-    for (const sMeterValue& value : mLayouts[size_t(block)]) {
+    for (const sMeterValue& value : layout) {
         mMessage.SetDataBufferSWORD(
             gMeterTodBLookup->GetdBFromMeter(mDriver.GetMeterWord(value.mWord) >> value.mShift), offset);
         offset += 2;
     }
+    payload.assign(mMessage.GetDataBufferPointer(), mMessage.GetDataBufferPointer() + length);
+    mBuiltGenerations[index] = generation;
+    mBuilt[index] = true;
 }
 
 void cMeteringSources::ActionTick()
 {
-    if (mEnabled == 0)
+    if (mEnabled == 0) {
+        RestFromTicks();
         return;
+    }
+    // The repeater has taken the last cycle by now: settled after it, it stays so for a repeat.
+    const ULONG generation = mDriver.GetWordsGeneration();
+    const bool repeat = mCycleSent && generation == mCycleGeneration;
     for (int block = 0; block < kNumberOfBlocks; ++block) {
         BuildBlock(block);
         InformOtherObjects(mMessage);
     }
+    mCycleSent = true;
+    mCycleGeneration = generation;
+    if (repeat && CanRestOnARepeat())
+        RestFromTicks();
+}
+
+bool cMeteringSources::CanRestOnARepeat() const
+{
+    if (mSettlingReceiver == nullptr || !mSettlingReceiver->IsSettledAtSilence())
+        return false;
+    for (int block = 0; block < kNumberOfBlocks; ++block) {
+        if (GetNumberOfInformListItems(UWORD(kFirstBlockMethod + block)) > 1)
+            return false;
+    }
+    return true;
 }
 
 void cMeteringSources::EntrypointMessage(cKVNetMessage& message)
 {
+    WakeForTicks();
     if (message.mMethod == kEnableMethod) {
         if (CheckParameterPayloadLength(*this, message, 1))
             mEnabled = message.GetDataBufferUBYTE(0) != 0 ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
 
 #include <QPropertyAnimation>
+#include <QRegion>
 #include <QTimer>
 
 using ChannelToolbarLabels::Truncated;
@@ -36,7 +37,7 @@ cNorthWestCornerForm::cNorthWestCornerForm(const cControlData& controlData, QWid
     const cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType());
     if (window == nullptr || !window->IsWindowed()) {
         mRepaintTimer = new QTimer(this);
-        connect(mRepaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        connect(mRepaintTimer, &QTimer::timeout, this, &cNorthWestCornerForm::RepaintOwnArea);
         mRepaintTimer->start(kRepaintMs);
     }
     cSceneManagerIntermediateClient* scenes = CornerSceneClient();
@@ -174,6 +175,21 @@ void cNorthWestCornerForm::SetLastSceneName()
     mLast.SetName(scenes != nullptr ? CornerSceneName(scenes->GetLastSceneRecalled()) : QString());
     if (mDisplayLastRecalled)
         IndicateDown();
+}
+
+// The 20 ms repaint asks again for what the corner draws itself, the area no child of it covers:
+// a child repaints itself whenever it changes, and painting the unchanged toolbar and panels again
+// 50 times a second kept the GUI thread busy at rest while nothing on the screen could differ.
+void cNorthWestCornerForm::RepaintOwnArea()
+{
+    QRegion own(rect());
+    for (QObject* child : children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow() && widget->isVisible())
+            own -= widget->geometry();
+    }
+    if (!own.isEmpty())
+        update(own);
 }
 
 void cNorthWestCornerForm::IndicateDown()

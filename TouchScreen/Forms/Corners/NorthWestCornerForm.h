@@ -35,7 +35,8 @@ public:
     // current scene runs only when a scene changed since the last.
     void AnimateSceneIndication(bool AnimateDown);
     // On a touch screen shown full screen, not in a window of its own, the corner repaints itself
-    // every 20 ms for the rest of its life; null on a windowed one.
+    // every 20 ms for the rest of its life (what its children leave uncovered: they repaint
+    // themselves as they change); null on a windowed one.
     QTimer* GetRepaintTimer() const { return mRepaintTimer; }
 
     // Null where the screen type has none.
@@ -73,6 +74,7 @@ public Q_SLOTS:
     void PermissionBlocked() override;
     void SceneDisplayLastRecalledChange(bool State);
     void SetLastSceneName();
+    void RepaintOwnArea();
 
 private:
     void CreateToolbar();

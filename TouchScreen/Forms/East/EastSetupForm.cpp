@@ -86,19 +86,62 @@ cEastSetupForm::cEastSetupForm(const cControlData& controlData, cFormBase* paren
     mCloseSwitch->setGeometry(int((796 - 55) * s), int((18 - 15) * s), qRound(55 * s), qRound(30 * s));
     connect(mCloseSwitch, &cSwitchWidget::Released, this, &cEastSetupForm::Close);
 
+    mSoftRotaryManager = cTFTSoftRotaryManager::ForScreen(GetTouchScreenType());
+
+    const eTouchScreenType type = GetTouchScreenType();
+    switch (type) {
+    case TOUCH_SCREEN_PROCESSING:
+    case TOUCH_SCREEN_UNIFIED: mSourceParamBase = 0x1000; break;
+    case TOUCH_SCREEN_SETTINGS:
+    case TOUCH_SCREEN_EXTERNAL: mSourceParamBase = 0x1003; break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown app mode: %d", int(type));
+        mSourceParamBase = 0x1000;
+        break;
+    }
+    connect(this, &cEastSetupForm::NewPage, this, &cEastSetupForm::ResetPage, Qt::QueuedConnection);
+    const std::string manager = SurfaceObjectPath(cTFTSoftRotaryManager::kPageStoreName);
+    {
+        cMessagesPollLocker lock;
+        for (UBYTE page = 0; page < kPages; ++page) {
+            const QByteArray name = QStringLiteral("East Setup Page %1 %2")
+                                        .arg(page + 1)
+                                        .arg(QLatin1String(GetTouchScreenTypeString(type)))
+                                        .toLatin1();
+            mPageNetObjects[page] = new cSoftRotaryControlPageNetObject(this, name.constData());
+            mPageNetObjects[page]->CreateAssignments(manager.c_str(), UWORD(mSourceParamBase + page), 0);
+        }
+    }
+    ComputeLocation();
+}
+
+cEastSetupForm::~cEastSetupForm()
+{
+    cMessagesPollLocker lock;
+    for (cSoftRotaryControlPageNetObject*& object : mPageNetObjects)
+        delete std::exchange(object, nullptr);
+}
+
+void cEastSetupForm::MakeEditors()
+{
+    if (HasEditors())
+        return;
+    const double s = cScreenScaling::GetScalingFactor();
     mQuickForm = new cEastSetupQuickForm(GetTouchScreenType(), mPanel);
     mQuickForm->move(5, int(36 * s));
     mQuickForm->resize(int(790 * s), int(572 * s));
     connect(mQuickForm, &tQuick::ApplyPressed, this, &cEastSetupForm::Apply);
     connect(mQuickForm, &tQuick::DiscardPressed, this, &cEastSetupForm::Cancel);
     connect(mQuickForm, &tQuick::PageSwitchRequest, this, &cEastSetupForm::SwitchOptionsPages);
-    mSoftRotaryManager = cTFTSoftRotaryManager::ForScreen(GetTouchScreenType());
     if (!mSoftRotaryManager.isNull()) {
-        // The page the surface turned to before this form was made.
+        // The page the surface turned to before the editors were made.
         mQuickForm->NetworkSetCurrentPageIndex(mSoftRotaryManager->GetCurrentPage());
         connect(mSoftRotaryManager, &cTFTSoftRotaryManager::SoftRotaryPage, mQuickForm,
                 &tQuick::NetworkSetCurrentPageIndex, Qt::QueuedConnection);
     }
+    connect(mQuickForm, &tQuick::ChangePhysicalPageIndex, this, &cEastSetupForm::CurrentPageIndexChanged);
+    connect(mQuickForm, &tQuick::PageTypeChanged, this, &cEastSetupForm::PageTypeChanged);
+    connect(mQuickForm, &tQuick::OptionsPressed, this, &cEastSetupForm::OptionsPressed);
 
     for (UBYTE page = 0; page < kPages; ++page)
         mOptionsWidgets.append(new cEastSetupOptionsWidget(this, page));
@@ -126,42 +169,6 @@ cEastSetupForm::cEastSetupForm(const cControlData& controlData, cFormBase* paren
                                     "Settings have changed\nAccept these changes or press Cancel to return."),
         resetButtons, POPUP_ICON_WARNING, true, true);
     mResetPopup->setObjectName(QStringLiteral("ResetPopup"));
-
-    const eTouchScreenType type = GetTouchScreenType();
-    switch (type) {
-    case TOUCH_SCREEN_PROCESSING:
-    case TOUCH_SCREEN_UNIFIED: mSourceParamBase = 0x1000; break;
-    case TOUCH_SCREEN_SETTINGS:
-    case TOUCH_SCREEN_EXTERNAL: mSourceParamBase = 0x1003; break;
-    default:
-        DebugErrTrace(TRACE_HERE, "Unknown app mode: %d", int(type));
-        mSourceParamBase = 0x1000;
-        break;
-    }
-    connect(this, &cEastSetupForm::NewPage, this, &cEastSetupForm::ResetPage, Qt::QueuedConnection);
-    const std::string manager = SurfaceObjectPath(cTFTSoftRotaryManager::kPageStoreName);
-    {
-        cMessagesPollLocker lock;
-        for (UBYTE page = 0; page < kPages; ++page) {
-            const QByteArray name = QStringLiteral("East Setup Page %1 %2")
-                                        .arg(page + 1)
-                                        .arg(QLatin1String(GetTouchScreenTypeString(type)))
-                                        .toLatin1();
-            mPageNetObjects[page] = new cSoftRotaryControlPageNetObject(this, name.constData());
-            mPageNetObjects[page]->CreateAssignments(manager.c_str(), UWORD(mSourceParamBase + page), 0);
-        }
-    }
-    ComputeLocation();
-    connect(mQuickForm, &tQuick::ChangePhysicalPageIndex, this, &cEastSetupForm::CurrentPageIndexChanged);
-    connect(mQuickForm, &tQuick::PageTypeChanged, this, &cEastSetupForm::PageTypeChanged);
-    connect(mQuickForm, &tQuick::OptionsPressed, this, &cEastSetupForm::OptionsPressed);
-}
-
-cEastSetupForm::~cEastSetupForm()
-{
-    cMessagesPollLocker lock;
-    for (cSoftRotaryControlPageNetObject*& object : mPageNetObjects)
-        delete std::exchange(object, nullptr);
 }
 
 void cEastSetupForm::ComputeLocation()
@@ -178,21 +185,25 @@ void cEastSetupForm::resizeEvent(QResizeEvent* event)
 
 cEastSetupQuickForm* cEastSetupForm::GetQuickForm()
 {
+    MakeEditors();
     return mQuickForm;
 }
 
 cPopupMessage* cEastSetupForm::GetClosePopup()
 {
+    MakeEditors();
     return mClosePopup;
 }
 
 cPopupMessage* cEastSetupForm::GetResetPopup()
 {
+    MakeEditors();
     return mResetPopup;
 }
 
 cEastSetupOptionsWidget* cEastSetupForm::GetOptionsWidget(int page)
 {
+    MakeEditors();
     return page >= 0 && page < mOptionsWidgets.size() ? mOptionsWidgets[page] : nullptr;
 }
 
@@ -216,6 +227,7 @@ void cEastSetupForm::Display()
     cUISetupSwitchManager* setup = GetSetupSwitchManager();
     if (setup != nullptr && !setup->RequestSetupAccess(cUISetupSwitchManager::EAST_PANEL_SETUP_FORM))
         return;
+    MakeEditors();
     mDisplayed = true;
     mParentForm->AddToGlobalLayer(this, mLocation, UI_LAYER_5, true);
     Cancel();
@@ -306,6 +318,8 @@ void cEastSetupForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
 
 void cEastSetupForm::PageTypeChanged(UBYTE PageIndex)
 {
+    if (!HasEditors())
+        return;
     if (PageIndex >= kPages) {
         DebugErrTrace(TRACE_HERE, "Unknown page index %d", int(PageIndex));
         return;
@@ -327,6 +341,8 @@ void cEastSetupForm::PageTypeChanged(UBYTE PageIndex)
 
 void cEastSetupForm::OptionsPressed(UBYTE PageIndex)
 {
+    if (!HasEditors())
+        return;
     if (PageIndex >= kPages) {
         DebugErrTrace(TRACE_HERE, "Unhandled Page: %d", int(PageIndex));
         return;
@@ -337,6 +353,8 @@ void cEastSetupForm::OptionsPressed(UBYTE PageIndex)
 
 void cEastSetupForm::SwitchOptionsPages(int SourcePageIndex, int DestPageIndex)
 {
+    if (!HasEditors())
+        return;
     if (SourcePageIndex < 0 || DestPageIndex < 0 || SourcePageIndex >= kPages || DestPageIndex >= kPages) {
         DebugErrTrace(TRACE_HERE, "Could not swap detailed setup pages %d and %d", SourcePageIndex, DestPageIndex);
         return;
@@ -351,12 +369,16 @@ void cEastSetupForm::SwitchOptionsPages(int SourcePageIndex, int DestPageIndex)
 
 void cEastSetupForm::CurrentPageIndexChanged()
 {
+    if (!HasEditors())
+        return;
     if (!mSoftRotaryManager.isNull())
         mSoftRotaryManager->SetCurrentPage(UBYTE(mQuickForm->GetCurrentPageIndex()));
 }
 
 void cEastSetupForm::SetApplyCancelState()
 {
+    if (!HasEditors())
+        return;
     const bool dirty = TestForDirtyStatus();
     mQuickForm->SetApplyEnabled(dirty);
     mQuickForm->SetDiscardEnabled(dirty);
@@ -364,12 +386,16 @@ void cEastSetupForm::SetApplyCancelState()
 
 void cEastSetupForm::UpdateOptionsDirty(UBYTE PageIndex)
 {
+    if (!HasEditors())
+        return;
     if (PageIndex < kPages)
         mQuickForm->SetOptionsDirty(PageIndex, mOptionsWidgets[PageIndex]->TestForLocalDirtyStatus());
 }
 
 bool cEastSetupForm::TestForDirtyViews() const
 {
+    if (!HasEditors())
+        return false;
     for (UBYTE page = 0; page < kPages; ++page) {
         const sSoftControlPage current = GetSoftPage(page);
         if (HasKnownKind(current) && mQuickForm->getPageType(page) != PageTypeOf(current))
@@ -380,6 +406,8 @@ bool cEastSetupForm::TestForDirtyViews() const
 
 bool cEastSetupForm::TestForDirtyStatus() const
 {
+    if (!HasEditors())
+        return false;
     if (TestForDirtyViews())
         return true;
     for (UBYTE page = 0; page < kPages; ++page)
@@ -400,6 +428,8 @@ sSoftControlPage cEastSetupForm::GetSoftPage(UBYTE PageIndex) const
 
 void cEastSetupForm::UpdateOptionsWidgetCurrentSoftPage(UBYTE PageIndex)
 {
+    if (!HasEditors())
+        return;
     if (PageIndex >= kPages) {
         DebugErrTrace(TRACE_HERE, "Could not update current page %d", int(PageIndex));
         return;
@@ -415,6 +445,8 @@ void cEastSetupForm::SetQuickTypeFromNetObject(UBYTE PageIndex)
 
 void cEastSetupForm::Apply()
 {
+    if (!HasEditors())
+        return;
     for (UBYTE page = 0; page < kPages; ++page) {
         cEastSetupOptionsWidget* widget = mOptionsWidgets[page];
         const sSoftControlPage current = GetSoftPage(page);
@@ -440,6 +472,8 @@ void cEastSetupForm::Apply()
 
 void cEastSetupForm::Cancel()
 {
+    if (!HasEditors())
+        return;
     for (cEastSetupOptionsWidget* widget : mOptionsWidgets)
         widget->DisconnectControls();
     for (UBYTE page = 0; page < kPages; ++page)

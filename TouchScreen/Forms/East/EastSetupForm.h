@@ -52,6 +52,8 @@ public:
     bool TestForDirtyStatus() const;
     sSoftControlPage GetSoftPage(UBYTE PageIndex) const;
 
+    // The editors are made on the form's first display (or first call here): nobody sees them
+    // before, and the quick form's QML and the options widgets are most of the form's cost.
     cEastSetupQuickForm* GetQuickForm();
     cEastSetupOptionsWidget* GetOptionsWidget(int page);
     cPopupMessage* GetClosePopup();
@@ -86,6 +88,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void MakeEditors();
+    bool HasEditors() const { return mQuickForm != nullptr; }
     void SetQuickTypeFromNetObject(UBYTE PageIndex);
     void ComputeLocation();
 

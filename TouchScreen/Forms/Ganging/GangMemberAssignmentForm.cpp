@@ -122,6 +122,8 @@ cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTab
     // The selections may point into the old frames' strips, which go now.
     mSelectedStrips.clear();
     mLastAppliedStrips.clear();
+    for (cTabLinkedWidget* frame : std::as_const(frames))
+        mFramesToFill.remove(frame);
     qDeleteAll(frames);
     frames.clear();
 
@@ -149,7 +151,12 @@ cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTab
         cTab* tab = group->AddTab(label, frame);
         if (kind == INPUT_FRAMES)
             tab->setObjectName(QStringLiteral("Channel Range Tab %1").arg(k));
-        InitiatePotentialGangMembers(frameChannels, kColumns, int(8 * cScreenScaling::GetScalingFactor()), frame);
+        // Most of the screen's strips sit on tabs nobody has opened yet: each frame is filled on
+        // its first show, in the tab pane, for the same reason as the pages are made there.
+        QList<QPointer<cChannel>>& waiting = mFramesToFill[frame];
+        for (cChannel* channel : frameChannels)
+            waiting.append(channel);
+        frame->installEventFilter(this);
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
@@ -229,6 +236,36 @@ void cGangMemberAssignmentForm::CreateChannelStripPermissionBlock(cChannelStripW
         mPendingPermissionBlocks.append(block);
 }
 
+void cGangMemberAssignmentForm::FillFrame(cTabLinkedWidget* frame)
+{
+    const auto waiting = mFramesToFill.find(frame);
+    if (waiting == mFramesToFill.end())
+        return;
+    QList<cChannel*> channels;
+    for (const QPointer<cChannel>& channel : std::as_const(waiting.value()))
+        if (!channel.isNull())
+            channels.append(channel.data());
+    mFramesToFill.erase(waiting);
+    InitiatePotentialGangMembers(channels, kColumns, int(8 * cScreenScaling::GetScalingFactor()), frame);
+    // Strips of another type than the gang's are hidden, as those made before them are.
+    if (mGangChannelStripType == CST_NONE)
+        return;
+    for (cChannelStripWidget* strip : frame->findChildren<cChannelStripWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        strip->setVisible(strip->GetRequestedKey().mChannelStripType == mGangChannelStripType);
+}
+
+void cGangMemberAssignmentForm::FillFrameOf(sChannelStripKey key)
+{
+    for (auto frame = mFramesToFill.cbegin(); frame != mFramesToFill.cend(); ++frame) {
+        for (const QPointer<cChannel>& channel : frame.value()) {
+            if (!channel.isNull() && channel->GetChannelStripKey() == key) {
+                FillFrame(frame.key());
+                return;
+            }
+        }
+    }
+}
+
 void cGangMemberAssignmentForm::Init(cGangingForm* gangingForm)
 {
     mGangingForm = gangingForm;
@@ -243,6 +280,10 @@ void cGangMemberAssignmentForm::Init(cGangingForm* gangingForm)
 
 bool cGangMemberAssignmentForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        if (auto* frame = qobject_cast<cTabLinkedWidget*>(watched))
+            FillFrame(frame);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (auto* strip = qobject_cast<cChannelStripWidget*>(watched)) {
             SourceObjectTouched(strip);
@@ -373,13 +414,15 @@ bool cGangMemberAssignmentForm::MembersChanged() const
     return mSelectedStrips != mLastAppliedStrips;
 }
 
-cChannelStripWidget* cGangMemberAssignmentForm::Strip(sChannelStripKey key) const
+cChannelStripWidget* cGangMemberAssignmentForm::Strip(sChannelStripKey key)
 {
     if (key.mChannelStripType >= NUMBER_OF_CHANNEL_STRIP_TYPES)
         return nullptr;
     const QList<cChannelStripWidget*>& table = mStripTables[key.mChannelStripType];
     if (key.mChannelStripTypeNumber >= table.size())
         return nullptr;
+    if (table.at(key.mChannelStripTypeNumber) == nullptr)
+        FillFrameOf(key);
     return table.at(key.mChannelStripTypeNumber);
 }
 

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -22,6 +23,8 @@ struct sChannelStripWidgetStyle;
 // A gang holds up to 16 strips of one strip type: the first member fixes the type and hides every
 // strip of another; a strip of a rival gang is refused by the ganging form. Loaded members that
 // the mixer configuration lacks are hidden members: not shown and dropped by the next Apply.
+// A range tab's strips are made, all together, when the tab is first shown or one of its strips
+// is first asked for (a gang's members are).
 class cGangMemberAssignmentForm : public cSquishableWidget
 {
     Q_OBJECT
@@ -44,8 +47,8 @@ public:
     bool HasHiddenMembers() const { return mHasHiddenMembers; }
     eChannelStripType GetGangChannelStripType() const { return mGangChannelStripType; }
 
-    // The strip of a key; null where the form has none.
-    cChannelStripWidget* Strip(sChannelStripKey key) const;
+    // For the form's tests and pictures; makes the strips of the strip's range tab first.
+    cChannelStripWidget* Strip(sChannelStripKey key);
     const QList<cChannelStripWidget*>& SelectedStrips() const { return mSelectedStrips; }
     cTabWidget* OuterTabWidget() const { return mOuterTabWidget; }
     cTabWidget* InputTabWidget() const { return mInputTabWidget; }
@@ -85,6 +88,9 @@ private:
     void InitiatePotentialGangMembers(const QList<cChannel*>& channels, int columns, int spacing,
                                       cTabLinkedWidget* frame);
     void CreateChannelStripPermissionBlock(cChannelStripWidget* strip);
+    // Makes the strips of a frame still waiting for them, or of the frame holding that key.
+    void FillFrame(cTabLinkedWidget* frame);
+    void FillFrameOf(sChannelStripKey key);
     void UpdateTabHighlightForFrame(eFrameKind kind, int frame);
     void UpdateTabHighlightForStrip(cChannelStripWidget* strip);
     void UpdateAllTabHighlights(eFrameKind kind);
@@ -104,6 +110,8 @@ private:
     bool mHasHiddenMembers = false;
     UBYTE mMaximumCounts[NUMBER_OF_CHANNEL_STRIP_TYPES] = {};
     QList<cChannelStripWidget*> mStripTables[NUMBER_OF_CHANNEL_STRIP_TYPES];
+    // The frames not yet shown, with the channels of their strips.
+    QHash<cTabLinkedWidget*, QList<QPointer<cChannel>>> mFramesToFill;
     cTabWidget* mOuterTabWidget = nullptr;
     cTabGroup* mAllGroup = nullptr;
     cTabGroup* mInputGroup = nullptr;

@@ -36,6 +36,7 @@ void cPatchingMatrixChannelRowHeaderRegion::ClearRowMap()
 
 void cPatchingMatrixChannelRowHeaderRegion::CleanupCells()
 {
+    DropWaitingCells();
     ReleaseCells(mCells);
     mCells.clear();
     for (QQuickItem* header : qAsConst(mGroupHeaders))

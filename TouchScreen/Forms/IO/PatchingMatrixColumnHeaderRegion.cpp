@@ -40,6 +40,7 @@ QQuickItem* cPatchingMatrixColumnHeaderRegion::headerItem(cSocketProxy* Socket) 
 
 void cPatchingMatrixColumnHeaderRegion::CleanupCells()
 {
+    DropWaitingCells();
     ReleaseCells(mHeaderItems.values());
     mHeaderItems.clear();
 }
@@ -67,16 +68,15 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
 
 void cPatchingMatrixColumnHeaderRegion::CreateSocketCells()
 {
-    if (!mHeaderItems.isEmpty())
+    if (!mHeaderItems.isEmpty() || HasWaitingCells())
         return;
     const bool virtualSockets = GetMatrixType() == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK;
     for (int column = 0; column < mSocketCount; ++column) {
         cSocketProxy* socket = mSockets[size_t(column)];
-        if (QQuickItem* cell = CreateCell({{"backend", QVariant::fromValue<QObject*>(socket)},
-                                           {"virtual", virtualSockets},
-                                           {"column", column}},
-                                          this, true))
-            mHeaderItems.insert(socket, cell);
+        RequestCell({{"backend", QVariant::fromValue<QObject*>(socket)},
+                     {"virtual", virtualSockets},
+                     {"column", column}},
+                    this, true, [this, socket](QQuickItem* cell) { mHeaderItems.insert(socket, cell); });
     }
 }
 

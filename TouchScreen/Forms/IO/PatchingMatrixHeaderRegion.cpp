@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 
 #include "TouchScreen/Forms/IO/IOMatrixModels.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixHeaderCellQueue.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -39,6 +40,9 @@ void cPatchingMatrixHeaderRegion::setActive(bool arg)
     if (arg == mActive)
         return;
     mActive = arg;
+    // A tab shown before its cells are all made shows them whole in its first frame.
+    if (arg)
+        MakeWaitingCells();
     Q_EMIT ActiveChanged(arg);
 }
 
@@ -113,6 +117,49 @@ QQuickItem* cPatchingMatrixHeaderRegion::CreateCell(const tCellProperties& prope
     if (fresh)
         mCellComponent->completeCreate();
     return cell;
+}
+
+void cPatchingMatrixHeaderRegion::RequestCell(const tCellProperties& properties, QQuickItem* parent, bool visible,
+                                              std::function<void(QQuickItem*)> made)
+{
+    if (mWaitingCells.empty() && (Active() || !mCellPool.isEmpty())) {
+        if (QQuickItem* cell = CreateCell(properties, parent, visible))
+            made(cell);
+        return;
+    }
+    sWaitingCell waiting;
+    waiting.mProperties = properties;
+    waiting.mParent = parent;
+    waiting.mVisible = visible;
+    const auto backend = properties.constFind("backend");
+    if (backend != properties.constEnd() && backend.value().value<QObject*>() != nullptr) {
+        waiting.mHasBackend = true;
+        waiting.mBackend = backend.value().value<QObject*>();
+    }
+    waiting.mMade = std::move(made);
+    mWaitingCells.push_back(std::move(waiting));
+    cPatchingMatrixHeaderCellQueue::Instance()->Enqueue(this);
+}
+
+bool cPatchingMatrixHeaderRegion::MakeNextWaitingCell()
+{
+    if (mWaitingCells.empty())
+        return false;
+    sWaitingCell next = std::move(mWaitingCells.front());
+    mWaitingCells.pop_front();
+    // A row deleted since it was asked for would leave the cell pointing at freed memory.
+    if (!next.mHasBackend || !next.mBackend.isNull()) {
+        QQuickItem* parent = next.mParent.isNull() ? this : next.mParent.data();
+        if (QQuickItem* cell = CreateCell(next.mProperties, parent, next.mVisible))
+            next.mMade(cell);
+    }
+    return !mWaitingCells.empty();
+}
+
+void cPatchingMatrixHeaderRegion::MakeWaitingCells()
+{
+    while (MakeNextWaitingCell()) {
+    }
 }
 
 void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)

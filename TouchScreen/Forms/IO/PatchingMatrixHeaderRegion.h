@@ -5,14 +5,20 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QUrl>
 #include <QVariant>
+
+#include <deque>
+#include <functional>
 
 class QQmlComponent;
 
 // A band of header cells along a matrix, one region per socket location or row grouping. Its
 // cells come from one QML file, made in the QML context of the header surface (so they reach the
-// matrix screen's items by id), and the cells it stops showing are kept for reuse.
+// matrix screen's items by id), and the cells it stops showing are kept for reuse. A hidden
+// region's new cells are made on later turns of the event loop, in the order asked for; they are
+// all made at once when the region becomes active.
 class cPatchingMatrixHeaderRegion : public cSubSurface
 {
     Q_OBJECT
@@ -29,6 +35,8 @@ public:
     virtual bool Active() const { return mActive; }
     bool alternateColour() const { return mAlternateColour; }
     int GetPooledCellCount() const { return mCellPool.size(); }
+    // Cells asked for that are still to be made.
+    int GetWaitingCellCount() const { return int(mWaitingCells.size()); }
 
     // " Inputs", " Outputs" or nothing after a location's name in the headers of a matrix type.
     static QString SocketLocationSuffix(ePatchingMatrixType type);
@@ -46,6 +54,14 @@ Q_SIGNALS:
 protected:
     // A cell with the properties, from the pool when it has one; null without a QML context.
     QQuickItem* CreateCell(const tCellProperties& properties, QQuickItem* parent, bool visible);
+    // A cell as CreateCell makes it, handed to `made`: now while the region is active or its pool
+    // has one, else in a later turn after every cell asked for before it. A cell whose "backend"
+    // has gone by then is not made.
+    void RequestCell(const tCellProperties& properties, QQuickItem* parent, bool visible,
+                     std::function<void(QQuickItem*)> made);
+    bool HasWaitingCells() const { return !mWaitingCells.empty(); }
+    // The cells still waiting are not made: a clean-up returns the region to no cells.
+    void DropWaitingCells() { mWaitingCells.clear(); }
     void ReleaseCells(const QList<QQuickItem*>& cells);
     // An item of another QML file of the screen, in the same context as the cells, owned by this region.
     QQuickItem* CreateItem(QQmlComponent* component, const tCellProperties& properties);
@@ -54,9 +70,26 @@ protected:
     QQmlContext* CellContext() const;
 
 private:
+    friend class cPatchingMatrixHeaderCellQueue;
+
+    struct sWaitingCell
+    {
+        tCellProperties mProperties;
+        QPointer<QQuickItem> mParent;
+        bool mVisible = true;
+        bool mHasBackend = false;
+        QPointer<QObject> mBackend;
+        std::function<void(QQuickItem*)> mMade;
+    };
+
+    // The first waiting cell; whether more wait after it.
+    bool MakeNextWaitingCell();
+    void MakeWaitingCells();
+
     bool mActive = false;
     bool mAlternateColour = false;
     QList<QQuickItem*> mCellPool;
+    std::deque<sWaitingCell> mWaitingCells;
     QQmlComponent* mCellComponent = nullptr;
     QUrl mCellUrl;
 };

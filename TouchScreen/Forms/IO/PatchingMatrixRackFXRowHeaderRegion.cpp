@@ -36,6 +36,7 @@ int cPatchingMatrixRackFXRowHeaderRegion::RowNumberFromRow(cIORow* row) const
 
 void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
 {
+    DropWaitingCells();
     ReleaseCells(mCells);
     mCells.clear();
 }
@@ -57,9 +58,8 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
     int unitRow = 0;
     for (int index = kOutputsPerUnit - 1; index < mRows.size(); index += kOutputsPerUnit) {
         cIORow* row = mRows.at(index);
-        if (QQuickItem* cell =
-                CreateCell({{"output", output}, {"backend", QVariant::fromValue<QObject*>(row)}, {"row", unitRow}}, this, true))
-            mCells.append(cell);
+        RequestCell({{"output", output}, {"backend", QVariant::fromValue<QObject*>(row)}, {"row", unitRow}}, this, true,
+                    [this](QQuickItem* cell) { mCells.append(cell); });
         if (row->IsVisible() || output)
             ++unitRow;
     }

@@ -57,17 +57,16 @@ void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
 
 void cPatchingMatrixRowHeaderRegion::CreateRowCells()
 {
-    if (!mCells.isEmpty())
+    if (!mCells.isEmpty() || HasWaitingCells())
         return;
     const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
     int visible = 0;
     for (cIORow* row : qAsConst(mRows)) {
-        if (QQuickItem* cell = CreateCell({{"output", output},
-                                           {"backend", QVariant::fromValue<QObject*>(CellBackend(row))},
-                                           {"row", visible},
-                                           {"x", GetCellSize()}},
-                                          this, true))
-            mCells.append(cell);
+        RequestCell({{"output", output},
+                     {"backend", QVariant::fromValue<QObject*>(CellBackend(row))},
+                     {"row", visible},
+                     {"x", GetCellSize()}},
+                    this, true, [this](QQuickItem* cell) { mCells.append(cell); });
         if (row->IsVisible() || output)
             ++visible;
     }

@@ -41,6 +41,7 @@ QString cPatchingMatrixSocketRowHeaderRegion::TitleText() const
 
 void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
 {
+    DropWaitingCells();
     ReleaseCells(mCells);
     mCells.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
 
 namespace {
@@ -12,10 +13,22 @@ QList<cChannel*> VisibleInputs()
     return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
 }
 
-int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
+int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int first,
+                   int last)
 {
-    return MeterStripRows::AddInputStrips(strips, VisibleInputs(), page, sources);
+    const QList<cChannel*> inputs = VisibleInputs();
+    MeterStripRows::AddInputStrips(strips, inputs, page, sources, first, last);
+    return inputs.size();
 }
+
+cChannelStripWidget* MakeInputStrip(cChannel* input, int index, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
+{
+    return MeterStripRows::MakeInputStrip(input, index, page, sources, MeterStripRows::MeterStripStyle());
+}
+
+// The scroll area shows 507 of the page's 557 design pixels, its frame's margins the rest: the
+// first two rows.
+constexpr int kRowsInView = (507 + MeterStripRows::kRowHeight - 1) / MeterStripRows::kRowHeight;
 
 const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               "InputMeteringForm",
@@ -23,7 +36,12 @@ const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               cMeteringSourcesSlaveQObject::LOCATION_INPUT,
                                               "InputMeterStrips",
                                               MeterStripRows::kInputSlotsPerRow,
-                                              &AddInputStrips};
+                                              &VisibleInputs,
+                                              &AddInputStrips,
+                                              MeterStripRows::kStripsPerRow,
+                                              kRowsInView,
+                                              &MakeInputStrip,
+                                              &MeterStripRows::PlaceInputStrips};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 
 #include <algorithm>
@@ -32,6 +33,15 @@ void AppendInputStrip(cStripLayoutManager* layout, cChannelStripWidget* strip, i
         layout->AddStrip(Gap(MeterStripRows::kInputGap));
 }
 
+// The rows of the strips still to come stand empty meanwhile: the layout shares its height among
+// the rows it has, and the rows made keep theirs.
+void StandInputRows(cStripLayoutManager* layout, int count)
+{
+    const int rows = (count + MeterStripRows::kStripsPerRow - 1) / MeterStripRows::kStripsPerRow;
+    for (int row = int(layout->GetRows().size()); row < rows; ++row)
+        layout->AddNextRow();
+}
+
 } // namespace
 
 namespace MeterStripRows {
@@ -56,19 +66,40 @@ int LayoutHeight(int slots)
 }
 
 int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
-                   cMeteringSourcesSlaveQObject* sources)
+                   cMeteringSourcesSlaveQObject* sources, int first, int last)
 {
     const int count = inputs.size();
-    FixSize(layout, count);
+    if (first == 0)
+        FixSize(layout, count);
+    const int end = last < 0 ? count : std::min(last, count);
     const sChannelStripWidgetStyle style = MeterStripStyle();
-    for (int i = 0; i < count; ++i) {
-        auto* strip =
-            new cChannelStripWithMeters(inputs[i], QStringLiteral("Input"), controlData, sources, style, kMainMeterWidth);
-        strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
-        strip->setMinimumWidth(cQRVScreenScaling::GetScaledGeometry(0, 0, 27, 0).width());
-        AppendInputStrip(layout, strip, i);
+    for (int i = std::max(first, 0); i < end; ++i)
+        AppendInputStrip(layout, MakeInputStrip(inputs[i], i, controlData, sources, style), i);
+    StandInputRows(layout, count);
+    return std::max(0, end - std::max(first, 0));
+}
+
+cChannelStripWithMeters* MakeInputStrip(cChannel* input, int index, const cControlData& controlData,
+                                        cMeteringSourcesSlaveQObject* sources, const sChannelStripWidgetStyle& style)
+{
+    auto* strip =
+        new cChannelStripWithMeters(input, QStringLiteral("Input"), controlData, sources, style, kMainMeterWidth);
+    strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(index));
+    strip->setMinimumWidth(cQRVScreenScaling::GetScaledGeometry(0, 0, 27, 0).width());
+    return strip;
+}
+
+void PlaceInputStrips(cStripLayoutManager* layout, const QVector<cChannelStripWidget*>& strips, int count)
+{
+    FixSize(layout, count);
+    for (int i = 0; i < strips.size(); ++i) {
+        strips[i]->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
+        AppendInputStrip(layout, strips[i], i);
     }
-    return count;
+    StandInputRows(layout, count);
+    const int rows = std::max(1, (count + kStripsPerRow - 1) / kStripsPerRow);
+    while (int(layout->GetRows().size()) > rows && layout->GetRows().last()->IsEmpty())
+        layout->DeleteLastRow();
 }
 
 QList<cChannel*> MixMeterChannels(const cChannelManager& channels)

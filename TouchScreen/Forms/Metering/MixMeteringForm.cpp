@@ -12,9 +12,12 @@ QList<cChannel*> MixChannels()
     return channels != nullptr ? MeterStripRows::MixMeterChannels(*channels) : QList<cChannel*>();
 }
 
-int AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
+// The page's few rows come at once: the range asked for is always all of them.
+int AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int, int)
 {
-    return MeterStripRows::AddMixStrips(strips, MixChannels(), page, sources);
+    const QList<cChannel*> mixes = MixChannels();
+    MeterStripRows::AddMixStrips(strips, mixes, page, sources);
+    return mixes.size();
 }
 
 const cStripMeteringPage::sKind kMixPage = {"MixMeters",
@@ -23,7 +26,12 @@ const cStripMeteringPage::sKind kMixPage = {"MixMeters",
                                             cMeteringSourcesSlaveQObject::LOCATION_MIX,
                                             "MixMeterStrips",
                                             MeterStripRows::kStripsPerRow,
-                                            &AddMixStrips};
+                                            &MixChannels,
+                                            &AddMixStrips,
+                                            MeterStripRows::kStripsPerRow,
+                                            0,
+                                            nullptr,
+                                            nullptr};
 
 } // namespace
 

@@ -154,8 +154,7 @@ TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
     Settle();
     cChannelStripWidget strip(input, sChannelStripWidgetStyle(), nullptr, true);
     strip.show();
-    ASSERT_NE(strip.MuteOverlay(), nullptr) << "made with the name";
-    EXPECT_FALSE(strip.MuteOverlay()->isVisible()) << "hidden while the channel is not muted";
+    EXPECT_EQ(strip.MuteOverlay(), nullptr) << "made at the first mute";
 
     PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
     Settle();
@@ -244,9 +243,8 @@ TEST_F(ChannelStripWidgetTest, AStripIsMadeOfTheWidgetsItsLabelNeeds)
         sChannelStripWidgetStyle mStyle;
         int mWidgets;
     } cases[] = {
-        // Each count includes the hidden band laid over a disabled strip.
-        {"fits", {CST_INPUT, 4}, sChannelStripWidgetStyle(), 7},
-        {"split", {CST_INPUT, 100}, narrow, 8},
+        {"fits", {CST_INPUT, 4}, sChannelStripWidgetStyle(), 6},
+        {"split", {CST_INPUT, 100}, narrow, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mCase);
@@ -375,8 +373,7 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
 {
     auto strip = Strip({CST_INPUT, 0});
     strip->show();
-    ASSERT_NE(strip->DisabledOverlay(), nullptr) << "the band is made with the strip";
-    EXPECT_FALSE(strip->DisabledOverlay()->isVisible());
+    EXPECT_EQ(strip->findChildren<cImageWidget*>().size(), 0) << "the band is made when first shown";
     strip->setEnabled(false);
     ASSERT_TRUE(strip->DisabledOverlay()->isVisible());
     EXPECT_TRUE(strip->DisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
@@ -394,6 +391,7 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
     // A strip of the same size shares the picture; a new colour or size gets one of its own.
     auto twin = Strip({CST_INPUT, 1});
     twin->show();
+    twin->setEnabled(false);
     EXPECT_EQ(twin->DisabledOverlay()->Pixmap().cacheKey(), strip->DisabledOverlay()->Pixmap().cacheKey());
     strip->SetDisabledColour(QColor(0, 0, 255, 160));
     EXPECT_TRUE(Near(strip->DisabledOverlay()->Pixmap().toImage().pixelColor(w / 2, h / 2), QColor(0, 0, 255, 160)));

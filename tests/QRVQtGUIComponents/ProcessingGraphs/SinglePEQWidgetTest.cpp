@@ -265,16 +265,21 @@ TEST_F(SinglePEQWidgetTest, AHalfFadedReadoutDrawsAtHalfStrength)
 {
     cSinglePEQWidget& widget = Make(cSinglePEQWidget::SECOND_BAND);
     ASSERT_TRUE(ShowReadouts(widget));
-    const QRect area = widget.FrequencyReadout()->Readout()->geometry();
-    const auto pictureAt = [&](double opacity) {
-        widget.FrequencyReadout()->Animation()->stop();
-        widget.FrequencyReadout()->Animation()->targetObject()->setProperty("opacity", opacity);
-        EXPECT_EQ(widget.FrequencyReadout()->Opacity(), opacity);
+    cFadingReadout* readout = widget.FrequencyReadout();
+    const QRect area = readout->Readout()->geometry();
+    // The fade out, from full strength over 1000 ms, held at each moment looked at.
+    readout->Hide();
+    readout->Animation()->pause();
+    const auto pictureAt = [&](int milliseconds, double opacity) {
+        readout->Animation()->setCurrentTime(milliseconds);
+        EXPECT_DOUBLE_EQ(readout->Opacity(), opacity);
         return widget.grab().toImage();
     };
-    const QImage none = pictureAt(0.0);
-    const QImage half = pictureAt(0.5);
-    const QImage full = pictureAt(1.0);
+    const QImage full = pictureAt(0, 1.0);
+    const QImage half = pictureAt(500, 0.5);
+    // The end of the fade.
+    const QImage none = pictureAt(1000, 0.0);
+    EXPECT_FALSE(readout->Readout()->isVisible());
     QDir().mkpath(PICTURES_DIR);
     EXPECT_TRUE(half.save(PICTURES_DIR "/SinglePEQWidgetHalfFaded.png"));
     // How far the read-out's pixels stand from the graph without it.

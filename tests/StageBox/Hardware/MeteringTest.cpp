@@ -164,8 +164,8 @@ TEST_F(MeteringTest, AReadCyclePlacesEveryAreasWordsWhereTheyArePublished)
     EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), gMeterTodBLookup->GetdBFromMeter(0x1000));
 }
 
-// A read that changes a meter reaches the next tick's block, and the blocks keep going out every
-// tick whether their meters change or not.
+// The blocks of a quiet rack are built once; a read that changes a meter reaches the next tick's
+// block, and unchanged blocks keep going out every tick.
 TEST_F(MeteringTest, ANewReadingReachesTheNextBlockAfterQuietTicks)
 {
     mUSB.SetDevice(&mDevice);
@@ -274,44 +274,122 @@ TEST_F(MeteringSourcesGlobalTest, PointsAreKeptInStorageAndAnsweredInTheRecord)
 
 namespace {
 
-// The rack's repeater, counting the meter blocks it is sent.
-class cCountingRepeater : public cMeteringRepeaterBase
+// The rack's repeater with one meter in view: input 67's first point.
+class cWatchedRepeater : public cMeteringRepeaterBase
 {
 public:
-    cCountingRepeater()
+    cWatchedRepeater()
         : cMeteringRepeaterBase("StageBox Metering Repeater", true, kNumberOfParameters)
     {
     }
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (message.mMethod >= 0x1000 && message.mMethod <= 0x1005)
-            ++mBlocks;
-        cMeteringRepeaterBase::EntrypointMessage(message);
-    }
-    int mBlocks = 0;
+    std::pair<SWORD, SWORD> Input67() const { return {mInputMeters[0][67].mLevel, mInputMeters[0][67].mPeak}; }
 };
+
+// The sources feeding the rack's repeater through the registry's own ticks, as the rack links
+// them, with or without the repeater's say in whether the sources rest.
+class cMeteringChain
+{
+public:
+    explicit cMeteringChain(bool settling)
+        : mDriver("Metering Sources", mUSB)
+    {
+        for (UWORD block = 0; block < 6; ++block)
+            AddListener(mSystem, mDriver.GetSources(), UWORD(0x1001 + block), mRepeater, UWORD(0x1000 + block), false);
+        if (settling)
+            mDriver.GetSources().SetSettlingReceiver(&mRepeater);
+        mUSB.SetDevice(&mDevice);
+        mDevice.mDefaultAnswer.assign(cMeteringDriver::kBlockReplyLength, 0);
+    }
+    ~cMeteringChain() { mDriver.GetSources().SetSettlingReceiver(nullptr); }
+
+    // One read of the device: input 67 loud (14 dB) or everything silent.
+    void Read(bool loud)
+    {
+        for (int block = 0; block < cMeteringDriver::kInputBlocks; ++block)
+            mDevice.mAnswers.push_back(block == 1 && loud ? BlockReply({{3, 0x1FFFC0}}) : BlockReply({}));
+        mUSB.KickerTick();
+    }
+
+    struct sCycle
+    {
+        std::pair<SWORD, SWORD> mMeter;
+        bool mSourcesResting;
+    };
+    void Run(int ticks)
+    {
+        for (int tick = 0; tick < ticks; ++tick) {
+            mSystem.Tick();
+            mCycles.push_back({mRepeater.Input67(), mDriver.GetSources().IsRestingFromTicks()});
+        }
+    }
+
+    cInstalledMeterTable mMeterTable;
+    cKVNetTestSystem mSystem;
+    cRecordingUSBDevice mDevice;
+    cUSBManager mUSB;
+    cMeteringDriver mDriver;
+    cWatchedRepeater mRepeater;
+    std::vector<sCycle> mCycles;
+};
+
+// Loud for three ticks, then silent long enough to hold and fall to off; loud again for two and
+// silent again until off.
+std::vector<cMeteringChain::sCycle> LoudThenSilent(bool settling)
+{
+    cMeteringChain chain(settling);
+    chain.Read(false);
+    chain.Run(5);
+    chain.Read(true);
+    chain.Run(3);
+    chain.Read(false);
+    chain.Run(150);
+    chain.Read(true);
+    chain.Run(2);
+    chain.Read(false);
+    chain.Run(130);
+    return chain.mCycles;
+}
 
 } // namespace
 
-// A silent rack whose repeater is its only reader, and whose meters have long fallen to off,
-// still sends all six blocks on every tick of the registry.
-TEST(MeteringTickTest, ASilentRackFeedsItsRepeaterEveryTick)
+// A silent rack stops sending its meters only once the repeater's meters have held and fallen
+// to off, and its next reading wakes it: every tick of the meter's rise, hold and fall is the same
+// as with blocks every tick.
+TEST(MeteringRestTest, SilentSourcesRestOnlyOnceTheRepeatersMetersHaveHeldAndFallen)
 {
-    cInstalledMeterTable meterTable;
-    cKVNetTestSystem system;
-    cRecordingUSBDevice device;
-    cUSBManager usb;
-    cMeteringDriver driver("Metering Sources", usb);
-    cCountingRepeater repeater;
-    for (UWORD block = 0; block < 6; ++block)
-        AddListener(system, driver.GetSources(), UWORD(0x1001 + block), repeater, UWORD(0x1000 + block), false);
-    usb.SetDevice(&device);
-    device.mDefaultAnswer.assign(cMeteringDriver::kBlockReplyLength, 0);
-    usb.KickerTick();
-    constexpr int kTicks = 200;
-    for (int tick = 0; tick < kTicks; ++tick) {
-        const int before = repeater.mBlocks;
-        system.Tick();
-        ASSERT_EQ(repeater.mBlocks - before, 6) << "tick " << tick;
+    const std::vector<cMeteringChain::sCycle> resting = LoudThenSilent(true);
+    const std::vector<cMeteringChain::sCycle> everyTick = LoudThenSilent(false);
+    ASSERT_EQ(resting.size(), everyTick.size());
+    for (size_t tick = 0; tick < resting.size(); ++tick) {
+        ASSERT_EQ(resting[tick].mMeter, everyTick[tick].mMeter) << "tick " << tick;
+        ASSERT_FALSE(everyTick[tick].mSourcesResting) << "tick " << tick;
     }
+    const std::pair<SWORD, SWORD> off{GAIN_OFF, GAIN_OFF};
+    EXPECT_TRUE(resting[4].mSourcesResting);
+    EXPECT_NE(resting[5].mMeter, off) << "the loud reading woke the sources";
+    EXPECT_EQ(resting[8 + 10].mMeter.second, resting[7].mMeter.second) << "the peak holds into the silence";
+    size_t firstOff = 8;
+    while (firstOff < resting.size() && resting[firstOff].mMeter != off)
+        ++firstOff;
+    ASSERT_LT(firstOff, size_t(158)) << "the meter fell to off while the silence lasted";
+    for (size_t tick = 5; tick < firstOff; ++tick)
+        EXPECT_FALSE(resting[tick].mSourcesResting) << "tick " << tick;
+    EXPECT_TRUE(resting[firstOff + 1].mSourcesResting);
+    EXPECT_NE(resting[158].mMeter, off);
+    EXPECT_TRUE(resting.back().mSourcesResting);
+}
+
+// A reader linked to the repeater wakes the sources and keeps them going while it is linked.
+TEST(MeteringRestTest, AReaderOfTheRepeaterWakesTheSourcesAndKeepsThemGoing)
+{
+    cMeteringChain chain(true);
+    chain.Read(false);
+    chain.Run(5);
+    ASSERT_TRUE(chain.mCycles.back().mSourcesResting);
+    cRecordingNetObject reader("Meter Reader", 8);
+    constexpr UWORD kInputPostPreamp0 = 0x1006;
+    AddListener(chain.mSystem, chain.mRepeater, kInputPostPreamp0, reader, 0x1000, false);
+    chain.Run(5);
+    EXPECT_EQ(reader.ReceivedWithMethod(0x1000).size(), 5u);
+    EXPECT_FALSE(chain.mCycles.back().mSourcesResting);
 }

@@ -9,6 +9,25 @@ cSafesModelManager::cSafesModelManager(sSafesModelSources sources, QObject* pare
 {
     setObjectName(QStringLiteral("cSafesModelManager"));
     CreateModels();
+}
+
+QQmlObjectListModel<cSafesModel>* cSafesModelManager::SafesModels()
+{
+    BuildOnFirstAsk();
+    return mSafesModels;
+}
+
+cUISceneSafeManager* cSafesModelManager::UISceneSafeManager()
+{
+    BuildOnFirstAsk();
+    return mUISceneSafeManager;
+}
+
+void cSafesModelManager::BuildOnFirstAsk()
+{
+    if (mBuilt)
+        return;
+    mBuilt = true;
     ReconfigureFromSources();
 }
 
@@ -35,6 +54,7 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings
                                      const cSurfaceHardwareDiscoveryBase& hardware,
                                      const cSocketProxyManager& socketProxies)
 {
+    mBuilt = true;
     mUISceneSafeManager->MixerConfigChanged(settings);
     for (int i = 0; i < mSafesModels->size(); ++i)
         mSafesModels->at(i)->Rebuild(channelProxies, hardware);
@@ -47,13 +67,14 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)
 {
-    if (!ShowRestore)
+    if (!ShowRestore && mBuilt)
         ReconfigureFromSources();
 }
 
 void cSafesModelManager::InputConfigChanged()
 {
-    ReconfigureFromSources();
+    if (mBuilt)
+        ReconfigureFromSources();
 }
 
 void cSafesModelManager::ReconfigureFromSources()

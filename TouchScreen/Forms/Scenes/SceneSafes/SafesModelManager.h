@@ -27,7 +27,8 @@ struct sSafesModelSources
 
 // The thirteen safes grids every safes editor shares, and the index of their cells. The list
 // and its models are made once, so views stay bound to them; the headers and cells inside them
-// are built with the manager and rebuilt, whole, at every configuration change.
+// are built when a safes editor first asks for the grids, and rebuilt at every configuration
+// change from then on. Until then nobody sees them, and a change costs nothing.
 class cSafesModelManager : public QObject
 {
     Q_OBJECT
@@ -42,8 +43,10 @@ public:
     // Gives every touch-screen UI manager holder made from now on its safes models.
     static void InstallInUIManagerHolder();
 
-    QQmlObjectListModel<cSafesModel>* SafesModels() const { return mSafesModels; }
-    cUISceneSafeManager* UISceneSafeManager() const { return mUISceneSafeManager; }
+    // Each builds the grids first if nobody has asked yet.
+    QQmlObjectListModel<cSafesModel>* SafesModels();
+    cUISceneSafeManager* UISceneSafeManager();
+    bool IsBuilt() const { return mBuilt; }
 
     void Reconfigure(const sMixerConfigurationSettings& settings, const cChannelProxyManager& channelProxies,
                      const cSurfaceHardwareDiscoveryBase& hardware, const cSocketProxyManager& socketProxies);
@@ -56,8 +59,10 @@ public Q_SLOTS:
 private:
     void CreateModels();
     void ReconfigureFromSources();
+    void BuildOnFirstAsk();
 
     QQmlObjectListModel<cSafesModel>* const mSafesModels;
     cUISceneSafeManager* const mUISceneSafeManager;
     const sSafesModelSources mSources;
+    bool mBuilt = false;
 };

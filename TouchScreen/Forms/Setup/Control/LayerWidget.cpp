@@ -2,9 +2,12 @@
 
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>
+
+#include <utility>
 
 namespace {
 
@@ -41,6 +44,28 @@ void cLayerWidget::AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver)
     cLayerWidgetBase::AddStrip(slot, receiver);
     // After the leading spacer and the places before it, before the trailing spacer.
     mReceiverLayout->insertWidget(position >= 0 ? position : GetReceiverCount(), receiver->GetReceiverWidget(), 0);
+}
+
+void cLayerWidget::MakePlacesOnFirstNeed(std::function<void()> maker)
+{
+    cFirstShowBuilder::BuildOnFirstShow(this, std::move(maker));
+}
+
+bool cLayerWidget::ArePlacesMade() const
+{
+    return !cFirstShowBuilder::IsWaiting(this);
+}
+
+cLayerWidgetBase::eLayersHaveSpace cLayerWidget::DoLayersHaveSpace(int startSlot, int count) const
+{
+    cFirstShowBuilder::BuildNow(const_cast<cLayerWidget*>(this));
+    return cLayerWidgetBase::DoLayersHaveSpace(startSlot, count);
+}
+
+void cLayerWidget::AssignMultiple(int startSlot, const QList<cChannelStripDragSource*>& sources) const
+{
+    cFirstShowBuilder::BuildNow(const_cast<cLayerWidget*>(this));
+    cLayerWidgetBase::AssignMultiple(startSlot, sources);
 }
 
 cChannelStripDropReceiver* cLayerWidget::GetBankPlace(int strip) const

@@ -7,13 +7,18 @@
 
 #include <QList>
 
+#include <functional>
+
 class QHBoxLayout;
 class cChannelStripDropReceiver;
+class cChannelStripDragSource;
 class cChannelStripDropReceiverBase;
 
 // One layer of one surface bank on the strip assignment form: its strip places in a row, centred
 // left of a margin, chained to the layer that takes what a dropped block does not fit here. The
-// owner makes the places, with this layer as their parent, and adds them in slot order.
+// owner makes the places, with this layer as their parent, and adds them in slot order: at once,
+// or through a maker the layer runs on first need (its first show, or a block held over or
+// dropped on an earlier layer that runs into this one).
 class cLayerWidget : public cLayerWidgetBase
 {
     Q_OBJECT
@@ -24,6 +29,16 @@ public:
 
     // Slots must come in ascending order: the place is laid out after the ones before it.
     void AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver) override;
+    // The maker adds every place of the layer; it runs once, whole.
+    void MakePlacesOnFirstNeed(std::function<void()> maker);
+    bool ArePlacesMade() const;
+
+    // A layer whose places are still to be made makes them when a block reaches it, so that
+    // the start of the form need not make every layer's.
+    eLayersHaveSpace DoLayersHaveSpace(int startSlot, int count) const override;
+    using cLayerWidgetBase::DoLayersHaveSpace;
+    void AssignMultiple(int startSlot, const QList<cChannelStripDragSource*>& sources) const override;
+    using cLayerWidgetBase::AssignMultiple;
     cChannelStripDropReceiver* GetBankPlace(int strip) const;
     QHBoxLayout* GetReceiverLayout() const { return mReceiverLayout; }
 

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
@@ -25,6 +26,7 @@
 #include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -142,8 +144,12 @@ void cBankWidget::LayerSelectionChanged(UBYTE layer)
         if (it.key() != layer)
             it.value()->hide();
     }
-    if (cLayerWidget* shown = mLayers.value(layer))
+    if (cLayerWidget* shown = mLayers.value(layer)) {
+        // Made while still hidden, its places show with it rather than one by one after it.
+        if (isVisible())
+            cFirstShowBuilder::BuildWhatShowsWith(shown);
         shown->show();
+    }
 }
 
 void cBankWidget::UpdateLayers()
@@ -235,6 +241,15 @@ cStripAssignmentsForm::~cStripAssignmentsForm()
     mDragAndDropFramework->ClearReceivers();
 }
 
+bool cStripAssignmentsForm::event(QEvent* event)
+{
+    // Polished as it is first shown, before its pages are: what they show is made now, to show
+    // with them.
+    if (event->type() == QEvent::Polish)
+        cFirstShowBuilder::BuildWhatShowsWith(this);
+    return cFormBase::event(event);
+}
+
 void cStripAssignmentsForm::SetFormHolder(cFormHolder* holder)
 {
     cFormBase::SetFormHolder(holder);
@@ -315,6 +330,8 @@ void cStripAssignmentsForm::CreateUI()
     mDestinationTabWidget->AddTabGroup(banks);
     mDestinationTabWidget->ShowTabGroup(banks);
     connect(mDestinationTabWidget, &cTabWidget::TabChanged, this, &cStripAssignmentsForm::TabChanged);
+    connect(mDestinationTabWidget, &cTabWidget::AboutToChangeTab, this,
+            [this](UBYTE, UBYTE next) { cFirstShowBuilder::BuildWhatShowsWith(mBankWidgets.value(BankOfTab(next))); });
 
     mLayerRadio = new cRadioButtonContainer(this);
     for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
@@ -412,7 +429,9 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
     for (int layer = kNumberOfLayers - 1; layer >= 0; --layer) {
         auto* layerWidget = new cLayerWidget(next, widget);
         layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
-        MakePlaces(bank, UBYTE(layer), strips, layerWidget);
+        // Of the bank's six layers one is shown at a time: the others' places wait for it.
+        layerWidget->MakePlacesOnFirstNeed(
+            [this, bank, layer, strips, layerWidget] { MakePlaces(bank, UBYTE(layer), strips, layerWidget); });
         widget->AddLayer(UBYTE(layer), layerWidget);
         next = layerWidget;
     }
@@ -423,6 +442,7 @@ void cStripAssignmentsForm::MakePlaces(eBank bank, UBYTE layer, UBYTE strips, cL
     if (mBankSwitcher.isNull())
         return;
     for (UBYTE strip = 0; strip < strips; ++strip) {
+        // The assignment as it is now, not as it was when the form was made.
         const sChannelStripKey key = mBankSwitcher->GetAssignedChannelStripKey(bank, layer, strip);
         auto* place = new cChannelStripDropReceiver(bank, layer, strip, key, StripWidth(), layerWidget);
         place->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(kPlaceNameStepPerLayer * layer + strip + 1));

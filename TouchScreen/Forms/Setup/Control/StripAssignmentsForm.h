@@ -120,6 +120,9 @@ public Q_SLOTS:
     void SyncLayersSwitchChanged(UBYTE State);
     void BankSpiltChanged(eBank Bank);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct sUi;
 

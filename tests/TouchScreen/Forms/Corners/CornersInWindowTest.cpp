@@ -221,6 +221,54 @@ TEST_F(CornersInWindowTest, TheWestCornerOfAFullScreenWindowRepaintsItself)
     EXPECT_TRUE(repaint->isActive());
 }
 
+namespace {
+
+// Counts the paint events its widget receives.
+class cPaintCounter : public QObject
+{
+public:
+    explicit cPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int mPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+};
+
+void FlushPaints()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// The 20 ms repaint asks for nothing the corner's children show: they repaint themselves when
+// they change, which the count sees.
+TEST_F(CornersInWindowTest, TheRepaintTickLeavesTheUnchangedChildrenAlone)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(west->GetToolbar(), nullptr);
+    ASSERT_NE(west->GetRepaintTimer(), nullptr);
+    FlushPaints();
+    cPaintCounter toolbar(west->GetToolbar());
+    for (int tick = 0; tick < 5; ++tick) {
+        QMetaObject::invokeMethod(west->GetRepaintTimer(), "timeout");
+        FlushPaints();
+    }
+    EXPECT_EQ(toolbar.mPaints, 0);
+    west->GetToolbar()->update();
+    FlushPaints();
+    EXPECT_GT(toolbar.mPaints, 0);
+}
+
 // The scenes screen tells the corner while it is on show.
 TEST_F(CornersInWindowTest, TheScenesScreenStopsTheSlidesWhileItIsShown)
 {

@@ -476,17 +476,16 @@ TEST_F(EastComponentFormTest, TheSetupSendsTheEditedPageAndAsksBeforeLosingEdits
     mSetup->CancelSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM);
 }
 
-// The setup's editors are made with it, follow the surface's page while hidden, and show the
-// surface's pages when displayed.
-TEST_F(EastComponentFormTest, TheSetupsEditorsAreMadeWithItAndShowTheSurfacesPagesAndCurrentPage)
+// The setup's editors are made when it is first displayed, and show what the surface did before.
+TEST_F(EastComponentFormTest, TheSetupMadeAtItsFirstDisplayShowsTheSurfacesPagesAndCurrentPage)
 {
     cEastComponentForm* east = Make();
-    EXPECT_NE(east->GetSetupForm()->findChild<cEastSetupQuickForm*>(), nullptr);
-    EXPECT_EQ(east->GetSetupForm()->findChildren<cEastSetupOptionsWidget*>().size(), 3);
     Store(1, PageOf(SRBT_FX_PART1, SRBT_FX_PART2, SRBB_CHANNEL_LOCKED));
     mManager->SetCurrentPage(2);
     SettleAll();
-    EXPECT_EQ(east->GetSetupForm()->GetQuickForm()->GetCurrentPageIndex(), 2) << "followed while hidden";
+    EXPECT_EQ(east->GetSetupForm()->findChild<cEastSetupQuickForm*>(), nullptr);
+    EXPECT_EQ(east->GetSetupForm()->findChild<cEastSetupOptionsWidget*>(), nullptr);
+    EXPECT_FALSE(east->GetSetupForm()->TestForDirtyStatus());
 
     east->SetupRequested();
     SettleAll();

@@ -487,9 +487,9 @@ TEST_F(GangingTest, AttributeEditsCarryTheFlagsWithoutSwitches)
 
 // --- The member form -----------------------------------------------------------------------------
 
-// Every range tab holds its strips from the start, before any is shown; a loaded gang selects its
-// members in any tab and hides the strips of another type.
-TEST_F(GangingTest, RangeTabsHoldTheirStripsFromTheStart)
+// A range tab's strips are made on its first show, or with the gang whose members it holds; the
+// strips of another type than the gang's come hidden.
+TEST_F(GangingTest, RangeTabsMakeTheirStripsWhenShownOrWhenTheGangNeedsThem)
 {
     MakeForm();
     auto strips = [](QWidget* frame) {
@@ -497,27 +497,27 @@ TEST_F(GangingTest, RangeTabsHoldTheirStripsFromTheStart)
     };
     const QList<cTabLinkedWidget*>& inputs = Members()->InputFrames();
     ASSERT_EQ(inputs.size(), 4);
-    for (cTabLinkedWidget* frame : inputs)
-        EXPECT_EQ(strips(frame), 32) << qPrintable(frame->objectName());
-    const QList<cTabLinkedWidget*>& mixes = Members()->MixFrames();
-    ASSERT_FALSE(mixes.isEmpty());
-    for (int k = 0; k + 1 < mixes.size(); ++k)
-        EXPECT_EQ(strips(mixes.at(k)), 32);
-    EXPECT_GT(strips(mixes.last()), 0);
-    ASSERT_NE(Strip(CST_INPUT, 127), nullptr);
-    EXPECT_EQ(Strip(CST_INPUT, 127)->parentWidget(), inputs[3]);
+    EXPECT_EQ(strips(inputs[0]), 32);
+    EXPECT_EQ(strips(inputs[1]), 0);
+    ASSERT_FALSE(Members()->MixFrames().isEmpty());
+    EXPECT_EQ(strips(Members()->MixFrames().first()), 0);
 
-    ToRack(0, GangBytes(1, {40, 41, 100}));
-    EXPECT_EQ(Members()->GetGangMembers(), Keys(CST_INPUT, {40, 41, 100}));
-    EXPECT_TRUE(Strip(CST_INPUT, 100)->IsSelected());
+    ToRack(0, GangBytes(1, {40, 41}));
+    EXPECT_EQ(strips(inputs[1]), 32);
+    EXPECT_EQ(Members()->GetGangMembers(), Keys(CST_INPUT, {40, 41}));
+    EXPECT_TRUE(Strip(CST_INPUT, 41)->IsSelected());
     cTabBar* ranges = Members()->InputTabWidget()->GetTabBar();
     EXPECT_TRUE(ranges->GetShownTabs().at(1)->IsHighlighted());
-    EXPECT_FALSE(ranges->GetShownTabs().at(2)->IsHighlighted());
-    EXPECT_TRUE(ranges->GetShownTabs().at(3)->IsHighlighted());
+    EXPECT_EQ(strips(inputs[2]), 0);
+
+    Touch(ranges->GetShownTabs().at(2));
+    SettleAll();
+    EXPECT_EQ(strips(inputs[2]), 32);
+    EXPECT_TRUE(Strip(CST_INPUT, 64)->isVisible());
     cChannelStripWidget* aux = Strip(CST_MONO_AUX, 0);
     ASSERT_NE(aux, nullptr);
     EXPECT_TRUE(aux->isHidden()) << "an input gang hides the mixes";
-    EXPECT_FALSE(Strip(CST_INPUT, 64)->isHidden());
+    EXPECT_EQ(strips(inputs[3]), 0);
 }
 
 TEST_F(GangingTest, MemberPickerPagesInputsAndLimitsTheGang)

@@ -322,6 +322,16 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
 
 namespace {
 
+int WaitingHeaderCells(const QQuickItem* item)
+{
+    int waiting = 0;
+    if (const auto* header = qobject_cast<const cPatchingMatrixHeaderRegion*>(item))
+        waiting += header->GetWaitingCellCount();
+    for (const QQuickItem* child : item->childItems())
+        waiting += WaitingHeaderCells(child);
+    return waiting;
+}
+
 // The tabs not shown at first load their matrices in the engine's incubation turns, which go on
 // whether the screen is seen or not: whether every tab has its matrix yet.
 bool EveryTabsMatrixLoaded(const QQuickItem* item)
@@ -335,12 +345,28 @@ bool EveryTabsMatrixLoaded(const QQuickItem* item)
     return true;
 }
 
-// Turns the event loop until every tab has its matrix, each with its header cells.
+// Turns the event loop until every tab has its matrix: a matrix loaded later queues its header
+// cells then, after any count taken before.
 bool TurnUntilEveryTabsMatrixLoaded(const QQuickItem* screen)
 {
     QElapsedTimer timer;
     timer.start();
     while (!EveryTabsMatrixLoaded(screen)) {
+        if (timer.hasExpired(60000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The header cells of hidden tabs are made in later turns of the event loop while the screen is
+// seen: it turns until every tab has its matrix and every matrix has made them. A turn comes once
+// a frame, and the sanitised tree draws its frames slowly: about a second here, nearer ten there.
+bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!EveryTabsMatrixLoaded(screen) || WaitingHeaderCells(screen) > 0) {
         if (timer.hasExpired(60000))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -390,20 +416,21 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     for (int tab = 0; tab < 4; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     const int items = CountItems(screen);
     const int objects = widget->findChildren<QObject*>().size();
     for (int tab = 0; tab < 100; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
 }
 
 // A matrix makes the header cells of every socket location and row grouping with itself, shown
-// or not, so that switching to a tab shows what is there already.
+// or not: the shown tabs' at once, the others in the turns of the event loop that follow, so
+// that switching to a tab shows what is there already.
 TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
 {
     StartOnAnUnusedWindow();
@@ -417,7 +444,7 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
         for (const auto& [location, header] : matrix->GetColumnHeaders())
             if (header->Active())
                 EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << "a shown tab's cells at once";
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     // With the matrices of the tabs loaded since.
     matrices = MatricesOf(screen);
     int hidden = 0;
@@ -461,14 +488,14 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     for (const QPointer<QQuickItem>& cell : oldCells)
         EXPECT_TRUE(cell.isNull()) << "a shown cell is deleted, not pooled";
     EXPECT_TRUE(oldHeader.isNull());
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     EXPECT_EQ(mixRows->GetCells().size(), mixRows->GetRowCount());
     EXPECT_EQ(inputRows->GetCells(), inputCells);
 }
 
-// A matrix makes the header cells of its hidden tabs with itself, in the order of their sockets
-// and rows, also while the screen is not seen.
-TEST_F(IOFormTest, AHiddenTabHasEveryHeaderCellInOrderAsSoonAsItsMatrixIsBuilt)
+// The cells still waiting when the screen is left wait until it is seen again, so that its next
+// show does not take in all of them at once.
+TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
 {
     StartOnAnUnusedWindow();
     cIOForm* form = OpenOutputs();
@@ -478,46 +505,83 @@ TEST_F(IOFormTest, AHiddenTabHasEveryHeaderCellInOrderAsSoonAsItsMatrixIsBuilt)
     PressScreenKey(TFT_STATE_ROUTING);
     SettleShell();
     ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
+    // The count is taken once no tab's matrix is still to load and queue its cells.
     ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
+    const int waiting = WaitingHeaderCells(screen);
+    ASSERT_GT(waiting, 0) << "cells still wait as the screen is left";
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(300))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(WaitingHeaderCells(screen), waiting);
+
+    EXPECT_EQ(OpenOutputs(), form);
+    EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
+}
+
+// A tab shown before the turns that make its cells have come shows every one of them at once,
+// in the order of its sockets and rows.
+TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
     const QList<cQuickMatrix*> matrices = MatricesOf(screen);
     ASSERT_FALSE(matrices.isEmpty());
 
-    int hiddenColumns = 0;
+    // The turns since the screen was shown may have made the first matrix's cells already (how
+    // many a turn makes goes by the clock): the tab is any matrix's that still waits.
+    cPatchingMatrixColumnHeaderRegion* columns = nullptr;
     for (cQuickMatrix* matrix : matrices) {
-        for (const auto& [location, columns] : matrix->GetColumnHeaders()) {
-            if (columns->Active() || columns->GetSocketCount() < 2)
+        for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
+            cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
+            if (header->Active() || header->GetWaitingCellCount() < 2)
                 continue;
-            ++hiddenColumns;
-            ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount()) << location;
-            QList<int> order;
-            for (QQuickItem* item : columns->childItems())
-                if (item != columns->GroupHeader())
-                    order.append(item->property("column").toInt());
-            ASSERT_EQ(order.size(), columns->GetSocketCount()) << location;
-            for (int column = 0; column < columns->GetSocketCount(); ++column) {
-                EXPECT_EQ(order.at(column), column) << location;
-                ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << location << " " << column;
-            }
+            EXPECT_LT(header->HeaderCellCount(), header->GetSocketCount()) << "not all made yet";
+            matrix->socketLocationTabActivated(tab, true);
+            columns = header;
+            break;
         }
+        if (columns != nullptr)
+            break;
     }
-    EXPECT_GT(hiddenColumns, 0) << "some socket tab starts hidden";
+    ASSERT_NE(columns, nullptr) << "a hidden socket tab still waits for cells";
+    EXPECT_EQ(columns->GetWaitingCellCount(), 0);
+    ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount());
+    QList<int> order;
+    for (QQuickItem* item : columns->childItems())
+        if (item != columns->GroupHeader())
+            order.append(item->property("column").toInt());
+    ASSERT_EQ(order.size(), columns->GetSocketCount());
+    for (int column = 0; column < columns->GetSocketCount(); ++column) {
+        EXPECT_EQ(order.at(column), column);
+        ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << column;
+        EXPECT_EQ(columns->headerItem(columns->SocketAt(column))->property("column").toInt(), column);
+    }
 
-    int hiddenRows = 0;
+    cPatchingMatrixRowHeaderRegion* rows = nullptr;
     for (cQuickMatrix* matrix : matrices) {
-        for (const auto& [grouping, rows] : matrix->GetRowHeaders()) {
+        for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
+            cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
             // The rack FX header has a cell per unit, not per row.
-            if (rows->Active() || rows->GetRowCount() < 2
-                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(rows) != nullptr)
+            if (header->Active() || header->GetWaitingCellCount() < 2
+                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
                 continue;
-            ++hiddenRows;
-            ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount()) << grouping;
-            for (int row = 0; row < rows->GetRowCount(); ++row)
-                EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row))
-                    << grouping << " " << row;
+            matrix->channelTypeTabActivated(tab, true);
+            rows = header;
+            break;
         }
+        if (rows != nullptr)
+            break;
     }
-    EXPECT_GT(hiddenRows, 0) << "some grouping tab starts hidden";
-    EXPECT_EQ(OpenOutputs(), form);
+    ASSERT_NE(rows, nullptr) << "a hidden grouping tab still waits for cells";
+    EXPECT_EQ(rows->GetWaitingCellCount(), 0);
+    ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount());
+    for (int row = 0; row < rows->GetRowCount(); ++row)
+        EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row)) << row;
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
 }
 
 } // namespace

@@ -327,35 +327,50 @@ TEST_F(MeterPagesTest, TheMixPageShowsNoFXSend)
     SavePicture(mix, "MixMeteringForm");
 }
 
-// Every input's strip comes with the page, its meters at the source point the page follows; the
-// rows below the view are reached by scrolling.
-TEST_F(MeterPagesTest, EveryInputStripComesWithThePage)
+// The two rows in view come with the page; each row below, whole, with the scroll that first
+// shows it, its meters at the source point the page follows by then.
+TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
 {
-    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
     auto* inputs = Page<cInputMeteringForm>();
     cStripLayoutManager* layout = inputs->GetStripLayoutManager();
-    const sRowShape shape = ShapeOf(layout);
-    EXPECT_EQ(shape.mRows, 6);
-    EXPECT_EQ(shape.mStrips, 128);
-    EXPECT_EQ(shape.mGaps, 5);
-    EXPECT_EQ(layout->height(), 1530);
+    QScrollBar* bar = inputs->GetScrollArea()->verticalScrollBar();
+    const struct
+    {
+        int mScroll;
+        sRowShape mShape;
+    } steps[] = {
+        {0, {2, 48, 2}},
+        {MeterStripRows::kRowHeight, {3, 72, 3}},
+        {MeterStripRows::kRowHeight + 2, {3, 72, 3}},
+        {bar->maximum(), {6, 128, 5}},
+        {0, {6, 128, 5}},
+    };
+    EXPECT_FALSE(layout->GetRows().last()->AreMeterLabelsShown()) << "a row still empty shows no marks";
+    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mScroll);
+        bar->setValue(step.mScroll);
+        SettleAll();
+        const sRowShape shape = ShapeOf(layout);
+        EXPECT_EQ(shape.mRows, step.mShape.mRows);
+        EXPECT_EQ(shape.mStrips, step.mShape.mStrips);
+        EXPECT_EQ(shape.mGaps, step.mShape.mGaps);
+        EXPECT_EQ(layout->height(), 1530) << "the scroll bar spans every row from the start";
+        if (step.mScroll == MeterStripRows::kRowHeight)
+            SavePicture(inputs, "InputMeteringFormScrolled");
+    }
+    EXPECT_FALSE(inputs->HasStripsBelowView());
     const QList<cChannelStripWidget*>& third = layout->GetRows().at(2)->GetStrips();
     ASSERT_GT(third.size(), 12);
     EXPECT_EQ(third[0]->objectName(), QStringLiteral("ChannelStrip48"));
     EXPECT_TRUE(third[12]->IsFixedWidthSpacer());
+    EXPECT_TRUE(third[0]->isVisible());
+    ASSERT_NE(layout->GetRows().at(2)->GetLeftLabels(), nullptr);
+    EXPECT_TRUE(layout->GetRows().at(2)->GetLeftLabels()->isVisible()) << "the marks came with the row's strips";
     auto* last = qobject_cast<cChannelStripWithMeters*>(layout->GetRows().last()->GetStrips().last());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->objectName(), QStringLiteral("ChannelStrip127"));
     EXPECT_EQ(last->GetMainMeterPoint().mMeterType, 3u);
-
-    QScrollBar* bar = inputs->GetScrollArea()->verticalScrollBar();
-    bar->setValue(MeterStripRows::kRowHeight);
-    SettleAll();
-    EXPECT_TRUE(third[0]->isVisible());
-    ASSERT_NE(layout->GetRows().at(2)->GetLeftLabels(), nullptr);
-    EXPECT_TRUE(layout->GetRows().at(2)->GetLeftLabels()->isVisible());
-    SavePicture(inputs, "InputMeteringFormScrolled");
-    EXPECT_EQ(ShapeOf(layout).mStrips, 128) << "a scroll makes nothing";
 }
 
 TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
@@ -364,7 +379,7 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     auto* mix = Page<cMixMeteringForm>();
     auto* fx = Page<cFXMeteringForm>();
     const sRowShape before = ShapeOf(inputs->GetStripLayoutManager());
-    EXPECT_EQ(before.mRows, 6);
+    EXPECT_EQ(before.mRows, 2) << "the rows in view";
     cMeteringSourceSelectMenu* selector = OpenSourceMenu(inputs);
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(inputs->GetStripLayoutManager()->height(), 1530);
@@ -383,43 +398,74 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     EXPECT_EQ(mix->RebuildCount(), 1);
     EXPECT_EQ(fx->RebuildCount(), 1);
     EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, before.mStrips);
+    EXPECT_TRUE(inputs->HasStripsBelowView()) << "the rebuilt rows below wait for a scroll again";
     EXPECT_EQ(inputs->GetSourceSelectMenu(), selector) << "the menu stays";
     EXPECT_EQ(selector->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"));
 }
 
-// A configuration change makes the scroll area and every strip again; the old strips give their
-// meters' names to the new ones. Pairing the first two inputs makes one strip of them with its
-// second meter; parting them again gives the page as it opened.
-TEST_F(MeterPagesTest, ARebuildMakesTheScrollAreaAndEveryStripAgain)
+// A configuration change that leaves the page's strips as they are keeps them. One that pairs the
+// first two inputs makes the pair's strip again, shown at once with its second meter, and keeps
+// every other strip, one place on; the old strips, hidden and out of the layout, have given their
+// meters' names to the new one and are deleted in an event of their own.
+TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
 {
     auto* inputs = Page<cInputMeteringForm>();
+    cFlickableScrollArea* oldArea = inputs->GetScrollArea();
+    Q_EMIT Holder().InputConfigurationChanged();
+    EXPECT_EQ(inputs->GetScrollArea(), oldArea) << "nothing changed for the page";
+    EXPECT_EQ(inputs->StripBuildCount(), 1);
+    EXPECT_EQ(inputs->RebuildCount(), 1);
+
     const auto firstStrip = [inputs] {
         return qobject_cast<cChannelStripWithMeters*>(
             inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().first());
     };
-    QPointer<cFlickableScrollArea> oldArea = inputs->GetScrollArea();
     QPointer<cChannelStripWithMeters> oldFirst = firstStrip();
     ASSERT_FALSE(oldFirst.isNull());
     ASSERT_NE(oldFirst->GetMainMeterDriver(), nullptr);
+    ASSERT_NE(oldFirst->GetMainMeter()->RightMeter(), nullptr);
+    EXPECT_FALSE(oldFirst->GetMainMeter()->RightMeter()->isVisibleTo(inputs)) << "mono";
     const QString meterName = oldFirst->GetMainMeterDriver()->GetLeftAudioObjectName();
     ASSERT_FALSE(meterName.isEmpty());
-    const QImage opened = inputs->grab().toImage();
 
     const QList<cChannel*> channels = Holder().GetChannelManager()->GetVisibleInputChannels();
-    ASSERT_GE(channels.size(), 3);
+    ASSERT_GE(channels.size(), 2);
+    const auto stripAt = [inputs](int row, int index) {
+        return qobject_cast<cChannelStripWithMeters*>(
+            inputs->GetStripLayoutManager()->GetRows().at(row)->GetStrips().at(index));
+    };
+    const QImage opened = inputs->grab().toImage();
+    QPointer<cChannelStripWithMeters> third = stripAt(0, 2);
+    QPointer<cChannelStripWithMeters> secondRowFirst = stripAt(1, 0);
+    ASSERT_FALSE(third.isNull());
+    ASSERT_FALSE(secondRowFirst.isNull());
+    const QString thirdMeter = third->GetMainMeterDriver()->GetLeftAudioObjectName();
     channels[0]->SetStereo(true, true);
     channels[1]->SetStereo(true, false);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(inputs->StripBuildCount(), 2);
-    EXPECT_TRUE(oldArea.isNull()) << "the old area went with its strips";
-    EXPECT_TRUE(oldFirst.isNull());
-    ASSERT_NE(inputs->GetScrollArea(), nullptr);
-    EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, 127);
+    EXPECT_EQ(inputs->GetScrollArea(), oldArea) << "the area and its rows stay";
+    EXPECT_EQ(stripAt(0, 1), third.data()) << "kept, one place on";
+    EXPECT_EQ(third->objectName(), QStringLiteral("ChannelStrip1"));
+    EXPECT_EQ(third->GetMainMeterDriver()->GetLeftAudioObjectName(), thirdMeter);
+    EXPECT_TRUE(third->GetMainMeterDriver()->IsLeftLinked());
+    ASSERT_FALSE(secondRowFirst.isNull());
+    EXPECT_EQ(secondRowFirst->parentWidget(), inputs->GetStripLayoutManager()->GetRows().at(0))
+        << "up into the first row";
+    EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, 48) << "the rows in view full again";
+    EXPECT_TRUE(inputs->GetStripLayoutManager()->GetRows().at(0)->GetStrips().at(12)->IsFixedWidthSpacer());
+    ASSERT_FALSE(oldFirst.isNull()) << "deleted later";
+    EXPECT_FALSE(oldFirst->isVisibleTo(inputs));
+    EXPECT_EQ(oldFirst->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(oldFirst->GetCompGRMeterDriver(), nullptr);
     cChannelStripWithMeters* newFirst = firstStrip();
     ASSERT_NE(newFirst, nullptr);
     ASSERT_NE(newFirst->GetMainMeterDriver(), nullptr);
     EXPECT_EQ(newFirst->GetMainMeterDriver()->GetLeftAudioObjectName(), meterName) << "the name taken over";
     EXPECT_TRUE(newFirst->GetMainMeterDriver()->IsLeftLinked());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldFirst.isNull());
     SettleAll();
     EXPECT_TRUE(newFirst->isVisibleTo(inputs));
     ASSERT_NE(newFirst->GetMainMeter()->RightMeter(), nullptr);
@@ -428,7 +474,6 @@ TEST_F(MeterPagesTest, ARebuildMakesTheScrollAreaAndEveryStripAgain)
         return inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().at(1)->GetChannel();
     };
     EXPECT_EQ(secondChannel(), channels[2]) << "the pair is one strip";
-    EXPECT_TRUE(inputs->GetStripLayoutManager()->GetRows().at(0)->GetStrips().at(12)->IsFixedWidthSpacer());
     SavePicture(inputs, "InputMeteringFormPaired");
 
     channels[0]->SetStereo(false, true);
@@ -437,24 +482,27 @@ TEST_F(MeterPagesTest, ARebuildMakesTheScrollAreaAndEveryStripAgain)
     SettleAll();
     EXPECT_EQ(inputs->StripBuildCount(), 3);
     EXPECT_EQ(secondChannel(), channels[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleAll();
     EXPECT_TRUE(inputs->grab().toImage() == opened) << "parted again, the page looks as it opened";
 }
 
-// A page's selector is made with its setup menu and follows the rack's point. Each menu changes
-// its own kind on the rack and follows the other kind, disabled.
+// A page's selector is made when its setup menu first opens, showing the point the rack chose
+// before. Each menu changes its own kind on the rack and follows the other kind, disabled.
 TEST_F(MeterPagesTest, TheSourcePointMenusSetTheRackAndFollowIt)
 {
     auto* inputs = Page<cInputMeteringForm>();
     auto* mix = Page<cMixMeteringForm>();
-    cMeteringSourceSelectMenu* inputMenu = inputs->GetSourceSelectMenu();
-    cMeteringSourceSelectMenu* mixMenu = mix->GetSourceSelectMenu();
-    ASSERT_NE(inputMenu, nullptr) << "made with the menu, before it first opens";
-    ASSERT_NE(mixMenu, nullptr);
-    EXPECT_EQ(inputMenu->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"));
+    EXPECT_EQ(inputs->GetSourceSelectMenu(), nullptr) << "nobody has seen it yet";
+    EXPECT_EQ(mix->GetSourceSelectMenu(), nullptr);
     ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
+    cMeteringSourceSelectMenu* inputMenu = OpenSourceMenu(inputs);
+    cMeteringSourceSelectMenu* mixMenu = OpenSourceMenu(mix);
+    ASSERT_NE(inputMenu, nullptr);
+    ASSERT_NE(mixMenu, nullptr);
     EXPECT_EQ(OpenSourceMenu(inputs), inputMenu) << "made once";
-    EXPECT_EQ(OpenSourceMenu(mix), mixMenu);
-    EXPECT_EQ(inputMenu->GetInputSelector()->GetSelectedItemText(), QStringLiteral("Post Gate/PEQ"));
+    EXPECT_EQ(inputMenu->GetInputSelector()->GetSelectedItemText(), QStringLiteral("Post Gate/PEQ"))
+        << "the point the rack chose before the menu was made";
     auto* inputOptions = dynamic_cast<cFormContextMenu*>(inputs->GetContextMenu());
     ASSERT_NE(inputOptions, nullptr);
     EXPECT_EQ(inputMenu->parentWidget(), static_cast<QWidget*>(inputOptions->mMenuPanel));
@@ -503,6 +551,30 @@ TEST_F(MeterPagesTest, TheSourcePointMenusSetTheRackAndFollowIt)
     SavePicture(&mDialog, "InputMeteringSourceOptions");
     menu->ForceClose();
     SettleAll();
+}
+
+// A show recall replaces the channels: a strip made from a channel that is gone is made again,
+// even where the new channel took the deleted one's address or the slot is now empty.
+TEST(StripSourceTest, AStripsChannelThatIsGoneNeverPassesForAnother)
+{
+    using sSource = cStripMeteringPage::sStripSource;
+    // The replacement is made where the first channel was, as the allocator may.
+    alignas(QObject) unsigned char place[sizeof(QObject)];
+    QObject* channel = new (place) QObject;
+    sSource builtFrom;
+    builtFrom.mChannel = channel;
+    builtFrom.mHasChannel = true;
+    const sSource same = builtFrom;
+    EXPECT_TRUE(same == builtFrom);
+    channel->~QObject();
+    EXPECT_FALSE(sSource() == builtFrom) << "an empty slot where the channel was";
+    QObject* replacement = new (place) QObject;
+    ASSERT_EQ(static_cast<void*>(replacement), static_cast<void*>(channel));
+    sSource now;
+    now.mChannel = replacement;
+    now.mHasChannel = true;
+    EXPECT_FALSE(now == builtFrom) << "another channel at the deleted one's address";
+    replacement->~QObject();
 }
 
 } // namespace

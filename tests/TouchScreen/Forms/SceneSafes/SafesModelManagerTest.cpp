@@ -82,9 +82,9 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> mTester;
 };
 
-// The grids are built with the manager, from the configuration of that moment, and rebuilt at
-// every change but a show recall's restore, which brings its own safes.
-TEST(SafesModelManagerBuildTest, TheGridsAreBuiltAtOnceAndAtEveryChange)
+// Nobody sees the grids until a safes editor asks for them: until then a configuration change
+// reads nothing, and the first ask builds them from the configuration of that moment.
+TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
 {
     cKVNetTestSystem system;
     sMixerConfigurationSettings mixer{};
@@ -100,17 +100,19 @@ TEST(SafesModelManagerBuildTest, TheGridsAreBuiltAtOnceAndAtEveryChange)
         []() -> const cChannelProxyManager& { return NoChannelModelProxies(); },
         [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
         [&]() -> const cSocketProxyManager& { return sockets; }});
+    manager.MixerConfigChanged(false);
+    manager.InputConfigChanged();
+    EXPECT_FALSE(manager.IsBuilt());
+    EXPECT_EQ(reads, 0);
+
+    ASSERT_NE(manager.UISceneSafeManager(), nullptr);
+    EXPECT_TRUE(manager.IsBuilt());
     EXPECT_EQ(reads, 1);
     ASSERT_EQ(manager.SafesModels()->size(), 13);
-    for (int i = 0; i < manager.SafesModels()->size(); ++i)
-        EXPECT_FALSE(manager.SafesModels()->at(i)->cells().isEmpty()) << i;
-
-    manager.MixerConfigChanged(true);
-    EXPECT_EQ(reads, 1);
-    manager.MixerConfigChanged(false);
-    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(manager.SafesModels()->at(0)->cells().isEmpty());
+    EXPECT_EQ(reads, 1) << "built once";
     manager.InputConfigChanged();
-    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(reads, 2) << "once built, a change rebuilds";
     RunDeferred();
 }
 

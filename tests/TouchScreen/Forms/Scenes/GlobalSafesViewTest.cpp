@@ -114,10 +114,11 @@ TEST_F(GlobalSafesTest, HeaderItemsFollowTheTreeAndFold)
     SettleShell();
 }
 
-// Every header of a tree gets its item with the load, folded groups' children too. A new tree is
-// made with the same header component as the first, which the script engine's collection must
-// not take, and a reload over the same tree keeps every item.
-TEST_F(GlobalSafesTest, EveryHeaderGetsItsItemWithTheLoad)
+// A tree's headers under folded groups get their items on the next turn of the event loop, after
+// the shown ones; unfolding a group before then makes them at once, so its children come in. A
+// new tree is made with the same header component as the first, which the script engine's
+// collection must not take.
+TEST_F(GlobalSafesTest, HeadersUnderFoldedGroupsGetTheirItemsLaterOrOnAnUnfold)
 {
     ASSERT_NE(OpenGlobalSafes(), nullptr);
     auto* rows = qobject_cast<cTreeInstantiator*>(Item("SafesRowTree"));
@@ -140,15 +141,19 @@ TEST_F(GlobalSafesTest, EveryHeaderGetsItsItemWithTheLoad)
     rows->setRootNode(mixes);
     rows->setRootNode(inputs);
     EXPECT_NE(rows->ItemOf(group), nullptr);
-    QQuickItem* childItem = rows->ItemOf(child);
-    ASSERT_NE(childItem, nullptr) << "under a folded group, made all the same";
-    EXPECT_EQ(childItem->property("depth").toInt(), 1);
-    EXPECT_EQ(childItem->parentItem(), rows->parentItem());
+    EXPECT_EQ(rows->ItemOf(child), nullptr);
+    EXPECT_TRUE(rows->HasWaitingItems());
+    group->setFolded(false);
+    EXPECT_NE(rows->ItemOf(child), nullptr) << "made before the children move in";
+    EXPECT_FALSE(rows->HasWaitingItems());
+    group->setFolded(true);
     SettleShell();
 
-    rows->load();
+    rows->setRootNode(mixes);
+    rows->setRootNode(inputs);
     SettleShell();
-    EXPECT_EQ(rows->ItemOf(child), childItem) << "a reload keeps the items";
+    EXPECT_FALSE(rows->HasWaitingItems());
+    EXPECT_NE(rows->ItemOf(child), nullptr);
 }
 
 // Rebuilds replace the nodes the QML items show; with a fold animating and another tab loading

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QVariant>
 #include <QtDebug>
 
@@ -74,7 +75,7 @@ void cTreeInstantiator::setComponent(QQmlComponent* component)
     if (mComponent == component)
         return;
     // One made in QML by Qt.createComponent belongs to the script engine, which collects it once
-    // no script holds it, and a later load (a new tree) would find none.
+    // no script holds it, and a later load (a new tree, the items made late) would find none.
     // A parent keeps it.
     if (component != nullptr && component->parent() == nullptr)
         component->setParent(this);
@@ -125,6 +126,8 @@ void cTreeInstantiator::load()
         qCritical().noquote() << mComponent->errorString();
 
     mRemovalCandidates = mItems.keys().toVector();
+    const bool wasWaiting = HasWaitingItems();
+    mWaiting.clear();
     int leaves = 0;
     InstantiateChildren(mRootNode.data(), leaves, 0);
     for (const cSceneSafeHeader* header : qAsConst(mRemovalCandidates)) {
@@ -132,6 +135,29 @@ void cTreeInstantiator::load()
             item->deleteLater();
     }
     mRemovalCandidates.clear();
+    if (HasWaitingItems() && !wasWaiting)
+        QTimer::singleShot(0, this, &cTreeInstantiator::MakeWaitingItems);
+}
+
+void cTreeInstantiator::MakeWaitingItems()
+{
+    if (mMakingWaitingItems || !HasWaitingItems())
+        return;
+    // The view may have dropped its scene since.
+    QQmlContext* context = qmlContext(this);
+    if (context == nullptr || !context->isValid() || mComponent == nullptr || mParentItem == nullptr) {
+        mWaiting.clear();
+        return;
+    }
+    mMakingWaitingItems = true;
+    const auto waiting = mWaiting;
+    mWaiting.clear();
+    for (const auto& entry : waiting) {
+        int leaves = 0;
+        if (cSceneSafeHeader* header = entry.first.data())
+            InstantiateChild(header, leaves, entry.second);
+    }
+    mMakingWaitingItems = false;
 }
 
 void cTreeInstantiator::InstantiateChildren(cSceneSafeHeader* header, int& leaves, int depth)
@@ -148,6 +174,11 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int& leaves, 
         return;
     QQuickItem* item = mItems.value(header).data();
     const bool isNew = item == nullptr;
+    if (isNew && !mMakingWaitingItems && !header->visible()) {
+        // Hidden, so is everything under it: the whole subtree waits.
+        mWaiting.append({header, depth});
+        return;
+    }
     QQmlContext* context = qmlContext(this);
     if (isNew) {
         QObject* created = context != nullptr ? mComponent->beginCreate(context) : nullptr;
@@ -173,8 +204,13 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int& leaves, 
         mComponent->completeCreate();
     new cSceneHeaderIndicator(mOnTextureItem.data(), mPartialTextureItem.data(), mOffTextureItem.data(), header, depth,
                               mOrientation, mNodeType, mZoomController.data(), item);
-    if (isNew)
+    if (isNew) {
         mItems.insert(header, item);
+        // Folding moves the headers: those still waiting get their items first, hidden, so
+        // they come in as the others do.
+        if (header->hasChildren())
+            connect(header, &cSceneSafeHeader::foldedChanged, this, &cTreeInstantiator::MakeWaitingItems);
+    }
     if (header->hasChildren())
         InstantiateChildren(header, leaves, depth + 1);
     else

@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
 #include <QHash>
+#include <QPair>
 #include <QQmlComponent>
 #include <QPointer>
 #include <QQuickItem>
@@ -15,6 +16,10 @@
 // tree under its root, each with a state indicator. Items are kept by header across reloads, so a
 // reload over the same tree only renews the indicators; a new tree replaces them all. It stays
 // inert until every input is set.
+//
+// The items of headers under a folded group, which nobody sees yet and most of a tree's headers
+// are, are made on the event loop's next turn rather than with the shown ones, so the view shows
+// first; a fold or unfold before then makes them at once, before the headers move.
 class cTreeInstantiator : public QQuickItem
 {
     Q_OBJECT
@@ -59,8 +64,12 @@ public:
     QQuickItem* ItemOf(const cSceneSafeHeader* header) const { return mItems.value(header); }
     int ItemCount() const { return mItems.size(); }
 
+    // Whether headers under folded groups still wait for their items.
+    bool HasWaitingItems() const { return !mWaiting.isEmpty(); }
+
 public Q_SLOTS:
     void load();
+    void MakeWaitingItems();
 
 Q_SIGNALS:
     void rootNodeChanged();
@@ -91,4 +100,7 @@ private:
     // leaves its key behind until the next load sweeps it.
     QHash<const cSceneSafeHeader*, QPointer<QQuickItem>> mItems;
     QVector<const cSceneSafeHeader*> mRemovalCandidates;
+    // Hidden headers, with their depths, whose subtrees wait for their items.
+    QVector<QPair<QPointer<cSceneSafeHeader>, int>> mWaiting;
+    bool mMakingWaitingItems = false;
 };

@@ -177,6 +177,45 @@ TEST_F(LayerWidgetTest, RemovingTheStripsDeletesTheReceivers)
     EXPECT_EQ(mLayers[2]->GetReceiver(0), nullptr);
 }
 
+// Layers whose places wait for a maker: the shown one is made at its first show, the next ones
+// only when a block held over or dropped on it runs into them, as far as it runs, each whole.
+TEST_F(LayerWidgetTest, WaitingLayersAreMadeAtTheirFirstShowOrWhenABlockRunsIntoThem)
+{
+    auto* bank = new QWidget(mHost.get());
+    std::array<cLayerWidget*, 3> layers{};
+    std::array<int, 3> made{};
+    cLayerWidget* next = nullptr;
+    for (int layer = 2; layer >= 0; --layer) {
+        auto* widget = new cLayerWidget(next, bank);
+        widget->MakePlacesOnFirstNeed([widget, layer, &made] {
+            ++made[size_t(layer)];
+            for (UBYTE strip = 0; strip < 4; ++strip)
+                widget->AddStrip(strip, new cChannelStripDropReceiver(BANK_LEFT, UBYTE(layer), strip,
+                                                                      sChannelStripKey{}, 40, widget));
+        });
+        widget->hide();
+        layers[size_t(layer)] = widget;
+        next = widget;
+    }
+    layers[0]->show();
+    Show();
+    EXPECT_EQ(made, (std::array<int, 3>{1, 0, 0}));
+    ASSERT_EQ(layers[0]->GetReceiverCount(), 4);
+    EXPECT_TRUE(layers[0]->GetBankPlace(3)->isVisible()) << "shown with the layer, not a moment later";
+
+    // Held over slot 2 with three strips: B is made for the last one, C is not needed.
+    EXPECT_EQ(layers[0]->DoLayersHaveSpace(layers[0]->GetBankPlace(2), 3), LAYERS_WRAP_TO_NEXT_LAYER);
+    EXPECT_EQ(made, (std::array<int, 3>{1, 1, 0}));
+    EXPECT_TRUE(layers[1]->GetBankPlace(0)->IsHighlighted());
+
+    layers[0]->GetBankPlace(3)->DropAction(&BlockOfInputs(7));
+    EXPECT_EQ(made, (std::array<int, 3>{1, 1, 1})) << "each made once";
+    EXPECT_EQ(layers[2]->GetBankPlace(1)->GetStripKey(), Input(7));
+    EXPECT_EQ(mBanks->GetAssignedChannelStripKey(BANK_LEFT, 2, 1), Input(7));
+    layers[2]->show();
+    EXPECT_EQ(made[2], 1) << "a layer made before its show is not made again";
+}
+
 // The places sit in slot order between two spacers, left of the 200-unit margin; the layer shows
 // the keys it is given and the events of its own strips only.
 TEST_F(LayerWidgetTest, ALayerLaysOutItsPlacesAndShowsTheKeysItIsGiven)

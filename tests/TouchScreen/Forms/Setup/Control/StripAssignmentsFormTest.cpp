@@ -141,7 +141,8 @@ using StripAssignmentsFormTest = ControlSetupFormTest;
 
 
 // The VaroA's two banks, their places and names, and the input tabs of 32. Opened, the form holds
-// every source strip in its frame and every place of every layer, shown or not.
+// every source strip in its frame, shown or not, and the places of bank 1's layer A; every other
+// layer is made whole when first shown.
 TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsOf32)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
@@ -165,9 +166,9 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_TRUE(left->GetLayer(0)->isVisibleTo(left));
     EXPECT_FALSE(left->GetLayer(1)->isVisibleTo(left));
     EXPECT_EQ(left->GetLayer(0)->GetReceiverCount(), 12);
-    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * (12 + 8)) << "every layer's places";
+    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 12) << "only the shown layer's places";
     EXPECT_EQ(right->GetLayer(4)->GetNextLayer(), right->GetLayer(5));
-    EXPECT_EQ(right->GetLayer(5)->GetReceiverCount(), 8);
+    EXPECT_FALSE(right->GetLayer(5)->ArePlacesMade());
 
     const QList<cChannel*> inputs = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(inputs.size(), 128) << "the offline rack's mono inputs";
@@ -223,19 +224,20 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * (12 + 8));
 }
 
-// A layer not on display follows the assignments as they come, and shows them when it is shown.
+// A layer first shown after the form was made shows the assignments as they are then; one shown
+// before follows them as they come.
 TEST_F(StripAssignmentsFormTest, ALayerShownLateShowsTheAssignmentsMadeMeanwhile)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
     cLayerWidget* layerC = form->GetBankWidget(BANK_LEFT)->GetLayer(2);
-    ASSERT_NE(layerC->GetBankPlace(6), nullptr);
+    ASSERT_FALSE(layerC->ArePlacesMade());
     const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 2, 6);
     ASSERT_NE(before, Input(99));
     sBanks->PerformStripAssignTasks({tAssignment{BANK_LEFT, 2, 6, Input(99)}}, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(layerC->GetBankPlace(6)->GetStripKey(), Input(99)) << "while hidden";
 
     ShowLayer(form, 0, 2);
+    ASSERT_TRUE(layerC->ArePlacesMade());
     EXPECT_EQ(layerC->GetBankPlace(6)->GetStripKey(), Input(99));
     sBanks->PerformStripAssignTasks({tAssignment{BANK_LEFT, 2, 6, before}}, nullptr);
     QCoreApplication::processEvents();
