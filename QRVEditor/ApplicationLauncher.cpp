@@ -301,8 +301,10 @@ void cApplicationLauncher::ApplicationStarted(bool first)
     const QString marker = cFileLocations::BootedDirectory() + ".booted_successfully";
     QDir().mkpath(cFileLocations::BootedDirectory());
     QFile file(marker);
+    // A data folder that takes no file (a read-only disk) only loses the marker of a good start,
+    // which the program does without: a refusal, not a fault of the program.
     if (!file.open(QIODevice::ReadWrite))
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", marker.toLocal8Bit().constData());
+        DebugRefusalTrace(TRACE_HERE, "Could not open file %s", marker.toLocal8Bit().constData());
     file.close();
     qDebug() << "Booted";
     DebugDiagnosticTrace(TRACE_HERE, "System Started");

@@ -100,6 +100,7 @@ void SetTouchScreenWindowEnvironment(bool windowed)
     environment.externalAppSettingPath = cFileLocations::ExternalAppTypePath();
     environment.firmwareUpdateRequestPath = cFileLocations::FirmwareUpdateRequestFilePath();
     environment.eventLogFolder = cFileLocations::EventLogDirectory();
+    environment.userShowFolder = cFileLocations::UserShowDirectory();
     environment.applicationStartTime = gApplicationStartTime;
     cUserInterfaceDialog::SetEnvironment(environment);
 }

@@ -265,8 +265,10 @@ bool cArchiveManager::Archive(const QStringList& inputFilePaths, qint64 totalByt
         if (output.open(QIODevice::WriteOnly))
             writer = OpenWriter(output, type);
         else
-            DebugErrTrace(TRACE_HERE, "Could not open archive file %s: %s", qPrintable(outputFile),
-                          qPrintable(output.errorString()));
+            // The disk refused the file (a read-only or full folder, a drive taken out): no fault of
+            // the program, and every caller tells the person that nothing was written.
+            DebugRefusalTrace(TRACE_HERE, "Could not open archive file %s: %s", qPrintable(outputFile),
+                              qPrintable(output.errorString()));
         succeeded = writer != nullptr;
     }
     if (listener != nullptr)

@@ -129,19 +129,21 @@ bool cFileEventLogger::OpenCurrentFileForWriting(bool afterRotation)
     if (mFile->isOpen())
         mFile->close();
     if (!mLogDirectory.exists() && !mLogDirectory.mkpath(".")) {
+        // The person is told of it (WriteFailed): a refusal of the disk, not a fault of the program.
         if (WriteFailed(QString("its folder %1 cannot be made").arg(mLogDirectory.absolutePath())))
-            DebugErrTrace(TRACE_HERE, "Failed to make the event log folder %s", qPrintable(mLogDirectory.absolutePath()));
+            DebugRefusalTrace(TRACE_HERE, "Failed to make the event log folder %s", qPrintable(mLogDirectory.absolutePath()));
         return false;
     }
     // Unbuffered: a flush writes its lines in a few large writes of its own buffer.
     if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Unbuffered)) {
         // Said once until a write works again: the trace is itself an event, and a trace at every
-        // flush of a file that cannot be opened would feed the log without end.
+        // flush of a file that cannot be opened would feed the log without end. The person is
+        // told of it, so it is logged as a refusal, not a fault of the program.
         if (WriteFailed(mFile->errorString())) {
             if (afterRotation)
-                DebugErrTrace(TRACE_HERE, "Failed to open log file");
+                DebugRefusalTrace(TRACE_HERE, "Failed to open log file");
             else
-                DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
+                DebugRefusalTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
                               qPrintable(mFile->fileName()));
         }
         return false;

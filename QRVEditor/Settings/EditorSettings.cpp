@@ -18,7 +18,10 @@ bool Flush(QSettings& settings)
 {
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        DebugErrTrace(TRACE_HERE, "The settings could not be written to %s", settings.fileName().toLocal8Bit().constData());
+        // The settings stay in force for this session and the writer learns of it: a folder that
+        // refuses the file is no fault of the program.
+        DebugRefusalTrace(TRACE_HERE, "The settings could not be written to %s",
+                          settings.fileName().toLocal8Bit().constData());
         return false;
     }
     return true;

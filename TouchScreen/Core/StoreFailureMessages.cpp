@@ -8,6 +8,8 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
+#include <QDir>
+
 namespace {
 
 // The show file manager's answers, as its clients receive them.
@@ -17,22 +19,45 @@ enum : UBYTE {
     REQUEST_LOCATION_REFUSED = 3,
     REQUEST_BUSY = 4,
 };
-enum : UBYTE { STORE_FAILED = 1 };
 enum : UBYTE { COPY_NAME_EXISTS = 1, COPY_FAILED = 2, COPY_NO_SUCH_SHOW = 3 };
 
 // "The show" with its name where it is known.
-QString TheShow(const QString& show)
+QString TheShow(const sShowKey& show)
 {
-    if (show.isEmpty())
+    if (!show.IsValid() || show.mName.isEmpty())
         return cStoreFailureMessages::tr("The show");
-    return cStoreFailureMessages::tr("The show \"%1\"").arg(show);
+    return cStoreFailureMessages::tr("The show \"%1\"").arg(show.mName);
+}
+
+// Where a show goes, as the person knows the place.
+QString Place(eShowLocation location, const QString& showFolder)
+{
+    if (location == SHOW_LOCATION_USB)
+        return cStoreFailureMessages::tr("the USB drive");
+    if (showFolder.isEmpty())
+        return cStoreFailureMessages::tr("the show folder");
+    return cStoreFailureMessages::tr("the show folder %1").arg(QDir::toNativeSeparators(showFolder));
+}
+
+// What the person can do about a place that took no file.
+QString WhatToDo(eShowLocation location, const QString& action)
+{
+    if (location == SHOW_LOCATION_USB)
+        return cStoreFailureMessages::tr("Check that the USB drive is plugged in, is not write-protected and has "
+                                         "room, then %1 again.")
+            .arg(action);
+    return cStoreFailureMessages::tr("Check that the folder can be written (it is not on a read-only disk) and has "
+                                     "room, then %1 again.")
+        .arg(action);
 }
 
 } // namespace
 
-cStoreFailureMessages::cStoreFailureMessages(cUserInterfaceDialogBase& window, QObject* parent)
+cStoreFailureMessages::cStoreFailureMessages(cUserInterfaceDialogBase& window, const QString& showFolder,
+                                             QObject* parent)
     : QObject(parent)
     , mWindow(window)
+    , mShowFolder(showFolder)
 {
 }
 
@@ -95,21 +120,23 @@ QString cStoreFailureMessages::SceneNotStoredText(UWORD scene, bool unanswered)
     return tr("Scene %1 was not stored: %2\nThe scene keeps what it held before.").arg(unsigned(scene) + 1).arg(why);
 }
 
-QString cStoreFailureMessages::ShowRequestRefusedText(const QString& show, UBYTE result)
+QString cStoreFailureMessages::ShowRequestRefusedText(const sShowKey& show, UBYTE result, const QString& showFolder)
 {
     QString why;
     switch (result) {
     case REQUEST_NAME_EXISTS:
-        why = tr("a show of that name is already there.");
+        why = tr("a show of that name is already there.\nChoose another name, or overwrite that show.");
         break;
     case REQUEST_VERSION_FILE_FAILED:
-        why = tr("its files could not be written to the data folder.");
+        why = tr("its files could not be written to the program's temporary folder.\nCheck that the disk has "
+                 "room, then store the show again.");
         break;
     case REQUEST_LOCATION_REFUSED:
-        why = tr("that place cannot take a show now (is the USB drive plugged in?).");
+        why = tr("%1 cannot take a show now.\n%2")
+                  .arg(Place(show.mLocation, showFolder), WhatToDo(show.mLocation, tr("store the show")));
         break;
     case REQUEST_BUSY:
-        why = tr("another show is being stored or recalled.");
+        why = tr("another show is being stored or recalled.\nWait until it is done, then store the show again.");
         break;
     default:
         why = tr("the show file manager refused it (answer %1).").arg(unsigned(result));
@@ -118,20 +145,22 @@ QString cStoreFailureMessages::ShowRequestRefusedText(const QString& show, UBYTE
     return tr("%1 was not saved: %2").arg(TheShow(show), why);
 }
 
-QString cStoreFailureMessages::ShowNotStoredText(const QString& show, UBYTE)
+QString cStoreFailureMessages::ShowNotStoredText(const sShowKey& show, UBYTE, const QString& showFolder)
 {
-    return tr("%1 was not saved: the show file could not be written.").arg(TheShow(show));
+    return tr("%1 was not saved: its file could not be written to %2.\n%3")
+        .arg(TheShow(show), Place(show.mLocation, showFolder), WhatToDo(show.mLocation, tr("store the show")));
 }
 
-QString cStoreFailureMessages::ShowNotCopiedText(const QString& show, UBYTE result)
+QString cStoreFailureMessages::ShowNotCopiedText(const sShowKey& show, UBYTE result, const QString& showFolder)
 {
+    const eShowLocation to = show.mLocation == SHOW_LOCATION_USB ? SHOW_LOCATION_USER : SHOW_LOCATION_USB;
     QString why;
     switch (result) {
     case COPY_NAME_EXISTS:
-        why = tr("a show of that name is already where it was to go.");
+        why = tr("a show of that name is already on %1.").arg(Place(to, showFolder));
         break;
     case COPY_FAILED:
-        why = tr("the file could not be copied (is the USB drive plugged in?).");
+        why = tr("the file could not be copied to %1.\n%2").arg(Place(to, showFolder), WhatToDo(to, tr("copy the show")));
         break;
     case COPY_NO_SUCH_SHOW:
         why = tr("the show is no longer there.");
@@ -162,39 +191,28 @@ void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)
 
 void cStoreFailureMessages::ShowRequestAnswered(UBYTE result)
 {
-    // A name already taken is the one refusal the store's asker tells itself.
-    if (result == REQUEST_NAME_EXISTS && mShows && mShows->IsLastStoreFailureToldByAsker())
-        return;
-    if (result != 0) {
-        const QString show = ShownName(&cShowManagerClient::GetShowLastSentToStore);
-        Show(tr("Show Not Saved"), ShowRequestRefusedText(show, result));
-    }
+    if (result != 0)
+        Show(tr("Show Not Saved"),
+             ShowRequestRefusedText(ShownKey(&cShowManagerClient::GetShowLastSentToStore), result, mShowFolder));
 }
 
 void cStoreFailureMessages::ShowStoreEnded(UBYTE result)
 {
-    if (result == STORE_FAILED && mShows && mShows->IsLastStoreFailureToldByAsker())
-        return;
-    if (result != 0) {
-        const QString show = ShownName(&cShowManagerClient::GetShowLastSentToStore);
-        Show(tr("Show Not Saved"), ShowNotStoredText(show, result));
-    }
+    if (result != 0)
+        Show(tr("Show Not Saved"),
+             ShowNotStoredText(ShownKey(&cShowManagerClient::GetShowLastSentToStore), result, mShowFolder));
 }
 
 void cStoreFailureMessages::ShowCopyAnswered(UBYTE result)
 {
-    const bool known = result >= COPY_NAME_EXISTS && result <= COPY_NO_SUCH_SHOW;
-    if (known && mShows && mShows->IsLastCopyFailureToldByAsker())
-        return;
-    if (result != 0) {
-        const QString show = ShownName(&cShowManagerClient::GetShowLastSentToCopy);
-        Show(tr("Show Not Copied"), ShowNotCopiedText(show, result));
-    }
+    if (result != 0)
+        Show(tr("Show Not Copied"),
+             ShowNotCopiedText(ShownKey(&cShowManagerClient::GetShowLastSentToCopy), result, mShowFolder));
 }
 
-QString cStoreFailureMessages::ShownName(QString (cShowManagerClient::*name)() const) const
+sShowKey cStoreFailureMessages::ShownKey(sShowKey (cShowManagerClient::*key)() const) const
 {
-    return mShows ? (mShows.data()->*name)() : QString();
+    return mShows ? (mShows.data()->*key)() : sShowKey();
 }
 
 void cStoreFailureMessages::Show(const QString& title, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Shows/ShowKey.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 
 #include <QObject>
@@ -18,14 +19,18 @@ class cUserInterfaceDialogBase;
 // store or the event log's writing did not happen, and why, in a message on the window's global
 // layer that stays until it is answered: a store the program could not carry out must never look
 // done. It follows the UI manager holder's scene, show and library clients and the event logger,
-// whose reports arrive from the syscall and logger threads and are shown on the GUI thread. A
-// show's asker that tells its own failures (the show manager's popups) is left to tell them.
+// whose reports arrive from the syscall and logger threads and are shown on the GUI thread. It is
+// the one that tells a show's failed store or copy, whoever asked for it: the show manager shows
+// none of its own.
 class cStoreFailureMessages : public QObject, public cLayeredParent
 {
     Q_OBJECT
 
 public:
-    explicit cStoreFailureMessages(cUserInterfaceDialogBase& window, QObject* parent = nullptr);
+    // The show folder is the console's folder of the user's shows, as the person's messages name
+    // it (empty: they say "the show folder").
+    explicit cStoreFailureMessages(cUserInterfaceDialogBase& window, const QString& showFolder = QString(),
+                                   QObject* parent = nullptr);
     ~cStoreFailureMessages() override;
 
     // Follows these clients (the holder's of this pass) instead of any before; any may be null.
@@ -38,11 +43,13 @@ public:
 
     static QString SceneNotStoredText(UWORD scene, bool unanswered);
     // The answer to the request (eShowArchiveRequestResult) or the store's end
-    // (eShowArchiveCompleteResult), both non-zero, for the show of that name (empty: unknown).
-    static QString ShowRequestRefusedText(const QString& show, UBYTE result);
-    static QString ShowNotStoredText(const QString& show, UBYTE result);
-    // The answer to a copy (eShowCopyResult), non-zero.
-    static QString ShowNotCopiedText(const QString& show, UBYTE result);
+    // (eShowArchiveCompleteResult), both non-zero, for that show (an empty name: unknown), with
+    // the folder it was to go to when it is the console's and what the person can do.
+    static QString ShowRequestRefusedText(const sShowKey& show, UBYTE result, const QString& showFolder);
+    static QString ShowNotStoredText(const sShowKey& show, UBYTE result, const QString& showFolder);
+    // The answer to a copy (eShowCopyResult), non-zero, of that show (a drive's show is copied to
+    // the console, any other to the drive).
+    static QString ShowNotCopiedText(const sShowKey& show, UBYTE result, const QString& showFolder);
     // A preset (library) of that name and eLibraryType whose file could not be written.
     static QString PresetNotStoredText(const QString& name, int type);
 
@@ -63,9 +70,10 @@ private Q_SLOTS:
 private:
     void Show(const QString& title, const QString& text);
     // The show a result is about, as the client last sent it.
-    QString ShownName(QString (cShowManagerClient::*name)() const) const;
+    sShowKey ShownKey(sShowKey (cShowManagerClient::*key)() const) const;
 
     cUserInterfaceDialogBase& mWindow;
+    const QString mShowFolder;
     QPointer<cSceneManagerIntermediateClient> mScenes;
     QPointer<cShowManagerClient> mShows;
     QPointer<cLibraryManagerClient> mLibraries;

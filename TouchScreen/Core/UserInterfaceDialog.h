@@ -67,6 +67,8 @@ public:
         // Where the update test after a surface failure leaves the kernel log (with a trailing
         // separator), and the program that prints that log.
         QString eventLogFolder;
+        // The console's folder of the user's shows, named in the messages of a failed show store.
+        QString userShowFolder;
         QString kernelLogProgram = QStringLiteral("dmesg");
     };
     static void SetEnvironment(sEnvironment environment);

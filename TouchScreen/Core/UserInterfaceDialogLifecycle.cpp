@@ -132,7 +132,7 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
     if (!mStoreFailureMessages)
-        mStoreFailureMessages = std::make_unique<cStoreFailureMessages>(*this);
+        mStoreFailureMessages = std::make_unique<cStoreFailureMessages>(*this, GetEnvironment().userShowFolder);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     mStoreFailureMessages->Follow(holder->GetSceneManagerIntermediateClient(), holder->GetShowManagerClient(),
                                   holder->GetLibraryManagerClient());

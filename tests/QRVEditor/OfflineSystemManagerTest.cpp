@@ -209,7 +209,9 @@ TEST_F(OfflineSystemManagerTest, ASettingsWriteThatFailsIsReported)
     ASSERT_TRUE(QDir().mkpath(QSettings().fileName()));
     cRecordingEventLogger logger;
     EXPECT_FALSE(EditorSettings::Write("Setup/ShowInitialSetup", false));
-    EXPECT_TRUE(logger.HasError("The settings could not be written"));
+    // The folder's refusal is no fault of the program: an event, not an internal error.
+    EXPECT_EQ(logger.CountEntries(cRecordingEventLogger::eLevel::Event, "The settings could not be written"), 1);
+    EXPECT_FALSE(logger.HasError("The settings could not be written"));
 }
 
 // A change the settings file does not take is told to the page and acted on nowhere: no restart

@@ -406,26 +406,27 @@ QString cChannel::GetChannelNumberString() const
     return QString::number(strip + 1);
 }
 
+// A mix that a smaller mixer configuration leaves out of use (the FX sends taken away) has no
+// type, and every name of its type is empty: asked of the type names, each caller's question
+// would log an error that Home then reports as an internal one.
 QString cChannel::GetChannelTypeName() const
 {
-    return ChannelStripTypeName(mKey.mChannelStripType, mStereo);
+    return IsValid() ? ChannelStripTypeName(mKey.mChannelStripType, mStereo) : QString();
 }
 
 QString cChannel::GetChannelTypeShortName() const
 {
-    return ChannelStripTypeShortName(mKey.mChannelStripType, mStereo);
+    return IsValid() ? ChannelStripTypeShortName(mKey.mChannelStripType, mStereo) : QString();
 }
 
 QString cChannel::GetReallyShortChannelTypeName() const
 {
-    return ChannelStripTypeReallyShortName(mKey.mChannelStripType, mStereo);
+    return IsValid() ? ChannelStripTypeReallyShortName(mKey.mChannelStripType, mStereo) : QString();
 }
 
 QString cChannel::ShortName() const
 {
-    // A mix that a smaller mixer configuration leaves out of use has no type to name; asking the
-    // type names would log an error for every such mix, which the home screen then reports.
-    QString type = IsValid() ? GetChannelTypeShortName() : QString();
+    QString type = GetChannelTypeShortName();
     if (IsPAFL())
         return type;
     type.remove(QLatin1Char(' '));
@@ -435,8 +436,7 @@ QString cChannel::ShortName() const
 QString cChannel::reallyShortName() const
 {
     const eChannelStripType type = mKey.mChannelStripType;
-    // As ShortName: a channel out of use has no type name, and that is no error.
-    const QString name = IsValid() ? GetReallyShortChannelTypeName() : QString();
+    const QString name = GetReallyShortChannelTypeName();
     if (type == CST_MAIN || type == CST_MONO_WEDGE || type == CST_STEREO_IEM)
         return name;
     if (mLeftHand)

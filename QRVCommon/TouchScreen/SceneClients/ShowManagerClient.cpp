@@ -70,11 +70,9 @@ cShowManagerClient::~cShowManagerClient()
     Unregister();
 }
 
-void cShowManagerClient::CreateShow(sShowKey key, bool askerTellsFailure)
+void cShowManagerClient::CreateShow(sShowKey key)
 {
-    sTransmitTask task(SMC_TASK_ADD, key, false, false);
-    task.mAskerTellsFailure = askerTellsFailure;
-    Queue(task);
+    Queue(sTransmitTask(SMC_TASK_ADD, key, false, false));
 }
 
 void cShowManagerClient::RecallShow(sShowKey key, bool legacy, bool partial)
@@ -92,11 +90,9 @@ void cShowManagerClient::RenameShow(sShowKey key, QString newName)
     Queue(sTransmitTask(key, newName));
 }
 
-void cShowManagerClient::CopyShow(sShowKey key, bool askerTellsFailure)
+void cShowManagerClient::CopyShow(sShowKey key)
 {
-    sTransmitTask task(SMC_TASK_COPY, key, false, false);
-    task.mAskerTellsFailure = askerTellsFailure;
-    Queue(task);
+    Queue(sTransmitTask(SMC_TASK_COPY, key, false, false));
 }
 
 void cShowManagerClient::Queue(const sTransmitTask& task)
@@ -132,37 +128,22 @@ void cShowManagerClient::ActionTick()
 
 void cShowManagerClient::NoteSent(const sTransmitTask& task)
 {
-    if (task.mTask == SMC_TASK_ADD) {
-        mShowLastSentToStore = task.mKey.mName;
-        mLastStoreFailureToldByAsker = task.mAskerTellsFailure;
-    } else if (task.mTask == SMC_TASK_COPY) {
-        mShowLastSentToCopy = task.mKey.mName;
-        mLastCopyFailureToldByAsker = task.mAskerTellsFailure;
-    }
+    if (task.mTask == SMC_TASK_ADD)
+        mShowLastSentToStore = task.mKey;
+    else if (task.mTask == SMC_TASK_COPY)
+        mShowLastSentToCopy = task.mKey;
 }
 
-QString cShowManagerClient::GetShowLastSentToStore() const
+sShowKey cShowManagerClient::GetShowLastSentToStore() const
 {
     std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
     return mShowLastSentToStore;
 }
 
-QString cShowManagerClient::GetShowLastSentToCopy() const
+sShowKey cShowManagerClient::GetShowLastSentToCopy() const
 {
     std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
     return mShowLastSentToCopy;
-}
-
-bool cShowManagerClient::IsLastStoreFailureToldByAsker() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
-    return mLastStoreFailureToldByAsker;
-}
-
-bool cShowManagerClient::IsLastCopyFailureToldByAsker() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
-    return mLastCopyFailureToldByAsker;
 }
 
 bool cShowManagerClient::BuildRequest(const sTransmitTask& task, cKVNetMessage& message)

@@ -60,8 +60,6 @@ public:
         QString mNewName;
         bool mLegacy = false;
         bool mPartial = false;
-        // The asker tells a person of the store's or the copy's failure itself.
-        bool mAskerTellsFailure = false;
     };
 
     // Links the manager of the surface with that host name and starts looking it up; the flag
@@ -70,13 +68,12 @@ public:
                                 const QString& partialRecallFilePath = QString());
     ~cShowManagerClient() override;
 
-    // Each queues one request for the next tick. The asker of a store or a copy that tells a
-    // person of its failure itself says so, and the window's failure messages leave that to it.
-    void CreateShow(sShowKey key, bool askerTellsFailure = false);
+    // Each queues one request for the next tick.
+    void CreateShow(sShowKey key);
     void RecallShow(sShowKey key, bool legacy, bool partial);
     void DeleteShow(sShowKey key);
     void RenameShow(sShowKey key, QString newName);
-    void CopyShow(sShowKey key, bool askerTellsFailure = false);
+    void CopyShow(sShowKey key);
 
     // Each sends one request at once, from the calling thread; nothing, traced, before the
     // manager is found.
@@ -94,13 +91,10 @@ public:
     const QList<sShowKey>* GetShowsList(eShowLocation location) const;
     // The name of the show last recalled; read on the syscall thread or after ShowRecalled.
     QString GetLastShowRecalled() const;
-    // The name of the show last sent to be stored, and to be copied (empty before the first), so
-    // that what reports their results can name it.
-    QString GetShowLastSentToStore() const;
-    QString GetShowLastSentToCopy() const;
-    // Whether the asker of the store, and of the copy, last sent tells their failure itself.
-    bool IsLastStoreFailureToldByAsker() const;
-    bool IsLastCopyFailureToldByAsker() const;
+    // The show last sent to be stored, and to be copied (an empty key before the first), so that
+    // what reports their results can name the show and where it was to go.
+    sShowKey GetShowLastSentToStore() const;
+    sShowKey GetShowLastSentToCopy() const;
 
     bool IsPartialRecallOn() const { return mPartialRecallOn; }
     // Stores the flag and rewrites its file at once.
@@ -154,10 +148,8 @@ private:
     mutable std::recursive_mutex mTaskMutex;
     std::atomic<bool> mTasksPending{false};
     QList<sTransmitTask> mTransmitTasks;
-    QString mShowLastSentToStore;
-    QString mShowLastSentToCopy;
-    bool mLastStoreFailureToldByAsker = false;
-    bool mLastCopyFailureToldByAsker = false;
+    sShowKey mShowLastSentToStore;
+    sShowKey mShowLastSentToCopy;
     QString mPartialRecallFilePath;
     bool mPartialRecallOn = false;
 };

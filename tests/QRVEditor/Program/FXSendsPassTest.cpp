@@ -48,6 +48,25 @@ protected:
     }
 };
 
+// Taking the FX sends away leaves their mixes out of use: nothing asks a name of a mix of no
+// type, so no internal error is logged and Home raises no warning.
+TEST_F(FXSendsPassTest, RemovingTheFXSendsLogsNoInternalError)
+{
+    const int result = Run({[&] {
+        if (cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration().mNumberOfMonoFXSends != 2)
+            ApplyMonoFXSends(2);
+        const size_t first = mLog.EntryCount();
+        ApplyMonoFXSends(0);
+        QTest::qWait(500);
+        EXPECT_EQ(mLog.CountErrorsSince(first, "Unhandled Channel Type"), 0);
+        const std::vector<cRecordingEventLogger::sEntry> entries = mLog.Entries();
+        // An error logged here would raise the warning on Home.
+        for (size_t index = first; index < entries.size(); ++index)
+            EXPECT_NE(entries[index].mLevel, cRecordingEventLogger::eLevel::Error) << entries[index].mText;
+    }});
+    EXPECT_EQ(result, 0);
+}
+
 // With two mono FX sends, a unit past them is told it has no send of its own and which units the
 // sends feed, not that the mixer has none; a unit with its send shows its strip and no note; and a
 // mixer without sends is told so. The rack's report of each new layout, which its messaging thread

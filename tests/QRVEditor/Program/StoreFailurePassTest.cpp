@@ -36,6 +36,11 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -44,6 +49,41 @@
 // and why, and nothing shows the scene or the preset as stored.
 
 namespace {
+
+// A folder in which nothing new can be made, whoever runs the program (root too), as on a
+// read-only disk; as it was again at the end.
+class cImmutableFolder
+{
+public:
+    explicit cImmutableFolder(const QString& folder)
+        : mFolder(folder)
+    {
+        mSet = SetFlag(true);
+    }
+    ~cImmutableFolder()
+    {
+        if (mSet)
+            SetFlag(false);
+    }
+    bool IsSet() const { return mSet; }
+
+private:
+    bool SetFlag(bool on) const
+    {
+        const int descriptor = ::open(QFile::encodeName(mFolder).constData(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(descriptor);
+        return done;
+    }
+
+    QString mFolder;
+    bool mSet = false;
+};
 
 class StoreFailurePassTest : public LauncherPassTest
 {
@@ -131,8 +171,13 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
             return pathRow >= 0;
         },
         5000));
-    // Its row holds the whole of it, shown on one line as far as the row reaches.
-    EXPECT_TRUE(list->GetItemDescriptionAtIndex(pathRow).endsWith(pathError));
+    // Its row holds the whole of it.
+    const QString description = list->GetItemDescriptionAtIndex(pathRow);
+    const auto columns = cEventLogListItem::Columns(QRect(0, 0, list->width(), list->GetItemHeight()));
+    const auto wrapped = cEventLogListItem::WrapToColumn(list->font(), description, columns.mText.size());
+    EXPECT_GT(wrapped.mLines.size(), 1) << "a path this long does not fit one line";
+    EXPECT_EQ(wrapped.mLines.join(QString()), description);
+    EXPECT_LE(wrapped.mLines.size() * QFontMetrics(wrapped.mFont).lineSpacing(), columns.mText.height());
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     window->grab().save(QStringLiteral(PICTURES_DIR "/store-failure-history.png"));
 }
@@ -191,8 +236,9 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
 
             shows->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString()));
             ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Saved"; }));
-            EXPECT_EQ(Shown()->Text(),
-                      "The show \"Gig\" was not saved: its files could not be written to the data folder.");
+            EXPECT_EQ(Shown()->Text(), "The show \"Gig\" was not saved: its files could not be written to the "
+                                       "program's temporary folder.\nCheck that the disk has room, then store the "
+                                       "show again.");
             window->grab().save(QStringLiteral(PICTURES_DIR "/show-not-saved.png"));
             EXPECT_FALSE(QFile::exists(cFileLocations::UserShowDirectory() + "Gig.tar.gz"));
             Shown()->ReportPositiveAction();
@@ -203,9 +249,9 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
             ASSERT_FALSE(cApplication::Get()->GetUSBHotPlugFileManager()->IsUSBPresent());
             shows->CopyShow(userShows.at(0));
             ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Copied"; }));
-            EXPECT_EQ(Shown()->Text(),
-                      "The show \"Festival\" was not copied: "
-                      "the file could not be copied (is the USB drive plugged in?).");
+            EXPECT_EQ(Shown()->Text(), "The show \"Festival\" was not copied: the file could not be copied to the USB "
+                                       "drive.\nCheck that the USB drive is plugged in, is not write-protected and "
+                                       "has room, then copy the show again.");
             EXPECT_FALSE(QFileInfo::exists(cFileLocations::USBDriveDirectory())) << "the drive's folder never made";
             Shown()->ReportPositiveAction();
 
@@ -228,8 +274,9 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
 }
 
 // A scene and a show stored through the Show Manager, as a person stores them, into folders that
-// cannot be written: each failure is told once, with its reason, and none of them is logged as
-// an internal error of the program (the History would list it and raise the warning).
+// refuse their files (the show folder takes no new file, as a read-only disk): each failure is
+// told once, in the window's box that names the folder and what to do, and none of them is
+// logged as an internal error of the program (the History would list it and raise the warning).
 TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
 {
     const int result = Run({
@@ -250,7 +297,11 @@ TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
             if (QFileInfo(showTree).isFile())
                 ASSERT_TRUE(QFile::remove(showTree));
             ASSERT_TRUE(QDir().mkpath(showTree));
-            ASSERT_TRUE(MakeUnwritable(QDir::cleanPath(cFileLocations::UserShowDirectory())));
+            const QString showFolder = QDir::cleanPath(cFileLocations::UserShowDirectory());
+            ASSERT_TRUE(QDir().mkpath(showFolder));
+            const cImmutableFolder refusing(showFolder);
+            if (!refusing.IsSet())
+                GTEST_SKIP() << "this file system keeps no immutable folders";
             const size_t firstEntry = mLog.EntryCount();
 
             scenes->SceneStoreAll(0);
@@ -270,29 +321,31 @@ TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
             ASSERT_TRUE(Within(5000, [&] { return form->GetArchiveKeyboard() != nullptr && form->GetArchiveKeyboard()->IsOpen(); }));
             form->GetArchiveKeyboard()->SetText(QStringLiteral("Gig"));
             Touch(form->GetArchiveKeyboard()->ActionButtons().at(0));
-            // The show manager tells its own store's failure; the window leaves it to the form.
-            ASSERT_TRUE(Within(20000, [&] {
-                return form->DisplayedPopup() != nullptr && form->DisplayedPopup()->Title() == "Error Storing";
-            })) << "shown: " << (form->DisplayedPopup() != nullptr ? qPrintable(form->DisplayedPopup()->Title()) : "none")
-                << ", window: " << (Shown() != nullptr ? qPrintable(Shown()->Title() + " / " + Shown()->Text()) : "none");
-            EXPECT_EQ(form->DisplayedPopup()->Text(), "Error storing show");
+            ASSERT_TRUE(Within(20000, [&] { return Shown() != nullptr && Shown()->isVisible() && Shown()->Title() == "Show Not Saved"; }))
+                << "shown: " << (form->DisplayedPopup() != nullptr ? qPrintable(form->DisplayedPopup()->Title()) : "none");
+            EXPECT_EQ(Shown()->Text(), "The show \"Gig\" was not saved: its file could not be written to the show folder " +
+                                           QDir::toNativeSeparators(cFileLocations::UserShowDirectory()) +
+                                           ".\nCheck that the folder can be written (it is not on a read-only disk) "
+                                           "and has room, then store the show again.");
             Within(1000, [] { return false; });
-            // The scene's message, answered, may linger hidden until the loop gets to it.
-            const auto windowTells = [] { return Shown() != nullptr && Shown()->isVisible(); };
-            EXPECT_FALSE(windowTells()) << "told twice: " << qPrintable(Shown()->Title() + " / " + Shown()->Text());
+            EXPECT_EQ(form->DisplayedPopup(), nullptr) << "told twice: " << qPrintable(form->DisplayedPopup()->Title());
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
             window->grab().save(QStringLiteral(PICTURES_DIR "/show-not-saved-from-the-show-manager.png"));
-            form->DisplayedPopup()->ReportPositiveAction();
+            Shown()->ReportPositiveAction();
             Within(500, [] { return false; });
-            EXPECT_EQ(form->DisplayedPopup(), nullptr);
-            EXPECT_FALSE(windowTells()) << "none takes its place";
             for (cPopupMessage* popup : window->findChildren<cPopupMessage*>())
                 EXPECT_FALSE(popup->isVisible()) << qPrintable(popup->Title() + " / " + popup->Text());
             EXPECT_FALSE(QFileInfo(cFileLocations::UserShowDirectory() + "Gig.tar.gz").isFile());
 
+            // The folder's refusal is kept as an event of the log, with its reason.
+            bool refusalKept = false;
             const std::vector<cRecordingEventLogger::sEntry> entries = mLog.Entries();
-            for (size_t index = firstEntry; index < entries.size(); ++index)
+            for (size_t index = firstEntry; index < entries.size(); ++index) {
                 EXPECT_NE(entries[index].mLevel, cRecordingEventLogger::eLevel::Error) << entries[index].mText;
+                refusalKept = refusalKept || (entries[index].mLevel == cRecordingEventLogger::eLevel::Event &&
+                                              entries[index].mText.find("Could not open archive file") != std::string::npos);
+            }
+            EXPECT_TRUE(refusalKept);
         },
     });
     EXPECT_EQ(result, 0);

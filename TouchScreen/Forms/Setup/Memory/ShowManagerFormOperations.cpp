@@ -58,12 +58,8 @@ const sPopupDetail kPopups[] = {
      false},
     {"CopyMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Copy"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Copying show - do not remove USB"), POPUP_ICON_WARNING, BUTTONS_NONE, false},
-    {"CopyErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Copying"),
-     QT_TRANSLATE_NOOP("cShowManagerForm", "Error copying show"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"ArchivingShowMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Storing Show"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Please wait..."), POPUP_ICON_INFORMATION, BUTTONS_NONE, true},
-    {"ArchiveShowErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Storing"),
-     QT_TRANSLATE_NOOP("cShowManagerForm", "Error storing show"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"RestoringShowMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Recalling Show"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Please wait..."), POPUP_ICON_INFORMATION, BUTTONS_NONE, true},
     {"ExtractFailedErrorMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error Recalling"),
@@ -310,39 +306,26 @@ void cShowManagerForm::StoreShow(const sShowKey& key)
     ShowProgressPopup(POPUP_STORING);
     mArchiveRequested = true;
     if (mClient != nullptr)
-        mClient->CreateShow(key, true);
+        mClient->CreateShow(key);
 }
 
 void cShowManagerForm::ArchiveRequestResponse(UBYTE Result)
 {
-    switch (Result) {
-    case 0:
+    if (Result == 0)
         return;
-    case 1:
-        ClosePopup(POPUP_STORING);
-        // A refusal of another's store is the window's to tell (cStoreFailureMessages).
-        if (std::exchange(mArchiveRequested, false))
-            ShowPopup(POPUP_STORE_FAILED);
-        return;
-    case 2:
-    case 3:
-        // The window tells these, with their reason.
-        mArchiveRequested = false;
-        ClosePopup(POPUP_STORING);
-        return;
-    default:
-        mArchiveRequested = false;
-        ClosePopup(POPUP_STORING);
+    // Every refused store is told once by the window, with its reason and what to do
+    // (cStoreFailureMessages): a box of this form as well would tell the one failure twice, and
+    // without the reason.
+    mArchiveRequested = false;
+    ClosePopup(POPUP_STORING);
+    if (Result > 3)
         DebugErrTrace(TRACE_HERE, "Unknown show store answer: %d", int(Result));
-        return;
-    }
 }
 
 void cShowManagerForm::ArchiveComplete(UBYTE Result)
 {
     ClosePopup(POPUP_STORING);
-    const bool requested = mArchiveRequested;
-    mArchiveRequested = false;
+    const bool requested = std::exchange(mArchiveRequested, false);
     if (Result > 1) {
         DebugErrTrace(TRACE_HERE, "Unknown show store result: %d", int(Result));
         return;
@@ -352,7 +335,9 @@ void cShowManagerForm::ArchiveComplete(UBYTE Result)
         DebugTrace(TRACE_HERE, "Show store result %d for a store this form did not ask for", int(Result));
         return;
     }
-    ShowPopup(Result == 0 ? POPUP_STORED : POPUP_STORE_FAILED);
+    // A failed store is the window's to tell, with its reason.
+    if (Result == 0)
+        ShowPopup(POPUP_STORED);
 }
 
 // Overwrite
@@ -502,26 +487,22 @@ void cShowManagerForm::PerformCopy()
     ShowPopup(POPUP_COPYING);
     mCopyRequested = true;
     if (mClient != nullptr)
-        mClient->CopyShow(mCopySourceShowKey, true);
+        mClient->CopyShow(mCopySourceShowKey);
 }
 
 void cShowManagerForm::CopyComplete(UBYTE Result)
 {
     ClosePopup(POPUP_COPYING);
-    const bool requested = mCopyRequested;
-    mCopyRequested = false;
+    const bool requested = std::exchange(mCopyRequested, false);
     if (Result == 0)
         return;
     if (!requested) {
         DebugTrace(TRACE_HERE, "Show copy answer %d for a copy this form did not ask for", int(Result));
         return;
     }
-    if (Result > 3) {
-        // The window tells it, with the answer.
+    if (Result > 3)
         DebugErrTrace(TRACE_HERE, "Show copy answer %d is not a known answer", int(Result));
-        return;
-    }
-    ShowPopup(POPUP_COPY_FAILED);
+    // A refused copy is told by the window, with its reason (cStoreFailureMessages).
 }
 
 // Delete

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cstring>
@@ -97,21 +99,74 @@ QFont cEventLogListItem::FittedFont(const QFont& font, const QString& text, int 
     return fitted;
 }
 
+namespace {
+
+QStringList LinesAt(const QFont& font, const QString& text, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Below this share of the row's own font a text is no longer read at a glance.
+constexpr double kSmallestWrapScale = 0.55;
+
+} // namespace
+
+cEventLogListItem::sWrappedText cEventLogListItem::WrapToColumn(const QFont& font, const QString& text,
+                                                                const QSize& column)
+{
+    sWrappedText wrapped{font, {text}};
+    if (column.width() <= 0 || QFontMetrics(font).horizontalAdvance(text) <= column.width())
+        return wrapped;
+    const bool pixels = font.pixelSize() > 0;
+    const double size = pixels ? font.pixelSize() : font.pointSizeF();
+    for (double scale = 1.0; scale >= kSmallestWrapScale; scale -= 0.05) {
+        QFont smaller = font;
+        if (pixels)
+            smaller.setPixelSize(std::max(1, int(size * scale)));
+        else
+            smaller.setPointSizeF(std::max(1.0, size * scale));
+        wrapped = {smaller, LinesAt(smaller, text, column.width())};
+        if (wrapped.mLines.size() * QFontMetrics(smaller).lineSpacing() <= column.height())
+            break;
+    }
+    return wrapped;
+}
+
 void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
 {
     const sColumns columns = Columns(rect);
     painter.save();
-    // The list's font would cut the longer day names ("Wednesday") at the column's edge.
     painter.setFont(FittedFont(painter.font(), mDay, columns.mDay.width()));
     painter.drawText(columns.mDay, Qt::AlignHCenter | Qt::AlignVCenter, mDay);
     painter.restore();
     painter.drawText(columns.mClock, Qt::AlignHCenter | Qt::AlignVCenter, mClock);
     if (!mIcon.isNull())
         painter.drawPixmap(columns.mIcon, mIcon);
-    // A text longer than its column is cut at the row's edge, on its one line.
     painter.save();
     painter.setClipRect(columns.mText, Qt::IntersectClip);
-    painter.drawText(columns.mText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mDescription);
+    // A long reason (a file's path, say) is read whole in its row rather than cut at its edge.
+    const sWrappedText wrapped = WrapToColumn(painter.font(), mDescription, columns.mText.size());
+    painter.setFont(wrapped.mFont);
+    const int spacing = QFontMetrics(wrapped.mFont).lineSpacing();
+    QRect line(columns.mText.left(), columns.mText.center().y() - wrapped.mLines.size() * spacing / 2,
+               columns.mText.width(), spacing);
+    if (wrapped.mLines.size() == 1)
+        line = columns.mText;
+    for (const QString& text : wrapped.mLines) {
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        line.translate(0, spacing);
+    }
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // One logged event as a row of the event log list: day, time of day, the level's icon and the
 // source's tag with the text. Fixed once made; the event log form owns it, list boxes only point
@@ -47,6 +48,15 @@ public:
     // The font a column's text is drawn in: the painter's own, made smaller when the text would
     // not fit the column's width ("Wednesday" in the day column).
     static QFont FittedFont(const QFont& font, const QString& text, int width);
+    // A text too long for one line of its column, broken into lines (at blanks where it can be,
+    // else anywhere, as in a path) in the largest font down to a little over half the painter's
+    // that lets every line into the column's height; a text that fits one line stays whole in it.
+    struct sWrappedText
+    {
+        QFont mFont;
+        QStringList mLines;
+    };
+    static sWrappedText WrapToColumn(const QFont& font, const QString& text, const QSize& column);
 
 private:
     QDateTime mTime;

@@ -183,9 +183,14 @@ TEST_F(cChannelTest, TypeNamesAndMainLabels)
     EXPECT_EQ(manager.GetMonitorChannels()[2]->GetMuteParam(), 0);
 
     EXPECT_TRUE(manager.GetDCAChannels()[0]->GetChannelNumberString() == "1");
+    // A mix the configuration leaves out of use has no type names, in any length, and asking for
+    // them is no error.
     cChannel unused(sChannelStripKey{}, false);
-    EXPECT_TRUE(unused.GetChannelTypeName().isNull());
-    EXPECT_TRUE(mLog.HasError("Unhandled Channel Type in GetChannelTypeName 0"));
+    const int errors = mLog.ErrorCount();
+    EXPECT_TRUE(unused.GetChannelTypeName().isEmpty());
+    EXPECT_TRUE(unused.GetChannelTypeShortName().isEmpty());
+    EXPECT_TRUE(unused.GetReallyShortChannelTypeName().isEmpty());
+    EXPECT_EQ(mLog.ErrorCount(), errors);
 }
 
 TEST_F(cChannelTest, MainsAreLabelledAsTheRacksMainMixModeHasThem)

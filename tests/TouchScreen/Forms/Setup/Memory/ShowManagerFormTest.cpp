@@ -299,17 +299,17 @@ TEST_F(ShowManagerFormTest, WithoutADriveTheUSBListIsUnpluggedAndADriveListsItsS
 
 TEST_F(ShowManagerFormTest, StoresAShowAndReportsTheStoresFailure)
 {
+    QSignalSpy ended(Client(), &cShowManagerClient::ShowArchived);
     StoreOnTheKeyboard("Gig 1");
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchivingShowMessage");
     SavePicture(&mDialog, "ShowManagerStoring");
     // This system has no metering to archive: the file manager gives up on the store. The
-    // storing popup gives way to the form's own, and the window leaves the failure to it.
-    ASSERT_TRUE(Until([&] { return Shown() == "Error Storing / Error storing show"; })) << Shown().toStdString();
-    EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchiveShowErrorMessage");
-    EXPECT_TRUE(Client()->IsLastStoreFailureToldByAsker());
-    SavePicture(&mDialog, "ShowManagerStoreFailed");
-    Answer(POPUP_RESULT_POSITIVE);
+    // storing popup goes, and the form shows no box of its own: the window tells the failure
+    // once, with its reason.
+    ASSERT_TRUE(Until([&] { return ended.count() > 0 && mShows->DisplayedPopup() == nullptr; })) << Shown().toStdString();
+    EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(Client()->GetShowLastSentToStore(), Key("Gig 1", SHOW_LOCATION_USER)) << "the window names it";
     mStoresSent = 0;
     EXPECT_FALSE(UserShows().contains("Gig 1"));
 }
@@ -348,9 +348,7 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     mShows->DeleteComplete(0);
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     mShows->ArchiveComplete(1);
-    EXPECT_EQ(Shown(), "Error Storing / Error storing show");
-    EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchiveShowErrorMessage");
-    Answer(POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(mShows->DisplayedPopup(), nullptr) << "the window tells it";
 
     // Renaming it to its own name sends nothing; its case changed, it is a plain rename.
     Touch(W().mSBC.mRenameButton);
@@ -445,9 +443,9 @@ TEST_F(ShowManagerFormTest, StoreAnswersOutsideTheKnownOnesOrForOthersRequestsAr
     }
 }
 
-// Whatever the file manager's reason, a refused copy of this form's is told by the form, whose
-// copy requests say so to the client, so that the window's messages leave it to the form.
-TEST_F(ShowManagerFormTest, ARefusedCopyIsToldByTheForm)
+// Whatever the file manager's reason, a refused copy of this form's closes its copying popup and
+// shows no box of its own: the window's message tells it once, with the reason.
+TEST_F(ShowManagerFormTest, ARefusedCopyLeavesItsTellingToTheWindow)
 {
     QTemporaryDir folder;
     const QString drive = folder.path() + "/";
@@ -462,17 +460,12 @@ TEST_F(ShowManagerFormTest, ARefusedCopyIsToldByTheForm)
         Touch(W().mCopyToUSBButton);
         ASSERT_EQ(Shown(), "Copy / Copying show - do not remove USB");
         mShows->CopyComplete(answer);
-        EXPECT_EQ(Shown(), "Error Copying / Error copying show");
-        EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "CopyErrorMessage");
-        if (answer == 1)
-            SavePicture(&mDialog, "ShowManagerCopyFailed");
-        Answer(POPUP_RESULT_POSITIVE);
         EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
     }
     // The file manager's own answers, late: no longer awaited, they show nothing.
     ASSERT_TRUE(Until([&] { return answered.count() >= 3; }, 10000));
     EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
-    EXPECT_TRUE(Client()->IsLastCopyFailureToldByAsker());
+    EXPECT_EQ(Client()->GetShowLastSentToCopy(), Key("Tour", SHOW_LOCATION_USER)) << "the window names it";
     mShows->SetUSBHotPlugFileManager(nullptr);
 }
 

@@ -243,7 +243,7 @@ TEST_F(EventLogFormTest, EveryDayNameFitsTheDayColumn)
     }
     mLog->EventSlot(Event(2, "Wednesday's error", QDateTime(QDate(2026, 12, 30), QTime(9, 30))), EVENT_LOG_SOURCE_LOCAL,
                     "Vantor");
-    // And a reason too long for its row, cut at the row's edge.
+    // And a reason too long for its row, wrapped whole into it.
     mLog->EventSlot(Event(2,
                           "Scene 3 was not stored: its scene file could not be written to /home/engineer/Library/"
                           "Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/Scenes/StageBox/Scene 3.dat",

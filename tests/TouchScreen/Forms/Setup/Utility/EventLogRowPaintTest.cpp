@@ -40,9 +40,9 @@ sInk InkIn(const QImage& image, int fromX, int toX)
     return ink;
 }
 
-// The text of a row is drawn on one line in the row's own font: a reason too long for its column
-// is cut at the column's right edge, with nothing past it; one that fits ends well inside it.
-TEST(EventLogRowPaintTest, ALongReasonIsClippedAtItsColumnOnOneLine)
+// A row's text that fits is drawn on one line in the row's own font; a reason too long for its
+// column is drawn on more than one line, none of them past the column's edge or out of the row.
+TEST(EventLogRowPaintTest, ALongReasonIsDrawnOnLinesWithinItsColumn)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
@@ -83,11 +83,14 @@ TEST(EventLogRowPaintTest, ALongReasonIsClippedAtItsColumnOnOneLine)
         const sInk text = InkIn(image, columns.mText.left(), row.right());
         ASSERT_GE(text.mRight, 0) << "the text is drawn";
         EXPECT_LE(text.mRight, columns.mText.right()) << "nothing past the column";
-        EXPECT_LT(text.mBottom - text.mTop, QFontMetrics(font).height()) << "one line";
-        if (c.mFits)
+        EXPECT_GE(text.mTop, row.top());
+        EXPECT_LE(text.mBottom, row.bottom()) << "within the row";
+        if (c.mFits) {
+            EXPECT_LT(text.mBottom - text.mTop, QFontMetrics(font).height()) << "one line";
             EXPECT_LT(text.mRight, columns.mText.right() - 100);
-        else
-            EXPECT_GE(text.mRight, columns.mText.right() - 16) << "cut at the edge";
+        } else {
+            EXPECT_GT(text.mBottom - text.mTop, QFontMetrics(font).height() / 2 + 2) << "more than one line";
+        }
     }
 }
 
