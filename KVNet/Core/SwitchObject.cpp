@@ -46,7 +46,9 @@ cSwitchObject::cSwitchObject(const char* name, cSwitchBaseDriver* driver, bool s
 {
     if (driver == nullptr)
         DebugErrTrace(TRACE_HERE, "Switch \"%s\" made without a driver", GetName());
-    MarkWholeValueParameter(kStateParameter);
+    // The state is not marked as a whole value: each change is an event (a momentary key's press
+    // and release), and a release that replaced its waiting press on the way to a slow peer would
+    // lose the press.
 }
 
 cSwitchObject::~cSwitchObject()

@@ -35,7 +35,8 @@ protected:
 // The net object of a switch. When scanned it polls its driver every tick and reports a changed
 // state to its links, at most once per tick; the state found at the first poll is taken as the
 // starting point and not reported. A switch whose driver reports its new states rests between
-// them.
+// them. Every reported change reaches each link, in order, however slowly a peer reads: a quick
+// tap arrives as its press and its release.
 class cSwitchObject : public cNetObject
 {
 public:

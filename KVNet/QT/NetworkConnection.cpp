@@ -493,7 +493,12 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
 bool cNetworkConnection::IsInHandshake(int index) const
 {
     const cConnectionThreadControllerBase* thread = mConnectionThreads[index];
-    return mAccepted[index] && thread != nullptr && !mConnectionClosing[index] && !thread->HasCompletedHello();
+    return IsAcceptedAndOpen(index) && !thread->HasCompletedHello();
+}
+
+bool cNetworkConnection::IsAcceptedAndOpen(int index) const
+{
+    return mAccepted[index] && mConnectionThreads[index] != nullptr && !mConnectionClosing[index];
 }
 
 int cNetworkConnection::CountHandshakesOf(quint32 address) const
@@ -501,6 +506,28 @@ int cNetworkConnection::CountHandshakesOf(quint32 address) const
     int count = 0;
     for (int index = 0; index < kMaximumConnections; ++index)
         count += IsInHandshake(index) && mAcceptedAddress[index] == address ? 1 : 0;
+    return count;
+}
+
+int cNetworkConnection::CountAcceptedOf(quint32 address) const
+{
+    int count = 0;
+    for (int index = 0; index < kMaximumConnections; ++index)
+        count += IsAcceptedAndOpen(index) && mAcceptedAddress[index] == address ? 1 : 0;
+    return count;
+}
+
+int cNetworkConnection::GetAcceptedCount() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+    return CountAccepted();
+}
+
+int cNetworkConnection::CountAccepted() const
+{
+    int count = 0;
+    for (int index = 0; index < kMaximumConnections; ++index)
+        count += IsAcceptedAndOpen(index) ? 1 : 0;
     return count;
 }
 
@@ -514,37 +541,112 @@ int cNetworkConnection::OldestHandshakeSlot() const
     return oldest;
 }
 
-// A peer that reconnects as soon as it is closed must not keep the other units out: it holds at
-// most a few ids before HELLO, and a unit arriving at a full table takes the place of the
-// connection that has waited longest without saying HELLO. One that has said it is never closed
-// for another. What is refused or closed is the peer's doing, traced within its limits.
+int cNetworkConnection::RoomSlot(int held) const
+{
+    int counts[kMaximumConnections] = {};
+    int most = 0;
+    for (int index = 0; index < kMaximumConnections; ++index) {
+        if (IsAcceptedAndOpen(index)) {
+            counts[index] = CountAcceptedOf(mAcceptedAddress[index]);
+            most = std::max(most, counts[index]);
+        }
+    }
+    if (most >= held + 2) {
+        // Of the addresses that hold the most: the connection that has waited longest without
+        // HELLO, or else the newest.
+        int oldestInHandshake = -1;
+        int newest = -1;
+        for (int index = 0; index < kMaximumConnections; ++index) {
+            if (counts[index] != most)
+                continue;
+            if (IsInHandshake(index) && (oldestInHandshake < 0 || mAcceptedOrder[index] < mAcceptedOrder[oldestInHandshake]))
+                oldestInHandshake = index;
+            if (newest < 0 || mAcceptedOrder[index] > mAcceptedOrder[newest])
+                newest = index;
+        }
+        return oldestInHandshake >= 0 ? oldestInHandshake : newest;
+    }
+    // A silent peer's only connection, which its HELLO deadline would close anyway, goes for a
+    // unit that holds nothing yet; never for an address that holds some already, so that a
+    // peer's flood of connections cannot take the place of a unit still saying HELLO.
+    return held == 0 ? OldestHandshakeSlot() : -1;
+}
+
+bool cNetworkConnection::IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const
+{
+    if (!IsAcceptedAndOpen(index) || mAcceptedOrder[index] != roomMaker.mAcceptedOrder)
+        return false;
+    return !roomMaker.mInHandshake || IsInHandshake(index);
+}
+
+// A peer that reconnects as soon as it is closed must not keep the other units out. One address
+// holds at most a few ids before HELLO and at most what a unit needs in all. A unit arriving when
+// the accepted connections hold their whole share takes the place of a connection of the address
+// that holds the most, when that is at least two more than its own (so a peer that says HELLO on
+// every id it gets cannot keep the others out, and peers do not take each other's places back
+// and forth): the one of them that has waited longest without HELLO, or else the newest. An
+// address's only connection is never taken, but for a silent one for a unit that holds nothing.
+// The ids kept for this unit's own attempts are never given to an accepted connection. What is
+// refused or closed is the peer's doing, traced within its limits.
 void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
 {
     DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection");
     const quint32 address = PeerIPv4Address(socketDescriptor);
-    bool refused = false;
+    const std::string addressText = QHostAddress(address).toString().toStdString();
+    enum eRefusal { NOT_REFUSED, TOO_MANY_HANDSHAKES, TOO_MANY_CONNECTIONS, NO_ROOM };
+    eRefusal refusal = NOT_REFUSED;
+    int held = 0;
     int roomFrom = -1;
+    sRoomMaker roomMaker{0, false};
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        if (CountHandshakesOf(address) >= kMostHandshakesPerAddress)
-            refused = true;
-        else if (mNumberOfConnections >= kMaximumConnections)
-            roomFrom = OldestHandshakeSlot();
+        held = CountAcceptedOf(address);
+        if (CountHandshakesOf(address) >= kMostHandshakesPerAddress) {
+            refusal = TOO_MANY_HANDSHAKES;
+        } else if (held >= kMostConnectionsPerAddress) {
+            refusal = TOO_MANY_CONNECTIONS;
+        } else if (mNumberOfConnections >= kMaximumConnections || CountAccepted() >= kMaximumConnections - kIdsKeptForOutgoing) {
+            roomFrom = RoomSlot(held);
+            if (roomFrom >= 0)
+                roomMaker = sRoomMaker{mAcceptedOrder[roomFrom], IsInHandshake(roomFrom)};
+            // With every id taken, the search for one below traces that none is free.
+            else if (mNumberOfConnections < kMaximumConnections)
+                refusal = NO_ROOM;
+        }
     }
-    const std::string addressText = QHostAddress(address).toString().toStdString();
-    if (refused) {
+    if (refusal != NOT_REFUSED) {
         CloseRefusedSocket(socketDescriptor);
         const cOutsideInputTraceScope outsideInput;
-        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: %d of its connections have not completed HELLO",
-                             addressText.c_str(), kMostHandshakesPerAddress);
+        if (refusal == TOO_MANY_HANDSHAKES)
+            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: %d of its connections have not completed HELLO",
+                                 addressText.c_str(), kMostHandshakesPerAddress);
+        else if (refusal == TOO_MANY_CONNECTIONS)
+            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: it holds %d connections already",
+                                 addressText.c_str(), kMostConnectionsPerAddress);
+        else
+            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free, %d are kept for this unit's own connections",
+                                 kIdsKeptForOutgoing);
         return;
     }
     if (roomFrom >= 0) {
-        if (cConnectionThreadControllerBase* thread = CloseSlot(UWORD(roomFrom), false, true)) {
+        if (cConnectionThreadControllerBase* thread = CloseSlot(UWORD(roomFrom), false, &roomMaker)) {
+            const std::string holder = thread->GetHostName();
             RetireController(thread);
             const cOutsideInputTraceScope outsideInput;
-            DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: it had not completed HELLO and every id was taken",
-                                 roomFrom + 1, addressText.c_str());
+            if (roomMaker.mInHandshake)
+                DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: it had not completed HELLO and every id was taken",
+                                     roomFrom + 1, addressText.c_str());
+            else
+                DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: %s held the most connections and every id was taken",
+                                     roomFrom + 1, addressText.c_str(), holder.c_str());
+        } else if (GetAcceptedCount() >= kMaximumConnections - kIdsKeptForOutgoing) {
+            // The connection chosen said HELLO or ended meanwhile; without room, the socket would
+            // take an id kept for this unit's own connections.
+            CloseRefusedSocket(socketDescriptor);
+            const cOutsideInputTraceScope outsideInput;
+            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free, %d are kept for this unit's own connections",
+                                 kIdsKeptForOutgoing);
+            return;
         }
     }
     UWORD connectionId;
@@ -746,13 +848,13 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool LostComms)
         RetireController(thread);
 }
 
-cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool lostComms, bool onlyInHandshake)
+cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool lostComms, const sRoomMaker* roomMaker)
 {
     const UWORD connectionId = UWORD(index + 1);
     cMessagesPollLocker pollLocker;
-    if (onlyInHandshake) {
+    if (roomMaker != nullptr) {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        if (!IsInHandshake(index))
+        if (!IsStillRoomMaker(index, *roomMaker))
             return nullptr;
     }
     TellLostCommsConnectionClosed(connectionId);

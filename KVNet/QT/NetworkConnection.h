@@ -49,8 +49,16 @@ public:
     static constexpr int kMaximumConnections = 70;
     // The most connections one address may hold that have not completed HELLO; a unit opens one.
     static constexpr int kMostHandshakesPerAddress = 4;
+    // The most connections one address may hold in all. An editor holds one to each unit it
+    // mirrors (a rack, or a surface with its rack in one process), a surface one to its rack, and
+    // the offline program none (its rack and surface share one registry); the rest is room for
+    // a few programs behind one address and for a unit that reconnects before its old
+    // connection has gone.
+    static constexpr int kMostConnectionsPerAddress = 8;
     // Ids this unit's own connection attempts leave to the units that connect to it.
     static constexpr int kIdsKeptForIncoming = 10;
+    // Ids the units that connect to this one leave to its own connection attempts.
+    static constexpr int kIdsKeptForOutgoing = 4;
 
     static void AllowInstanceOf(bool allow);
     // The table, created on the main thread when there is none; null after the run has ended.
@@ -78,9 +86,13 @@ public:
     cClientConnectionThreadController* NonBlockingOutgoingRemoteConnection(const std::string& hostName);
     // The same, giving the id the attempt holds, or 0xFFFF.
     UWORD StartOutgoingRemoteConnection(const std::string& hostName);
-    // Takes over a socket the TCP server accepted. When every id is taken, the oldest accepted
-    // connection that has not completed HELLO is closed to make room; the socket is closed when
-    // there is none, or when its address already holds kMostHandshakesPerAddress such connections.
+    // Takes over a socket the TCP server accepted. The socket is closed when its address already
+    // holds kMostHandshakesPerAddress connections that have not completed HELLO, or
+    // kMostConnectionsPerAddress in all. When the accepted connections hold every id they may
+    // (all but kIdsKeptForOutgoing), room is made from the address that holds the most, when that
+    // is at least two more than the socket's: its oldest connection that has not completed HELLO
+    // is closed, or else its newest. A socket from an address that holds none may also take the
+    // place of the oldest connection that has not completed HELLO. Otherwise the socket is closed.
     void IncomingRemoteConnection(qintptr socketDescriptor);
 
     // Dropped without a report when the id names no connection.
@@ -137,6 +149,16 @@ private:
     int CountHandshakesOf(quint32 address) const;
     int OldestHandshakeSlot() const;
     bool IsInHandshake(int index) const;
+    // Under mConnectionMutex: the accepted connections that are not closing, of that address or
+    // of all.
+    bool IsAcceptedAndOpen(int index) const;
+    int CountAcceptedOf(quint32 address) const;
+    int CountAccepted() const;
+    // The same, taking mConnectionMutex.
+    int GetAcceptedCount() const;
+    // Under mConnectionMutex: the accepted connection to close for one from an address that holds
+    // `held`, or -1 (see IncomingRemoteConnection).
+    int RoomSlot(int held) const;
     static bool IsMainThread();
     static bool IsValidConnectionId(UWORD connectionId);
     // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
@@ -146,8 +168,16 @@ private:
     void TellLostCommsConnectionClosed(UWORD connectionId);
     // The part of a close done under the locks; returns the controller taken out of its slot, or
     // null when the slot held none.
-    // onlyInHandshake: closes nothing when the connection has completed HELLO meanwhile.
-    cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms, bool onlyInHandshake = false);
+    // A close to make room names the accepted connection it was chosen for: nothing is closed
+    // when the slot holds another one by then, or, for one chosen while in its handshake, when it
+    // has completed HELLO meanwhile.
+    struct sRoomMaker
+    {
+        quint64 mAcceptedOrder;
+        bool mInHandshake;
+    };
+    cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms, const sRoomMaker* roomMaker = nullptr);
+    bool IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const;
     // Asks the closed connection's thread to end and keeps its controller until it has.
     void RetireController(cConnectionThreadControllerBase* controller);
     // On the table's thread: waits for every closed connection's thread and deletes its controller.

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-// Peers that connect and never say HELLO cannot keep the units out: one address holds only a
-// few such connections, and a unit that finds every id taken takes the place of the one that has
-// waited longest without HELLO, never of a connection that said it. This unit's own connection
-// attempts leave ids to the units that connect to it. The peers connect from loopback addresses
-// of their own, as units on a network do.
+// Peers that connect, with HELLO or without, cannot keep the units out: one address holds only a
+// few connections without HELLO and only what a unit needs in all, and a unit that finds every id
+// taken takes the place of the one that has waited longest without HELLO, or else of the newest
+// connection of the address that holds the most, never of an address's only connection. This
+// unit's own connection attempts and the units that connect to it each leave the other ids. The
+// peers connect from loopback addresses of their own, as units on a network do.
 namespace {
 
 using namespace LoopbackPeer;
@@ -44,6 +45,17 @@ protected:
                 << address;
         }
         return socket;
+    }
+
+    // A peer from that address that the table closes on arrival, once that trace is there.
+    void ExpectRefused(const char* address, const std::string& trace)
+    {
+        const int before = Events(trace);
+        QTcpSocket refused;
+        ASSERT_TRUE(refused.bind(QHostAddress(QString::fromLatin1(address))));
+        refused.connectToHost(QHostAddress::LocalHost, kKVNetPort);
+        ASSERT_TRUE(WaitWithEvents([&] { return Events(trace) == before + 1; })) << address;
+        ASSERT_TRUE(WaitWithEvents([&] { return refused.state() == QAbstractSocket::UnconnectedState; })) << address;
     }
 
     // The table's own trace of what a peer made it refuse or close.
@@ -135,6 +147,84 @@ TEST_F(LoopbackHandshakeRoom, ThisUnitsOwnAttemptsLeaveIdsToTheUnitsThatConnectT
     Connect("127.0.0.2", UWORD(kOwnShare + 1), true);
     for (UWORD id = 1; id <= kOwnShare; ++id)
         mTable->ReleaseConnectionID(id);
+}
+
+// Saying HELLO on each does not let one address take more: past what a unit needs it is closed on
+// arrival, and a unit from elsewhere is served.
+TEST_F(LoopbackHandshakeRoom, OneAddressHoldsOnlyWhatAUnitNeedsAlsoWithHello)
+{
+    constexpr int kMost = cNetworkConnection::kMostConnectionsPerAddress;
+    for (UWORD id = 1; id <= kMost; ++id)
+        Connect("127.0.0.2", id, true);
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(
+        "127.0.0.2", "Incoming Remote Connection from 127.0.0.2 closed: it holds " + std::to_string(kMost) + " connections already"));
+    Connect("127.0.0.3", UWORD(kMost + 1), true);
+    EXPECT_TRUE(mDisconnections.empty());
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
+// With every id taken, each newcomer takes the newest connection of the address that holds the
+// most, until every address holds one; then nobody's only connection is taken, nor one of an
+// address that holds no more than the newcomer's own.
+TEST_F(LoopbackHandshakeRoom, AtAFullTableRoomComesFromTheAddressThatHoldsTheMost)
+{
+    // This unit's own connections, which are never closed for a peer.
+    constexpr UWORD kOwn = 62;
+    for (UWORD id = 1; id <= kOwn; ++id)
+        ASSERT_EQ(mTable->AcquireNextAvaiableConnectionID(), id);
+    const char* const holders[] = {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.3",
+                                   "127.0.0.2", "127.0.0.4", "127.0.0.5"};
+    for (UWORD id = kOwn + 1; id <= cNetworkConnection::kMaximumConnections; ++id)
+        Connect(holders[id - kOwn - 1], id, true);
+
+    // 127.0.0.2 holds 4 (ids 63, 64, 66, 68), 127.0.0.3 two (65, 67).
+    const struct
+    {
+        const char* mNewcomer;
+        UWORD mTakenId;
+        const char* mHolder;
+    } arrivals[] = {{"127.0.0.10", 68, "127.0.0.2"},
+                    {"127.0.0.11", 66, "127.0.0.2"},
+                    {"127.0.0.12", 67, "127.0.0.3"},
+                    {"127.0.0.13", 64, "127.0.0.2"}};
+    for (const auto& arrival : arrivals) {
+        SCOPED_TRACE(arrival.mNewcomer);
+        Connect(arrival.mNewcomer, arrival.mTakenId, true);
+        EXPECT_EQ(Events("Connection " + std::to_string(arrival.mTakenId) + " closed for one from " + arrival.mNewcomer + ": "
+                         + arrival.mHolder + " held the most connections and every id was taken"),
+                  1);
+    }
+    EXPECT_EQ(mDisconnections, (std::vector<std::string>{"68 127.0.0.2", "66 127.0.0.2", "67 127.0.0.3", "64 127.0.0.2"}));
+
+    // Every address holds one now.
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused("127.0.0.20", "Incoming Remote Connection closed: no connection id is free"));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused("127.0.0.3", "Incoming Remote Connection closed: no connection id is free"));
+    EXPECT_EQ(mDisconnections.size(), 4u);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), cNetworkConnection::kMaximumConnections);
+    for (UWORD id = 1; id <= kOwn; ++id)
+        mTable->ReleaseConnectionID(id);
+}
+
+// The units that connect leave this unit a few ids of its own: with every other id held by
+// connections that said HELLO, a newcomer is served in the place of a large holder's newest, and
+// this unit still dials out.
+TEST_F(LoopbackHandshakeRoom, TheUnitsThatConnectLeaveThisUnitIdsOfItsOwn)
+{
+    constexpr int kMost = cNetworkConnection::kMostConnectionsPerAddress;
+    constexpr int kAccepted = cNetworkConnection::kMaximumConnections - cNetworkConnection::kIdsKeptForOutgoing;
+    std::vector<std::string> addresses;
+    for (int id = 1; id <= kAccepted; ++id) {
+        const std::string address = "127.0.1." + std::to_string(1 + (id - 1) / kMost);
+        Connect(address.c_str(), UWORD(id), true);
+    }
+    const std::string lastFull = "127.0.1." + std::to_string(kAccepted / kMost);
+    const UWORD newest = UWORD(kAccepted / kMost * kMost);
+    Connect("127.0.0.2", newest, true);
+    EXPECT_EQ(mDisconnections, (std::vector<std::string>{std::to_string(newest) + " " + lastFull}));
+    EXPECT_EQ(mTable->GetNumberOfConnections(), kAccepted);
+    EXPECT_EQ(NetworkFindConnection("127.0.0.1"), kAccepted + 1);
+    EXPECT_EQ(Events("Outgoing Remote Connection rejected"), 0);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ namespace {
 using namespace LoopbackPeer;
 
 // Short enough that a test waits for it many times; the production deadline is waited for once,
-// by the seventy silent peers.
+// by the silent peers on every id.
 constexpr int kShortDeadlineMs = 400;
 
 // Text a port scanner or a stray client might send: no byte of it starts a frame.
@@ -102,15 +102,17 @@ std::string SilentPeerAddress(int peer)
     return "127.0.1." + std::to_string(1 + peer / cNetworkConnection::kMostHandshakesPerAddress);
 }
 
-TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsServedAfterIt)
+TEST_F(LoopbackHelloDeadline, SilentPeersOnEveryIdGiveTheirIdsBackAndARealPeerIsServedAfterIt)
 {
+    // Every id that accepted connections may hold; the rest are kept for this unit's own.
+    constexpr int kAcceptedIds = cNetworkConnection::kMaximumConnections - cNetworkConnection::kIdsKeptForOutgoing;
     ASSERT_EQ(mTable->GetHelloDeadline(), KVNET_HELLO_DEADLINE_MS) << "the program's deadline";
     StartServer();
     cRecordingNetObject target("Loopback Target", 1);
     QElapsedTimer sinceFirst;
     sinceFirst.start();
     std::vector<int> silent;
-    for (int peer = 1; peer <= cNetworkConnection::kMaximumConnections; ++peer) {
+    for (int peer = 1; peer <= kAcceptedIds; ++peer) {
         silent.push_back(ConnectPlainPeer(0, 0, SilentPeerAddress(peer - 1).c_str()));
         ASSERT_GE(silent.back(), 0);
         // Taken over one by one, so the server's backlog never fills.
@@ -128,15 +130,14 @@ TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsSe
 
     // Nobody is closed before the deadline, everybody soon after it.
     WaitWithEvents([&] { return sinceFirst.elapsed() >= KVNET_HELLO_DEADLINE_MS - 500; }, KVNET_HELLO_DEADLINE_MS);
-    EXPECT_EQ(mTable->GetNumberOfConnections(), cNetworkConnection::kMaximumConnections);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), kAcceptedIds);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }, KVNET_HELLO_DEADLINE_MS + 3000));
     EXPECT_GE(sinceFirst.elapsed(), KVNET_HELLO_DEADLINE_MS);
-    EXPECT_EQ(mSystem.Log().CountErrors(" - Server Side did not complete HELLO within 5000 ms, connection closed"),
-              cNetworkConnection::kMaximumConnections);
+    EXPECT_EQ(mSystem.Log().CountErrors(" - Server Side did not complete HELLO within 5000 ms, connection closed"), kAcceptedIds);
     EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.2.1 - Server Side", KVNET_HELLO_DEADLINE_MS, 1)), 1);
-    for (int id = 2; id <= cNetworkConnection::kMaximumConnections; ++id)
+    for (int id = 2; id <= kAcceptedIds; ++id)
         EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace(SilentPeerAddress(id - 1) + " - Server Side", KVNET_HELLO_DEADLINE_MS, id)), 1) << id;
-    EXPECT_EQ(target.Terminations().size(), size_t(cNetworkConnection::kMaximumConnections + 1));
+    EXPECT_EQ(target.Terminations().size(), size_t(kAcceptedIds + 1));
     for (int descriptor : silent) {
         EXPECT_EQ(ReadUntilClosed(descriptor), ByeFrame());
         ::close(descriptor);
@@ -151,7 +152,7 @@ TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsSe
     EXPECT_EQ(ReadExactly(unit, 8), HelloFrame(UTILITY_HELLO_ACK, kFirstAcceptorUDPPort));
     Write(unit, MessageFrame(0x0042, 0, 0x0033, M_REG_FIND_OBJECT, Text("Loopback Target")));
     EXPECT_EQ(ReadExactly(unit, 14), MessageFrame(1, 0x0033, 0, M_REPLY_OK, Word(target.GetHandle())));
-    EXPECT_EQ(mSystem.Log().ErrorCount(), cNetworkConnection::kMaximumConnections);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), kAcceptedIds);
 }
 
 // The same unit with a deadline a test can wait for many times.

@@ -1,5 +1,6 @@
 #include "KVNet/Core/TraceRateLimiter.h"
 #include "KVNet/QT/ConnectionBaseQt.h"
+#include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 #include "tests/support/NetworkNamespaces.h"
 
@@ -389,6 +390,71 @@ TEST_F(UnitsAcrossNamespaces, AUnitIsServedAtOnceWhileAPeerTakesEveryIdItCan)
     const QString refused = "LOG EVENT Incoming Remote Connection from " + kDeskAddress + " closed: ";
     EXPECT_GE(CountLinesStartingWith(*mRack, refused), 1) << Transcript(*mRack);
     EXPECT_LE(CountLinesStartingWith(*mRack, refused), cTraceRateLimiter::kOutsideInputLines) << Transcript(*mRack);
+}
+
+// Peers that say HELLO on every connection they get, from more addresses than the rack has ids
+// for, and open one again as soon as one is closed or refused: each address holds only what a
+// unit needs, and a unit from an address of its own is served at once on every try, in the place
+// of a connection of an address that holds the most.
+TEST_F(UnitsAcrossNamespaces, AUnitIsServedAtOnceWhilePeersThatSayHelloTakeEveryIdTheyCan)
+{
+    constexpr int kTries = 8;
+    constexpr int kHolderAddresses = 10;
+    const QString unitAddress = QStringLiteral("10.77.0.3");
+    QStringList holderAddresses;
+    for (int i = 0; i < kHolderAddresses; ++i)
+        holderAddresses.append(QStringLiteral("10.77.0.%1").arg(10 + i));
+    for (const QString& address : QStringList{unitAddress} + holderAddresses) {
+        QByteArray output;
+        ASSERT_EQ(mNamespaces.Run(mDeskNamespace, cNetworkNamespaces::IpCommand(),
+                                  {"addr", "add", address + "/24", "dev", mLink.mFirstInterface}, &output),
+                  0)
+            << output.toStdString();
+    }
+    mRack = StartPeer(mRackNamespace, {"--unit", "Rack"});
+    ASSERT_NE(mRack, nullptr);
+    // More than every address may hold together.
+    const int held = kHolderAddresses * cNetworkConnection::kMostConnectionsPerAddress + 20;
+    cNamespaceProcess* holder = StartPeer(mDeskNamespace, {"--hold-ids", kRackAddress, QString::number(held), "--hold-with-hello",
+                                                           "--hold-from", holderAddresses.join(',')});
+    ASSERT_NE(holder, nullptr);
+    auto acked = [holder] {
+        const QStringList acks = holder->Lines().filter(QRegularExpression("^HOLDER ACKED "));
+        return acks.isEmpty() ? 0L : acks.last().split(' ').last().toLong();
+    };
+    // Once the peers have said HELLO on every id the rack leaves to units that connect to it.
+    constexpr long kAcceptedIds = cNetworkConnection::kMaximumConnections - cNetworkConnection::kIdsKeptForOutgoing;
+    for (int fromLine = 0; acked() < kAcceptedIds;) {
+        fromLine = holder->WaitForLine("HOLDER ACKED ", kDeliveryTimeoutMs, fromLine);
+        ASSERT_GE(fromLine++, 0) << Transcript(*holder);
+    }
+
+    cNamespaceProcess* unit = StartPeer(mDeskNamespace, {"--hello-tries", kRackAddress, QString::number(kTries), "300",
+                                                         "--from", unitAddress});
+    ASSERT_NE(unit, nullptr);
+    ASSERT_GE(WaitForExactLine(*unit, "TRIES DONE", kTries * 4000), 0) << Transcript(*unit);
+    std::printf("the unit's tries: %s\n", unit->Lines().filter(QRegularExpression("^TRY ")).join(", ").toLocal8Bit().constData());
+    int tries = 0;
+    int servedWithinASecond = 0;
+    for (const QString& line : unit->Lines()) {
+        if (!line.startsWith("TRY "))
+            continue;
+        ++tries;
+        const QStringList words = line.split(' ');
+        EXPECT_TRUE(words.size() == 4 && words[2] == "SERVED") << line.toStdString();
+        if (words.size() == 4 && words[3].toInt() < 1000)
+            ++servedWithinASecond;
+    }
+    EXPECT_EQ(tries, kTries);
+    // The goal is a second, as beside the silent peer above: a machine busy with other suites may
+    // stall one try's process past it.
+    EXPECT_GE(servedWithinASecond, kTries - 1);
+    // The tries took the places of peers' connections, and of the peers' tens of thousands of
+    // refused connections and of the closes a bounded few reach the rack's log.
+    const QRegularExpression peerClosed("^DISCONNECTED \\d+ 10\\.77\\.0\\.1\\d$");
+    EXPECT_GE(mRack->Lines().filter(peerClosed).size(), 1) << Transcript(*mRack);
+    const QRegularExpression refusedOrClosed("^LOG EVENT (Incoming Remote Connection .*closed: |Connection \\d+ closed for one from )");
+    EXPECT_LE(mRack->Lines().filter(refusedOrClosed).size(), cTraceRateLimiter::kOutsideInputLines) << Transcript(*mRack);
 }
 
 // The opening side here is written by hand on a plain socket in the desk's namespace.

@@ -17,6 +17,8 @@
 //   --hold-ids <address> <connections>    keep that many connections to a unit open without
 //                                         HELLO, opening each again once closed (see
 //                                         TestPeerIdHolder.h)
+//     --hold-with-hello                   saying HELLO on each
+//     --hold-from <address>[,<address>]...  from these addresses in turn
 //   --hello-tries <address> <tries> <interval ms> [--from <address>]
 //                                         connect and say HELLO that many times, from that
 //                                         address (see TestPeerHelloTries.h)
@@ -66,7 +68,8 @@ int main(int argc, char** argv)
         rawHello = std::make_unique<cTestPeerRawHello>(options.mRawHelloAddress, options.mRawHelloVersion);
     std::unique_ptr<cTestPeerIdHolder> idHolder;
     if (!options.mHoldIdsAddress.isEmpty())
-        idHolder = std::make_unique<cTestPeerIdHolder>(options.mHoldIdsAddress, options.mHoldIdsConnections);
+        idHolder = std::make_unique<cTestPeerIdHolder>(options.mHoldIdsAddress, options.mHoldIdsConnections,
+                                                       options.mHoldIdsWithHello, options.mHoldIdsFrom);
     std::unique_ptr<cTestPeerHelloTries> helloTries;
     if (!options.mHelloTriesAddress.isEmpty())
         helloTries = std::make_unique<cTestPeerHelloTries>(options.mHelloTriesAddress, options.mHelloTriesFrom,

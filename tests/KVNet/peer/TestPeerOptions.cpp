@@ -7,7 +7,9 @@ void PrintTestPeerUsage()
     std::fputs("usage: KVNetTestPeer [--find-me <find string> <unit name>]... [--find <find string>]...\n"
                "                     [--unit <unit name> [--controller <name>]... [--parameters <name>]...\n"
                "                      [--numbered <name>]... [--message-cost-us <n>]]\n"
-               "                     [--raw-hello <address> <version>] [--hold-ids <address> <connections>]\n"
+               "                     [--raw-hello <address> <version>]\n"
+               "                     [--hold-ids <address> <connections> [--hold-with-hello]\n"
+               "                      [--hold-from <address>[,<address>]...]]\n"
                "                     [--hello-tries <address> <tries> <interval ms> [--from <address>]]\n"
                "                     [--seconds <n>]\n",
                stderr);
@@ -79,6 +81,12 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
             options.mHoldIdsAddress = arguments.at(++i);
             if (!positiveNumber(arguments.at(++i), options.mHoldIdsConnections))
                 return false;
+        } else if (option == "--hold-with-hello") {
+            options.mHoldIdsWithHello = true;
+        } else if (option == "--hold-from") {
+            if (!values(1))
+                return false;
+            options.mHoldIdsFrom = arguments.at(++i).split(',', Qt::SkipEmptyParts);
         } else if (option == "--hello-tries") {
             if (!values(3))
                 return false;
@@ -97,6 +105,10 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
             error = QStringLiteral("unknown option %1").arg(option);
             return false;
         }
+    }
+    if (options.mHoldIdsAddress.isEmpty() && (options.mHoldIdsWithHello || !options.mHoldIdsFrom.isEmpty())) {
+        error = QStringLiteral("--hold-with-hello and --hold-from go with --hold-ids");
+        return false;
     }
     if (options.mUnitName.isEmpty()
         && (!options.mControllers.isEmpty() || !options.mParameterObjects.isEmpty() || !options.mNumberedObjects.isEmpty())) {

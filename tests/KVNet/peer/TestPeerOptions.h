@@ -23,9 +23,12 @@ struct sTestPeerOptions
     // A hand-written opening side.
     QString mRawHelloAddress;
     int mRawHelloVersion = 0;
-    // A peer that holds as many connections as it can without HELLO.
+    // A peer that holds as many connections as it can, without HELLO unless asked, from the
+    // given addresses in turn.
     QString mHoldIdsAddress;
     int mHoldIdsConnections = 0;
+    bool mHoldIdsWithHello = false;
+    QStringList mHoldIdsFrom;
     // A unit that connects and says HELLO again and again, from its own address when given.
     QString mHelloTriesAddress;
     QString mHelloTriesFrom;
