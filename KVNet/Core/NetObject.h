@@ -73,8 +73,9 @@ public:
     bool IsRestingFromTicks() const;
     // The reference count of the delete entry for (connection id, handle), 0 when none.
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
-    // Whether a change of the parameter carries its whole value (a level, a switch state), so
-    // that a newer change may replace an older one still waiting to go to another unit.
+    // Whether a change of the parameter carries its whole value (a level, a meter), so that a
+    // newer change may replace an older one still waiting to go to another unit. A switch's is
+    // not: a quick press and release must both arrive.
     bool IsWholeValueParameter(UWORD method) const;
 
 protected:
