@@ -55,6 +55,8 @@ public:
     virtual void GetScenesFailed();
     virtual void SetSceneSuccessful();
     virtual void SetScenesFailed();
+    // The side, which refused the scene last sent because it was busy, may be asked again.
+    virtual void SideReadyForScene();
 
     // "StageBoxScene001.dat" for scene 0, "StageBoxScene65535.dat" for the current settings.
     QString GetSceneFileName(UWORD scene) const;
@@ -68,7 +70,12 @@ public:
 private:
     void Attach(bool on);
     void GetScene();
-    void SetScene();
+    // False when the side refused the scene.
+    bool SetScene();
+    // Sends the scene loaded last, and reads the next file while it is stored; a scene the side
+    // refuses is kept and sent again once the side is ready.
+    void SendLoadedScene();
+    void ReadAhead();
     // A scene as a slot that was never stored holds it: nothing in its header, no data.
     static bool IsEmptyScene(const cScene& scene);
     bool SaveScene(const QString& file, const cScene& scene);
@@ -87,6 +94,8 @@ private:
     UWORD mRestoreSceneNumber = 0;
     UWORD mLoadSceneNumber = 0;
     bool mFinished = true;
+    // The scene in the buffer waits for its side to be ready.
+    bool mAwaitingSide = false;
     bool mArchiveFailed = false;
     bool mRestoreFailed = false;
     std::unique_ptr<cScene> mSceneBuffer;

@@ -51,8 +51,16 @@ public:
     {
         return mSurfaceKind ? static_cast<const cScene&>(mSurfaceScene) : mRackScene;
     }
-    void SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override { Record("SetScene", scene); }
-    void EmptyScene(UWORD scene) override { Record("EmptyScene", scene); }
+    bool SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override
+    {
+        Record("SetScene", scene);
+        return true;
+    }
+    bool EmptyScene(UWORD scene) override
+    {
+        Record("EmptyScene", scene);
+        return true;
+    }
 
     // Names given to scenes; the others are "Scene n".
     std::map<UWORD, QString> mNames;

@@ -64,7 +64,7 @@ const cScene& cShowSceneSide::GetWorkingScene() const
     return mTarget == SCENE_DATA_TARGET_SURFACE ? static_cast<const cScene&>(mSurfaceScene) : mRackScene;
 }
 
-void cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf)
+bool cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf)
 {
     const cScene& half = mTarget == SCENE_DATA_TARGET_SURFACE ? static_cast<const cScene&>(surfaceHalf) : rackHalf;
     mStored[scene] = half.mHeader.GetName();
@@ -72,13 +72,15 @@ void cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const
         mStoredWithEmbeddedRecall.insert(scene);
     mStoreOrder.push_back(scene);
     mPending.push_back({false, scene});
+    return true;
 }
 
-void cShowSceneSide::EmptyScene(UWORD scene)
+bool cShowSceneSide::EmptyScene(UWORD scene)
 {
     mStored.erase(scene);
     mEmptied.push_back(scene);
     mPending.push_back({false, scene});
+    return true;
 }
 
 bool cShowSceneSide::AnswerOne()
