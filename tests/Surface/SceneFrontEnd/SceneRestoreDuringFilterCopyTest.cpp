@@ -45,8 +45,9 @@ public:
     int mCopiesComplete = 0;
 };
 
-// When the recall is asked: once the rack has written the copy's first scenes and the front end
-// is fetching their headers.
+// When the recall is asked: with the copy request still on its way to the rack (its scenes
+// sent behind it), or once the rack has written the copy's first scenes and the front end is
+// fetching their headers.
 struct sRecallMoment
 {
     const char* mName;
@@ -159,7 +160,8 @@ TEST_P(SceneRestoreDuringFilterCopyTest, TheRecallCompletesWithTheShowsFilters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SceneRestoreDuringFilterCopyTest,
-                         ::testing::Values(sRecallMoment{"AfterTheCopysFirstScenes", 3}),
+                         ::testing::Values(sRecallMoment{"BeforeTheRackStartsTheCopy", 0},
+                                           sRecallMoment{"AfterTheCopysFirstScenes", 3}),
                          [](const ::testing::TestParamInfo<sRecallMoment>& moment) { return moment.param.mName; });
 
 } // namespace
