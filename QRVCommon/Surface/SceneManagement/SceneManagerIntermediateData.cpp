@@ -157,19 +157,19 @@ bool cSceneManagerIntermediateData::CheckSideState(eState expected)
     return false;
 }
 
-bool cSceneManagerIntermediateData::RefuseSceneSet(eState expected)
+bool cSceneManagerIntermediateData::RefuseSceneTransfer(eState expected)
 {
     if (CanSend() && CheckSideState(expected))
         return false;
-    mSceneSetRefused = true;
+    mSceneTransferRefused = true;
     return true;
 }
 
 void cSceneManagerIntermediateData::TellIfReadyForScene()
 {
-    if (!mSceneSetRefused || mState != STATE_IDLE || !CanSend())
+    if (!mSceneTransferRefused || mState != STATE_IDLE || !CanSend())
         return;
-    mSceneSetRefused = false;
+    mSceneTransferRefused = false;
     mParent->SideReadyForScene(mTarget);
 }
 
@@ -245,7 +245,7 @@ bool cSceneManagerIntermediateData::BeginSceneUpload(UWORD scene, const cSceneHe
 {
     if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
         return false;
-    if (RefuseSceneSet(STATE_IDLE))
+    if (RefuseSceneTransfer(STATE_IDLE))
         return false;
     if (IsUserScene(scene)) {
         StoreCachedHeader(scene, header);
@@ -326,7 +326,7 @@ void cSceneManagerIntermediateData::DeleteScene(UWORD scene)
 
 bool cSceneManagerIntermediateData::EmptyScene(UWORD scene)
 {
-    if (!IsUserScene(scene) || RefuseSceneSet(STATE_IDLE))
+    if (!IsUserScene(scene) || RefuseSceneTransfer(STATE_IDLE))
         return false;
     mEmptyScene = scene;
     SetState(STATE_EMPTYING_SCENE);
@@ -368,15 +368,18 @@ void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
     SendCommand();
 }
 
-void cSceneManagerIntermediateData::PostGetScene(UWORD scene)
+bool cSceneManagerIntermediateData::PostGetScene(UWORD scene)
 {
-    if (!CanSend() || !CheckState(STATE_IDLE))
-        return;
+    if (!CanSend() || !CheckState(STATE_IDLE)) {
+        mSceneTransferRefused = true;
+        return false;
+    }
     mReceiveStep = 0;
     mState = STATE_GETTING_SCENE;
     PrepareCommand(cSceneManager::kSceneDownload, 2);
     mMessage.SetDataBufferUWORD(scene, 0);
     SendCommand();
+    return true;
 }
 
 void cSceneManagerIntermediateData::SendSceneAndFlag(UWORD method, UWORD scene)

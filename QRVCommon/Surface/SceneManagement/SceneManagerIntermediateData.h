@@ -93,7 +93,9 @@ public:
     // there, and left alone (not written) when it holds nothing; the end is told as a set's
     // (SceneSet or SetSceneFailed). False when refused, as a set of a whole scene is.
     bool EmptyScene(UWORD scene);
-    void PostGetScene(UWORD scene);
+    // False when refused: busy, or the manager not found; SideReadyForScene tells when it may be
+    // asked again.
+    bool PostGetScene(UWORD scene);
     void Copy(UWORD scene);
     void Paste(UWORD scene);
     void SetSceneName(UWORD scene, const QString& name);
@@ -150,8 +152,8 @@ protected:
     void AbandonSceneReceive(const char* reason);
     // Starts sending a whole scene (0 to 499, or the current settings) while idle: the upload
     // start and the header, which the slot's cache takes. False, with nothing sent, otherwise;
-    // a set refused while the object was busy or its manager unfound is told as possible again
-    // (SideReadyForScene) once the object is idle.
+    // a transfer refused while the object was busy or its manager unfound is told as possible
+    // again (SideReadyForScene) once the object is idle.
     bool BeginSceneUpload(UWORD scene, const cSceneHeader& header);
     // The data's length, then the data in as many messages as it takes.
     void SendSceneData(const cSceneData& data);
@@ -168,10 +170,10 @@ protected:
     UWORD mFilterScene;
 
 private:
-    // Remembers a set refused for the object's state, to tell the parent when it may be tried
-    // again.
-    bool RefuseSceneSet(eState expected);
-    // Tells the parent once the object is idle after a refused set.
+    // Remembers a scene transfer refused for the object's state, to tell the parent when it may
+    // be tried again.
+    bool RefuseSceneTransfer(eState expected);
+    // Tells the parent once the object is idle after a refused transfer.
     void TellIfReadyForScene();
     // A reply counts only when it comes from the manager.
     bool IsFromSceneManager(const cKVNetMessage& message) const;
@@ -215,8 +217,9 @@ private:
     UWORD mEmptyScene = 0;
     bool mEmptyDeleting = false;
     UWORD mStoredScene;
-    // A scene set was refused while the object was busy: the parent hears when it is idle.
-    bool mSceneSetRefused = false;
+    // A scene fetch or set was refused while the object was busy: the parent hears when it is
+    // idle.
+    bool mSceneTransferRefused = false;
     UWORD mLastSceneRecalled;
     UBYTE mRoleNumber;
     std::string mPathPrefix;

@@ -40,7 +40,7 @@ public:
     void ResetUndoSceneNumber() override { mData->ResetUndoSceneNumber(); }
     void UpdateCrossfadeTime(UWORD scene) override { mData->UpdateCrossfadeTime(scene); }
 
-    void PostGetScene(UWORD scene) override { mData->PostGetScene(scene); }
+    bool PostGetScene(UWORD scene) override { return mData->PostGetScene(scene); }
     const cScene& GetWorkingScene() const override { return mData->GetWorkingScene(); }
     bool SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override
     {

@@ -39,7 +39,8 @@ public:
 
     // Whole scenes, for the show archiver and scene import: a fetch ends in SceneReceived (the
     // scene is then GetWorkingScene) or GetSceneFailed; a set in SceneSet or SetSceneFailed.
-    virtual void PostGetScene(UWORD scene) = 0;
+    // False when the side refused it, as a refused set.
+    virtual bool PostGetScene(UWORD scene) = 0;
     virtual const cScene& GetWorkingScene() const = 0;
     // Sets this side's half of an imported scene. False when the side refused it (busy, or its
     // scene manager not found): it then reports SideReadyForScene once it may be asked again.

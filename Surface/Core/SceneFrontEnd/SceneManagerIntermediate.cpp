@@ -916,14 +916,14 @@ void cSceneManagerIntermediate::SetSceneArchiverRestorer(eSceneDataTarget target
         DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
 }
 
-void cSceneManagerIntermediate::PostGetStageBoxScene(UWORD scene)
+bool cSceneManagerIntermediate::PostGetStageBoxScene(UWORD scene)
 {
-    mRackTarget->PostGetScene(scene);
+    return mRackTarget->PostGetScene(scene);
 }
 
-void cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
+bool cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
 {
-    mSurfaceTarget->PostGetScene(scene);
+    return mSurfaceTarget->PostGetScene(scene);
 }
 
 void cSceneManagerIntermediate::ImportScene(UWORD scene, const cStageBoxScene& rackHalf,

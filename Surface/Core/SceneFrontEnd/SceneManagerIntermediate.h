@@ -141,8 +141,9 @@ public:
     // Scenes moved whole, for the show archiver and restorer and scene import. The archiver of
     // a side (null: none) hears that side's answers; it must unregister before it goes.
     void SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorer* archiver);
-    void PostGetStageBoxScene(UWORD scene);
-    void PostGetSurfaceScene(UWORD scene);
+    // False when the side refused the fetch; its archiver hears when it may ask again.
+    bool PostGetStageBoxScene(UWORD scene);
+    bool PostGetSurfaceScene(UWORD scene);
     // Nothing when either side has the scene locked.
     void ImportScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf);
     // One side's scene (0 to 499, or the current settings) as a show restores it; the side's

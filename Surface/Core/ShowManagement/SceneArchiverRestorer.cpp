@@ -112,6 +112,7 @@ void cSceneArchiverRestorer::Archive(const QDir& directory)
 {
     mShowDirectory = directory;
     mArchiveFailed = false;
+    mFetchAwaitingSide = false;
     mArchiveSceneNumber = kSceneCurrentSettings;
     mCompressor->PrepareToCompressScenes();
     if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
@@ -128,12 +129,16 @@ void cSceneArchiverRestorer::Archive(const QDir& directory)
 
 void cSceneArchiverRestorer::GetScene()
 {
+    bool asked = false;
     if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
-        mIntermediate->PostGetStageBoxScene(mArchiveSceneNumber);
+        asked = mIntermediate->PostGetStageBoxScene(mArchiveSceneNumber);
     else if (mTarget == SCENE_DATA_TARGET_SURFACE)
-        mIntermediate->PostGetSurfaceScene(mArchiveSceneNumber);
+        asked = mIntermediate->PostGetSurfaceScene(mArchiveSceneNumber);
     else
         DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+    // A side busy with something else refuses the fetch; dropped, the store waited for a scene
+    // never asked for until it was given up.
+    mFetchAwaitingSide = !asked;
 }
 
 void cSceneArchiverRestorer::GetSceneSuccessful(const cScene& scene)
@@ -173,6 +178,7 @@ void cSceneArchiverRestorer::GetScenesFailed()
 {
     DebugErrTrace(TRACE_HERE, "GetScenesFailed");
     mArchiveFailed = true;
+    mFetchAwaitingSide = false;
     Attach(false);
     mCompressor->AbortCompressingScenes();
 }
@@ -187,6 +193,7 @@ void cSceneArchiverRestorer::Restore(const QDir& directory, UBYTE version)
     mRestoreFailed = false;
     mRestoreSceneNumber = 0;
     mLoadSceneNumber = 0;
+    mFetchAwaitingSide = false;
     mAwaitingSide = false;
     if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
         DebugErrTrace(TRACE_HERE, "No scene front end: no scenes restored");
@@ -286,6 +293,10 @@ void cSceneArchiverRestorer::ReadAhead()
 
 void cSceneArchiverRestorer::SideReadyForScene()
 {
+    if (mFetchAwaitingSide) {
+        GetScene();
+        return;
+    }
     if (mFinished || !mAwaitingSide)
         return;
     mAwaitingSide = false;

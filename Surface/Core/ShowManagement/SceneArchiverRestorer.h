@@ -55,7 +55,8 @@ public:
     virtual void GetScenesFailed();
     virtual void SetSceneSuccessful();
     virtual void SetScenesFailed();
-    // The side, which refused the scene last sent because it was busy, may be asked again.
+    // The side, which refused the last fetch or scene sent because it was busy, may be asked
+    // again.
     virtual void SideReadyForScene();
 
     // "StageBoxScene001.dat" for scene 0, "StageBoxScene65535.dat" for the current settings.
@@ -69,6 +70,7 @@ public:
 
 private:
     void Attach(bool on);
+    // A fetch the side refuses is asked again once the side is ready.
     void GetScene();
     // False when the side refused the scene.
     bool SetScene();
@@ -94,7 +96,8 @@ private:
     UWORD mRestoreSceneNumber = 0;
     UWORD mLoadSceneNumber = 0;
     bool mFinished = true;
-    // The scene in the buffer waits for its side to be ready.
+    // The fetch, or the scene in the buffer, waits for its side to be ready.
+    bool mFetchAwaitingSide = false;
     bool mAwaitingSide = false;
     bool mArchiveFailed = false;
     bool mRestoreFailed = false;

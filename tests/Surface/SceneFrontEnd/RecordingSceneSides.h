@@ -45,7 +45,11 @@ public:
     void ResetLastSceneRecalled() override { mLastRecalled = kSceneNone; }
     void ResetUndoSceneNumber() override { Record("ResetUndo", 0); }
     void UpdateCrossfadeTime(UWORD scene) override {}
-    void PostGetScene(UWORD scene) override { Record("GetScene", scene); }
+    bool PostGetScene(UWORD scene) override
+    {
+        Record("GetScene", scene);
+        return true;
+    }
     // The scene a fetch brings: the rack's or the surface's kind, named "Fetched".
     const cScene& GetWorkingScene() const override
     {

@@ -53,10 +53,11 @@ void cShowSceneSide::FillScene(UWORD scene, cScene& into) const
     }
 }
 
-void cShowSceneSide::PostGetScene(UWORD scene)
+bool cShowSceneSide::PostGetScene(UWORD scene)
 {
     mFetched.push_back(scene);
     mPending.push_back({true, scene});
+    return true;
 }
 
 const cScene& cShowSceneSide::GetWorkingScene() const

@@ -38,7 +38,7 @@ public:
     void ResetLastSceneRecalled() override { ++mResets; }
     void ResetUndoSceneNumber() override {}
     void UpdateCrossfadeTime(UWORD) override {}
-    void PostGetScene(UWORD scene) override;
+    bool PostGetScene(UWORD scene) override;
     const cScene& GetWorkingScene() const override;
     bool SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override;
     bool EmptyScene(UWORD scene) override;

@@ -14,15 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 #include <vector>
 
-// A show's rack scenes recalled while the rack is still copying a recall filter into many of
-// them, asked for by the scenes form a moment before: the recall completes, and every scene ends
-// with the filter the show holds, whichever of the two would have written a scene first.
+// A show's rack scenes stored or recalled while the rack is still copying a recall filter into
+// many of them, asked for by the scenes form a moment before: the store holds every scene, and
+// the recall completes with every scene as the show holds it, whichever of the two would have
+// written a scene first.
 
 namespace {
 
@@ -45,19 +48,10 @@ public:
     int mCopiesComplete = 0;
 };
 
-// When the recall is asked: with the copy request still on its way to the rack (its scenes
-// sent behind it), or once the rack has written the copy's first scenes and the front end is
-// fetching their headers.
-struct sRecallMoment
-{
-    const char* mName;
-    int mCopyProgressReports;
-};
-
-class SceneRestoreDuringFilterCopyTest : public ::testing::TestWithParam<sRecallMoment>
+class SceneTransferDuringFilterCopyTest : public ::testing::Test
 {
 protected:
-    SceneRestoreDuringFilterCopyTest()
+    SceneTransferDuringFilterCopyTest()
     {
         mSides = std::make_unique<cOfflineSceneSides>();
         // Each scene of the show safes an input of its own; the copied filter safes another.
@@ -74,9 +68,10 @@ protected:
         mFrontEnd = std::make_unique<cFrontEnd>(mStorage, "", mAccess);
         mCopier = std::make_unique<cStageBoxSceneManagerIntermediateData>(
             &mClient, "Client StageBox Scene Manager Intermediate Data", "", "StageBox Scene Manager");
+        mRestorer = std::make_unique<cSceneArchiverRestorer>(mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
         Settle();
     }
-    ~SceneRestoreDuringFilterCopyTest() override
+    ~SceneTransferDuringFilterCopyTest() override
     {
         mRestorer.reset();
         mCopier.reset();
@@ -93,6 +88,33 @@ protected:
                 return;
             mSystem.Tick();
         }
+    }
+    // The copy goes to the show's scenes from the last to the first, so that a recall, which
+    // writes them from the first, meets scenes the copy has still to reach. The rack has
+    // answered that many scenes of it when this returns.
+    void StartCopy(int scenesCopied)
+    {
+        cStageBoxSceneSafesOrRecallFilter copied;
+        copied.mInput[0].mMute = true;
+        mCopier->SetStageBoxRecallFilter(kCopySource, copied);
+        Settle();
+        QList<UWORD> targets;
+        for (int scene = kStoredScenes - 1; scene >= 0; --scene)
+            targets.push_back(UWORD(scene));
+        ASSERT_TRUE(mCopier->CopySceneRecallFilters(kCopySource, targets));
+        for (int message = 0; message < 1000 && mClient.mProgressReports < scenesCopied; ++message)
+            mSystem.DeliverAll(1);
+        ASSERT_EQ(mClient.mProgressReports, scenesCopied);
+        ASSERT_EQ(mClient.mCopiesComplete, 0);
+    }
+    void StoreShow()
+    {
+        mRestorer->Archive(QDir(mShow.path()));
+        ASSERT_TRUE(mSystem.RunUntil([&] { return mRestorer->GetArchiveComplete(); }, 60000));
+        EXPECT_FALSE(mRestorer->GetArchiveFailed());
+        EXPECT_EQ(mRestorer->GetArchiveProgress(), cSceneArchiverRestorer::kNumberOfProgressSteps);
+        const QDir scenes(mShow.filePath(cSceneArchiverRestorer::kDirectory));
+        EXPECT_EQ(scenes.entryList({"*.tar.gz"}, QDir::Files).size(), cSceneArchiverRestorer::kNumberOfProgressSteps);
     }
     cStageBoxScene RackScene(UWORD scene)
     {
@@ -113,31 +135,34 @@ protected:
     QTemporaryDir mShow;
 };
 
+// The front end is fetching the headers of the copy's first scenes when the store begins.
+TEST_F(SceneTransferDuringFilterCopyTest, AStoreAskedDuringAFilterCopyHoldsEveryScene)
+{
+    StartCopy(3);
+    StoreShow();
+}
+
+// When the recall is asked: with the copy request still on its way to the rack (the show's
+// scenes sent behind it), or once the rack has written the copy's first scenes and the front
+// end is fetching their headers.
+struct sRecallMoment
+{
+    const char* mName;
+    int mCopyProgressReports;
+};
+
+class SceneRestoreDuringFilterCopyTest : public SceneTransferDuringFilterCopyTest,
+                                         public ::testing::WithParamInterface<sRecallMoment>
+{
+};
+
 TEST_P(SceneRestoreDuringFilterCopyTest, TheRecallCompletesWithTheShowsFilters)
 {
-    mRestorer = std::make_unique<cSceneArchiverRestorer>(mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);
-    mRestorer->Archive(QDir(mShow.path()));
-    ASSERT_TRUE(mSystem.RunUntil([&] { return mRestorer->GetArchiveComplete(); }, 60000));
-    ASSERT_FALSE(mRestorer->GetArchiveFailed());
+    StoreShow();
     std::vector<cStageBoxScene> show;
     for (UWORD scene = 0; scene <= kCopySource; ++scene)
         show.push_back(RackScene(scene));
-
-    // The copy goes to the show's scenes from the last to the first, so that the recall, which
-    // writes them from the first, meets scenes the copy has still to reach.
-    cStageBoxSceneSafesOrRecallFilter copied;
-    copied.mInput[0].mMute = true;
-    mCopier->SetStageBoxRecallFilter(kCopySource, copied);
-    Settle();
-    QList<UWORD> targets;
-    for (int scene = kStoredScenes - 1; scene >= 0; --scene)
-        targets.push_back(UWORD(scene));
-    ASSERT_TRUE(mCopier->CopySceneRecallFilters(kCopySource, targets));
-    const int reports = GetParam().mCopyProgressReports;
-    for (int message = 0; message < 1000 && mClient.mProgressReports < reports; ++message)
-        mSystem.DeliverAll(1);
-    ASSERT_EQ(mClient.mProgressReports, reports);
-    ASSERT_EQ(mClient.mCopiesComplete, 0);
+    StartCopy(GetParam().mCopyProgressReports);
 
     mRestorer->Restore(QDir(mShow.path()), cShowFileManager::kCurrentShowVersion);
     for (int round = 0; round < 100 && !mRestorer->GetRestoreComplete(); ++round) {
