@@ -33,10 +33,17 @@ void cSceneManagerOf<tScene>::EntrypointMessage(cKVNetMessage& message)
     }
     if (message.mMethod == kContinueCopyRecallFilters) {
         // Only this manager's own step moves a copy on.
-        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle()) {
+            mFilterCopyStepPending = false;
             ContinueFilterCopy();
+        }
         return;
     }
+    // A scene sent whole (a show recall sends every one) ends the copies asked before it first:
+    // a step that came after the scene had been written put the copied filter back over the one
+    // the scene came with.
+    if (message.mMethod == kSceneUploadStart)
+        FinishFilterCopies();
     cSceneManager::EntrypointMessage(message);
 }
 
@@ -349,7 +356,8 @@ void cSceneManagerOf<tScene>::SaveSceneRecallFilter(UWORD scene, tScene& stored)
 // A copy into many scenes reads and writes each scene's file, a good part of a second for a few
 // hundred: it goes one scene per message, and the delivery lets the other threads (the GUI
 // drawing the progress) have the messages-poll lock between two scenes, so the progress is seen
-// as the copy runs. A copy asked for meanwhile waits its turn.
+// as the copy runs. A copy asked for meanwhile waits its turn; a scene sent whole ends them all
+// at once first.
 template <typename tScene>
 void cSceneManagerOf<tScene>::CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets)
 {
@@ -358,8 +366,10 @@ void cSceneManagerOf<tScene>::CopyRecallFilters(UWORD source, const std::deque<U
     copy.mTargets = targets;
     copy.mCount = int(targets.size());
     mFilterCopies.push_back(std::move(copy));
-    if (mFilterCopies.size() == 1)
+    if (mFilterCopies.size() == 1) {
         StartFilterCopy();
+        ContinueFilterCopy();
+    }
 }
 
 template <typename tScene>
@@ -371,7 +381,6 @@ void cSceneManagerOf<tScene>::StartFilterCopy()
     LoadSceneInto(copy.mSource, *from);
     FitRecallFilter(from->mRecallFilter);
     copy.mFilter.reset(new tFilter(from->mRecallFilter));
-    ContinueFilterCopy();
 }
 
 template <typename tScene>
@@ -379,6 +388,23 @@ void cSceneManagerOf<tScene>::ContinueFilterCopy()
 {
     if (mFilterCopies.empty())
         return;
+    if (!CopyFilterIntoNextScene()) {
+        if (EndFilterCopy())
+            ContinueFilterCopy();
+        return;
+    }
+    if (mFilterCopyStepPending)
+        return;
+    mFilterCopyStepPending = true;
+    mMessage.SetLength(0);
+    AddressMessageTo(LOCAL_CONNECTION_ID, GetHandle(), kContinueCopyRecallFilters);
+    SyscallSendMessage(mMessage);
+    SyscallEndDeliveryBatch();
+}
+
+template <typename tScene>
+bool cSceneManagerOf<tScene>::CopyFilterIntoNextScene()
+{
     sFilterCopy& copy = mFilterCopies.front();
     if (!copy.mTargets.empty()) {
         const UWORD target = copy.mTargets.front();
@@ -404,19 +430,30 @@ void cSceneManagerOf<tScene>::ContinueFilterCopy()
             }
         }
         InformCopyProgress(kCopyFilterProgressParameter, copy.mDone * 255 / copy.mCount);
-        if (!copy.mTargets.empty()) {
-            mMessage.SetLength(0);
-            AddressMessageTo(LOCAL_CONNECTION_ID, GetHandle(), kContinueCopyRecallFilters);
-            SyscallSendMessage(mMessage);
-            SyscallEndDeliveryBatch();
-            return;
-        }
     }
+    return !copy.mTargets.empty();
+}
+
+template <typename tScene>
+bool cSceneManagerOf<tScene>::EndFilterCopy()
+{
     InformCopyProgress(kCopyFilterCompleteParameter, -1);
     mFilterCopies.pop_front();
     CheckSyncQ();
-    if (!mFilterCopies.empty())
-        StartFilterCopy();
+    if (mFilterCopies.empty())
+        return false;
+    StartFilterCopy();
+    return true;
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::FinishFilterCopies()
+{
+    while (!mFilterCopies.empty()) {
+        while (CopyFilterIntoNextScene()) {
+        }
+        EndFilterCopy();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -128,13 +128,22 @@ private:
     void SendLastSceneRecalled(UWORD scene, UBYTE role, bool withRole);
     // Starts the first waiting copy: 0x1015, and the source's filter read.
     void StartFilterCopy();
-    // Copies the filter into the next scene, reports the progress and sends itself the next step,
-    // or ends the copy (0x1017) and starts the next one waiting.
+    // Copies the filter into the next scene and sends itself the next step, or ends the copy and
+    // goes on with the next one waiting.
     void ContinueFilterCopy();
+    // Copies the filter of the copy under way into its next scene and reports the progress; true
+    // while scenes are left.
+    bool CopyFilterIntoNextScene();
+    // Ends the copy under way (0x1017) and starts the next one waiting; true when there is one.
+    bool EndFilterCopy();
+    // Runs every copy asked for so far to its end at once.
+    void FinishFilterCopies();
 
     const char* const mLogName;
     // The copy under way first, then those asked for meanwhile.
     std::deque<sFilterCopy> mFilterCopies;
+    // A step of a copy is on its way to this manager: one chain of steps at a time.
+    bool mFilterCopyStepPending = false;
     UWORD mCurrentSettingsConnectionId = 0xFFFF;
     UWORD mCurrentSettingsHandle = 0xFFFF;
 };

@@ -137,6 +137,7 @@ void cSceneManagerIntermediateData::FoundObject(const char* path, UWORD connecti
     mSceneManagerHandle = handle;
     mFound = true;
     ContinueHeaderWalk();
+    TellIfReadyForScene();
 }
 
 bool cSceneManagerIntermediateData::CheckState(eState expected)
@@ -154,6 +155,22 @@ bool cSceneManagerIntermediateData::CheckSideState(eState expected)
         return true;
     DebugErrTrace(TRACE_HERE, "Expected state %s, actual state %s", StateToString(expected), StateToString(mState));
     return false;
+}
+
+bool cSceneManagerIntermediateData::RefuseSceneTransfer(eState expected)
+{
+    if (CanSend() && CheckSideState(expected))
+        return false;
+    mSceneTransferRefused = true;
+    return true;
+}
+
+void cSceneManagerIntermediateData::TellIfReadyForScene()
+{
+    if (!mSceneTransferRefused || mState != STATE_IDLE || !CanSend())
+        return;
+    mSceneTransferRefused = false;
+    mParent->SideReadyForScene(mTarget);
 }
 
 void cSceneManagerIntermediateData::PrepareCommand(UWORD method, UWORD length)
@@ -226,9 +243,9 @@ UWORD cSceneManagerIntermediateData::GetCrossFadeTime(UWORD scene) const
 
 bool cSceneManagerIntermediateData::BeginSceneUpload(UWORD scene, const cSceneHeader& header)
 {
-    if (!CanSend() || !CheckSideState(STATE_IDLE))
-        return false;
     if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
+        return false;
+    if (RefuseSceneTransfer(STATE_IDLE))
         return false;
     if (IsUserScene(scene)) {
         StoreCachedHeader(scene, header);
@@ -307,10 +324,10 @@ void cSceneManagerIntermediateData::DeleteScene(UWORD scene)
     SendCommand();
 }
 
-void cSceneManagerIntermediateData::EmptyScene(UWORD scene)
+bool cSceneManagerIntermediateData::EmptyScene(UWORD scene)
 {
-    if (!CanSend() || !CheckSideState(STATE_IDLE) || !IsUserScene(scene))
-        return;
+    if (!IsUserScene(scene) || RefuseSceneTransfer(STATE_IDLE))
+        return false;
     mEmptyScene = scene;
     SetState(STATE_EMPTYING_SCENE);
     // A slot the cache knows as empty is asked about first: most of a show's slots are empty on
@@ -319,6 +336,7 @@ void cSceneManagerIntermediateData::EmptyScene(UWORD scene)
     PrepareCommand(mEmptyDeleting ? cSceneManager::kSceneDelete : cSceneManager::kSceneHeaderDownload, 2);
     mMessage.SetDataBufferUWORD(scene, 0);
     SendCommand();
+    return true;
 }
 
 void cSceneManagerIntermediateData::SceneEmptyingAnswered(const cKVNetMessage& message)
@@ -350,15 +368,18 @@ void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
     SendCommand();
 }
 
-void cSceneManagerIntermediateData::PostGetScene(UWORD scene)
+bool cSceneManagerIntermediateData::PostGetScene(UWORD scene)
 {
-    if (!CanSend() || !CheckState(STATE_IDLE))
-        return;
+    if (!CanSend() || !CheckState(STATE_IDLE)) {
+        mSceneTransferRefused = true;
+        return false;
+    }
     mReceiveStep = 0;
     mState = STATE_GETTING_SCENE;
     PrepareCommand(cSceneManager::kSceneDownload, 2);
     mMessage.SetDataBufferUWORD(scene, 0);
     SendCommand();
+    return true;
 }
 
 void cSceneManagerIntermediateData::SendSceneAndFlag(UWORD method, UWORD scene)
@@ -631,6 +652,13 @@ void cSceneManagerIntermediateData::SceneHeaderChangedInform(const cKVNetMessage
 // Answers and informs
 
 void cSceneManagerIntermediateData::EntrypointMessage(cKVNetMessage& message)
+{
+    HandleMessage(message);
+    // Every answer that ends a request, and the end of a header walk, comes through here.
+    TellIfReadyForScene();
+}
+
+void cSceneManagerIntermediateData::HandleMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
     case M_REPLY_OK:

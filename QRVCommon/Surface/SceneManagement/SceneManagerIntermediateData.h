@@ -91,9 +91,11 @@ public:
     void DeleteScene(UWORD scene);
     // A show recall's set of an empty scene: the slot is deleted when the side holds anything
     // there, and left alone (not written) when it holds nothing; the end is told as a set's
-    // (SceneSet or SetSceneFailed).
-    void EmptyScene(UWORD scene);
-    void PostGetScene(UWORD scene);
+    // (SceneSet or SetSceneFailed). False when refused, as a set of a whole scene is.
+    bool EmptyScene(UWORD scene);
+    // False when refused: busy, or the manager not found; SideReadyForScene tells when it may be
+    // asked again.
+    bool PostGetScene(UWORD scene);
     void Copy(UWORD scene);
     void Paste(UWORD scene);
     void SetSceneName(UWORD scene, const QString& name);
@@ -149,7 +151,9 @@ protected:
     // A fetch whose answer cannot be taken: traced, the object idle again, the owner told.
     void AbandonSceneReceive(const char* reason);
     // Starts sending a whole scene (0 to 499, or the current settings) while idle: the upload
-    // start and the header, which the slot's cache takes. False, with nothing sent, otherwise.
+    // start and the header, which the slot's cache takes. False, with nothing sent, otherwise;
+    // a transfer refused while the object was busy or its manager unfound is told as possible
+    // again (SideReadyForScene) once the object is idle.
     bool BeginSceneUpload(UWORD scene, const cSceneHeader& header);
     // The data's length, then the data in as many messages as it takes.
     void SendSceneData(const cSceneData& data);
@@ -166,8 +170,14 @@ protected:
     UWORD mFilterScene;
 
 private:
+    // Remembers a scene transfer refused for the object's state, to tell the parent when it may
+    // be tried again.
+    bool RefuseSceneTransfer(eState expected);
+    // Tells the parent once the object is idle after a refused transfer.
+    void TellIfReadyForScene();
     // A reply counts only when it comes from the manager.
     bool IsFromSceneManager(const cKVNetMessage& message) const;
+    void HandleMessage(cKVNetMessage& message);
     void HandleReplyOK(cKVNetMessage& message);
     // A step of emptying a slot answered: the header asked for, or the delete.
     void SceneEmptyingAnswered(const cKVNetMessage& message);
@@ -207,6 +217,9 @@ private:
     UWORD mEmptyScene = 0;
     bool mEmptyDeleting = false;
     UWORD mStoredScene;
+    // A scene fetch or set was refused while the object was busy: the parent hears when it is
+    // idle.
+    bool mSceneTransferRefused = false;
     UWORD mLastSceneRecalled;
     UBYTE mRoleNumber;
     std::string mPathPrefix;

@@ -42,6 +42,10 @@ public:
     // person: without it the store ended in silence while the scene display named the scene as
     // if it had been stored.
     virtual void SceneStoreFailed(eSceneDataTarget target, UWORD scene) {}
+    // A scene fetch, set or emptying that the side refused while it was busy (fetching headers
+    // the scene manager said had changed, say) may now be asked again: without it a show store
+    // or recall waited for an answer to a request that was never sent.
+    virtual void SideReadyForScene(eSceneDataTarget target) {}
 
 protected:
     // Owners are never deleted through this interface.

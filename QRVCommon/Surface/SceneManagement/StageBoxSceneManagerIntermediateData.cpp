@@ -30,12 +30,13 @@ cStageBoxSceneManagerIntermediateData::~cStageBoxSceneManagerIntermediateData()
 
 // Sending scenes and filters
 
-void cStageBoxSceneManagerIntermediateData::SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord)
+bool cStageBoxSceneManagerIntermediateData::SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord)
 {
     if (!BeginSceneUpload(scene, sceneRecord.mHeader))
-        return;
+        return false;
     SendRecallFilters(cSceneManager::kSceneUpload, sceneRecord.mRecallFilter);
     SendSceneData(sceneRecord.mData);
+    return true;
 }
 
 void cStageBoxSceneManagerIntermediateData::SendRecallFilters(UWORD method,

@@ -23,8 +23,8 @@ public:
 
     void ActionTick() override;
 
-    // Scene 0 to 499, or the current settings.
-    void SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord);
+    // Scene 0 to 499, or the current settings; false when refused.
+    bool SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord);
     void SetStageBoxRecallFilter(UWORD scene, const cStageBoxSceneSafesOrRecallFilter& filter);
     // The filter, when given, sets the scope of the update.
     void UpdateScenes(const QList<int>& scenes, const cStageBoxSceneSafesOrRecallFilter* filter);

@@ -26,12 +26,13 @@ cSurfaceSceneManagerIntermediateData::~cSurfaceSceneManagerIntermediateData()
 
 // Sending scenes and filters
 
-void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord)
+bool cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord)
 {
     if (!BeginSceneUpload(scene, sceneRecord.mHeader))
-        return;
+        return false;
     SendRecallFilters(sceneRecord.mRecallFilter);
     SendSceneData(sceneRecord.mData);
+    return true;
 }
 
 void cSurfaceSceneManagerIntermediateData::SendRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

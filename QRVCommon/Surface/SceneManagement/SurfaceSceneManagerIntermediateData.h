@@ -12,8 +12,8 @@ public:
                                          const char* pathPrefix, const char* sceneManagerName);
     ~cSurfaceSceneManagerIntermediateData() override;
 
-    // Scene 0 to 499, or the current settings.
-    void SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord);
+    // Scene 0 to 499, or the current settings; false when refused.
+    bool SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord);
     void SetSurfaceRecallFilter(UWORD scene, const cSurfaceSceneSafesOrRecallFilter& filter);
     // The filter, when given, sets the scope of the update.
     void UpdateScenes(const QList<int>& scenes, const cSurfaceSceneSafesOrRecallFilter* filter);

@@ -32,7 +32,7 @@ public:
     void Recall(UWORD scene) override { mData->Recall(scene); }
     void SceneStoreAll(UWORD scene) override { mData->SceneStoreAll(scene); }
     void DeleteScene(UWORD scene) override { mData->DeleteScene(scene); }
-    void EmptyScene(UWORD scene) override { mData->EmptyScene(scene); }
+    bool EmptyScene(UWORD scene) override { return mData->EmptyScene(scene); }
     void UndoRecall() override { mData->UndoRecall(); }
     void Copy(UWORD scene) override { mData->Copy(scene); }
     void Paste(UWORD scene) override { mData->Paste(scene); }
@@ -40,23 +40,23 @@ public:
     void ResetUndoSceneNumber() override { mData->ResetUndoSceneNumber(); }
     void UpdateCrossfadeTime(UWORD scene) override { mData->UpdateCrossfadeTime(scene); }
 
-    void PostGetScene(UWORD scene) override { mData->PostGetScene(scene); }
+    bool PostGetScene(UWORD scene) override { return mData->PostGetScene(scene); }
     const cScene& GetWorkingScene() const override { return mData->GetWorkingScene(); }
-    void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override
+    bool SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override
     {
-        SetHalf(*mData, scene, rackHalf, surfaceHalf);
+        return SetHalf(*mData, scene, rackHalf, surfaceHalf);
     }
 
 private:
-    static void SetHalf(cStageBoxSceneManagerIntermediateData& data, UWORD scene, const cStageBoxScene& rackHalf,
+    static bool SetHalf(cStageBoxSceneManagerIntermediateData& data, UWORD scene, const cStageBoxScene& rackHalf,
                         const cSurfaceScene&)
     {
-        data.SetStageBoxScene(scene, rackHalf);
+        return data.SetStageBoxScene(scene, rackHalf);
     }
-    static void SetHalf(cSurfaceSceneManagerIntermediateData& data, UWORD scene, const cStageBoxScene&,
+    static bool SetHalf(cSurfaceSceneManagerIntermediateData& data, UWORD scene, const cStageBoxScene&,
                         const cSurfaceScene& surfaceHalf)
     {
-        data.SetSurfaceScene(scene, surfaceHalf);
+        return data.SetSurfaceScene(scene, surfaceHalf);
     }
 
     std::unique_ptr<tData> mData;

@@ -39,11 +39,14 @@ public:
 
     // Whole scenes, for the show archiver and scene import: a fetch ends in SceneReceived (the
     // scene is then GetWorkingScene) or GetSceneFailed; a set in SceneSet or SetSceneFailed.
-    virtual void PostGetScene(UWORD scene) = 0;
+    // False when the side refused it, as a refused set.
+    virtual bool PostGetScene(UWORD scene) = 0;
     virtual const cScene& GetWorkingScene() const = 0;
-    // Sets this side's half of an imported scene.
-    virtual void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) = 0;
+    // Sets this side's half of an imported scene. False when the side refused it (busy, or its
+    // scene manager not found): it then reports SideReadyForScene once it may be asked again.
+    virtual bool SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) = 0;
     // Empties a user scene slot for a show that holds no scene there: the slot's file goes, and a
-    // slot without one reads as an empty scene, so nothing is written. Ends as a set does.
-    virtual void EmptyScene(UWORD scene) = 0;
+    // slot without one reads as an empty scene, so nothing is written. Ends, and is refused, as a
+    // set is.
+    virtual bool EmptyScene(UWORD scene) = 0;
 };

@@ -916,14 +916,14 @@ void cSceneManagerIntermediate::SetSceneArchiverRestorer(eSceneDataTarget target
         DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
 }
 
-void cSceneManagerIntermediate::PostGetStageBoxScene(UWORD scene)
+bool cSceneManagerIntermediate::PostGetStageBoxScene(UWORD scene)
 {
-    mRackTarget->PostGetScene(scene);
+    return mRackTarget->PostGetScene(scene);
 }
 
-void cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
+bool cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
 {
-    mSurfaceTarget->PostGetScene(scene);
+    return mSurfaceTarget->PostGetScene(scene);
 }
 
 void cSceneManagerIntermediate::ImportScene(UWORD scene, const cStageBoxScene& rackHalf,
@@ -935,26 +935,26 @@ void cSceneManagerIntermediate::ImportScene(UWORD scene, const cStageBoxScene& r
     mSurfaceTarget->SetScene(scene, rackHalf, surfaceHalf);
 }
 
-void cSceneManagerIntermediate::SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene)
+bool cSceneManagerIntermediate::SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene)
 {
     static const cSurfaceScene kNoSurfaceHalf;
-    mRackTarget->SetScene(scene, rackScene, kNoSurfaceHalf);
+    return mRackTarget->SetScene(scene, rackScene, kNoSurfaceHalf);
 }
 
-void cSceneManagerIntermediate::SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene)
+bool cSceneManagerIntermediate::SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene)
 {
     static const cStageBoxScene kNoRackHalf;
-    mSurfaceTarget->SetScene(scene, kNoRackHalf, surfaceScene);
+    return mSurfaceTarget->SetScene(scene, kNoRackHalf, surfaceScene);
 }
 
-void cSceneManagerIntermediate::EmptyScene(eSceneDataTarget target, UWORD scene)
+bool cSceneManagerIntermediate::EmptyScene(eSceneDataTarget target, UWORD scene)
 {
     if (target == SCENE_DATA_TARGET_STAGEBOX)
-        mRackTarget->EmptyScene(scene);
-    else if (target == SCENE_DATA_TARGET_SURFACE)
-        mSurfaceTarget->EmptyScene(scene);
-    else
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
+        return mRackTarget->EmptyScene(scene);
+    if (target == SCENE_DATA_TARGET_SURFACE)
+        return mSurfaceTarget->EmptyScene(scene);
+    DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
+    return false;
 }
 
 cSceneArchiverRestorer* cSceneManagerIntermediate::ArchiverOf(eSceneDataTarget target) const
@@ -991,6 +991,12 @@ void cSceneManagerIntermediate::SetSceneFailed(eSceneDataTarget target)
 {
     if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
         archiver->SetScenesFailed();
+}
+
+void cSceneManagerIntermediate::SideReadyForScene(eSceneDataTarget target)
+{
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
+        archiver->SideReadyForScene();
 }
 
 void cSceneManagerIntermediate::SetCueListSelected(const cKVNetMessage& message)

@@ -141,16 +141,18 @@ public:
     // Scenes moved whole, for the show archiver and restorer and scene import. The archiver of
     // a side (null: none) hears that side's answers; it must unregister before it goes.
     void SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorer* archiver);
-    void PostGetStageBoxScene(UWORD scene);
-    void PostGetSurfaceScene(UWORD scene);
+    // False when the side refused the fetch; its archiver hears when it may ask again.
+    bool PostGetStageBoxScene(UWORD scene);
+    bool PostGetSurfaceScene(UWORD scene);
     // Nothing when either side has the scene locked.
     void ImportScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf);
     // One side's scene (0 to 499, or the current settings) as a show restores it; the side's
-    // archiver hears the end of the store.
-    void SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene);
-    void SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene);
+    // archiver hears the end of the store. False when the side refused it: its archiver then
+    // hears when the side may be asked again (SideReadyForScene).
+    bool SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene);
+    bool SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene);
     // A user scene the show holds empty: the side's slot is emptied instead of written.
-    void EmptyScene(eSceneDataTarget target, UWORD scene);
+    bool EmptyScene(eSceneDataTarget target, UWORD scene);
 
     // Reports of the targets.
     void SceneRecalled(eSceneDataTarget target, UWORD scene) override;
@@ -160,6 +162,7 @@ public:
     void GetSceneFailed(eSceneDataTarget target) override;
     void SceneSet(eSceneDataTarget target) override;
     void SetSceneFailed(eSceneDataTarget target) override;
+    void SideReadyForScene(eSceneDataTarget target) override;
     void LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene) override;
     void GotAllHeaders(eSceneDataTarget target) override;
     void AddingObjectBusyStatusChanged(eSceneDataTarget target, ULONG count) override;

@@ -112,6 +112,7 @@ void cSceneArchiverRestorer::Archive(const QDir& directory)
 {
     mShowDirectory = directory;
     mArchiveFailed = false;
+    mFetchAwaitingSide = false;
     mArchiveSceneNumber = kSceneCurrentSettings;
     mCompressor->PrepareToCompressScenes();
     if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
@@ -128,12 +129,16 @@ void cSceneArchiverRestorer::Archive(const QDir& directory)
 
 void cSceneArchiverRestorer::GetScene()
 {
+    bool asked = false;
     if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
-        mIntermediate->PostGetStageBoxScene(mArchiveSceneNumber);
+        asked = mIntermediate->PostGetStageBoxScene(mArchiveSceneNumber);
     else if (mTarget == SCENE_DATA_TARGET_SURFACE)
-        mIntermediate->PostGetSurfaceScene(mArchiveSceneNumber);
+        asked = mIntermediate->PostGetSurfaceScene(mArchiveSceneNumber);
     else
         DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+    // A side busy with something else refuses the fetch; dropped, the store waited for a scene
+    // never asked for until it was given up.
+    mFetchAwaitingSide = !asked;
 }
 
 void cSceneArchiverRestorer::GetSceneSuccessful(const cScene& scene)
@@ -173,6 +178,7 @@ void cSceneArchiverRestorer::GetScenesFailed()
 {
     DebugErrTrace(TRACE_HERE, "GetScenesFailed");
     mArchiveFailed = true;
+    mFetchAwaitingSide = false;
     Attach(false);
     mCompressor->AbortCompressingScenes();
 }
@@ -187,6 +193,8 @@ void cSceneArchiverRestorer::Restore(const QDir& directory, UBYTE version)
     mRestoreFailed = false;
     mRestoreSceneNumber = 0;
     mLoadSceneNumber = 0;
+    mFetchAwaitingSide = false;
+    mAwaitingSide = false;
     if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
         DebugErrTrace(TRACE_HERE, "No scene front end: no scenes restored");
         EndRestore(true);
@@ -194,10 +202,7 @@ void cSceneArchiverRestorer::Restore(const QDir& directory, UBYTE version)
     }
     Attach(true);
     if (LoadScene(GetSceneFileName(0)))
-        SetScene();
-    // Read ahead while scene 0 is stored.
-    mLoadSceneNumber = 1;
-    LoadScene(GetSceneFileName(1));
+        SendLoadedScene();
 }
 
 bool cSceneArchiverRestorer::LoadScene(const QString& fileName)
@@ -246,7 +251,7 @@ bool cSceneArchiverRestorer::IsEmptyScene(const cScene& scene)
            header.GetName()[0] == '\0' && header.GetDescription()[0] == '\0';
 }
 
-void cSceneArchiverRestorer::SetScene()
+bool cSceneArchiverRestorer::SetScene()
 {
     // A slot the show holds empty is emptied, not written: a show of a few scenes writes those.
     // Writing all 500 slots made a recall of a two-scene show write 498 empty scene files (54 MB
@@ -254,15 +259,48 @@ void cSceneArchiverRestorer::SetScene()
     // a store may replace what a lock keeps.
     if (mRestoreSceneNumber < kLastSceneNumber && IsEmptyScene(*mSceneBuffer) &&
         !mIntermediate->GetSceneLocked(mRestoreSceneNumber)) {
-        mIntermediate->EmptyScene(mTarget, mRestoreSceneNumber);
-        return;
+        return mIntermediate->EmptyScene(mTarget, mRestoreSceneNumber);
     }
     if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
-        mIntermediate->SetStageBoxScene(mRestoreSceneNumber, static_cast<const cStageBoxScene&>(*mSceneBuffer));
-    else if (mTarget == SCENE_DATA_TARGET_SURFACE)
-        mIntermediate->SetSurfaceScene(mRestoreSceneNumber, static_cast<const cSurfaceScene&>(*mSceneBuffer));
-    else
-        DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+        return mIntermediate->SetStageBoxScene(mRestoreSceneNumber, static_cast<const cStageBoxScene&>(*mSceneBuffer));
+    if (mTarget == SCENE_DATA_TARGET_SURFACE)
+        return mIntermediate->SetSurfaceScene(mRestoreSceneNumber, static_cast<const cSurfaceScene&>(*mSceneBuffer));
+    DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+    return false;
+}
+
+void cSceneArchiverRestorer::SendLoadedScene()
+{
+    // A side busy with something else (the headers of scenes a filter copy changed) refuses the
+    // scene: it is kept and sent again when the side is ready. Dropped, the restore waited for
+    // the answer to a scene never sent until the recall was given up, with its scenes half set.
+    if (!SetScene()) {
+        mAwaitingSide = true;
+        return;
+    }
+    ReadAhead();
+}
+
+void cSceneArchiverRestorer::ReadAhead()
+{
+    // Nothing follows the current settings.
+    if (mRestoreSceneNumber >= kLastSceneNumber)
+        return;
+    ++mLoadSceneNumber;
+    if (mLoadSceneNumber < kLastSceneNumber)
+        LoadScene(GetSceneFileName(mLoadSceneNumber));
+}
+
+void cSceneArchiverRestorer::SideReadyForScene()
+{
+    if (mFetchAwaitingSide) {
+        GetScene();
+        return;
+    }
+    if (mFinished || !mAwaitingSide)
+        return;
+    mAwaitingSide = false;
+    SendLoadedScene();
 }
 
 void cSceneArchiverRestorer::SetSceneSuccessful()
@@ -283,17 +321,14 @@ void cSceneArchiverRestorer::SetSceneSuccessful()
         RestoreCurrentSettings();
         return;
     }
-    SetScene();
-    ++mLoadSceneNumber;
-    if (mLoadSceneNumber < kLastSceneNumber)
-        LoadScene(GetSceneFileName(mLoadSceneNumber));
+    SendLoadedScene();
 }
 
 void cSceneArchiverRestorer::RestoreCurrentSettings()
 {
     mRestoreSceneNumber = kSceneCurrentSettings;
     if (LoadScene(GetSceneFileName(kSceneCurrentSettings)))
-        SetScene();
+        SendLoadedScene();
 }
 
 void cSceneArchiverRestorer::SetScenesFailed()

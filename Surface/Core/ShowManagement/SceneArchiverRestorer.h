@@ -55,6 +55,9 @@ public:
     virtual void GetScenesFailed();
     virtual void SetSceneSuccessful();
     virtual void SetScenesFailed();
+    // The side, which refused the last fetch or scene sent because it was busy, may be asked
+    // again.
+    virtual void SideReadyForScene();
 
     // "StageBoxScene001.dat" for scene 0, "StageBoxScene65535.dat" for the current settings.
     QString GetSceneFileName(UWORD scene) const;
@@ -67,8 +70,14 @@ public:
 
 private:
     void Attach(bool on);
+    // A fetch the side refuses is asked again once the side is ready.
     void GetScene();
-    void SetScene();
+    // False when the side refused the scene.
+    bool SetScene();
+    // Sends the scene loaded last, and reads the next file while it is stored; a scene the side
+    // refuses is kept and sent again once the side is ready.
+    void SendLoadedScene();
+    void ReadAhead();
     // A scene as a slot that was never stored holds it: nothing in its header, no data.
     static bool IsEmptyScene(const cScene& scene);
     bool SaveScene(const QString& file, const cScene& scene);
@@ -87,6 +96,9 @@ private:
     UWORD mRestoreSceneNumber = 0;
     UWORD mLoadSceneNumber = 0;
     bool mFinished = true;
+    // The fetch, or the scene in the buffer, waits for its side to be ready.
+    bool mFetchAwaitingSide = false;
+    bool mAwaitingSide = false;
     bool mArchiveFailed = false;
     bool mRestoreFailed = false;
     std::unique_ptr<cScene> mSceneBuffer;

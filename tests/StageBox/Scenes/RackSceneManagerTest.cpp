@@ -424,6 +424,44 @@ TEST_F(RackSceneManagerTest, CopyingFiltersIntoThreeSlotsFillsTheStoredScenesAnd
     EXPECT_EQ(Informed(0x100C), (std::vector<int>{10, 12})) << "only the stored scenes' headers changed";
 }
 
+// A scene sent whole, as a show recall sends every one, finds the filter copies asked before it
+// ended, so that no later step puts the copied filter back over the one the scene came with; a
+// copy asked after it goes on as any other.
+TEST_F(RackSceneManagerTest, AWholeSceneSentEndsTheFilterCopiesAskedBeforeIt)
+{
+    for (UWORD scene : {0, 10, 12})
+        StoreScene(scene);
+    // Scene 10 as it is, before any filter: the scene to send back.
+    std::vector<cKVNetMessage> sceneTen = Request(0x105, SceneBytes(10));
+    ASSERT_FALSE(sceneTen.empty());
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mMixerConfiguration = mIdentity.GetMixerConfiguration();
+    filter.mFX[2].mUnit = true;
+    Request(0x111, SceneBytes(0));
+    for (const std::vector<UBYTE>& part : FilterParts(filter))
+        Request(0x111, part);
+    ClearTraffic();
+
+    Post(0x11C, {0, 0, 0, 2, 0, 12, 0, 10});
+    Post(0x107, SceneBytes(10));
+    for (cKVNetMessage& message : sceneTen) {
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = mManager->GetHandle();
+        message.mSource = mClient->GetHandle();
+        message.mMethod = 0x108;
+        SyscallSendMessage(message);
+    }
+    Post(0x11C, {0, 0, 0, 2, 0, 12, 0, 0});
+    mSystem.DeliverAll();
+    EXPECT_EQ(Reply(mClient->Received()), M_REPLY_OK) << "the scene was taken";
+    EXPECT_FALSE(Stored(10)->mRecallFilter.mFX[2].mUnit) << "the copy wrote scene 10 after the scene sent";
+    EXPECT_FALSE(Stored(10)->mHeader.mHasFilters);
+    EXPECT_TRUE(Stored(12)->mRecallFilter.mFX[2].mUnit);
+    EXPECT_EQ(mClient->ReceivedWithMethod(0x1015).size(), 2u);
+    EXPECT_EQ(Informed(0x1016, false), (std::vector<int>{127, 255, 127, 255}));
+    EXPECT_EQ(mClient->ReceivedWithMethod(0x1017).size(), 2u);
+}
+
 TEST_F(RackSceneManagerTest, AScopeOfLockedScenesFailsAndQueuesNothing)
 {
     StoreScene(3);

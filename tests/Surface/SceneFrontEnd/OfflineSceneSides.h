@@ -62,6 +62,8 @@ public:
     ~cOfflineSceneSides();
 
     cQRVStageBoxSceneManager& Rack() { return *mRack; }
+    // The rack's scene files, as its scene manager reads and writes them.
+    cQRVSceneStorageManager& RackStorage() { return *mStorage; }
     // Only with the stand-in.
     cSurfaceSceneManagerStandIn& Surface() { return *mSurface; }
     // Only with the surface root.

@@ -45,14 +45,26 @@ public:
     void ResetLastSceneRecalled() override { mLastRecalled = kSceneNone; }
     void ResetUndoSceneNumber() override { Record("ResetUndo", 0); }
     void UpdateCrossfadeTime(UWORD scene) override {}
-    void PostGetScene(UWORD scene) override { Record("GetScene", scene); }
+    bool PostGetScene(UWORD scene) override
+    {
+        Record("GetScene", scene);
+        return true;
+    }
     // The scene a fetch brings: the rack's or the surface's kind, named "Fetched".
     const cScene& GetWorkingScene() const override
     {
         return mSurfaceKind ? static_cast<const cScene&>(mSurfaceScene) : mRackScene;
     }
-    void SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override { Record("SetScene", scene); }
-    void EmptyScene(UWORD scene) override { Record("EmptyScene", scene); }
+    bool SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override
+    {
+        Record("SetScene", scene);
+        return true;
+    }
+    bool EmptyScene(UWORD scene) override
+    {
+        Record("EmptyScene", scene);
+        return true;
+    }
 
     // Names given to scenes; the others are "Scene n".
     std::map<UWORD, QString> mNames;

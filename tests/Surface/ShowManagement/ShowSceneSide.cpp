@@ -53,10 +53,11 @@ void cShowSceneSide::FillScene(UWORD scene, cScene& into) const
     }
 }
 
-void cShowSceneSide::PostGetScene(UWORD scene)
+bool cShowSceneSide::PostGetScene(UWORD scene)
 {
     mFetched.push_back(scene);
     mPending.push_back({true, scene});
+    return true;
 }
 
 const cScene& cShowSceneSide::GetWorkingScene() const
@@ -64,7 +65,7 @@ const cScene& cShowSceneSide::GetWorkingScene() const
     return mTarget == SCENE_DATA_TARGET_SURFACE ? static_cast<const cScene&>(mSurfaceScene) : mRackScene;
 }
 
-void cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf)
+bool cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf)
 {
     const cScene& half = mTarget == SCENE_DATA_TARGET_SURFACE ? static_cast<const cScene&>(surfaceHalf) : rackHalf;
     mStored[scene] = half.mHeader.GetName();
@@ -72,13 +73,15 @@ void cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const
         mStoredWithEmbeddedRecall.insert(scene);
     mStoreOrder.push_back(scene);
     mPending.push_back({false, scene});
+    return true;
 }
 
-void cShowSceneSide::EmptyScene(UWORD scene)
+bool cShowSceneSide::EmptyScene(UWORD scene)
 {
     mStored.erase(scene);
     mEmptied.push_back(scene);
     mPending.push_back({false, scene});
+    return true;
 }
 
 bool cShowSceneSide::AnswerOne()

@@ -38,10 +38,10 @@ public:
     void ResetLastSceneRecalled() override { ++mResets; }
     void ResetUndoSceneNumber() override {}
     void UpdateCrossfadeTime(UWORD) override {}
-    void PostGetScene(UWORD scene) override;
+    bool PostGetScene(UWORD scene) override;
     const cScene& GetWorkingScene() const override;
-    void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override;
-    void EmptyScene(UWORD scene) override;
+    bool SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override;
+    bool EmptyScene(UWORD scene) override;
 
     // The side's recall-complete report: the scene, or kSceneNone when it could not be read.
     void ReportRecall(UWORD scene) { mParent->SceneRecalled(mTarget, scene); }
