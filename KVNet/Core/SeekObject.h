@@ -34,6 +34,9 @@ public:
 
 protected:
     void ClearSeekPending() { mSeekPending = false; }
+    // Whether a found or not-found reply can be a registry's answer to this object's searches:
+    // from handle 0, over no connection for an object of this unit.
+    bool IsRegistryAnswer(const cKVNetMessage& message) const;
 
 private:
     void SendFindRequest(const char* path);

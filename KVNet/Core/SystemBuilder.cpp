@@ -554,7 +554,9 @@ void cSystemBuilder::DiscardHeadLookup()
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    if (mStaleLookupAnswers > 0 && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)) {
+    // Only a registry's answer stands for the one a lookup given up still awaits.
+    if (mStaleLookupAnswers > 0 && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+        && IsRegistryAnswer(message)) {
         --mStaleLookupAnswers;
         return;
     }
