@@ -90,6 +90,12 @@ bool cSeekObject::IsRegistryAnswer(const cKVNetMessage& message) const
     return message.mConnectionId == LOCAL_CONNECTION_ID || std::strchr(mSeekName, '/') != nullptr;
 }
 
+void cSeekObject::ForgetCachedObject(const char* path)
+{
+    if (mObjectCache != nullptr)
+        mObjectCache->RemoveObjectFromCache(path);
+}
+
 void cSeekObject::EntrypointMessage(cKVNetMessage& message)
 {
     // A peer's found or not-found reply taken for the registry's would end the search with the

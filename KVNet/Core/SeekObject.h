@@ -23,6 +23,8 @@ public:
     // Sends a find request for the path without touching the pending mark or the cache.
     void FindObject(const char* path);
     void ClearObjectCache();
+    // Forgets the cached answer for the path: its object has gone.
+    void ForgetCachedObject(const char* path);
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ConnectionTerminated(UWORD connectionId, bool lostComms) override;

@@ -185,6 +185,28 @@ TEST_F(SystemBuilderTest, TheLinksOfAnObjectThatGoesAreNotMadeOnTheNextObjectOfI
     EXPECT_EQ(fader->GetNumberOfInformListItems(PARAMETER_BASE), 1) << "a link asked for before the object came";
 }
 
+// The builder caches its answers for the whole busy spell. An object that goes and comes again
+// while a lookup of another link keeps the builder busy has a new handle: the old one belongs to
+// nobody, or, once the registry gives it out again, to another object.
+TEST_F(SystemBuilderTest, ALinkAskedAfterItsObjectCameAgainReachesTheNewObject)
+{
+    cRecordingNetObject fader("Fader", 2);
+    auto mixer = std::make_unique<cRecordingNetObject>("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Missing", 0), false);
+    for (int step = 0; step < 100 && mBuilder->GetLinksMade() == 0; ++step)
+        mSystem.DeliverAll(1);
+    ASSERT_TRUE(mBuilder->IsBusy()) << "still looking for the missing object";
+    mixer.reset();
+    mixer = std::make_unique<cRecordingNetObject>("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Mixer", 1), false);
+    mSystem.DeliverAll(2000);
+
+    fader.SetParameter(1, 9);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mixer->Value(1), 9);
+}
+
 TEST_F(SystemBuilderTest, RemovingALinkToAMissingObjectIsDroppedAndCounted)
 {
     cRecordingNetObject fader("Fader", 1);
