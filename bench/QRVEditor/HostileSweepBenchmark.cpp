@@ -7,7 +7,11 @@
 // and tracing: objects of its own passing messages among themselves would keep it busy for ever.
 //
 //   BM_TwoSweepsThenAUnit    the two sweeps; counters: the seconds to the answers after each
-//                            sweep, the processor and output figures of the quiet time
+//                            sweep (-1: not answered in time), the processor and output figures
+//                            of the quiet time, the system builder's busy spells
+//
+// A third unit, linked to the system builder's busy flag, prints each change of it. The program's
+// whole output is kept in HostileSweepOutput.log in the working folder.
 //
 // Run it as root (it makes the namespace), with nothing else of the editor running. To narrow a
 // fault down, the environment picks part of the sweep:
@@ -15,6 +19,11 @@
 //   VANTOR_SWEEP_HANDLES  a range of handles, e.g. "3000-4000" (default 1-30000)
 //   VANTOR_SWEEP_SEEDS    the seeds of the sweeps, e.g. "1,2" (default "1,2")
 //   VANTOR_SWEEP_QUIET    seconds of quiet measured after the last sweep (default 20)
+//   VANTOR_SWEEP_ATTACK_BUILDER  1: while the builder is busy, found and not-found replies go to
+//                         it from another connection, as a sweep's messages to its handle do when
+//                         they come while it links
+// A runaway can take the machine's memory: bound the program's, e.g. VANTOR_PROGRAM naming a
+// script that sets `ulimit -v` and starts the program.
 //   build/bench/QRVEditor/HostileSweepBenchmark
 
 #include "bench/QRVEditor/RunningProgram.h"
@@ -393,8 +402,10 @@ void BM_TwoSweepsThenAUnit(benchmark::State& state)
             const long sent = Sweep(seeds[index], methods, handles);
             const double sweepSeconds = timer.nsecsElapsed() / 1e9;
             const double answered = WellBehavedUnitAnswered();
+            const QByteArray answer =
+                answered < 0 ? QByteArray("NOT within 5 s") : QByteArray::number(answered, 'f', 2) + " s later";
             std::printf("sweep %zu (seed %u): %ld messages in %.1f s; a unit answered %s\n", index + 1, seeds[index],
-                        sent, sweepSeconds, answered < 0 ? "NOT within 5 s" : QByteArray::number(answered, 'f', 2).append(" s later").constData());
+                        sent, sweepSeconds, answer.constData());
             std::fflush(stdout);
             state.counters["answer_s_after_sweep_" + std::to_string(index + 1)] = answered;
             if (ProcessTicks(editor.Pid()) < 0) {
