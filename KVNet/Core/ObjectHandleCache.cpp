@@ -104,6 +104,19 @@ bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWO
     return true;
 }
 
+void cObjectHandleCache::RemoveObjectFromCache(const char* name)
+{
+    if (mSize == 0)
+        return;
+    char stored[sizeof(sObjectHandleCacheItem::mName)];
+    strlcpy(stored, name, sizeof(stored));
+    const size_t bucket = FindBucket(stored, cNetObjectHashMap::Hash(stored));
+    if (mBuckets[bucket] == kNoEntry)
+        return;
+    mEntries[mBuckets[bucket]].mValid = 0;
+    EmptyBucket(bucket);
+}
+
 void cObjectHandleCache::ClearObjectCache()
 {
     for (UWORD i = 0; i < mSize; ++i) {

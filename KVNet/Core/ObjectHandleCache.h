@@ -22,6 +22,8 @@ public:
     // A path already cached is moved to the newest entry, with the new answer.
     void AddObjectToCache(const char* name, UWORD connectionId, UWORD handle);
     bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
+    // Forgets the path's answer, if cached.
+    void RemoveObjectFromCache(const char* name);
     void ClearObjectCache();
 
 private:

@@ -493,8 +493,7 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {
-        if (message.mSource == 0 && (!mForwardedSearches.empty() || !mGivenUpSearches.empty())
-            && !NoteForwardedSearchAnswered(message))
+        if (message.mSource == 0 && !NoteForwardedSearchAnswered(message))
             return;
         object->EntrypointMessage(message);
     }
@@ -1008,9 +1007,14 @@ bool cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
         return true;
     }
     const auto givenUp = std::find_if(mGivenUpSearches.begin(), mGivenUpSearches.end(), answers);
-    if (givenUp == mGivenUpSearches.end())
-        return true;
-    mGivenUpSearches.erase(givenUp);
+    if (givenUp != mGivenUpSearches.end()) {
+        mGivenUpSearches.erase(givenUp);
+        return false;
+    }
+    // Only the search's own connection answers it: another peer's reply, taken by a seek object
+    // looking for another unit's object, would end that lookup with a handle of the peer's choice.
+    DebugErrTrace(TRACE_HERE, "Reply 0x%X from connection %d to handle %d dropped: no search of it went there",
+                  unsigned(answer.mMethod), int(answer.mConnectionId), int(answer.mDestination));
     return false;
 }
 

@@ -214,7 +214,8 @@ private:
     void AnswerSearchesAwaitingConnection(const cKVNetMessage& note);
     void NoteForwardedSearch(UWORD connectionId, UWORD asker);
     // An answer from another unit's registry closes the oldest open search of its asker on its
-    // connection; false when it answers a search given up, which has had its answer.
+    // connection; false when it answers a search given up, which has had its answer, or none of
+    // that asker on that connection.
     bool NoteForwardedSearchAnswered(const cKVNetMessage& answer);
     // Marks the connection's open searches ended and queues the note that answers them.
     void EndForwardedSearches(UWORD connectionId);

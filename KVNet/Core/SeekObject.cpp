@@ -82,8 +82,32 @@ void cSeekObject::ClearObjectCache()
         mObjectCache->ClearObjectCache();
 }
 
+bool cSeekObject::IsRegistryAnswer(const cKVNetMessage& message) const
+{
+    if (message.mSource != 0)
+        return false;
+    // Another unit's registry answers a search for its object over that unit's connection.
+    return message.mConnectionId == LOCAL_CONNECTION_ID || std::strchr(mSeekName, '/') != nullptr;
+}
+
+void cSeekObject::ForgetCachedObject(const char* path)
+{
+    if (mObjectCache != nullptr)
+        mObjectCache->RemoveObjectFromCache(path);
+}
+
 void cSeekObject::EntrypointMessage(cKVNetMessage& message)
 {
+    // A peer's found or not-found reply taken for the registry's would end the search with the
+    // peer's handle, and the registry's answer, coming after, would be taken for the next search:
+    // a system builder then joins each link's destination to the next link's source, objects of
+    // this unit that were never meant to be linked, and two such links pass values round for ever.
+    if ((message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL) && mSeekPending
+        && !IsRegistryAnswer(message)) {
+        DebugErrTrace(TRACE_HERE, "Reply 0x%X from handle %d, connection %d, to \"%s\" refused: it answers no search",
+                      unsigned(message.mMethod), int(message.mSource), int(message.mConnectionId), GetName());
+        return;
+    }
     switch (message.mMethod) {
     case M_REPLY_FAIL:
         if (mSeekPending) {

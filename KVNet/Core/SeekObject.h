@@ -23,6 +23,8 @@ public:
     // Sends a find request for the path without touching the pending mark or the cache.
     void FindObject(const char* path);
     void ClearObjectCache();
+    // Forgets the cached answer for the path: its object has gone.
+    void ForgetCachedObject(const char* path);
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
@@ -34,6 +36,9 @@ public:
 
 protected:
     void ClearSeekPending() { mSeekPending = false; }
+    // Whether a found or not-found reply can be a registry's answer to this object's searches:
+    // from handle 0, over no connection for an object of this unit.
+    bool IsRegistryAnswer(const cKVNetMessage& message) const;
 
 private:
     void SendFindRequest(const char* path);

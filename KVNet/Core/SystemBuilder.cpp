@@ -378,6 +378,9 @@ void cSystemBuilder::ObjectUnregistered(const char* name)
     if (name == nullptr || name[0] == 0)
         return;
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    // The cache keeps answers for the whole busy spell: a link asked later for the next object of
+    // that name would otherwise go to the gone one's handle, and to whatever object gets it next.
+    ForgetCachedObject(name);
     // Found through the lists' index by name: a restore takes out thousands of objects while
     // thousands of links are queued.
     mSetAsideLinks.ForEachNaming(name, [this](cLinkCommandList::sNode* node) { DropSetAside(node); });
@@ -554,7 +557,9 @@ void cSystemBuilder::DiscardHeadLookup()
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    if (mStaleLookupAnswers > 0 && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)) {
+    // Only a registry's answer stands for the one a lookup given up still awaits.
+    if (mStaleLookupAnswers > 0 && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+        && IsRegistryAnswer(message)) {
         --mStaleLookupAnswers;
         return;
     }

@@ -167,6 +167,27 @@ TEST_F(LoopbackForwardedSearch, ASearchPastTheBoundOfOpenSearchesIsAnsweredAsFai
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
+// A second peer answers the search that went to the first, from handle 0 as a registry does:
+// taken, the asker's lookup of the first unit's object would end with a handle of its choice.
+TEST_F(LoopbackForwardedSearch, OnlyTheConnectionASearchWentToAnswersIt)
+{
+    QTcpSocket otherPeer;
+    ASSERT_NO_FATAL_FAILURE(ConnectClient(otherPeer, 2, "127.0.0.2"));
+    cRecordingNetObject asker("Asker");
+    ASSERT_NO_FATAL_FAILURE(Search(asker));
+    Write(otherPeer, MessageFrame(7, asker.GetHandle(), 0, M_REPLY_OK, Word(0x0999)));
+    Settle();
+    EXPECT_TRUE(Answers(asker).empty());
+    Write(mPeer, MessageFrame(7, asker.GetHandle(), 0, M_REPLY_OK, Word(0x0123)));
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
+    Settle();
+    const auto answers = Answers(asker);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].mConnectionId, 1);
+    EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
+    EXPECT_EQ(mSystem.Log().CountErrors("from connection 2 to handle " + std::to_string(asker.GetHandle()) + " dropped"), 1);
+}
+
 // The peer's answer and its end arrive together, over and over on connections that take the same
 // id: the search gets one answer, the peer's when it was delivered before the end, else the
 // failure, and no later search of the same asker takes the failure meant for an earlier one.

@@ -32,6 +32,12 @@ public:
             }
         return false;
     }
+    void Remove(const std::string& name)
+    {
+        for (sEntry& entry : mEntries)
+            if (entry.mValid && entry.mName == name)
+                entry.mValid = false;
+    }
     void Clear() { mEntries.assign(mEntries.size(), sEntry{}); }
 
 private:
@@ -46,7 +52,7 @@ private:
     size_t mNext = 0;
 };
 
-// Long runs of adds, re-adds, evictions and clears over more names than the cache holds, so
+// Long runs of adds, re-adds, removals, evictions and clears over more names than the cache holds, so
 // every name's probe run is broken and mended many times over.
 TEST(ObjectHandleCacheTest, AnswersAsARingSearchedEndToEndWould)
 {
@@ -63,6 +69,9 @@ TEST(ObjectHandleCacheTest, AnswersAsARingSearchedEndToEndWould)
                 const UWORD handle = UWORD(step);
                 cache.AddObjectToCache(name.c_str(), UWORD(step % 7), handle);
                 reference.Add(name, UWORD(step % 7), handle);
+            } else if (action < 55) {
+                cache.RemoveObjectFromCache(name.c_str());
+                reference.Remove(name);
             } else if (action == 99) {
                 cache.ClearObjectCache();
                 reference.Clear();

@@ -185,6 +185,28 @@ TEST_F(SystemBuilderTest, TheLinksOfAnObjectThatGoesAreNotMadeOnTheNextObjectOfI
     EXPECT_EQ(fader->GetNumberOfInformListItems(PARAMETER_BASE), 1) << "a link asked for before the object came";
 }
 
+// The builder caches its answers for the whole busy spell. An object that goes and comes again
+// while a lookup of another link keeps the builder busy has a new handle: the old one belongs to
+// nobody, or, once the registry gives it out again, to another object.
+TEST_F(SystemBuilderTest, ALinkAskedAfterItsObjectCameAgainReachesTheNewObject)
+{
+    cRecordingNetObject fader("Fader", 2);
+    auto mixer = std::make_unique<cRecordingNetObject>("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Missing", 0), false);
+    for (int step = 0; step < 100 && mBuilder->GetLinksMade() == 0; ++step)
+        mSystem.DeliverAll(1);
+    ASSERT_TRUE(mBuilder->IsBusy()) << "still looking for the missing object";
+    mixer.reset();
+    mixer = std::make_unique<cRecordingNetObject>("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Mixer", 1), false);
+    mSystem.DeliverAll(2000);
+
+    fader.SetParameter(1, 9);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mixer->Value(1), 9);
+}
+
 TEST_F(SystemBuilderTest, RemovingALinkToAMissingObjectIsDroppedAndCounted)
 {
     cRecordingNetObject fader("Fader", 1);
@@ -378,6 +400,46 @@ TEST_P(SystemBuilderAbortedLookupTest, TheLookupUnderWayWhenLinksAreAbortedAnswe
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundOrNot, SystemBuilderAbortedLookupTest, ::testing::Values("Fader", "Nowhere"));
+
+// A peer's found or not-found reply reaches the builder while its first lookup is under way.
+// Taken for the registry's, it ended the lookup, and every answer after it was taken for the next
+// lookup: the second link joined the first link's destination to the second's source, two objects
+// nobody asked to link.
+class SystemBuilderPeerReplyTest : public SystemBuilderTest, public ::testing::WithParamInterface<UWORD>
+{
+};
+
+TEST_P(SystemBuilderPeerReplyTest, APeersReplyAnswersNoLookup)
+{
+    cRecordingNetObject first("First Source", 1);
+    cRecordingNetObject firstListener("First Listener", 1);
+    cRecordingNetObject second("Second Source", 1);
+    cRecordingNetObject secondListener("Second Listener", 1);
+    mBuilder->AddLinkCommandToList(LinkCommand("First Source", 0, "First Listener", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Second Source", 0, "Second Listener", 0), false);
+
+    cKVNetMessage reply(GetParam() == M_REPLY_OK ? 2 : 0);
+    reply.mConnectionId = 3;
+    reply.mDestination = mBuilder->GetHandle();
+    reply.mSource = 77;
+    reply.mMethod = GetParam();
+    if (GetParam() == M_REPLY_OK)
+        reply.SetDataBufferUWORD(secondListener.GetHandle(), 0);
+    gRegistryRouter->PostLocalMessage(reply);
+    mSystem.DeliverAll();
+
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(firstListener.GetNumberOfInformListItems(PARAMETER_BASE), 0) << "no link from a listener";
+    EXPECT_EQ(secondListener.GetNumberOfInformListItems(PARAMETER_BASE), 0) << "no link from a listener";
+    first.SetParameter(0, 11);
+    second.SetParameter(0, 22);
+    mSystem.DeliverAll();
+    EXPECT_EQ(firstListener.Value(0), 11);
+    EXPECT_EQ(secondListener.Value(0), 22);
+    EXPECT_EQ(mSystem.Log().CountErrors("from handle 77, connection 3, to \"Counting System Builder\" refused"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundOrNot, SystemBuilderPeerReplyTest, ::testing::Values(UWORD(M_REPLY_OK), UWORD(M_REPLY_FAIL)));
 
 class SystemBuilderAbortTest : public SystemBuilderTest
 {
