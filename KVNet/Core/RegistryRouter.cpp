@@ -1013,8 +1013,9 @@ bool cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
     }
     // Only the search's own connection answers it: another peer's reply, taken by a seek object
     // looking for another unit's object, would end that lookup with a handle of the peer's choice.
-    DebugErrTrace(TRACE_HERE, "Reply 0x%X from connection %d to handle %d dropped: no search of it went there",
-                  unsigned(answer.mMethod), int(answer.mConnectionId), int(answer.mDestination));
+    DebugInputRefusalTrace(TRACE_HERE,
+                           "Reply 0x%X from connection %d to handle %d dropped: no search of it went there",
+                           unsigned(answer.mMethod), int(answer.mConnectionId), int(answer.mDestination));
     return false;
 }
 

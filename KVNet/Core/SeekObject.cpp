@@ -104,8 +104,9 @@ void cSeekObject::EntrypointMessage(cKVNetMessage& message)
     // this unit that were never meant to be linked, and two such links pass values round for ever.
     if ((message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL) && mSeekPending
         && !IsRegistryAnswer(message)) {
-        DebugErrTrace(TRACE_HERE, "Reply 0x%X from handle %d, connection %d, to \"%s\" refused: it answers no search",
-                      unsigned(message.mMethod), int(message.mSource), int(message.mConnectionId), GetName());
+        DebugInputRefusalTrace(TRACE_HERE,
+                               "Reply 0x%X from handle %d, connection %d, to \"%s\" refused: it answers no search",
+                               unsigned(message.mMethod), int(message.mSource), int(message.mConnectionId), GetName());
         return;
     }
     switch (message.mMethod) {
