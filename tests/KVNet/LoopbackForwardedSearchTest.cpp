@@ -185,7 +185,10 @@ TEST_F(LoopbackForwardedSearch, OnlyTheConnectionASearchWentToAnswersIt)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].mConnectionId, 1);
     EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
-    EXPECT_EQ(mSystem.Log().CountErrors("from connection 2 to handle " + std::to_string(asker.GetHandle()) + " dropped"), 1);
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event,
+                                         "from connection 2 to handle " + std::to_string(asker.GetHandle())
+                                             + " dropped"),
+              1);
 }
 
 // The peer's answer and its end arrive together, over and over on connections that take the same

@@ -436,7 +436,9 @@ TEST_P(SystemBuilderPeerReplyTest, APeersReplyAnswersNoLookup)
     mSystem.DeliverAll();
     EXPECT_EQ(firstListener.Value(0), 11);
     EXPECT_EQ(secondListener.Value(0), 22);
-    EXPECT_EQ(mSystem.Log().CountErrors("from handle 77, connection 3, to \"Counting System Builder\" refused"), 1);
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event,
+                                         "from handle 77, connection 3, to \"Counting System Builder\" refused"),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundOrNot, SystemBuilderPeerReplyTest, ::testing::Values(UWORD(M_REPLY_OK), UWORD(M_REPLY_FAIL)));
