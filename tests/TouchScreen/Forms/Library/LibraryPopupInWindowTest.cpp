@@ -203,6 +203,8 @@ TEST_F(LibraryPopupInWindowTest, ReturnOnTheNameKeyboardAppliesAndLeavesTheSelec
     EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(CST_INPUT, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle(); }, 5000));
     popup->Close();
+    // The slide ends here, not in the next case, where its word to the key would come late.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
     PressLibraryKey(0);
 }
 
