@@ -49,13 +49,22 @@ void cLibraryFormIntermediate::SwitchStateArrived(const cKVNetMessage& message)
         return;
     const bool on = message.GetDataBufferUBYTE(0) != 0;
     Q_EMIT LibrarySwitchToCloseHelp(on);
-    Q_EMIT LibrarySwitchStatusChanged(on);
+    // A popup's own request goes on to the key only: told back to the popups it was taken for a
+    // press, and with two requests under way (a form's on being shown, a touch) each echo opened
+    // or closed the popup again, which asked again, without end.
+    if (!IsOwnRequest(message))
+        Q_EMIT LibrarySwitchStatusChanged(on);
     InformOtherObjects(message);
+}
+
+bool cLibraryFormIntermediate::IsOwnRequest(const cKVNetMessage& message) const
+{
+    return message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
 }
 
 void cLibraryFormIntermediate::SetLibrarySwitchOff(bool Off)
 {
-    // Sent to itself, so it is handled on the syscall thread like a press of the key.
+    // Sent to itself, so that it reaches the key in order with the key's own presses.
     cKVNetMessage request(1);
     request.mConnectionId = LOCAL_CONNECTION_ID;
     request.mDestination = GetHandle();

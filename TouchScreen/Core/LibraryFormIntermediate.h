@@ -9,10 +9,10 @@
 #include <atomic>
 
 // Joins the surface's Library key, "Control Surface Libraries Switch", to the touch screen: the
-// key's state becomes LibrarySwitchStatusChanged for the library popups, the popups' open and
-// closed state goes back to the key so that its lamp follows them, and while the popups may not
-// open (no processing or unified screen shows one, or a show recall runs) every press is
-// answered by switching the key off again.
+// key's presses become LibrarySwitchStatusChanged for the library popups, the popups' open and
+// closed state goes back to the key so that its lamp follows them (and is not told back to the
+// popups as a press), and while the popups may not open (no processing or unified screen shows
+// one, or a show recall runs) every press and request is answered by switching the key off again.
 //
 // The signals are emitted on the syscall thread. The slots run on the GUI thread and reach the
 // key through the message queue, so requests and presses are handled in the order they came.
@@ -51,6 +51,8 @@ Q_SIGNALS:
 
 private:
     void SwitchStateArrived(const cKVNetMessage& message);
+    // A state asked for by SetLibrarySwitchOff, back from the queue.
+    bool IsOwnRequest(const cKVNetMessage& message) const;
 
     // Written on the GUI thread, read on the syscall thread.
     std::atomic<bool> mDisabled{true};

@@ -22,10 +22,24 @@ QString RackPrefix()
 } // namespace
 
 cDynamicsLibraryForm::cDynamicsLibraryForm(const cControlData& controlData, cFormBase* owner, const char* name)
-    : cLibraryPopupBase(controlData, owner, LIBRARY_TYPE_TESSA)
+    : cPopupMenuBase(controlData, owner, PULLOUT_BOTTOM)
 {
+    cLibraryPopupHelper::sHooks hooks;
+    hooks.mCanUseLibraries = [this] { return mUnit != kNoUnit; };
+    hooks.mGetLibraryObjectTargetNames = [this](eLibraryObject object, bool store) {
+        return GetLibraryObjectTargetNames(object, store);
+    };
+    hooks.mEmitLibrarySwitchDisabled = [this](eTouchScreenType screen, bool disabled, bool shown) {
+        Q_EMIT LibrarySwitchDisabled(screen, disabled, shown);
+    };
+    hooks.mLibraryKeyMayAct = [this] { return LibraryKeyMayAct(); };
+    mLibrary = std::make_unique<cLibraryPopupHelper>(*this, static_cast<const cControlData&>(*this), owner,
+                                                     LIBRARY_TYPE_TESSA, mWidgets, std::move(hooks));
+
     const char* text = name != nullptr ? name : "";
-    sLayout layout;
+    // A press on the overlay behind the open popup closes it.
+    mShaded = true;
+    cLibraryPopupHelper::sLayout layout;
     layout.mObjectName = QStringLiteral("DynamicsLibraryForm - ") + QString::fromLatin1(text);
     layout.mHelpTag = QStringLiteral("DynamnicsLibrary");
     layout.mPanelTitle = tr("Tessa Libraries");
@@ -37,19 +51,27 @@ cDynamicsLibraryForm::cDynamicsLibraryForm(const cControlData& controlData, cFor
         DebugErrTrace(TRACE_HERE, "Library list driver name too long for \"%s\"", text);
     else
         layout.mListDriverName = QByteArray(driverName);
-    Build(layout);
+    mLibrary->Build(layout);
     hide();
+}
+
+// The helper goes first: it hands the rows and the keyboard back while the widgets still stand.
+cDynamicsLibraryForm::~cDynamicsLibraryForm()
+{
+    mLibrary.reset();
 }
 
 cSwitchWidget* cDynamicsLibraryForm::GetButton(int index) const
 {
-    cSwitchWidget* const buttons[] = {mRecallButton, mStoreNewButton, mOverwriteButton, mDeleteButton};
+    cSwitchWidget* const buttons[] = {mWidgets.mRecallButton, mWidgets.mStoreNewButton, mWidgets.mOverwriteButton,
+                                      mWidgets.mDeleteButton};
     return index >= 0 && index < 4 ? buttons[index] : nullptr;
 }
 
 bool cDynamicsLibraryForm::LibraryKeyMayAct() const
 {
-    return mOwner != nullptr && mOwner->GetFormHolder() != nullptr;
+    const cFormBase* owner = mLibrary->GetOwner();
+    return owner != nullptr && owner->GetFormHolder() != nullptr;
 }
 
 void cDynamicsLibraryForm::SetDynamicsUnit(int unit)
@@ -61,11 +83,11 @@ void cDynamicsLibraryForm::SetDynamicsUnit(int unit)
         mUnitObjectName.clear();
         if (!IsClosed())
             ForceClose();
-        if (!IsLibrarySwitchDisabled() && IsOwnerShown())
+        if (!IsLibrarySwitchDisabled() && mLibrary->IsOwnerShown())
             DisableLibrarySwitchAction(true);
     } else {
         mUnitObjectName = RackPrefix() + QString::asprintf("Dynamics Unit %02d", unit + 1);
-        if (IsLibrarySwitchDisabled() && IsOwnerShown())
+        if (IsLibrarySwitchDisabled() && mLibrary->IsOwnerShown())
             DisableLibrarySwitchAction(false);
     }
     ResetEnabledStatus();

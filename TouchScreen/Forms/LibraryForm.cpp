@@ -7,42 +7,87 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/LibraryPopupHelper.h"
 #include "TouchScreen/Forms/LibraryRules.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 
-cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
-    : cLibraryPopupBase(owner != nullptr ? static_cast<const cControlData&>(*owner) : cControlData(), owner, type)
+// The popup's widget tree: the panel, list and buttons both library popups share, and the
+// "Recall Preamp" latch of the input and mix libraries.
+struct Ui_cLibraryForm : public sLibraryPopupWidgets
 {
+    // After the shared part is laid out; shown only for the types that recall a preamp.
+    void setupPreampButton(eLibraryType type)
+    {
+        mPreampButton = CreateLibraryButton("mPreampButton", QStringLiteral("LATCHING_GREY_GREEN"),
+                                            QCoreApplication::translate("cUICommonTr", "Recall Preamp", "Button label"),
+                                            mLibraryFrame);
+        mPreampButton->setGeometry(cQRVScreenScaling::GetScaledGeometry(215, 250, 120, 36));
+        mPreampButton->setVisible(type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX);
+    }
+
+    cSwitchWidget* mPreampButton = nullptr;
+};
+
+namespace {
+
+bool FollowsPreamp(eLibraryType type)
+{
+    return type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX;
+}
+
+} // namespace
+
+cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
+    : cPopupMenuBase(owner != nullptr ? static_cast<const cControlData&>(*owner) : cControlData(), owner,
+                     PULLOUT_BOTTOM)
+    , mUi(std::make_unique<Ui_cLibraryForm>())
+{
+    cLibraryPopupHelper::sHooks hooks;
+    hooks.mCanUseLibraries = [this] { return IsChannelValidForLibraryType(mCurrentChannel.data()); };
+    hooks.mGetLibraryObjectTargetNames = [this](eLibraryObject object, bool store) {
+        return GetLibraryObjectTargetNames(object, store);
+    };
+    hooks.mEmitLibrarySwitchDisabled = [this](eTouchScreenType screen, bool disabled, bool shown) {
+        Q_EMIT LibrarySwitchDisabled(screen, disabled, shown);
+    };
+    hooks.mResetOtherButtons = [this](bool usable) { ResetPreampButton(usable); };
+    mLibrary = std::make_unique<cLibraryPopupHelper>(*this, static_cast<const cControlData&>(*this), owner, type,
+                                                     *mUi, std::move(hooks));
+
     const QString alias = sLibraryKey::GetTypeAlias(type, false);
     if (!LibraryRules::IsServedType(type))
         DebugErrTrace(TRACE_HERE, "Unsurported library type: %d", int(type));
-    sLayout layout;
+    // A press on the overlay behind the open popup closes it.
+    mShaded = true;
+    cLibraryPopupHelper::sLayout layout;
     layout.mObjectName = QStringLiteral("cLibraryForm - ") + alias;
     layout.mHelpTag = QStringLiteral("Library");
     layout.mPanelTitle = LibraryRules::PanelTitle(type);
     layout.mFrameStyleSheet = QStringLiteral("background-color: transparent;");
     const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(alias).toLocal8Bit();
     layout.mListDriverName = QByteArray(ApplyPrefix(GetTouchScreenType(), driverName.constData()).mName);
-    Build(layout);
-
-    mPreampButton = CreateButton("mPreampButton", QStringLiteral("LATCHING_GREY_GREEN"),
-                                 QCoreApplication::translate("cUICommonTr", "Recall Preamp", "Button label"),
-                                 GetFrame());
-    mPreampButton->setGeometry(cQRVScreenScaling::GetScaledGeometry(215, 250, 120, 36));
-    mPreampButton->setVisible(type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX);
+    mLibrary->Build(layout);
+    mUi->setupPreampButton(type);
 
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
     // The Library key reaches only the popup of a form on the screen: every block form makes its
     // popup when it is made, most of them long before they are shown, and a press would open
     // them all behind the screen.
-    SetOwnerShown(mOwner != nullptr && mOwner->IsShowing());
-    SetLibrarySwitchDisabled(!IsOwnerShown());
+    cFormBase* shownOwner = mLibrary->GetOwner();
+    mLibrary->SetOwnerShown(shownOwner != nullptr && shownOwner->IsShowing());
+    mLibrary->SetLibrarySwitchDisabled(!mLibrary->IsOwnerShown());
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
     hide();
+}
+
+// The helper goes first: it hands the rows and the keyboard back while the widgets still stand.
+cLibraryForm::~cLibraryForm()
+{
+    mLibrary.reset();
 }
 
 cChannel* cLibraryForm::GetCurrentChannel() const
@@ -50,37 +95,86 @@ cChannel* cLibraryForm::GetCurrentChannel() const
     return mCurrentChannel.data();
 }
 
+eLibraryType cLibraryForm::GetLibraryType() const
+{
+    return mLibrary->GetLibraryType();
+}
+
+cStyledPanel* cLibraryForm::GetPanel() const
+{
+    return mUi->mLibraryPanel;
+}
+
+cQRVListboxWidget* cLibraryForm::GetList() const
+{
+    return mUi->mLibraryList;
+}
+
+cKeyboardForm* cLibraryForm::GetKeyboard() const
+{
+    return mLibrary->GetKeyboard();
+}
+
+bool cLibraryForm::IsLibrarySwitchDisabled() const
+{
+    return mLibrary->IsLibrarySwitchDisabled();
+}
+
+sLibraryKey cLibraryForm::SelectedKey() const
+{
+    return mLibrary->SelectedKey();
+}
+
+cPopupMessage* cLibraryForm::DisplayedPopup() const
+{
+    return mLibrary->DisplayedPopup();
+}
+
+void cLibraryForm::DisableLibrarySwitchAction(bool disabled)
+{
+    mLibrary->DisableLibrarySwitchAction(disabled);
+}
+
+void cLibraryForm::RecallButtonClicked() { mLibrary->RecallButtonClicked(); }
+void cLibraryForm::StoreNewButtonClicked() { mLibrary->StoreNewButtonClicked(); }
+void cLibraryForm::OverwriteButtonClicked() { mLibrary->OverwriteButtonClicked(); }
+void cLibraryForm::DeleteButtonClicked() { mLibrary->DeleteButtonClicked(); }
+void cLibraryForm::LibrariesChanged() { mLibrary->LibrariesChanged(); }
+void cLibraryForm::SelectedLibraryChanged() { mLibrary->SelectedLibraryChanged(); }
+void cLibraryForm::PopupResult(cPopupMessage* Source, eMessageResult Result) { mLibrary->PopupResult(Source, Result); }
+void cLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result) { mLibrary->KeyboardResult(Source, Result); }
+void cLibraryForm::UserChanged() { mLibrary->UserChanged(); }
+void cLibraryForm::LibrarySwitchStatusChanged(bool LibrarySwitchPressed) { mLibrary->LibrarySwitchStatusChanged(LibrarySwitchPressed); }
+void cLibraryForm::AboutToHideForm() { mLibrary->AboutToHideForm(); }
+void cLibraryForm::AboutToShowForm() { mLibrary->AboutToShowForm(); }
+void cLibraryForm::ResetEnabledStatus() { mLibrary->ResetEnabledStatus(); }
+void cLibraryForm::AddToLayer() { mLibrary->AddToLayer(); }
+void cLibraryForm::RemoveFromLayer() { mLibrary->RemoveFromLayer(); }
+
 bool cLibraryForm::IsChannelValidForLibraryType(const cChannel* channel) const
 {
     return LibraryRules::IsChannelValid(GetLibraryType(), channel);
 }
 
-bool cLibraryForm::CanUseLibraries() const
+void cLibraryForm::ResetPreampButton(bool usable)
 {
-    return IsChannelValidForLibraryType(mCurrentChannel.data());
-}
-
-void cLibraryForm::ResetOtherButtons(bool usable)
-{
-    const eLibraryType type = GetLibraryType();
-    if (mPreampButton != nullptr && usable && (type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX))
-        mPreampButton->setEnabled(mCurrentChannel != nullptr && mCurrentChannel->HasPreamp());
+    if (mUi->mPreampButton != nullptr && usable && FollowsPreamp(GetLibraryType()))
+        mUi->mPreampButton->setEnabled(mCurrentChannel != nullptr && mCurrentChannel->HasPreamp());
 }
 
 void cLibraryForm::ChangeChannel(cChannel* Channel)
 {
-    const eLibraryType type = GetLibraryType();
-    const bool followsPreamp = type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX;
+    const bool followsPreamp = FollowsPreamp(GetLibraryType());
     if (followsPreamp && mCurrentChannel != nullptr)
         disconnect(mCurrentChannel.data(), &cChannel::HasPreampChanged, this, &cLibraryForm::ResetEnabledStatus);
     if (IsChannelValidForLibraryType(Channel)) {
         mCurrentChannel = Channel;
-        if (IsLibrarySwitchDisabled() && IsOwnerShown())
+        if (IsLibrarySwitchDisabled() && mLibrary->IsOwnerShown())
             DisableLibrarySwitchAction(false);
     } else {
         mCurrentChannel = nullptr;
         if (!IsLibrarySwitchDisabled()) {
-            if (ShownState())
+            if (mLibrary->ShownState())
                 Close();
             DisableLibrarySwitchAction(true);
         }
@@ -95,17 +189,19 @@ void cLibraryForm::SetRecallPermission()
 {
     if (mCurrentChannel == nullptr)
         return;
-    mRecallBlock->SetEnabled(false);
+    cPermissionBlockingWidget* block = mLibrary->GetRecallBlock();
+    block->SetEnabled(false);
     eUserPermissions permission = USER_PERMISSION_FIRST;
     if (LibraryRules::RecallPermission(GetLibraryType(), *mCurrentChannel, permission)) {
-        mRecallBlock->SetPermission(permission);
-        mRecallBlock->SetEnabled(true);
+        block->SetPermission(permission);
+        block->SetEnabled(true);
     }
 }
 
 QList<QString> cLibraryForm::GetLibraryObjectTargetNames(eLibraryObject object, bool store) const
 {
-    const bool recallPreamp = mPreampButton != nullptr && mPreampButton->isEnabled() && mPreampButton->GetIsOn();
+    const cSwitchWidget* preamp = mUi->mPreampButton;
+    const bool recallPreamp = preamp != nullptr && preamp->isEnabled() && preamp->GetIsOn();
     return LibraryRules::ObjectTargetNames(object, mCurrentChannel.data(), store, recallPreamp);
 }
 

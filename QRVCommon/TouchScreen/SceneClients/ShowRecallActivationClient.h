@@ -11,6 +11,10 @@
 // through ShowRecallActivationReady once it has let go of its menus, and the recall's end
 // becomes ShowRecallComplete.
 //
+// Only the manager this client linked itself to may announce: a pending from anyone else would
+// tear down every menu of the screen, with nothing to build them again, so the announcements of
+// other connections and handles are refused with a trace.
+//
 // Announcements arrive on the syscall thread and the signals are emitted there; the ready answer
 // is sent from the GUI thread under the messages-poll lock.
 class cShowRecallActivationClient : public QObject, public cNetObject
@@ -36,6 +40,7 @@ public:
     void ShowRecallActivationPending();
 
     void EntrypointMessage(cKVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
 
 public Q_SLOTS:
     // Tells the manager this screen is ready for the pending recall; nothing without one.
@@ -46,6 +51,20 @@ Q_SIGNALS:
     void ShowRecallComplete();
 
 private:
+    // The linked manager's connection and handle, learnt from the link requests of this program.
+    struct sManager
+    {
+        bool mKnown = false;
+        UWORD mConnectionId = 0;
+        UWORD mHandle = 0;
+    };
+
+    void LinkRequestArrived(const cKVNetMessage& message);
+    // False, with a trace, for an announcement from anyone but the linked manager.
+    bool IsFromLinkedManager(const cKVNetMessage& message) const;
+
+    // Syscall thread only.
+    sManager mManager;
     // Written on the syscall thread and by the ready answer on the GUI thread.
     std::atomic<bool> mShowRecallPending{false};
     std::atomic<bool> mAwaitingRecallComplete{false};

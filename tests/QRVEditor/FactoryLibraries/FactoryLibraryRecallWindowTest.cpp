@@ -170,7 +170,8 @@ TEST_F(FactoryLibraryRecallWindowTest, TheDefaultPEQRecalledOnInputOneGivesItsEQ
 
     auto* key = qobject_cast<cLibraryFormIntermediate*>(Holder().GetLibraryFormIntermediate());
     ASSERT_NE(key, nullptr);
-    key->SetLibrarySwitchOff(false);
+    // A press of the key, as the surface's reaches the intermediate.
+    PostToObject(System().Rack().System(), *key, cLibraryFormIntermediate::kSwitchState, {1});
     SettleShell();
     RecallDefault(peqForm->GetLibrary(), "window-peq-library-default-peq");
     EXPECT_EQ(RackParameter(kPEQ, kPEQBypass), freshBypass);

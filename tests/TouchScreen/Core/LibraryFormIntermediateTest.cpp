@@ -93,15 +93,24 @@ TEST_F(LibraryFormIntermediateTest, OnlyProcessingAndUnifiedScreensChangeTheKey)
     EXPECT_EQ(mKey.mLamp, std::vector<UBYTE>{1});
 }
 
-TEST_F(LibraryFormIntermediateTest, EnablingSetsTheKeyToWhetherThePopupShows)
+// The popups' own requests set the key and are not told back to them as presses: two under way at
+// once (the form's on being shown, then a touch opening it) would otherwise each close or open the
+// popup again when they came back, and the popup ask again, without end.
+TEST_F(LibraryFormIntermediateTest, EnablingSetsTheKeyToWhetherThePopupShowsWithoutAnEcho)
 {
     QSignalSpy status(mIntermediate.get(), &cLibraryFormIntermediate::LibrarySwitchStatusChanged);
     QSignalSpy help(mIntermediate.get(), &cLibraryFormIntermediate::LibrarySwitchToCloseHelp);
     Enable(false);
     Enable(true);
     EXPECT_EQ(mKey.mLamp, (std::vector<UBYTE>{0, 1}));
-    EXPECT_EQ(States(status), (std::vector<bool>{false, true}));
     EXPECT_EQ(States(help), (std::vector<bool>{false, true}));
+
+    mIntermediate->SetLibrarySwitchDisabled(TOUCH_SCREEN_UNIFIED, false, false);
+    mIntermediate->SetLibrarySwitchOff(false);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mKey.mLamp, (std::vector<UBYTE>{0, 1, 0, 1}));
+    EXPECT_EQ(mKey.mState, 1);
+    EXPECT_EQ(status.count(), 0) << "no request came back as a press";
 }
 
 TEST_F(LibraryFormIntermediateTest, EnabledThePressesAndThePopupsClosingReachTheFormsAndTheLamp)
@@ -117,12 +126,12 @@ TEST_F(LibraryFormIntermediateTest, EnabledThePressesAndThePopupsClosingReachThe
     mIntermediate->SetLibrarySwitchOff(true);
     mSystem.DeliverAll();
     EXPECT_EQ(mKey.mLamp, std::vector<UBYTE>{0});
-    EXPECT_EQ(States(status), (std::vector<bool>{true, false}));
+    EXPECT_EQ(States(status), std::vector<bool>{true});
     EXPECT_EQ(States(help), (std::vector<bool>{true, false}));
 
     // A state without its byte changes nothing.
     PostToObject(mSystem, *mIntermediate, cLibraryFormIntermediate::kSwitchState, {});
-    EXPECT_EQ(status.count(), 2);
+    EXPECT_EQ(status.count(), 1);
 }
 
 TEST_F(LibraryFormIntermediateTest, AShowRecallHoldsTheKeyOffUntilAFormEnablesIt)

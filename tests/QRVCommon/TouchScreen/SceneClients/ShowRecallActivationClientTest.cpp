@@ -81,4 +81,51 @@ TEST_F(cShowRecallActivationClientTest, EmptyAnnouncementIsRefusedWithATrace)
     EXPECT_TRUE(mSystem.Log().HasErrorEvents());
 }
 
+// A peer's announcement straight to the client, from another handle or another connection, would
+// tear down the screen's menus with nothing to build them again: it is refused with a trace, and
+// the linked manager's handshake goes on as before.
+TEST_F(cShowRecallActivationClientTest, OnlyTheLinkedManagerAnnounces)
+{
+    cManagerStandIn peer{"Hostile Peer", 1};
+    struct
+    {
+        const char* what;
+        UWORD connectionId;
+        UWORD source;
+    } const strangers[] = {
+        {"another local object", LOCAL_CONNECTION_ID, peer.GetHandle()},
+        {"no sender", LOCAL_CONNECTION_ID, INVALID_HANDLE},
+        {"the manager's handle on another connection", 7, mManager.GetHandle()},
+    };
+    for (const auto& stranger : strangers) {
+        SCOPED_TRACE(stranger.what);
+        for (const UWORD method : {cShowRecallActivationClient::kRecallPending, cShowRecallActivationClient::kRecallComplete}) {
+            cKVNetMessage message(1);
+            message.mConnectionId = stranger.connectionId;
+            message.mDestination = mClient.GetHandle();
+            message.mSource = stranger.source;
+            message.mMethod = method;
+            message.SetDataBufferUBYTE(1, 0);
+            mSystem.Log().Clear();
+            mClient.EntrypointMessage(message);
+            EXPECT_TRUE(mSystem.Log().HasErrorEvents()) << "refused with a trace";
+        }
+        EXPECT_EQ(mPending.count(), 0);
+        EXPECT_FALSE(mClient.IsShowRecallPending());
+    }
+    mSystem.DeliverAll();
+    EXPECT_TRUE(peer.ReceivedMethods().empty()) << "a refusal is not answered";
+
+    Announce(kManagerPending, 1);
+    EXPECT_EQ(mPending.count(), 1);
+    // Nor does a stranger's completion end the real recall early.
+    peer.SendTo(mClient.GetHandle(), cShowRecallActivationClient::kRecallComplete, {1});
+    mSystem.DeliverAll();
+    EXPECT_EQ(mComplete.count(), 0);
+    mClient.ShowRecallActivationReady();
+    mSystem.DeliverAll();
+    Announce(kManagerComplete, 1);
+    EXPECT_EQ(mComplete.count(), 1);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
@@ -16,6 +17,8 @@
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
+#include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/ParameterMessaging.h"
@@ -111,6 +114,24 @@ protected:
         ASSERT_NE(popup, nullptr);
     }
 
+    // Both sides' messages and the window's queued calls, a bounded number of messages a round:
+    // a popup and the key answering each other without end shows as a count, not a hang.
+    static void SettleBounded()
+    {
+        for (int i = 0; i < 4; ++i) {
+            cKVNetTestSystem::DeliverQueued(400);
+            QCoreApplication::processEvents();
+        }
+    }
+    static void Touch(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+    static std::vector<UBYTE> KeyState()
+    {
+        return RackParameter(cLibraryFormIntermediate::kSwitchName, cLibraryFormIntermediate::kSwitchState);
+    }
+
     GAIN mGainBefore = 0;
 };
 
@@ -182,7 +203,94 @@ TEST_F(LibraryPopupInWindowTest, ReturnOnTheNameKeyboardAppliesAndLeavesTheSelec
     EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(CST_INPUT, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle(); }, 5000));
     popup->Close();
+    // The slide ends here, not in the next case, where its word to the key would come late.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
     PressLibraryKey(0);
+}
+
+// The FX screen shown and its Library switch touched at once, before the screen's own word to the
+// console's key has gone round: the popup opens once, and the switch and the key stay on when
+// everything is delivered; a second touch closes it once.
+TEST_F(LibraryPopupInWindowTest, OneTouchOnTheFXLibrarySwitchRightAfterTheScreenShowsOpensThePopupOnce)
+{
+    Window().SetTFTState(TFT_STATE_FX);
+    // The window's part only: the screen's request to the key waits in the message queue.
+    QCoreApplication::processEvents();
+    auto* fx = ShownForm<cFXForm>();
+    ASSERT_NE(fx, nullptr);
+    cFXLibraryForm* library = fx->GetLibraryForm();
+    ASSERT_NE(library, nullptr);
+    cSwitchWidget* libraryButton = library->GetLibrarySwitch();
+    QSignalSpy shown(library, &cFXLibraryForm::PopupClosedHasChanged);
+    QSignalSpy toggles(libraryButton, &cSwitchWidget::StateChangedSignal);
+    Touch(libraryButton);
+    SettleBounded();
+    EXPECT_EQ(shown.count(), 1) << "the popup opened " << shown.count() << " times";
+    EXPECT_EQ(toggles.count(), 1) << "the switch changed " << toggles.count() << " times";
+    EXPECT_TRUE(library->GetPopupState());
+    EXPECT_EQ(libraryButton->GetStateProperty(), 1);
+    EXPECT_TRUE(library->GetPopupPanel()->isVisible());
+    EXPECT_EQ(KeyState(), std::vector<UBYTE>{1})
+        << "the key's lamp follows the popup";
+    SavePicture(&Window(), "window-fx-library-one-touch");
+
+    shown.clear();
+    toggles.clear();
+    Touch(libraryButton);
+    SettleBounded();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(toggles.count(), 1);
+    EXPECT_FALSE(library->GetPopupState());
+    EXPECT_EQ(KeyState(), std::vector<UBYTE>{0});
+}
+
+// The same on the processing screen's tabs: a tab shown and its library popup opened at once, as
+// its owner's button does, before the tab's word to the key has gone round, opens it once.
+TEST_F(LibraryPopupInWindowTest, ATabShownAndItsLibraryPopupOpenedAtOnceOpensItOnce)
+{
+    cLibraryForm* peq = nullptr;
+    ShowThePEQTab(peq);
+    ASSERT_NE(peq, nullptr);
+    // A slide that an earlier case started ends first: its close goes to the key as well.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peq->IsClosed(); }, 3000));
+    SettleShell();
+    auto* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    const struct
+    {
+        cProcessingForm::eTabKind tab;
+        const char* popup;
+    } cases[] = {
+        {cProcessingForm::TAB_PREAMP, "cLibraryForm - Preamp Model"},
+        {cProcessingForm::TAB_PEQ, "cLibraryForm - PEQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        cStyledTab* tab = processing->GetTabBar()->GetStyledTab(processing->GetTab(c.tab));
+        ASSERT_NE(tab, nullptr);
+        Touch(tab);
+        QCoreApplication::processEvents();
+        auto* popup = processing->findChild<cLibraryForm*>(QString::fromLatin1(c.popup));
+        ASSERT_NE(popup, nullptr);
+        QSignalSpy closed(popup, &cPopupMenuBase::IsClosedHasChanged);
+        popup->Open();
+        // One message at a time, each slide let run to its end in between, as the program's
+        // syscall thread may deliver them; a bounded number of rounds.
+        for (int i = 0; i < 16; ++i) {
+            cKVNetTestSystem::DeliverQueued(1);
+            QCoreApplication::processEvents();
+            QTest::qWaitFor([&] { return popup->IsOpen() || popup->IsClosed(); }, 1000);
+        }
+        SettleBounded();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+        EXPECT_EQ(closed.count(), 1) << "the popup opened or closed " << closed.count() << " times";
+        EXPECT_TRUE(popup->IsOpen());
+        EXPECT_EQ(KeyState(), std::vector<UBYTE>{1}) << "the key's lamp follows the popup";
+        popup->Close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
+        SettleShell();
+        EXPECT_EQ(KeyState(), std::vector<UBYTE>{0});
+    }
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 
 #include "KVNet/Core/SeekObject.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QCoreApplication>
@@ -81,6 +84,35 @@ TEST_F(EmbeddedRecallInWindowTest, TheSceneListOpensThePopupForItsSceneAndAShowR
     EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetNumberOfPatchLoopSearchers(), 0);
     Holder().GetSceneManagerIntermediateClient()->SetCurrentAndGoSceneIndex(0, 0);
     SettleShell();
+}
+
+// A peer's "recall pending" and "recall complete" sent straight to the touch screen's recall client,
+// not by the rack's manager, again and again: the window keeps its menus and its screen and shows
+// no recall splash.
+TEST_F(EmbeddedRecallInWindowTest, APeersRecallAnnouncementsStraightToTheClientLeaveTheWindowAsItWas)
+{
+    cShowRecallActivationClient* client = Holder().GetShowRecallActivationClient();
+    ASSERT_NE(client, nullptr);
+    const QPointer<QWidget> main(Window().GetMainWidget());
+    ASSERT_FALSE(main.isNull());
+    const QPointer<cFormHolder> shown(Window().GetShownHolder(FORM_POSITION_CENTRE));
+    ASSERT_FALSE(shown.isNull());
+    cRecordingNetObject peer("Hostile Peer", 1);
+    for (int i = 0; i < 3; ++i) {
+        PostToObject(System().Rack().System(), *client, cShowRecallActivationClient::kRecallPending, {1},
+                     peer.GetHandle());
+        PostToObject(System().Rack().System(), *client, cShowRecallActivationClient::kRecallComplete, {1},
+                     peer.GetHandle());
+    }
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleShell();
+    EXPECT_FALSE(client->IsShowRecallPending());
+    EXPECT_FALSE(Window().IsShowRecallInProgress());
+    EXPECT_EQ(Window().GetMainWidget(), main.data()) << "the menus were not torn down";
+    EXPECT_EQ(Window().GetShownHolder(FORM_POSITION_CENTRE), shown.data());
+    EXPECT_TRUE(Window().GetShowRecallSplash() == nullptr || Window().GetShowRecallSplash()->isHidden());
+    EXPECT_TRUE(peer.Received().empty()) << "a refusal is not answered";
 }
 
 } // namespace

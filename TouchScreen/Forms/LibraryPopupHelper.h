@@ -1,0 +1,188 @@
+#pragma once
+
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/LibraryListing.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QFrame;
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+class cFormBase;
+class cKeyboardForm;
+class cLibraryListWidgetPainter;
+class cListboxControlDriverWrapper;
+class cPermissionBlockingWidget;
+class cPopupMenuBase;
+class cQRVListboxWidget;
+class cStyledPanel;
+class cSwitchWidget;
+
+// The widgets both library popups lay out alike: the titled panel, its frame, the list and the
+// column of the four buttons. Built in code at the design size, scaled.
+struct sLibraryPopupWidgets
+{
+    // Makes the tree for the popup, sized, with the popup's control flags for the list.
+    void setupUi(cPopupMenuBase& popup, const cControlData& controlData);
+
+    cStyledPanel* mLibraryPanel = nullptr;
+    QHBoxLayout* mLibraryPanelHorizontalLayout = nullptr;
+    QFrame* mLibraryFrame = nullptr;
+    cQRVListboxWidget* mLibraryList = nullptr;
+    QWidget* mButtonColumn = nullptr;
+    QVBoxLayout* mLibraryButtonsLayout = nullptr;
+    cSwitchWidget* mRecallButton = nullptr;
+    cSwitchWidget* mStoreNewButton = nullptr;
+    cSwitchWidget* mOverwriteButton = nullptr;
+    cSwitchWidget* mDeleteButton = nullptr;
+};
+
+// One of a library popup's buttons: its style and label, at least the design's 30 high.
+cSwitchWidget* CreateLibraryButton(const char* name, const QString& style, const QString& label, QWidget* parent);
+
+// What the processing library popup and the Tessa unit's do the same way, behind their own
+// operations: one library type's factory, user and USB libraries listed from the library client;
+// the selected one recalled, a new user library stored under a name typed on the keyboard, user
+// and USB libraries overwritten or deleted after a confirmation; the Library key's state and the
+// owner's visibility. What a library goes into and comes from, and when the libraries may be used
+// at all, the popup gives through its hooks. The popup holds it; GUI thread.
+class cLibraryPopupHelper
+{
+public:
+    // How long a library name may be on the keyboard.
+    static constexpr int kMaximumNameLength = LibraryListing::kMaximumNameLength;
+
+    // The popup's own answers.
+    struct sHooks
+    {
+        // Whether libraries may be recalled and stored now (a channel the type suits, a unit).
+        std::function<bool()> mCanUseLibraries;
+        // The net object names one block of a library goes to (recall) or comes from (store), in
+        // order; an empty name stands for a block that is left out.
+        std::function<QList<QString>(eLibraryObject object, bool store)> mGetLibraryObjectTargetNames;
+        // Emits the popup's LibrarySwitchDisabled signal.
+        std::function<void(eTouchScreenType type, bool disabled, bool shown)> mEmitLibrarySwitchDisabled;
+        // What else the enabled state covers, once the four buttons are set; may be empty.
+        std::function<void(bool usable)> mResetOtherButtons;
+        // Whether the Library key may open and close the popup beyond its not being disabled; empty
+        // for always.
+        std::function<bool()> mLibraryKeyMayAct;
+    };
+    // The look of one popup: its object name, help tag, panel title and style of the frame, and the
+    // name of its list's driver (empty for none).
+    struct sLayout
+    {
+        QString mObjectName;
+        QString mHelpTag;
+        QString mPanelTitle;
+        QString mFrameStyleSheet;
+        QByteArray mListDriverName;
+    };
+
+    // controlData and widgets: the popup's; Build lays the widgets out. The popup outlives this
+    // helper.
+    cLibraryPopupHelper(cPopupMenuBase& popup, const cControlData& controlData, cFormBase* owner, eLibraryType type,
+                        sLibraryPopupWidgets& widgets, sHooks hooks);
+    ~cLibraryPopupHelper();
+    cLibraryPopupHelper(const cLibraryPopupHelper&) = delete;
+    cLibraryPopupHelper& operator=(const cLibraryPopupHelper&) = delete;
+
+    // Lays out the widgets, makes the message popups and the connections (to the popup's slots of
+    // the same names), the permission blocks and the list; the popup calls it from its constructor.
+    void Build(const sLayout& layout);
+
+    eLibraryType GetLibraryType() const { return mType; }
+    cFormBase* GetOwner() const { return mOwner.data(); }
+    cPermissionBlockingWidget* GetRecallBlock() const { return mRecallBlock; }
+    cKeyboardForm* GetKeyboard() const { return mKeyboard; }
+    bool IsLibrarySwitchDisabled() const { return mLibrarySwitchDisabled; }
+    void SetLibrarySwitchDisabled(bool disabled) { mLibrarySwitchDisabled = disabled; }
+    bool IsOwnerShown() const { return mOwnerShown; }
+    void SetOwnerShown(bool shown) { mOwnerShown = shown; }
+    // Open or opening.
+    bool ShownState() const;
+    // The key of the selected row; the invalid key when none is selected.
+    sLibraryKey SelectedKey() const;
+    // The popup showing now on the owner's layer, null when none.
+    cPopupMessage* DisplayedPopup() const;
+
+    void DisableLibrarySwitchAction(bool disabled);
+    void EmitSwitchDisabled();
+
+    // What the popups' slots of the same names do.
+    void RecallButtonClicked();
+    void StoreNewButtonClicked();
+    void OverwriteButtonClicked();
+    void DeleteButtonClicked();
+    void LibrariesChanged();
+    void SelectedLibraryChanged();
+    void PopupResult(cPopupMessage* Source, eMessageResult Result);
+    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
+    void UserChanged();
+    void LibrarySwitchStatusChanged(bool LibrarySwitchPressed);
+    void AboutToHideForm();
+    void AboutToShowForm();
+    void ResetEnabledStatus();
+    void AddToLayer();
+    void RemoveFromLayer();
+
+    void CreateUI(const sLayout& layout);
+    void CreateMessagePopups();
+    void ConnectSignals();
+    void RefreshLibraryLists();
+    void CreateConfirmOverwriteMessage(const sLibraryKey& key);
+    void CreateConfirmDeleteMessage(const sLibraryKey& key);
+    void SelectLibraryByNameAndLocation(const sLibraryKey& key);
+    void PerformAdd(const QString& name);
+    QList<QString> GetAllLibraryObjectTargetNamesForStore() const;
+    void ActionAdd(const QString& name, const QList<QString>& storeNames);
+    void PerformOverwrite();
+    void PerformRecall();
+    void PerformDelete();
+    void KeyboardApplyButtonPressed(const QString& text);
+    void KeyboardCancelButtonPressed();
+
+private:
+    bool CanUseLibraries() const { return mHooks.mCanUseLibraries && mHooks.mCanUseLibraries(); }
+    QList<QString> TargetNames(eLibraryObject object, bool store) const;
+    cPopupMessage* CreateConfirmation(const QString& title, const QString& text);
+    // Shows the confirmation, the list's hardware control let go while it is asked.
+    void AskToConfirm(cPopupMessage* confirmation);
+    // Shows the error without a selection; false for it and for a factory library.
+    bool IsChangeableSelection(cPopupMessage* error);
+    void ShowPopup(cPopupMessage* popup);
+    // Off the owner's layer and back among the popup's children.
+    void TakeKeyboardBack();
+
+    cPopupMenuBase& mPopup;
+    const cControlData& mControlData;
+    // Guarded: while open the popup sits on the owner's holder's layer, not among its children.
+    QPointer<cFormBase> mOwner;
+    const eLibraryType mType;
+    sLibraryPopupWidgets& mWidgets;
+    const sHooks mHooks;
+    bool mOwnerShown = false;
+    cKeyboardForm* mKeyboard = nullptr;
+    QList<cLibraryListWidgetPainter*> mItems;
+    cListboxControlDriverWrapper* mListDriver = nullptr;
+    cPermissionBlockingWidget* mRecallBlock = nullptr;
+    cPopupMessage* mRecallError = nullptr;
+    cPopupMessage* mOverwriteError = nullptr;
+    cPopupMessage* mDeleteError = nullptr;
+    cPopupMessage* mEmptyName = nullptr;
+    cPopupMessage* mOutOfMemory = nullptr;
+    QPointer<cPopupMessage> mConfirmOverwrite;
+    QPointer<cPopupMessage> mConfirmDelete;
+    QPointer<cPopupMessage> mDisplayedPopup;
+    bool mLibrarySwitchDisabled = false;
+    QPoint mHolderOffset;
+};
