@@ -148,7 +148,7 @@ void cSocket::PrimaryInit(eSocketType type)
     if (mLocation == LOC_SURFACE_Q_SNAKE || mLocation == LOC_KORVO_Q_SNAKE_12 || mLocation == LOC_KORVO_Q_SNAKE_34 ||
         IsIOPortLocation(mLocation))
         mExists = false;
-    SetHasPolarity(PolarityRule());
+    UpdateHasPolarity();
 }
 
 void cSocket::ClaimAudioParentage()
@@ -415,13 +415,13 @@ void cSocket::setExists(bool exists)
     if (mSocketType == SOCKET_XLR && mIsInput)
         CreateDynamicAssignments(false);
     Q_EMIT ExistsChanged(exists);
-    SetHasPolarity(PolarityRule());
+    UpdateHasPolarity();
     EmitCapabilities();
 }
 
 void cSocket::SetSocketType(eSocketType type)
 {
-    SetHasPolarity(PolarityRule());
+    UpdateHasPolarity();
     if (type == mSocketType)
         return;
     CreateDynamicAssignments(true);

@@ -270,6 +270,8 @@ private:
     void CreateDynamicAssignments(bool remove);
     void SetHasPolarity(bool hasPolarity);
     bool PolarityRule() const;
+    // Applies the polarity rule to the has-polarity flag, linking or unlinking the switch.
+    void UpdateHasPolarity() { SetHasPolarity(PolarityRule()); }
     // The preamp-capable, existing XLR input whose phantom power is linked.
     bool PhantomPowerLinked() const;
     void EmitCapabilities();
