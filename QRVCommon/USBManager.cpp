@@ -3,9 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBDriverBase.h"
 
-cUSBManager::cUSBManager(const char* devicePath, const char* versionText)
+cUSBManager::cUSBManager(const char* devicePath, const char*)
     : mDevicePath(devicePath != nullptr ? std::string(devicePath).substr(0, kMaximumDeviceNameLength) : "Dummy")
-    , mManagerVersionText(versionText != nullptr ? versionText : "")
+{
+}
+
+void cUSBManager::UpdateFirmware(std::FILE*)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,8 +35,8 @@ public:
     static constexpr size_t kMaximumDeviceNameLength = 255;
     static constexpr const char* kNoDeviceVersion = "No Device";
 
-    // Named after its device file, at most 255 characters, or "Dummy" without one. The version
-    // text is the transport's own; it is kept but not used.
+    // Named after its device file, at most 255 characters, or "Dummy" without one. The firmware
+    // version text the unit passes is not kept: nothing reads it.
     explicit cUSBManager(const char* devicePath = nullptr, const char* versionText = nullptr);
     cUSBManager(const cUSBManager&) = delete;
     cUSBManager& operator=(const cUSBManager&) = delete;
@@ -70,7 +71,6 @@ public:
     const std::string& GetVersionText() const { return mVersionText; }
     void SetVersionText(const char* text) { mVersionText = text != nullptr ? text : ""; }
     const std::string& GetDevicePath() const { return mDevicePath; }
-    const std::string& GetManagerVersionText() const { return mManagerVersionText; }
 
     // Beyond 64 drivers, or for a driver already registered, nothing is added (traced).
     void AddDriver(cUSBDriverBase* driver, UBYTE orderKey, UBYTE kickPeriod);
@@ -80,6 +80,10 @@ public:
     // Counts the kick period of every driver that has one down, flags the expired ones, then
     // starts a walk.
     void KickerTick();
+
+    // Nothing in the program calls it: the device's firmware is not updated from here, so the
+    // stream is left unread; it stays for callers of the transport's interface.
+    void UpdateFirmware(std::FILE* stream);
 
     int GetNumberOfDrivers() const { return mNumberOfDrivers; }
     // The driver in that place of the order, null beyond the last.
@@ -96,7 +100,6 @@ private:
     };
 
     std::string mDevicePath;
-    std::string mManagerVersionText;
     std::string mVersionText = kNoDeviceVersion;
     cUSBDevice* mDevice = nullptr;
     bool mHardwareOffline = false;

@@ -65,5 +65,7 @@ private:
     ULONG mPasswordValue = 0;
     bool mEnabled = false;
     std::array<char, kTextLength + 1> mText{};
+    // A new record recalls no scene at its login: scene 0 would replace the settings a person
+    // had made on the console the first time a newly enabled user logged in.
     UWORD mStartScene = kNoStartScene;
 };

@@ -46,7 +46,11 @@ AREAS = (
     ('StageBox',                           ('StageBox',),                        ()),
     ('Surface',                            ('Surface',),                         ()),
     # The wireless receiver mirror sits with the shell's objects; the UI manager layer makes it.
-    ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ('UIExternalDevice',)),
+    # The switch driver and the driver names it registers under need Qt's core and the messaging
+    # only; the channel and patching models drive their switches with it.
+    ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ('UIExternalDevice',
+                                                                                  'KVNetSwitchDriver',
+                                                                                  'KVNetDriversInterfaces')),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
     # The FX panels' geometry, value formats, multi-state switch and dynamics graphs need the widget
     # library only.

@@ -107,13 +107,9 @@ void cMultiContinuousControllerDriverBase::EntrypointMessage(cKVNetMessage& mess
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
     const UBYTE selected = message.GetDataBufferUBYTE(0);
-    if (selected >= mNumberOfChildren) {
-        DebugErrTrace(TRACE_HERE, "Selection %d of \"%s\" refused: it has %d children", int(selected), GetName(),
-                      int(mNumberOfChildren));
-        return;
-    }
     if (selected == mSelectedChild)
         return;
+    // Any selection is kept, one past the children too: then no child takes the rotary.
     mSelectedChild = selected;
     // A resting child now takes the rotary: it reads it from the next tick on.
     WakeSelectedChild();

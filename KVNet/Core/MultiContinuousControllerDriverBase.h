@@ -60,7 +60,8 @@ class cMultiContinuousControllerDriverBase : public cNetObject
 {
 public:
     static constexpr UWORD kNumberOfParameters = 1;
-    // UBYTE index of the selected child; stored, not passed on.
+    // UBYTE index of the selected child; stored, not passed on, and naming no child when it is
+    // not below the number of children.
     static constexpr UWORD kSelectedChildParameter = PARAMETER_BASE + 0;
 
     // Queues a synchronised link from the selector's first parameter to the selection, unless

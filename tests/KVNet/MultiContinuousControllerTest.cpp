@@ -193,13 +193,28 @@ TEST_F(MultiContinuousControllerTest, SelectorLinkChoosesTheChild)
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
-TEST_F(MultiContinuousControllerTest, BadSelectionsAndIndicesAreRefused)
+TEST_F(MultiContinuousControllerTest, SelectionPastTheChildrenIsKeptAndMovesNoChild)
 {
     Select(1);
     Select(3);
+    EXPECT_EQ(mRotary.GetSelectedChild(), 3);
+    const int readsBefore = mRotary.mDeltaReads;
+    mRotary.mDetents = 2;
+    mSystem.Tick(2);
+    EXPECT_EQ(LastHeard(), (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(mRotary.mDeltaReads, readsBefore) << "no child reads the rotary";
+
+    Select(1);
+    mSystem.Tick();
+    EXPECT_EQ(LastHeard(), (std::vector<int>{-1, 2, -1})) << "the child selected again takes the turn";
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
+TEST_F(MultiContinuousControllerTest, BadPayloadsAndIndicesAreRefused)
+{
+    Select(1);
     SendParameterBytes(mSystem, mRotary, 0x1000, {});
     EXPECT_EQ(mRotary.GetSelectedChild(), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Selection 3 of \"Test Rotary\" refused: it has 3 children"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Method 0x1000 of \"Test Rotary\" refused: payload length 0, expected 1"), 1);
 
     mRotary.SetRange(3, 0, 10, false);
@@ -208,7 +223,7 @@ TEST_F(MultiContinuousControllerTest, BadSelectionsAndIndicesAreRefused)
     EXPECT_EQ(mRotary.CreateChild(3, "Fourth Control"), nullptr);
     EXPECT_EQ(mRotary.ReadControllerValue(3), 0);
     EXPECT_FALSE(mRotary.IsEnabled(3));
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 7);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 6);
 
     AddListener(mSystem, mRotary, 0x1000, mListener, 0x1003, true);
     EXPECT_EQ(mSystem.Log().CountErrors("UpdateNewObject needs overloading to enable sync-up"), 1);

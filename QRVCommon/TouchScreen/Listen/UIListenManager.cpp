@@ -19,12 +19,8 @@
 
 #include <memory>
 #include <QByteArray>
-#include <QTimer>
 
 namespace {
-
-// How long the word that a screen has nothing to listen to stays up, as a timed notice does.
-constexpr int kNothingToListenToMs = 2000;
 
 UBYTE SurfacePAFLNumber()
 {
@@ -302,11 +298,6 @@ void cUIListenManager::ListenSwitchStateChanged(bool on)
             mPromptShown = false;
     }
     Q_EMIT ListenSwitchStatusChanged(on);
-    // Queued behind the frames' own queued calls, which report any frame that shows. A key that
-    // stayed lit over a screen with nothing to pick was reported as wrong: it goes off again,
-    // and the person is told why.
-    if (on)
-        QMetaObject::invokeMethod(this, &cUIListenManager::TellWhenNothingIsFramed, Qt::QueuedConnection);
     if (!on) {
         if (cNotificationPopupProxy* proxy = Popups())
             Q_EMIT proxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
@@ -475,33 +466,6 @@ void cUIListenManager::HighlightWidgetIsVisible()
     if (cNotificationPopupProxy* proxy = Popups())
         Q_EMIT proxy->ShowMessageSignal(tr("Touch highlighted area to listen..."),
                                         cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
-}
-
-void cUIListenManager::TellWhenNothingIsFramed()
-{
-    {
-        std::lock_guard<std::mutex> lock(mStateMutex);
-        if (mPromptShown || !mSwitchOn)
-            return;
-        // With nothing to listen to, listening is not on: the key goes off again rather than
-        // stay lit over a screen that shows nothing it could pick. Its off comes back from the
-        // surface as no change, so the message stays.
-        mSwitchOn = false;
-    }
-    Q_EMIT ListenSwitchStatusChanged(false);
-    if (cNotificationPopupProxy* proxy = Popups()) {
-        Q_EMIT proxy->ShowMessageSignal(tr("Nothing to listen to on this screen"),
-                                        cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
-        // No switch-off takes it down now: it goes after the time a timed notice stays, unless
-        // listening came on again meanwhile and the message shown is the prompt.
-        QTimer::singleShot(kNothingToListenToMs, this, [this] {
-            if (IsListenSwitchOn())
-                return;
-            if (cNotificationPopupProxy* shown = Popups())
-                Q_EMIT shown->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
-        });
-    }
-    SendToListenSwitch(false);
 }
 
 void cUIListenManager::NotificationPopupManagerReady()

@@ -160,9 +160,6 @@ public Q_SLOTS:
     // A screen's notification popups are ready: the listened source's popup is shown again.
     void NotificationPopupManagerReady();
     void HighlightWidgetIsVisible();
-    // Once the frames have answered a switch-on: when none of them showed, the screen has
-    // nothing to listen to; the key goes off again and the person is told so.
-    void TellWhenNothingIsFramed();
 
 private:
     // The rack's active monitor source of one PAFL bus.

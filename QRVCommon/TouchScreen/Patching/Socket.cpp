@@ -6,7 +6,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
-#include "QRVCommon/TouchScreen/Patching/SocketSwitch.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <array>
 #include <cstdio>
@@ -123,21 +123,24 @@ void cSocket::PrimaryInit(eSocketType type)
             CreatePreampName();
             CreateSceneSafeManagerName();
             std::snprintf(name, sizeof(name), "Socket Phantom Power %d %d", int(mLocation), mSocketIndex);
-            mPhantomPower = new cSocketSwitch(name);
-            connect(mPhantomPower, &cSocketSwitch::ValueChanged, this, &cSocket::PhantomPowerChanged);
+            mPhantomPower = new cQtSignalSlotSwitchDriver(name, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+            connect(mPhantomPower, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                    &cSocket::PhantomPowerChanged);
         }
     } else {
         if (CouldHaveDigitalOut())
             CreateDigitalOutputName();
         if (CouldHavePolSwitch()) {
             std::snprintf(name, sizeof(name), "Socket Polarity Inverted %d %d", int(mLocation), mSocketIndex);
-            mPolarity = new cSocketSwitch(name);
-            connect(mPolarity, &cSocketSwitch::ValueChanged, this, &cSocket::PolarityChanged);
+            mPolarity = new cQtSignalSlotSwitchDriver(name, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+            connect(mPolarity, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                    &cSocket::PolarityChanged);
         }
         if (mLocation == LOC_KORVO_AUVO) {
             std::snprintf(name, sizeof(name), "SocketAuvo Stereo Link %d", mSocketIndex);
-            mStereoLink = new cSocketSwitch(name);
-            connect(mStereoLink, &cSocketSwitch::ValueChanged, this, &cSocket::AuvoStereoLinkChanged);
+            mStereoLink = new cQtSignalSlotSwitchDriver(name, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+            connect(mStereoLink, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                    &cSocket::AuvoStereoLinkChanged);
         }
     }
     if (mLocation == LOC_VIRTUAL_SOUND_CHECK)
@@ -145,7 +148,7 @@ void cSocket::PrimaryInit(eSocketType type)
     if (mLocation == LOC_SURFACE_Q_SNAKE || mLocation == LOC_KORVO_Q_SNAKE_12 || mLocation == LOC_KORVO_Q_SNAKE_34 ||
         IsIOPortLocation(mLocation))
         mExists = false;
-    SetHasPolarity(PolarityRule());
+    UpdateHasPolarity();
 }
 
 void cSocket::ClaimAudioParentage()
@@ -412,13 +415,13 @@ void cSocket::setExists(bool exists)
     if (mSocketType == SOCKET_XLR && mIsInput)
         CreateDynamicAssignments(false);
     Q_EMIT ExistsChanged(exists);
-    SetHasPolarity(PolarityRule());
+    UpdateHasPolarity();
     EmitCapabilities();
 }
 
 void cSocket::SetSocketType(eSocketType type)
 {
-    SetHasPolarity(PolarityRule());
+    UpdateHasPolarity();
     if (type == mSocketType)
         return;
     CreateDynamicAssignments(true);
@@ -489,7 +492,7 @@ void cSocket::setPolarity(bool polarity)
 {
     if (mPolarity == nullptr || polarity == mPolarity->GetValue())
         return;
-    mPolarity->SetValue(polarity);
+    mPolarity->setValue(polarity);
     Q_EMIT PolarityChanged(polarity);
 }
 
@@ -497,7 +500,7 @@ void cSocket::setPhantomPower(bool phantomPower)
 {
     if (mPhantomPower == nullptr || phantomPower == mPhantomPower->GetValue())
         return;
-    mPhantomPower->SetValue(phantomPower);
+    mPhantomPower->setValue(phantomPower);
     Q_EMIT PhantomPowerChanged(phantomPower);
 }
 
@@ -505,7 +508,7 @@ void cSocket::setAuvoStereoLink(bool link)
 {
     if (mStereoLink == nullptr || link == mStereoLink->GetValue())
         return;
-    mStereoLink->SetValue(link);
+    mStereoLink->setValue(link);
     Q_EMIT AuvoStereoLinkChanged(link);
 }
 

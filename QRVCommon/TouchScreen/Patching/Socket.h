@@ -15,13 +15,13 @@ class cChannel;
 class cFXUnit;
 class cPAFLObject;
 class cSocketContext;
-class cSocketSwitch;
+class cQtSignalSlotSwitchDriver;
 
 // One audio connector of the system as the touch screen shows and patches it: an input or an
 // output at one location. Sockets at the rack's locations and the virtual soundcheck own the
 // patch point standing for them; the surface's sockets own none (their audio travels as
 // channels of the rack's main Velox sockets). Settings kept on the unit (phantom power,
-// polarity, the Auvo stereo links) are mirrored by small switches linked to the unit's objects,
+// polarity, the Auvo stereo links) are mirrored by switch drivers linked to the unit's objects,
 // made only for the sockets that have the setting.
 class cSocket : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
 {
@@ -270,6 +270,8 @@ private:
     void CreateDynamicAssignments(bool remove);
     void SetHasPolarity(bool hasPolarity);
     bool PolarityRule() const;
+    // Applies the polarity rule to the has-polarity flag, linking or unlinking the switch.
+    void UpdateHasPolarity() { SetHasPolarity(PolarityRule()); }
     // The preamp-capable, existing XLR input whose phantom power is linked.
     bool PhantomPowerLinked() const;
     void EmitCapabilities();
@@ -285,9 +287,9 @@ private:
     bool WriteDigitalPath(char* path, const sDigitalForm* form, bool expander) const;
 
     cAudioSendReceivePointManager* mPointManager = nullptr;
-    cSocketSwitch* mPolarity = nullptr;
-    cSocketSwitch* mPhantomPower = nullptr;
-    cSocketSwitch* mStereoLink = nullptr;
+    cQtSignalSlotSwitchDriver* mPolarity = nullptr;
+    cQtSignalSlotSwitchDriver* mPhantomPower = nullptr;
+    cQtSignalSlotSwitchDriver* mStereoLink = nullptr;
     eAudioSourceType mSourceType = SOURCE_MUTED_CHANNEL;
     eAudioTargetType mTargetType = INVALID_TARGET;
     int mNumber;

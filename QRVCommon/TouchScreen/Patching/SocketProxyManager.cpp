@@ -7,10 +7,10 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
-#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <cstdio>
 
@@ -43,15 +43,19 @@ cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnecti
     , mTopology(initial < NUMBER_OF_VELOX_CONNECTIONS ? initial : VELOX_CONNECTION_NONE)
 {
     qRegisterMetaType<eVeloxConnection>("eVeloxConnection");
-    // The switch starts at the topology the proxies apply, so that a different live value is a
-    // change and reaches them.
-    mTopologyDriver = std::make_unique<cLinkTopologySwitch>(kTopologyDriverName, UBYTE(mTopology));
+    // The driver starts at the topology the proxies apply, not at 0: a live value of 0 after a
+    // non-zero start would be no change and leave the proxies on the start topology. The value
+    // is written as the surface's, so that nothing is sent back to it.
+    mTopologyDriver = std::make_unique<cQtSignalSlotSwitchDriver>(
+        kTopologyDriverName, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+    mTopologyDriver->WriteSwitch(UBYTE(mTopology));
     for (cSocket::eSocketLocation location : kProxyLocations) {
         mInputs[location] = std::make_unique<cSocketProxyList>(cSocket::Input, location, sockets, mTopology);
         mOutputs[location] = std::make_unique<cSocketProxyList>(cSocket::Output, location, sockets, mTopology);
     }
     // The value is written on the syscall thread and applied here, queued.
-    connect(mTopologyDriver.get(), &cLinkTopologySwitch::ValueChanged, this, &cSocketProxyManager::NewTopology);
+    connect(mTopologyDriver.get(), &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
+            &cSocketProxyManager::NewTopology);
     mContext = cSocketContext::Installed();
     mContext->SetProxyLookup(this);
     if (channels != nullptr) {
@@ -96,7 +100,7 @@ void cSocketProxyManager::NewTopology()
         return;
     // An unknown value is applied too: every proxy finds its location not valid under it, traces
     // that and lets its socket go.
-    const eVeloxConnection topology = eVeloxConnection(mTopologyDriver->GetValue());
+    const eVeloxConnection topology = eVeloxConnection(mTopologyDriver->GetIntegerValue());
     mTopology = topology;
     {
         // The proxies read their points' patch lists, which the syscall thread rewrites as the

@@ -16,7 +16,7 @@
 class cAudioReceivePointParent;
 class cAudioSendPointParent;
 class cChannelManager;
-class cLinkTopologySwitch;
+class cQtSignalSlotSwitchDriver;
 class cSocketManager;
 class cSocketProxy;
 class cSocketProxyList;
@@ -73,7 +73,7 @@ public:
     QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const override;
 
     // The topology's net object, linked to the surface's; only a manager over sockets has one.
-    cLinkTopologySwitch& GetTopologyDriver() const { return *mTopologyDriver; }
+    cQtSignalSlotSwitchDriver& GetTopologyDriver() const { return *mTopologyDriver; }
 
 Q_SIGNALS:
     void TopologyChanged(eVeloxConnection NewVeloxConnection);
@@ -82,7 +82,7 @@ public Q_SLOTS:
     void NewTopology();
 
 private:
-    std::unique_ptr<cLinkTopologySwitch> mTopologyDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mTopologyDriver;
     // The context the channels ask, which this manager answers for until it goes.
     QPointer<cSocketContext> mContext;
     // The topology last applied; a value past the last from the surface is refused.

@@ -19,15 +19,10 @@ Item {
         id: bankRow
         objectName: "bankRow"
         anchors { fill: parent; margins: 4 * overview.scaling }
-        spacing: 10 * overview.scaling
-        readonly property int stripTotal: {
-            var total = 0
-            if (overview.backEnd !== null) {
-                for (var i = 0; i < overview.backEnd.bankList.count; ++i)
-                    total += overview.backEnd.bankList.get(i).channelStripList.count
-            }
-            return total
-        }
+        // Of a row of 2686 units, a bank of 12 strips takes 890 and one of 8 takes 610; three
+        // banks of 12 leave 8 between each.
+        readonly property real unit: width / 2686
+        spacing: 8 * unit
         Repeater {
             model: overview.backEnd !== null ? overview.backEnd.bankList : null
             BankView {
@@ -35,13 +30,7 @@ Item {
                 bank: model.qtObject
                 scaling: overview.scaling
                 height: bankRow.height
-                // Banks share the row by their strips, in the console's proportions (890 for 12, 610
-                // for 8). Drawn at those widths of a row of 2686, a surface of 12 and 8 strips left
-                // almost half the row empty, and the strips' keys too narrow for their names.
-                width: bankRow.stripTotal > 0
-                       ? (bankRow.width - bankRow.spacing * (overview.backEnd.bankList.count - 1))
-                         * (bank.channelStripList.count + 0.5) / (bankRow.stripTotal + 0.5 * overview.backEnd.bankList.count)
-                       : 0
+                width: (bank !== null && bank.channelStripList.count === 8 ? 610 : 890) * bankRow.unit
                 onStripOpened: {
                     if (overview.backEnd.selectedBank !== bank || !overview.backEnd.selectedBankVisible) {
                         overview.backEnd.selectedBank = bank

@@ -169,10 +169,14 @@ Item {
             }
         }
 
-        Row {
+        // The two lamps side by side where their labels fit, else one above the other.
+        Grid {
+            objectName: "lampLabels"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6 * stripView.scaling
+            columns: dcaLamp.implicitWidth + gateLamp.implicitWidth + columnSpacing <= upper.width ? 2 : 1
+            columnSpacing: 6 * stripView.scaling
             Row {
+                id: dcaLamp
                 spacing: 2 * stripView.scaling
                 SurfaceLed {
                     width: 7 * stripView.scaling
@@ -182,6 +186,7 @@ Item {
                 Text { text: "DCA"; color: "#8d9299"; font.pixelSize: 10 * stripView.scaling }
             }
             Row {
+                id: gateLamp
                 spacing: 2 * stripView.scaling
                 SurfaceLed {
                     width: 7 * stripView.scaling

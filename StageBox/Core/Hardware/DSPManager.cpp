@@ -208,6 +208,10 @@ void cDSPManager::InitialsiePFLDelay(UBYTE core)
         dsp->WriteULONGXMem(4168 + n, kLineStarts[core][n]);
 }
 
+void cDSPManager::DelayQueueTransaction(eDSPQueueCommand)
+{
+}
+
 void cDSPManager::InitialiseFxDSPS()
 {
     static const ULONG kBufferWords[] = {0x2000, 0x4000, 0x4000, 3200, 3456, 4096, 4096,

@@ -8,6 +8,14 @@
 class cDspDiagnosticManager;
 class cUSBManager;
 
+// What a caller may ask of the queued DSP commands' transaction: hold them back or let them go.
+enum eDSPQueueCommand
+{
+    DSP_QUEUE_HOLD,
+    DSP_QUEUE_RELEASE,
+    NUMBER_OF_DSP_QUEUE_COMMANDS
+};
+
 // The rack's DSP chips and cores: one monitor chip with monitor cores 0 and 1, four FX chips
 // with FX cores 0 to 7 (FX core n runs FX units 2n and 2n + 1). Building it loads the programs
 // (with a device open), the constant tables and the start-up words of every core, runs the self
@@ -47,6 +55,10 @@ public:
     void InitialsiePFLDelay(UBYTE core);
     void InitialiseFxDSPS();
     void InitialiseAnalyser();
+    // Nothing in the program calls it: the chips' rings are drained by the USB manager's loop
+    // alone, so a request to delay that transaction changes nothing; it stays for callers of the
+    // manager's interface.
+    void DelayQueueTransaction(eDSPQueueCommand command);
 
 private:
     void Build(int selfTestWaitMs);

@@ -8,7 +8,7 @@
 #include "KVNet/Core/SwitchObject.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
-#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 namespace {
 

@@ -53,6 +53,25 @@ bool TurnUntil(const std::function<bool()>& predicate, int timeoutMs = 10000)
     return true;
 }
 
+// The texts under an item that are cut, by their text; a strip's lamp labels count as cut when
+// they reach past the strip.
+QStringList CutTexts(QQuickItem* item, QQuickItem* strip = nullptr)
+{
+    QStringList cut;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName().startsWith(QLatin1String("strip")))
+            strip = child;
+        if (child->isVisible() && child->inherits("QQuickText")) {
+            const QRectF inStrip = strip != nullptr ? child->mapRectToItem(strip, child->boundingRect()) : QRectF();
+            if (child->property("truncated").toBool()
+                || (strip != nullptr && (inStrip.left() < -0.5 || inStrip.right() > strip->width() + 0.5)))
+                cut << child->property("text").toString();
+        }
+        cut << CutTexts(child, strip);
+    }
+    return cut;
+}
+
 UWORD Value(const cRecordingNetObject& object)
 {
     cMessagesPollLocker lock;
@@ -325,8 +344,8 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             QQuickItem* leftView = FindItem(root, "smallBank0");
             QQuickItem* rightView = FindItem(root, "smallBank1");
             ASSERT_TRUE(row != nullptr && leftView != nullptr && rightView != nullptr);
-            // The banks share the row in the console's proportions, 890 to 610.
-            EXPECT_NEAR(leftView->width() / rightView->width(), 890.0 / 610.0, 0.05);
+            EXPECT_NEAR(leftView->width(), row->width() * 890 / 2686, 0.5) << "12 strips";
+            EXPECT_NEAR(rightView->width(), row->width() * 610 / 2686, 0.5) << "8 strips";
             QQuickItem* smallKey = FindItem(leftView, "layerKey0");
             ASSERT_NE(smallKey, nullptr);
             EXPECT_EQ(smallKey->property("text").toString(), QString());
@@ -400,6 +419,19 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             const QPoint auxCentre = auxMix->mapToScene(QPointF(auxMix->width() / 2, auxMix->height() / 2)).toPoint();
             QTest::mouseClick(view, Qt::LeftButton, {}, auxCentre);
             EXPECT_TRUE(TurnUntil([&] { return strip->highlightLevel(); }, 10000)) << "a send to Aux 1";
+
+            // The keys and lamps keep their whole labels, also in a window 1280 wide.
+            EXPECT_EQ(CutTexts(leftView), QStringList());
+            const QSize fullSize = mLauncher->GetMainWindow()->size();
+            const qreal fullRowWidth = row->width();
+            mLauncher->GetMainWindow()->resize(1280, 800);
+            EXPECT_TRUE(TurnUntil([&] { return std::abs(row->width() - 1272) < 20; })) << row->width();
+            EXPECT_NEAR(leftView->width(), row->width() * 890 / 2686, 0.5);
+            EXPECT_EQ(CutTexts(leftView), QStringList());
+            EXPECT_EQ(CutTexts(rightView), QStringList());
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-small-banks-1280.png"));
+            mLauncher->GetMainWindow()->resize(fullSize);
+            ASSERT_TRUE(TurnUntil([&] { return row->width() == fullRowWidth; }));
 
             // The large view: lettered layer keys; the rotary held shows its function and value.
             backEnd->setSelectedBank(left);

@@ -136,9 +136,9 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
     EXPECT_EQ(result, 0);
 }
 
-// The listen key stays on after a click where there is something to listen to: the PEQ tab
-// frames it, the graph among them; a second click ends it. Home, which has nothing to listen to,
-// says so and leaves the key unlit.
+// The listen key stays on after a click, as the surface's switch does: on Home, which frames
+// nothing, it stays lit with no word of its own, and the PEQ tab shown next frames what can be
+// listened to, the graph among them; a second click ends it.
 TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 {
     const QString nothing = QStringLiteral("Nothing to listen to on this screen");
@@ -146,20 +146,14 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
         [&] {
             ShowHome();
             Click("screenKeyListen");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPopupTexts().contains(nothing); }, 2000))
-                << ShownPopupTexts().join(", ").toStdString();
-            EXPECT_TRUE(QTest::qWaitFor([] { return !Lit("screenKeyListen"); }, 2000)) << "nothing to show, no light";
+            EXPECT_TRUE(Lit("screenKeyListen"));
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
             Picture("screen-keys-home-listen.png");
-            QTest::qWait(300);
-            EXPECT_FALSE(Lit("screenKeyListen"));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 10000));
 
             ShowPEQTab();
-            EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
-            Click("screenKeyListen");
+            EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000))
+                << "the switch turned on over Home is still followed";
             EXPECT_TRUE(Lit("screenKeyListen"));
-            EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000));
             EXPECT_FALSE(ShownPopupTexts().contains(nothing));
             Picture("screen-keys-peq-listen.png");
             Click("screenKeyListen");

@@ -179,6 +179,21 @@ TEST(DSPManager, TheStartUpWordsReachEveryCore)
     EXPECT_EQ(system.Log().ErrorCount(), 0);
 }
 
+TEST(DSPManager, AskingToDelayTheQueueHoldsNoWordBack)
+{
+    cKVNetTestSystem system;
+    cUSBManager usb;
+    cDSPManager manager(usb);
+    cDSPM5637x& core = *manager.GetFxDSP(3);
+    manager.DelayQueueTransaction(DSP_QUEUE_HOLD);
+    core.WriteULONGXMem(600, 0x123456);
+    EXPECT_EQ(core.GetLastXMemWord(600), 0x123456u);
+    EXPECT_EQ(core.GetChip().GetNumberOfPendingEntries(1), 0);
+    manager.DelayQueueTransaction(DSP_QUEUE_RELEASE);
+    EXPECT_EQ(core.GetLastXMemWord(600), 0x123456u);
+    EXPECT_EQ(system.Log().ErrorCount(), 0);
+}
+
 struct sSelfTestCase
 {
     const char* mName;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 class cCountingUSBDriver : public cUSBDriverBase
@@ -52,6 +54,24 @@ TEST(USBTransport, PinsAreFramesOnlyWithADevice)
     usb.USBSetPortPin(91, true);
     EXPECT_EQ(system.Log().CountErrors("/dev/test-usb - Error Tx File - device gone"), 1);
     EXPECT_EQ(usb.GetPortPin(91), true) << "the level asked is kept";
+}
+
+TEST(USBTransport, AFirmwareUpdateReadsNothingAndWritesNoFrame)
+{
+    cKVNetTestSystem system;
+    cUSBManager usb("/dev/test-usb", "Version 2.9");
+    EXPECT_EQ(usb.GetVersionText(), "No Device") << "the version text passed in is not the device's";
+    cRecordingUSBDevice device;
+    usb.SetDevice(&device);
+    std::FILE* image = std::tmpfile();
+    ASSERT_NE(image, nullptr);
+    std::fputs("firmware image", image);
+    std::rewind(image);
+    usb.UpdateFirmware(image);
+    EXPECT_EQ(std::ftell(image), 0L);
+    std::fclose(image);
+    EXPECT_TRUE(device.mFrames.empty());
+    EXPECT_EQ(system.Log().ErrorCount(), 0);
 }
 
 TEST(USBTransport, AHardwareOfflineManagerSkipsOnlyDriversThatAreOfflineThemselves)

@@ -3,10 +3,12 @@
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
 #include "tests/StageBox/Processing/TextbookFilters.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -163,6 +165,40 @@ TEST_F(ParametricEQTest, DesignedDSPWordsTakeNoOffsetDefaultsDoAndTheMailboxAddr
     EXPECT_EQ(words[2], 4194303u + 8);
     EXPECT_EQ(writes[5], (cDSPM5637x::sMemoryWrite{2816, 2644}));
     EXPECT_EQ(writes[23], (cDSPM5637x::sMemoryWrite{2816, 2644 + 15}));
+}
+
+// A degenerate section's coefficient that is no number becomes 0 (plus the FPGA's rounding
+// offset), with a trace; one past the word's range is held at its end.
+TEST(ParametricEQWords, ACoefficientThatIsNoNumberGivesWordZero)
+{
+    struct sCase
+    {
+        double mCoefficient;
+        ULONG mScale;
+        ULONG mWord;
+        int mTraces;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const sCase cases[] = {
+        {nan, cParametricEQ::kDSPScale, 0u, 1},
+        {infinity, cParametricEQ::kDSPScale, 0u, 1},
+        {-infinity, cParametricEQ::kDSPScale, 0u, 1},
+        {nan, cParametricEQ::kFPGAScale, 8u, 1},
+        {-infinity, cParametricEQ::kFPGAScale, 8u, 1},
+        {1e12, cParametricEQ::kDSPScale, 0x7FFFFFFFu, 0},
+        {-1e12, cParametricEQ::kDSPScale, 0x80000000u, 0},
+    };
+    for (const sCase& c : cases) {
+        cRecordingEventLogger logger;
+        EXPECT_EQ(cParametricEQ::CoefficientToWord(c.mCoefficient, c.mScale), c.mWord) << c.mCoefficient;
+        EXPECT_EQ(logger.CountErrors("Coefficient is not a number"), c.mTraces) << c.mCoefficient;
+    }
+    ULONG words[5];
+    cParametricEQ::CoefficientsToWords({nan, 0.5, nan, 0.0, 0.0}, cParametricEQ::kDSPScale, words);
+    EXPECT_EQ(words[0], 0u);
+    EXPECT_EQ(words[1], 4194303u) << "the others as designed";
+    EXPECT_EQ(words[2], 0u);
 }
 
 TEST_F(ParametricEQTest, ABandSetIsStoredWrittenAndPassedOnAndABandBeyondTheLastRefused)

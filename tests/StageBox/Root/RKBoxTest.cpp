@@ -115,7 +115,6 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
         EXPECT_FALSE(gSystemBuilder->IsBusy());
         EXPECT_FALSE(root.GetUSBManager()->IsDeviceOpen());
         EXPECT_EQ(root.GetUSBManager()->GetDevicePath(), "/dev/kv_korvo");
-        EXPECT_EQ(root.GetUSBManager()->GetManagerVersionText(), "Version 2.9");
         rack.System().Tick(2);
         EXPECT_EQ(rack.System().Log().CountErrors("scanned with no ActionTick"), 0) << "every scanned object ticks";
 

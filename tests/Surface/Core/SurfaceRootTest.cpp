@@ -105,10 +105,7 @@ TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
         SCOPED_TRACE(int(test.mType));
         cSurfaceModel model(test.mType);
         EXPECT_EQ(model.Surface().GetMotorFaderUSBDrivers().size(), test.mMotorFaders);
-        // Each board's manager is given the firmware version the surface expects of it; without
-        // devices, none fails.
-        for (const auto& faders : model.Surface().GetMotorFaderUSBDrivers())
-            EXPECT_EQ(faders->GetUSBManager().GetManagerVersionText(), "Version 2.1");
+        // Without devices, no board fails.
         EXPECT_EQ(model.Surface().GetHardwareFailure(), HARDWARE_OKAY);
         std::vector<UBYTE> addresses;
         for (const auto& display : model.Surface().GetDisplayDrivers())

@@ -52,7 +52,8 @@ protected:
             if (user == 0)
                 profile.CreateAdminProfile(adminPassword);
             profile.SetEnabled(user != 3);
-            profile.SetStartScene(user == 1 ? 42 : cUserProfile::kNoStartScene);
+            if (user == 1)
+                profile.SetStartScene(42);
             const std::string name = "User " + std::to_string(user);
             profile.SetName(name.c_str());
             PostToObject(mSystem, *mIdentification, UWORD(cUserIdentification::kFirstProfileParameter + user),
@@ -111,7 +112,7 @@ TEST_F(SurfaceUserIdentificationTest, ADifferentUserRecallsTheirStartSceneAndThe
     EXPECT_TRUE(mSceneManager.ReceivedWithMethod(0x1000).empty()) << "the same user again";
     EXPECT_EQ(mSceneManager.ReceivedWithMethod(0x1001).size(), 1u) << "but the login is informed on";
     LogIn(2);
-    EXPECT_TRUE(mSceneManager.ReceivedWithMethod(0x1000).empty()) << "user 2 has no start scene";
+    EXPECT_TRUE(mSceneManager.ReceivedWithMethod(0x1000).empty()) << "a new record recalls no scene";
     EXPECT_EQ(mSurface->GetUserChangeCount(), 3) << "the first login, user 1, user 2";
 }
 

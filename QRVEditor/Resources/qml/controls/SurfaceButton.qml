@@ -56,7 +56,9 @@ Rectangle {
         font.pixelSize: key.fontSize
         font.bold: true
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 6
+        // The small banks' keys of a 12-strip bank in a window 1280 wide are 11 pixels across:
+        // the text shrinks that far rather than be cut.
+        minimumPixelSize: 4
         elide: Text.ElideRight
     }
 

@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SwitchObject.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
@@ -8,7 +9,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
 #include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -194,6 +195,24 @@ TEST_F(SocketProxyManagerTest, ATopologyFromTheSurfaceRetargetsEveryProxy)
             EXPECT_TRUE(proxy->GetMappedSocket() != nullptr && proxy->IsConsistent()) << int(location);
     }
     EXPECT_EQ(topologies.count(), 2);
+}
+
+// The topology's switch starts at the topology the proxies were made with: a surface that then
+// reports no link is a change, and its proxies let their sockets go.
+TEST_F(SocketProxyManagerTest, AManagerMadeOnALinkFollowsTheSurfaceBackToNone)
+{
+    mProxies.reset();
+    mProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_KORVO_MAIN, nullptr);
+    const cNetObject* driver = gRegistryRouter->FindObjectByName("SocketProxyManager Velox driver");
+    ASSERT_EQ(driver, mProxies->GetTopologyDriver().GetAudioObject());
+    EXPECT_TRUE(driver->IsTickScanned());
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 3)->GetMappedSocket(), Socket(L::Input, L::LOC_KORVO_VLX_MAIN, 3));
+
+    QSignalSpy topologies(mProxies.get(), &cSocketProxyManager::TopologyChanged);
+    PublishTopology(VELOX_CONNECTION_NONE);
+    EXPECT_EQ(topologies.count(), 1);
+    EXPECT_EQ(mProxies->GetVeloxConnection(), VELOX_CONNECTION_NONE);
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 3)->GetMappedSocket(), nullptr);
 }
 
 // The topology switch rests: the surface's value reaches the proxies from its message alone, and

@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
@@ -154,6 +155,14 @@ TEST_F(SocketTest, OnlySocketsWithTheSettingGetASwitch)
     EXPECT_TRUE(local->HasPhantomPowerSwitch());
     EXPECT_TRUE(local->HasPreamp());
     EXPECT_FALSE(local->HasPolaritySwitch());
+
+    // Each switch is a polled switch object under its own name.
+    for (const char* name : {"Socket Polarity Inverted 0 7", "SocketAuvo Stereo Link 5", "Socket Phantom Power 5 0"}) {
+        const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object->IsTickScanned()) << name;
+    }
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Socket Polarity Inverted 0 8"), nullptr);
 }
 
 TEST_F(SocketTest, PhantomPowerReachesThePreampAndFollowsItBack)

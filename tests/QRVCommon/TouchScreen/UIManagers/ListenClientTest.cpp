@@ -200,32 +200,22 @@ TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
     EXPECT_EQ(prompts(), 2);
 }
 
-// A switch-on that shows no frame, as on Home, says so and turns listening off again, the message
-// left up when the switch's off comes back; one that shows a frame gives the prompt alone.
-TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownSaysThereIsNothingToListenTo)
+// The listen switch is the surface's: a switch-on over a screen that frames nothing, as Home,
+// is followed like any other and left on, with no word of its own.
+TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownIsFollowedAndLeftOn)
 {
-    const auto nothings = [this] { return ShownCount("Nothing to listen to on this screen"); };
     QObject::disconnect(mFrameShown);
+    ClearPopups();
     QSignalSpy status(mListen.get(), &tListen::ListenSwitchStatusChanged);
     Switch(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(nothings(), 1);
-    EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
-    EXPECT_FALSE(mListen->IsListenSwitchOn());
-    ASSERT_EQ(status.count(), 2);
-    EXPECT_FALSE(status.last().at(0).toBool());
-    const size_t hidden = mHidden.size();
-    Switch(false);
-    EXPECT_EQ(mHidden.size(), hidden) << "the message stays";
-
-    // A frame answers the switch-on before the queued check runs.
-    QObject::connect(mListen.get(), &tListen::ListenSwitchStatusChanged, mListen.get(),
-                     &tListen::HighlightWidgetIsVisible);
-    ClearPopups();
-    Switch(true);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(nothings(), 0);
     EXPECT_TRUE(mListen->IsListenSwitchOn());
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_TRUE(status.last().at(0).toBool());
+    EXPECT_TRUE(mShown.empty()) << "no prompt without a frame, and nothing else";
+    Switch(false);
+    EXPECT_FALSE(mListen->IsListenSwitchOn());
+    EXPECT_EQ(status.count(), 2);
 }
 
 TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)

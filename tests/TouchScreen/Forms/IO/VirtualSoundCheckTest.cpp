@@ -5,7 +5,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
-#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
@@ -56,7 +56,7 @@ protected:
         : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
         , mRangeBefore{Range()->start(), Range()->end()}
-        , mTopologyBefore(Holder().GetSocketProxyManager()->GetTopologyDriver().GetValue())
+        , mTopologyBefore(Holder().GetSocketProxyManager()->GetTopologyDriver().GetIntegerValue())
     {
         for (UWORD parameter :
              {cVirtualSoundCheckBackend::kModeParameter, cVirtualSoundCheckBackend::kPortParameter,
@@ -68,7 +68,7 @@ protected:
         mBackend.reset();
         cControlData(mRecord).DestroyControlData();
         Settle();
-        if (Holder().GetSocketProxyManager()->GetTopologyDriver().GetValue() != mTopologyBefore)
+        if (Holder().GetSocketProxyManager()->GetTopologyDriver().GetIntegerValue() != mTopologyBefore)
             SetTopology(mTopologyBefore);
         for (const auto& [port, card] : mCardsBefore)
             Holder().GetUIOptionCardManager()->OptionCardIDReceived(port, card);
