@@ -2,8 +2,9 @@
 // the event log server, so every link the menus ask for is made. A screen-key change to a menu whose form is built (the key's press
 // through the key manager, the queued change to the window and the window's swap of the centre
 // holder) against a plain QWidget::show of the same form; and the teardown and rebuild of a show
-// recall (every menu but home and outputs) against the first build of them all. Prints both
-// ratios at the end.
+// recall (every menu but home and outputs) against the first build of them all: each handler, the
+// forms made with their handlers and those the window shows at once (the others are made later,
+// in the window's idle turns). Prints both ratios at the end.
 
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/UILooks.h"

@@ -6,8 +6,8 @@
 
 class cKorvoSetupForm;
 
-// The rack set-up menu, built with the handler: the page and its Mixer Config tab, the other
-// tabs' forms when they first show.
+// The rack set-up menu, built when it is first shown or sent a screen state, or made ahead in the
+// window's idle time: the page and its Mixer Config tab, the other tabs' forms when they first show.
 class cKorvoSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT

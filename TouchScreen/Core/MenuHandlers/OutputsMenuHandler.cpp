@@ -6,7 +6,8 @@
 cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateOutputsForm(true);
+    // The form is made at the menu's first need or in the window's idle turns once its first frame
+    // is drawn, before a person can reach the menu, so its build no longer holds that frame back.
 }
 
 cOutputsMenuHandler::~cOutputsMenuHandler() = default;
@@ -15,8 +16,8 @@ void cOutputsMenuHandler::CreateOutputsForm(bool deferred)
 {
     mForm = new cIOForm(*this, nullptr);
     SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
-    // The set-up tells the window whether the matrix covers the screen: built with the handler,
-    // it waits until the window has finished building.
+    // The set-up tells the window whether the matrix covers the screen: deferred (a build inside
+    // the window's own), it waits until the window has finished building.
     if (!deferred) {
         mForm->InitFullScreen();
         return;

@@ -9,7 +9,8 @@
 class cIOForm;
 
 // The I/O menu: the patching matrix, shown at the centre or over the whole screen by its own
-// option, built with the handler. The window keeps it over a show recall.
+// option, built when it is first shown or sent a screen state, or made ahead in the window's idle
+// time. The window keeps it over a show recall.
 class cOutputsMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT

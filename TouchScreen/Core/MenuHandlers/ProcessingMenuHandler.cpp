@@ -6,7 +6,8 @@
 cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateForm();
+    // The form is made at the menu's first need or in the window's idle turns once its first frame
+    // is drawn, before a person can reach the menu, so its build no longer holds that frame back.
 }
 
 cProcessingMenuHandler::~cProcessingMenuHandler() = default;

@@ -6,8 +6,9 @@
 
 class cProcessingForm;
 
-// The processing menu: the channel processing form, built with the handler. Asked again for its holder, it first has the form show its active tab, which that
-// form builds on first use.
+// The processing menu: the channel processing form, built when the menu is first shown or sent a
+// screen state, or made ahead in the window's idle time. Asked again for its holder, it first has
+// the form show its active tab, which that form builds on first use.
 // Tab requests from the window reach the form only while it is visible.
 class cProcessingMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler, public cProcessingTabMenuHandler
 {

@@ -5,7 +5,7 @@
 
 class cRoutingForm;
 
-// The routing menu, built with the handler.
+// The routing menu, built when it is first shown or made ahead in the window's idle time.
 class cRoutingMenuHandler : public cMenuHandlerBase
 {
     Q_OBJECT

@@ -6,8 +6,9 @@
 
 class cSurfaceSetupForm;
 
-// The surface set-up menu, built with the handler; it holds the touch screen's brightness
-// control.
+// The surface set-up menu, built when it is first shown or sent a screen state, or made ahead in
+// the window's idle time; it holds the touch screen's brightness control, so connecting that
+// control builds it too.
 class cSurfaceSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT

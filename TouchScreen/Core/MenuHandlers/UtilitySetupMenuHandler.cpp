@@ -8,7 +8,8 @@ cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, c
     : cMenuHandlerBase(parent)
     , mEventLogForm(eventLogForm)
 {
-    CreateForm();
+    // The form is made at the menu's first need or in the window's idle turns once its first frame
+    // is drawn, before a person can reach the menu, so its build no longer holds that frame back.
 }
 
 cUtilitySetupMenuHandler::~cUtilitySetupMenuHandler() = default;

@@ -9,7 +9,8 @@
 class cEventLogForm;
 class cUtilitySetupForm;
 
-// The utility set-up menu, built with the handler. It shows the window's event log form as one
+// The utility set-up menu, built when it is first shown or sent a screen state, or made ahead in
+// the window's idle time. It shows the window's event log form as one
 // of its pages; the window owns that form and keeps it across rebuilds.
 class cUtilitySetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {

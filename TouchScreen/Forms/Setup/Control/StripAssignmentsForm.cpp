@@ -296,6 +296,9 @@ void cStripAssignmentsForm::CreateUI()
     names.mInputsFrame = "Inputs Frame %1";
     names.mSquishableRangePages = true;
     names.mMIDITab = true;
+    // Each source frame gets its strips just before it is first shown, so opening the form makes
+    // the 32 strips it shows rather than every one; a frame is whole before anyone can see it.
+    names.mFramesFilledOnFirstShow = true;
     mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mDragAndDropFramework,
                                                      mBlockSelectSwitch, names);
     mPalette->CreateRangePages();

@@ -11,6 +11,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,9 @@ void cStripSourcePalette::CreateSourceTabs()
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
+    if (mNames.mFramesFilledOnFirstShow)
+        QObject::connect(mSourceTabWidget, &cTabWidget::AboutToChangeTab, mSourceTabWidget,
+                         [this](UBYTE, UBYTE next) { FillBeforeShowing(mSourceTabWidget, next); });
 }
 
 void cStripSourcePalette::CreateFxFrame()
@@ -179,11 +183,43 @@ void cStripSourcePalette::UnregisterSources(const std::vector<cStripDragSourcesF
             mFramework->UnRegisterSource(source);
 }
 
-void cStripSourcePalette::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
+// Where the names ask for it, a frame's strips (a widget and a drag source each, most of an
+// opening's cost) are made just before the frame is first shown, while it is still hidden: a
+// person sees, drags and finds by name only the strips of a shown frame, and the keys are those
+// of the configuration the frame was made for, which remakes the frame whenever it changes.
+void cStripSourcePalette::Fill(cStripDragSourcesFrame* frame, std::function<void()> fill)
+{
+    if (mNames.mFramesFilledOnFirstShow)
+        cFirstShowBuilder::BuildOnFirstShow(frame, std::move(fill));
+    else
+        fill();
+}
+
+void cStripSourcePalette::FillBeforeShowing(cTabWidget* tabs, unsigned char index)
+{
+    cTabGroup* group = tabs->GetActiveTabGroup();
+    if (group == nullptr || index >= group->GetTabs().size())
+        return;
+    cFirstShowBuilder::BuildWhatShowsWith(dynamic_cast<QWidget*>(group->GetTabs().at(index)->GetLinkedObject()));
+}
+
+void cStripSourcePalette::UpdateFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
 {
     if (frame == nullptr)
         return;
     const QList<sChannelStripKey> keys = KeysOf(channels);
+    Fill(frame, [this, keys, frame] { FillFrame(keys, frame); });
+}
+
+void cStripSourcePalette::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
+{
+    if (frame == nullptr)
+        return;
+    FillFrame(KeysOf(channels), frame);
+}
+
+void cStripSourcePalette::FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame)
+{
     UnregisterSources({frame});
     frame->Clear();
     const int count = std::min(int(keys.size()), kMostStripsPerFrame);
@@ -280,13 +316,19 @@ void cStripSourcePalette::CreateRangeFrames(eRange range, int count)
         cStripDragSourcesFrame* frame = MakeFrame(0, framesParent, frameName.arg(i));
         QObject::connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
         frames.push_back(frame);
-        RePopulateFrameWithStrips(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frame);
-        frame->adjustSize();
+        const QList<sChannelStripKey> keys = KeysOf(channels.mid(kStripsPerFrame * i, kStripsPerFrame));
+        Fill(frame, [this, keys, frame] {
+            FillFrame(keys, frame);
+            frame->adjustSize();
+        });
         cTab* tab = group->AddTab(labels.at(i), frame);
         tab->setObjectName(tabName.arg(i));
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
+    if (mNames.mFramesFilledOnFirstShow)
+        QObject::connect(tabs, &cTabWidget::AboutToChangeTab, tabs,
+                         [this, tabs](UBYTE, UBYTE next) { FillBeforeShowing(tabs, next); });
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
     if (inputs || !channels.isEmpty())
         tabs->ShowTabGroup(group);
@@ -301,6 +343,11 @@ void cStripSourcePalette::UpdateFxFrame()
                                                               : QList<sChannelStripKey>();
     const QList<sChannelStripKey> returns = channels != nullptr ? KeysOf(channels->GetVisibleFXReturnChannels())
                                                                 : QList<sChannelStripKey>();
+    Fill(mFxFrame, [this, sends, returns] { FillFxFrame(sends, returns); });
+}
+
+void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns)
+{
     UnregisterSources({mFxFrame});
     mFxFrame->Clear();
     const QList<sChannelStripKey>* rows[kRowsPerFrame] = {&sends, &returns};
@@ -321,27 +368,26 @@ void cStripSourcePalette::UpdateFxFrame()
 void cStripSourcePalette::UpdateMonitorFrame()
 {
     cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(),
-                              mMonitorFrame);
+    UpdateFrame(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(), mMonitorFrame);
 }
 
 void cStripSourcePalette::UpdateDCAFrame()
 {
     cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+    UpdateFrame(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
 }
 
 void cStripSourcePalette::UpdateMIDIFrame()
 {
     cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
+    UpdateFrame(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
 }
 
 void cStripSourcePalette::UpdateMixFrame()
 {
     const QList<cChannel*> mixes = VisibleMixes();
     for (int i = 0; i < int(mMixesFrames.size()); ++i)
-        RePopulateFrameWithStrips(mixes.mid(kStripsPerFrame * i, kStripsPerFrame), mMixesFrames[i]);
+        UpdateFrame(mixes.mid(kStripsPerFrame * i, kStripsPerFrame), mMixesFrames[i]);
 }
 
 void cStripSourcePalette::MixerConfigurationChanged()

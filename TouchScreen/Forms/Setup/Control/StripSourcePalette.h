@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -27,6 +28,8 @@ struct sStripSourcePaletteNames
     // The input and mix pages name their children in the GUI-test object map.
     bool mSquishableRangePages = false;
     bool mMIDITab = false;
+    // A frame gets its strips just before it is first shown, not when it is made or remade.
+    bool mFramesFilledOnFirstShow = false;
 };
 
 // The channel strips a strip assignment form drags from, on the source tabs of its tab widget: the
@@ -34,8 +37,9 @@ struct sStripSourcePaletteNames
 // DCAs and, where asked, the MIDI strips. Every strip is a drag source of the form's framework;
 // a block select switch on every frame drags a run of strips at once. The frames and strips are
 // the form's Qt children; the form says when the mixer or input configuration changes. A frame is
-// filled with its strips when it is made. A form builds it in one go with Build, or step by step
-// with the operations below, in Build's order.
+// filled with its strips when it is made, or, where the names ask for it, just before it is first
+// shown, with the channels of the configuration current when it was (re)made. A form builds it in
+// one go with Build, or step by step with the operations below, in Build's order.
 class cStripSourcePalette
 {
 public:
@@ -110,6 +114,13 @@ private:
     QWidget* MakeRangePage(const char* name);
     void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
     void CreateRangeFrames(eRange range, int frames);
+    // Now, or before the frame's first show where the names ask for that.
+    void Fill(cStripDragSourcesFrame* frame, std::function<void()> fill);
+    // A tab about to be shown: its frames are filled while still hidden, to show with it.
+    void FillBeforeShowing(cTabWidget* tabs, unsigned char index);
+    void FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame);
+    void FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns);
+    void UpdateFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
 
     QWidget* mForm;
     cTabWidget* mSourceTabWidget;

@@ -90,18 +90,13 @@ TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)
     EXPECT_EQ(Shown(FORM_POSITION_WEST), QLatin1String("WestFormHolder"));
     cFormHolder* west = mWindow->GetShownHolder(FORM_POSITION_WEST);
     EXPECT_NE(qobject_cast<cWestProcessingForm*>(west->GetForm()), nullptr) << "a unified west is the strip";
-    // The pages built with their handlers are there from the start; the others wait to be asked.
-    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_OUTPUTS, MENU_KORVO_SETUP, MENU_SURFACE_SETUP,
-                                  MENU_UTILITY_SETUP, MENU_ROUTING}) {
-        ASSERT_NE(mWindow->GetMenuHandler(kind), nullptr) << MenuHandlerName(kind);
-        EXPECT_NE(mWindow->GetMenuHandler(kind)->GetCurrentHolder(), nullptr) << MenuHandlerName(kind);
-    }
-    for (eMenuHandlerKind kind : {MENU_METERING, MENU_FX, MENU_SCENES, MENU_GANGING}) {
+    // What the screen does not show yet is not built before the window is on the display: its
+    // idle turns make it from there.
+    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_METERING, MENU_FX, MENU_OUTPUTS, MENU_SCENES, MENU_GANGING,
+                                  MENU_KORVO_SETUP, MENU_SURFACE_SETUP, MENU_UTILITY_SETUP, MENU_ROUTING}) {
         ASSERT_NE(mWindow->GetMenuHandler(kind), nullptr) << MenuHandlerName(kind);
         EXPECT_EQ(mWindow->GetMenuHandler(kind)->GetCurrentHolder(), nullptr) << MenuHandlerName(kind);
     }
-    ASSERT_NE(mWindow->GetMenuHandler(MENU_KORVO_SETUP), nullptr);
-    EXPECT_NE(mWindow->GetMenuHandler(MENU_KORVO_SETUP)->GetCurrentHolder(), nullptr);
 
     // The I/O key, then the same key again: a unified screen falls back on processing.
     auto* keys = static_cast<cTFTSwitchRotaryManager*>(mWindow->GetScreenKeyManager());
@@ -128,6 +123,9 @@ TEST_F(InstalledMenusTest, TheUtilitySetupShowsTheWindowsOneEventLogAcrossRebuil
 {
     const auto utilityLog = [this]() -> cEventLogForm* {
         auto* handler = static_cast<cUtilitySetupMenuHandler*>(mWindow->GetMenuHandler(MENU_UTILITY_SETUP));
+        // The menu as its first showing builds it.
+        if (handler != nullptr)
+            handler->GetCurrentForm();
         return handler != nullptr && handler->GetUtilitySetupForm() != nullptr
                    ? handler->GetUtilitySetupForm()->GetEventLogForm()
                    : nullptr;

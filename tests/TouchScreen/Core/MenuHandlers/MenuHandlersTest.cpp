@@ -125,24 +125,24 @@ struct sHandlerCase
 const std::vector<sHandlerCase>& HandlerCases()
 {
     static const std::vector<sHandlerCase> cases = {
-        {"ProcessingFormHolder", [](cMenuHandlerParent* p) { return new cProcessingMenuHandler(p); }, true,
+        {"ProcessingFormHolder", [](cMenuHandlerParent* p) { return new cProcessingMenuHandler(p); }, false,
          {790, 600}, "ProcessingForm"},
         {"MeteringFormHolder", [](cMenuHandlerParent* p) { return new cMeteringMenuHandler(p); }, false, {790, 600},
          "ParentMeteringForm"},
-        // Made at 1024 x 768; its set-up, which sizes it by its option, waits for the event loop.
-        {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, true, {1024, 768},
+        // Made at 1024 x 768 and set up at once: the centre size of its option's default.
+        {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, false, {790, 600},
          "IOForm"},
         {"ScenesFormHolder", [](cMenuHandlerParent* p) { return new cScenesMenuHandler(p); }, false, {790, 600},
          "ScenesTabForm"},
         {"GangingFormHolder", [](cMenuHandlerParent* p) { return new cGangingMenuHandler(p); }, false, {790, 600},
          "GangingForm"},
-        {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, true,
+        {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, false,
          {790, 600}, "KorvoSetupForm"},
-        {"SurfaceSetupFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceSetupMenuHandler(p); }, true,
+        {"SurfaceSetupFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceSetupMenuHandler(p); }, false,
          {790, 600}, "SurfaceSetupForm"},
-        {"UtilitySetupFormHolder", [](cMenuHandlerParent* p) { return new cUtilitySetupMenuHandler(p); }, true,
+        {"UtilitySetupFormHolder", [](cMenuHandlerParent* p) { return new cUtilitySetupMenuHandler(p); }, false,
          {790, 600}, "UtilitySetupForm"},
-        {"RoutingFormHolder", [](cMenuHandlerParent* p) { return new cRoutingMenuHandler(p); }, true, {790, 600},
+        {"RoutingFormHolder", [](cMenuHandlerParent* p) { return new cRoutingMenuHandler(p); }, false, {790, 600},
          "RoutingForm"},
         {"EastFormHolder", [](cMenuHandlerParent* p) { return new cEastMenuHandler(p); }, false, {112, 541},
          "EastComponentForm"},
@@ -245,18 +245,17 @@ TEST_F(MenuHandlersTest, AScreenStateBuildsALazyFormFirstThenReachesIt)
     EXPECT_EQ(setup->BrightnessConnectCount(), 1);
 }
 
-// Built with its handler, the matrix is set up only once the window has finished building, and
-// only once; built later by a screen state, it is set up at once.
-TEST_F(MenuHandlersTest, TheMatrixSetsItselfUpOnlyOnceTheWindowHasFinishedBuilding)
+// Built on the window's first ask, the matrix is set up at once and only once.
+TEST_F(MenuHandlersTest, TheMatrixIsBuiltAndSetUpByItsFirstScreenState)
 {
     cOutputsMenuHandler handler(&mUnified);
+    ASSERT_EQ(handler.GetCurrentHolder(), nullptr);
+    handler.SetScreenState(SCREEN_STATE_VIRTUAL_SOUNDCHECK);
     auto* form = FormOf<cIOForm>(handler.GetCurrentHolder());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->InitFullScreenCount(), 0);
-    QCoreApplication::processEvents();
     EXPECT_EQ(form->InitFullScreenCount(), 1);
-    handler.SetScreenState(SCREEN_STATE_VIRTUAL_SOUNDCHECK);
     EXPECT_EQ(form->LastScreenState(), int(SCREEN_STATE_VIRTUAL_SOUNDCHECK));
+    EXPECT_EQ(handler.GetCurrentForm(), handler.GetCurrentHolder());
     QCoreApplication::processEvents();
     EXPECT_EQ(form->InitFullScreenCount(), 1);
 }

@@ -141,8 +141,8 @@ using StripAssignmentsFormTest = ControlSetupFormTest;
 
 
 // The VaroA's two banks, their places and names, and the input tabs of 32. Opened, the form holds
-// every source strip in its frame, shown or not, and the places of bank 1's layer A; every other
-// layer is made whole when first shown.
+// the strips it shows (the first 32 inputs) and the places of bank 1's layer A; every other source
+// frame and layer is made whole when first shown, and holds all its strips as it shows.
 TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsOf32)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
@@ -175,27 +175,29 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
     EXPECT_EQ(form->GetNumberOfInputFrames(), 4);
     ASSERT_EQ(form->GetInputsFrames().size(), 4u);
-    for (size_t range = 0; range < 4; ++range) {
-        ASSERT_EQ(form->GetInputsFrames()[range]->GetSources().size(), 32) << range;
-        EXPECT_EQ(form->GetInputsFrames()[range]->GetSources().at(0)->GetStripKey(),
-                  Input(int(32 * range + 1)))
-            << range;
-    }
+    ASSERT_EQ(form->GetInputsFrames()[0]->GetSources().size(), 32);
+    EXPECT_TRUE(form->GetInputsFrames()[0]->GetSources().at(0)->isVisible());
+    EXPECT_TRUE(form->GetInputsFrames()[3]->GetSources().isEmpty()) << "not shown yet";
+    // The single-frame source tabs by their index, each whole as it shows.
     const struct
     {
         const char* mKind;
+        UBYTE mTab;
         cStripDragSourcesFrame* mFrame;
         int mChannels;
     } kinds[] = {
-        {"DCA", form->GetDCAFrame(), int(Holder().GetChannelManager()->GetDCAChannels().size())},
-        {"Mon", form->GetMonitorFrame(),
-         int(Holder().GetChannelManager()->GetVisibleMonitorChannels().size())},
-        {"MIDI", form->GetMIDIFrame(), int(Holder().GetChannelManager()->GetMIDIStripChannels().size())},
+        {"Mon", 3, form->GetMonitorFrame(), int(Holder().GetChannelManager()->GetVisibleMonitorChannels().size())},
+        {"DCA", 4, form->GetDCAFrame(), int(Holder().GetChannelManager()->GetDCAChannels().size())},
+        {"MIDI", 5, form->GetMIDIFrame(), int(Holder().GetChannelManager()->GetMIDIStripChannels().size())},
     };
     for (const auto& kind : kinds) {
         ASSERT_NE(kind.mFrame, nullptr) << kind.mKind;
         EXPECT_GT(kind.mChannels, 0) << kind.mKind;
-        EXPECT_EQ(kind.mFrame->GetSources().size(), kind.mChannels) << kind.mKind << ", before its tab is shown";
+        EXPECT_TRUE(kind.mFrame->GetSources().isEmpty()) << kind.mKind << ", before its tab is shown";
+        form->GetSourceTabWidget()->RequestTabChange(kind.mTab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(kind.mFrame->GetSources().size(), kind.mChannels) << kind.mKind << ", its tab shown";
+        EXPECT_TRUE(kind.mFrame->GetSources().at(0)->isVisible()) << kind.mKind;
     }
     EXPECT_EQ(form->GetMixesFrames().size(), size_t((form->GetMixTabLabels().size())));
     EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
