@@ -212,7 +212,7 @@ bool cFileEventLogger::WriteLines()
     if (written)
         WriteSucceeded();
     else if (WriteFailed(mFile->errorString()))
-        DebugErrTrace(TRACE_HERE, "Failed to write log file %s", qPrintable(mFile->fileName()));
+        DebugRefusalTrace(TRACE_HERE, "Failed to write log file %s", qPrintable(mFile->fileName()));
     // Emptied, not freed: the next lines reuse the buffer.
     mLines.resize(0);
     return written;

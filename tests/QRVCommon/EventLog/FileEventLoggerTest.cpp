@@ -391,7 +391,8 @@ TEST_F(FileEventLoggerTest, AFileThatCannotBeWrittenIsSaidOnceAndWrittenOnceItCa
         EXPECT_TRUE(failure.contains(test.mWhy)) << failure.toStdString();
         const QStringList recent = Texts(List(false));
         EXPECT_EQ(recent.filter(test.mTrace).size(), 1) << recent.join('\n').toStdString();
-        EXPECT_EQ(recent.filter("ERROR").size(), 1) << recent.join('\n').toStdString();
+        // The person is told in the window: the refusal is an event, not an internal error.
+        EXPECT_EQ(recent.filter("ERROR").size(), 0) << recent.join('\n').toStdString();
 
         // Once it can be written, what was missed is written, once, and the end of the failure is said.
         full.reset();
