@@ -213,6 +213,7 @@ TEST_F(MIDIStripFormTest, RowsStandWhereTheScreenPutsThem)
             EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)) + 8, isLocal->width()) << text;
     }
     EXPECT_EQ(form->GetMainPanel()->geometry(), QRect(10, 10, 770, 540));
+    EXPECT_GT(form->height(), form->GetMainPanel()->geometry().bottom()) << "the panel and its PAFL row stand whole";
 }
 
 // What the user types reaches the strip as a count and the bytes; an empty message goes as the
