@@ -22,21 +22,31 @@ void cHPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
             mWidget->SetHPFBypass(message.GetDataBufferUBYTE(0));
         break;
     case kFreqParameter:
-        if (HasPayload(message, 2)) {
-            mFreq = message.GetDataBufferUWORD(0);
-            mWidget->SetHPFFreq(mFreq);
-        }
+        NewFreq(message);
         break;
     case kTypeParameter:
-        if (HasPayload(message, 1)) {
-            mType = message.GetDataBufferUBYTE(0);
-            mWidget->SetHPFType(eHighPassType(mType));
-        }
+        NewType(message);
         break;
     default:
         cNetObject::EntrypointMessage(message);
         break;
     }
+}
+
+void cHPFWidgetDriver::NewFreq(const cKVNetMessage& message)
+{
+    if (!HasPayload(message, 2))
+        return;
+    mFreq = message.GetDataBufferUWORD(0);
+    mWidget->SetHPFFreq(mFreq);
+}
+
+void cHPFWidgetDriver::NewType(const cKVNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    mType = message.GetDataBufferUBYTE(0);
+    mWidget->SetHPFType(eHighPassType(mType));
 }
 
 void cHPFWidgetDriver::ActionTick()

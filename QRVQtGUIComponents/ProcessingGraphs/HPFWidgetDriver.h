@@ -25,6 +25,9 @@ public:
     void SendHPFTypeMessage();
 
 private:
+    void NewFreq(const cKVNetMessage& message);
+    void NewType(const cKVNetMessage& message);
+
     cParametricWidget* const mWidget;
     UWORD mFreq = 0;
     int mType = 0;

@@ -22,15 +22,20 @@ void cLPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
             mWidget->SetLPFBypass(message.GetDataBufferUBYTE(0));
         break;
     case kFreqParameter:
-        if (HasPayload(message, 2)) {
-            mFreq = message.GetDataBufferUWORD(0);
-            mWidget->SetLPFFreq(mFreq);
-        }
+        NewFreq(message);
         break;
     default:
         cNetObject::EntrypointMessage(message);
         break;
     }
+}
+
+void cLPFWidgetDriver::NewFreq(const cKVNetMessage& message)
+{
+    if (!HasPayload(message, 2))
+        return;
+    mFreq = message.GetDataBufferUWORD(0);
+    mWidget->SetLPFFreq(mFreq);
 }
 
 void cLPFWidgetDriver::ActionTick()

@@ -22,6 +22,8 @@ public:
     void SendFreqMessage();
 
 private:
+    void NewFreq(const cKVNetMessage& message);
+
     cParametricWidget* const mWidget;
     UWORD mFreq = 0;
 };

@@ -22,7 +22,7 @@ void cPEQBandsView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     DrawScale(painter);
-    PaintBehindCurves(painter);
+    PaintRTA(painter);
     if (!IsInitialised())
         return;
     cDrawingUtility::SetHighQuality(painter);

@@ -91,7 +91,7 @@ void cPEQWithRTAWidget::resizeEvent(QResizeEvent* event)
     PlaceMeters();
 }
 
-void cPEQWithRTAWidget::PaintBehindCurves(QPainter& painter)
+void cPEQWithRTAWidget::PaintRTA(QPainter& painter)
 {
     if (mRTADirty.exchange(false)) {
         QPainter layer(&mRTAPixmap);

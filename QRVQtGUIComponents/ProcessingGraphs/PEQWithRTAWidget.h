@@ -46,7 +46,7 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // The analyser's bars, behind the curves.
-    void PaintBehindCurves(QPainter& painter) override;
+    void PaintRTA(QPainter& painter) override;
 
 private:
     void PlaceMeters();

@@ -4,11 +4,11 @@ const QTouchEvent::TouchPoint* cGraphTouchFollower::Take(const QTouchEvent& even
 {
     const QTouchEvent::TouchPoint* taken = nullptr;
     for (const QTouchEvent::TouchPoint& point : event.touchPoints()) {
-        if (!mActive || point.id() == mId) {
+        if (!mTouchActive || point.id() == mTouchId) {
             taken = &point;
-            mId = point.id();
+            mTouchId = point.id();
         }
     }
-    mActive = taken != nullptr;
+    mTouchActive = taken != nullptr;
     return taken;
 }

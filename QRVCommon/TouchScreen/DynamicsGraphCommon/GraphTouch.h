@@ -18,14 +18,14 @@ public:
     // The point of the followed finger in the event, or null when it has none. While no finger
     // is followed the event's last point is taken and followed from then on.
     const QTouchEvent::TouchPoint* Take(const QTouchEvent& event);
-    void Release() { mActive = false; }
-    bool IsActive() const { return mActive; }
-    int GetId() const { return mId; }
+    void Release() { mTouchActive = false; }
+    bool IsActive() const { return mTouchActive; }
+    int GetId() const { return mTouchId; }
 
     // A point in whole pixels, each coordinate rounded to the nearest.
     static QPoint Rounded(const QPointF& point) { return QPoint(qRound(point.x()), qRound(point.y())); }
 
 private:
-    bool mActive = false;
-    int mId = -2;
+    bool mTouchActive = false;
+    int mTouchId = -2;
 };

@@ -14,28 +14,34 @@
 
 #include <string>
 
+void Ui_cDCASettingsMenu::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cDCASettingsMenu"));
+    form->resize(270, 180);
+    form->setWindowTitle(QString());
+    mDCAZeroLabel = new cTextDisplay(form);
+    mDCAZeroLabel->setObjectName(QStringLiteral("mDCAZeroLabel"));
+    mDCAZeroLabel->setGeometry(74, 60, 121, 36);
+    mDCAZeroSwitch = new cSwitchWidget(form);
+    mDCAZeroSwitch->setObjectName(QStringLiteral("mDCAZeroSwitch"));
+    mDCAZeroSwitch->setGeometry(110, 110, 50, 40);
+}
+
 cDCASettingsMenu::cDCASettingsMenu(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("DCASettingsMenu"));
-    resize(270, 180);
-    setWindowTitle(QString());
-    mDCAZeroLabel = new cTextDisplay(this);
-    mDCAZeroLabel->setObjectName(QStringLiteral("mDCAZeroLabel"));
-    mDCAZeroLabel->setGeometry(74, 60, 121, 36);
-    mDCAZeroSwitch = new cSwitchWidget(this);
-    mDCAZeroSwitch->setObjectName(QStringLiteral("mDCAZeroSwitch"));
-    mDCAZeroSwitch->setGeometry(110, 110, 50, 40);
-
-    mDCAZeroLabel->SetFontStyle(cTouchScreenFontManager::Instance()->White10());
-    mDCAZeroLabel->SetAlignment(Qt::AlignCenter);
-    mDCAZeroLabel->SetText(tr("DCA Fader\nto Zero dB"));
-    SetSwitchStyleAndFonts(mDCAZeroSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
-    mDCAZeroSwitch->SetLabelText(tr("Off"), tr("On"));
+    mUi.setupUi(this);
+    mUi.mDCAZeroLabel->SetFontStyle(cTouchScreenFontManager::Instance()->White10());
+    mUi.mDCAZeroLabel->SetAlignment(Qt::AlignCenter);
+    mUi.mDCAZeroLabel->SetText(tr("DCA Fader\nto Zero dB"));
+    SetSwitchStyleAndFonts(mUi.mDCAZeroSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mUi.mDCAZeroSwitch->SetLabelText(tr("Off"), tr("On"));
 
     mBindings = std::make_unique<cBindingTable>("DCA Settings", GetTouchScreenType(), GetExternalControllerManager());
     mBindings->SetRemotePath(RackObjectPath(kRackObject));
-    mBindings->AddRow(sBindingRow::Switch(mDCAZeroSwitch, "DCA Settings Zero Fader", kForceToZeroParam).Stride(1));
+    mBindings->AddRow(sBindingRow::Switch(mUi.mDCAZeroSwitch, "DCA Settings Zero Fader", kForceToZeroParam).Stride(1));
     mBindings->Bind(this, -1);
 
     mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kPermission), true);

@@ -12,6 +12,16 @@ class cPermissionBlockingWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class QWidget;
+
+// The menu's widgets at the 1024 x 768 design size; the routing screen scales them.
+struct Ui_cDCASettingsMenu
+{
+    cTextDisplay* mDCAZeroLabel = nullptr;
+    cSwitchWidget* mDCAZeroSwitch = nullptr;
+
+    void setupUi(QWidget* form);
+};
 
 // The routing screen's option for the selected DCA (or mute group): whether its fader is forced
 // to 0 dB, the rack's flag in "DCA Levels and Mutes". One DCA is linked at a time; another kind
@@ -33,8 +43,8 @@ public:
     // Makes (false) or removes (true) the link of the current channel when it is a DCA strip.
     void CreateAssignments(bool remove);
 
-    cSwitchWidget* GetZeroSwitch() const { return mDCAZeroSwitch; }
-    cTextDisplay* GetZeroLabel() const { return mDCAZeroLabel; }
+    cSwitchWidget* GetZeroSwitch() const { return mUi.mDCAZeroSwitch; }
+    cTextDisplay* GetZeroLabel() const { return mUi.mDCAZeroLabel; }
     cSwitchControlDriverWrapper* GetSwitchDriver() const;
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cBindingTable* GetBindings() const { return mBindings.get(); }
@@ -45,9 +55,8 @@ public Q_SLOTS:
 private:
     static bool IsDCAStrip(const cChannel* channel);
 
+    Ui_cDCASettingsMenu mUi;
     QPointer<cChannel> mChannel;
-    cTextDisplay* mDCAZeroLabel = nullptr;
-    cSwitchWidget* mDCAZeroSwitch = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
 };

@@ -57,7 +57,7 @@ QByteArray GraphName(eTouchScreenType screen, const char* format)
 
 } // namespace
 
-struct cFiltersForm::sUi
+struct Ui_cFiltersForm
 {
     cStyledPanel* mHPFPanel = nullptr;
     cValueWidget* mHPFValue = nullptr;
@@ -109,7 +109,7 @@ struct cFiltersForm::sUi
 
 cFiltersForm::cFiltersForm(const cControlData& controlData, QWidget* parent)
     : cProcessingTabForm(controlData, parent)
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cFiltersForm>())
 {
     setObjectName(QStringLiteral("FiltersForm"));
     mHelpTag = QStringLiteral("Filters");

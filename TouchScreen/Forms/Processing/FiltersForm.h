@@ -14,6 +14,7 @@ class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cValueWidget;
+struct Ui_cFiltersForm;
 
 // The Filter tab of inputs: a graph of the high-pass and low-pass filters over an HPF panel
 // (In, frequency, slope) and an LPF panel (In, frequency). Everything is linked once, at
@@ -49,12 +50,10 @@ public Q_SLOTS:
     void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
 
 private:
-    struct sUi;
-
     void CreateUI();
     void CreateStaticAssignments(UBYTE remove);
 
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cFiltersForm> mUi;
     cParametricWidget* mGraph = nullptr;
     cListSelectionWidget* mSlopeList = nullptr;
     int mLastFilter = -1;

@@ -107,10 +107,9 @@ cGateForm::cGateForm(const cControlData& controlData, QWidget* parent)
     setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
-    InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Gate SCF Graph");
-    ConnectSideChainGraph();
+    CreateSideChainGraphPanel();
     CreateGateGraphPanel();
-    CreatePermissionBlock(kPermissions, eBlockedControls::KEEP);
+    CreatePermissionsBlocks(kPermissions, eBlockedControls::KEEP);
     CreateStaticAssignments();
     FollowSelectedChannel();
     connect(mTypeWatcher, &cGateTypeWatcher::gateTypeChanged, this, &cGateForm::GateTypeChanged);
@@ -387,8 +386,9 @@ void cGateForm::SideChainGraphRepresentedTextFieldSelected(bool connectedToExter
 
 // A band taken on the graph gives its field the surface; a field given the surface selects its
 // band on the graph.
-void cGateForm::ConnectSideChainGraph()
+void cGateForm::CreateSideChainGraphPanel()
 {
+    InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Gate SCF Graph");
     connect(mSideChain.mGraph, &cParametricWidget::PEQBandSelected, this, &cGateForm::SideChainGraphBandSelected);
     for (cValueWidget* field : {mSideChain.mHPF, mSideChain.mLPF})
         connect(field, &cUserControl::ConnectionChanged, this, &cGateForm::SideChainGraphRepresentedTextFieldSelected);

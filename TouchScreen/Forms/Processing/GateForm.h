@@ -70,8 +70,8 @@ protected:
 
 private:
     void CreateUI();
+    void CreateSideChainGraphPanel();
     void CreateGateGraphPanel();
-    void ConnectSideChainGraph();
     void CreateStaticAssignments();
     void SetToGateType();
     void ApplyTypeIfShown();

@@ -68,7 +68,7 @@ constexpr sChannelPermission kPermissions[] = {
 
 } // namespace
 
-struct cGraphicEQForm::sUi
+struct Ui_cGraphicEQForm
 {
     cStyledPanel* mMainPanel = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
@@ -132,7 +132,7 @@ struct cGraphicEQForm::sUi
 cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
     : cProcessingTabForm(controlData, parent)
     , cGraphicEQTypeDriver(ApplyPrefix(controlData.GetTouchScreenType(), kTypeDriverName).mName, 1, false, false)
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cGraphicEQForm>())
 {
     setObjectName(QStringLiteral("GraphicEQForm"));
     mHelpTag = QStringLiteral("GEQ");
@@ -142,7 +142,7 @@ cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
     CreateUI();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     mLibrary = new cLibraryForm(this, LIBRARY_TYPE_GEQ);
-    CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
+    CreatePermissionsBlocks(kPermissions, eBlockedControls::RELEASE);
     CreateStaticAssignments();
     FollowSelectedChannel();
 }

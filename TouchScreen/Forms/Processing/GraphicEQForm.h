@@ -21,6 +21,7 @@ class cListenHighlightWidget;
 class cPermissionBlockingWidget;
 class cStereoReadyMeterDriverWrapper;
 class cSwitchWidget;
+struct Ui_cGraphicEQForm;
 
 // The GEQ tab: the selected mix channel's 28-band graphic EQ as a response graph over the
 // analyser, the band faders with the output meter, and the In switch, the GEQ type list and the
@@ -59,12 +60,10 @@ protected:
     void ChannelChanged(cChannel* previous) override;
 
 private:
-    struct sUi;
-
     void CreateUI();
     void CreateStaticAssignments();
 
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cGraphicEQForm> mUi;
     cGraphicEQWidget* mFaderBlock = nullptr;
     cSwitchWidget* mInOutSwitch = nullptr;
     cSwitchWidget* mFaderFlipSwitch = nullptr;

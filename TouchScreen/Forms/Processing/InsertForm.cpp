@@ -90,7 +90,7 @@ cInsertForm::cInsertForm(const cControlData& controlData, cFormBase* parentForm,
     : cFormBase(controlData, parent != nullptr ? parent : parentForm)
     , mInsertPoint(insertPoint)
     , mLetter(insertPoint == cChannel::INSERT_B ? QStringLiteral("B") : QStringLiteral("A"))
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cInsertForm>())
 {
     if (insertPoint != cChannel::INSERT_A && insertPoint != cChannel::INSERT_B)
         DebugErrTrace(TRACE_HERE, "Invalid insert point %d: the form edits insert A", int(insertPoint));
@@ -143,7 +143,7 @@ cUserControlDataRepresenter* cInsertForm::GetViewDriver(eView view) const
 void cInsertForm::CreateUI()
 {
     mUi->setupUi(this, GetControlFlags());
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const QString panelStyle = QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER");
     for (cStyledPanel* panel : {ui.mControlPanel, ui.mSendPanel, ui.mReturnPanel})
         panel->SetStyle(panelStyle);
@@ -232,7 +232,7 @@ void cInsertForm::CreateUI()
 
 void cInsertForm::CreateLists()
 {
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const cFontManager* fonts = cFontManager::Instance();
     for (cListSelectionWidget* list : {ui.mOperatingLevelModeSelect, ui.mSendLeftTargetSelect,
                                        ui.mSendRightTargetSelect, ui.mReturnSourceSelect}) {
@@ -277,7 +277,7 @@ void cInsertForm::CreateLists()
 
 void cInsertForm::CreateBindings()
 {
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const bool b = mInsertPoint == cChannel::INSERT_B;
     const QByteArray letter = mLetter.toLatin1();
     auto name = [&](const char* format) { return QString::asprintf(format, letter.constData()).toLatin1(); };
@@ -329,7 +329,7 @@ void cInsertForm::CreateBindings()
 
 void cInsertForm::SetChannelAndInitState()
 {
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     connect(ui.mSendLeftTargetSelect, &cListSelectionWidget::CurrentIndexChanged, this,
             &cInsertForm::SendLeftTargetSelectChanged);
     connect(ui.mSendRightTargetSelect, &cListSelectionWidget::CurrentIndexChanged, this,
@@ -509,7 +509,7 @@ void cInsertForm::CheckIfAssigned()
 
 void cInsertForm::SwitchMode(bool fullyAssigned, bool anyAssigned)
 {
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const cAudioSendPoint* source = CurrentReturnSource();
     const eAudioPointParent owner = source != nullptr ? source->GetParentType() : AUDIO_POINT_PARENT_NONE;
     const bool unitFace = fullyAssigned

@@ -32,6 +32,7 @@ class cTextDisplay;
 class cUserControlDataRepresenter;
 class QTimer;
 struct sRepresentedData;
+struct Ui_cInsertForm;
 
 // One insert point of the selected channel ("Ins A" or "Ins B" of the processing screen): how it
 // is patched, and the editor that patches it to sockets, to a rack FX unit or to a Tessa unit.
@@ -117,7 +118,6 @@ protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
 
 private:
-    struct sUi;
     // What a value view shows, kept by the form: the driver reports its value only after a tick.
     struct sViewState
     {
@@ -211,7 +211,7 @@ private:
 
     cChannel::eInsertPoint mInsertPoint;
     QString mLetter;
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cInsertForm> mUi;
     cAudioSendReceivePointManager* mPointManager = nullptr;
     QPointer<cChannel> mChannel;
     cAudioSendPoint* mRightSendPoint = nullptr;

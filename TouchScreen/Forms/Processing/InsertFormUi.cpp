@@ -23,7 +23,7 @@ tWidget* Place(QHash<QString, QWidget*>& names, tWidget* widget, const char* nam
 
 } // namespace
 
-void cInsertForm::sUi::setupUi(cFormBase* form, QFlags<cControlData::ControlFlags> flags)
+void Ui_cInsertForm::setupUi(cFormBase* form, QFlags<cControlData::ControlFlags> flags)
 {
     form->resize(790, 560);
     auto& n = mByName;

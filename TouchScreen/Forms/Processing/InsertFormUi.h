@@ -18,7 +18,7 @@ class QWidget;
 
 // The insert form's widgets, laid out in base pixels of the 1024 x 768 screen; the form scales
 // them once. Every widget is also found by its layout name, which a bound driver may replace.
-struct cInsertForm::sUi
+struct Ui_cInsertForm
 {
     cStyledPanel* mControlPanel = nullptr;
     cTextDisplay* mInsertLabel = nullptr;

@@ -308,7 +308,7 @@ void cInsertForm::TopologyChanged(eVeloxConnection topology)
 void cInsertForm::SendLeftTargetSelectChanged(int)
 {
     const bool outermost = SuspendTestForDirtyStatus();
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const eSourceSelection kind = GetSelection(ui.mSendLeftTargetSelect);
     const eSourceSelection returnKind = GetSelection(ui.mReturnSourceSelect);
     const bool stereo = IsStereo();
@@ -390,7 +390,7 @@ void cInsertForm::SendLeftTargetSelectChanged(int)
 void cInsertForm::SendRightTargetSelectChanged(int)
 {
     const bool outermost = SuspendTestForDirtyStatus();
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     ui.mSendRightSocketStatus->HideWidgets();
     const bool stereo = IsStereo();
     const eSourceSelection kind = GetSelection(ui.mSendRightTargetSelect);
@@ -419,7 +419,7 @@ void cInsertForm::SendRightTargetSelectChanged(int)
 void cInsertForm::ReturnSourceSelectChanged(int)
 {
     const bool outermost = SuspendTestForDirtyStatus();
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const eSourceSelection kind = GetSelection(ui.mReturnSourceSelect);
     const eSourceSelection sendKind = GetSelection(ui.mSendLeftTargetSelect);
     const bool stereo = IsStereo();
@@ -504,7 +504,7 @@ void cInsertForm::ReturnSourceDisplayStateChanged(bool visible)
 void cInsertForm::SendLeftSocketViewChanged(QString)
 {
     const bool outermost = SuspendTestForDirtyStatus();
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     DropDescription(DESCRIPTION_SEND_LEFT);
     DropDescription(DESCRIPTION_SEND_LEFT_SECOND);
     ui.mSendLeftSocketStatus->HideWidgets();
@@ -567,7 +567,7 @@ void cInsertForm::SendRightSocketViewChanged(QString)
 void cInsertForm::ReturnSocketViewChanged(QString)
 {
     const bool outermost = SuspendTestForDirtyStatus();
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     DropDescription(DESCRIPTION_RETURN);
     DropDescription(DESCRIPTION_RETURN_SECOND);
     ui.mReturnSocketStatus->HideWidgets();
@@ -825,7 +825,7 @@ void cInsertForm::UpdateToSendPoint()
     const bool outermost = SuspendTestForDirtyStatus();
     const bool wasUpdating = mUpdating;
     mUpdating = true;
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     const bool stereo = IsStereo();
     cAudioReceivePoint* R = FirstTargetOf(mChannel->GetInsertSendPoint(mInsertPoint));
     cAudioReceivePoint* R2 = stereo ? FirstTargetOf(mRightSendPoint) : nullptr;
@@ -893,7 +893,7 @@ void cInsertForm::UpdateToReceivePoint()
     const bool outermost = SuspendTestForDirtyStatus();
     const bool wasUpdating = mUpdating;
     mUpdating = true;
-    sUi& ui = *mUi;
+    Ui_cInsertForm& ui = *mUi;
     cAudioSendPoint* S = CurrentReturnSource();
     ui.mCurrentReturnDescription->SetText(S != nullptr ? S->GetDescription() : QString());
     const eAudioPointParent owner = S != nullptr ? S->GetParentType() : AUDIO_POINT_PARENT_NONE;

@@ -7,7 +7,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -18,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -102,18 +102,29 @@ cTextDisplay* MakeLabel(const QString& text, QWidget* parent, QRect geometry)
 
 } // namespace
 
+void Ui_cMIDIStripForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cMIDIStripForm"));
+    // Tall enough for the panel: at 510 the PAFL row, below 510, was cut off.
+    form->resize(790, 560);
+    form->setWindowTitle(QString());
+    mMainPanel = new cStyledPanel(form);
+    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+    mMainPanel->setGeometry(10, 10, 770, 540);
+}
+
 cMIDIStripForm::cMIDIStripForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("MIDIStripForm"));
     mHelpTag = QStringLiteral("MIDIStrip");
-    SetupUi();
+    mUi.setupUi(this);
     CreateUI();
-    mPermissionBlock = new cPermissionBlockingWidget(mMainPanel, this, eUserPermissions(kPermission), true);
+    mPermissionBlock = new cPermissionBlockingWidget(mUi.mMainPanel, this, eUserPermissions(kPermission), true);
     // Blocking only once a MIDI strip is selected.
     mPermissionBlock->SetEnabled(false);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
-    CreateBindings();
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (holder != nullptr) {
@@ -122,10 +133,9 @@ cMIDIStripForm::cMIDIStripForm(const cControlData& controlData, QWidget* parent)
     }
 }
 
-// The links and the row objects go while the editors stand; the objects under the lock.
+// The row objects go while the editors stand, under the lock; their links go with them.
 cMIDIStripForm::~cMIDIStripForm()
 {
-    mBindings.reset();
     DeleteNetObjects();
 }
 
@@ -138,16 +148,6 @@ void cMIDIStripForm::DeleteNetObjects()
     }
 }
 
-void cMIDIStripForm::SetupUi()
-{
-    // Tall enough for the panel: at 510 the PAFL row, below 510, was cut off.
-    resize(790, 560);
-    setWindowTitle(QString());
-    mMainPanel = new cStyledPanel(this);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(10, 10, 770, 540);
-}
-
 void cMIDIStripForm::CreateUI()
 {
     const QString off = QCoreApplication::translate("cUICommonTr", "OFF", "Button label");
@@ -156,15 +156,15 @@ void cMIDIStripForm::CreateUI()
         const sRowDescription& description = kRows[i];
         sRow& row = mRows[size_t(i)];
         const int top = description.mTop;
-        row.mLabel = MakeLabel(LabelText(description), mMainPanel, QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
-        row.mEditor = new cCustomMIDIForm(this, kLongestMessage, mMainPanel);
+        row.mLabel = MakeLabel(LabelText(description), mUi.mMainPanel, QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
+        row.mEditor = new cCustomMIDIForm(this, kLongestMessage, mUi.mMainPanel);
         row.mEditor->setObjectName(Arg(description.mEditorName, description.mCustom));
         row.mEditor->setGeometry(kEditorLeft, top, kEditorWidth, kRowHeight);
         row.mEditor->AllowVarKey();
         if (description.mSwitchName != nullptr) {
             row.mLocalLabel =
-                MakeLabel(tr("Local"), mMainPanel, QRect(kLocalLabelLeft, top, kLocalLabelWidth, kRowHeight));
-            row.mIsLocal = new cSwitchWidget(mMainPanel);
+                MakeLabel(tr("Local"), mUi.mMainPanel, QRect(kLocalLabelLeft, top, kLocalLabelWidth, kRowHeight));
+            row.mIsLocal = new cSwitchWidget(mUi.mMainPanel);
             row.mIsLocal->setObjectName(QString::fromLatin1(description.mSwitchName));
             SetSwitchStyleAndFonts(row.mIsLocal, QStringLiteral("LATCHING_GREY_GREEN"));
             row.mIsLocal->SetLabelText(off, on);
@@ -177,28 +177,6 @@ void cMIDIStripForm::CreateUI()
         const QByteArray name = Arg(kRows[i].mObjectName, kRows[i].mCustom).toLatin1();
         row.mObject = new cMIDIStripNetObject(name.constData(), row.mEditor, row.mIsLocal);
     }
-}
-
-void cMIDIStripForm::CreateBindings()
-{
-    mBindings = std::make_unique<cBindingTable>("MIDI Strip", GetTouchScreenType());
-    // The row objects go with the form, and their links with them.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->SetRemotePath(SurfaceObjectPath(""), kStripObjectFormat);
-    for (eControl control : kLinkOrder) {
-        const sRowDescription& description = kRows[control];
-        const QByteArray object = Arg(description.mObjectName, description.mCustom).toLatin1();
-        const sBindingRow message =
-            sBindingRow::Object(object.constData(), cMIDIStripNetObject::kMessageParam, description.mMessageParameter);
-        mBindings->AddRow(message.ControlNamed(description.mEditorName));
-        if (description.mLocalParameter != kNoLocalParameter) {
-            sBindingRow local = message.ControlNamed(description.mSwitchName);
-            local.mParameter = description.mLocalParameter;
-            local.mObjectParameter = cMIDIStripNetObject::kIsLocalParam;
-            mBindings->AddRow(local);
-        }
-    }
-    mBindings->Bind(this, -1);
 }
 
 cCustomMIDIForm* cMIDIStripForm::GetEditor(eControl control) const
@@ -218,15 +196,28 @@ cSwitchWidget* cMIDIStripForm::GetIsLocalSwitch(eControl control) const
 
 void cMIDIStripForm::CreateDynamicChannelAssignments(unsigned char remove)
 {
-    if (mBindings == nullptr)
-        return;
-    if (remove != 0) {
-        mBindings->Relink(-1);
-        return;
+    int strip = mLinkedStrip;
+    if (remove == 0) {
+        if (mChannel == nullptr || mChannel->GetChannelType() != cChannel::CT_MIDI_STRIP)
+            return;
+        strip = mChannel->GetChannelStripKey().mChannelStripTypeNumber + 1;
     }
-    if (mChannel == nullptr || mChannel->GetChannelType() != cChannel::CT_MIDI_STRIP)
+    // Removing takes down the links made last, whatever became of their channel since.
+    if (strip <= 0)
         return;
-    mBindings->Relink(mChannel->GetChannelStripKey().mChannelStripTypeNumber);
+    char object[32];
+    std::snprintf(object, sizeof(object), kStripObjectFormat, strip);
+    const std::string source = SurfaceObjectPath(object);
+    for (eControl control : kLinkOrder) {
+        const sRowDescription& description = kRows[control];
+        cMIDIStripNetObject* row = mRows[size_t(control)].mObject;
+        if (row == nullptr)
+            continue;
+        row->LinkSetting(source.c_str(), description.mMessageParameter, remove);
+        if (description.mLocalParameter != kNoLocalParameter)
+            row->LinkIsLocal(source.c_str(), description.mLocalParameter, remove);
+    }
+    mLinkedStrip = remove != 0 ? 0 : strip;
 }
 
 void cMIDIStripForm::ChangeChannel(cChannel* Channel)

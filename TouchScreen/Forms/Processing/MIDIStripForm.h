@@ -6,9 +6,7 @@
 #include <QPointer>
 
 #include <array>
-#include <memory>
 
-class cBindingTable;
 class cChannel;
 class cCustomMIDIForm;
 class cMIDIStripNetObject;
@@ -16,6 +14,15 @@ class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class QWidget;
+
+// The form's frame at the 1024 x 768 design size: the panel that holds every row.
+struct Ui_cMIDIStripForm
+{
+    cStyledPanel* mMainPanel = nullptr;
+
+    void setupUi(QWidget* form);
+};
 
 // The "MIDI Strip" tab: one row per control of the selected MIDI strip (fader, gain and pan
 // rotaries, four custom rotaries, mute, mix and PAFL keys) in which the user types the MIDI
@@ -57,9 +64,8 @@ public:
     cMIDIStripNetObject* GetNetObject(eControl control) const;
     // The mute, mix and PAFL keys' switches, in that order; null for other controls.
     cSwitchWidget* GetIsLocalSwitch(eControl control) const;
-    cStyledPanel* GetMainPanel() const { return mMainPanel; }
+    cStyledPanel* GetMainPanel() const { return mUi.mMainPanel; }
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
-    cBindingTable* GetBindings() const { return mBindings.get(); }
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -74,14 +80,13 @@ private:
         cMIDIStripNetObject* mObject = nullptr;
     };
 
-    void SetupUi();
     void CreateUI();
-    void CreateBindings();
     void DeleteNetObjects();
 
+    Ui_cMIDIStripForm mUi;
     QPointer<cChannel> mChannel;
-    cStyledPanel* mMainPanel = nullptr;
     std::array<sRow, CONTROL_COUNT> mRows;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
-    std::unique_ptr<cBindingTable> mBindings;
+    // The number from 1 of the strip whose links are made; 0 for none.
+    int mLinkedStrip = 0;
 };

@@ -3,8 +3,20 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
+
+namespace {
+
+cMIDIStripNetObject::tLinkFunction gLinkFunction = &CreateAssignmentsUtility;
+
+} // namespace
+
+void cMIDIStripNetObject::SetLinkFunction(tLinkFunction function)
+{
+    gLinkFunction = function != nullptr ? function : &CreateAssignmentsUtility;
+}
 
 cMIDIStripNetObject::cMIDIStripNetObject(const char* name, cCustomMIDIForm* editor, cSwitchWidget* isLocal)
     : QObject(editor)
@@ -25,6 +37,25 @@ cMIDIStripNetObject::~cMIDIStripNetObject()
 {
     cMessagesPollLocker lock;
     Unregister();
+}
+
+void cMIDIStripNetObject::LinkSetting(const char* source, unsigned short sourceParameter, unsigned char remove)
+{
+    Link(source, sourceParameter, kMessageParam, remove);
+}
+
+void cMIDIStripNetObject::LinkIsLocal(const char* source, unsigned short sourceParameter, unsigned char remove)
+{
+    Link(source, sourceParameter, kIsLocalParam, remove);
+}
+
+void cMIDIStripNetObject::Link(const char* source, UWORD sourceParameter, UWORD ownParameter, UBYTE remove)
+{
+    if (source == nullptr) {
+        DebugErrTrace(TRACE_HERE, "MIDI strip object \"%s\" linked to no source", GetName());
+        return;
+    }
+    gLinkFunction(source, sourceParameter, GetName(), ownParameter, true, remove, 1);
 }
 
 std::vector<UBYTE> cMIDIStripNetObject::ReadMessage(const cKVNetMessage& message)

@@ -24,11 +24,22 @@ public:
     static constexpr UWORD kIsLocalParam = 0x1001;
     static constexpr UBYTE kMaximumMessageLength = 15;
 
+    // Where the objects' link commands go: CreateAssignmentsUtility, or a queue of the caller's
+    // with the same arguments.
+    using tLinkFunction = void (*)(const char* sourcePath, UWORD sourceParam, const char* destinationPath,
+                                   UWORD destinationParam, bool bidirectional, UBYTE remove, UBYTE sync);
+    static void SetLinkFunction(tLinkFunction function);
+
     // Registers under the name; a Qt child of the editor, which deletes it.
     cMIDIStripNetObject(const char* name, cCustomMIDIForm* editor, cSwitchWidget* isLocal);
     ~cMIDIStripNetObject() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
+
+    // Queue a synchronised link both ways from the source's parameter to the message (0x1000) or
+    // to the local flag (0x1001); a remove flag of 1 takes the link down.
+    void LinkSetting(const char* source, unsigned short sourceParameter, unsigned char remove);
+    void LinkIsLocal(const char* source, unsigned short sourceParameter, unsigned char remove);
 
     // The message's bytes as a message of at most 15 bytes holds them: a count of 0 or above 15,
     // or fewer bytes than counted, give none (the last traced).
@@ -47,6 +58,7 @@ public Q_SLOTS:
     void MIDIIsLocalSlot(bool IsLocal);
 
 private:
+    void Link(const char* source, UWORD sourceParameter, UWORD ownParameter, UBYTE remove);
     void SendMessage(const std::vector<UBYTE>& bytes);
 
     cCustomMIDIForm* mEditor;

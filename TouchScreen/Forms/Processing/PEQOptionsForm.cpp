@@ -46,7 +46,7 @@ cSwitchWidget* FullRangeSwitch()
 
 } // namespace
 
-struct cPEQOptionsForm::sUi
+struct Ui_cPEQOptionsForm
 {
     QVBoxLayout* verticalLayout = nullptr;
     cLabeledComponent* mFillCurvesSwitch = nullptr;
@@ -85,7 +85,7 @@ struct cPEQOptionsForm::sUi
 
 cPEQOptionsForm::cPEQOptionsForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cPEQOptionsForm>())
 {
     setObjectName(QStringLiteral("PEQOptionsForm"));
     mUi->setupUi(this);

@@ -12,6 +12,7 @@ class cPermissionBlockingWidget;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+struct Ui_cPEQOptionsForm;
 
 // The PEQ tab's setup menu: whether the graphs fill each band's curve (a surface preference),
 // and whether the bands of all input-type or all mix PEQs range over 20 Hz to 20 kHz (rack
@@ -47,12 +48,10 @@ protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
 
 private:
-    struct sUi;
-
     void CreateUI();
     void CreateAssignments();
 
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cPEQOptionsForm> mUi;
     // The switch whose press raised the question, until it is answered.
     cSwitchWidget* mWaitingSwitch = nullptr;
     cPopupMessage* mConfirmation = nullptr;

@@ -93,16 +93,16 @@ const sFontStyle& ValueFont()
 } // namespace
 
 // The widget tree of the form at the 1024 x 768 design size.
-struct cParametricForm::sUi
+struct Ui_cParametricForm
 {
     cStereoReadyMeterContainer* mPEQOutputMeter = nullptr;
     cStyledPanel* mInOutComponentPanel = nullptr;
     cSwitchWidget* mLFBandTypeSwitch = nullptr;
     cSwitchWidget* mHFBandTypeSwitch = nullptr;
-    cValueWidget* mFrequency[kBands] = {};
-    cValueWidget* mWidth[kBands] = {};
-    cValueWidget* mGain[kBands] = {};
-    cSwitchWidget* mBypass[kBands] = {};
+    cValueWidget* mFrequency[cParametricForm::kBands] = {};
+    cValueWidget* mWidth[cParametricForm::kBands] = {};
+    cValueWidget* mGain[cParametricForm::kBands] = {};
+    cSwitchWidget* mBypass[cParametricForm::kBands] = {};
     QFlags<cControlData::ControlFlags> mControlFlags;
 
     void setupUi(QWidget* form, QFlags<cControlData::ControlFlags> flags)
@@ -127,8 +127,8 @@ struct cParametricForm::sUi
         panelFont.setWeight(QFont::Normal);
         mInOutComponentPanel->setFont(panelFont);
 
-        static const char* const kBandKeys[kBands] = {"LF", "LM", "HM", "HF"};
-        for (int band = 0; band < kBands; ++band) {
+        static const char* const kBandKeys[cParametricForm::kBands] = {"LF", "LM", "HM", "HF"};
+        for (int band = 0; band < cParametricForm::kBands; ++band) {
             mBypass[band] = new cSwitchWidget(mInOutComponentPanel);
             mBypass[band]->setObjectName(QStringLiteral("m%1BandBypassSwitch").arg(kBandKeys[band]));
             mBypass[band]->setGeometry(kBypassX[band], 20, band == 0 ? 81 : 80, band == 0 ? 141 : 140);
@@ -137,7 +137,7 @@ struct cParametricForm::sUi
         mLFBandTypeSwitch = new cSwitchWidget(mInOutComponentPanel);
         mLFBandTypeSwitch->setObjectName(QStringLiteral("mLFBandTypeSwitch"));
         mLFBandTypeSwitch->setGeometry(50, 40, 46, 106);
-        for (int band = 0; band < kBands; ++band) {
+        for (int band = 0; band < cParametricForm::kBands; ++band) {
             const QString key = QString::fromLatin1(kBandKeys[band]);
             mFrequency[band] = Box(QStringLiteral("m%1BandFrequencyTextField").arg(key), kBandX[band], 30);
             mWidth[band] = Box(QStringLiteral("m%1BandWidthTextField").arg(key), kBandX[band], 80);
@@ -168,7 +168,7 @@ struct cParametricForm::sUi
 
 cParametricForm::cParametricForm(const cControlData& controlData, bool fxUnitMode, QWidget* parent)
     : cProcessingTabForm(controlData, parent)
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cParametricForm>())
     , mFXUnitMode(fxUnitMode)
     , mPopupWidth(UWORD(cQRVScreenScaling::Scaled(250)))
     , mPopupHeight(UWORD(cQRVScreenScaling::Scaled(380)))
@@ -314,7 +314,7 @@ void cParametricForm::CreateUI()
 
     mLibrary = new cLibraryForm(this, mFXUnitMode ? LIBRARY_TYPE_FX_PEQ : LIBRARY_TYPE_PEQ);
 
-    CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
+    CreatePermissionsBlocks(kPermissions, eBlockedControls::RELEASE);
 }
 
 void cParametricForm::CreateBandTypeDrivers(eBand band)

@@ -27,6 +27,7 @@ class cStyledPanel;
 class cSwitchWidget;
 class cUserControlVisibilityDriver;
 class cValueWidget;
+struct Ui_cParametricForm;
 
 // The PEQ tab: the selected channel's four-band parametric EQ as a graph with an output meter,
 // and per band a frequency, width and gain box, with type switches on the edge bands. Every
@@ -88,14 +89,12 @@ protected:
     void ChannelChanged(cChannel* previous) override;
 
 private:
-    struct sUi;
-
     void CreateUI();
     void CreateSetupMenuPopup();
     void CreateStaticAssignments();
     void CreateBandTypeDrivers(eBand band);
 
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cParametricForm> mUi;
     const bool mFXUnitMode;
     cParametricWidget* mGraph = nullptr;
     cSwitchWidget* mInOutSwitch = nullptr;

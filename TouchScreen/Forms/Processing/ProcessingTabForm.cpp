@@ -75,7 +75,7 @@ void cProcessingTabForm::ChangeChannel(cChannel* channel)
         UpdateTFTConnectedControls();
 }
 
-void cProcessingTabForm::CreatePermissionBlock(const sChannelPermission* permissions, int count,
+void cProcessingTabForm::CreatePermissionsBlocks(const sChannelPermission* permissions, int count,
                                                eBlockedControls blocked)
 {
     if (mPermissionBlock != nullptr || permissions == nullptr || count <= 0)

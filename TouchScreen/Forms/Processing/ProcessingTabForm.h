@@ -99,12 +99,13 @@ protected:
     void ForgetChannel();
 
     // A block over the whole tab, asking for the permission of the shown channel's strip type.
+    // Then applies it at once (UpdatePermissionsBlocks).
     template <size_t N>
-    void CreatePermissionBlock(const sChannelPermission (&permissions)[N], eBlockedControls blocked)
+    void CreatePermissionsBlocks(const sChannelPermission (&permissions)[N], eBlockedControls blocked)
     {
-        CreatePermissionBlock(permissions, int(N), blocked);
+        CreatePermissionsBlocks(permissions, int(N), blocked);
     }
-    void CreatePermissionBlock(const sChannelPermission* permissions, int count, eBlockedControls blocked);
+    void CreatePermissionsBlocks(const sChannelPermission* permissions, int count, eBlockedControls blocked);
     // A block over the whole tab, or over one widget of it, that always asks for the one
     // permission.
     cPermissionBlockingWidget* CreateFixedPermissionBlock(int permission, QWidget* covered = nullptr);

@@ -82,7 +82,7 @@ cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* paren
     setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
-    CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
+    CreatePermissionsBlocks(kPermissions, eBlockedControls::RELEASE);
     CreateStaticAssignments();
 
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {

@@ -3,7 +3,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "Surface/Core/Strips/StripMIDIController.h"
-#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -38,13 +37,20 @@ struct sLinkCommand
 };
 std::vector<sLinkCommand> gCommands;
 
-// Records the table's link commands, and makes them as the form would.
+// Records the row objects' link commands, and makes them as the form would.
 void RecordLink(const char* sourcePath, UWORD sourceParam, const char* destinationPath, UWORD destinationParam,
                 bool bidirectional, UBYTE remove, UBYTE sync)
 {
     gCommands.push_back({sourcePath, sourceParam, destinationPath, remove});
     CreateAssignmentsUtility(sourcePath, sourceParam, destinationPath, destinationParam, bidirectional, remove, sync);
 }
+
+// The row objects' links go to RecordLink while it stands, whatever ends the case.
+struct sRecordedLinks
+{
+    sRecordedLinks() { cMIDIStripNetObject::SetLinkFunction(&RecordLink); }
+    ~sRecordedLinks() { cMIDIStripNetObject::SetLinkFunction(nullptr); }
+};
 
 std::string StripName(int strip)
 {
@@ -207,6 +213,7 @@ TEST_F(MIDIStripFormTest, RowsStandWhereTheScreenPutsThem)
             EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)) + 8, isLocal->width()) << text;
     }
     EXPECT_EQ(form->GetMainPanel()->geometry(), QRect(10, 10, 770, 540));
+    EXPECT_GT(form->height(), form->GetMainPanel()->geometry().bottom()) << "the panel and its PAFL row stand whole";
 }
 
 // What the user types reaches the strip as a count and the bytes; an empty message goes as the
@@ -329,7 +336,7 @@ TEST_F(MIDIStripFormTest, AnotherStripTakesTheLinksOfTheLastOneAway)
     SelectStrip(3);
     cMIDIStripForm* form = Make();
     gCommands.clear();
-    form->GetBindings()->SetLinkFunction(&RecordLink);
+    const sRecordedLinks recorded;
 
     SelectStrip(7);
     const UWORD order[] = {0x1038, 0x1039, 0x103A, 0x103B, 0x103C, 0x103D, 0x103E,
@@ -354,7 +361,6 @@ TEST_F(MIDIStripFormTest, AnotherStripTakesTheLinksOfTheLastOneAway)
     EXPECT_EQ(form->GetChannel(), Channel(CST_MIDI_STRIP, 6));
     ToStrip(7, cStripMIDIController::P_MESSAGE + cStripMIDIController::CONTROL_FADER, {1, 0xF8});
     EXPECT_EQ(form->GetEditor(cMIDIStripForm::CONTROL_FADER)->GetField()->GetLabelText(), QStringLiteral("F8"));
-    form->GetBindings()->SetLinkFunction(&CreateAssignmentsUtility);
 }
 
 TEST_F(MIDIStripFormTest, WithoutTheMIDIPermissionAStripIsBlocked)
