@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
