@@ -172,6 +172,14 @@ void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager& storage)
     mPortBManager->CreateNetObjects(storage);
 }
 
+std::unique_ptr<cDigitalAttenuatorDriver>
+cAudioCoreDM::CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageManager& storage, cDSPManager* dspManager)
+{
+    return std::make_unique<cDigitalAttenuatorDriver>("Talkback Digital Attenuator",
+                                                      dspManager != nullptr ? dspManager->GetMonitorDSP(1) : nullptr,
+                                                      kTalkbackDSPAddress, storage, nullptr, 0, false);
+}
+
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& dspManager,
                                           const cStageBoxSceneSafesOrRecallFilter& updateFilter,
                                           cQSnakeStatusManager* rackStatus,
@@ -285,8 +293,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
     mPreAmpOptionManager = std::make_unique<cPreAmpOptionManager>(mStorage);
     mGainTrackingManager = std::make_unique<cGlobalGainTrackingManager>();
     mSceneSafeManager = std::make_unique<cSceneSafeManager>("Scene safe manager", mStorage);
-    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        "Talkback Digital Attenuator", dspManager.GetMonitorDSP(1), kTalkbackDSPAddress, mStorage, nullptr, 0, false);
+    mTalkbackAttenuator = CreateTalkbackDigitalAttenuatorDriver(mStorage, &dspManager);
     GetChannelMapper()->SetInsertAssignments();
 
     mMeteringRepeater = std::make_unique<cMeteringRepeaterBase>("StageBox Metering Repeater", true,

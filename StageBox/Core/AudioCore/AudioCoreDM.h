@@ -297,6 +297,9 @@ private:
                                 const cStageBoxSceneSafesOrRecallFilter& updateFilter, cQSnakeStatusManager* rackStatus,
                                 const std::array<cQSnakeStatusManager*, kNumberOfOptionSlots>& portBStatus,
                                 bool boardRevision17);
+    // Without a DSP manager the attenuator has no DSP to write.
+    static std::unique_ptr<cDigitalAttenuatorDriver>
+    CreateTalkbackDigitalAttenuatorDriver(cNonVolatileStorageManager& storage, cDSPManager* dspManager);
     void CreateExpanderLinks(cUSBManager& usbManager, bool boardRevision17);
     void DestroyExpanderLinks();
     void DestroyAudioCoreObjects();
@@ -319,6 +322,36 @@ private:
     void CreateMixIntermediates();
     void CreateMixIntermediatesForMixType(UBYTE bus, bool stereo, UBYTE typeNumber, const char* typeName);
     void DestroyMixIntermediates();
+    // One intermediate at array[index], named from the format with index + 1, fronting the left
+    // unit and the right one (null for none).
+    template <typename tArray>
+    static void CreatePreampModelIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                              const char* right);
+    template <typename tArray>
+    static void CreateHPFIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                      const char* right, double factor);
+    template <typename tArray>
+    static void CreateGateIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                       const char* right);
+    template <typename tArray>
+    static void CreateSideChainSelectIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                                  const char* right);
+    template <typename tArray>
+    static void CreateCompIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                       const char* right);
+    template <typename tArray>
+    static void CreateInsertIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                         const char* right);
+    template <typename tArray>
+    static void CreateDelayIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                        const char* right);
+    template <typename tArray>
+    static void CreateGEQIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                      const char* right);
+    template <typename tArray>
+    static void CreatePEQIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                      const char* right, UBYTE bands, double factor, const char* attributes,
+                                      double rate, double period, ULONG scale, bool lowPass);
     void CreateFXReturnPEQ(cDSPManager* dspManager);
     void DestroyFXReturnPEQ();
     void CreateTalkbackHPF(cDSPManager* dspManager);

@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,11 @@ constexpr ULONG kTalkbackHPFCoefficients = 2234;
 constexpr ULONG kFXReturnPEQCoefficients[2][2] = {{2624, 2644}, {2664, 2684}};
 constexpr ULONG kDSPFullScale = 0x7FFFFF;
 constexpr UWORD kNumberOfDattenParameters = 4;
+// The channel EQs run on the FPGA at 96 kHz with 2^28 as 1.0.
+constexpr double kChannelEQFactor = 1.0;
+constexpr double kChannelEQRate = 96000.0;
+constexpr double kChannelEQPeriod = 1.0 / 96000.0;
+constexpr ULONG kChannelEQScale = 0x10000000;
 
 // The flags of "Delay Settings" that say whether inputs, mixes and PFL delays mute while their
 // delay changes.
@@ -99,6 +105,88 @@ sParametricEqIntermediateSetup DSPEqSetup(UBYTE bands, double divisor, double ra
 
 } // namespace
 
+// Each creation helper names the intermediate from its format with index + 1 and stores it at
+// array[index]; right is the unit of a pair's right leg, or null.
+namespace {
+
+template <typename tIntermediate, typename tArray, typename... tArguments>
+void PlaceIntermediate(tArray& array, UBYTE index, const char* format, tArguments&&... arguments)
+{
+    array[index] =
+        std::make_unique<tIntermediate>(Printed(format, index + 1).c_str(), std::forward<tArguments>(arguments)...);
+}
+
+} // namespace
+
+template <typename tArray>
+void cAudioCoreDM::CreatePreampModelIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                                 const char* right)
+{
+    PlaceIntermediate<cPreampModelIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateHPFIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                         const char* right, double factor)
+{
+    PlaceIntermediate<cHighPassFilterIntermediate>(array, index, format, left, right, factor);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateGateIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                          const char* right)
+{
+    PlaceIntermediate<cGateIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateSideChainSelectIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                                     const char* right)
+{
+    PlaceIntermediate<cSideChainSelectIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateCompIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                          const char* right)
+{
+    PlaceIntermediate<cCompressorIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateInsertIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                            const char* right)
+{
+    PlaceIntermediate<cInsertIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateDelayIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                           const char* right)
+{
+    PlaceIntermediate<cDelayIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreateGEQIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                         const char* right)
+{
+    PlaceIntermediate<cGraphicEqIntermediate>(array, index, format, left, right);
+}
+
+template <typename tArray>
+void cAudioCoreDM::CreatePEQIntermediate(tArray& array, UBYTE index, const char* format, const char* left,
+                                         const char* right, UBYTE bands, double factor, const char* attributes,
+                                         double rate, double period, ULONG scale, bool lowPass)
+{
+    sParametricEqIntermediateSetup setup = EqSetup(bands, left, right != nullptr ? right : "", attributes, lowPass);
+    setup.mDivisor = factor;
+    setup.mRate = rate;
+    setup.mPeriod = period;
+    setup.mScale = scale;
+    PlaceIntermediate<cParametricEqIntermediate>(array, index, format, setup);
+}
+
 void cAudioCoreDM::CreateInputIntermediates()
 {
     const sIPStereoConfigurationData stereo = gRKIdentification->GetInputStereoConfiguration();
@@ -120,46 +208,38 @@ void cAudioCoreDM::CreateMonoInputIntermediates(UBYTE input)
 {
     const int n = input + 1;
     auto unit = [n](const char* format) { return Printed(format, n); };
-    auto name = [n](const char* format) { return Printed(format, n); };
 
     mVirtualSoundCheckIntermediates[input] = std::make_unique<cVirtualSoundCheckIntermediate>(
-        name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), input, false);
-    mPreampModelIntermediates[input] = std::make_unique<cPreampModelIntermediate>(
-        name("Preamp Model Input Channel %02d - Intermediate").c_str(),
-        unit("Preamp Model Input Channel %02d").c_str(), nullptr);
-    mHighPassFilterIntermediates[input] = std::make_unique<cHighPassFilterIntermediate>(
-        name("Highpass Filter Input Channel %02d - Intermediate").c_str(),
-        unit("Highpass Filter Input Channel %02d").c_str(), nullptr, 1.0);
-    mLowPassFilterIntermediates[input] = std::make_unique<cParametricEqIntermediate>(
-        name("Lowpass Filter Input Channel %02d - Intermediate").c_str(),
-        EqSetup(1, unit("Lowpass Filter Input Channel %02d"), "", nullptr, true));
-    mGateSideChainFilterIntermediates[input] = std::make_unique<cParametricEqIntermediate>(
-        name("SCF Gate, Input Channel %02d - Intermediate").c_str(),
-        EqSetup(2, unit("SCF Gate, Input Channel %02d"), "", nullptr, false));
-    mInputPEQIntermediates[input] = std::make_unique<cParametricEqIntermediate>(
-        name("Parametric EQ, Input Channel %02d - Intermediate").c_str(),
-        EqSetup(4, unit("Parametric EQ, Input Channel %02d"), "", "Input Type PEQ Attributes", false));
-    mGateIntermediates[input] =
-        std::make_unique<cGateIntermediate>(name("Gate, Input Channel %02d - Intermediate").c_str(),
-                                            unit("Gate, Input Channel %02d").c_str(), nullptr);
-    mGateSideChainSourceIntermediates[input] = std::make_unique<cSideChainSelectIntermediate>(
-        name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
-        unit("Gate side chain source, Input Channel %02d").c_str(), nullptr);
-    mInputCompressorIntermediates[input] =
-        std::make_unique<cCompressorIntermediate>(name("Compressor, Input Channel %02d - Intermediate").c_str(),
-                                                  unit("Compressor, Input Channel %02d").c_str(), nullptr);
-    mCompressorSideChainSourceIntermediates[input] = std::make_unique<cSideChainSelectIntermediate>(
-        name("SC Select Compressor, Input Channel %02d - Intermediate").c_str(),
-        unit("Compressor side chain source, Input Channel %02d").c_str(), nullptr);
-    mInsert1Intermediates[input] =
-        std::make_unique<cInsertIntermediate>(name("Insert 1, Input Channel %02d - Intermediate").c_str(),
-                                              unit("Insert 1, Input Channel %02d").c_str(), nullptr);
-    mInsert2Intermediates[input] =
-        std::make_unique<cInsertIntermediate>(name("Insert 2, Input Channel %02d - Intermediate").c_str(),
-                                              unit("Insert 2, Input Channel %02d").c_str(), nullptr);
-    mInputDelayIntermediates[input] =
-        std::make_unique<cDelayIntermediate>(name("Delay, Input Channel %02d - Intermediate").c_str(),
-                                             unit("Delay, Input Channel %02d").c_str(), nullptr);
+        Printed("Virtual Sound Check Input Channel %02d - Intermediate", n).c_str(), input, false);
+    CreatePreampModelIntermediate(mPreampModelIntermediates, input, "Preamp Model Input Channel %02d - Intermediate",
+                                  unit("Preamp Model Input Channel %02d").c_str(), nullptr);
+    CreateHPFIntermediate(mHighPassFilterIntermediates, input, "Highpass Filter Input Channel %02d - Intermediate",
+                          unit("Highpass Filter Input Channel %02d").c_str(), nullptr, 1.0);
+    CreatePEQIntermediate(mLowPassFilterIntermediates, input, "Lowpass Filter Input Channel %02d - Intermediate",
+                          unit("Lowpass Filter Input Channel %02d").c_str(), nullptr, 1, kChannelEQFactor, nullptr,
+                          kChannelEQRate, kChannelEQPeriod, kChannelEQScale, true);
+    CreatePEQIntermediate(mGateSideChainFilterIntermediates, input, "SCF Gate, Input Channel %02d - Intermediate",
+                          unit("SCF Gate, Input Channel %02d").c_str(), nullptr, 2, kChannelEQFactor, nullptr,
+                          kChannelEQRate, kChannelEQPeriod, kChannelEQScale, false);
+    CreatePEQIntermediate(mInputPEQIntermediates, input, "Parametric EQ, Input Channel %02d - Intermediate",
+                          unit("Parametric EQ, Input Channel %02d").c_str(), nullptr, 4, kChannelEQFactor,
+                          "Input Type PEQ Attributes", kChannelEQRate, kChannelEQPeriod, kChannelEQScale, false);
+    CreateGateIntermediate(mGateIntermediates, input, "Gate, Input Channel %02d - Intermediate",
+                           unit("Gate, Input Channel %02d").c_str(), nullptr);
+    CreateSideChainSelectIntermediate(mGateSideChainSourceIntermediates, input,
+                                      "SC Select Gate, Input Channel %02d - Intermediate",
+                                      unit("Gate side chain source, Input Channel %02d").c_str(), nullptr);
+    CreateCompIntermediate(mInputCompressorIntermediates, input, "Compressor, Input Channel %02d - Intermediate",
+                           unit("Compressor, Input Channel %02d").c_str(), nullptr);
+    CreateSideChainSelectIntermediate(mCompressorSideChainSourceIntermediates, input,
+                                      "SC Select Compressor, Input Channel %02d - Intermediate",
+                                      unit("Compressor side chain source, Input Channel %02d").c_str(), nullptr);
+    CreateInsertIntermediate(mInsert1Intermediates, input, "Insert 1, Input Channel %02d - Intermediate",
+                             unit("Insert 1, Input Channel %02d").c_str(), nullptr);
+    CreateInsertIntermediate(mInsert2Intermediates, input, "Insert 2, Input Channel %02d - Intermediate",
+                             unit("Insert 2, Input Channel %02d").c_str(), nullptr);
+    CreateDelayIntermediate(mInputDelayIntermediates, input, "Delay, Input Channel %02d - Intermediate",
+                            unit("Delay, Input Channel %02d").c_str(), nullptr);
 }
 
 // One set of intermediates, named after the left input, fronts the units of both inputs.
@@ -168,53 +248,47 @@ void cAudioCoreDM::CreateStereoInputIntermediates(UBYTE input)
     const int n = input + 1;
     auto left = [n](const char* format) { return Printed(format, n); };
     auto right = [n](const char* format) { return Printed(format, n + 1); };
-    auto name = [n](const char* format) { return Printed(format, n); };
 
     mVirtualSoundCheckIntermediates[input] = std::make_unique<cVirtualSoundCheckIntermediate>(
-        name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), input, true);
-    mStereoImageIntermediates[input] =
-        std::make_unique<cStereoImageIntermediate>(name("Stereo Image Input Channel %02d - Intermediate").c_str(),
-                                                   UBYTE(n));
-    mPreampModelIntermediates[input] = std::make_unique<cPreampModelIntermediate>(
-        name("Preamp Model Input Channel %02d - Intermediate").c_str(),
-        left("Preamp Model Input Channel %02d").c_str(), right("Preamp Model Input Channel %02d").c_str());
-    mHighPassFilterIntermediates[input] = std::make_unique<cHighPassFilterIntermediate>(
-        name("Highpass Filter Input Channel %02d - Intermediate").c_str(),
-        left("Highpass Filter Input Channel %02d").c_str(), right("Highpass Filter Input Channel %02d").c_str(), 1.0);
-    mLowPassFilterIntermediates[input] = std::make_unique<cParametricEqIntermediate>(
-        name("Lowpass Filter Input Channel %02d - Intermediate").c_str(),
-        EqSetup(1, left("Lowpass Filter Input Channel %02d"), right("Lowpass Filter Input Channel %02d"), nullptr,
-                true));
-    mGateSideChainFilterIntermediates[input] = std::make_unique<cParametricEqIntermediate>(
-        name("SCF Gate, Input Channel %02d - Intermediate").c_str(),
-        EqSetup(2, left("SCF Gate, Input Channel %02d"), right("SCF Gate, Input Channel %02d"), nullptr, false));
-    mGateIntermediates[input] = std::make_unique<cGateIntermediate>(
-        name("Gate, Input Channel %02d - Intermediate").c_str(), left("Gate, Input Channel %02d").c_str(),
-        right("Gate, Input Channel %02d").c_str());
-    mGateSideChainSourceIntermediates[input] = std::make_unique<cSideChainSelectIntermediate>(
-        name("SC Select Gate, Input Channel %02d - Intermediate").c_str(),
-        left("Gate side chain source, Input Channel %02d").c_str(),
-        right("Gate side chain source, Input Channel %02d").c_str());
-    mInputPEQIntermediates[input] = std::make_unique<cParametricEqIntermediate>(
-        name("Parametric EQ, Input Channel %02d - Intermediate").c_str(),
-        EqSetup(4, left("Parametric EQ, Input Channel %02d"), right("Parametric EQ, Input Channel %02d"),
-                "Input Type PEQ Attributes", false));
-    mInputCompressorIntermediates[input] = std::make_unique<cCompressorIntermediate>(
-        name("Compressor, Input Channel %02d - Intermediate").c_str(), left("Compressor, Input Channel %02d").c_str(),
-        right("Compressor, Input Channel %02d").c_str());
-    mCompressorSideChainSourceIntermediates[input] = std::make_unique<cSideChainSelectIntermediate>(
-        name("SC Select Compressor, Input Channel %02d - Intermediate").c_str(),
-        left("Compressor side chain source, Input Channel %02d").c_str(),
-        right("Compressor side chain source, Input Channel %02d").c_str());
-    mInsert1Intermediates[input] = std::make_unique<cInsertIntermediate>(
-        name("Insert 1, Input Channel %02d - Intermediate").c_str(), left("Insert 1, Input Channel %02d").c_str(),
-        right("Insert 1, Input Channel %02d").c_str());
-    mInsert2Intermediates[input] = std::make_unique<cInsertIntermediate>(
-        name("Insert 2, Input Channel %02d - Intermediate").c_str(), left("Insert 2, Input Channel %02d").c_str(),
-        right("Insert 2, Input Channel %02d").c_str());
-    mInputDelayIntermediates[input] = std::make_unique<cDelayIntermediate>(
-        name("Delay, Input Channel %02d - Intermediate").c_str(), left("Delay, Input Channel %02d").c_str(),
-        right("Delay, Input Channel %02d").c_str());
+        Printed("Virtual Sound Check Input Channel %02d - Intermediate", n).c_str(), input, true);
+    mStereoImageIntermediates[input] = std::make_unique<cStereoImageIntermediate>(
+        Printed("Stereo Image Input Channel %02d - Intermediate", n).c_str(), UBYTE(n));
+    CreatePreampModelIntermediate(mPreampModelIntermediates, input, "Preamp Model Input Channel %02d - Intermediate",
+                                  left("Preamp Model Input Channel %02d").c_str(),
+                                  right("Preamp Model Input Channel %02d").c_str());
+    CreateHPFIntermediate(mHighPassFilterIntermediates, input, "Highpass Filter Input Channel %02d - Intermediate",
+                          left("Highpass Filter Input Channel %02d").c_str(),
+                          right("Highpass Filter Input Channel %02d").c_str(), 1.0);
+    CreatePEQIntermediate(mLowPassFilterIntermediates, input, "Lowpass Filter Input Channel %02d - Intermediate",
+                          left("Lowpass Filter Input Channel %02d").c_str(),
+                          right("Lowpass Filter Input Channel %02d").c_str(), 1, kChannelEQFactor, nullptr,
+                          kChannelEQRate, kChannelEQPeriod, kChannelEQScale, true);
+    CreatePEQIntermediate(mGateSideChainFilterIntermediates, input, "SCF Gate, Input Channel %02d - Intermediate",
+                          left("SCF Gate, Input Channel %02d").c_str(), right("SCF Gate, Input Channel %02d").c_str(),
+                          2, kChannelEQFactor, nullptr, kChannelEQRate, kChannelEQPeriod, kChannelEQScale, false);
+    CreateGateIntermediate(mGateIntermediates, input, "Gate, Input Channel %02d - Intermediate",
+                           left("Gate, Input Channel %02d").c_str(), right("Gate, Input Channel %02d").c_str());
+    CreateSideChainSelectIntermediate(mGateSideChainSourceIntermediates, input,
+                                      "SC Select Gate, Input Channel %02d - Intermediate",
+                                      left("Gate side chain source, Input Channel %02d").c_str(),
+                                      right("Gate side chain source, Input Channel %02d").c_str());
+    CreatePEQIntermediate(mInputPEQIntermediates, input, "Parametric EQ, Input Channel %02d - Intermediate",
+                          left("Parametric EQ, Input Channel %02d").c_str(),
+                          right("Parametric EQ, Input Channel %02d").c_str(), 4, kChannelEQFactor,
+                          "Input Type PEQ Attributes", kChannelEQRate, kChannelEQPeriod, kChannelEQScale, false);
+    CreateCompIntermediate(mInputCompressorIntermediates, input, "Compressor, Input Channel %02d - Intermediate",
+                           left("Compressor, Input Channel %02d").c_str(),
+                           right("Compressor, Input Channel %02d").c_str());
+    CreateSideChainSelectIntermediate(mCompressorSideChainSourceIntermediates, input,
+                                      "SC Select Compressor, Input Channel %02d - Intermediate",
+                                      left("Compressor side chain source, Input Channel %02d").c_str(),
+                                      right("Compressor side chain source, Input Channel %02d").c_str());
+    CreateInsertIntermediate(mInsert1Intermediates, input, "Insert 1, Input Channel %02d - Intermediate",
+                             left("Insert 1, Input Channel %02d").c_str(), right("Insert 1, Input Channel %02d").c_str());
+    CreateInsertIntermediate(mInsert2Intermediates, input, "Insert 2, Input Channel %02d - Intermediate",
+                             left("Insert 2, Input Channel %02d").c_str(), right("Insert 2, Input Channel %02d").c_str());
+    CreateDelayIntermediate(mInputDelayIntermediates, input, "Delay, Input Channel %02d - Intermediate",
+                            left("Delay, Input Channel %02d").c_str(), right("Delay, Input Channel %02d").c_str());
 }
 
 void cAudioCoreDM::DestroyInputIntermediates()
@@ -303,29 +377,30 @@ void cAudioCoreDM::CreateMixIntermediatesForMixType(UBYTE bus, bool stereo, UBYT
 {
     if (bus >= kNumberOfMixes || (stereo && bus + 1 >= kNumberOfMixes))
         return;
-    const int b = bus + 1;
     const int n = typeNumber + 1;
     auto left = [&](const char* unit) { return MixUnitName(unit, typeName, n, stereo ? "Left" : ""); };
     auto right = [&](const char* unit) { return stereo ? MixUnitName(unit, typeName, n, "Right") : std::string(); };
-    auto name = [b](const char* format) { return Printed(format, b); };
 
-    mMixPEQIntermediates[bus] = std::make_unique<cParametricEqIntermediate>(
-        name("Parametric EQ, Mix Channel %02d - Intermediate").c_str(),
-        EqSetup(4, left("Parametric EQ"), right("Parametric EQ"), "Mix Type PEQ Attributes", false));
-    mMixGEQIntermediates[bus] =
-        std::make_unique<cGraphicEqIntermediate>(name("Graphic EQ, Mix Channel %02d - Intermediate").c_str(),
-                                                 left("Graphic EQ").c_str(), RightOrNone(right("Graphic EQ")));
-    mMixCompressorIntermediates[bus] =
-        std::make_unique<cCompressorIntermediate>(name("Compressor, Mix Channel %02d - Intermediate").c_str(),
-                                                  left("Compressor").c_str(), RightOrNone(right("Compressor")));
-    mMixCompressorSideChainSourceIntermediates[bus] = std::make_unique<cSideChainSelectIntermediate>(
-        name("SC Select Compressor, Mix Channel %02d - Intermediate").c_str(),
-        left("Compressor side chain source").c_str(), RightOrNone(right("Compressor side chain source")));
-    mMixInsertIntermediates[bus] = std::make_unique<cInsertIntermediate>(
-        name("Insert, Mix Channel %02d - Intermediate").c_str(), left("Insert").c_str(), RightOrNone(right("Insert")));
-    mMixDelayIntermediates[bus] =
-        std::make_unique<cDelayIntermediate>(name("Delay, Mix Channel %02d - Intermediate").c_str(),
-                                             left("Mix Delay").c_str(), RightOrNone(right("Mix Delay")));
+    const std::string peqRight = right("Parametric EQ");
+    const std::string geqRight = right("Graphic EQ");
+    const std::string compressorRight = right("Compressor");
+    const std::string sideChainRight = right("Compressor side chain source");
+    const std::string insertRight = right("Insert");
+    const std::string delayRight = right("Mix Delay");
+    CreatePEQIntermediate(mMixPEQIntermediates, bus, "Parametric EQ, Mix Channel %02d - Intermediate",
+                          left("Parametric EQ").c_str(), RightOrNone(peqRight), 4, kChannelEQFactor,
+                          "Mix Type PEQ Attributes", kChannelEQRate, kChannelEQPeriod, kChannelEQScale, false);
+    CreateGEQIntermediate(mMixGEQIntermediates, bus, "Graphic EQ, Mix Channel %02d - Intermediate",
+                          left("Graphic EQ").c_str(), RightOrNone(geqRight));
+    CreateCompIntermediate(mMixCompressorIntermediates, bus, "Compressor, Mix Channel %02d - Intermediate",
+                           left("Compressor").c_str(), RightOrNone(compressorRight));
+    CreateSideChainSelectIntermediate(mMixCompressorSideChainSourceIntermediates, bus,
+                                      "SC Select Compressor, Mix Channel %02d - Intermediate",
+                                      left("Compressor side chain source").c_str(), RightOrNone(sideChainRight));
+    CreateInsertIntermediate(mMixInsertIntermediates, bus, "Insert, Mix Channel %02d - Intermediate",
+                             left("Insert").c_str(), RightOrNone(insertRight));
+    CreateDelayIntermediate(mMixDelayIntermediates, bus, "Delay, Mix Channel %02d - Intermediate",
+                            left("Mix Delay").c_str(), RightOrNone(delayRight));
 }
 
 void cAudioCoreDM::DestroyMixIntermediates()
@@ -359,9 +434,9 @@ void cAudioCoreDM::CreateFXReturnPEQ(cDSPManager* dspManager)
         mFXReturnPEQDrivers[2 * fxReturn] = std::make_unique<cParametricEQDriver>(left.c_str(), mStorage, setup);
         setup.mCoefficientBase = kFXReturnPEQCoefficients[fxReturn % 2][1];
         mFXReturnPEQDrivers[2 * fxReturn + 1] = std::make_unique<cParametricEQDriver>(right.c_str(), mStorage, setup);
-        mFXReturnPEQIntermediates[fxReturn] = std::make_unique<cParametricEqIntermediate>(
-            Printed("Parametric EQ, FX Return %02d - Intermediate", n).c_str(),
-            DSPEqSetup(4, 8.0, 48000.0, left, right, "Input Type PEQ Attributes"));
+        CreatePEQIntermediate(mFXReturnPEQIntermediates, fxReturn, "Parametric EQ, FX Return %02d - Intermediate",
+                              left.c_str(), right.c_str(), 4, 8.0, "Input Type PEQ Attributes", 48000.0, 1.0 / 48000.0,
+                              kDSPFullScale, false);
     }
 }
 

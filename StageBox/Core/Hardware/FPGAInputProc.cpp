@@ -94,10 +94,10 @@ sCompressorParamAddressList cFPGAInputProc::GetCompParameterList(UBYTE channel)
     return list;
 }
 
-sGateParameterList cFPGAInputProc::GetGateParameterList(UBYTE channel)
+sGateParamAddressList cFPGAInputProc::GetGateParameterList(UBYTE channel)
 {
     const UWORD base = UWORD(GetChannelBaseAddress(channel) + 0x2D);
-    return sGateParameterList{base, UWORD(base + 1), UWORD(base + 2), UWORD(base + 3),
+    return sGateParamAddressList{base, UWORD(base + 1), UWORD(base + 2), UWORD(base + 3),
                               UWORD(base + 4), UWORD(base + 5), UWORD(base + 6), UWORD(base + 7)};
 }
 

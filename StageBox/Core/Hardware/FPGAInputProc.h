@@ -34,7 +34,7 @@ struct sCompressorParamAddressList
 };
 
 // The coefficient addresses of an input's gate.
-struct sGateParameterList
+struct sGateParamAddressList
 {
     UWORD mUpperThreshold;
     UWORD mHold;
@@ -73,7 +73,7 @@ public:
     static UWORD GetDirectOutTrimAddress(UBYTE channel) { return UWORD(channel * 128u + 114); }
     static sPreAmpModelAddressList GetPreAmpModelParameterList(UBYTE channel);
     static sCompressorParamAddressList GetCompParameterList(UBYTE channel);
-    static sGateParameterList GetGateParameterList(UBYTE channel);
+    static sGateParamAddressList GetGateParameterList(UBYTE channel);
     // The first word of each biquad block: two high-pass sections, one low-pass, two gate
     // side-chain sections, two compressor side-chain sections and four EQ bands.
     static UWORD GetHPFCoeffBase(UBYTE channel) { return UWORD(channel * 128u + 20); }

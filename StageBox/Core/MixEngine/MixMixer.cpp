@@ -417,6 +417,21 @@ bool cMixMixer::GetDirty() const
     return false;
 }
 
+void cMixMixer::InformObjectsOfNewWedgeMemberSetting(UBYTE mix, bool on)
+{
+    SendUBYTE(UWORD(kWedgeOn + mix), BoolToUBYTE(on));
+}
+
+void cMixMixer::InformObjectsOfNewIEMMemberSetting(UBYTE mix, bool on)
+{
+    SendUBYTE(UWORD(kIEMOn + mix), BoolToUBYTE(on));
+}
+
+void cMixMixer::InformObjectsOfNewOutputBalanceSetting(UBYTE mix, UBYTE position)
+{
+    SendUWORD(UWORD(kOutputBalance + mix), position);
+}
+
 void cMixMixer::SendUBYTE(UWORD method, UBYTE value)
 {
     if (mScratch)

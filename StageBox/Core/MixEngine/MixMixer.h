@@ -247,6 +247,9 @@ private:
     void SendGain(UWORD method, GAIN gain);
     void SendGainAndFrames(UWORD method, GAIN gain, UWORD frames);
     void SendPosition(UWORD method, const sPanXFade& position, UWORD frames);
+    void InformObjectsOfNewWedgeMemberSetting(UBYTE mix, bool on);
+    void InformObjectsOfNewIEMMemberSetting(UBYTE mix, bool on);
+    void InformObjectsOfNewOutputBalanceSetting(UBYTE mix, UBYTE position);
 
     // MixMixerGains.cpp.
     void SetRawGainAlways(UBYTE source, UBYTE destination, GAIN gain);

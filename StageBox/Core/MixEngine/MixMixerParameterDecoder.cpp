@@ -138,13 +138,13 @@ bool cMixMixerParameterDecoder::Handle(cKVNetMessage& message)
     if (method < cMixMixer::kAllAuxOn)
         return OnMixSwitchMessage(message, cMixMixer::kIEMOn, UBYTE(method - cMixMixer::kIEMOn));
     if (method < cMixMixer::kAllMatrixOn)
-        return OnSetAllMessage(message, cMixMixer::kAllAuxOn, UBYTE(method - cMixMixer::kAllAuxOn));
+        return SetAllAuxOnSwitch(message, UBYTE(method - cMixMixer::kAllAuxOn));
     if (method < cMixMixer::kAllAuxPre)
-        return OnSetAllMessage(message, cMixMixer::kAllMatrixOn, UBYTE(method - cMixMixer::kAllMatrixOn));
+        return SetAllMatrixOnSwitch(message, UBYTE(method - cMixMixer::kAllMatrixOn));
     if (method < cMixMixer::kAllMatrixPre)
-        return OnSetAllMessage(message, cMixMixer::kAllAuxPre, UBYTE(method - cMixMixer::kAllAuxPre));
+        return SetAllAuxPreSwitch(message, UBYTE(method - cMixMixer::kAllAuxPre));
     if (method < cMixMixer::kOutputBalance)
-        return OnSetAllMessage(message, cMixMixer::kAllMatrixPre, UBYTE(method - cMixMixer::kAllMatrixPre));
+        return SetAllMatrixPreSwitch(message, UBYTE(method - cMixMixer::kAllMatrixPre));
     return OnOutputBalanceMessage(message, UBYTE(method - cMixMixer::kOutputBalance));
 }
 
@@ -361,13 +361,32 @@ bool cMixMixerParameterDecoder::OnDCAAssignMessage(const cKVNetMessage& message,
     return true;
 }
 
-bool cMixMixerParameterDecoder::OnSetAllMessage(const cKVNetMessage& message, UWORD base, UBYTE destination)
+bool cMixMixerParameterDecoder::SetAllAuxOnSwitch(const cKVNetMessage& message, UBYTE destination)
+{
+    return SetAllSendSwitches(message, false, false, destination);
+}
+
+bool cMixMixerParameterDecoder::SetAllMatrixOnSwitch(const cKVNetMessage& message, UBYTE destination)
+{
+    return SetAllSendSwitches(message, true, false, destination);
+}
+
+bool cMixMixerParameterDecoder::SetAllAuxPreSwitch(const cKVNetMessage& message, UBYTE destination)
+{
+    return SetAllSendSwitches(message, false, true, destination);
+}
+
+bool cMixMixerParameterDecoder::SetAllMatrixPreSwitch(const cKVNetMessage& message, UBYTE destination)
+{
+    return SetAllSendSwitches(message, true, true, destination);
+}
+
+bool cMixMixerParameterDecoder::SetAllSendSwitches(const cKVNetMessage& message, bool matrix, bool pre,
+                                                   UBYTE destination)
 {
     if (!CheckParameterPayloadLength(mMixer, message, 1))
         return false;
     const bool value = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    const bool matrix = base == cMixMixer::kAllMatrixOn || base == cMixMixer::kAllMatrixPre;
-    const bool pre = base == cMixMixer::kAllAuxPre || base == cMixMixer::kAllMatrixPre;
     const UWORD parameter = matrix ? (pre ? cMixMixer::kMatrixPre : cMixMixer::kMatrixOn)
                                    : (pre ? cMixMixer::kAuxPre : cMixMixer::kAuxOn);
     const UBYTE end = matrix ? mMixer.mLayout.mFirstMonoMatrix : mMixer.mLayout.mFirstMonoAux;

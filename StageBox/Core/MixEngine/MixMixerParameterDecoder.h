@@ -37,7 +37,13 @@ private:
     bool OnSendGainMessage(const cKVNetMessage& message, UWORD base, UBYTE mix, UBYTE destination);
     bool OnSendPanMessage(const cKVNetMessage& message, UWORD base, UBYTE mix, UBYTE destination);
     bool OnDCAAssignMessage(const cKVNetMessage& message, UBYTE group, UBYTE mix);
-    bool OnSetAllMessage(const cKVNetMessage& message, UWORD base, UBYTE destination);
+    // One send switch of a destination on every source mix (before the first mono aux, or the
+    // first mono matrix for matrix sends); mixes already at the value are not touched.
+    bool SetAllAuxOnSwitch(const cKVNetMessage& message, UBYTE destination);
+    bool SetAllMatrixOnSwitch(const cKVNetMessage& message, UBYTE destination);
+    bool SetAllAuxPreSwitch(const cKVNetMessage& message, UBYTE destination);
+    bool SetAllMatrixPreSwitch(const cKVNetMessage& message, UBYTE destination);
+    bool SetAllSendSwitches(const cKVNetMessage& message, bool matrix, bool pre, UBYTE destination);
     bool OnOutputBalanceMessage(const cKVNetMessage& message, UBYTE mix);
     bool ReadPositionMessage(const cKVNetMessage& message, UWORD& target, UWORD& frames) const;
     bool ReadGainMessage(const cKVNetMessage& message, GAIN& gain, UWORD& frames) const;

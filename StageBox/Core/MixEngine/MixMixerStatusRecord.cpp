@@ -315,17 +315,13 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
         const bool mapped = MapChannelRecord(i, target, group, matrix);
         for (int t = 0; group && t < sends; ++t) {
             const sSendBlock block = readBlock();
-            UBYTE destination = 0;
-            bool stereo = false;
-            if (mapped && MapSendIndex(t, destination, stereo))
-                StoreSendInformation(apply, target, destination, stereo, false, block);
+            if (mapped)
+                StoreAuxInformation(apply, target, t, block);
         }
         for (int k = 0; !matrix && k < matrices; ++k) {
             const sSendBlock block = readBlock();
-            UBYTE destination = 0;
-            bool stereo = false;
-            if (mapped && MapMatrixIndex(k, destination, stereo))
-                StoreSendInformation(apply, target, destination, stereo, true, block);
+            if (mapped)
+                StoreMatrixInformation(apply, target, k, block);
         }
 
         sChannelBlock channel{};
@@ -383,6 +379,25 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
         mMixer.SyncFollowPans(gCrossFadeTimeInFrames);
     mRecordAttributes = nullptr;
     return UWORD(position);
+}
+
+// A send of the record that this configuration has no bus for is skipped.
+void cMixMixerStatusRecord::StoreAuxInformation(const sRecordApply& apply, const sRecordTarget& target, int send,
+                                                const sSendBlock& block)
+{
+    UBYTE destination = 0;
+    bool stereo = false;
+    if (MapSendIndex(send, destination, stereo))
+        StoreSendInformation(apply, target, destination, stereo, false, block);
+}
+
+void cMixMixerStatusRecord::StoreMatrixInformation(const sRecordApply& apply, const sRecordTarget& target, int matrix,
+                                                   const sSendBlock& block)
+{
+    UBYTE destination = 0;
+    bool stereo = false;
+    if (MapMatrixIndex(matrix, destination, stereo))
+        StoreSendInformation(apply, target, destination, stereo, true, block);
 }
 
 void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target,
@@ -613,7 +628,7 @@ void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, U
 
     if (image && pair && block.mOutputBalance <= cPanLookup::kMaximumIndex && a.mOutputBalance != block.mOutputBalance) {
         mMixer.ApplyOutputBalance(attributes, mix, block.mOutputBalance);
-        mMixer.SendUWORD(UWORD(cMixMixer::kOutputBalance + mix), block.mOutputBalance);
+        mMixer.InformObjectsOfNewOutputBalanceSetting(mix, block.mOutputBalance);
     }
 
     if (Takes(apply, filter.mWedgeIEM)) {
@@ -622,14 +637,14 @@ void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, U
                 half.mWedgeSwitch = block.mWedge;
                 marks(tracked).mWedgeIEM = true;
             });
-            mMixer.SendUBYTE(UWORD(cMixMixer::kWedgeOn + mix), BoolToUBYTE(block.mWedge));
+            mMixer.InformObjectsOfNewWedgeMemberSetting(mix, block.mWedge);
         }
         if (a.mIEMSwitch != block.mIEM) {
             each([&](sMixAttributes& half, sMixSceneSafeRecallFilter& tracked) {
                 half.mIEMSwitch = block.mIEM;
                 marks(tracked).mWedgeIEM = true;
             });
-            mMixer.SendUBYTE(UWORD(cMixMixer::kIEMOn + mix), BoolToUBYTE(block.mIEM));
+            mMixer.InformObjectsOfNewIEMMemberSetting(mix, block.mIEM);
         }
     }
 }
@@ -678,18 +693,15 @@ bool cMixMixerStatusRecord::Build(const sMixAttributes* attributes, cKVNetMessag
         const eMixType type = mMixer.mAttributes[m].mMixType;
         if (type == MT_MONO_GROUP || type == MT_STEREO_GROUP_LEFT) {
             for (UBYTE d = c.mFirstMonoFXSend; d < c.mFirstStereoFXSend; ++d)
-                MixRecordsPutBlock(message, offset, a.mAuxOn[d], a.mAuxPre[d], a.mAuxGain[d].current, a.mAuxPan[d].current);
-            for (UBYTE k = 0; k < c.mStereoFXSends + c.mStereoAuxes; ++k) {
-                const UBYTE d = UBYTE(c.mFirstStereoFXSend + 2 * k);
-                MixRecordsPutBlock(message, offset, a.mAuxOn[d], a.mAuxPre[d], a.mAuxGain[d].current, a.mAuxPan[d].current);
-            }
+                PackAuxInformation(message, offset, a, d);
+            for (UBYTE k = 0; k < c.mStereoFXSends + c.mStereoAuxes; ++k)
+                PackAuxInformation(message, offset, a, UBYTE(c.mFirstStereoFXSend + 2 * k));
         }
         if (type != MT_MONO_MATRIX && type != MT_STEREO_MATRIX_LEFT) {
             for (UBYTE k = 0; k < c.mMonoMatrices + c.mStereoMatrices; ++k) {
                 const UBYTE d = UBYTE(k < c.mMonoMatrices ? c.mFirstMonoMatrix + k
                                                           : c.mFirstStereoMatrix + 2 * (k - c.mMonoMatrices));
-                MixRecordsPutBlock(message, offset, a.mMatrixOn[d], a.mMatrixPre[d], a.mMatrixGain[d].current,
-                                   a.mMatrixPan[d].current);
+                PackMatrixInformation(message, offset, a, d);
             }
         }
         const UBYTE common[16] = {BoolToUBYTE(a.mMainOn),
@@ -714,6 +726,20 @@ bool cMixMixerStatusRecord::Build(const sMixAttributes* attributes, cKVNetMessag
         offset += int(kMixRecordsChannelLength);
     }
     return true;
+}
+
+void cMixMixerStatusRecord::PackAuxInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a,
+                                               UBYTE destination)
+{
+    MixRecordsPutBlock(message, offset, a.mAuxOn[destination], a.mAuxPre[destination],
+                       a.mAuxGain[destination].current, a.mAuxPan[destination].current);
+}
+
+void cMixMixerStatusRecord::PackMatrixInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a,
+                                                  UBYTE destination)
+{
+    MixRecordsPutBlock(message, offset, a.mMatrixOn[destination], a.mMatrixPre[destination],
+                       a.mMatrixGain[destination].current, a.mMatrixPan[destination].current);
 }
 
 std::unique_ptr<sMixAttributes[]> cMixMixerStatusRecord::MakeAttributeSet(bool copyLive) const

@@ -102,8 +102,17 @@ private:
     bool MapSendIndex(int send, UBYTE& destination, bool& stereo) const;
     bool MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) const;
     bool Takes(const sRecordApply& apply, bool safe) const { return apply.mIgnoreSafes || !safe; }
+    // A group record's send (aux or FX send) and a record's matrix send, by their index in the
+    // record.
+    void StoreAuxInformation(const sRecordApply& apply, const sRecordTarget& target, int send,
+                             const sSendBlock& block);
+    void StoreMatrixInformation(const sRecordApply& apply, const sRecordTarget& target, int matrix,
+                                const sSendBlock& block);
     void StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target, UBYTE destination, bool stereo,
                               bool matrix, const sSendBlock& block);
+    // One 5-byte send block of a record being built.
+    static void PackAuxInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a, UBYTE destination);
+    static void PackMatrixInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a, UBYTE destination);
     void StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block);
     void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
                                     sMixAttributes* result) const;

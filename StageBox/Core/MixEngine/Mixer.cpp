@@ -146,20 +146,54 @@ void cMixer::SetUpMixAttributes()
 {
     for (eMixType& type : mMixType)
         type = MT_UNUSED;
-    const sMixerConfigurationSettings& configuration = mMixerConfiguration;
     UBYTE bus = 0;
-    bus = SetupSection(MS_MONO_GROUPS, configuration.mNumberOfMonoGroups, false, MT_MONO_GROUP, MT_MONO_GROUP, bus);
-    bus = SetupSection(MS_STEREO_GROUPS, configuration.mNumberOfStereoGroups, true, MT_STEREO_GROUP_LEFT,
-                       MT_STEREO_GROUP_RIGHT, bus);
-    bus = SetupSection(MS_MONO_SENDS, configuration.mNumberOfMonoFXSends + configuration.mNumberOfMonoAuxes, false,
-                       MT_MONO_AUX, MT_MONO_AUX, bus);
-    bus = SetupSection(MS_STEREO_SENDS, configuration.mNumberOfStereoFXSends + configuration.mNumberOfStereoAuxes, true,
-                       MT_STEREO_AUX_LEFT, MT_STEREO_AUX_RIGHT, bus);
+    bus = SetupMonoGroupAttribs(bus);
+    bus = SetupStereoGroupAttribs(bus);
+    bus = SetupMonoAuxAttribs(bus);
+    bus = SetupStereoAuxAttribs(bus);
     bus = SetupMainsAttribs(bus);
     bus = SetupPAFLAttribs(bus);
-    bus = SetupSection(MS_MONO_MATRICES, configuration.mNumberOfMonoMatrices, false, MT_MONO_MATRIX, MT_MONO_MATRIX, bus);
-    SetupSection(MS_STEREO_MATRICES, configuration.mNumberOfStereoMatrices, true, MT_STEREO_MATRIX_LEFT,
-                 MT_STEREO_MATRIX_RIGHT, bus);
+    bus = SetupMonoMatrixAttribs(bus);
+    SetupStereoMatrixAttribs(bus);
+}
+
+UBYTE cMixer::SetupMonoGroupAttribs(UBYTE bus)
+{
+    return SetupSection(MS_MONO_GROUPS, mMixerConfiguration.mNumberOfMonoGroups, false, MT_MONO_GROUP, MT_MONO_GROUP,
+                        bus);
+}
+
+UBYTE cMixer::SetupStereoGroupAttribs(UBYTE bus)
+{
+    return SetupSection(MS_STEREO_GROUPS, mMixerConfiguration.mNumberOfStereoGroups, true, MT_STEREO_GROUP_LEFT,
+                        MT_STEREO_GROUP_RIGHT, bus);
+}
+
+// The mono FX sends come first and share the auxes' type.
+UBYTE cMixer::SetupMonoAuxAttribs(UBYTE bus)
+{
+    const sMixerConfigurationSettings& configuration = mMixerConfiguration;
+    return SetupSection(MS_MONO_SENDS, configuration.mNumberOfMonoFXSends + configuration.mNumberOfMonoAuxes, false,
+                        MT_MONO_AUX, MT_MONO_AUX, bus);
+}
+
+UBYTE cMixer::SetupStereoAuxAttribs(UBYTE bus)
+{
+    const sMixerConfigurationSettings& configuration = mMixerConfiguration;
+    return SetupSection(MS_STEREO_SENDS, configuration.mNumberOfStereoFXSends + configuration.mNumberOfStereoAuxes,
+                        true, MT_STEREO_AUX_LEFT, MT_STEREO_AUX_RIGHT, bus);
+}
+
+UBYTE cMixer::SetupMonoMatrixAttribs(UBYTE bus)
+{
+    return SetupSection(MS_MONO_MATRICES, mMixerConfiguration.mNumberOfMonoMatrices, false, MT_MONO_MATRIX,
+                        MT_MONO_MATRIX, bus);
+}
+
+UBYTE cMixer::SetupStereoMatrixAttribs(UBYTE bus)
+{
+    return SetupSection(MS_STEREO_MATRICES, mMixerConfiguration.mNumberOfStereoMatrices, true, MT_STEREO_MATRIX_LEFT,
+                        MT_STEREO_MATRIX_RIGHT, bus);
 }
 
 // Items that do not fit in the 64 buses are left out, a stereo item whole, so every bus

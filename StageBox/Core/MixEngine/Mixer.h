@@ -322,8 +322,15 @@ private:
 
     void SetUpMixAttributes();
     UBYTE SetupSection(eMixerSection section, int count, bool stereo, eMixType leftType, eMixType rightType, UBYTE bus);
+    // Each lays out one section from the given bus and returns the next free bus.
+    UBYTE SetupMonoGroupAttribs(UBYTE bus);
+    UBYTE SetupStereoGroupAttribs(UBYTE bus);
+    UBYTE SetupMonoAuxAttribs(UBYTE bus);
+    UBYTE SetupStereoAuxAttribs(UBYTE bus);
     UBYTE SetupMainsAttribs(UBYTE bus);
     UBYTE SetupPAFLAttribs(UBYTE bus);
+    UBYTE SetupMonoMatrixAttribs(UBYTE bus);
+    UBYTE SetupStereoMatrixAttribs(UBYTE bus);
 
     bool IsLeftLeg(const sInputAttributes* attributes, UBYTE input) const;
     bool IsLive(const sInputAttributes* attributes) const { return attributes == mInputAttributes; }

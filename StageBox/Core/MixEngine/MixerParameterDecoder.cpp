@@ -49,14 +49,14 @@ const cMixerParameterDecoder::sFamilyHandling& cMixerParameterDecoder::HandlingO
         {MF_AUX_PRE, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
         {MF_AUX_GAIN, true, IK_BUS, &cMixerParameterDecoder::HandleSendGainMessage},
         {MF_AUX_PAN, true, IK_BUS, &cMixerParameterDecoder::HandleSendPanMessage},
-        {MF_IN_DCA_GROUP, true, IK_CONTROL_GROUP, &cMixerParameterDecoder::HandleDCAAssignMessage},
+        {MF_IN_DCA_GROUP, true, IK_CONTROL_GROUP, &cMixerParameterDecoder::SetDCAGroupSwitch},
         // The muted-by-DCA reports are the mixer's own.
         {MF_MUTED_BY_DCA, true, IK_NONE, nullptr},
         {MF_WEDGE, true, IK_NONE, &cMixerParameterDecoder::HandleSwitchMessage},
         {MF_IEM, true, IK_NONE, &cMixerParameterDecoder::HandleSwitchMessage},
-        {MF_ALL_GROUP_ON, false, IK_BUS, &cMixerParameterDecoder::HandleAllInputsSwitchMessage},
-        {MF_ALL_AUX_ON, false, IK_BUS, &cMixerParameterDecoder::HandleAllInputsSwitchMessage},
-        {MF_ALL_AUX_PRE, false, IK_BUS, &cMixerParameterDecoder::HandleAllInputsSwitchMessage},
+        {MF_ALL_GROUP_ON, false, IK_BUS, &cMixerParameterDecoder::SetAllGroupOnSwitch},
+        {MF_ALL_AUX_ON, false, IK_BUS, &cMixerParameterDecoder::SetAllAuxOnSwitch},
+        {MF_ALL_AUX_PRE, false, IK_BUS, &cMixerParameterDecoder::SetAllAuxPreSwitch},
         {MF_MATRIX_ON, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
         {MF_MATRIX_PRE, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
         {MF_MATRIX_GAIN, true, IK_BUS, &cMixerParameterDecoder::HandleSendGainMessage},
@@ -295,7 +295,7 @@ void cMixerParameterDecoder::HandleSendPanMessage(cKVNetMessage& message, const 
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleDCAAssignMessage(cKVNetMessage& message, const sMixerMethod& method)
+void cMixerParameterDecoder::SetDCAGroupSwitch(cKVNetMessage& message, const sMixerMethod& method)
 {
     UBYTE received = 0;
     bool assigned = false;
@@ -306,33 +306,35 @@ void cMixerParameterDecoder::HandleDCAAssignMessage(cKVNetMessage& message, cons
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleAllInputsSwitchMessage(cKVNetMessage& message, const sMixerMethod& method)
+void cMixerParameterDecoder::SetAllGroupOnSwitch(cKVNetMessage& message, const sMixerMethod& method)
 {
-    const eMixerFamily family = method.mFamily;
+    SetAllInputsSwitch(message, method, &sInputAttributes::mGroupOn, &cMixer::SetGroupSwitch, MF_GROUP_ON);
+}
+
+void cMixerParameterDecoder::SetAllAuxOnSwitch(cKVNetMessage& message, const sMixerMethod& method)
+{
+    SetAllInputsSwitch(message, method, &sInputAttributes::mAuxOn, &cMixer::SetAuxOnSwitch, MF_AUX_ON);
+}
+
+void cMixerParameterDecoder::SetAllAuxPreSwitch(cKVNetMessage& message, const sMixerMethod& method)
+{
+    SetAllInputsSwitch(message, method, &sInputAttributes::mAuxPre, &cMixer::SetAuxPreSwitch, MF_AUX_PRE);
+}
+
+void cMixerParameterDecoder::SetAllInputsSwitch(cKVNetMessage& message, const sMixerMethod& method, tBusFlags flags,
+                                                tSwitchSetter setter, eMixerFamily perInputFamily)
+{
     const UBYTE bus = method.mIndex;
     UBYTE received = 0;
     bool on = false;
-    if (!ReadSwitch(message, family, received, on))
+    if (!ReadSwitch(message, method.mFamily, received, on))
         return;
     const UBYTE report = mMixer.SwitchByteToForward(received, on);
     for (UBYTE input = 0; input < mMixer.mNumberOfInputs; ++input) {
-        const sInputAttributes& a = mMixer.mInputAttributes[input];
-        if (family == MF_ALL_GROUP_ON) {
-            if (a.mGroupOn[bus] == on)
-                continue;
-            mMixer.SetGroupSwitch(input, bus, on);
-            mMixer.SendParameterUBYTE(mMixer.mMethodBases.Method(MF_GROUP_ON, input, bus), report);
-        } else if (family == MF_ALL_AUX_ON) {
-            if (a.mAuxOn[bus] == on)
-                continue;
-            mMixer.SetAuxOnSwitch(input, bus, on);
-            mMixer.SendParameterUBYTE(mMixer.mMethodBases.Method(MF_AUX_ON, input, bus), report);
-        } else {
-            if (a.mAuxPre[bus] == on)
-                continue;
-            mMixer.SetAuxPreSwitch(input, bus, on);
-            mMixer.SendParameterUBYTE(mMixer.mMethodBases.Method(MF_AUX_PRE, input, bus), report);
-        }
+        if ((mMixer.mInputAttributes[input].*flags)[bus] == on)
+            continue;
+        (mMixer.*setter)(input, bus, on);
+        mMixer.SendParameterUBYTE(mMixer.mMethodBases.Method(perInputFamily, input, bus), report);
     }
     mMixer.InformOtherObjects(message);
 }

@@ -5,6 +5,7 @@
 
 class cKVNetMessage;
 class cMixer;
+struct sInputAttributes;
 
 // The channel mixers' parameter messages: a method is taken apart into its family, input and
 // bus (or listen bus, or control group) by the mixer's table of first methods, range-checked,
@@ -51,8 +52,15 @@ private:
     void HandleBusSwitchMessage(cKVNetMessage& message, const sMixerMethod& method);
     void HandleSendGainMessage(cKVNetMessage& message, const sMixerMethod& method);
     void HandleSendPanMessage(cKVNetMessage& message, const sMixerMethod& method);
-    void HandleDCAAssignMessage(cKVNetMessage& message, const sMixerMethod& method);
-    void HandleAllInputsSwitchMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void SetDCAGroupSwitch(cKVNetMessage& message, const sMixerMethod& method);
+    // One switch of a bus on every input: inputs already at the value are not touched.
+    void SetAllGroupOnSwitch(cKVNetMessage& message, const sMixerMethod& method);
+    void SetAllAuxOnSwitch(cKVNetMessage& message, const sMixerMethod& method);
+    void SetAllAuxPreSwitch(cKVNetMessage& message, const sMixerMethod& method);
+    using tBusFlags = bool (sInputAttributes::*)[sMixerMethodBases::kBusesPerInput];
+    using tSwitchSetter = void (cMixer::*)(UBYTE input, UBYTE bus, bool on);
+    void SetAllInputsSwitch(cKVNetMessage& message, const sMixerMethod& method, tBusFlags flags, tSwitchSetter setter,
+                            eMixerFamily perInputFamily);
     // A switch byte as the mixer reads it for the family.
     bool ReadSwitch(const cKVNetMessage& message, eMixerFamily family, UBYTE& received, bool& on) const;
 

@@ -105,7 +105,7 @@ cAutoMicMixer::cAutoMicMixer(cNonVolatileStorageManager& storage, const sIPStere
     members.mChairThresholdLevel = ChairThresholdLevel(members.mChairThresholdIndex);
     std::fill(std::begin(members.mActivePerAMM), std::end(members.mActivePerAMM), UBYTE(0));
     members.mResetRequest = 1;
-    members.UpdateInputsToProcess();
+    members.UpdateInputsToProcessOnSyscall();
     UpdateAndCalculateSCCoeffsOnSyscall();
     ResetActiveInputStateOnSyscall(members);
     SaveToStorage();
@@ -516,7 +516,9 @@ std::array<SWORD, kNumberOfInputs> cAutoMicMixer::GetOutputGains()
     return gains;
 }
 
-bool cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force)
+// The syscall side's read of the gains the USB side published: false when there are none new
+// and force is not set, and the message is then left alone.
+bool cAutoMicMixer::PackOutputGainMessage(bool force)
 {
     SWORD gains[kNumberOfInputs];
     {
@@ -526,13 +528,18 @@ bool cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD meth
         std::copy(std::begin(mOutputGains), std::end(mOutputGains), gains);
         mOutputGainsNew = false;
     }
-    if (handle == INVALID_HANDLE)
-        PrepareOwnParameterMessage(kOutputGainsMethod, 2 * kNumberOfInputs);
-    else
-        mMessage.SetLength(2 * kNumberOfInputs);
+    mMessage.SetLength(2 * kNumberOfInputs);
     for (int input = 0; input < kNumberOfInputs; ++input)
         mMessage.SetDataBufferSWORD(gains[input], 2 * input);
+    return true;
+}
+
+bool cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force)
+{
+    if (!PackOutputGainMessage(force))
+        return false;
     if (handle == INVALID_HANDLE) {
+        PrepareOwnParameterMessage(kOutputGainsMethod, 2 * kNumberOfInputs);
         InformOtherObjects(mMessage);
         return true;
     }
@@ -575,7 +582,7 @@ void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
     } else if (method == kLPFMethod) {
         AnswerUWORD(connectionId, handle, destinationMethod, mLPFFrequency.Get());
     } else if (method >= kSoloBase && method < kChairBase) {
-        AnswerUBYTE(connectionId, handle, destinationMethod, BoolToUBYTE(members.IsSoloChannel(method - kSoloBase)));
+        AnswerUBYTE(connectionId, handle, destinationMethod, BoolToUBYTE(members.ChannelIsSoloedOnSyscall(method - kSoloBase)));
     } else if (method >= kChairBase && method < kChairOverrideGainMethod) {
         AnswerUBYTE(connectionId, handle, destinationMethod, members.mChair[method - kChairBase]);
     } else if (method == kChairOverrideGainMethod) {
@@ -593,7 +600,7 @@ void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
     } else if (method >= kMuteBase && method < kFaderGainBase) {
         AnswerUBYTE(connectionId, handle, destinationMethod, members.mMute[method - kMuteBase]);
     } else if (method == kStatusRecordMethod) {
-        PackStatusRecord(mMessage);
+        PackGetStatusMessage(mMessage);
         AddressMessageTo(connectionId, handle, destinationMethod);
         SyscallSendMessage(mMessage);
     } else if (method == kPAFLSourcePointMethod) {
@@ -611,7 +618,7 @@ void cAutoMicMixer::InformSlotList()
     InformOtherObjects(mMessage);
 }
 
-void cAutoMicMixer::PackStatusRecord(cKVNetMessage& message) const
+void cAutoMicMixer::PackGetStatusMessage(cKVNetMessage& message) const
 {
     const sCrossThreadMembers& members = mSyscallMembers;
     message.SetLength(kStatusRecordLength);
@@ -642,7 +649,7 @@ void cAutoMicMixer::PackStatusRecord(cKVNetMessage& message) const
 
 void cAutoMicMixer::GetStatus(const cKVNetMessage& request)
 {
-    PackStatusRecord(mMessage);
+    PackGetStatusMessage(mMessage);
     ReplyOK(request);
 }
 
@@ -741,7 +748,7 @@ void cAutoMicMixer::ApplyStatusRecord(const cKVNetMessage& message, bool fromPar
     w.mChairThresholdLevel = ChairThresholdLevel(w.mChairThresholdIndex);
     std::fill(std::begin(w.mActivePerAMM), std::end(w.mActivePerAMM), UBYTE(0));
     w.mResetRequest = 1;
-    w.UpdateInputsToProcess();
+    w.UpdateInputsToProcessOnSyscall();
     UpdateAndCalculateSCCoeffsOnSyscall();
     ResetActiveInputStateOnSyscall(w);
     for (int input = 0; input < kNumberOfInputs; ++input) {
@@ -759,13 +766,13 @@ void cAutoMicMixer::InformAll(bool withRecord)
     const sCrossThreadMembers& members = mSyscallMembers;
     if (withRecord) {
         PrepareOwnParameterMessage(kStatusRecordMethod, kStatusRecordLength);
-        PackStatusRecord(mMessage);
+        PackGetStatusMessage(mMessage);
         InformOtherObjects(mMessage);
     }
     for (int input = 0; input < kNumberOfInputs; ++input)
         InformOwnUBYTE(UWORD(kActiveBase + input), members.mActive[input]);
     for (int input = 0; input < kNumberOfInputs; ++input)
-        InformBool(UWORD(kSoloBase + input), members.IsSoloChannel(input));
+        InformBool(UWORD(kSoloBase + input), members.ChannelIsSoloedOnSyscall(input));
     InformOwnUBYTE(kNumberOfAMMsMethod, members.mNumberOfAMMs);
     InformSlotList();
     InformOwnUBYTE(kModeMethod, members.mMode);

@@ -81,7 +81,7 @@ public:
     static bool ExtractFDSPMeterDataOnUSB(const UBYTE* reply, int length, ULONG* destination, int count);
 
     // The record as the store protocol sends it.
-    void PackStatusRecord(cKVNetMessage& message) const;
+    void PackGetStatusMessage(cKVNetMessage& message) const;
 
     // What the syscall side holds; syscall thread only.
     const sCrossThreadMembers& SyscallMembers() const { return mSyscallMembers; }
@@ -113,6 +113,7 @@ private:
     void RequestPAFLLinks();
     // False when there were no new gains to send (and force was not set).
     bool SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force);
+    bool PackOutputGainMessage(bool force);
     void HandleParameter(cKVNetMessage& message);
     bool HandleScalarParameter(cKVNetMessage& message);
     void SetPAFLSourcePoint(const cKVNetMessage& message);

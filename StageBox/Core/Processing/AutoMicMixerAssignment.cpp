@@ -149,7 +149,7 @@ void cAutoMicMixer::SetAMMChannelsOnSyscall(const cKVNetMessage& message)
             unassigned = UnassignInputFromAMMOnSyscall(w.mSlotList[slot], w) || unassigned;
     }
     if (unassigned)
-        w.UpdateInputsToProcess();
+        w.UpdateInputsToProcessOnSyscall();
     bool assigned = false;
     for (int slot = 0; slot < kNumberOfSlots; ++slot) {
         const UWORD value = requested[slot];
@@ -161,7 +161,7 @@ void cAutoMicMixer::SetAMMChannelsOnSyscall(const cKVNetMessage& message)
             accepted = false;
     }
     if (assigned)
-        w.UpdateInputsToProcess();
+        w.UpdateInputsToProcessOnSyscall();
     Commit();
     if (accepted)
         InformOtherObjects(message);
@@ -231,7 +231,7 @@ void cAutoMicMixer::SetNumberOfAMMsOnSyscall(const cKVNetMessage& message)
     w.UpdateAnyAMMActive();
     w.mNumberOfAMMs = UBYTE(number);
     w.mSlotsPerAMM = UBYTE(newPer);
-    w.UpdateInputsToProcess();
+    w.UpdateInputsToProcessOnSyscall();
     Commit();
     InformOtherObjects(message);
     InformSlotList();
@@ -447,7 +447,7 @@ void cAutoMicMixer::NewInputStereoConfiguration()
             unassigned = UnassignInputFromAMMOnSyscall(input, w) || unassigned;
     }
     if (unassigned)
-        w.UpdateInputsToProcess();
+        w.UpdateInputsToProcessOnSyscall();
     Commit();
     if (unassigned)
         InformSlotList();

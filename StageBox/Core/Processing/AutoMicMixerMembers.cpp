@@ -85,7 +85,7 @@ void sCrossThreadMembers::MarkPreviousSendGain(int input)
     mPreviousSendGainBlock = 1;
 }
 
-bool sCrossThreadMembers::IsSoloChannel(int input) const
+bool sCrossThreadMembers::ChannelIsSoloedOnSyscall(int input) const
 {
     return std::find(std::begin(mSoloChannel), std::end(mSoloChannel), SWORD(input)) != std::end(mSoloChannel);
 }
@@ -118,7 +118,7 @@ void sCrossThreadMembers::RebuildAssignment()
     }
 }
 
-void sCrossThreadMembers::UpdateInputsToProcess()
+void sCrossThreadMembers::UpdateInputsToProcessOnSyscall()
 {
     const int perAMM = mSlotsPerAMM;
     for (int amm = 0; amm < mNumberOfAMMs && amm < kMaximumAMMs; ++amm) {

@@ -104,14 +104,14 @@ struct sCrossThreadMembers
     void MarkPreviousSendGain(int input);
 
     bool IsAssigned(int input) const { return mSlotOfInput[input] != AutoMicMixer::kUnassignedSlot; }
-    bool IsSoloChannel(int input) const;
+    bool ChannelIsSoloedOnSyscall(int input) const;
     // Some slot holds an active input.
     void UpdateAnyAMMActive();
     // Rebuilds the slot and AMM of every input from the slot list; inputs it does not name are
     // unassigned. The slots per AMM must be set.
     void RebuildAssignment();
     // Packs each AMM's assigned inputs to the front of its slot range, in slot order.
-    void UpdateInputsToProcess();
+    void UpdateInputsToProcessOnSyscall();
 };
 
 // Moves the changes of source into destination: the scalars always, the arrays whose dirty

@@ -364,7 +364,7 @@ void cCompressor::InformMakeupRange()
     InformOtherObjects(mMessage);
 }
 
-void cCompressor::FillSideChainSet()
+void cCompressor::UpdateNewObjectSideChainSet()
 {
     mMessage.SetLength(kSideChainSetLength);
     for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b)
@@ -380,7 +380,7 @@ void cCompressor::InformSideChain()
     InformOwnUWORD(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ, mBandPassFrequency.Get());
     InformOwnUBYTE(M_COMPRESSOR_SIDE_CHAIN_BYPASS, mSideChainBypass.Get());
     PrepareOwnParameterMessage(M_COMPRESSOR_SIDE_CHAIN_ALL_SET, kSideChainSetLength);
-    FillSideChainSet();
+    UpdateNewObjectSideChainSet();
     InformOtherObjects(mMessage);
 }
 
@@ -1120,7 +1120,7 @@ void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destin
         SyscallSendMessage(mMessage);
         return;
     case M_COMPRESSOR_SIDE_CHAIN_ALL_SET:
-        FillSideChainSet();
+        UpdateNewObjectSideChainSet();
         AddressMessageTo(connectionId, handle, destinationMethod);
         SyscallSendMessage(mMessage);
         return;

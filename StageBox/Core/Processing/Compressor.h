@@ -184,7 +184,7 @@ private:
     void StoreSettings(const sSettings& settings);
     void ApplyRecord(sSettings settings);
     void FillMakeupRange(UBYTE model);
-    void FillSideChainSet();
+    void UpdateNewObjectSideChainSet();
     void InformMakeupRange();
     void InformGain(UWORD method, GAIN gain);
     void InformModelValues();

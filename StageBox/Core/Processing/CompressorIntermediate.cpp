@@ -208,24 +208,34 @@ void cCompressorIntermediate::NewUnitParameter(cKVNetMessage& message)
     InformOtherObjects(message);
 }
 
-void cCompressorIntermediate::NewSideChainFrontEnd(cKVNetMessage& message)
+void cCompressorIntermediate::NewSideChainBypassFromFrontEnd(cKVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    if (!CheckParameterPayloadLength(*this, message, method == M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ_FRONT_END ? 2 : 1))
+    if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    switch (method) {
-    case M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END:
-        mSideChainBypass = message.GetDataBufferUBYTE(0);
-        InformUBYTE(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BYPASS, mSideChainBypass);
-        break;
-    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END:
-        // The side chain has no band-pass mode: the held value is told and the design stays.
-        InformUBYTE(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS, mBandPass);
-        break;
-    default:
-        InformUWORD(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ, mBandPassFrequency);
-        break;
-    }
+    mSideChainBypass = message.GetDataBufferUBYTE(0);
+    InformUBYTE(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BYPASS, mSideChainBypass);
+    RefreshSideChainBandsAndPassOn(message);
+}
+
+// The side chain has no band-pass mode: the held value is told and the design stays.
+void cCompressorIntermediate::NewSideChainBandPassFromFrontEnd(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    InformUBYTE(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS, mBandPass);
+    RefreshSideChainBandsAndPassOn(message);
+}
+
+void cCompressorIntermediate::NewSideChainBandPassFreqFromFrontEnd(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 2))
+        return;
+    InformUWORD(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ, mBandPassFrequency);
+    RefreshSideChainBandsAndPassOn(message);
+}
+
+void cCompressorIntermediate::RefreshSideChainBandsAndPassOn(cKVNetMessage& message)
+{
     for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b)
         RefreshSideChainBand(b);
     InformOtherObjects(message);
@@ -293,10 +303,20 @@ void cCompressorIntermediate::EntrypointMessage(cKVNetMessage& message)
     }
     if (!mReady)
         return;
-    if (method < M_COMPRESSOR_SIDE_CHAIN_GAIN)
-        NewSideChainFrontEnd(message);
-    else
+    switch (method) {
+    case M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END:
+        NewSideChainBypassFromFrontEnd(message);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END:
+        NewSideChainBandPassFromFrontEnd(message);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ_FRONT_END:
+        NewSideChainBandPassFreqFromFrontEnd(message);
+        return;
+    default:
         NewSideChainBandValue(message);
+        return;
+    }
 }
 
 void cCompressorIntermediate::FillRange(UWORD lower, UWORD upper)

@@ -61,7 +61,10 @@ private:
     void NewSideChainBandSet(cKVNetMessage& message);
     void NewSideChainAllBandSet(const cKVNetMessage& message);
     void UpdateSideChainFrontEnd();
-    void NewSideChainFrontEnd(cKVNetMessage& message);
+    void NewSideChainBypassFromFrontEnd(cKVNetMessage& message);
+    void NewSideChainBandPassFromFrontEnd(cKVNetMessage& message);
+    void NewSideChainBandPassFreqFromFrontEnd(cKVNetMessage& message);
+    void RefreshSideChainBandsAndPassOn(cKVNetMessage& message);
     void NewSideChainBandValue(cKVNetMessage& message);
     void RefreshSideChainBand(UBYTE band);
     void SideChainBandSet(UBYTE band, const ULONG words[5]);

@@ -82,31 +82,13 @@ void cDigitalAttenuator::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
     case kGainMethod:
-        if (!CheckParameterPayloadLength(*this, message, 2))
-            return;
-        mChanged = true;
-        mGain.Set(UWORDToGain(message.GetDataBufferUWORD(0)));
-        mCompensationSum = GetGain();
-        if (!GetMute())
-            mDriver.ChangeDatt(GetGain(), GetPolarity());
-        InformOtherObjects(message);
+        SetAttenuation(message);
         return;
     case kPolarityMethod:
-        if (!CheckParameterPayloadLength(*this, message, 1))
-            return;
-        mChanged = true;
-        mPolarity.Set(message.GetDataBufferUBYTE(0) != 0 ? 1 : 0);
-        if (!GetMute())
-            mDriver.ChangeDatt(GetGain(), GetPolarity());
-        InformOtherObjects(message);
+        SetPhase(message);
         return;
     case kMuteMethod:
-        if (!CheckParameterPayloadLength(*this, message, 1))
-            return;
-        mChanged = true;
-        mMute.Set(BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0))));
-        Refresh();
-        InformOtherObjects(message);
+        SetMute(message);
         return;
     case kFollowPreampMethod:
         if (!CheckParameterPayloadLength(*this, message, 1))
@@ -122,6 +104,39 @@ void cDigitalAttenuator::EntrypointMessage(cKVNetMessage& message)
     }
     if (!HandleStoreRequest(message))
         cAudioObject::EntrypointMessage(message);
+}
+
+void cDigitalAttenuator::SetAttenuation(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 2))
+        return;
+    mChanged = true;
+    mGain.Set(UWORDToGain(message.GetDataBufferUWORD(0)));
+    mCompensationSum = GetGain();
+    if (!GetMute())
+        mDriver.ChangeDatt(GetGain(), GetPolarity());
+    InformOtherObjects(message);
+}
+
+void cDigitalAttenuator::SetPhase(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    mChanged = true;
+    mPolarity.Set(message.GetDataBufferUBYTE(0) != 0 ? 1 : 0);
+    if (!GetMute())
+        mDriver.ChangeDatt(GetGain(), GetPolarity());
+    InformOtherObjects(message);
+}
+
+void cDigitalAttenuator::SetMute(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    mChanged = true;
+    mMute.Set(BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0))));
+    Refresh();
+    InformOtherObjects(message);
 }
 
 // The sum keeps what lies beyond the limits, so a trim pushed against a limit by one preamp

@@ -46,6 +46,9 @@ protected:
     void LoadDefaultsOnRequest() override { LoadDefaults(); }
 
 private:
+    void SetAttenuation(cKVNetMessage& message);
+    void SetPhase(cKVNetMessage& message);
+    void SetMute(cKVNetMessage& message);
     void NewPreAmpCompensationDelta(const cKVNetMessage& message);
 
     cDigitalAttenuatorDriver& mDriver;

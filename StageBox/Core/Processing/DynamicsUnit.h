@@ -177,6 +177,9 @@ private:
     void MultiBCompSetFrequencyAndSlope();
     void WriteBiquadCoeffs();
     void RefreshMBCSideChainFilters();
+    void RefreshMBC4SideChainFilters();
+    void RefreshMBC3SideChainFilters();
+    sBiquadCoefficients MBCSideChainSection(UBYTE band, bool highPass, UBYTE point) const;
     void CalculateMBCMakupGainCoeff(bool bandIn, UWORD gain, ULONG& gainWord, ULONG& outWord) const;
     void SetTempMBCompBand1And2Bypass(bool on);
     void WriteLowBandGains(ULONG gain0, ULONG out0, ULONG gain1, ULONG out1);

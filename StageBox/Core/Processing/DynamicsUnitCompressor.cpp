@@ -279,42 +279,42 @@ void cDynamicsUnit::WriteBiquadCoeffs()
 
 void cDynamicsUnit::RefreshMBCSideChainFilters()
 {
-    const bool secondOrder = GetPointSelector(PP_MBC_SLOPE) != 0;
-    auto lowPass = [secondOrder](double f) {
-        return secondOrder ? cBiquadFunctions::LPF(kButterworthQ, f, 1.0, kSamplePeriod, kSampleRate)
-                           : cBiquadFunctions::LPRC(f, 1.0, kSamplePeriod, kSampleRate);
-    };
-    auto highPass = [secondOrder](double f) {
-        return secondOrder ? cBiquadFunctions::HPF(kButterworthQ, f, 1.0, kSamplePeriod, kSampleRate)
-                           : cBiquadFunctions::HPRC(f, 1.0, kSamplePeriod, kSampleRate);
-    };
-    const double f1 = GetPointFrequency(PP_MBC_FREQ_1);
-    const double f2 = GetPointFrequency(PP_MBC_FREQ_2);
-    const double f3 = GetPointFrequency(PP_MBC_FREQ_3);
-    bool wide[NUMBER_OF_PELMO_BANDS];
-    for (UBYTE band = 0; band < NUMBER_OF_PELMO_BANDS; ++band)
-        wide[band] = mMBCWide[band].Get() != 0;
+    if (IsThreeBand())
+        RefreshMBC3SideChainFilters();
+    else
+        RefreshMBC4SideChainFilters();
+}
 
-    sBiquadCoefficients slots[6];
-    for (sBiquadCoefficients& slot : slots)
-        slot = PassSection();
-    if (!wide[0])
-        slots[0] = lowPass(f1);
-    if (!wide[1]) {
-        slots[1] = highPass(f1);
-        slots[2] = lowPass(IsThreeBand() ? f3 : f2);
-    }
-    if (!wide[3])
-        slots[5] = highPass(f3);
-    if (IsThreeBand()) {
-        for (UBYTE slot : {0, 1, 2, 5})
-            WriteSection(UBYTE(kMBCSideChainSection + slot), slots[slot]);
-        return;
-    }
-    if (!wide[2]) {
-        slots[3] = highPass(f2);
-        slots[4] = lowPass(f3);
-    }
+// A band filter of the side chain: second-order when the slope is not 6 dB per octave, and a
+// pass-through for a band that listens wide.
+sBiquadCoefficients cDynamicsUnit::MBCSideChainSection(UBYTE band, bool highPass, UBYTE point) const
+{
+    if (mMBCWide[band].Get() != 0)
+        return PassSection();
+    const double f = GetPointFrequency(point);
+    if (GetPointSelector(PP_MBC_SLOPE) != 0)
+        return highPass ? cBiquadFunctions::HPF(kButterworthQ, f, 1.0, kSamplePeriod, kSampleRate)
+                        : cBiquadFunctions::LPF(kButterworthQ, f, 1.0, kSamplePeriod, kSampleRate);
+    return highPass ? cBiquadFunctions::HPRC(f, 1.0, kSamplePeriod, kSampleRate)
+                    : cBiquadFunctions::LPRC(f, 1.0, kSamplePeriod, kSampleRate);
+}
+
+void cDynamicsUnit::RefreshMBC4SideChainFilters()
+{
+    const sBiquadCoefficients slots[6] = {
+        MBCSideChainSection(0, false, PP_MBC_FREQ_1), MBCSideChainSection(1, true, PP_MBC_FREQ_1),
+        MBCSideChainSection(1, false, PP_MBC_FREQ_2), MBCSideChainSection(2, true, PP_MBC_FREQ_2),
+        MBCSideChainSection(2, false, PP_MBC_FREQ_3), MBCSideChainSection(3, true, PP_MBC_FREQ_3),
+    };
     for (UBYTE slot = 0; slot < 6; ++slot)
         WriteSection(UBYTE(kMBCSideChainSection + slot), slots[slot]);
+}
+
+// Band 2 is not there: its two slots are left as they are.
+void cDynamicsUnit::RefreshMBC3SideChainFilters()
+{
+    WriteSection(UBYTE(kMBCSideChainSection + 0), MBCSideChainSection(0, false, PP_MBC_FREQ_1));
+    WriteSection(UBYTE(kMBCSideChainSection + 1), MBCSideChainSection(1, true, PP_MBC_FREQ_1));
+    WriteSection(UBYTE(kMBCSideChainSection + 2), MBCSideChainSection(1, false, PP_MBC_FREQ_3));
+    WriteSection(UBYTE(kMBCSideChainSection + 5), MBCSideChainSection(3, true, PP_MBC_FREQ_3));
 }

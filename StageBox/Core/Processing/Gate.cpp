@@ -150,40 +150,75 @@ void cGate::EntrypointMessage(cKVNetMessage& message)
     const UWORD word = oneByte ? 0 : message.GetDataBufferUWORD(0);
     switch (method) {
     case kTypeMethod:
-        // An unknown type is kept; the driver traces it and leaves the depth words alone.
-        mType.Set(byte);
-        mDriver.ChangeDepth(byte, GetDepth());
+        SetType(byte);
         break;
     case kThresholdMethod:
-        mThreshold.Set(UWORDToGain(word));
-        mDriver.ChangeThreshold(GetThreshold());
+        SetThreshold(word);
         break;
     case kAttackMethod:
-        mAttack.Set(word);
-        mAttackCoefficient.Set(ConvertTimeToCoeff(word));
-        mDriver.ChangeAttack(mAttackCoefficient.Get());
+        SetAttack(word);
         break;
     case kHoldMethod:
-        mHold.Set(word);
-        mHoldSamples.Set(ConvertHoldTimeToCoeff(word));
-        mDriver.ChangeHold(mHoldSamples.Get());
+        SetHold(word);
         break;
     case kDepthMethod:
-        mDepth.Set(UWORDToGain(word));
-        mDriver.ChangeDepth(GetType(), GetDepth());
+        SetDepth(word);
         break;
     case kReleaseMethod:
-        mRelease.Set(word);
-        mReleaseCoefficient.Set(ConvertTimeToCoeff(word));
-        mDriver.ChangeRelease(mReleaseCoefficient.Get());
+        SetRelease(word);
         break;
     default:
-        mIn.Set(byte != 0 ? 1 : 0);
-        mDriver.ChangeBypass(GetIn());
+        SetEnable(byte);
         break;
     }
     mChanged = true;
     InformOtherObjects(message);
+}
+
+void cGate::SetType(UBYTE type)
+{
+    // An unknown type is kept; the driver traces it and leaves the depth words alone.
+    mType.Set(type);
+    mDriver.ChangeDepth(type, GetDepth());
+}
+
+void cGate::SetThreshold(UWORD code)
+{
+    mThreshold.Set(UWORDToGain(code));
+    mDriver.ChangeThreshold(GetThreshold());
+}
+
+void cGate::SetAttack(UWORD time)
+{
+    mAttack.Set(time);
+    mAttackCoefficient.Set(ConvertTimeToCoeff(time));
+    mDriver.ChangeAttack(mAttackCoefficient.Get());
+}
+
+void cGate::SetHold(UWORD time)
+{
+    mHold.Set(time);
+    mHoldSamples.Set(ConvertHoldTimeToCoeff(time));
+    mDriver.ChangeHold(mHoldSamples.Get());
+}
+
+void cGate::SetDepth(UWORD code)
+{
+    mDepth.Set(UWORDToGain(code));
+    mDriver.ChangeDepth(GetType(), GetDepth());
+}
+
+void cGate::SetRelease(UWORD time)
+{
+    mRelease.Set(time);
+    mReleaseCoefficient.Set(ConvertTimeToCoeff(time));
+    mDriver.ChangeRelease(mReleaseCoefficient.Get());
+}
+
+void cGate::SetEnable(UBYTE in)
+{
+    mIn.Set(in != 0 ? 1 : 0);
+    mDriver.ChangeBypass(GetIn());
 }
 
 void cGate::SetStatus(const cKVNetMessage& message)

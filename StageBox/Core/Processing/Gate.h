@@ -55,6 +55,15 @@ protected:
     void LoadDefaultsOnRequest() override { LoadDefaultsByCurrentType(); }
 
 private:
+    // The parameter setters: each stores its value (and coefficient) and writes the driver; the
+    // caller sets the changed flag and informs.
+    void SetType(UBYTE type);
+    void SetThreshold(UWORD code);
+    void SetAttack(UWORD time);
+    void SetHold(UWORD time);
+    void SetDepth(UWORD code);
+    void SetRelease(UWORD time);
+    void SetEnable(UBYTE in);
     void LoadColumn(UBYTE type);
     void InformAll();
     void InformGain(UWORD method, GAIN gain);

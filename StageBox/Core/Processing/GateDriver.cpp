@@ -18,7 +18,7 @@ ULONG GateDriverGain(GAIN gain)
 } // namespace
 
 cGateDriver::cGateDriver(const char* name, cNonVolatileStorageManager& storage, cFPGAAudioProc* fpga,
-                         const sGateParameterList& addresses)
+                         const sGateParamAddressList& addresses)
     : mFPGA(fpga)
     , mAddresses(addresses)
 {

@@ -13,7 +13,7 @@ class cGateDriver : public cAudioDriver
 {
 public:
     cGateDriver(const char* name, cNonVolatileStorageManager& storage, cFPGAAudioProc* fpga,
-                const sGateParameterList& addresses);
+                const sGateParamAddressList& addresses);
     ~cGateDriver() override;
 
     void Reset();
@@ -32,5 +32,5 @@ private:
     void Write(UWORD address, ULONG word);
 
     cFPGAAudioProc* mFPGA;
-    sGateParameterList mAddresses;
+    sGateParamAddressList mAddresses;
 };

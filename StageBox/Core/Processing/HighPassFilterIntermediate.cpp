@@ -139,30 +139,49 @@ void cHighPassFilterIntermediate::EntrypointMessage(cKVNetMessage& message)
         NewSetHPF(message);
         return;
     case kBypassMethod:
-    case kTypeMethod:
-        if (!CheckParameterPayloadLength(*this, message, 1))
-            return;
-        if (message.mMethod == kBypassMethod) {
-            mBypass = UBYTEToBool(message.GetDataBufferUBYTE(0));
-        } else {
-            const UBYTE type = message.GetDataBufferUBYTE(0);
-            if (type > kHighestType) {
-                // Nothing can be designed for it: the filter keeps its type.
-                DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
-                return;
-            }
-            mType = type;
-        }
-        break;
+        NewBypass(message);
+        return;
     case kFrequencyMethod:
-        if (!CheckParameterPayloadLength(*this, message, 2))
-            return;
-        mFrequency = message.GetDataBufferUWORD(0);
-        break;
+        NewFrequency(message);
+        return;
+    case kTypeMethod:
+        NewHPFType(message);
+        return;
     default:
         cNetObject::EntrypointMessage(message);
         return;
     }
+}
+
+void cHighPassFilterIntermediate::NewBypass(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    mBypass = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    RefreshHPF();
+    InformOtherObjects(message);
+}
+
+void cHighPassFilterIntermediate::NewFrequency(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 2))
+        return;
+    mFrequency = message.GetDataBufferUWORD(0);
+    RefreshHPF();
+    InformOtherObjects(message);
+}
+
+void cHighPassFilterIntermediate::NewHPFType(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    const UBYTE type = message.GetDataBufferUBYTE(0);
+    if (type > kHighestType) {
+        // Nothing can be designed for it: the filter keeps its type.
+        DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
+        return;
+    }
+    mType = type;
     RefreshHPF();
     InformOtherObjects(message);
 }

@@ -34,6 +34,10 @@ public:
 private:
     void CreateAssignments();
     void NewSetHPF(cKVNetMessage& message);
+    // The front ends' settings: each designs both sections again and sends the HPF set.
+    void NewBypass(cKVNetMessage& message);
+    void NewFrequency(cKVNetMessage& message);
+    void NewHPFType(cKVNetMessage& message);
     void RefreshHPF();
     void InformUBYTE(UWORD method, UBYTE value);
 

@@ -232,7 +232,16 @@ void cParametricEqIntermediate::InformRange(UWORD method, UWORD lower, UWORD upp
     InformOtherObjects(mMessage);
 }
 
-bool cParametricEqIntermediate::FillQRange(UBYTE band)
+void cParametricEqIntermediate::UpdateNewObjectFreqRange(UBYTE band)
+{
+    if (mSetup.mFullRange)
+        FillRange(kFullRangeLower, kFullRangeUpper);
+    else
+        FillRange(GetFrequencyRangesLower(mSetup.mNumberOfBands, band),
+                  GetFrequencyRangesUpper(mSetup.mNumberOfBands, band));
+}
+
+bool cParametricEqIntermediate::UpdateNewObjectQRange(UBYTE band)
 {
     switch (mBands[band].mType) {
     case PEQ_BELL:
@@ -308,6 +317,18 @@ void cParametricEqIntermediate::InformBypass()
     PrepareOwnParameterMessage(kBypassMethod, 1);
     mMessage.SetDataBufferUBYTE(mBypass, 0);
     InformOtherObjects(mMessage);
+}
+
+void cParametricEqIntermediate::NewBypass(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    mBypass = message.GetDataBufferUBYTE(0);
+    PrepareOwnParameterMessage(kUnitBypassMethod, 1);
+    mMessage.SetDataBufferUBYTE(mBypass, 0);
+    InformOtherObjects(mMessage);
+    RefreshAllBands();
+    InformOtherObjects(message);
 }
 
 void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
@@ -423,14 +444,7 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     switch (method) {
     case kBypassMethod:
-        if (!CheckParameterPayloadLength(*this, message, 1))
-            return;
-        mBypass = message.GetDataBufferUBYTE(0);
-        PrepareOwnParameterMessage(kUnitBypassMethod, 1);
-        mMessage.SetDataBufferUBYTE(mBypass, 0);
-        InformOtherObjects(mMessage);
-        RefreshAllBands();
-        InformOtherObjects(message);
+        NewBypass(message);
         return;
     case kBandPassMethod:
     case kBandPassFrequencyMethod:
@@ -482,14 +496,10 @@ void cParametricEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
         answer = true;
         switch (parameter) {
         case BP_FREQUENCY_RANGE:
-            if (mSetup.mFullRange)
-                FillRange(kFullRangeLower, kFullRangeUpper);
-            else
-                FillRange(GetFrequencyRangesLower(mSetup.mNumberOfBands, band),
-                          GetFrequencyRangesUpper(mSetup.mNumberOfBands, band));
+            UpdateNewObjectFreqRange(band);
             break;
         case BP_Q_RANGE:
-            if (!FillQRange(band))
+            if (!UpdateNewObjectQRange(band))
                 return;
             break;
         default:

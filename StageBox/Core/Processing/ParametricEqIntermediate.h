@@ -96,6 +96,8 @@ private:
     void NewEQParametricSet(const cKVNetMessage& message);
     void UpdateFrontEnd();
     void InformBypass();
+    // The front ends' block bypass.
+    void NewBypass(cKVNetMessage& message);
     void NewBandParameter(cKVNetMessage& message);
     void RefreshBand(UBYTE band);
     void RefreshAllBands();
@@ -107,7 +109,10 @@ private:
     void InformBandValue(eBandParameter parameter, UBYTE band);
     void InformRange(UWORD method, UWORD lower, UWORD upper);
     void FillRange(UWORD lower, UWORD upper);
-    bool FillQRange(UBYTE band);
+    // The range answers of a band's frequency and Q parameters; the Q range is false for a type
+    // that has none.
+    void UpdateNewObjectFreqRange(UBYTE band);
+    bool UpdateNewObjectQRange(UBYTE band);
 
     sParametricEqIntermediateSetup mSetup;
     std::vector<sBandSettings> mBands;

@@ -285,6 +285,14 @@ void cPreampModel::CalculatePolyCoeffs(SLONG coefficients[4], double a, double b
     coefficients[3] = Word(8 * d * kPreampModelUnity);
 }
 
+cPreampModel::ePreampModelTubeStageType cPreampModel::TubeStageTypeOf(UWORD parameter)
+{
+    if (parameter < 0x8010)
+        return PMTS_TYPE_0;
+    const int type = (parameter - 0x8000) / 16;
+    return type > PMTS_TYPE_5 ? PMTS_TYPE_5 : ePreampModelTubeStageType(type);
+}
+
 void cPreampModel::UpdatePreampModel()
 {
     sPreampWorking w;
@@ -304,23 +312,21 @@ void cPreampModel::UpdatePreampModel()
             DualStage2(w, UBYTE(GetParameter(PM_STAGE2_VALVE_TYPE)), GetParameter(PM_HI_DRIVE) != 0, bias);
         } else {
             const double drive = GetParameter(PM_TUBE_STAGE_DRIVE) / 256.0;
-            const UWORD typeParameter = GetParameter(PM_TUBE_STAGE_TYPE);
-            int type = typeParameter < 0x8010 ? 0 : (typeParameter - 0x8000) / 16;
-            if (type > 5)
-                type = 5;
+            const ePreampModelTubeStageType type = TubeStageTypeOf(GetParameter(PM_TUBE_STAGE_TYPE));
             const UBYTE b = MapBiasToDrive(drive, 0, 22);
-            const UWORD highGain = type == 1 ? 0x8200 : 0x8500;
-            w.mHarmonicGain = UWORDToGain(type == 5 ? UWORD(0x8500) : MapHarmonicGainToDrive(drive, 0x7700, highGain));
+            const UWORD highGain = type == PMTS_TYPE_1 ? 0x8200 : 0x8500;
+            w.mHarmonicGain =
+                UWORDToGain(type == PMTS_TYPE_5 ? UWORD(0x8500) : MapHarmonicGainToDrive(drive, 0x7700, highGain));
             switch (type) {
-            case 0:
+            case PMTS_TYPE_0:
                 DualStage1(w, true);
                 DualStage2(w, 2, false, 0);
                 break;
-            case 1:
+            case PMTS_TYPE_1:
                 DualStage1(w, false);
                 DualStage2(w, 0, false, 0);
                 break;
-            case 5:
+            case PMTS_TYPE_5:
                 w.mStage1 = kValveB;
                 w.mE1 = std::pow(10.0, -6.0 / 20.0);
                 w.mStage1HiGain = kHiGain;
@@ -332,10 +338,10 @@ void cPreampModel::UpdatePreampModel()
             default:
                 DualStage1(w, true);
                 w.mClip = kClipA[b];
-                if (type == 2) {
+                if (type == PMTS_TYPE_2) {
                     w.mStage2 = kInverting;
                     w.mE2 = 0.999999;
-                } else if (type == 3) {
+                } else if (type == PMTS_TYPE_3) {
                     w.mStage2 = kValveB;
                     w.mE2 = 0.45;
                 } else {

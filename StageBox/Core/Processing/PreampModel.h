@@ -26,6 +26,15 @@ public:
         PM_TUBE_STAGE_DRIVE = 10,
         PM_NUMBER_OF_PARAMETERS = 11,
     };
+    // The single-stage model's types, carried by its type parameter as 0x8000 + 16 x type.
+    enum ePreampModelTubeStageType : UBYTE {
+        PMTS_TYPE_0 = 0,
+        PMTS_TYPE_1 = 1,
+        PMTS_TYPE_2 = 2,
+        PMTS_TYPE_3 = 3,
+        PMTS_TYPE_4 = 4,
+        PMTS_TYPE_5 = 5,
+    };
     static constexpr UBYTE kStatusRecordVersion = 2;
     static constexpr UWORD kStatusRecordLength = 18;
     static constexpr UWORD kVersion1RecordLength = 14;
@@ -53,6 +62,8 @@ public:
     // low + trunc((high - low + 1) x) within low to high.
     static UWORD MapHarmonicGainToDrive(double x, UWORD low, UWORD high);
     static UBYTE MapBiasToDrive(double x, UBYTE low, UBYTE high);
+    // The type of a type parameter: 0 below 0x8010, 5 from 0x8050 up.
+    static ePreampModelTubeStageType TubeStageTypeOf(UWORD parameter);
     // The four coefficients of a stage with harmonic weights a to d and linear gain e.
     static void CalculatePolyCoeffs(SLONG coefficients[4], double a, double b, double c, double d, double e);
 

@@ -86,6 +86,24 @@ void cSignalGeneratorManager::ProcessGainControl(UWORD value)
     OnGainChange();
 }
 
+void cSignalGeneratorManager::ProcessSignalType(UBYTE type)
+{
+    mSignalType.Set(type);
+    OnSignalTypeChange();
+}
+
+void cSignalGeneratorManager::ProcessFrequencyControl(UWORD frequency)
+{
+    mFrequency.Set(frequency);
+    OnFrequencyChange();
+}
+
+void cSignalGeneratorManager::ProcessMuteControl(UBYTE mute)
+{
+    mMute.Set(BoolToUBYTE(UBYTEToBool(mute)));
+    OnMute();
+}
+
 void cSignalGeneratorManager::OnSignalTypeChange()
 {
     OnGainChange();
@@ -189,15 +207,13 @@ void cSignalGeneratorManager::EntrypointMessage(cKVNetMessage& message)
     case kSignalTypeMethod:
         if (!CheckParameterPayloadLength(*this, message, 1))
             return;
-        mSignalType.Set(message.GetDataBufferUBYTE(0));
-        OnSignalTypeChange();
+        ProcessSignalType(message.GetDataBufferUBYTE(0));
         InformOtherObjects(message);
         return;
     case kFrequencyMethod:
         if (!CheckParameterPayloadLength(*this, message, 2))
             return;
-        mFrequency.Set(message.GetDataBufferUWORD(0));
-        OnFrequencyChange();
+        ProcessFrequencyControl(message.GetDataBufferUWORD(0));
         InformOtherObjects(message);
         return;
     case kGainMethod:
@@ -209,8 +225,7 @@ void cSignalGeneratorManager::EntrypointMessage(cKVNetMessage& message)
     case kMuteMethod:
         if (!CheckParameterPayloadLength(*this, message, 1))
             return;
-        mMute.Set(BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0))));
-        OnMute();
+        ProcessMuteControl(message.GetDataBufferUBYTE(0));
         InformOtherObjects(message);
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:

@@ -60,7 +60,11 @@ protected:
     void GetStatus(const cKVNetMessage& request) override;
 
 private:
+    // A parameter's new value from a message: stored, then written.
+    void ProcessSignalType(UBYTE type);
+    void ProcessFrequencyControl(UWORD frequency);
     void ProcessGainControl(UWORD value);
+    void ProcessMuteControl(UBYTE mute);
     void InformAll();
 
     cSignalGeneratorDriver& mDriver;

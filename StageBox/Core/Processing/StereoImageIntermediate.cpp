@@ -46,6 +46,47 @@ void cStereoImageIntermediate::SendMode(UWORD method)
     InformOtherObjects(mMessage);
 }
 
+void cStereoImageIntermediate::NewWidth(const cKVNetMessage& message)
+{
+    mWidth = message.GetDataBufferUWORD(0);
+    SendWidth(kLeftWidthMethod);
+    SendWidth(kRightWidthMethod);
+}
+
+void cStereoImageIntermediate::NewMode(const cKVNetMessage& message)
+{
+    mMode = message.GetDataBufferUBYTE(0);
+    SendMode(kLeftModeMethod);
+    SendMode(kRightModeMethod);
+}
+
+void cStereoImageIntermediate::NewLeftWidth(const cKVNetMessage& message)
+{
+    mWidth = message.GetDataBufferUWORD(0);
+    SendWidth(kWidthMethod);
+    SendWidth(kRightWidthMethod);
+}
+
+void cStereoImageIntermediate::NewLeftMode(const cKVNetMessage& message)
+{
+    mMode = message.GetDataBufferUBYTE(0);
+    SendMode(kModeMethod);
+    SendMode(kRightModeMethod);
+}
+
+// The right unit follows the pair: a value of its own is put back.
+void cStereoImageIntermediate::NewRightWidth(const cKVNetMessage& message)
+{
+    if (message.GetDataBufferUWORD(0) != mWidth)
+        SendWidth(kRightWidthMethod);
+}
+
+void cStereoImageIntermediate::NewRightMode(const cKVNetMessage& message)
+{
+    if (message.GetDataBufferUBYTE(0) != mMode)
+        SendMode(kRightModeMethod);
+}
+
 void cStereoImageIntermediate::EntrypointMessage(cKVNetMessage& message)
 {
     const bool width = message.mMethod == kWidthMethod || message.mMethod == kLeftWidthMethod ||
@@ -60,32 +101,22 @@ void cStereoImageIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     switch (message.mMethod) {
     case kWidthMethod:
-        mWidth = message.GetDataBufferUWORD(0);
-        SendWidth(kLeftWidthMethod);
-        SendWidth(kRightWidthMethod);
+        NewWidth(message);
         break;
     case kModeMethod:
-        mMode = message.GetDataBufferUBYTE(0);
-        SendMode(kLeftModeMethod);
-        SendMode(kRightModeMethod);
+        NewMode(message);
         break;
     case kLeftWidthMethod:
-        mWidth = message.GetDataBufferUWORD(0);
-        SendWidth(kWidthMethod);
-        SendWidth(kRightWidthMethod);
+        NewLeftWidth(message);
         break;
     case kLeftModeMethod:
-        mMode = message.GetDataBufferUBYTE(0);
-        SendMode(kModeMethod);
-        SendMode(kRightModeMethod);
+        NewLeftMode(message);
         break;
     case kRightWidthMethod:
-        if (message.GetDataBufferUWORD(0) != mWidth)
-            SendWidth(kRightWidthMethod);
+        NewRightWidth(message);
         break;
     default:
-        if (message.GetDataBufferUBYTE(0) != mMode)
-            SendMode(kRightModeMethod);
+        NewRightMode(message);
         break;
     }
     InformOtherObjects(message);

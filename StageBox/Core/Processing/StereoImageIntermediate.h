@@ -28,6 +28,13 @@ public:
     UBYTE GetMode() const { return mMode; }
 
 private:
+    // What each parameter message does before it is passed on; the payload is checked first.
+    void NewWidth(const cKVNetMessage& message);
+    void NewMode(const cKVNetMessage& message);
+    void NewLeftWidth(const cKVNetMessage& message);
+    void NewLeftMode(const cKVNetMessage& message);
+    void NewRightWidth(const cKVNetMessage& message);
+    void NewRightMode(const cKVNetMessage& message);
     void SendWidth(UWORD method);
     void SendMode(UWORD method);
 

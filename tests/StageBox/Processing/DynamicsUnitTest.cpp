@@ -435,6 +435,46 @@ TEST_F(DynamicsUnitTest, ExternalSideChainPatchesUsableSourcesOnly)
     EXPECT_EQ(Word(2, cDynamicsUnit::kMBCSelfWord + 1), cDynamicsUnit::kUnity);
 }
 
+// The detectors' band filters: four bands write all six slots, three bands leave band 2's two
+// slots alone; a wide band hears the side chain through a pass-through section.
+TEST_F(DynamicsUnitTest, SideChainBandFiltersFollowTheCrossoversAndTheWideBands)
+{
+    auto frequency = [this](UBYTE unit, UBYTE point) { return UWORDToFreq(Unit(unit).GetPointValue(point)); };
+    auto low = [](double f) { return Expected(cBiquadFunctions::LPF(0.707106781187, f, 1.0, 1.0 / 96000, 96000)); };
+    auto high = [](double f) { return Expected(cBiquadFunctions::HPF(0.707106781187, f, 1.0, 1.0 / 96000, 96000)); };
+    sBiquadCoefficients passSection;
+    passSection.mB0 = 1.0;
+    const std::vector<ULONG> pass = Expected(passSection);
+    constexpr UBYTE first = cDynamicsUnit::kMBCSideChainSection;
+
+    // Band 3 wide, the rest filtered.
+    std::vector<UBYTE> sideChain = {1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, CST_INPUT, 6};
+    mRack.Post(Unit(0), cDynamicsUnit::kSideChainMethod, sideChain);
+    const double f1 = frequency(0, PP_MBC_FREQ_1);
+    const double f2 = frequency(0, PP_MBC_FREQ_2);
+    const double f3 = frequency(0, PP_MBC_FREQ_3);
+    EXPECT_EQ(Section(0, first + 0), low(f1));
+    EXPECT_EQ(Section(0, first + 1), high(f1));
+    EXPECT_EQ(Section(0, first + 2), low(f2));
+    EXPECT_EQ(Section(0, first + 3), high(f2));
+    EXPECT_EQ(Section(0, first + 4), low(f3));
+    EXPECT_EQ(Section(0, first + 5), pass);
+
+    mRack.Post(Unit(1), cDynamicsUnit::kTypeMethod, {1});
+    mRack.System().Tick();
+    ASSERT_EQ(Unit(1).GetType(), DYNAMICS_TYPE_MBC_3_BAND);
+    mDynProc.ClearCoefficientWrites();
+    sideChain[8] = 1;
+    sideChain[11] = 0;
+    mRack.Post(Unit(1), cDynamicsUnit::kSideChainMethod, sideChain);
+    EXPECT_EQ(Section(1, first + 0), pass);
+    EXPECT_EQ(Section(1, first + 1), high(frequency(1, PP_MBC_FREQ_1)));
+    EXPECT_EQ(Section(1, first + 2), low(frequency(1, PP_MBC_FREQ_3)));
+    EXPECT_EQ(Section(1, first + 5), high(frequency(1, PP_MBC_FREQ_3)));
+    EXPECT_FALSE(SectionWritten(1, first + 3));
+    EXPECT_FALSE(SectionWritten(1, first + 4));
+}
+
 TEST_F(DynamicsUnitTest, ResetAndDefaultsAndStorage)
 {
     mRack.Post(Unit(3), cDynamicsUnit::kTypeMethod, {1});

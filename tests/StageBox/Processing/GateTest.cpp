@@ -29,7 +29,7 @@ protected:
     }
     cGate& Unit(int c = 0) { return *mDrivers[c]->GetGate(); }
     ULONG Word(UWORD address) { return mRack.InputProc().GetLastCoefficientWord(address).value_or(0xDEADBEEF); }
-    const sGateParameterList mAddresses = cFPGAInputProc::GetGateParameterList(0);
+    const sGateParamAddressList mAddresses = cFPGAInputProc::GetGateParameterList(0);
 
     cProcessingTestRack mRack;
     std::unique_ptr<cGateDriver> mDrivers[2];
