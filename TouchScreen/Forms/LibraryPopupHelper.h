@@ -1,8 +1,9 @@
 #pragma once
 
 #include "QRVCommon/Shows/LibraryKey.h"
-#include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
 #include "TouchScreen/Forms/LibraryListing.h"
 
 #include <QByteArray>
@@ -17,7 +18,6 @@ class QFrame;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
-class cFormBase;
 class cKeyboardForm;
 class cLibraryListWidgetPainter;
 class cListboxControlDriverWrapper;
