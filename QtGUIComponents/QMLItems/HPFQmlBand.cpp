@@ -11,7 +11,7 @@ cHPFQmlBand::cHPFQmlBand(QObject* parent)
 void cHPFQmlBand::SetType(UBYTE type)
 {
     mType = type;
-    mDirty = true;
+    MarkDirty();
 }
 
 void cHPFQmlBand::UpdateSPlaneCalculation()

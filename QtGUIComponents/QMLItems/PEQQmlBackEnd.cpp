@@ -213,7 +213,26 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
         connect(band, &cPEQQmlBandBase::GainChanged, this, [this, index] { BandGainChanged(index); });
         connect(band, &cPEQQmlBandBase::WidthChanged, this, [this, index] { BandWidthChanged(index); });
     }
+    mStarted = true;
     cPEQGraphTicker::Instance().Add(this);
+}
+
+void cPEQQmlBackEnd::WorkArrived()
+{
+    // Before its start the graph only keeps what it is told; the start draws it all.
+    if (mStarted)
+        cPEQGraphTicker::Instance().Wake(this);
+}
+
+bool cPEQQmlBackEnd::HasWork() const
+{
+    if (mCombinedDirty || mScaleDirty)
+        return true;
+    for (const cPEQQmlBandBase* band : mBandList) {
+        if (band->IsDirty())
+            return true;
+    }
+    return false;
 }
 
 bool cPEQQmlBackEnd::IsTicking() const
@@ -259,6 +278,7 @@ void cPEQQmlBackEnd::setDriver(cPEQDriverInterface* driver)
         if (mDriver->IsFullyBypassed() != mFullyBypassed) {
             mFullyBypassed = !mFullyBypassed;
             mCombinedDirty = true;
+            WorkArrived();
         }
     }
     Q_EMIT driverChanged();
@@ -317,6 +337,7 @@ void cPEQQmlBackEnd::SetFullyBypassed(bool bypass)
         return;
     mFullyBypassed = bypass;
     mCombinedDirty = true;
+    WorkArrived();
 }
 
 template <typename T>
@@ -507,6 +528,7 @@ void cPEQQmlBackEnd::UpdateScale()
         mScaleTexts.append(new cPEQScaleText(QString::number(shown), QPointF(0.5 * yScaleMargin, double(g))));
     }
     mScaleDirty = true;
+    WorkArrived();
 }
 
 #include "moc_PEQQmlBackEnd.cpp"

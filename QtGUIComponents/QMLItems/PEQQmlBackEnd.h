@@ -64,6 +64,10 @@ public:
     cPEQDriverInterface* driver() const { return mDriver; }
     // From its start the graph brings its curves up to date every 20 ms, for as long as it lives.
     bool IsTicking() const;
+    // Something to draw arrived: the shared tick runs again if it rested.
+    void WorkArrived();
+    // Whether the next tick would change anything: a band, the combined curve or the scale.
+    bool HasWork() const;
     void setDriver(cPEQDriverInterface* driver);
     QString svgPathDataScaleMinor() const { return svgPathDataScaleMinor_; }
     QString svgPathDataScaleMajor() const { return svgPathDataScaleMajor_; }
@@ -191,6 +195,7 @@ private:
     void DrawClippedInto(tVertexList& vertices);
 
     cPEQDriverInterface* mDriver = nullptr;
+    bool mStarted = false;
     QQuickItem* mQmlPEQObject = nullptr;
     bool allowSizeChanges = false;
     std::vector<QPointF> mCombinedCurve;

@@ -15,7 +15,7 @@ cPEQQmlBand::cPEQQmlBand(QObject* parent)
 void cPEQQmlBand::SetType(UBYTE type)
 {
     mType = type;
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBand::UpdateSPlaneCalculation()
@@ -65,7 +65,7 @@ void cPEQQmlBand::setDragPos(int XPos, int YPos)
     ClampDraggedGain();
     Q_EMIT FreqChanged();
     Q_EMIT GainChanged();
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBand::setPinchDelta(double delta)
@@ -78,7 +78,7 @@ void cPEQQmlBand::setPinchDelta(double delta)
     else
         mWidth = UWORD(width);
     Q_EMIT WidthChanged();
-    mDirty = true;
+    MarkDirty();
 }
 
 #include "moc_PEQQmlBand.cpp"

@@ -175,13 +175,20 @@ void cPEQQmlBandBase::ClampDraggedGain()
         mGain = mGainRangeMin;
 }
 
+void cPEQQmlBandBase::MarkDirty()
+{
+    mDirty = true;
+    if (mBackEnd != nullptr)
+        mBackEnd->WorkArrived();
+}
+
 void cPEQQmlBandBase::setDragPos(int XPos, int)
 {
     if (mBackEnd == nullptr)
         return;
     DragFrequency(XPos);
     Q_EMIT FreqChanged();
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBandBase::setPinchDelta(double)
@@ -193,7 +200,7 @@ void cPEQQmlBandBase::SetFrequency(UWORD frequency)
     if (frequency == mFrequency)
         return;
     mFrequency = frequency;
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBandBase::SetWidth(UWORD width)
@@ -201,7 +208,7 @@ void cPEQQmlBandBase::SetWidth(UWORD width)
     if (width == mWidth)
         return;
     mWidth = width;
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBandBase::SetGain(UWORD gain)
@@ -210,14 +217,14 @@ void cPEQQmlBandBase::SetGain(UWORD gain)
     if (value == mGain)
         return;
     mGain = value;
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBandBase::SetFrequencyRangeMinMax(UWORD minimum, UWORD maximum)
 {
     mFrequencyRangeMin = minimum;
     mFrequencyRangeMax = maximum;
-    mDirty = true;
+    MarkDirty();
 }
 
 void cPEQQmlBandBase::SetBypassed(bool bypass)
@@ -225,7 +232,7 @@ void cPEQQmlBandBase::SetBypassed(bool bypass)
     if (bypass == bypassed)
         return;
     bypassed = bypass;
-    mDirty = true;
+    MarkDirty();
     Q_EMIT bypassedChanged();
 }
 

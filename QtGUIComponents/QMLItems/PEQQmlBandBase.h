@@ -68,7 +68,8 @@ public:
     UWORD FrequencyRangeMax() const { return mFrequencyRangeMax; }
     bool IsDirty() const { return mDirty; }
     void ClearDirty() { mDirty = false; }
-    void MarkDirty() { mDirty = true; }
+    // Dirty until the graph's next tick draws it again; wakes the graphs' shared tick.
+    void MarkDirty();
     bool IsBypassed() const { return bypassed; }
     bool IsSelected() const { return bandSelected; }
     bool AddsToCombined() const { return addToCombined; }

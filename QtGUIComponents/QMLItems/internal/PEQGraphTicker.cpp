@@ -2,6 +2,8 @@
 
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 cPEQGraphTicker& cPEQGraphTicker::Instance()
@@ -41,7 +43,17 @@ void cPEQGraphTicker::Remove(cPEQQmlBackEnd* graph)
 
 bool cPEQGraphTicker::Ticks(const cPEQQmlBackEnd* graph) const
 {
-    return mTimer.isActive() && std::find(mGraphs.begin(), mGraphs.end(), graph) != mGraphs.end();
+    return std::find(mGraphs.begin(), mGraphs.end(), graph) != mGraphs.end();
+}
+
+void cPEQGraphTicker::Wake(const cPEQQmlBackEnd* graph)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, graph] { Wake(graph); }, Qt::QueuedConnection);
+        return;
+    }
+    if (!mTimer.isActive() && Ticks(graph))
+        mTimer.start();
 }
 
 void cPEQGraphTicker::Tick()
@@ -52,6 +64,9 @@ void cPEQGraphTicker::Tick()
     for (mWalk = 0; mWalk < mGraphs.size(); ++mWalk)
         mGraphs[mWalk]->InternalActionTick();
     mWalking = false;
+    const auto hasWork = [](const cPEQQmlBackEnd* graph) { return graph->HasWork(); };
+    if (std::none_of(mGraphs.begin(), mGraphs.end(), hasWork))
+        mTimer.stop();
 }
 
 #include "moc_PEQGraphTicker.cpp"

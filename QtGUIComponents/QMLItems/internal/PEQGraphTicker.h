@@ -7,10 +7,11 @@
 
 class cPEQQmlBackEnd;
 
-// The one 20 ms timer of every started EQ graph: each graph still ticks from its start for its
-// whole life, but the program wakes once a tick for all of them instead of once per graph (a
-// strip's worth of graphs cost a wake-up each). The timer runs while any graph is started; GUI
-// thread only.
+// The one 20 ms timer of every started EQ graph: each graph is on the tick from its start for its
+// whole life, its curves brought up to date within a tick of any change, but the program wakes
+// once a tick for all of them instead of once per graph. The timer rests while no started graph
+// has anything to draw, since such a tick changes nothing anyone could see, and the first change
+// wakes it; GUI thread only (a wake from another thread is passed to it).
 class cPEQGraphTicker : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,11 @@ public:
 
     void Add(cPEQQmlBackEnd* graph);
     void Remove(cPEQQmlBackEnd* graph);
+    // A started graph has something to draw.
+    void Wake(const cPEQQmlBackEnd* graph);
+    // Whether the graph is on the tick (started and not gone), resting or not.
     bool Ticks(const cPEQQmlBackEnd* graph) const;
+    bool IsResting() const { return !mTimer.isActive(); }
 
 private:
     cPEQGraphTicker();
