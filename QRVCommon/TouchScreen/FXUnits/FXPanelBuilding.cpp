@@ -17,12 +17,16 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TextDisplayFit.h"
 
 #include <QWidget>
 
 namespace {
 
 constexpr const char* kMeteringRepeater = "Metering Repeater";
+// The smallest share of a panel's name font a long source name may take.
+constexpr double kSmallestNameFactor = 0.6;
+
 
 // The library drivers count library steps, which read as plain numbers.
 const cKVCCFormat kLibraryFormat(cKVCCFormat::NO_UNITS, cKVCCFormat::NO_DECIMAL_PLACES);
@@ -132,8 +136,14 @@ cTextDisplay* cFXPanelBuilding::CreateReceivePointDisplay(cFXControlUnitBase* pa
     // an ellipsis, rather than wrapping its second line out of sight.
     display->SetTextWrapMode(Qt::TextSingleLine);
     display->SetElideMode(Qt::ElideRight);
+    // The name shows in the panel's font where it fits, as the design has it. A channel's eight
+    // letters with their kind ("Choeur G - Ip A") are wider than most panels' boxes in their fonts
+    // (the Echo's 122 design pixels held "Choeur G" and an ellipsis): such a name takes a smaller
+    // size of the font, down to 60 % of it, rather than lose the end of the person's name.
+    auto* fit = new cTextDisplayFit(display, style, kSmallestNameFactor);
+    fit->Show(display->GetText());
     if (unit != nullptr)
-        QObject::connect(unit, &cFXUnit::FirstReceivePointNameChanged, display, &cTextDisplay::TextChanged);
+        QObject::connect(unit, &cFXUnit::FirstReceivePointNameChanged, fit, &cTextDisplayFit::Show);
     return display;
 }
 

@@ -32,6 +32,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TextDisplayFit.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "TouchScreen/Forms/East/EastSpecialBlock.h"
@@ -224,8 +225,11 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     mTitle->setObjectName(QStringLiteral("Title"));
     mChannelNameText = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kChannelTextStyle), this);
     mChannelNameText->setObjectName(QStringLiteral("ChannelNameText"));
+    mChannelNameFit = new cTextDisplayFit(mChannelNameText, cProjectFontManager::Instance()->Style(kChannelTextStyle));
     mChannelTypeText = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kChannelTextStyle), this);
     mChannelTypeText->setObjectName(QStringLiteral("ChannelTypeText"));
+    // The name may reach into the type's box, left of its right-aligned text.
+    mChannelNameText->raise();
     mFXName = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kChannelTextStyle), this);
     mFXName->setObjectName(QStringLiteral("FXName"));
     mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -755,8 +759,8 @@ void cEastComponentBlock::PlaceRotaryGroups(const QPoint (&labels)[kRotaries], c
 void cEastComponentBlock::Layout()
 {
     mTitle->setGeometry(mGeometries[0]);
-    mChannelNameText->setGeometry(mGeometries[1]);
     mChannelTypeText->setGeometry(mGeometries[2]);
+    PlaceChannelName();
     mFXName->setGeometry(mGeometries[3]);
     switch (mBlock.BlockType) {
     case SRBT_GATE_PART1:
@@ -901,14 +905,40 @@ void cEastComponentBlock::SetChannelNameInfo()
     }
     disconnect(mChannelNameConnection);
     if (channel == nullptr) {
-        mChannelNameText->SetText(QString());
         mChannelTypeText->SetText(QString());
+        ShowChannelName(QString());
         return;
     }
     mChannelNameConnection =
         connect(channel, &cChannel::ChannelNameChanged, this, &cEastComponentBlock::ChannelNameChanged);
-    mChannelNameText->SetText(channel->GetName());
     mChannelTypeText->SetText(ChannelTypeText(*channel));
+    ShowChannelName(channel->GetName());
+}
+
+// The channel's name box is 45 design pixels wide in the 12-point font, where an eight-letter
+// name ("Choeur G") needs nearly twice that and was cut to "Ch…": the box takes the room the
+// type's right-aligned text leaves free, and the name a smaller size of its font where even that
+// is too narrow.
+void cEastComponentBlock::PlaceChannelName()
+{
+    QRect name = mGeometries[1];
+    const QRect& type = mGeometries[2];
+    const QString typeText = mChannelTypeText->GetText();
+    const sFont* typeFont = mChannelTypeText->FontStyle().mFont;
+    const int typeWidth = typeText.isEmpty() || typeFont == nullptr
+                              ? 0
+                              : QFontMetrics(typeFont->mFont, mChannelTypeText).horizontalAdvance(typeText);
+    const int gap = Scaled(QRect(0, 0, 4, 0)).width();
+    const int right = type.right() - typeWidth - gap;
+    if (right > name.right())
+        name.setRight(right);
+    mChannelNameText->setGeometry(name);
+}
+
+void cEastComponentBlock::ShowChannelName(const QString& name)
+{
+    PlaceChannelName();
+    mChannelNameFit->Show(name);
 }
 
 void cEastComponentBlock::DisconnectChannelNameConnection()
@@ -919,7 +949,7 @@ void cEastComponentBlock::DisconnectChannelNameConnection()
 
 void cEastComponentBlock::ChannelNameChanged(QString name)
 {
-    mChannelNameText->SetText(name);
+    ShowChannelName(name);
 }
 
 void cEastComponentBlock::FollowChannel(cChannel* channel, bool selected)

@@ -29,6 +29,7 @@ class cRotaryWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTextDisplayFit;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class cUserControlDataRepresenter;
@@ -167,6 +168,8 @@ private:
     void PlaceRotaryGroups(const QPoint (&labels)[kRotaries], const QSize (&labelSizes)[kRotaries],
                            const QPoint (&values)[kRotaries], const QPoint (&rotaries)[kRotaries]);
     void SetChannelNameInfo();
+    void PlaceChannelName();
+    void ShowChannelName(const QString& name);
     void DisconnectChannelNameConnection();
     void ShowControlsComponents(UBYTE n);
     void HideControlsComponents(UBYTE n);
@@ -215,6 +218,8 @@ private:
 
     cTextDisplay* mTitle = nullptr;
     cTextDisplay* mChannelNameText = nullptr;
+    // Shows the name whole in the box or in a smaller cut of its font; a Qt child of the box.
+    cTextDisplayFit* mChannelNameFit = nullptr;
     cTextDisplay* mChannelTypeText = nullptr;
     cTextDisplay* mFXName = nullptr;
 

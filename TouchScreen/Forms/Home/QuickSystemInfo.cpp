@@ -16,6 +16,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "TouchScreen/Forms/Home/HomeResources.h"
+#include "TouchScreen/Forms/Home/LastSceneRecord.h"
 #include "TouchScreen/Forms/Home/StatusMessage.h"
 #include "TouchScreen/Forms/Home/SubsystemNodes.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
@@ -100,6 +101,7 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget* parent, const sExpanderManagers& man
     setFocusPolicy(Qt::NoFocus);
     RegisterQmlTypes();
     InitHomeResources();
+    mKeptLastScene = LastSceneRecord::Read();
 
     BuildTree(managers);
     ConnectManagers();
@@ -158,7 +160,10 @@ void cQuickSystemInfo::ConnectManagers()
             connect(
                 scenes, &cSceneManagerIntermediateClient::SceneRecalledSignal, this,
                 [this](QString name, UWORD) {
+                    if (name == mLastScene)
+                        return;
                     mLastScene = name;
+                    LastSceneRecord::Write(name);
                     Q_EMIT lastSceneChanged(name);
                 },
                 Qt::QueuedConnection);
@@ -207,13 +212,14 @@ QString cQuickSystemInfo::lastShow() const
 
 QString cQuickSystemInfo::lastScene() const
 {
-    // The name the recall reported, else the client's record of the last recalled scene.
+    // The name the recall reported, else the client's record of the last recalled scene, else
+    // the one kept from before the start.
     if (!mLastScene.isNull())
         return mLastScene;
     cUIManagerHolder* holder = Holder();
     cSceneManagerIntermediateClient* scenes = holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr;
     if (scenes == nullptr || scenes->GetLastSceneRecalled() == cSceneManagerIntermediateClient::kNoScene)
-        return QString();
+        return mKeptLastScene;
     return scenes->GetSceneName(scenes->GetLastSceneRecalled());
 }
 

@@ -117,4 +117,6 @@ private:
     bool mVisible = false;
     // Null until a recall is reported.
     QString mLastScene;
+    // The scene recalled last before this start, as kept; empty for none.
+    QString mKeptLastScene;
 };

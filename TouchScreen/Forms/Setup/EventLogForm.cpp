@@ -390,6 +390,14 @@ void cEventLogForm::EventSlot(sTraceEvent Event, eEventLogSources Source, QStrin
 {
     if (!IsKnownSource(int(Source)))
         return;
+    if (!mRecentEnded[Source]) {
+        QList<sLiveEventKey>& live = mLiveBeforeRecent[Source];
+        live.append(LiveEventKey(Event));
+        // Only the newest can still be in the recent list; a source whose list never comes
+        // keeps no more.
+        if (live.size() > kMaximumRowsPerSource)
+            live.removeFirst();
+    }
     mEventLogList[Source].append(new cEventLogListItem(Event, Prefix));
     if (IsHistoryLevel(Event.mLevel))
         mHistoryList[Source].append(HistoryRow(Event, Prefix));
@@ -405,13 +413,42 @@ void cEventLogForm::RecentEventsSlot(QList<sTraceEvent> EventList, bool EndOfRec
 {
     if (!IsKnownSource(int(Source)))
         return;
-    for (const sTraceEvent& event : EventList)
+    for (const sTraceEvent& event : EventList) {
+        // An event shown live as the link was made is listed once, not again from the list.
+        if (TakeLiveCopy(event, Source))
+            continue;
         mEventLogRecentPending[Source].append(new cEventLogListItem(event, Prefix));
-    for (const sTraceEvent& event : EventList)
         if (IsHistoryLevel(event.mLevel))
             mHistoryRecentPending[Source].append(HistoryRow(event, Prefix));
-    if (EndOfRecentHistory)
+    }
+    if (EndOfRecentHistory) {
+        mRecentEnded[Source] = true;
+        mLiveBeforeRecent[Source].clear();
         SyncRecentHistoryComplete(Source);
+    }
+}
+
+bool cEventLogForm::sLiveEventKey::operator==(const sLiveEventKey& other) const
+{
+    return mTime == other.mTime && mLevel == other.mLevel && mValue == other.mValue && mText == other.mText;
+}
+
+cEventLogForm::sLiveEventKey cEventLogForm::LiveEventKey(const sTraceEvent& event)
+{
+    return {event.mDateTime.isValid() ? event.mDateTime.toMSecsSinceEpoch() : -1, event.mLevel, event.mValue,
+            QByteArray(event.mText, int(qstrnlen(event.mText, sizeof(event.mText))))};
+}
+
+bool cEventLogForm::TakeLiveCopy(const sTraceEvent& event, eEventLogSources source)
+{
+    QList<sLiveEventKey>& live = mLiveBeforeRecent[source];
+    if (live.isEmpty())
+        return false;
+    const int index = live.indexOf(LiveEventKey(event));
+    if (index < 0)
+        return false;
+    live.removeAt(index);
+    return true;
 }
 
 QDateTime cEventLogForm::ReadClearTime() const

@@ -177,6 +177,23 @@ private:
     bool mPackingReceivedRemoteLogs = false;
     tPacker mPacker = EventLogExport::PackToDrive;
 
+    // An event the server sends live may also be in the recent list it sends as the link is
+    // made: the events that arrived live before a source's recent list ended, each to take the
+    // place of one copy in that list.
+    struct sLiveEventKey
+    {
+        qint64 mTime;
+        int mLevel;
+        int mValue;
+        QByteArray mText;
+        bool operator==(const sLiveEventKey& other) const;
+    };
+    static sLiveEventKey LiveEventKey(const sTraceEvent& event);
+    // True, and the live copy taken, when the event of the recent list was already shown live.
+    bool TakeLiveCopy(const sTraceEvent& event, eEventLogSources source);
+    std::array<QList<sLiveEventKey>, kSourceCount> mLiveBeforeRecent;
+    std::array<bool, kSourceCount> mRecentEnded = {};
+
     tTable mHistoryList;
     tTable mHistoryRecentPending;
     tTable mHistoryHistoricPending;

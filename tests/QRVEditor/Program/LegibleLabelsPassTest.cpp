@@ -18,7 +18,12 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+#include "TouchScreen/Forms/East/EastComponentBlock.h"
+#include "TouchScreen/Forms/East/EastComponentForm.h"
+#include "TouchScreen/Forms/East/EastComponentPage.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "tests/QRVEditor/Program/FXScreenSteps.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
@@ -448,3 +453,96 @@ TEST_F(LegibleLabelsPassTest, TheSystemStatusHeadersHoldTheirNamesAndModels)
 }
 
 } // namespace
+
+// A channel named with all the eight letters the console keeps, inserted on the first FX unit:
+// each place that names it (each FX front's name box, the East column's gate and compressor, the
+// bank's strip) shows the name whole.
+TEST_F(LegibleLabelsPassTest, AnEightLetterChannelNameReadsWholeWhereverItIsShown)
+{
+    const int result = Run({
+        [&] {
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cChannel* input = holder->GetChannelManager()->GetChannel(CST_INPUT, 0);
+            cFXUnit* unit = holder->GetFXRack()->GetFXUnit(0);
+            ASSERT_TRUE(input != nullptr && unit != nullptr);
+            const QString oldName = input->GetName();
+            cAudioSendReceivePointManager& points = *holder->GetAudioSendReceivePointManager();
+            const auto insert = [&](bool on) {
+                sChannelInsertTargetAndSourcePoints inserted;
+                inserted.mLeftTarget = on ? unit->GetAudioReceivePoint(0) : points.GetNullReceivePoint();
+                inserted.mRightTarget = on ? unit->GetAudioReceivePoint(1) : points.GetNullReceivePoint();
+                inserted.mLeftSource = on ? unit->GetAudioSendPoint(0) : points.GetDefaultSendPoint();
+                inserted.mRightSource = on ? unit->GetAudioSendPoint(1) : points.GetDefaultSendPoint();
+                input->SetInserts(inserted, cChannel::INSERT_A);
+            };
+            cFXForm* form = ShowFXScreen();
+            ASSERT_NE(form, nullptr);
+            const std::shared_ptr<void> restore(nullptr, [&](void*) {
+                RecallOnFirstFXUnit(form, IFX_PROG_EMPTY_RACK);
+                insert(false);
+                input->SetName(oldName);
+                QTest::qWait(300);
+            });
+            const QString name = QStringLiteral("Choeur G");
+            input->SetName(name);
+            insert(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return unit->GetFirstReceivePointName().startsWith(name); }, 10000));
+            const QString source = unit->GetFirstReceivePointName();
+
+            // Every front with a name box names the insert whole in it.
+            int boxes = 0;
+            for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
+                cFXControlUnitBase* panel = RecallOnFirstFXUnit(form, eIFXDSPProgType(program));
+                ASSERT_NE(panel, nullptr) << program;
+                for (cTextDisplay* box : panel->findChildren<cTextDisplay*>()) {
+                    if (!box->isVisible() || box->GetText() != source)
+                        continue;
+                    ++boxes;
+                    const std::string what = cFXProgramDefine::GetProgramName(ULONG(program));
+                    EXPECT_EQ(box->ShownText(), source) << what;
+                    const QFontMetrics metrics(box->FontStyle().mFont->mFont, box);
+                    EXPECT_LE(metrics.horizontalAdvance(source), box->contentsRect().width()) << what;
+                    if (program == IFX_PROG_ECHO)
+                        Picture("legible-fx-front-name-echo.png");
+                }
+            }
+            EXPECT_GT(boxes, 10);
+
+            // The East column beside input 1's processing screen: its gate and compressor.
+            holder->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            ShowMenu(TFT_STATE_PROCESSING);
+            auto* east = qobject_cast<cEastComponentForm*>(Window().GetShownHolder(FORM_POSITION_EAST)->GetForm());
+            ASSERT_NE(east, nullptr);
+            cEastComponentPage* page = east->GetPage(east->GetCurrentPage());
+            ASSERT_TRUE(page != nullptr && page->GetTopBlock() != nullptr && page->GetBottomBlock() != nullptr);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return page->GetTopBlock()->GetChannelNameText()->GetText() == name; }, 5000));
+            QTest::qWait(300);
+            Picture("legible-east-channel-name.png");
+            for (cEastComponentBlock* block : {page->GetTopBlock(), page->GetBottomBlock()}) {
+                if (block->GetChannelNameText()->isVisible())
+                    ExpectWholeOnOneLine(block->GetChannelNameText(), block->GetTitle());
+            }
+            // The bank's strips, as the Processing key and the Bank tab show them.
+            ShowMenu(TFT_STATE_PROCESSING);
+            holder->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            ASSERT_TRUE(Tap(QStringLiteral("Bank")));
+            QQuickItem* plate = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (QQuickWidget* view : Window().findChildren<QQuickWidget*>())
+                        if (view->isVisible() && view->rootObject() != nullptr && plate == nullptr)
+                            plate = FindItem(view->rootObject(), QStringLiteral("NameText 1"));
+                    return plate != nullptr && plate->property("text").toString() == name;
+                },
+                5000))
+                << (plate != nullptr ? plate->property("text").toString().toStdString() : "no plate");
+            QTest::qWait(200);
+            Picture("legible-bank-channel-name.png");
+            EXPECT_LE(plate->property("contentWidth").toReal(), plate->width()) << "inside its plate";
+            Window().ShowHomeScreen();
+            QTest::qWait(300);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}

@@ -1,6 +1,8 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/ApplicationLauncher.h"
@@ -197,6 +199,54 @@ TEST_F(RecalledShowPassTest, HomeNamesTheLastShowRecalledAfterARestart)
             EXPECT_TRUE(QTest::qWaitFor([&] { return lastShow->property("text").toString() == "Kept Gig"; }, 5000))
                 << lastShow->property("text").toString().toStdString();
             SavePicture(mLauncher->GetMainWindow(), "home-last-show-after-restart");
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 2);
+}
+
+// Home says which scene was recalled last, and says it again after a close and a start on the
+// same home: the console comes back with that scene's settings.
+TEST_F(RecalledShowPassTest, HomeNamesTheLastSceneRecalledAfterARestart)
+{
+    QString recalled;
+    const int result = Run({
+        [&] {
+            cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
+            const auto stored = [&] {
+                const cSceneManagerIntermediateData* rack = scenes->GetStageBoxSceneData();
+                const cSceneManagerIntermediateData* surface = scenes->GetSurfaceSceneData();
+                return rack != nullptr && surface != nullptr && rack->GetSceneExistsWithData(1)
+                    && surface->GetSceneExistsWithData(1);
+            };
+            if (!stored()) {
+                scenes->SceneStoreAll(1);
+                ASSERT_TRUE(QTest::qWaitFor(stored, 10000));
+            }
+            scenes->SetCurrentAndGoSceneIndex(1, 1);
+            QTest::qWait(200);
+            scenes->PerformGo();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->GetLastSceneRecalled() == 1; }, 10000));
+            const cSystemBusyStatusClient* busy = cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !busy->GetSystemBusy(); }, 20000));
+            QQuickItem* lastScene = HomeItem(QStringLiteral("LastScene"));
+            ASSERT_NE(lastScene, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !lastScene->property("text").toString().isEmpty(); }, 5000));
+            recalled = lastScene->property("text").toString();
+            EXPECT_EQ(recalled, scenes->GetSceneName(1));
+            SavePicture(mLauncher->GetMainWindow(), "home-last-scene-before-restart");
+            cApplicationLauncher::RequestApplicationRestart();
+            CloseMainWindow();
+        },
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            QQuickItem* lastScene = HomeItem(QStringLiteral("LastScene"));
+            ASSERT_NE(lastScene, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lastScene->property("text").toString() == recalled; }, 5000))
+                << "\"" << lastScene->property("text").toString().toStdString() << "\", before the close \""
+                << recalled.toStdString() << "\"";
+            SavePicture(mLauncher->GetMainWindow(), "home-last-scene-after-restart");
         },
     });
     EXPECT_EQ(result, 0);

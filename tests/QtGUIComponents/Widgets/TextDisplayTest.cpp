@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TextDisplayFit.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -144,6 +145,48 @@ TEST_F(TextDisplayTest, AnElidedTextKeepsToOneLineOfItsTextArea)
     // A text that fits is shown whole.
     display.SetText(QStringLiteral("Bus"));
     EXPECT_EQ(display.ShownText(), QStringLiteral("Bus"));
+}
+
+// A text that fits keeps the display's style; a wider one takes the largest smaller size that
+// lets it in whole, within the share given, and only past that share ends in an ellipsis; a
+// resize fits again.
+TEST_F(TextDisplayTest, AFittedDisplayTakesASmallerSizeBeforeItCutsItsText)
+{
+    const sFontStyle& style = cFontManager::Instance()->mWhite12;
+    const QString text = QStringLiteral("Choeur G - Ip A");
+    QWidget window;
+    window.resize(400, 100);
+    cTextDisplay display(QString(), style, &window);
+    display.SetTextWrapMode(Qt::TextSingleLine);
+    auto* fit = new cTextDisplayFit(&display, style, 0.6);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int full = QFontMetrics(style.mFont->mFont, &display).horizontalAdvance(text);
+    const auto shownWidth = [&] {
+        return QFontMetrics(display.FontStyle().mFont->mFont, &display).horizontalAdvance(text);
+    };
+
+    display.resize(full + 10, 24);
+    fit->Show(text);
+    EXPECT_TRUE(display.FontStyle() == style);
+    EXPECT_EQ(display.ShownText(), text);
+
+    display.resize(full * 85 / 100, 24);
+    Settle();
+    EXPECT_FALSE(display.FontStyle() == style) << "a smaller size";
+    EXPECT_EQ(display.FontStyle().mColour, style.mColour);
+    EXPECT_LE(shownWidth(), display.contentsRect().width());
+    EXPECT_EQ(display.ShownText(), text);
+
+    display.resize(full / 3, 24);
+    Settle();
+    EXPECT_TRUE(display.ShownText().endsWith(QChar(0x2026))) << display.ShownText().toStdString();
+    EXPECT_GE(display.FontStyle().mFont->mFont.pointSizeF(), style.mFont->mFont.pointSizeF() * 0.6 - 0.01);
+
+    display.resize(full + 10, 24);
+    Settle();
+    EXPECT_TRUE(display.FontStyle() == style) << "room again";
+    EXPECT_EQ(display.ShownText(), text);
 }
 
 TEST_F(TextDisplayTest, SetTextFromAnotherThreadLandsOnTheGuiThread)

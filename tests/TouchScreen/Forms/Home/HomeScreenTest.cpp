@@ -215,6 +215,11 @@ TEST_F(HomeScreenTest, OfflineTheUnitsListOnlyTheirClockLockAndTheViewNamesTheUs
     Q_EMIT scenes->SceneRecalledSignal(QStringLiteral("Scene 3"), 2);
     SettleShell();
     EXPECT_EQ(ViewText("LastScene"), QLatin1String("Scene 3"));
+    // Kept for the next start: a Home made afresh, before any recall, names it too.
+    {
+        cQuickSystemInfo afresh(nullptr, cQuickSystemInfo::sExpanderManagers());
+        EXPECT_EQ(afresh.lastScene(), QLatin1String("Scene 3"));
+    }
 
     EXPECT_TRUE(mInfo->IsClockRunning());
     QSignalSpy ticks(mInfo, &cQuickSystemInfo::systemTimeChanged);

@@ -356,6 +356,36 @@ TEST_F(EventLogFormTest, TheViewShownKeepsAHundredRowsPerSource)
     EXPECT_EQ(mLog->GetListbox()->Count(), 100 + 100 + 21);
 }
 
+// A login traced as the link to a unit is made reaches the form live and again in the recent
+// list the unit sends for the link: it is one row. Two events alike stay two, and after the list
+// ended every live event is new.
+TEST_F(EventLogFormTest, AnEventSentLiveAndInTheRecentListIsListedOnce)
+{
+    cEventLogAggregator* aggregator = mLog->GetAggregator();
+    const sTraceEvent login = At(0, "Admin logged in", 10);
+    const sTraceEvent twice = At(1, "Fader touched", 11);
+    Q_EMIT aggregator->EventOccurred(login, EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    Q_EMIT aggregator->EventOccurred(twice, EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    Q_EMIT aggregator->EventOccurred(At(0, "Live only", 12), EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    Q_EMIT aggregator->RecentEventsOccurred({At(0, "Started", 1), login}, false, EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    Q_EMIT aggregator->RecentEventsOccurred({twice, twice}, true, EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Listed(), (QStringList{"Vantor - Live only", "Vantor - Fader touched", "Vantor - Fader touched",
+                                     "Vantor - Admin logged in", "Vantor - Started"}));
+
+    // The same event of another unit is that unit's own.
+    Q_EMIT aggregator->RecentEventsOccurred({login}, true, EVENT_LOG_SOURCE_REMOTE_SURFACE, "Surface");
+    // A second login in the same millisecond, after the list, is a login of its own.
+    Q_EMIT aggregator->EventOccurred(login, EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Listed().count("Vantor - Admin logged in"), 2);
+    EXPECT_EQ(Listed().count("Surface - Admin logged in"), 1);
+
+    mLog->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
+    EXPECT_EQ(View(EVENT_LOG_SOURCE_LOCAL).count("Vantor - Fader touched"), 2) << "the detailed view alike";
+    EXPECT_EQ(View(EVENT_LOG_SOURCE_LOCAL).count("Vantor - Admin logged in"), 2);
+}
+
 TEST_F(EventLogFormTest, BadEventsFromAUnitIndexNothingOutsideTheLists)
 {
     mLog->EventSlot(At(7, "odd level", 1), EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");

@@ -1,8 +1,9 @@
 import QtQuick 2.12
 
 // A strip's name plate in the channel's colour: the type's short name and the channel's name,
-// shortened to fit (first without the type, then cut with "..."), in black or white, whichever
-// reads better on the plate. A virtual soundcheck input shows a border in the soundcheck colour.
+// shortened to fit (first without the type, then in a smaller size, then cut with "..."), in
+// black or white, whichever reads better on the plate. A virtual soundcheck input shows a border
+// in the soundcheck colour.
 Rectangle {
     id: plate
 
@@ -27,6 +28,12 @@ Rectangle {
         return channel.getContrastRatio("white", colour) < 4.5 ? "black" : "white"
     }
 
+    readonly property int namePixelSize: Math.round(15 * _screenScalingFactor)
+    // An eight-letter name ("Choeur G") is wider than a bank strip's plate in its 15-pixel font and
+    // lost its end ("Choeu..."): the name alone takes a smaller size, down to 60 % of it, before
+    // it is cut.
+    readonly property int smallestNamePixelSize: Math.max(1, Math.floor(namePixelSize * 0.6))
+
     function fits(candidate) {
         measure.text = candidate
         return measure.advanceWidth <= nameText.width
@@ -38,6 +45,7 @@ Rectangle {
     function shorten() {
         if (!complete)
             return
+        nameText.font.pixelSize = namePixelSize
         nameText.text = fullName
         if (nameText.width <= 0 || fullName === "")
             return
@@ -47,6 +55,11 @@ Rectangle {
         nameText.text = name
         if (fits(name))
             return
+        for (var size = namePixelSize - 1; size >= smallestNamePixelSize; --size) {
+            nameText.font.pixelSize = size
+            if (fits(name))
+                return
+        }
         var remaining = name
         while (remaining.length > 0 && !fits(remaining + "...")) {
             remaining = remaining.substring(0, remaining.length - 1)
@@ -74,7 +87,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: plate.fontFamily
-        font.pixelSize: 15 * _screenScalingFactor
+        font.pixelSize: plate.namePixelSize
         textFormat: Text.PlainText
         onWidthChanged: plate.shorten()
     }
