@@ -20,6 +20,7 @@
 
 #include <QMetaObject>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QtQml>
 
 #include <mutex>
@@ -94,6 +95,11 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData& controlData, QW
         setGeometry(parent->geometry());
     setAttribute(Qt::WA_AcceptTouchEvents);
     setObjectName(QStringLiteral("PatchingMatrixWidget"));
+    // Hidden with its screen, this view keeps its scene graph, where other views let theirs go:
+    // freeing the nodes of thousands of cells held the loop some 80 ms at each leaving of the
+    // screen, in the next screen's first frame, and the next visit drew them all again; what the
+    // screen shows is the same either way.
+    quickWindow()->setPersistentSceneGraph(true);
 
     mMicPreController = new cMicPreController(*this, this);
     mAESInSRCBypassController = new cAESInSRCBypassController(*this, this);
