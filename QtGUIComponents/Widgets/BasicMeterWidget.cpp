@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 
 #include <QPainter>
 
@@ -87,7 +88,7 @@ void cBasicMeterWidget::UpdateRect(QRect DirtyRect)
 
 void cBasicMeterWidget::MakeOpaque()
 {
-    setStyleSheet("background-color: rgb(50, 250, 50);");
+    cPageStyledOpaqueMeters::StyleOpaque(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

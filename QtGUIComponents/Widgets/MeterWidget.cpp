@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 
 #include <QPainter>
 
@@ -73,7 +74,7 @@ void cMeterWidget::Init(SWORD minimum, SWORD maximum, eMeterStyle style, sMeterW
 
     if (opaque && mBorder == 0)
     {
-        setStyleSheet("background-color: rgb(50, 250, 50);");
+        cPageStyledOpaqueMeters::StyleOpaque(*this);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     SetScale();

@@ -18,8 +18,11 @@
 #include "TouchScreen/Forms/IO/SocketPopupsQml.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
+#include <QHideEvent>
 #include <QMetaObject>
 #include <QQmlContext>
+#include <QQuickWindow>
+#include <QShowEvent>
 #include <QtQml>
 
 #include <mutex>
@@ -30,6 +33,8 @@ constexpr eUserPermissions kAudioPermission = eUserPermissions(0);
 constexpr eUserPermissions kPreampPermission = eUserPermissions(10);
 constexpr eUserPermissions kOutputPatchbayPermission = eUserPermissions(31);
 constexpr const char* kOwnedReason = "cPatchingMatrixWidget owns this object";
+// How long a hidden screen keeps its scene graph: past the visits of the next screens.
+constexpr int kReleaseSceneGraphMs = 10000;
 
 std::mutex sHooksMutex;
 cPatchingMatrixWidget::tApplicationLookup& ApplicationLookup()
@@ -94,6 +99,14 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData& controlData, QW
         setGeometry(parent->geometry());
     setAttribute(Qt::WA_AcceptTouchEvents);
     setObjectName(QStringLiteral("PatchingMatrixWidget"));
+    // Hidden with its screen, this view keeps its scene graph for a while, where other views let
+    // theirs go at once: freeing the nodes of thousands of cells held the loop some 80 ms in the
+    // next screen's first frame, and a quick return drew them all again. It goes once the screen
+    // has been left for good; what the screen shows is the same either way.
+    quickWindow()->setPersistentSceneGraph(true);
+    mReleaseSceneGraph.setSingleShot(true);
+    mReleaseSceneGraph.setInterval(kReleaseSceneGraphMs);
+    connect(&mReleaseSceneGraph, &QTimer::timeout, this, &cPatchingMatrixWidget::ReleaseHiddenSceneGraph);
 
     mMicPreController = new cMicPreController(*this, this);
     mAESInSRCBypassController = new cAESInSRCBypassController(*this, this);
@@ -132,6 +145,30 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
     // The screen and its matrices go while the widget and its back ends are still whole.
     QQuickWidget::setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("_config"), nullptr);
+}
+
+void cPatchingMatrixWidget::showEvent(QShowEvent* event)
+{
+    mReleaseSceneGraph.stop();
+    cQQuickWidgetWithOwnContext::showEvent(event);
+}
+
+void cPatchingMatrixWidget::hideEvent(QHideEvent* event)
+{
+    cQQuickWidgetWithOwnContext::hideEvent(event);
+    mReleaseSceneGraph.start();
+}
+
+void cPatchingMatrixWidget::ReleaseHiddenSceneGraph()
+{
+    QQuickWindow* window = quickWindow();
+    if (isVisible() || window == nullptr)
+        return;
+    // A hide of a view whose scene graph is not kept lets it go; the view is hidden already.
+    window->setPersistentSceneGraph(false);
+    QHideEvent hide;
+    QQuickWidget::hideEvent(&hide);
+    window->setPersistentSceneGraph(true);
 }
 
 bool cPatchingMatrixWidget::haveInputPreAmpPermission() const

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 
 #include <QList>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -97,7 +98,15 @@ public Q_SLOTS:
     void load();
     void inputOutputTabChanged(int TabId);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Lets the scene graph of a view hidden since the timer started go.
+    void ReleaseHiddenSceneGraph();
+
+    QTimer mReleaseSceneGraph;
     static void RegisterQmlTypes();
 
     bool mWarnReassign = false;

@@ -252,8 +252,14 @@ cTabWidget* cCustomMeteringEditMenu::CreatePagedFrames(cTabLinkedWidget* page, c
     auto* group = new cTabGroup();
     const int count = channels.size();
     const int pages = (count + kStripsPerPage - 1) / kStripsPerPage;
+    // Made in the pane's stack, where the tab group puts them: their many strips are styled once
+    // as they are made, not again when they move there, and they end in the same place.
+    cTabPane* pane = tabs->GetPane();
+    QWidget* framesParent = pane != nullptr ? pane->GetContentsParent() : nullptr;
+    if (framesParent == nullptr)
+        framesParent = tabs;
     for (int p = 0; p < pages; ++p) {
-        auto* frame = new cStripDragSourcesFrame(tabs);
+        auto* frame = new cStripDragSourcesFrame(framesParent);
         frame->setObjectName(QString::fromLatin1(frameName).arg(p));
         frames.append(frame);
         const int first = p * kStripsPerPage;

@@ -162,23 +162,27 @@ cParentMeteringForm::ePage cParentMeteringForm::PageOf(const cTab* tab) const
 cFormBase* cParentMeteringForm::CreatePage(ePage page)
 {
     const cControlData& data = *this;
-    // Made without a parent: the screen adds it as a child form and the pane takes it as the tab's page.
+    // Made in the pane that shows it, where it would be made parentless and moved there at once:
+    // its many strips are styled once as they are made, not again at the move, and it is the same
+    // child form of the screen in the same pane either way.
+    cTabPane* pane = mUi->mTabWidget->GetPane();
+    QWidget* const parent = pane != nullptr ? pane->GetContentsParent() : nullptr;
     switch (page) {
     case PAGE_INPUTS:
-        return new cInputMeteringForm(data, nullptr);
+        return new cInputMeteringForm(data, parent);
     case PAGE_FX:
-        return new cFXMeteringForm(data, nullptr);
+        return new cFXMeteringForm(data, parent);
     case PAGE_MIX:
-        return new cMixMeteringForm(data, nullptr);
+        return new cMixMeteringForm(data, parent);
     case PAGE_RTA:
-        return new cRTAForm(data, nullptr);
+        return new cRTAForm(data, parent);
     case PAGE_USER_1:
     case PAGE_USER_2:
     case PAGE_USER_3:
     case PAGE_USER_4:
         // A user page builds its own setup menu with the layout editor.
         return new cCustomMeteringForm(QString::fromLatin1(kCustomPageName), UBYTE(page - PAGE_USER_1), data, false,
-                                       false, nullptr);
+                                       false, parent);
     case PAGE_COUNT:
         break;
     }

@@ -7,6 +7,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
@@ -84,6 +85,9 @@ void cStripMeteringPage::CreateStrips()
     mScrollArea = MeteringPageFrame::AddScrollArea({mPanel, mInnerLayout});
     mStrips = new cStripLayoutManager(false, mKind.mSlotsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QString::fromLatin1(mKind.mStripsName));
+    // The strips' opaque meters take their green background from this one sheet, not each its own:
+    // they look and paint the same, and the page parses one sheet instead of one per meter.
+    mStrips->setStyleSheet(cPageStyledOpaqueMeters::PageStyleSheet());
     // In place before the strips arrive: each is styled once as it joins the page, rather than
     // once bare and again when the whole layout is moved under the page's style.
     mScrollArea->setWidget(mStrips);
@@ -106,6 +110,7 @@ void cStripMeteringPage::WaitForRowsBelow(int madeStrips, int totalStrips)
 
 int cStripMeteringPage::AddStrips(int first, int last)
 {
+    const cPageStyledOpaqueMeters styledByStrips;
     return mKind.mAddStrips(mStrips, *this, mSources, first, last);
 }
 
@@ -218,9 +223,12 @@ void cStripMeteringPage::RebuildChangedStrips(const QVector<sStripSource>& now)
         made[i]->deleteLater();
     }
     const QList<cChannel*> channels = mKind.mChannels();
-    for (int i = 0; i < count; ++i)
-        if (placed[i] == nullptr && i < channels.size())
-            placed[i] = mKind.mMakeStrip(channels[i], i, *this, mSources);
+    {
+        const cPageStyledOpaqueMeters styledByStrips;
+        for (int i = 0; i < count; ++i)
+            if (placed[i] == nullptr && i < channels.size())
+                placed[i] = mKind.mMakeStrip(channels[i], i, *this, mSources);
+    }
     placed.removeAll(nullptr);
     mKind.mPlaceStrips(mStrips, placed, int(now.size()));
     mBuiltFrom = now;

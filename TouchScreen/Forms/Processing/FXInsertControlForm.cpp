@@ -259,10 +259,12 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
     mDryWetComponent->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, 45, 123, 70));
     mDryWetComponent->hide();
     auto box = [&](const QString& label, const char* objectName, int y) {
-        auto* value = new cValueWidget(flags);
+        // Sized as it is made: made bare, its pictures were first drawn at a new widget's 640 x 480
+        // and kept in the shared cache, 1.2 MB each, never to be shown.
+        auto* value = new cValueWidget(InsertFont(3),
+                                       QSize(cQRVScreenScaling::Scaled(68), cQRVScreenScaling::Scaled(40)), flags,
+                                       cValueWidgetBase::DISPLAY_STYLE_SLIDER);
         value->setObjectName(QString::fromLatin1(objectName));
-        value->Init(InsertFont(3), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        value->setFixedSize(cQRVScreenScaling::Scaled(68), cQRVScreenScaling::Scaled(40));
         auto* component = new cLabeledComponent(mDryWetPanel);
         component->Init(label, InsertFont(0), value, 2, LABEL_ABOVE);
         component->setGeometry(cQRVScreenScaling::GetScaledGeometry(31, y, 71, 65));

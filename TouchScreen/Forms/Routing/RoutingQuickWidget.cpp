@@ -218,8 +218,22 @@ void cRoutingQuickWidget::ConstructSources()
         for (const eChannelStripType stripType : cRoutingManager::GetRelevantChannelTypesIn(cRoutingType::ChannelClass(type)))
             sources.append(channels->GetChannels(stripType));
     }
-    for (const eRoutingType type : {cRoutingType::Group, cRoutingType::Main, cRoutingType::Mix, cRoutingType::Matrix})
+}
+
+// Only the rows of the shown channel's type are ever linked, and a hidden row shows nothing: a
+// type's rows made when its first channel is shown, rather than every type's with the view, hold
+// and show the same values, at a fraction of the view's memory.
+void cRoutingQuickWidget::MakeRowsOf(eRoutingType type)
+{
+    if (mSourceChannels.contains(type)) {
+        if (mTypesWithSourceRows.contains(type))
+            return;
+        mTypesWithSourceRows.append(type);
         CreateSendDataIn(type);
+    } else if ((type == cRoutingType::DCA || type == cRoutingType::Monitor) && !mAssignmentRowsMade) {
+        mAssignmentRowsMade = true;
+        CreateDCAAssignmentData();
+    }
 }
 
 void cRoutingQuickWidget::CreateSendDataIn(eRoutingType type)
@@ -359,7 +373,6 @@ void cRoutingQuickWidget::ConstructDCAs()
         mDCATabModels.insert(channelClass, new RoutingModel(this));
         mMonitorTabModels.insert(channelClass, new RoutingModel(this));
     }
-    CreateDCAAssignmentData();
 }
 
 void cRoutingQuickWidget::CreateDCAAssignmentData()
@@ -414,6 +427,8 @@ void cRoutingQuickWidget::ClearSendData()
     mSourceChannels.clear();
     mDestinationChannels.clear();
     mDCAControlledChannels.clear();
+    mTypesWithSourceRows.clear();
+    mAssignmentRowsMade = false;
     Q_EMIT outCountChanged();
 }
 

@@ -261,6 +261,9 @@ private:
     void CreateBackends();
     void CreateModels();
     void ConstructSources();
+    // The source rows of a routing type, and the DCA and monitor assignment rows, made the first
+    // time a channel of their type is shown.
+    void MakeRowsOf(eRoutingType type);
     void CreateSendDataIn(eRoutingType type);
     void AppendSendDataIn(eRoutingType type, eChannelStripType stripType, const QList<cRoutingSendData*>& rows);
     void ConstructDestinations();
@@ -299,6 +302,8 @@ private:
     QMap<int, QList<cChannel*>> mSourceChannels;
     QList<QList<cChannel*>> mDestinationChannels;
     QMap<int, QList<cChannel*>> mDCAControlledChannels;
+    QList<int> mTypesWithSourceRows;
+    bool mAssignmentRowsMade = false;
     QString mTitle;
     QString mSubtitle;
     eRoutingType mType = cRoutingType::None;

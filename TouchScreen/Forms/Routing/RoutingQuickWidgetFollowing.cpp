@@ -73,6 +73,7 @@ void cRoutingQuickWidget::ChangeChannelSlot()
     eRoutingType newType = cRoutingType::None;
     if (IsRoutable(pending)) {
         newType = cRoutingType::FromChannel(pending);
+        MakeRowsOf(newType);
         LinkRoutingType(newType, pending, cRoutingSendData::kMakeLink);
         mLinkedChannel = pending;
         mLinkedType = newType;

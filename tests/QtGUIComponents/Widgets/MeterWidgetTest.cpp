@@ -2,6 +2,7 @@
 #include "MeterTestDriver.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -353,6 +354,74 @@ TEST(MeterWidgetDeletionTest, FeedingThreadLetsGoOnTheFirstDeletionSignal)
     QApplication::processEvents();
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;
+}
+
+// A meter made bare, as a strip makes its meters, and then moved onto a page.
+cMeterWidget* MeterMovedOnto(QWidget* page, eMeterStyle style, int x)
+{
+    auto* meter = new cMeterWidget(nullptr);
+    meter->setGeometry(x, 10, 12, 102);
+    meter->Init(-12288, 0, style, nullptr, 0);
+    meter->setParent(page);
+    meter->show();
+    return meter;
+}
+
+// Two pages side by side under forms' see-through sheets: meters made as ever, with sheets of
+// their own, and meters made for a page whose one sheet styles them all. A bordered meter (style
+// 1) has its bar opaque; a borderless one (style 6) the meter as well.
+TEST_F(MeterWidgetTest, MetersMadeForAPageTakeTheSameBackgroundFromItsSheet)
+{
+    const QString green = QStringLiteral("background-color: rgb(50, 250, 50);");
+    auto* ownSheets = new QWidget(&mWindow);
+    ownSheets->setGeometry(0, 120, 100, 150);
+    ownSheets->setStyleSheet(QStringLiteral("background-color: transparent"));
+    auto* form = new QWidget(&mWindow);
+    form->setGeometry(100, 120, 100, 150);
+    form->setStyleSheet(QStringLiteral("background-color: transparent"));
+    auto* pageSheet = new QWidget(form);
+    pageSheet->setGeometry(0, 0, 100, 150);
+    pageSheet->setStyleSheet(cPageStyledOpaqueMeters::PageStyleSheet());
+    ownSheets->show();
+    form->show();
+    pageSheet->show();
+
+    const struct
+    {
+        eMeterStyle mStyle;
+        bool mOuterOpaque;
+    } cases[] = {{METER_STYLE_DEFAULT_BALLISTICS, false}, {METER_STYLE_SQUARE_GREEN, true}};
+    int x = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mStyle);
+        cMeterWidget* own = MeterMovedOnto(ownSheets, c.mStyle, x);
+        cMeterWidget* paged = nullptr;
+        {
+            const cPageStyledOpaqueMeters styledByPage;
+            paged = MeterMovedOnto(pageSheet, c.mStyle, x);
+        }
+        x += 40;
+        EXPECT_FALSE(cPageStyledOpaqueMeters::IsActive());
+
+        EXPECT_EQ(own->BasicMeter()->styleSheet(), green);
+        EXPECT_EQ(own->styleSheet(), c.mOuterOpaque ? green : QString());
+        EXPECT_TRUE(paged->BasicMeter()->styleSheet().isEmpty());
+        EXPECT_TRUE(paged->styleSheet().isEmpty());
+        EXPECT_TRUE(paged->BasicMeter()->property(cPageStyledOpaqueMeters::kMarkProperty).toBool());
+        EXPECT_EQ(paged->property(cPageStyledOpaqueMeters::kMarkProperty).toBool(), c.mOuterOpaque);
+
+        // The declaration reaches both alike: the same background brush and the same attributes.
+        for (auto pair : {std::make_pair<QWidget*, QWidget*>(own, paged),
+                          std::make_pair<QWidget*, QWidget*>(own->BasicMeter(), paged->BasicMeter())}) {
+            EXPECT_EQ(pair.first->palette().color(QPalette::Window), pair.second->palette().color(QPalette::Window));
+            EXPECT_EQ(pair.first->testAttribute(Qt::WA_StyledBackground),
+                      pair.second->testAttribute(Qt::WA_StyledBackground));
+            EXPECT_EQ(pair.first->testAttribute(Qt::WA_OpaquePaintEvent),
+                      pair.second->testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+        EXPECT_EQ(paged->BasicMeter()->palette().color(QPalette::Window), QColor(50, 250, 50));
+        EXPECT_EQ(own->grab().toImage(), paged->grab().toImage());
+    }
 }
 
 // An opaque meter's bar, and a borderless opaque meter itself, carry the green sheet of their own,

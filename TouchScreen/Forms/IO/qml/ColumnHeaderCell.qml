@@ -26,8 +26,16 @@ Rectangle {
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
+    // A matrix has thousands of these cells, and most sockets have no mark: the marks are made
+    // only for a cell whose socket has one, and go when it has none; the cell shows the same.
+    readonly property bool hasMarks: backend !== null
+                                     && ((backend.IsAuvoOutputSocket && backend.AuvoStereoLink)
+                                         || (backend.HasPolarity && backend.Polarity)
+                                         || (backend.HasPreamp && backend.PhantomPower)
+                                         || backend.AssignedInvalid || !exists)
+
     // The socket's stereo link, polarity and phantom power, each a ring of its colour. Plain
-    // items, not a repeater over a list: a matrix has thousands of these cells.
+    // items, not a repeater over a list.
     component Ring: Rectangle {
         property real s: 1.0
         anchors.fill: parent
@@ -35,31 +43,38 @@ Rectangle {
         radius: 6 * s
         border.width: 4 * s
     }
-    Ring {
-        s: cell.scaling
-        color: "#100000ff"
-        border.color: "#600000ff"
-        visible: cell.backend !== null && cell.backend.IsAuvoOutputSocket && cell.backend.AuvoStereoLink
-    }
-    Ring {
-        s: cell.scaling
-        color: "#10ffff00"
-        border.color: "#60ffff00"
-        visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
-    }
-    Ring {
-        s: cell.scaling
-        color: "#10ff0000"
-        border.color: "#60ff0000"
-        visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
-    }
-    // The stripes are read only for a cell that shows them.
-    BorderImage {
+    Loader {
+        objectName: "ColumnHeaderMarks"
         anchors.fill: parent
-        anchors.margins: 6 * cell.scaling
-        source: visible ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
-        opacity: 0.2
-        visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.exists)
+        active: cell.hasMarks
+        sourceComponent: Item {
+            Ring {
+                s: cell.scaling
+                color: "#100000ff"
+                border.color: "#600000ff"
+                visible: cell.backend !== null && cell.backend.IsAuvoOutputSocket && cell.backend.AuvoStereoLink
+            }
+            Ring {
+                s: cell.scaling
+                color: "#10ffff00"
+                border.color: "#60ffff00"
+                visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
+            }
+            Ring {
+                s: cell.scaling
+                color: "#10ff0000"
+                border.color: "#60ff0000"
+                visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
+            }
+            // The stripes are read only for a cell that shows them.
+            BorderImage {
+                anchors.fill: parent
+                anchors.margins: 6 * cell.scaling
+                source: visible ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
+                opacity: 0.2
+                visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.exists)
+            }
+        }
     }
     Text {
         objectName: "ColumnHeaderNumber"
@@ -69,11 +84,14 @@ Rectangle {
         font.pixelSize: 0.5 * cell.cellSize
         color: cell.assignedValid ? Qt.hsla(0, 0, 0.35, 1) : "#d7d7d7"
     }
-    Image {
+    // Over the number, made only while the socket records a virtual send.
+    Loader {
         anchors.fill: parent
-        source: visible ? "qrc:/IOScreen/IO/VSRecordStripes.png" : ""
-        opacity: 0.5
-        visible: cell.backend !== null && cell.backend.virtualRecordSendActive === true
+        active: cell.backend !== null && cell.backend.virtualRecordSendActive === true
+        sourceComponent: Image {
+            source: "qrc:/IOScreen/IO/VSRecordStripes.png"
+            opacity: 0.5
+        }
     }
 
     function showVirtualMessage() {

@@ -27,12 +27,16 @@ Rectangle {
     border.color: backend !== null ? backend.Colour : "black"
     border.width: 4 * scaling
 
-    Rectangle {
+    // A matrix has a row of these per channel: the sound-check wash and the tick are made only
+    // while they show, and go when they do not; the cell shows the same.
+    Loader {
         anchors.fill: parent
         anchors.margins: 4 * cell.scaling
-        color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "#ff8000"
-        opacity: 0.3
-        visible: cell.soundCheckOn
+        active: cell.soundCheckOn
+        sourceComponent: Rectangle {
+            color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "#ff8000"
+            opacity: 0.3
+        }
     }
     Text {
         id: stereoMark
@@ -86,28 +90,30 @@ Rectangle {
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
-    Image {
-        objectName: "RowHeaderTick"
+    Loader {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - 8 * cell.scaling
         width: height
-        source: "image://graphicsfactory/ICON_TICK"
-        sourceSize: Qt.size(width, height)
-        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                if (Tools.zoomedOut(cell.area)) {
-                    Tools.zoomIn(cell.area, 0, cell.row * cell.cellSize * cell.area.zoom)
-                    return
+        active: !cell.output && cell.backend !== null && cell.backend.Assigned
+        sourceComponent: Image {
+            objectName: "RowHeaderTick"
+            source: "image://graphicsfactory/ICON_TICK"
+            sourceSize: Qt.size(width, height)
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (Tools.zoomedOut(cell.area)) {
+                        Tools.zoomIn(cell.area, 0, cell.row * cell.cellSize * cell.area.zoom)
+                        return
+                    }
+                    if (typeof confirmPopup === "undefined" || typeof matrix === "undefined")
+                        return
+                    confirmPopup.showMessage(cell.backend.ShortName + " Information",
+                                             "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName
+                                             + ") is assigned to:\n" + matrix.lookupAssignmentString(cell.backend.raw),
+                                             "INFORMATION", false, null, null, "", "", true)
                 }
-                if (typeof confirmPopup === "undefined" || typeof matrix === "undefined")
-                    return
-                confirmPopup.showMessage(cell.backend.ShortName + " Information",
-                                         "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName
-                                         + ") is assigned to:\n" + matrix.lookupAssignmentString(cell.backend.raw),
-                                         "INFORMATION", false, null, null, "", "", true)
             }
         }
     }

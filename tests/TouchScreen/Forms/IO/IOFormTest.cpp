@@ -712,33 +712,51 @@ TEST_F(IOFormTest, AColumnHeaderCellDrawsOnlyTheMarksItsSocketHas)
     component.completeCreate();
     auto* cell = root->property("cell").value<QQuickItem*>();
     ASSERT_NE(cell, nullptr);
+    // The cell's rings and pictures, wherever under it they are made.
     QList<QQuickItem*> rings;
     QList<QQuickItem*> pictures;
-    for (QQuickItem* child : cell->childItems()) {
-        if (child->inherits("QQuickImageBase"))
-            pictures << child;
-        else if (child->inherits("QQuickRectangle"))
-            rings << child;
-    }
-    ASSERT_EQ(rings.size(), 3) << "stereo link, polarity, phantom power";
-    ASSERT_EQ(pictures.size(), 2) << "invalid and record stripes";
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->inherits("QQuickImageBase"))
+                pictures << child;
+            else if (child->inherits("QQuickRectangle"))
+                rings << child;
+            collect(child);
+        }
+    };
+    const auto marks = [&] {
+        rings.clear();
+        pictures.clear();
+        collect(cell);
+    };
     const auto shown = [](const QList<QQuickItem*>& items) {
         QList<bool> visible;
         for (const QQuickItem* item : items)
             visible << item->isVisible();
         return visible;
     };
+    marks();
+    ASSERT_EQ(rings.size(), 3) << "stereo link, polarity, phantom power";
+    ASSERT_EQ(pictures.size(), 1) << "the invalid stripes; the record stripes only while recording";
     EXPECT_EQ(shown(rings), (QList<bool>{false, false, true}));
     EXPECT_EQ(rings[2]->property("color").value<QColor>(), QColor(QStringLiteral("#10ff0000")));
-    for (const QQuickItem* picture : pictures)
-        EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << "nothing read for a plain socket";
+    EXPECT_TRUE(pictures[0]->property("source").toUrl().isEmpty()) << "nothing read for valid socket";
 
     root->setProperty("socket", socket(true, false, true));
+    marks();
+    ASSERT_EQ(rings.size(), 3);
+    ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(shown(rings), (QList<bool>{false, true, false}));
     EXPECT_TRUE(pictures[0]->isVisible());
     EXPECT_EQ(pictures[0]->property("source").toUrl(), QUrl(QStringLiteral("qrc:/IOScreen/IO/InvalidStripes.png")));
     EXPECT_EQ(pictures[0]->property("status").toInt(), 1) << "ready";
-    EXPECT_TRUE(pictures[1]->property("source").toUrl().isEmpty());
+
+    // A socket with no mark has none made.
+    root->setProperty("socket", socket(false, false, false));
+    marks();
+    EXPECT_TRUE(rings.isEmpty());
+    EXPECT_TRUE(pictures.isEmpty());
+    EXPECT_EQ(cell->findChild<QQuickItem*>(QStringLiteral("ColumnHeaderNumber"))->property("text").toString(), "5");
 }
 
 } // namespace

@@ -155,13 +155,13 @@ TEST_F(MeterPagesTest, APageFirstShownIsAChildFormOfTheScreenInItsPane)
         EXPECT_EQ(shown->parentWidget(), screen->GetTabWidget()->GetPane()->GetContentsParent());
         EXPECT_EQ(screen->GetTab(page)->GetLinkedObject(), static_cast<cTabLinkedObject*>(shown));
     }
-    // Every opaque meter bar of the strips carries the green sheet of its own.
+    // Every opaque meter bar of the strips takes the green background, from the page's one sheet.
     int opaque = 0;
     for (cBasicMeterWidget* bar : screen->GetPage(cParentMeteringForm::PAGE_INPUTS)->findChildren<cBasicMeterWidget*>()) {
         if (!bar->testAttribute(Qt::WA_OpaquePaintEvent))
             continue;
         ++opaque;
-        EXPECT_EQ(bar->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
+        EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(50, 250, 50));
     }
     EXPECT_GT(opaque, 0);
 }

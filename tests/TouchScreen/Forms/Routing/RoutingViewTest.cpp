@@ -418,22 +418,20 @@ TEST_F(RoutingViewTest, TheViewGroupsAnInputsDestinationsByStripType)
     EXPECT_EQ(dcaModel.count(), 2);
 }
 
-// Every kind of channel's sources, and the DCA and monitor assignments, are made with the view;
-// a channel shown links them, showing the rack's value at once, and a channel change only moves
-// the links.
-TEST_F(RoutingViewTest, EverySourceRowIsMadeWithTheView)
+// A kind of channel's sources are made when one of its channels is first shown, linked and
+// showing the rack's value at once, and kept; the other kinds' wait.
+TEST_F(RoutingViewTest, ASourceRowIsMadeWhenItsKindOfChannelIsFirstShown)
 {
     MakeView();
     Select(Channel(CST_INPUT, 0));
     ShowView();
     ASSERT_EQ(mView->type(), cRoutingType::Input);
-    const int inputCount = int(Channels()->GetChannels(CST_INPUT).size());
     for (const eRoutingType type : {cRoutingType::Group, cRoutingType::Main, cRoutingType::Mix, cRoutingType::Matrix})
-        EXPECT_EQ(mView->InputsModel(type)->count(), inputCount) << type;
-    EXPECT_GT(mView->groupingsIn()->count(), 0);
+        EXPECT_EQ(mView->InputsModel(type)->count(), 0) << type;
+    EXPECT_EQ(mView->groupingsIn()->count(), 0);
     mView->setDcaTabId(1);
     ASSERT_NE(mView->routingDataForDCA(), nullptr);
-    EXPECT_GT(mView->routingDataForDCA()->count(), 0);
+    EXPECT_EQ(mView->routingDataForDCA()->count(), 0);
 
     // Input 1's send to aux 1, changed on the rack before the aux's screen was ever shown.
     cChannel* input = Channel(CST_INPUT, 0);
@@ -450,6 +448,7 @@ TEST_F(RoutingViewTest, EverySourceRowIsMadeWithTheView)
     ASSERT_EQ(inputs->count(), Channels()->GetChannels(CST_INPUT).size());
     EXPECT_EQ(mView->FXReturnModel(cRoutingType::Mix)->count(), Channels()->GetChannels(CST_FX_RETURN).size());
     EXPECT_EQ(inputs->at(0)->LevelBackend()->NetworkValue(), 0x6400) << "the value the rack holds";
+    EXPECT_EQ(mView->InputsModel(cRoutingType::Main)->count(), 0) << "a main's sources wait for a main";
     ToRack(target.mObject, target.mLevel, WordBytes(0x6600));
     EXPECT_EQ(inputs->at(0)->LevelBackend()->NetworkValue(), 0x6600) << "and follows it";
 
@@ -459,6 +458,7 @@ TEST_F(RoutingViewTest, EverySourceRowIsMadeWithTheView)
     SettleBuilder();
     EXPECT_EQ(mView->type(), cRoutingType::Main);
     EXPECT_EQ(mView->routingDataInToMainInputs()->count(), Channels()->GetChannels(CST_INPUT).size());
+    EXPECT_EQ(mView->InputsModel(cRoutingType::Matrix)->count(), 0);
 
     // A DCA's tabs list the channels it may control.
     cChannel* dca = Channels()->GetDCAChannels().value(0);
