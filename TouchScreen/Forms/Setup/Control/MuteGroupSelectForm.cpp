@@ -44,8 +44,8 @@ void cMuteGroupSelectForm::CreateUI()
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     edit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
     edit->setFixedSize(80, 40);
-    mUi->mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Mute Group:"), fonts->White10(), edit,
-                                       2, LABEL_ABOVE);
+    mUi->mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Mute Group:"), fonts->White10(),
+                                       edit, 2, LABEL_ABOVE);
 }
 
 void cMuteGroupSelectForm::CreateDrivers(const QString& namePrefix)
