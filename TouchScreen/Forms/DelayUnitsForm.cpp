@@ -55,51 +55,60 @@ struct sNames
 
 } // namespace
 
-cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+void Ui_cDelayUnitsForm::setupUi(QWidget* form)
 {
-    setObjectName(QStringLiteral("DelayUnitsForm"));
-    resize(300, 300);
-    mInputUnitsCombo = new cLabeledComponent(this);
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cDelayUnitsForm"));
+    form->resize(300, 300);
+    form->setWindowTitle(QString());
+    mInputUnitsCombo = new cLabeledComponent(form);
     mInputUnitsCombo->setGeometry(50, 60, 200, 60);
-    mTemperatureTextField = new cLabeledComponent(this);
+    mTemperatureTextField = new cLabeledComponent(form);
     // 96 wide about the layout's centre, not 90: "Temperature" needs 95 in our label font.
     mTemperatureTextField->setGeometry(102, 210, 96, 65);
-    mMixUnitsCombo = new cLabeledComponent(this);
+    mMixUnitsCombo = new cLabeledComponent(form);
     mMixUnitsCombo->setGeometry(50, 130, 200, 60);
+}
+
+cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mUi(std::make_unique<Ui_cDelayUnitsForm>())
+{
+    setObjectName(QStringLiteral("DelayUnitsForm"));
+    mUi->setupUi(this);
 
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mTemperatureField = new cValueWidget(GetControlFlags(), mTemperatureTextField);
+    mTemperatureField = new cValueWidget(GetControlFlags(), mUi->mTemperatureTextField);
     mTemperatureField->setObjectName(QStringLiteral("DelayTemperatureField"));
     mTemperatureField->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
     mTemperatureField->setFixedSize(80, 40);
     mTemperatureField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mTemperatureField->setEnabled(false);
-    mTemperatureTextField->Init(Tr("Temperature"), fonts->White10(), mTemperatureField, 2, LABEL_ABOVE);
+    mUi->mTemperatureTextField->Init(Tr("Temperature"), fonts->White10(), mTemperatureField, 2, LABEL_ABOVE);
 
     if (type == DELAY_UNITS_PAFL) {
-        mInputUnitsCombo->hide();
+        mUi->mInputUnitsCombo->hide();
     } else {
-        mInputUnits = MakeUnitsList(mInputUnitsCombo);
+        mInputUnits = MakeUnitsList(mUi->mInputUnitsCombo);
         mInputUnits->setObjectName(QStringLiteral("InputDelayUnitsList"));
         if (type == DELAY_UNITS_INPUT)
             connect(mInputUnits, &cListSelectionWidget::CurrentIndexChanged, this,
                     &cDelayUnitsForm::DelayUnitsComboChanged);
         else
             mInputUnits->setEnabled(false);
-        mInputUnitsCombo->Init(Tr("Input Delay Units"), fonts->White10(), mInputUnits, 2, LABEL_ABOVE);
+        mUi->mInputUnitsCombo->Init(Tr("Input Delay Units"), fonts->White10(), mInputUnits, 2, LABEL_ABOVE);
     }
-    mMixUnits = MakeUnitsList(mMixUnitsCombo);
+    mMixUnits = MakeUnitsList(mUi->mMixUnitsCombo);
     mMixUnits->setObjectName(QStringLiteral("MixDelayUnitsList"));
     if (type != DELAY_UNITS_INPUT)
         connect(mMixUnits, &cListSelectionWidget::CurrentIndexChanged, this, &cDelayUnitsForm::DelayUnitsComboChanged);
     else
         mMixUnits->setEnabled(false);
     if (type == DELAY_UNITS_PAFL) {
-        mMixUnitsCombo->setGeometry((width() - 200) / 2, 55, 200, 70);
-        mMixUnitsCombo->Init(Tr("PAFL Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
+        mUi->mMixUnitsCombo->setGeometry((width() - 200) / 2, 55, 200, 70);
+        mUi->mMixUnitsCombo->Init(Tr("PAFL Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
     } else {
-        mMixUnitsCombo->Init(Tr("Mix Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
+        mUi->mMixUnitsCombo->Init(Tr("Mix Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
     }
 
     // Row 0 until the rack's stored units arrive; the active list tells the form of it at once.

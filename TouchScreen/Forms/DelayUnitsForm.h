@@ -12,6 +12,16 @@ class cListboxControlDriverWrapper;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
+// The designer record of the delay units form: the three labelled places at their base geometry.
+struct Ui_cDelayUnitsForm
+{
+    cLabeledComponent* mInputUnitsCombo = nullptr;
+    cLabeledComponent* mTemperatureTextField = nullptr;
+    cLabeledComponent* mMixUnitsCombo = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
 // The units channel delays are shown in and the air temperature distance units are worked out
 // from, kept by the rack's "Delay Settings" object for all screens: one list each for the input
 // and the mix delays (the other kind's list shows disabled) and the temperature, enabled for the
@@ -66,9 +76,7 @@ public Q_SLOTS:
 private:
     cListSelectionWidget* MakeUnitsList(cLabeledComponent* component);
 
-    cLabeledComponent* mInputUnitsCombo = nullptr;
-    cLabeledComponent* mTemperatureTextField = nullptr;
-    cLabeledComponent* mMixUnitsCombo = nullptr;
+    std::unique_ptr<Ui_cDelayUnitsForm> mUi;
     cListSelectionWidget* mInputUnits = nullptr;
     cListSelectionWidget* mMixUnits = nullptr;
     cValueWidget* mTemperatureField = nullptr;

@@ -195,6 +195,8 @@ public:
     // A name given with SetSceneName, else the rack mirror's; empty for a scene without a name.
     QString GetSceneNameAsQString(UWORD scene) const;
     QString GetSceneName(UWORD scene) const { return GetSceneNameAsQString(scene); }
+    // The rack-side mirror's description of a slot; empty before the rack's scene data is known.
+    QString GetSceneDescriptionAsQString(UWORD scene) const;
 
     // Stores both positions as the intermediate reports them and reports them.
     void SetSceneIndexes(UWORD current, UWORD go);

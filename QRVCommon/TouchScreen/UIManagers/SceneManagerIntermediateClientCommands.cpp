@@ -252,6 +252,12 @@ QString cSceneManagerIntermediateClient::GetSceneNameAsQString(UWORD scene) cons
     return rack != nullptr ? rack->GetSceneName(scene) : QString();
 }
 
+QString cSceneManagerIntermediateClient::GetSceneDescriptionAsQString(UWORD scene) const
+{
+    const cSceneManagerIntermediateData* rack = mStageBoxView.load();
+    return rack != nullptr ? rack->GetSceneDescription(scene) : QString();
+}
+
 void cSceneManagerIntermediateClient::SetSceneName(UWORD scene, const QString& name)
 {
     mNames.insert(scene, name);

@@ -214,12 +214,17 @@ void cAMMForm::CreateBottomPanel()
         holder->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_NONE);
     }
     mChannelControlsHolder = holder;
+    CreateChannelControls();
+    cQRVScreenScaling::ScaleWidgetUIChildren(mBottomPanel);
+}
+
+void cAMMForm::CreateChannelControls()
+{
     for (int k = 0; k < kStripsPerGroup; ++k) {
         auto* strip = new cAMMChannelControls(UBYTE(k), *this, this, mChannelControlsHolder);
         strip->setGeometry(1 + 96 * k, 3, 94, 296);
         mStrips[size_t(k)] = strip;
     }
-    cQRVScreenScaling::ScaleWidgetUIChildren(mBottomPanel);
 }
 
 void cAMMForm::ConnectSignalSlots()

@@ -71,6 +71,8 @@ private:
     void CreateTopPanel();
     void CreateOverviewPanel();
     void CreateBottomPanel();
+    // The eight strips of the selected group, in the bottom panel's holder.
+    void CreateChannelControls();
     void ConnectSignalSlots();
     void CreateAssignments();
     void ReconfigureOverviewPanel();

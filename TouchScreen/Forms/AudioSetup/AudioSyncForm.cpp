@@ -162,6 +162,10 @@ void cAudioSyncForm::CreateUI()
 
     mWordClock = std::make_unique<cWordClockOutControl>(this, mUi->mWordClockOutSelect, "Audio BNC Wordclock Out",
                                                         QStringLiteral("BNCWordclockOut"));
+    connect(mWordClock->Selector(), &cListSelectionWidget::CurrentIndexChanged, this,
+            &cAudioSyncForm::BNCWordClockListIndexChanged);
+    connect(mWordClock->Driver(), &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this,
+            &cAudioSyncForm::BNCWordClockChanged, Qt::QueuedConnection);
 
     mLockLED = new cLEDWidget(nullptr);
     mLockLED->setObjectName(QStringLiteral("SyncLockLED"));
@@ -187,6 +191,16 @@ void cAudioSyncForm::CreateUI()
         mUi->mBNCInOutTextDisplay->hide();
         mUi->mBNCInOutSwitchWidget->hide();
     }
+}
+
+void cAudioSyncForm::BNCWordClockListIndexChanged()
+{
+    mWordClock->ListIndexChanged();
+}
+
+void cAudioSyncForm::BNCWordClockChanged()
+{
+    mWordClock->RackValueChanged();
 }
 
 void cAudioSyncForm::CreateAssignments()

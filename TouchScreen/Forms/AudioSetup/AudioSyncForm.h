@@ -66,6 +66,8 @@ public:
 public Q_SLOTS:
     void ClockSourceListIndexChanged();
     void ClockSourceChanged();
+    void BNCWordClockListIndexChanged();
+    void BNCWordClockChanged();
 
 private:
     void CreateUI();

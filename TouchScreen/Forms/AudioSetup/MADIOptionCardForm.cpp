@@ -58,8 +58,12 @@ QByteArray PortName(eTouchScreenType screen, const char* base, UBYTE port)
 
 } // namespace
 
-struct cMADIOptionCardForm::sUi
+// The designer record of the form, carrying the form's control data: the labelled mode list,
+// redundancy switch and routing container, and the status heading and tabs.
+struct Ui_cMADIOptionCardForm : public cControlData
 {
+    explicit Ui_cMADIOptionCardForm(const cControlData& controlData) : cControlData(controlData) {}
+
     cLabeledComponent* mAuxBNCModeLabeledComponent = nullptr;
     cListSelectionWidget* mAuxBNCModeCombo = nullptr;
     cLabeledComponent* mRedundantLinkLabeledComponent = nullptr;
@@ -69,7 +73,7 @@ struct cMADIOptionCardForm::sUi
     cTextDisplay* mStatusLabel = nullptr;
     cTabWidget* mStatusTabbedWidget = nullptr;
 
-    void setupUi(QWidget* form, const cControlData& controlData)
+    void setupUi(QWidget* form)
     {
         if (form->objectName().isEmpty())
             form->setObjectName(QStringLiteral("cMADIOptionCardForm"));
@@ -77,7 +81,7 @@ struct cMADIOptionCardForm::sUi
         mAuxBNCModeLabeledComponent = new cLabeledComponent(form);
         mAuxBNCModeLabeledComponent->setObjectName(QStringLiteral("mAuxBNCModeLabeledComponent"));
         mAuxBNCModeLabeledComponent->setGeometry(68, 40, 221, 61);
-        mAuxBNCModeCombo = new cListSelectionWidget(controlData, mAuxBNCModeLabeledComponent);
+        mAuxBNCModeCombo = new cListSelectionWidget(*this, mAuxBNCModeLabeledComponent);
         mAuxBNCModeCombo->setObjectName(QStringLiteral("mAuxBNCModeCombo"));
         mRedundantLinkLabeledComponent = new cLabeledComponent(form);
         mRedundantLinkLabeledComponent->setObjectName(QStringLiteral("mRedundantLinkLabeledComponent"));
@@ -102,11 +106,11 @@ struct cMADIOptionCardForm::sUi
 cMADIOptionCardForm::cMADIOptionCardForm(UBYTE portIndex, cFormBase* parentForm, QWidget* parent)
     : QWidget(parent)
     , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cMADIOptionCardForm>(*this))
     , mParentForm(parentForm)
     , mPortIndex(portIndex)
 {
-    mUi->setupUi(this, *this);
+    mUi->setupUi(this);
 
     mUi->mRedundantLinkSwitch->setFixedSize(110, 30);
     SetSwitchStyleAndFonts(mUi->mRedundantLinkSwitch, QStringLiteral("LATCHING_GREY_GREEN"));

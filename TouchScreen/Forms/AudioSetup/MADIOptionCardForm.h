@@ -15,6 +15,7 @@ class cMADIOptionCardStatusWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cSwitchWidgetDriver;
+struct Ui_cMADIOptionCardForm;
 
 // The settings of a MADI card fitted in an I/O port: whether its two links run as a redundant
 // pair, which link feeds each block of eight inputs when they do not, the mode of the aux BNC
@@ -51,13 +52,11 @@ public Q_SLOTS:
     void AuxBNCModeComboChanged(int index);
 
 private:
-    struct sUi;
-
     void CreateRouting();
     void CreateAuxBNCMode();
     void CreateStatus();
 
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cMADIOptionCardForm> mUi;
     cFormBase* mParentForm;
     UBYTE mPortIndex;
     QByteArray mCardObjectName;

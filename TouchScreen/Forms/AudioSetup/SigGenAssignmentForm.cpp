@@ -20,6 +20,11 @@ cSigGenAssignmentForm::cSigGenAssignmentForm(const cControlData& controlData, cF
     mHelpTag = QStringLiteral("SigGen");
     mUi->setupUi(this);
     CreateStrips("SigGen Assign Switch", kFirstParameter, true);
+    CreatePopupWarning();
+}
+
+void cSigGenAssignmentForm::CreatePopupWarning()
+{
     CreateConfirmationPopup(tr("Activate Mains?"), tr("This will route SigGen to the Mains channel.\nContinue?"), true);
 }
 

@@ -27,5 +27,8 @@ public:
     ~cSigGenAssignmentForm() override;
 
 private:
+    // The question before the mains are assigned.
+    void CreatePopupWarning();
+
     std::unique_ptr<Ui_cSigGenAssignmentForm> mUi;
 };

@@ -12,6 +12,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -201,6 +202,10 @@ void cSurfaceAudioSyncForm::CreateUI()
     mWordClock = std::make_unique<cWordClockOutControl>(this, mUi->mWordClockOutSelect,
                                                         "Surface Audio BNC Wordclock Out",
                                                         QStringLiteral("BNCWordClockSelect"));
+    connect(mWordClock->Selector(), &cListSelectionWidget::CurrentIndexChanged, this,
+            &cSurfaceAudioSyncForm::BNCWordClockListIndexChanged);
+    connect(mWordClock->Driver(), &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this,
+            &cSurfaceAudioSyncForm::BNCWordClockChanged, Qt::QueuedConnection);
 
     mAESRateSelector = AudioSync::MakeSelector(this, QStringLiteral("AESSampleRateSelect"),
                                                         QStringLiteral("AESSampleRateSelect"));
@@ -283,6 +288,16 @@ void cSurfaceAudioSyncForm::CreatePopups()
     mSRC11_12Warning->setObjectName(QStringLiteral("Disabling AES In 11/12 SRC"));
     connect(mSRC9_10Overlay, &cColouredWidget::Pressed, mSRC9_10Warning, qOverload<>(&cPopupMessage::Display));
     connect(mSRC11_12Overlay, &cColouredWidget::Pressed, mSRC11_12Warning, qOverload<>(&cPopupMessage::Display));
+}
+
+void cSurfaceAudioSyncForm::BNCWordClockListIndexChanged()
+{
+    mWordClock->ListIndexChanged();
+}
+
+void cSurfaceAudioSyncForm::BNCWordClockChanged()
+{
+    mWordClock->RackValueChanged();
 }
 
 void cSurfaceAudioSyncForm::CreateAssignments()

@@ -68,6 +68,8 @@ public:
 
 public Q_SLOTS:
     void SRCSwitchStateChanged(UBYTE NewState);
+    void BNCWordClockChanged();
+    void BNCWordClockListIndexChanged();
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;

@@ -26,9 +26,15 @@ cTalkbackAssignmentForm::cTalkbackAssignmentForm(const cControlData& controlData
     connect(GetPermissionBlock(), &cBlockingWidget::PermissionBlocked, this, &cTalkbackAssignmentForm::PermissionBlocked);
     connect(GetScenePreviewBlock(), &cBlockingWidget::PermissionBlocked, this,
             &cTalkbackAssignmentForm::ScenePreviewBlocked);
-    CreateConfirmationPopup(tr("Activate Mains?"), tr("This will route Talkback to the Mains channel.\nContinue?"), setupTab);
+    CreatePopupWarning();
     CreatePermissionBlockedPopup();
     CreateScenePreviewBlockedPopup();
+}
+
+void cTalkbackAssignmentForm::CreatePopupWarning()
+{
+    CreateConfirmationPopup(tr("Activate Mains?"), tr("This will route Talkback to the Mains channel.\nContinue?"),
+                            mSetupTab);
 }
 
 cTalkbackAssignmentForm::~cTalkbackAssignmentForm() = default;

@@ -51,6 +51,8 @@ protected:
     void ShowPopup(cPopupMessage* popup) override;
 
 private:
+    // The question before the mains are assigned.
+    void CreatePopupWarning();
     void CreatePermissionBlockedPopup();
     void CreateScenePreviewBlockedPopup();
 

@@ -29,9 +29,6 @@ cWordClockOutControl::cWordClockOutControl(cFormBase* form, cLabeledComponent* p
                                      cListboxControlDriverWrapper::SWITCH_BACKED);
     mDriver = std::make_unique<cQtSignalSlotListBoxDriver>(cFormBase::ApplyPrefix(screen, driverName).mName,
                                                            QList<UBYTE>{0, 1, 2, 3}, 50);
-    connect(mSelector, &cListSelectionWidget::CurrentIndexChanged, this, &cWordClockOutControl::ListIndexChanged);
-    connect(mDriver.get(), &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this,
-            &cWordClockOutControl::RackValueChanged, Qt::QueuedConnection);
 }
 
 cWordClockOutControl::~cWordClockOutControl()

@@ -11,7 +11,9 @@ class cListSelectionWidget;
 class cQtSignalSlotListBoxDriver;
 
 // The "BNC Wordclock Out" selector both sync forms show, with its driver on the rack's "Word Clock
-// Out": a choice goes to the rack, and a rack value is shown without being sent back.
+// Out": a choice goes to the rack, and a rack value is shown without being sent back. The form
+// connects the selector's and the driver's index changes to its two word clock slots, which call
+// ListIndexChanged and RackValueChanged.
 class cWordClockOutControl : public QObject
 {
     Q_OBJECT
@@ -30,7 +32,6 @@ public:
 
     void Link();
 
-public Q_SLOTS:
     void ListIndexChanged();
     void RackValueChanged();
 

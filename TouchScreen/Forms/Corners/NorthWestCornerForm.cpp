@@ -114,7 +114,7 @@ void cNorthWestCornerForm::CreateCurrentSceneWidgets(cSceneManagerIntermediateCl
                 &cNorthWestCornerForm::SceneGoButtonPressed, Qt::QueuedConnection);
     }
     // Also when the first report changed nothing: the name is always set.
-    mCurrent.SetName(CornerSceneName(mCurrentSceneNumber));
+    SetCurrentSceneName(CornerSceneName(mCurrentSceneNumber));
 }
 
 void cNorthWestCornerForm::CreateLastSceneWidgets(cSceneManagerIntermediateClient* scenes)
@@ -160,13 +160,13 @@ void cNorthWestCornerForm::SceneIndexesChanged(UWORD, UWORD CurrentSceneNumber, 
     mIndicationDue = true;
     mCurrentSceneNumber = CurrentSceneNumber;
     mGoSceneNumber = GoSceneNumber;
-    mCurrent.SetName(CornerSceneName(mCurrentSceneNumber));
+    SetCurrentSceneName(CornerSceneName(mCurrentSceneNumber));
 }
 
 void cNorthWestCornerForm::SceneHeaderChanged(UWORD SceneNumber)
 {
     if (SceneNumber == mCurrentSceneNumber)
-        mCurrent.SetName(CornerSceneName(mCurrentSceneNumber));
+        SetCurrentSceneName(CornerSceneName(mCurrentSceneNumber));
 }
 
 void cNorthWestCornerForm::SetLastSceneName()

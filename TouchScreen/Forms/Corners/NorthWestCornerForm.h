@@ -83,6 +83,8 @@ private:
     void FollowPreference();
     void ShowChosenPanel();
     void CreatePermissionPopup();
+    // The name fitted to the current scene's two lines.
+    void SetCurrentSceneName(const QString& name) { mCurrent.SetName(name); }
     // The Go flash on the current scene, once the panel is down.
     void StartGoFlash();
     // A downward slide and the indication's 2500 ms, unless the scenes form is on show.

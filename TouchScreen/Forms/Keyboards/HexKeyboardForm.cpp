@@ -144,17 +144,7 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE>& bytes, const sButtonDetai
         mKeyMapper->setMapping(mKeys.at(i), i);
     }
 
-    const double scale = cScreenScaling::GetScalingFactor();
-    mActionButtons = KeyboardActionButtons::Create(buttons, scale, static_cast<int>(40 * scale), this,
-                                                   mUi->mActionButtonLayout);
-    for (int i = 0; i < mActionButtons.size(); ++i) {
-        const eMessageResult result = buttons[i].Result;
-        if (!KeyboardActionButtons::IsReportable(result))
-            continue;
-        if (result == POPUP_RESULT_POSITIVE)
-            mPositiveButton = mActionButtons.at(i);
-        connect(mActionButtons.at(i), &cSwitchWidget::Released, this, [this, result] { Report(result); });
-    }
+    CreateActionButtons(buttons);
 
     connect(mKeyMapper, &QSignalMapper::mappedInt, this, &cHexKeyboardForm::KeyboardKeyClicked);
     connect(mUi->btnBackSpace, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::BackspaceClicked);
@@ -273,6 +263,36 @@ void cHexKeyboardForm::VarClicked()
 {
     for (const char* character = kVarText; *character != 0; ++character)
         SendKey(0, QString(QLatin1Char(*character)));
+}
+
+void cHexKeyboardForm::CreateActionButtons(const sButtonDetail* buttons)
+{
+    const double scale = cScreenScaling::GetScalingFactor();
+    mActionButtons = KeyboardActionButtons::Create(buttons, scale, static_cast<int>(40 * scale), this,
+                                                   mUi->mActionButtonLayout);
+    for (int i = 0; i < mActionButtons.size(); ++i)
+        ConnectActionSwitch(mActionButtons.at(i), buttons[i].Result);
+}
+
+void cHexKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult result)
+{
+    switch (result) {
+    case POPUP_RESULT_POSITIVE:
+        mPositiveButton = button;
+        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportPositiveAction);
+        break;
+    case POPUP_RESULT_NEGATIVE:
+        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportNegativeAction);
+        break;
+    case POPUP_RESULT_NO_ACTION:
+        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportNoAction);
+        break;
+    case POPUP_RESULT_CUSTOM:
+        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportCustomAction);
+        break;
+    default:
+        break;
+    }
 }
 
 void cHexKeyboardForm::ReportPositiveAction()

@@ -70,6 +70,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The row of up to three action buttons, each reporting its record's result.
+    void CreateActionButtons(const sButtonDetail* buttons);
+    void ConnectActionSwitch(cSwitchWidget* button, eMessageResult result);
     void SendKey(int key, const QString& text);
     void Report(eMessageResult result);
 

@@ -148,12 +148,7 @@ cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail* buttons, QWidget* parent)
         connect(mKeys.at(i), &cSwitchWidget::Pressed, mKeyMapper, qOverload<>(&QSignalMapper::map));
         mKeyMapper->setMapping(mKeys.at(i), i);
     }
-    mActionButtons = KeyboardActionButtons::Create(buttons, 1.0, kIPButtonHeight, this, mUi->mActionButtonLayout);
-    for (int i = 0; i < mActionButtons.size(); ++i) {
-        const eMessageResult result = buttons[i].Result;
-        if (KeyboardActionButtons::IsReportable(result))
-            connect(mActionButtons.at(i), &cSwitchWidget::Released, this, [this, result] { Report(result); });
-    }
+    CreateActionButtons(buttons);
 
     connect(mKeyMapper, &QSignalMapper::mappedInt, this, &cIPKeyboardForm::KeyboardKeyClicked);
     connect(mUi->btnBackSpace, &cSwitchWidget::Pressed, this, &cIPKeyboardForm::BackspaceClicked);
@@ -262,6 +257,33 @@ void cIPKeyboardForm::LineEditTextChanged()
 void cIPKeyboardForm::ExternalCloseRequest(QPoint Pos)
 {
     Q_EMIT CloseRequest(Pos);
+}
+
+void cIPKeyboardForm::CreateActionButtons(const sButtonDetail* buttons)
+{
+    mActionButtons = KeyboardActionButtons::Create(buttons, 1.0, kIPButtonHeight, this, mUi->mActionButtonLayout);
+    for (int i = 0; i < mActionButtons.size(); ++i)
+        ConnectActionSwitch(mActionButtons.at(i), buttons[i].Result);
+}
+
+void cIPKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult result)
+{
+    switch (result) {
+    case POPUP_RESULT_POSITIVE:
+        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportPositiveAction);
+        break;
+    case POPUP_RESULT_NEGATIVE:
+        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportNegativeAction);
+        break;
+    case POPUP_RESULT_NO_ACTION:
+        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportNoAction);
+        break;
+    case POPUP_RESULT_CUSTOM:
+        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportCustomAction);
+        break;
+    default:
+        break;
+    }
 }
 
 void cIPKeyboardForm::ReportPositiveAction()

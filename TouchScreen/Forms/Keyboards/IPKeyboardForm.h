@@ -65,6 +65,9 @@ private:
     QLineEdit* GetNextLineEditFromFocussed() const;
     static void PrepareLineEditForEntry(QLineEdit* field);
     void PrepareNextLineEditForEntry();
+    // The row of up to three action buttons, each reporting its record's result.
+    void CreateActionButtons(const sButtonDetail* buttons);
+    void ConnectActionSwitch(cSwitchWidget* button, eMessageResult result);
     void SendKey(int key, const QString& text);
     void Report(eMessageResult result);
 

@@ -94,12 +94,7 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     mUi->mLeftOutNotice->SetFontStyle(*looks.mTitleStyle);
     mUi->mLeftOutNotice->SetAlignment(Qt::AlignCenter);
     mUi->mLeftOutNotice->hide();
-    for (int row = 0; row < Ui_cKeyboardForm::kRows; ++row)
-        for (int button = 0; button < mUi->mRowButtons[row].size(); ++button)
-            mUi->mRowButtons[row].at(button)->Init(charSet, static_cast<UBYTE>(row), static_cast<UBYTE>(button),
-                                                   HasTwoLegends(charSet, row, button), kLegendMargin,
-                                                   *looks.mKeyStyle, *looks.mLegendStyle,
-                                                   QStringLiteral("TEXT_ENTRY_BUTTON"));
+    SetupKeyboardKeys(charSet, looks);
     mKeys = findChildren<cKeyboardKey*>();
     mUi->SetupMultiLineEdit();
     mLastAcceptedMultiLineText = text;
@@ -141,6 +136,16 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
 }
 
 cKeyboardForm::~cKeyboardForm() = default;
+
+void cKeyboardForm::SetupKeyboardKeys(eCharSet charSet, const sKeyboardLooks& looks)
+{
+    for (int row = 0; row < Ui_cKeyboardForm::kRows; ++row)
+        for (int button = 0; button < mUi->mRowButtons[row].size(); ++button)
+            mUi->mRowButtons[row].at(button)->Init(charSet, static_cast<UBYTE>(row), static_cast<UBYTE>(button),
+                                                   HasTwoLegends(charSet, row, button), kLegendMargin,
+                                                   *looks.mKeyStyle, *looks.mLegendStyle,
+                                                   QStringLiteral("TEXT_ENTRY_BUTTON"));
+}
 
 void cKeyboardForm::CreateActionButtons(const sButtonDetail* buttons)
 {

@@ -20,6 +20,7 @@ class cSelectableTextEdit;
 class cSwitchWidget;
 class cTextDisplay;
 struct Ui_cKeyboardForm;
+struct sKeyboardLooks;
 
 // The touch screen's on-screen text keyboard: a one-line edit guarded by the character set (or a
 // multi-line edit), four rows of character keys, Caps and two Shift keys, up to three action
@@ -116,6 +117,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Every character key on its set position, legends and looks.
+    void SetupKeyboardKeys(eCharSet charSet, const sKeyboardLooks& looks);
     void CreateActionButtons(const sButtonDetail* buttons);
     void SendKey(int key, const QString& text);
     void ReleaseShift();

@@ -23,7 +23,7 @@ bool IsSearchable(eBoxType kind)
 
 } // namespace
 
-std::atomic<int> cEmbeddedPatchLoopSearcher::sNumberOfPatchLoopSearchers{0};
+std::atomic<int> cEmbeddedPatchLoopSearcher::mNumberOfPatchLoopSearchers{0};
 std::atomic<int> cEmbeddedPatchLoopSearcher::sAnswerTimeoutMs{cEmbeddedPatchLoopSearcher::kAnswerTimeoutMs};
 
 cEmbeddedPatchLoopSearcher::cEmbeddedPatchLoopSearcher(const char* name, const QByteArray& rootUnit, UWORD rootScene,
@@ -37,14 +37,14 @@ cEmbeddedPatchLoopSearcher::cEmbeddedPatchLoopSearcher(const char* name, const Q
     , mSceneToBeSearched(scene)
     , mSearch(search)
 {
-    ++sNumberOfPatchLoopSearchers;
+    ++mNumberOfPatchLoopSearchers;
     ConnectToUnit();
 }
 
 cEmbeddedPatchLoopSearcher::~cEmbeddedPatchLoopSearcher()
 {
     Unregister();
-    --sNumberOfPatchLoopSearchers;
+    --mNumberOfPatchLoopSearchers;
 }
 
 void cEmbeddedPatchLoopSearcher::SetAnswerTimeoutForTest(int milliseconds)

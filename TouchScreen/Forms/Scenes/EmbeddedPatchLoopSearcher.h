@@ -63,7 +63,7 @@ public:
     void DetectPatchLoopOrRecurse(const QByteArray& unitName, UWORD scene);
 
     static eBoxType GetBoxType(const char* unitName) { return cEmbeddedRecallUnits::GetBoxType(unitName); }
-    static int GetNumberOfPatchLoopSearchers() { return sNumberOfPatchLoopSearchers.load(); }
+    static int GetNumberOfPatchLoopSearchers() { return mNumberOfPatchLoopSearchers.load(); }
     // Whether a version text ("... V1.71 ...") is one the search can read.
     static bool IsVersionSupported(const QByteArray& versionText);
     // A shorter bound, for a test of a unit that never answers; 0 gives the default back.
@@ -106,6 +106,6 @@ private:
     bool mSeekingIdentity = false;
     bool mSeekingSceneManager = false;
 
-    static std::atomic<int> sNumberOfPatchLoopSearchers;
+    static std::atomic<int> mNumberOfPatchLoopSearchers;
     static std::atomic<int> sAnswerTimeoutMs;
 };

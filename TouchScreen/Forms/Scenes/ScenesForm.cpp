@@ -583,8 +583,7 @@ void cScenesForm::ShowSceneText(UWORD slot)
     if (slot >= kNumberOfUserScenes || mClient == nullptr || !mButtonsEnabled)
         return;
     mUi->mNameEdit->setText(FittedName(mClient->GetSceneNameAsQString(slot)));
-    const cSceneManagerIntermediateData* rack = mClient->GetStageBoxSceneData();
-    mUi->mDescriptionEdit->setPlainText(rack != nullptr ? rack->GetSceneDescription(slot) : QString());
+    mUi->mDescriptionEdit->setPlainText(mClient->GetSceneDescriptionAsQString(slot));
 }
 
 QString cScenesForm::FittedName(const QString& name) const
@@ -719,10 +718,9 @@ void cScenesForm::OpenKeyboard(eKeyboardMode mode)
         mKeyboard->SetMaxLength(kNameLength);
         mKeyboard->SetText(mClient->GetSceneNameAsQString(slot));
     } else {
-        const cSceneManagerIntermediateData* rack = mClient->GetStageBoxSceneData();
         mKeyboard->SetMultiLine(true);
         mKeyboard->SetMaxLength(kDescriptionLength);
-        mKeyboard->SetText(rack != nullptr ? rack->GetSceneDescription(slot) : QString());
+        mKeyboard->SetText(mClient->GetSceneDescriptionAsQString(slot));
     }
     mKeyboard->Open(cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327), this, false);
 }

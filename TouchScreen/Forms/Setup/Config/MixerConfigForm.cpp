@@ -120,11 +120,10 @@ cTextDisplay* MakeMixerLabel(const QString& text, const char* name, QWidget* par
 
 cMixerConfigForm::cMixerConfigForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
+    , mUi(std::make_unique<Ui_cMixerConfigForm>())
 {
     setObjectName(QStringLiteral("MixerConfigForm"));
     mHelpTag = QStringLiteral("MixerConfig");
-    resize(788, 510);
-    setStyleSheet(QStringLiteral("color: white; font: 13pt \"Swis721 BlkCn BT\";"));
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
         mSceneClient = holder->GetSceneManagerIntermediateClient();
         mBusyClient = holder->GetSystemBusyStatusClient();
@@ -133,6 +132,7 @@ cMixerConfigForm::cMixerConfigForm(const cControlData& controlData, QWidget* par
         mAutoUpdate = mSceneClient->IsAutoUpdateActive();
         mPreviewMode = mSceneClient->GetPreviewMode();
     }
+    mUi->setupUi(this);
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
@@ -168,23 +168,29 @@ cMixerConfigForm::~cMixerConfigForm()
     delete mMainsDriver;
 }
 
-void cMixerConfigForm::CreateUI()
+void Ui_cMixerConfigForm::setupUi(QWidget* form)
 {
-    mSetConfigPanel = new cStyledPanel(this);
+    form->resize(788, 510);
+    form->setStyleSheet(QStringLiteral("color: white; font: 13pt \"Swis721 BlkCn BT\";"));
+    mSetConfigPanel = new cStyledPanel(form);
     mSetConfigPanel->setObjectName(QStringLiteral("mSetConfigPanel"));
     mSetConfigPanel->setGeometry(7, 7, 561, 488);
-    mSetConfigPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mDisplayConfigPanel = new cStyledPanel(this);
+    mDisplayConfigPanel = new cStyledPanel(form);
     mDisplayConfigPanel->setObjectName(QStringLiteral("mDisplayConfigPanel"));
     mDisplayConfigPanel->setGeometry(574, 7, 189, 488);
-    mDisplayConfigPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+}
+
+void cMixerConfigForm::CreateUI()
+{
+    mUi->mSetConfigPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    mUi->mDisplayConfigPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
 
     auto* mono = MakeMixerLabel(cProjectUIUtility::GetChannelTypeFullMonoPrefix().trimmed(), "mMonoLabel",
-                           mSetConfigPanel);
+                           mUi->mSetConfigPanel);
     mono->setGeometry(kMonoX, 40, 70, 30);
     mono->SetAlignment(Qt::AlignCenter);
     auto* stereo = MakeMixerLabel(cProjectUIUtility::GetChannelTypeFullStereoPrefix().trimmed(), "mStereoLabel",
-                             mSetConfigPanel);
+                             mUi->mSetConfigPanel);
     stereo->setGeometry(kStereoX, 40, 70, 30);
     stereo->SetAlignment(Qt::AlignCenter);
     const struct
@@ -194,7 +200,7 @@ void cMixerConfigForm::CreateUI()
     } rows[] = {{"Group", "mGroupLabel"}, {"FX", "mFXLabel"},     {"Aux", "mAuxLabel"},
                 {"Matrix", "mMatrixLabel"}, {"PAFL", "mPAFLLabel"}, {"Main", "mMainLabel"}};
     for (int row = 0; row < 6; ++row) {
-        cTextDisplay* label = MakeMixerLabel(tr(rows[row].mText), rows[row].mName, mSetConfigPanel);
+        cTextDisplay* label = MakeMixerLabel(tr(rows[row].mText), rows[row].mName, mUi->mSetConfigPanel);
         label->setGeometry(-8, kRowY[row], 100, 40);
         label->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -202,7 +208,7 @@ void cMixerConfigForm::CreateUI()
     CreateCountControls();
 
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mMainsSelect = new cListSelectionWidget(*this, mSetConfigPanel);
+    mMainsSelect = new cListSelectionWidget(*this, mUi->mSetConfigPanel);
     mMainsSelect->setObjectName(QStringLiteral("mMainsSelect"));
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mMainsSelect->GetListbox());
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
@@ -218,14 +224,15 @@ void cMixerConfigForm::CreateUI()
         GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
     connect(mMainsSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cMixerConfigForm::FieldChanged);
 
-    mMainChannelStripsLabel = MakeMixerLabel(tr("Main Channel Strips"), "mMainChannelStripsLabel", mSetConfigPanel);
+    mMainChannelStripsLabel =
+        MakeMixerLabel(tr("Main Channel Strips"), "mMainChannelStripsLabel", mUi->mSetConfigPanel);
     mMainChannelStripsLabel->setGeometry(280, 40, 262, 30);
     mMainChannelStripsLabel->SetAlignment(Qt::AlignCenter);
-    mLRChannelsGanged = new cSwitchWidget(mSetConfigPanel);
+    mLRChannelsGanged = new cSwitchWidget(mUi->mSetConfigPanel);
     mLRChannelsGanged->setObjectName(QStringLiteral("mLRChannelsGanged"));
     SetSwitchStyleAndFonts(mLRChannelsGanged, QStringLiteral("MAIN_LR_GANGED_BUTTON"));
     mLRChannelsGanged->setGeometry(313, 76, 98, 202);
-    mLRChannelsIndividual = new cSwitchWidget(mSetConfigPanel);
+    mLRChannelsIndividual = new cSwitchWidget(mUi->mSetConfigPanel);
     mLRChannelsIndividual->setObjectName(QStringLiteral("mLRChannelsIndividual"));
     SetSwitchStyleAndFonts(mLRChannelsIndividual, QStringLiteral("MAIN_LR_INDIVIDUAL_BUTTON"));
     mLRChannelsIndividual->setGeometry(441, 76, 98, 202);
@@ -235,12 +242,12 @@ void cMixerConfigForm::CreateUI()
     connect(mLRContainer, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cMixerConfigForm::FieldChanged);
 
-    mApplyButton = new cSwitchWidget(mSetConfigPanel);
+    mApplyButton = new cSwitchWidget(mUi->mSetConfigPanel);
     mApplyButton->setObjectName(QStringLiteral("mApplyButton"));
     SetSwitchStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
     mApplyButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Apply", "Button label"));
     mApplyButton->setGeometry(172, 426, 100, 30);
-    mResetButton = new cSwitchWidget(mSetConfigPanel);
+    mResetButton = new cSwitchWidget(mUi->mSetConfigPanel);
     mResetButton->setObjectName(QStringLiteral("mResetButton"));
     SetSwitchStyleAndFonts(mResetButton, QStringLiteral("MOMENTARY_RED"));
     mResetButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Cancel", "Button label"));
@@ -264,14 +271,14 @@ void cMixerConfigForm::CreateUI()
         {"FX Remaining", "mFXRemainingLabel", "mFXRemaining", "mFXCross", 300, &mFXRemaining, &mFXCross},
     };
     for (const auto& block : blocks) {
-        cTextDisplay* caption = MakeMixerLabel(tr(block.mCaption), block.mCaptionName, mDisplayConfigPanel);
+        cTextDisplay* caption = MakeMixerLabel(tr(block.mCaption), block.mCaptionName, mUi->mDisplayConfigPanel);
         caption->setGeometry(10, block.mTop, 169, 30);
         caption->SetAlignment(Qt::AlignCenter);
-        *block.mCount = MakeMixerLabel(QStringLiteral("0"), block.mCountName, mDisplayConfigPanel);
+        *block.mCount = MakeMixerLabel(QStringLiteral("0"), block.mCountName, mUi->mDisplayConfigPanel);
         (*block.mCount)->SetFontStyle(ScreenTextStyles::Value());
         (*block.mCount)->setGeometry(62, block.mTop + 36, 30, 30);
         (*block.mCount)->SetAlignment(Qt::AlignCenter);
-        *block.mCross = new cImageWidget(mDisplayConfigPanel);
+        *block.mCross = new cImageWidget(mUi->mDisplayConfigPanel);
         (*block.mCross)->setObjectName(QString::fromLatin1(block.mCrossName));
         (*block.mCross)->setGeometry(94, block.mTop + 36, 30, 30);
         (*block.mCross)->SetIcon(QStringLiteral("CROSS"));
@@ -290,7 +297,7 @@ void cMixerConfigForm::CreateCountControls()
     for (int control = 0; control < NUMBER_OF_COUNT_CONTROLS; ++control) {
         const sCountControl& row = kCountControls[control];
         auto* widget = new cValueWidget(ScreenTextStyles::Value(), QSize(70, 40), GetControlFlags(),
-                                        cValueWidgetBase::DISPLAY_STYLE_PLAIN, mSetConfigPanel);
+                                        cValueWidgetBase::DISPLAY_STYLE_PLAIN, mUi->mSetConfigPanel);
         widget->setObjectName(QString::fromLatin1(row.mObjectName));
         widget->setGeometry(row.mMono ? kMonoX : kStereoX, kRowY[row.mRow], 70, 40);
         widget->setMaximumWidth(70);

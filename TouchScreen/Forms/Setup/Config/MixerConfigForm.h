@@ -24,6 +24,16 @@ class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
+// The designer record of the mixer configuration form: the form's base size and text style and its
+// two panels, the settings on the left and the remaining mixes on the right.
+struct Ui_cMixerConfigForm
+{
+    cStyledPanel* mSetConfigPanel = nullptr;
+    cStyledPanel* mDisplayConfigPanel = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
 // The rack's mix engine: the numbers of groups, FX sends, auxes, matrices and PAFL buses, the main
 // mix mode and the ganging of the left and right mains. Applying a configuration rebuilds every
 // channel object of the system, so the form wraps it: the current settings are stored, the new
@@ -132,8 +142,7 @@ private:
     bool mPreviewMode = false;
     bool mLoading = false;
 
-    cStyledPanel* mSetConfigPanel = nullptr;
-    cStyledPanel* mDisplayConfigPanel = nullptr;
+    std::unique_ptr<Ui_cMixerConfigForm> mUi;
     std::array<cValueWidget*, NUMBER_OF_COUNT_CONTROLS> mCountWidgets{};
     // The count fields' drivers, the table's.
     std::unique_ptr<cBindingTable> mCountBindings;

@@ -9,15 +9,27 @@
 
 #include <QCoreApplication>
 
+void Ui_cMuteGroupSelectForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cMuteGroupSelectForm"));
+    form->setWindowTitle(QCoreApplication::translate("cMuteGroupSelectForm", "Form"));
+    form->resize(121, 85);
+    mChannelNumberCompenent = new cLabeledComponent(form);
+    mChannelNumberCompenent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
+    mChannelNumberCompenent->setGeometry(0, 0, 121, 85);
+    mChannelNumberEdit = new cValueWidget(GetControlFlags(), mChannelNumberCompenent);
+    mChannelNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
+    mChannelNumberEdit->setGeometry(0, 20, 120, 60);
+}
+
 cMuteGroupSelectForm::cMuteGroupSelectForm(const QString& namePrefix, const cControlData& controlData,
                                            QWidget* parent)
     : QWidget(parent)
     , cControlData(controlData)
+    , mUi(std::make_unique<Ui_cMuteGroupSelectForm>(controlData))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("cMuteGroupSelectForm"));
-    setWindowTitle(QCoreApplication::translate("cMuteGroupSelectForm", "Form"));
-    resize(121, 85);
+    mUi->setupUi(this);
     CreateUI();
     CreateDrivers(namePrefix);
     // A driver starts wherever its object last stood; a new form shows group 1, unannounced.
@@ -28,24 +40,19 @@ cMuteGroupSelectForm::~cMuteGroupSelectForm() = default;
 
 void cMuteGroupSelectForm::CreateUI()
 {
-    mNumberComponent = new cLabeledComponent(this);
-    mNumberComponent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
-    mNumberComponent->setGeometry(0, 0, 121, 85);
-    mNumberEdit = new cValueWidget(GetControlFlags(), mNumberComponent);
-    mNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
-    mNumberEdit->setGeometry(0, 20, 120, 60);
+    cValueWidget* edit = mUi->mChannelNumberEdit;
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mNumberEdit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
-    mNumberEdit->setFixedSize(80, 40);
-    mNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "Mute Group:"), fonts->White10(), mNumberEdit, 2,
-                           LABEL_ABOVE);
+    edit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+    edit->setFixedSize(80, 40);
+    mUi->mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Mute Group:"), fonts->White10(),
+                                       edit, 2, LABEL_ABOVE);
 }
 
 void cMuteGroupSelectForm::CreateDrivers(const QString& namePrefix)
 {
     const QByteArray name = (namePrefix + QStringLiteral(" Channel Number Driver")).toLocal8Bit();
     mNumberDriver = new cUserControlDataRepresenter(
-        mNumberEdit, ApplyPrefix(GetTouchScreenType(), name.constData()).mName,
+        mUi->mChannelNumberEdit, ApplyPrefix(GetTouchScreenType(), name.constData()).mName,
         cProjectUIUtility::GetMuteGroupChannelRepresentedData(), GetExternalControllerManager(),
         cUserControl::DELTA, false);
     connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,

@@ -6,9 +6,23 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class cLabeledComponent;
 class cUserControlDataRepresenter;
 class cValueWidget;
+
+// The designer record of the mute group select form: the labelled number box, laid out at its
+// base geometry, the box made with the control data's flags.
+struct Ui_cMuteGroupSelectForm : public cControlData
+{
+    explicit Ui_cMuteGroupSelectForm(const cControlData& controlData) : cControlData(controlData) {}
+
+    cLabeledComponent* mChannelNumberCompenent = nullptr;
+    cValueWidget* mChannelNumberEdit = nullptr;
+
+    void setupUi(QWidget* form);
+};
 
 // The sub-form of the soft key and IP controller set-up forms that picks one of the eight mute
 // groups in a number box. A mute group is the strip key of type DCA numbered 24 to 31; the
@@ -32,7 +46,7 @@ public:
     // changes nothing.
     void SetSetSelectedChannelStripKey(sChannelStripKey key);
 
-    cValueWidget* GetNumberEdit() const { return mNumberEdit; }
+    cValueWidget* GetNumberEdit() const { return mUi->mChannelNumberEdit; }
     cUserControlDataRepresenter* GetNumberDriver() const { return mNumberDriver; }
 
     sChannelStripKey mSelectedChannelStripKey{CST_DCA, kFirstMuteGroup};
@@ -49,7 +63,6 @@ private:
     void CreateDrivers(const QString& namePrefix);
     void Select(UBYTE number);
 
-    cLabeledComponent* mNumberComponent = nullptr;
-    cValueWidget* mNumberEdit = nullptr;
     cUserControlDataRepresenter* mNumberDriver = nullptr;
+    std::unique_ptr<Ui_cMuteGroupSelectForm> mUi;
 };

@@ -42,14 +42,33 @@ std::vector<eBank> BankList()
 
 } // namespace
 
-struct cSpillsSetupForm::sUi
+// The designer record of the form: the background panel, the two labelled lists, the spill
+// switch and the three bank switches.
+struct Ui_cSpillsSetupForm
 {
     QVBoxLayout* verticalLayout = nullptr;
     cStyledPanel* mBackgroundPanel = nullptr;
     cLabeledComponent* mOrderCombo = nullptr;
     cLabeledComponent* mLayoutCombo = nullptr;
     cSwitchWidget* mActive = nullptr;
-    std::array<cSwitchWidget*, kMaximumBanks> mBanks{};
+    cSwitchWidget* mBank1 = nullptr;
+    cSwitchWidget* mBank2 = nullptr;
+    cSwitchWidget* mBank3 = nullptr;
+
+    // Null beyond the third.
+    cSwitchWidget* Bank(int index) const
+    {
+        switch (index) {
+        case 0:
+            return mBank1;
+        case 1:
+            return mBank2;
+        case 2:
+            return mBank3;
+        default:
+            return nullptr;
+        }
+    }
 
     void setupUi(QWidget* form)
     {
@@ -73,19 +92,24 @@ struct cSpillsSetupForm::sUi
         mActive->setObjectName(QStringLiteral("mActive"));
         mActive->setGeometry(282, 340, 100, 30);
         mActive->setStyleSheet(marked);
-        for (int bank = 0; bank < kMaximumBanks; ++bank) {
-            auto* widget = new cSwitchWidget(mBackgroundPanel);
-            widget->setObjectName(QStringLiteral("mBank%1").arg(bank + 1));
-            widget->setGeometry(450 + 90 * bank, 250, 80, 30);
-            widget->setStyleSheet(marked);
-            mBanks[size_t(bank)] = widget;
-        }
+        mBank1 = MakeBank(QStringLiteral("mBank1"), 450, marked);
+        mBank2 = MakeBank(QStringLiteral("mBank2"), 540, marked);
+        mBank3 = MakeBank(QStringLiteral("mBank3"), 630, marked);
+    }
+
+    cSwitchWidget* MakeBank(const QString& name, int x, const QString& styleSheet) const
+    {
+        auto* widget = new cSwitchWidget(mBackgroundPanel);
+        widget->setObjectName(name);
+        widget->setGeometry(x, 250, 80, 30);
+        widget->setStyleSheet(styleSheet);
+        return widget;
     }
 };
 
 cSpillsSetupForm::cSpillsSetupForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cSpillsSetupForm>())
 {
     setObjectName(QStringLiteral("SpillsSetupForm"));
     mHelpTag = QStringLiteral("Spills");
@@ -119,7 +143,7 @@ cSpillsSetupForm::cSpillsSetupForm(const cControlData& controlData, QWidget* par
 
     mNumberOfBanks = int(BankList().size());
     for (int bank = 0; bank < kMaximumBanks; ++bank) {
-        cSwitchWidget* widget = mUi->mBanks[size_t(bank)];
+        cSwitchWidget* widget = mUi->Bank(bank);
         SetSwitchStyleAndFonts(widget, QStringLiteral("LATCHING_GREY_GREEN"));
         const QString label = QStringLiteral("Bank %1").arg(bank + 1);
         widget->SetLabelText(label, label);
@@ -146,7 +170,7 @@ cSwitchWidget* cSpillsSetupForm::GetActiveSwitch() const
 
 cSwitchWidget* cSpillsSetupForm::GetBankSwitch(int index) const
 {
-    return index >= 0 && index < kMaximumBanks ? mUi->mBanks[size_t(index)] : nullptr;
+    return mUi->Bank(index);
 }
 
 void cSpillsSetupForm::CreateAssignments()
@@ -171,7 +195,7 @@ void cSpillsSetupForm::UpdateBankSwitchVisibility()
 {
     const bool manual = mLayoutList->CurrentIndex() == kLayoutManual;
     for (int bank = 0; bank < kMaximumBanks; ++bank)
-        mUi->mBanks[size_t(bank)]->setVisible(manual && bank < mNumberOfBanks);
+        mUi->Bank(bank)->setVisible(manual && bank < mNumberOfBanks);
 }
 
 #include "moc_SpillsSetupForm.cpp"

@@ -10,6 +10,7 @@ class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+struct Ui_cSpillsSetupForm;
 
 // The surface set-up page's "DCA Spills" tab: whether spill mode is on, the order of the spilled
 // channels, the layout and, in manual layout, which banks take part. Every control is bound to
@@ -41,11 +42,9 @@ public Q_SLOTS:
     void UpdateBankSwitchVisibility();
 
 private:
-    struct sUi;
-
     void CreateAssignments();
 
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cSpillsSetupForm> mUi;
     cListSelectionWidget* mLayoutList = nullptr;
     cListSelectionWidget* mOrderList = nullptr;
     cListboxControlDriverWrapper* mLayoutDriver = nullptr;

@@ -106,10 +106,10 @@ void cMuteGroupsQuickWidget::ConstructMuteGroups()
                 mChannels[channelClass].append(channels->GetChannels(stripType));
         }
     }
-    CreateMuteGroupAssignmentsData();
+    CreateMuteGroupAssignmetsData();
 }
 
-void cMuteGroupsQuickWidget::CreateMuteGroupAssignmentsData()
+void cMuteGroupsQuickWidget::CreateMuteGroupAssignmetsData()
 {
     {
         cMessagesPollLocker lock;

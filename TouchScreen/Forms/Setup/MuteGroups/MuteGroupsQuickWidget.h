@@ -65,7 +65,7 @@ public Q_SLOTS:
 
 private:
     void ConstructMuteGroups();
-    void CreateMuteGroupAssignmentsData();
+    void CreateMuteGroupAssignmetsData();
     void ConnectSignalSlots();
     void LinkRouting(cChannel* channel, UBYTE flag);
     void ClearSendData();

@@ -22,26 +22,46 @@ const cKVCCFormat kUnitNumberFormat;
 enum : UBYTE { MODE_GLOBAL = 0, MODE_LOCAL = 1 };
 enum : UBYTE { SIDE_LEFT = 0, SIDE_RIGHT = 1 };
 
-cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* label, const QRect& geometry)
+cSwitchWidget* MakeButton(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* button = new cSwitchWidget(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
+    return button;
+}
+
+void StyleButton(cSwitchWidget* button, const char* label)
+{
     SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
     const QString text = QCoreApplication::translate("cUICommonTr", label, "Button label");
     button->SetLabelText(text, text);
-    return button;
 }
 
 } // namespace
 
+void Ui_cFXUnitSelectForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cFXUnitSelectForm"));
+    form->resize(350, 160);
+    mGlobalButton = MakeButton(form, "mGlobalButton", QRect(70, 0, 100, 30));
+    mLocalButton = MakeButton(form, "mLocalButton", QRect(180, 0, 100, 30));
+    mFXUnitComponent = new cLabeledComponent(form);
+    mFXUnitComponent->setObjectName(QStringLiteral("mFXUnitComponent"));
+    mFXUnitComponent->setGeometry(15, 68, 80, 65);
+    mFXUnitLabel = new cTextDisplay(mFXUnitComponent);
+    mFXUnitLabel->setObjectName(QStringLiteral("mFXUnitLabel"));
+    mFXUnitEdit = new cValueWidget(GetControlFlags(), mFXUnitComponent);
+    mFXUnitEdit->setObjectName(QStringLiteral("mFXUnitEdit"));
+    mLeftButton = MakeButton(form, "mLeftButton", QRect(115, 93, 100, 30));
+    mRightButton = MakeButton(form, "mRightButton", QRect(225, 93, 100, 30));
+}
+
 cFXUnitSelectForm::cFXUnitSelectForm(const QString& driverName, const cControlData& controlData, QWidget* parent)
     : QWidget(parent)
     , cControlData(controlData)
+    , mUi(std::make_unique<Ui_cFXUnitSelectForm>(controlData))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("cFXUnitSelectForm"));
-    resize(350, 160);
     CreateUI();
     CreateDrivers(driverName);
     connect(mModeContainer, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
@@ -56,41 +76,35 @@ cFXUnitSelectForm::~cFXUnitSelectForm() = default;
 
 void cFXUnitSelectForm::CreateUI()
 {
+    mUi->setupUi(this);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     mModeContainer = new cRadioButtonContainer(this);
-    mGlobalButton = MakeButton(this, "mGlobalButton", QT_TRANSLATE_NOOP("cUICommonTr", "Global"), QRect(70, 0, 100, 30));
-    mLocalButton = MakeButton(this, "mLocalButton", QT_TRANSLATE_NOOP("cUICommonTr", "Local"), QRect(180, 0, 100, 30));
-    mModeContainer->AddButton(mGlobalButton);
-    mModeContainer->AddButton(mLocalButton);
+    StyleButton(mUi->mGlobalButton, QT_TRANSLATE_NOOP("cUICommonTr", "Global"));
+    StyleButton(mUi->mLocalButton, QT_TRANSLATE_NOOP("cUICommonTr", "Local"));
+    mModeContainer->AddButton(mUi->mGlobalButton);
+    mModeContainer->AddButton(mUi->mLocalButton);
 
-    mFXUnitComponent = new cLabeledComponent(this);
-    mFXUnitComponent->setObjectName(QStringLiteral("mFXUnitComponent"));
-    mFXUnitComponent->setGeometry(15, 68, 80, 65);
-    mFXUnitLabel = new cTextDisplay(mFXUnitComponent);
-    mFXUnitLabel->setObjectName(QStringLiteral("mFXUnitLabel"));
-    mFXUnitLabel->SetFontStyle(fonts->White10());
-    mFXUnitLabel->SetText(QCoreApplication::translate("cFXUnitSelectForm", "FX Unit"));
-    mFXUnitEdit = new cValueWidget(GetControlFlags(), mFXUnitComponent);
-    mFXUnitEdit->setObjectName(QStringLiteral("mFXUnitEdit"));
-    mFXUnitEdit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
-    mFXUnitEdit->setFixedSize(80, 40);
-    mFXUnitComponent->Init(mFXUnitLabel, mFXUnitEdit, 2, LABEL_ABOVE);
+    mUi->mFXUnitLabel->SetFontStyle(fonts->White10());
+    mUi->mFXUnitLabel->SetText(QCoreApplication::translate("cFXUnitSelectForm", "FX Unit"));
+    mUi->mFXUnitEdit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+    mUi->mFXUnitEdit->setFixedSize(80, 40);
+    mUi->mFXUnitComponent->Init(mUi->mFXUnitLabel, mUi->mFXUnitEdit, 2, LABEL_ABOVE);
 
     mSideContainer = new cRadioButtonContainer(this);
-    mLeftButton = MakeButton(this, "mLeftButton", QT_TRANSLATE_NOOP("cUICommonTr", "Left"), QRect(115, 93, 100, 30));
-    mRightButton = MakeButton(this, "mRightButton", QT_TRANSLATE_NOOP("cUICommonTr", "Right"), QRect(225, 93, 100, 30));
-    mSideContainer->AddButton(mLeftButton);
-    mSideContainer->AddButton(mRightButton);
+    StyleButton(mUi->mLeftButton, QT_TRANSLATE_NOOP("cUICommonTr", "Left"));
+    StyleButton(mUi->mRightButton, QT_TRANSLATE_NOOP("cUICommonTr", "Right"));
+    mSideContainer->AddButton(mUi->mLeftButton);
+    mSideContainer->AddButton(mUi->mRightButton);
 }
 
 void cFXUnitSelectForm::CreateDrivers(const QString& driverName)
 {
     const QByteArray name = (driverName + QStringLiteral(" FX Unit Number Driver")).toLocal8Bit();
-    mFXUnitDriver = new cUserControlDriverWrapper(&kUnitNumberFormat, mFXUnitEdit,
+    mFXUnitDriver = new cUserControlDriverWrapper(&kUnitNumberFormat, mUi->mFXUnitEdit,
                                                   ApplyPrefix(GetTouchScreenType(), name.constData()).mName, 1,
                                                   kFXUnitCount, false, GetExternalControllerManager(),
                                                   cUserControl::DELTA);
-    mFXUnitEdit->ConnectToValueInterpreter(mFXUnitDriver->GetValueInterpreter());
+    mUi->mFXUnitEdit->ConnectToValueInterpreter(mFXUnitDriver->GetValueInterpreter());
 }
 
 void cFXUnitSelectForm::Reset()
@@ -108,7 +122,7 @@ void cFXUnitSelectForm::SetGlobalMode(bool global)
 
 bool cFXUnitSelectForm::GetGlobalMode() const
 {
-    return mModeContainer->GetSelectedButton() == mGlobalButton;
+    return mModeContainer->GetSelectedButton() == mUi->mGlobalButton;
 }
 
 void cFXUnitSelectForm::SetSelectedFXUnit(UWORD unit)
@@ -128,7 +142,7 @@ void cFXUnitSelectForm::SetLeftSide(bool left)
 
 bool cFXUnitSelectForm::GetLeftSide() const
 {
-    return mSideContainer->GetSelectedButton() == mLeftButton;
+    return mSideContainer->GetSelectedButton() == mUi->mLeftButton;
 }
 
 void cFXUnitSelectForm::ModeChanged(UBYTE Button)
@@ -136,10 +150,10 @@ void cFXUnitSelectForm::ModeChanged(UBYTE Button)
     const bool local = Button != MODE_GLOBAL;
     // The screen's rotary must not go on turning a unit that is no longer shown.
     if (!local)
-        mFXUnitEdit->PublicRequestDisconnection();
-    mFXUnitComponent->setVisible(local);
-    mLeftButton->setVisible(local);
-    mRightButton->setVisible(local);
+        mUi->mFXUnitEdit->PublicRequestDisconnection();
+    mUi->mFXUnitComponent->setVisible(local);
+    mUi->mLeftButton->setVisible(local);
+    mUi->mRightButton->setVisible(local);
     Q_EMIT FormControlsChanged();
 }
 

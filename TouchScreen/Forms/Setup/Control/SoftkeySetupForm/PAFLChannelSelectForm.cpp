@@ -24,17 +24,36 @@ constexpr UWORD kHighestBus = 10;
 
 } // namespace
 
+void Ui_cPAFLChannelSelectForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cPAFLChannelSelectForm"));
+    form->resize(250, 90);
+    mFollowSurfaceComponent = new cLabeledComponent(form);
+    mFollowSurfaceComponent->setObjectName(QStringLiteral("mFollowSurfaceComponent"));
+    mFollowSurfaceComponent->setGeometry(0, 0, 120, 90);
+    mFollowSurfaceSwitch = new cSwitchWidget(mFollowSurfaceComponent);
+    mFollowSurfaceSwitch->setObjectName(QStringLiteral("mFollowSurfaceSwitch"));
+    mChannelNumberCompenent = new cLabeledComponent(form);
+    mChannelNumberCompenent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
+    mChannelNumberCompenent->setGeometry(130, 0, 120, 90);
+    mChannelNumberEdit = new cValueWidget(GetControlFlags(), mChannelNumberCompenent);
+    mChannelNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
+    mValidImage = new cImageWidget(form);
+    mValidImage->setObjectName(QStringLiteral("mValidImage"));
+    mValidImage->setGeometry(232, 30, 18, 18);
+}
+
 cPAFLChannelSelectForm::cPAFLChannelSelectForm(const QString& driverName, const cControlData& controlData,
                                                QWidget* parent)
     : QWidget(parent)
     , cControlData(controlData)
+    , mUi(std::make_unique<Ui_cPAFLChannelSelectForm>(controlData))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("cPAFLChannelSelectForm"));
-    resize(250, 90);
+    mUi->setupUi(this);
     CreateUI();
     CreateDrivers(driverName);
-    connect(mFollowSurfaceSwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mUi->mFollowSurfaceSwitch, &cSwitchWidget::StateChangedSignal, this,
             &cPAFLChannelSelectForm::FollowSurfaceChanged);
     connect(mNumberDriver->GetValueInterpreter(), &cKVCCValueInterpreterQObject::ValueChanged, this,
             &cPAFLChannelSelectForm::PAFLNumberChanged);
@@ -51,48 +70,35 @@ cPAFLChannelSelectForm::~cPAFLChannelSelectForm() = default;
 void cPAFLChannelSelectForm::CreateUI()
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mFollowSurfaceComponent = new cLabeledComponent(this);
-    mFollowSurfaceComponent->setObjectName(QStringLiteral("mFollowSurfaceComponent"));
-    mFollowSurfaceComponent->setGeometry(0, 0, 120, 90);
-    mFollowSurfaceSwitch = new cSwitchWidget(mFollowSurfaceComponent);
-    mFollowSurfaceSwitch->setObjectName(QStringLiteral("mFollowSurfaceSwitch"));
-    SetSwitchStyleAndFonts(mFollowSurfaceSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
-    mFollowSurfaceSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Off", "Button label"),
-                                       QCoreApplication::translate("cUICommonTr", "On", "Button label"));
-    mFollowSurfaceSwitch->setFixedSize(100, 30);
-    mFollowSurfaceComponent->Init(QCoreApplication::translate("cUICommonTr", "Follow Surface\nPAFL Number"),
-                                  fonts->White10(), mFollowSurfaceSwitch, 2, LABEL_ABOVE);
-    mFollowSurfaceComponent->hide();
+    SetSwitchStyleAndFonts(mUi->mFollowSurfaceSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mUi->mFollowSurfaceSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Off", "Button label"),
+                                            QCoreApplication::translate("cUICommonTr", "On", "Button label"));
+    mUi->mFollowSurfaceSwitch->setFixedSize(100, 30);
+    mUi->mFollowSurfaceComponent->Init(QCoreApplication::translate("cUICommonTr", "Follow Surface\nPAFL Number"),
+                                       fonts->White10(), mUi->mFollowSurfaceSwitch, 2, LABEL_ABOVE);
+    mUi->mFollowSurfaceComponent->hide();
 
-    mChannelNumberCompenent = new cLabeledComponent(this);
-    mChannelNumberCompenent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
-    mChannelNumberCompenent->setGeometry(130, 0, 120, 90);
-    mChannelNumberEdit = new cValueWidget(GetControlFlags(), mChannelNumberCompenent);
-    mChannelNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
-    mChannelNumberEdit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
-    mChannelNumberEdit->setFixedSize(80, 40);
-    mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "PAFL Number"), fonts->White10(),
-                                  mChannelNumberEdit, 2, LABEL_ABOVE);
+    mUi->mChannelNumberEdit->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+    mUi->mChannelNumberEdit->setFixedSize(80, 40);
+    mUi->mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "PAFL Number"), fonts->White10(),
+                                       mUi->mChannelNumberEdit, 2, LABEL_ABOVE);
 
-    mValidImage = new cImageWidget(this);
-    mValidImage->setObjectName(QStringLiteral("mValidImage"));
-    mValidImage->setGeometry(232, 30, 18, 18);
-    mValidImage->SetIcon(QStringLiteral("CROSS"));
+    mUi->mValidImage->SetIcon(QStringLiteral("CROSS"));
 }
 
 void cPAFLChannelSelectForm::CreateDrivers(const QString& driverName)
 {
     const QByteArray name = (driverName + QStringLiteral(" Channel Number Driver")).toLocal8Bit();
-    mNumberDriver = new cUserControlDriverWrapper(&kBusNumberFormat, mChannelNumberEdit,
+    mNumberDriver = new cUserControlDriverWrapper(&kBusNumberFormat, mUi->mChannelNumberEdit,
                                                   ApplyPrefix(GetTouchScreenType(), name.constData()).mName, 1,
                                                   kHighestBus, false, GetExternalControllerManager(),
                                                   cUserControl::DELTA);
-    mChannelNumberEdit->ConnectToValueInterpreter(mNumberDriver->GetValueInterpreter());
+    mUi->mChannelNumberEdit->ConnectToValueInterpreter(mNumberDriver->GetValueInterpreter());
 }
 
 void cPAFLChannelSelectForm::Reset()
 {
-    mFollowSurfaceSwitch->SetState(0);
+    mUi->mFollowSurfaceSwitch->SetState(0);
     mNumberDriver->PostContinuousControllerValue(1);
 }
 
@@ -104,7 +110,7 @@ void cPAFLChannelSelectForm::SetSelectedPAFLNumber(UBYTE number)
 // Following the surface's bus is not offered: a key always names its own bus.
 void cPAFLChannelSelectForm::SetFollowSurfacePAFL(bool)
 {
-    mFollowSurfaceSwitch->SetState(0);
+    mUi->mFollowSurfaceSwitch->SetState(0);
 }
 
 void cPAFLChannelSelectForm::CheckValidity()
@@ -118,7 +124,7 @@ void cPAFLChannelSelectForm::UpdateValidity()
     if (valid == mSelectionValid)
         return;
     mSelectionValid = valid;
-    mValidImage->setVisible(!valid);
+    mUi->mValidImage->setVisible(!valid);
     Q_EMIT SelectionValidityChanged(valid);
 }
 
@@ -142,8 +148,8 @@ void cPAFLChannelSelectForm::MixerConfigurationChanged()
 
 void cPAFLChannelSelectForm::FollowSurfaceChanged()
 {
-    mFollowSurfacePAFL = mFollowSurfaceSwitch->GetStateProperty() != 0 ? 1 : 0;
-    mChannelNumberCompenent->setVisible(mFollowSurfacePAFL == 0);
+    mFollowSurfacePAFL = mUi->mFollowSurfaceSwitch->GetStateProperty() != 0 ? 1 : 0;
+    mUi->mChannelNumberCompenent->setVisible(mFollowSurfacePAFL == 0);
     Q_EMIT FormControlsChanged();
 }
 

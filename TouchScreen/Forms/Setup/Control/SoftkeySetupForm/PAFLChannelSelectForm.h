@@ -6,11 +6,28 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class cImageWidget;
 class cLabeledComponent;
 class cSwitchWidget;
 class cUserControlDriverWrapper;
 class cValueWidget;
+
+// The designer record of the PAFL channel select form: the follow switch and the bus number, each
+// labelled, and the validity mark, at their base geometry.
+struct Ui_cPAFLChannelSelectForm : public cControlData
+{
+    explicit Ui_cPAFLChannelSelectForm(const cControlData& controlData) : cControlData(controlData) {}
+
+    cLabeledComponent* mFollowSurfaceComponent = nullptr;
+    cSwitchWidget* mFollowSurfaceSwitch = nullptr;
+    cLabeledComponent* mChannelNumberCompenent = nullptr;
+    cValueWidget* mChannelNumberEdit = nullptr;
+    cImageWidget* mValidImage = nullptr;
+
+    void setupUi(QWidget* form);
+};
 
 // The sub-form that gives a PAFL soft key its PAFL bus, 1 to 10, valid while the rack's mixer
 // configuration has that many buses (a cross shows when it has not). The follow-surface switch
@@ -32,8 +49,8 @@ public:
     bool IsSelectionValid() const { return mSelectionValid; }
     void CheckValidity();
 
-    cValueWidget* GetChannelNumberEdit() const { return mChannelNumberEdit; }
-    cImageWidget* GetValidImage() const { return mValidImage; }
+    cValueWidget* GetChannelNumberEdit() const { return mUi->mChannelNumberEdit; }
+    cImageWidget* GetValidImage() const { return mUi->mValidImage; }
     cUserControlDriverWrapper* GetNumberDriver() const { return mNumberDriver; }
 
     UBYTE mFollowSurfacePAFL = 0;
@@ -56,10 +73,6 @@ private:
     void UpdateValidity();
 
     bool mSelectionValid = false;
-    cLabeledComponent* mFollowSurfaceComponent = nullptr;
-    cSwitchWidget* mFollowSurfaceSwitch = nullptr;
-    cLabeledComponent* mChannelNumberCompenent = nullptr;
-    cValueWidget* mChannelNumberEdit = nullptr;
-    cImageWidget* mValidImage = nullptr;
     cUserControlDriverWrapper* mNumberDriver = nullptr;
+    std::unique_ptr<Ui_cPAFLChannelSelectForm> mUi;
 };

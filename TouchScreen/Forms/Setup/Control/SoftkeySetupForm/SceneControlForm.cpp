@@ -42,6 +42,30 @@ constexpr UWORD kLastScene = kNumberOfScenes - 1;
 
 } // namespace
 
+void Ui_cSceneControlForm::setupUi(QWidget* form)
+{
+    form->setWindowTitle(QString());
+    form->resize(251, 125);
+    mModeComponent = new cLabeledComponent(form);
+    mModeComponent->setObjectName(QStringLiteral("mModeComponent"));
+    mModeComponent->setGeometry(15, 0, 220, 57);
+    mModeLabel = new cTextDisplay(mModeComponent);
+    mModeLabel->setObjectName(QStringLiteral("mModeLabel"));
+    mModeLabel->setGeometry(0, 0, 220, 22);
+    mModeSelect = new cListSelectionWidget(*this, mModeComponent, true);
+    mModeSelect->setObjectName(QStringLiteral("mModeSelect"));
+    mModeSelect->setGeometry(0, 22, 220, 35);
+    mAndNextButton = new cSwitchWidget(form);
+    mAndNextButton->setObjectName(QStringLiteral("mAndNextButton"));
+    mAndNextButton->setGeometry(50, 76, 150, 30);
+    mPatchLabel = new cTextDisplay(form);
+    mPatchLabel->setObjectName(QStringLiteral("mPatchLabel"));
+    mPatchLabel->setGeometry(0, 68, 250, 22);
+    mPatchSelect = new cSceneListSelectionWidget(*this, form);
+    mPatchSelect->setObjectName(QStringLiteral("mPatchSelect"));
+    mPatchSelect->setGeometry(0, 90, 250, 35);
+}
+
 cSceneControlForm::cSceneControlForm(cFormBase* parentForm, const QString& driverName,
                                      QList<eSceneControlFormControlMode> modes, QWidget* parent, bool useRoleScenes)
     : QWidget(parent)
@@ -49,25 +73,25 @@ cSceneControlForm::cSceneControlForm(cFormBase* parentForm, const QString& drive
     , mParentForm(parentForm)
     , mModes(std::move(modes))
     , mUseRoleScenes(useRoleScenes)
+    , mUi(std::make_unique<Ui_cSceneControlForm>(static_cast<const cControlData&>(*this)))
 {
     setObjectName(QStringLiteral("cSceneControlForm"));
-    setWindowTitle(QString());
-    resize(251, 125);
     CreateUI();
     CreateDrivers(driverName);
-    SoftkeySubForms::InitSelector(mModeSelect, mParentForm);
+    SoftkeySubForms::InitSelector(mUi->mModeSelect, mParentForm);
     SetMode(SCM_SPECIFIC_SCENE_RECALL);
-    mAndNextButton->SetState(0);
+    mUi->mAndNextButton->SetState(0);
     SelectFirstAllowedScene();
 
     if (cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager()) {
         connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cSceneControlForm::CurrentRoleChanged);
         connect(roles, &cUIRoleManager::RoleProfileChanged, this, &cSceneControlForm::RoleProfileChanged);
     }
-    connect(mPatchSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSceneControlForm::SelectedPatchChanged);
-    mPatchSelect->SetCurrentIndex(0);
-    connect(mModeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSceneControlForm::ModeChanged);
-    connect(mAndNextButton, &cSwitchWidget::StateChangedSignal, this, &cSceneControlForm::FormControlsChanged);
+    connect(mUi->mPatchSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cSceneControlForm::SelectedPatchChanged);
+    mUi->mPatchSelect->SetCurrentIndex(0);
+    connect(mUi->mModeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSceneControlForm::ModeChanged);
+    connect(mUi->mAndNextButton, &cSwitchWidget::StateChangedSignal, this, &cSceneControlForm::FormControlsChanged);
     UpdateAllowedScenes();
 }
 
@@ -75,54 +99,38 @@ cSceneControlForm::~cSceneControlForm() = default;
 
 void cSceneControlForm::CreateUI()
 {
+    mUi->setupUi(this);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mModeComponent = new cLabeledComponent(this);
-    mModeComponent->setObjectName(QStringLiteral("mModeComponent"));
-    mModeComponent->setGeometry(15, 0, 220, 57);
-    mModeLabel = new cTextDisplay(mModeComponent);
-    mModeLabel->setObjectName(QStringLiteral("mModeLabel"));
-    mModeLabel->setGeometry(0, 0, 220, 22);
-    mModeLabel->SetFontStyle(fonts->White10());
-    mModeLabel->SetText(QCoreApplication::translate("cSceneControlForm", "Scene Function"));
-    mModeSelect = new cListSelectionWidget(*this, mModeComponent, true);
-    mModeSelect->setObjectName(QStringLiteral("mModeSelect"));
-    mModeSelect->setGeometry(0, 22, 220, 35);
+    mUi->mModeLabel->SetFontStyle(fonts->White10());
+    mUi->mModeLabel->SetText(QCoreApplication::translate("cSceneControlForm", "Scene Function"));
     for (eSceneControlFormControlMode mode : qAsConst(mModes)) {
         const bool known = mode >= 0 && mode < SCM_COUNT;
-        mModeSelect->AddItem(known ? QCoreApplication::translate("Scene NextGoPrevious Modes", gSceneControlModeNames[mode])
-                                   : QString::number(int(mode)));
+        mUi->mModeSelect->AddItem(known ? QCoreApplication::translate("Scene NextGoPrevious Modes",
+                                                                      gSceneControlModeNames[mode])
+                                        : QString::number(int(mode)));
     }
-    mModeSelect->UpdateList();
-    mModeSelect->SetCurrentIndex(0);
-    mModeComponent->Init(mModeLabel, mModeSelect, 2, LABEL_ABOVE);
+    mUi->mModeSelect->UpdateList();
+    mUi->mModeSelect->SetCurrentIndex(0);
+    mUi->mModeComponent->Init(mUi->mModeLabel, mUi->mModeSelect, 2, LABEL_ABOVE);
 
-    mAndNextButton = new cSwitchWidget(this);
-    mAndNextButton->setObjectName(QStringLiteral("mAndNextButton"));
-    mAndNextButton->setGeometry(50, 76, 150, 30);
-    SetSwitchStyleAndFonts(mAndNextButton, QStringLiteral("LATCHING_GREY_GREEN"));
+    SetSwitchStyleAndFonts(mUi->mAndNextButton, QStringLiteral("LATCHING_GREY_GREEN"));
     const QString autoIncrement = QCoreApplication::translate("cSceneControlForm", "Auto Increment");
-    mAndNextButton->SetLabelText(autoIncrement, autoIncrement);
+    mUi->mAndNextButton->SetLabelText(autoIncrement, autoIncrement);
 
-    mPatchLabel = new cTextDisplay(this);
-    mPatchLabel->setObjectName(QStringLiteral("mPatchLabel"));
-    mPatchLabel->setGeometry(0, 68, 250, 22);
-    mPatchLabel->SetFontStyle(fonts->White10());
-    mPatchLabel->SetText(QCoreApplication::translate("cUICommonTr", "Scene", "Button label"));
-    mPatchSelect = new cSceneListSelectionWidget(*this, this);
-    mPatchSelect->setObjectName(QStringLiteral("mPatchSelect"));
-    mPatchSelect->setGeometry(0, 90, 250, 35);
-    SoftkeySubForms::InitSelector(mPatchSelect, mParentForm);
-    SoftkeySubForms::AddSceneRows(mPatchSelect, mUseRoleScenes);
+    mUi->mPatchLabel->SetFontStyle(fonts->White10());
+    mUi->mPatchLabel->SetText(QCoreApplication::translate("cUICommonTr", "Scene", "Button label"));
+    SoftkeySubForms::InitSelector(mUi->mPatchSelect, mParentForm);
+    SoftkeySubForms::AddSceneRows(mUi->mPatchSelect, mUseRoleScenes);
 }
 
 void cSceneControlForm::CreateDrivers(const QString& driverName)
 {
     const eTouchScreenType screen = GetTouchScreenType();
-    mModeDriver = new cListboxControlDriverWrapper(mModeSelect->GetListbox(),
+    mModeDriver = new cListboxControlDriverWrapper(mUi->mModeSelect->GetListbox(),
                                                    DriverName(screen, driverName, " Scene Button Type Driver").constData(),
                                                    GetExternalControllerManager(),
                                                    cListboxControlDriverWrapper::SWITCH_BACKED);
-    mPatchDriver = new cListboxControlDriverWrapper(mPatchSelect->GetListbox(),
+    mPatchDriver = new cListboxControlDriverWrapper(mUi->mPatchSelect->GetListbox(),
                                                     DriverName(screen, driverName, " Scene Select Driver").constData(),
                                                     GetExternalControllerManager(),
                                                     cListboxControlDriverWrapper::DELTA_BACKED);
@@ -131,7 +139,7 @@ void cSceneControlForm::CreateDrivers(const QString& driverName)
 void cSceneControlForm::Reset()
 {
     SetMode(SCM_SPECIFIC_SCENE_RECALL);
-    mAndNextButton->SetState(0);
+    mUi->mAndNextButton->SetState(0);
     SelectFirstAllowedScene();
 }
 
@@ -142,23 +150,23 @@ void cSceneControlForm::SetMode(eSceneControlFormControlMode mode)
         DebugErrTrace(TRACE_HERE, "Mode %d not available for this device", int(mode));
         return;
     }
-    mModeSelect->SetCurrentIndex(position);
+    mUi->mModeSelect->SetCurrentIndex(position);
     ShowModeControls(position);
 }
 
 eSceneControlFormControlMode cSceneControlForm::GetMode() const
 {
-    return mModes.value(mModeSelect->CurrentIndex(), SCM_SPECIFIC_SCENE_RECALL);
+    return mModes.value(mUi->mModeSelect->CurrentIndex(), SCM_SPECIFIC_SCENE_RECALL);
 }
 
 void cSceneControlForm::SetAndNext(bool andNext)
 {
-    mAndNextButton->SetState(andNext ? 1 : 0);
+    mUi->mAndNextButton->SetState(andNext ? 1 : 0);
 }
 
 bool cSceneControlForm::GetAndNext() const
 {
-    return mAndNextButton->GetStateProperty() == 1;
+    return mUi->mAndNextButton->GetStateProperty() == 1;
 }
 
 void cSceneControlForm::SetSelectedPatch(UWORD number, bool clamp)
@@ -184,17 +192,17 @@ void cSceneControlForm::SelectFirstAllowedScene()
 
 void cSceneControlForm::SelectSceneIndex(UWORD index)
 {
-    mPatchSelect->SetLastSelectionIndex(index);
+    mUi->mPatchSelect->SetLastSelectionIndex(index);
     mSelectedPatch = UWORD(index + 1);
-    mPatchSelect->SetCurrentIndex(index);
+    mUi->mPatchSelect->SetCurrentIndex(index);
 }
 
 // The mode list keeps the enum's order, so a position stands for the mode with that value.
 void cSceneControlForm::ShowModeControls(int position)
 {
-    mAndNextButton->setVisible(position == SCM_GO);
-    mPatchLabel->setVisible(position == SCM_SPECIFIC_SCENE_RECALL);
-    mPatchSelect->setVisible(position == SCM_SPECIFIC_SCENE_RECALL);
+    mUi->mAndNextButton->setVisible(position == SCM_GO);
+    mUi->mPatchLabel->setVisible(position == SCM_SPECIFIC_SCENE_RECALL);
+    mUi->mPatchSelect->setVisible(position == SCM_SPECIFIC_SCENE_RECALL);
 }
 
 void cSceneControlForm::ModeChanged(int Index)
@@ -205,7 +213,7 @@ void cSceneControlForm::ModeChanged(int Index)
 
 void cSceneControlForm::SelectedPatchChanged()
 {
-    const int index = mPatchSelect->CurrentIndex();
+    const int index = mUi->mPatchSelect->CurrentIndex();
     if (index >= 0)
         mSelectedPatch = UWORD(index + 1);
     Q_EMIT FormControlsChanged();
@@ -223,12 +231,12 @@ void cSceneControlForm::UpdateAllowedScenes()
             end = kLastScene;
         mAllowedSceneStart = start;
         mAllowedSceneEnd = end;
-        mPatchSelect->SetAllowedScenesRange(start, end);
+        mUi->mPatchSelect->SetAllowedScenesRange(start, end);
     } else {
-        mPatchSelect->SetAllowedScenesRange(0, kLastScene);
+        mUi->mPatchSelect->SetAllowedScenesRange(0, kLastScene);
     }
-    mPatchSelect->Update();
-    mPatchSelect->SetDisplayLastSelection(true);
+    mUi->mPatchSelect->Update();
+    mUi->mPatchSelect->SetDisplayLastSelection(true);
 }
 
 void cSceneControlForm::CurrentRoleChanged(UBYTE)

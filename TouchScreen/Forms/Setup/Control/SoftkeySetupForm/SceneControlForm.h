@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class cFormBase;
 class cLabeledComponent;
 class cListSelectionWidget;
@@ -36,6 +38,22 @@ extern const QList<eSceneControlFormControlMode> gSoftkeySceneControlModes;
 extern const QList<eSceneControlFormControlMode> gIPCtlrSurfaceSceneControlModes;
 extern const QList<eSceneControlFormControlMode> gIPCtlrStageBoxSceneControlModes;
 
+// The designer record of the scene control form: the labelled function list, the auto increment
+// switch and the labelled scene list at their base geometry.
+struct Ui_cSceneControlForm : public cControlData
+{
+    explicit Ui_cSceneControlForm(const cControlData& controlData) : cControlData(controlData) {}
+
+    cLabeledComponent* mModeComponent = nullptr;
+    cTextDisplay* mModeLabel = nullptr;
+    cListSelectionWidget* mModeSelect = nullptr;
+    cSwitchWidget* mAndNextButton = nullptr;
+    cTextDisplay* mPatchLabel = nullptr;
+    cSceneListSelectionWidget* mPatchSelect = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
 // The sub-form that gives a soft key a scene function: the recall of one scene, go (with or
 // without automatic advance) or one of the scene actions. With the role limit on, the scene list
 // greys the scenes the current role may not recall and a clamped selection stays inside them.
@@ -61,9 +79,9 @@ public:
 
     UWORD GetAllowedSceneStart() const { return mAllowedSceneStart; }
     UWORD GetAllowedSceneEnd() const { return mAllowedSceneEnd; }
-    cListSelectionWidget* GetModeSelect() const { return mModeSelect; }
-    cSceneListSelectionWidget* GetPatchSelect() const { return mPatchSelect; }
-    cSwitchWidget* GetAndNextButton() const { return mAndNextButton; }
+    cListSelectionWidget* GetModeSelect() const { return mUi->mModeSelect; }
+    cSceneListSelectionWidget* GetPatchSelect() const { return mUi->mPatchSelect; }
+    cSwitchWidget* GetAndNextButton() const { return mUi->mAndNextButton; }
 
     // The selected scene, 1 to 500.
     UWORD mSelectedPatch = 1;
@@ -91,12 +109,7 @@ private:
     UWORD mAllowedSceneStart = 0;
     UWORD mAllowedSceneEnd = 499;
 
-    cLabeledComponent* mModeComponent = nullptr;
-    cTextDisplay* mModeLabel = nullptr;
-    cListSelectionWidget* mModeSelect = nullptr;
-    cSwitchWidget* mAndNextButton = nullptr;
-    cTextDisplay* mPatchLabel = nullptr;
-    cSceneListSelectionWidget* mPatchSelect = nullptr;
+    std::unique_ptr<Ui_cSceneControlForm> mUi;
     cListboxControlDriverWrapper* mModeDriver = nullptr;
     cListboxControlDriverWrapper* mPatchDriver = nullptr;
 };

@@ -32,12 +32,35 @@ QString Tr(const char* text)
 
 } // namespace
 
+void Ui_cSelMixPAFLComboForm::setupUi(QWidget* form)
+{
+    form->resize(250, 135);
+    mTypeSelectComponent = new cLabeledComponent(form);
+    mTypeSelectComponent->setObjectName(QStringLiteral("mTypeSelectComponent"));
+    mTypeSelectComponent->setGeometry(30, 0, 190, 57);
+    mTypeLabel = new cTextDisplay(mTypeSelectComponent);
+    mTypeLabel->setObjectName(QStringLiteral("mTypeLabel"));
+    mTypeLabel->setGeometry(0, 0, 190, 22);
+    mTypeSelect = new cListSelectionWidget(*this, mTypeSelectComponent);
+    mTypeSelect->setObjectName(QStringLiteral("mTypeSelect"));
+    mSceneSelectComponent = new cLabeledComponent(form);
+    mSceneSelectComponent->setObjectName(QStringLiteral("mSceneSelectComponent"));
+    mSceneSelectComponent->setGeometry(0, 74, 250, 57);
+    mSceneLabel = new cTextDisplay(mSceneSelectComponent);
+    mSceneLabel->setObjectName(QStringLiteral("mSceneLabel"));
+    mSceneLabel->setGeometry(0, 0, 250, 22);
+    mSceneSelect = new cSceneListSelectionWidget(*this, mSceneSelectComponent);
+    mSceneSelect->setObjectName(QStringLiteral("mSceneSelect"));
+    mSceneSelect->setGeometry(0, 22, 250, 35);
+}
+
 cSelMixPAFLComboForm::cSelMixPAFLComboForm(cFormBase* parentForm, const QString& driverName, QWidget* parent)
     : QWidget(parent)
     , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
+    , mUi(std::make_unique<Ui_cSelMixPAFLComboForm>(*this))
 {
     setObjectName(QStringLiteral("cSelMixPAFLComboForm"));
-    resize(250, 135);
+    mUi->setupUi(this);
     CreateUI(parentForm);
     CreateDrivers(driverName);
     UpdateAllowedScenes();
@@ -48,52 +71,37 @@ cSelMixPAFLComboForm::~cSelMixPAFLComboForm() = default;
 void cSelMixPAFLComboForm::CreateUI(cFormBase* parentForm)
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mTypeSelectComponent = new cLabeledComponent(this);
-    mTypeSelectComponent->setObjectName(QStringLiteral("mTypeSelectComponent"));
-    mTypeSelectComponent->setGeometry(30, 0, 190, 57);
-    mTypeLabel = new cTextDisplay(mTypeSelectComponent);
-    mTypeLabel->setObjectName(QStringLiteral("mTypeLabel"));
-    mTypeLabel->setGeometry(0, 0, 190, 22);
-    mTypeLabel->SetFontStyle(fonts->White10());
-    mTypeLabel->SetText(Tr("Type"));
-    mTypeSelect = new cListSelectionWidget(*this, mTypeSelectComponent);
-    mTypeSelect->setObjectName(QStringLiteral("mTypeSelect"));
-    SoftkeySubForms::InitSelector(mTypeSelect, parentForm);
-    mTypeSelect->setFixedSize(190, 35);
+    mUi->mTypeLabel->SetFontStyle(fonts->White10());
+    mUi->mTypeLabel->SetText(Tr("Type"));
+    SoftkeySubForms::InitSelector(mUi->mTypeSelect, parentForm);
+    mUi->mTypeSelect->setFixedSize(190, 35);
     for (const char* name : gPAFLComboTypeNames)
-        mTypeSelect->AddItem(QCoreApplication::translate("SelMixPAFL Combo Modes", name));
-    mTypeSelect->UpdateList();
-    mTypeSelect->SetCurrentIndex(0);
-    mTypeSelectComponent->Init(mTypeLabel, mTypeSelect, 2, LABEL_ABOVE);
-    connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::SelectedTypeChanged);
+        mUi->mTypeSelect->AddItem(QCoreApplication::translate("SelMixPAFL Combo Modes", name));
+    mUi->mTypeSelect->UpdateList();
+    mUi->mTypeSelect->SetCurrentIndex(0);
+    mUi->mTypeSelectComponent->Init(mUi->mTypeLabel, mUi->mTypeSelect, 2, LABEL_ABOVE);
+    connect(mUi->mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cSelMixPAFLComboForm::SelectedTypeChanged);
 
-    mSceneSelectComponent = new cLabeledComponent(this);
-    mSceneSelectComponent->setObjectName(QStringLiteral("mSceneSelectComponent"));
-    mSceneSelectComponent->setGeometry(0, 74, 250, 57);
-    mSceneLabel = new cTextDisplay(mSceneSelectComponent);
-    mSceneLabel->setObjectName(QStringLiteral("mSceneLabel"));
-    mSceneLabel->setGeometry(0, 0, 250, 22);
-    mSceneLabel->SetFontStyle(fonts->White10());
-    mSceneLabel->SetText(Tr("Scene"));
-    mSceneSelect = new cSceneListSelectionWidget(*this, mSceneSelectComponent);
-    mSceneSelect->setObjectName(QStringLiteral("mSceneSelect"));
-    mSceneSelect->setGeometry(0, 22, 250, 35);
-    SoftkeySubForms::InitSelector(mSceneSelect, parentForm);
-    mSceneSelect->AddItemLater(Tr("No Scene"));
-    SoftkeySubForms::AddSceneRows(mSceneSelect, false);
-    mSceneSelect->SetCurrentIndex(0);
-    mSceneSelectComponent->Init(mSceneLabel, mSceneSelect, 2, LABEL_ABOVE);
-    connect(mSceneSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::FormControlsChanged);
+    mUi->mSceneLabel->SetFontStyle(fonts->White10());
+    mUi->mSceneLabel->SetText(Tr("Scene"));
+    SoftkeySubForms::InitSelector(mUi->mSceneSelect, parentForm);
+    mUi->mSceneSelect->AddItemLater(Tr("No Scene"));
+    SoftkeySubForms::AddSceneRows(mUi->mSceneSelect, false);
+    mUi->mSceneSelect->SetCurrentIndex(0);
+    mUi->mSceneSelectComponent->Init(mUi->mSceneLabel, mUi->mSceneSelect, 2, LABEL_ABOVE);
+    connect(mUi->mSceneSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cSelMixPAFLComboForm::FormControlsChanged);
 }
 
 void cSelMixPAFLComboForm::CreateDrivers(const QString& driverName)
 {
     const eTouchScreenType screen = GetTouchScreenType();
-    mTypeDriver = new cListboxControlDriverWrapper(mTypeSelect->GetListbox(),
+    mTypeDriver = new cListboxControlDriverWrapper(mUi->mTypeSelect->GetListbox(),
                                                    DriverName(screen, driverName, " Type Select Driver").constData(),
                                                    GetExternalControllerManager(),
                                                    cListboxControlDriverWrapper::SWITCH_BACKED);
-    mSceneDriver = new cListboxControlDriverWrapper(mSceneSelect->GetListbox(),
+    mSceneDriver = new cListboxControlDriverWrapper(mUi->mSceneSelect->GetListbox(),
                                                     DriverName(screen, driverName, " Scene Select Driver").constData(),
                                                     GetExternalControllerManager(),
                                                     cListboxControlDriverWrapper::DELTA_BACKED);
@@ -102,44 +110,44 @@ void cSelMixPAFLComboForm::CreateDrivers(const QString& driverName)
 void cSelMixPAFLComboForm::UpdateAllowedScenes()
 {
     // Row 0 is "No Scene": the rows run one past the scenes.
-    mSceneSelect->SetAllowedScenesRange(0, kNumberOfScenes);
-    mSceneSelect->SetDisplayLastSelection(true);
+    mUi->mSceneSelect->SetAllowedScenesRange(0, kNumberOfScenes);
+    mUi->mSceneSelect->SetDisplayLastSelection(true);
     mSceneIndexMin = 0;
     mSceneIndexMax = kNumberOfScenes;
 }
 
 void cSelMixPAFLComboForm::Reset()
 {
-    mTypeSelect->SetCurrentIndex(0);
-    mSceneSelect->SetCurrentIndex(0);
+    mUi->mTypeSelect->SetCurrentIndex(0);
+    mUi->mSceneSelect->SetCurrentIndex(0);
 }
 
 void cSelMixPAFLComboForm::SetSelectedComboType(ePAFLComboType type)
 {
     if (int(type) < 0 || int(type) >= kTypeCount)
         return;
-    mTypeSelect->SetCurrentIndex(int(type));
+    mUi->mTypeSelect->SetCurrentIndex(int(type));
 }
 
 ePAFLComboType cSelMixPAFLComboForm::GetSelectedComboType() const
 {
-    const int index = mTypeSelect->CurrentIndex();
+    const int index = mUi->mTypeSelect->CurrentIndex();
     return index >= 0 && index < kTypeCount ? ePAFLComboType(index) : PAFL_COMBO_SEL_MIX_PAFL;
 }
 
 void cSelMixPAFLComboForm::SetSelectedScene(UWORD number)
 {
     if (number == 0 || number > kNumberOfScenes) {
-        mSceneSelect->SetCurrentIndex(0);
+        mUi->mSceneSelect->SetCurrentIndex(0);
         return;
     }
-    mSceneSelect->SetLastSelectionIndex(number);
-    mSceneSelect->SetCurrentIndex(qMin(qMax(number, mSceneIndexMin), mSceneIndexMax));
+    mUi->mSceneSelect->SetLastSelectionIndex(number);
+    mUi->mSceneSelect->SetCurrentIndex(qMin(qMax(number, mSceneIndexMin), mSceneIndexMax));
 }
 
 UWORD cSelMixPAFLComboForm::GetSelectedScene() const
 {
-    const int index = mSceneSelect->CurrentIndex();
+    const int index = mUi->mSceneSelect->CurrentIndex();
     return index <= 0 ? kNoScene : UWORD(index);
 }
 

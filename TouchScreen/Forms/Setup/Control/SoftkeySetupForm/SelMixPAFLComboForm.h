@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class cFormBase;
 class cLabeledComponent;
 class cListSelectionWidget;
@@ -16,6 +18,22 @@ class cTextDisplay;
 
 // The untranslated names of the combination types, indexed by the type ("SelMixPAFL Combo Modes").
 extern const char* const gPAFLComboTypeNames[3];
+
+// The designer record of the mix PAFL combination form: the labelled type and scene lists at their
+// base geometry.
+struct Ui_cSelMixPAFLComboForm : public cControlData
+{
+    explicit Ui_cSelMixPAFLComboForm(const cControlData& controlData) : cControlData(controlData) {}
+
+    cLabeledComponent* mTypeSelectComponent = nullptr;
+    cTextDisplay* mTypeLabel = nullptr;
+    cListSelectionWidget* mTypeSelect = nullptr;
+    cLabeledComponent* mSceneSelectComponent = nullptr;
+    cTextDisplay* mSceneLabel = nullptr;
+    cSceneListSelectionWidget* mSceneSelect = nullptr;
+
+    void setupUi(QWidget* form);
+};
 
 // The sub-form of the PAFL combination soft keys: the combination type and, optionally, a scene
 // recalled with it. The channel and the bus come from the editor's other sub-forms. GUI thread
@@ -40,8 +58,8 @@ public:
     UWORD GetSelectedScene() const;
     void UpdateAllowedScenes();
 
-    cListSelectionWidget* GetTypeSelect() const { return mTypeSelect; }
-    cSceneListSelectionWidget* GetSceneSelect() const { return mSceneSelect; }
+    cListSelectionWidget* GetTypeSelect() const { return mUi->mTypeSelect; }
+    cSceneListSelectionWidget* GetSceneSelect() const { return mUi->mSceneSelect; }
 
 Q_SIGNALS:
     void PAFLComboTypeChanged(ePAFLComboType Type);
@@ -56,12 +74,7 @@ private:
 
     UWORD mSceneIndexMin = 0;
     UWORD mSceneIndexMax = 500;
-    cLabeledComponent* mTypeSelectComponent = nullptr;
-    cTextDisplay* mTypeLabel = nullptr;
-    cListSelectionWidget* mTypeSelect = nullptr;
-    cLabeledComponent* mSceneSelectComponent = nullptr;
-    cTextDisplay* mSceneLabel = nullptr;
-    cSceneListSelectionWidget* mSceneSelect = nullptr;
     cListboxControlDriverWrapper* mTypeDriver = nullptr;
     cListboxControlDriverWrapper* mSceneDriver = nullptr;
+    std::unique_ptr<Ui_cSelMixPAFLComboForm> mUi;
 };
