@@ -440,7 +440,7 @@ void cSceneManager::CheckSceneActionQueue()
         if (item.mSceneNumber != kSceneNone)
             UpdatemScene(item.mSceneNumber);
         mState = SMS_SEEKING_OBJECT;
-        SeekSceneObject(item.mObjectName);
+        GetObjectHandle(item.mObjectName);
         return;
     }
     if (mStoreAll || mUpdate) {
@@ -925,7 +925,7 @@ void cSceneManager::SeekNextRecallObject()
     }
     std::strncpy(mCurrentObjectName, record.mName, sizeof(mCurrentObjectName) - 1);
     mCurrentObjectName[sizeof(mCurrentObjectName) - 1] = '\0';
-    SeekSceneObject(mCurrentObjectName);
+    GetObjectHandle(mCurrentObjectName);
 }
 
 void cSceneManager::SkipRecallObject()

@@ -441,7 +441,8 @@ private:
     // that waited for it.
     void AbandonRemoteSearch();
     // A search of an object; while the remote's search is in flight it waits for its answer.
-    void SeekSceneObject(const char* name);
+    void GetObjectHandle(const char* name);
+    void RequestSceneFromRemoteSceneManager(UWORD scene);
     void SceneHeaderRequest(const cKVNetMessage& message);
     void SetSceneUpdateScope(const cKVNetMessage& message);
     void ApplySceneUpdate(const cKVNetMessage& message);

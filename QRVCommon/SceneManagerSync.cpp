@@ -99,7 +99,7 @@ void cSceneManager::StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD hand
         ProcessEvent(SME_SYNC, nullptr);
 }
 
-void cSceneManager::SeekSceneObject(const char* name)
+void cSceneManager::GetObjectHandle(const char* name)
 {
     mSeeking = true;
     if (mRemoteSearch) {
@@ -107,6 +107,25 @@ void cSceneManager::SeekSceneObject(const char* name)
         return;
     }
     SeekObject(name);
+}
+
+// The remote answers with the scene's messages, each taken as an upload into this side.
+void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
+{
+    mUploadSceneNumber = scene;
+    mUploadMessageCount = 0;
+    mUploadBytesReceived = 0;
+    mUploadInProgress = true;
+    mSyncPull = true;
+    if (scene == kSceneCurrentSettings)
+        UpdatemScene(kSceneCurrentSettings);
+    cKVNetMessage request(2);
+    request.mConnectionId = mRemoteConnectionId;
+    request.mDestination = mRemoteHandle;
+    request.mSource = GetHandle();
+    request.mMethod = kSceneDownload;
+    request.SetDataBufferUWORD(scene, 0);
+    SyscallSendMessage(request);
 }
 
 void cSceneManager::SyncScenes(cKVNetMessage* message)
@@ -131,20 +150,7 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
         return;
     }
     if (!mSyncPull) {
-        mUploadSceneNumber = entry.mScene;
-        mUploadMessageCount = 0;
-        mUploadBytesReceived = 0;
-        mUploadInProgress = true;
-        mSyncPull = true;
-        if (entry.mScene == kSceneCurrentSettings)
-            UpdatemScene(kSceneCurrentSettings);
-        cKVNetMessage request(2);
-        request.mConnectionId = mRemoteConnectionId;
-        request.mDestination = mRemoteHandle;
-        request.mSource = GetHandle();
-        request.mMethod = kSceneDownload;
-        request.SetDataBufferUWORD(entry.mScene, 0);
-        SyscallSendMessage(request);
+        RequestSceneFromRemoteSceneManager(entry.mScene);
         return;
     }
     if (message == nullptr)

@@ -19,7 +19,7 @@ public:
     static constexpr UBYTE kMessageVersion = 1;
 
     // A new record: permissions 0 to 7, 48 and 49, nothing else; password value 0; not enabled;
-    // no start scene.
+    // start scene 0.
     cUserProfile();
 
     // The administrator: every permission, "Admin", enabled, no text, no start scene, and the
@@ -67,5 +67,5 @@ private:
     std::array<char, kTextLength + 1> mText{};
     // A new record recalls no scene at its login: scene 0 would replace the settings a person
     // had made on the console the first time a newly enabled user logged in.
-    UWORD mStartScene = kNoStartScene;
+    UWORD mStartScene = 0;
 };

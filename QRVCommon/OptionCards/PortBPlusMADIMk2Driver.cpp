@@ -15,7 +15,7 @@ struct sLinkRouterPorts
     UBYTE mSecondOutput;
 };
 
-const sLinkRouterPorts kMADIMk2LinkPorts[cPortBPlusMADIMk2Driver::kLinks] = {
+const sLinkRouterPorts mLinkToRouterPortMapping[cPortBPlusMADIMk2Driver::kLinks] = {
     {0, 0, 1}, {0, 0, 2}, {3, 3, 4}, {3, 3, 5}, {6, 6, 7}, {6, 6, 8}, {9, 9, 10}, {9, 9, 11}};
 constexpr int kMADIMk2Channels = 32;
 
@@ -196,17 +196,17 @@ void cPortBPlusMADIMk2Driver::SetupChannelMap()
             mHighRateMarker[link / 2] = 0xF0;
         const int offset = (rate != 0 && link % 2 == 1) || (rate == 0 && block % 2 == 1) ? kMADIMk2Channels : 0;
         for (int channel = 0; channel < kMADIMk2Channels; ++channel)
-            SetEntry(kMADIMk2Channels * block + channel, kMADIMk2LinkPorts[link].mInput, UWORD(offset + channel),
-                     kUnitPort, UWORD(kMADIMk2Channels * block + channel));
+            SetEntry(kMADIMk2Channels * block + channel, mLinkToRouterPortMapping[link].mInput,
+                     UWORD(offset + channel), kUnitPort, UWORD(kMADIMk2Channels * block + channel));
     }
     for (int link = 0; link < kLinks; ++link) {
         const int block = mOutputRouting[link];
         const int half = link % 2 == 1 ? kMADIMk2Channels : 0;
         for (int channel = 0; channel < kMADIMk2Channels; ++channel) {
             SetEntry(128 + kMADIMk2Channels * link + channel, kUnitPort, UWORD(kMADIMk2Channels * block + half + channel),
-                     kMADIMk2LinkPorts[link].mOutput, UWORD(half + channel));
+                     mLinkToRouterPortMapping[link].mOutput, UWORD(half + channel));
             SetEntry(384 + kMADIMk2Channels * link + channel, kUnitPort, UWORD(kMADIMk2Channels * block + channel),
-                     kMADIMk2LinkPorts[link].mSecondOutput, UWORD(channel));
+                     mLinkToRouterPortMapping[link].mSecondOutput, UWORD(channel));
         }
     }
     mChannelMapPending = true;

@@ -20,6 +20,16 @@ enum eQSnakeLocation : ULONG {
     QSNAKE_LOCATION_SURFACE_IO_PORT_5 = 6,
 };
 
+// The rack's own link and its port B slots, and the surface's own link and its I/O ports.
+inline bool IsKorvoQSnakeLocation(eQSnakeLocation location)
+{
+    return location <= QSNAKE_LOCATION_IO_PORT_3;
+}
+inline bool IsSurfaceQSnakeLocation(eQSnakeLocation location)
+{
+    return location >= QSNAKE_LOCATION_SURFACE && location <= QSNAKE_LOCATION_SURFACE_IO_PORT_5;
+}
+
 // An expander device on a link; its id is its number.
 enum eQSnakeDevice : ULONG {
     QSNAKE_DEVICE_0 = 0,

@@ -188,8 +188,7 @@ void cQRVSurfaceSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& m
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
-    const std::vector<sSurfaceSceneObject> objects = cSurfaceSceneObjectList::ManualScopeObjects(mUpdateFilters, mHost);
-    const bool queued = AppendManualUpdateItems(scenes, objects);
+    const bool queued = ManualScopeSceneUpdate(scenes);
     mHost.SetUpdateFilters(mUpdateFilters);
     if (!queued) {
         CancelSceneUpdate(nullptr);
@@ -197,4 +196,10 @@ void cQRVSurfaceSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& m
         return;
     }
     ProcessEvent(SME_CONTINUE, nullptr);
+}
+
+bool cQRVSurfaceSceneManager::ManualScopeSceneUpdate(const std::deque<UWORD>& scenes)
+{
+    const std::vector<sSurfaceSceneObject> objects = cSurfaceSceneObjectList::ManualScopeObjects(mUpdateFilters, mHost);
+    return AppendManualUpdateItems(scenes, objects);
 }

@@ -64,6 +64,9 @@ private:
     // The requests on a scene's texts, lock and cross-fade, which the surface answers and
     // reports like any side but does not keep.
     void SceneHeaderRequestNotKept(const cKVNetMessage& message);
+    // Queues the objects the update filter selects for each of the scenes; false when nothing
+    // was queued.
+    bool ManualScopeSceneUpdate(const std::deque<UWORD>& scenes);
 
     cSurfaceSceneHost& mHost;
     cSurfaceScene mUndoScene;

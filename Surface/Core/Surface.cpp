@@ -379,7 +379,7 @@ void cSurface::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice
     // its router.
     if (location < QSNAKE_LOCATION_SURFACE)
         return;
-    if (location <= QSNAKE_LOCATION_SURFACE_IO_PORT_5) {
+    if (IsSurfaceQSnakeLocation(location)) {
         if (cSurfaceExpanderIO* io = mExpanderIO[location - QSNAKE_LOCATION_SURFACE].get())
             io->GetAnalogueInputs().QSnakeDeviceStatusChanged();
     }

@@ -13,10 +13,10 @@ namespace {
 
 using cSurfaceSafes = cSurfaceSceneSafesOrRecallFilter;
 
-constexpr UWORD kFirstPreampParameter = cSurfaceSceneSafeManager::kPreampSafeParameter;
+constexpr UWORD kFirstPreampParameter = cSurfaceSceneSafeManager::SSSM_PREAMP_SAFE;
 constexpr UWORD kLastPreampParameter = UWORD(kFirstPreampParameter + cSurfaceSafes::kNumberOfPreamps - 1);
 constexpr UWORD kLastMIDIStripParameter =
-    UWORD(cSurfaceSceneSafeManager::kMIDIStripAllSafeParameter + cSurfaceSafes::kNumberOfMIDIStrips - 1);
+    UWORD(cSurfaceSceneSafeManager::SSSM_MIDI_STRIP_ALL_SAFE + cSurfaceSafes::kNumberOfMIDIStrips - 1);
 constexpr UWORD kQSnakePreampBase = 8;
 constexpr UWORD kPortBQSnakePreampBase = 40;
 constexpr UBYTE kNumberOfOwnPreamps = 8;
@@ -68,11 +68,11 @@ void cSurfaceSceneSafeManager::EntrypointMessage(cKVNetMessage& message)
         SetStatus(message);
         return;
     }
-    if (method == kAllSettingsParameter) {
+    if (method == SSSM_ALL_SETTINGS) {
         SetAllSettings(message);
         return;
     }
-    if (method >= kMIDIStripAllSafeParameter && method <= kLastPreampParameter) {
+    if (method >= SSSM_MIDI_STRIP_ALL_SAFE && method <= kLastPreampParameter) {
         SetOneSafe(message);
         return;
     }
@@ -82,14 +82,14 @@ void cSurfaceSceneSafeManager::EntrypointMessage(cKVNetMessage& message)
 void cSurfaceSceneSafeManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                                UWORD sourceMethod)
 {
-    if (sourceMethod == kAllSettingsParameter) {
+    if (sourceMethod == SSSM_ALL_SETTINGS) {
         int offset = 0;
         mMessage.SetLength(UWORD(cSurfaceSafes::GetMessageLength()));
         mSceneSafes.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
-    } else if (sourceMethod >= kMIDIStripAllSafeParameter && sourceMethod <= kLastPreampParameter) {
+    } else if (sourceMethod >= SSSM_MIDI_STRIP_ALL_SAFE && sourceMethod <= kLastPreampParameter) {
         // A MIDI strip answers what was last published, which a single write does not move.
         const bool on = sourceMethod <= kLastMIDIStripParameter
-                            ? mMIDIStripAllSafe[sourceMethod - kMIDIStripAllSafeParameter]
+                            ? mMIDIStripAllSafe[sourceMethod - SSSM_MIDI_STRIP_ALL_SAFE]
                             : mSceneSafes.mPreamp[sourceMethod - kFirstPreampParameter].mSafe;
         mMessage.SetLength(1);
         mMessage.SetDataBufferUBYTE(on ? 1 : 0, 0);
@@ -148,7 +148,7 @@ void cSurfaceSceneSafeManager::SetOneSafe(const cKVNetMessage& message)
     const bool on = message.GetDataBufferUBYTE(0) != 0;
     const UWORD method = message.mMethod;
     if (method <= kLastMIDIStripParameter) {
-        sMIDIStripSceneSafeRecallFilters& strip = mSceneSafes.mMIDIStrip[method - kMIDIStripAllSafeParameter];
+        sMIDIStripSceneSafeRecallFilters& strip = mSceneSafes.mMIDIStrip[method - SSSM_MIDI_STRIP_ALL_SAFE];
         strip.mMIDI = on;
         strip.mNameColour = on;
     } else {
@@ -166,7 +166,7 @@ void cSurfaceSceneSafeManager::UpdateAllChannelSafes()
         if (now == mMIDIStripAllSafe[strip])
             continue;
         mMIDIStripAllSafe[strip] = now;
-        InformOtherObjectsOfSceneSafeChange(UWORD(kMIDIStripAllSafeParameter + strip), now);
+        InformOtherObjectsOfSceneSafeChange(UWORD(SSSM_MIDI_STRIP_ALL_SAFE + strip), now);
     }
 }
 
@@ -223,7 +223,7 @@ void cSurfaceSceneSafeManager::InformOtherObjectsOfSceneSafeChange(UWORD method,
 void cSurfaceSceneSafeManager::InformOtherObjectsOfAllSettingsChanged()
 {
     int offset = 0;
-    PrepareOwnParameterMessage(kAllSettingsParameter, UWORD(cSurfaceSafes::GetMessageLength()));
+    PrepareOwnParameterMessage(SSSM_ALL_SETTINGS, UWORD(cSurfaceSafes::GetMessageLength()));
     mSceneSafes.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
     InformOtherObjects(mMessage);
 }

@@ -18,11 +18,11 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
 
     // Parameters.
-    static constexpr UWORD kMIDIStripAllSafeParameter = 0x1000;    // + MIDI strip 0 to 31
-    static constexpr UWORD kPreampSafeParameter = 0x1020;          // + the surface's own input 0 to 7
-    static constexpr UWORD kQSnakePreampSafeParameter = 0x1028;    // + expander link input 0 to 31
-    static constexpr UWORD kPortBQSnakePreampSafeParameter = 0x1048; // + port 4 and 5 input 0 to 255
-    static constexpr UWORD kAllSettingsParameter = 0x1148;
+    static constexpr UWORD SSSM_MIDI_STRIP_ALL_SAFE = 0x1000;      // + MIDI strip 0 to 31
+    static constexpr UWORD SSSM_PREAMP_SAFE = 0x1020;              // + the surface's own input 0 to 7
+    static constexpr UWORD SSSM_QSNAKE_PREAMP_SAFE = 0x1028;       // + expander link input 0 to 31
+    static constexpr UWORD SSSM_PORTB_QSNAKE_PREAMP_SAFE = 0x1048; // + port 4 and 5 input 0 to 255
+    static constexpr UWORD SSSM_ALL_SETTINGS = 0x1148;
 
     cSurfaceSceneSafeManager(const char* name, cNonVolatileStorageManager& storage);
     ~cSurfaceSceneSafeManager() override;

@@ -109,7 +109,7 @@ namespace {
 // The application's numbers reach byte-wide and table-indexing code: checked first.
 bool IsRackQSnakeDevice(eQSnakeLocation location, eQSnakeDevice device)
 {
-    if (location > QSNAKE_LOCATION_IO_PORT_3) {
+    if (!IsKorvoQSnakeLocation(location)) {
         DebugErrTrace(TRACE_HERE, "Unhandled Q-Snake Status Changed %d", int(location));
         return false;
     }

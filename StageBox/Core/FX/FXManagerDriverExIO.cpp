@@ -77,20 +77,28 @@ const sPEQValues SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_LOW[kRows] = {
 const sPEQValues SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_HIGH[kRows] = {
     Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz)};
 
-// One table per shape step: rows 0-3 the main high-pass, 4-5 the sub high-pass, 6-7 the sub
-// low-pass. They are read only: the crossover's frequency goes into a copy of the rows it
-// applies, so no unit's frequency can reach another unit running the same program.
-const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASES[kNumberOfShapes][kRows] = {
-    {HighPass1(), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass1(), Flat(k1kHz), LowPass1(), Flat(k1kHz)},
-    {HighPass2(kQ707), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ707), Flat(k1kHz), LowPass2(kQ707),
-     Flat(k1kHz)},
-    {HighPass1(), HighPass2(kQ10), Flat(k1kHz), Flat(k1kHz), HighPass1(), HighPass2(kQ10), LowPass1(), LowPass2(kQ10)},
-    {HighPass2(kQ054), HighPass2(kQ130), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ054), HighPass2(kQ130),
-     LowPass2(kQ054), LowPass2(kQ130)},
-    {HighPass1(), HighPass1(), Flat(k1kHz), Flat(k1kHz), HighPass1(), HighPass1(), LowPass1(), LowPass1()},
-    {HighPass2(kQ707), HighPass2(kQ707), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ707), HighPass2(kQ707),
-     LowPass2(kQ707), LowPass2(kQ707)},
-};
+// One table per shape step, picked through kShapeTables: rows 0-3 the main high-pass, 4-5 the
+// sub high-pass, 6-7 the sub low-pass. They are read only: the crossover's frequency goes into a
+// copy of the rows it applies, so no unit's frequency can reach another unit running the same
+// program.
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE0[kRows] = {
+    HighPass1(), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass1(), Flat(k1kHz), LowPass1(), Flat(k1kHz)};
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE1[kRows] = {
+    HighPass2(kQ707), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ707), Flat(k1kHz), LowPass2(kQ707),
+    Flat(k1kHz)};
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE2[kRows] = {
+    HighPass1(), HighPass2(kQ10), Flat(k1kHz), Flat(k1kHz), HighPass1(), HighPass2(kQ10), LowPass1(), LowPass2(kQ10)};
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE3[kRows] = {
+    HighPass2(kQ054), HighPass2(kQ130), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ054), HighPass2(kQ130),
+    LowPass2(kQ054), LowPass2(kQ130)};
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE4[kRows] = {
+    HighPass1(), HighPass1(), Flat(k1kHz), Flat(k1kHz), HighPass1(), HighPass1(), LowPass1(), LowPass1()};
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE5[kRows] = {
+    HighPass2(kQ707), HighPass2(kQ707), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ707), HighPass2(kQ707),
+    LowPass2(kQ707), LowPass2(kQ707)};
+const sPEQValues* const kShapeTables[kNumberOfShapes] = {
+    SPKR_MATRIX_PEQ_VALUES_CASE0, SPKR_MATRIX_PEQ_VALUES_CASE1, SPKR_MATRIX_PEQ_VALUES_CASE2,
+    SPKR_MATRIX_PEQ_VALUES_CASE3, SPKR_MATRIX_PEQ_VALUES_CASE4, SPKR_MATRIX_PEQ_VALUES_CASE5};
 
 // Shapes 0 and 1 are one section; from shape 2 on the second section is tuned as well.
 constexpr int kFirstTwoSectionShape = 2;
@@ -286,7 +294,7 @@ void cFXManagerDriver::ApplySpkrMatrixCrossover(const FXSpeakerMatrix::sCrossove
     sPEQValues rows[kRows];
     for (UBYTE row = 0; row < kRows; ++row)
     {
-        rows[row] = SPKR_MATRIX_PEQ_VALUES_CASES[shape][row];
+        rows[row] = kShapeTables[shape][row];
     }
     rows[crossover.mFirstBand].mFrequency = frequency;
     if (shape >= kFirstTwoSectionShape)

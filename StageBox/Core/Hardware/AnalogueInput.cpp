@@ -55,10 +55,20 @@ void cAnalogueInput::InformOwnWord(UWORD method, UWORD value)
     InformOtherObjects(mMessage);
 }
 
-void cAnalogueInput::InformGain()
+void cAnalogueInput::InformOtherObjectsOfGainChange()
 {
     InformOwnWord(kGain, GainToUWORD(mBlock->mGain));
     InformOwnWord(kGainNoTracking, GainToUWORD(mBlock->mGain));
+}
+
+void cAnalogueInput::InformOtherObjectsOfPadChange(bool pad)
+{
+    InformByte(kPad, pad);
+}
+
+void cAnalogueInput::InformOtherObjectsOfPhantomPowerChange(bool phantomPower)
+{
+    InformByte(kPhantomPower, phantomPower);
 }
 
 void cAnalogueInput::InformByte(UWORD method, bool value)
@@ -97,21 +107,21 @@ void cAnalogueInput::SetGain(SWORD gain)
     mBlock->mGain = gain;
     if (mDriver != nullptr)
         mDriver->SetGain(mNumber, gain);
-    InformGain();
+    InformOtherObjectsOfGainChange();
 }
 
 void cAnalogueInput::SetPad(bool pad)
 {
     mBlock->mPad = pad ? 1 : 0;
     StartMuteSequence();
-    InformByte(kPad, pad);
+    InformOtherObjectsOfPadChange(pad);
 }
 
 void cAnalogueInput::SetPhPwr(bool phantomPower)
 {
     mBlock->mPhantomPower = phantomPower ? 1 : 0;
     StartMuteSequence();
-    InformByte(kPhantomPower, phantomPower);
+    InformOtherObjectsOfPhantomPowerChange(phantomPower);
 }
 
 void cAnalogueInput::StartMuteSequence()
@@ -167,9 +177,9 @@ void cAnalogueInput::SetOffline(bool offline)
     mBlock->mGain = mOfflineGain;
     mBlock->mPad = mOfflinePad ? 1 : 0;
     mBlock->mPhantomPower = mOfflinePhantomPower ? 1 : 0;
-    InformGain();
-    InformByte(kPad, mOfflinePad);
-    InformByte(kPhantomPower, mOfflinePhantomPower);
+    InformOtherObjectsOfGainChange();
+    InformOtherObjectsOfPadChange(mOfflinePad);
+    InformOtherObjectsOfPhantomPowerChange(mOfflinePhantomPower);
 }
 
 void cAnalogueInput::ResetStatus()
@@ -183,9 +193,9 @@ void cAnalogueInput::ResetStatus()
         mDriver->SetPad(mNumber, false);
         mDriver->SetPhPwr(mNumber, false);
     }
-    InformGain();
-    InformByte(kPad, false);
-    InformByte(kPhantomPower, false);
+    InformOtherObjectsOfGainChange();
+    InformOtherObjectsOfPadChange(false);
+    InformOtherObjectsOfPhantomPowerChange(false);
     DoGainTrackingDelta();
 }
 
@@ -207,21 +217,21 @@ bool cAnalogueInput::SetStatus(const cKVNetMessage& message, int offset, bool no
         if (!noApply) {
             if (mDriver != nullptr)
                 mDriver->SetGain(mNumber, gain);
-            InformGain();
+            InformOtherObjectsOfGainChange();
         }
     }
     if (pad != GetPad()) {
         mBlock->mPad = pad ? 1 : 0;
         if (!noApply) {
             StartMuteSequence();
-            InformByte(kPad, pad);
+            InformOtherObjectsOfPadChange(pad);
         }
     }
     if (phantomPower != GetPhantomPower()) {
         mBlock->mPhantomPower = phantomPower ? 1 : 0;
         if (!noApply) {
             StartMuteSequence();
-            InformByte(kPhantomPower, phantomPower);
+            InformOtherObjectsOfPhantomPowerChange(phantomPower);
         }
     }
     mChangedSinceTracking = true;

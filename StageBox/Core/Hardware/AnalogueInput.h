@@ -73,7 +73,9 @@ private:
     void GetStatus(const cKVNetMessage& request);
     void UpdateRelativeStatus(const cKVNetMessage& message);
     void StartMuteSequence();
-    void InformGain();
+    void InformOtherObjectsOfGainChange();
+    void InformOtherObjectsOfPadChange(bool pad);
+    void InformOtherObjectsOfPhantomPowerChange(bool phantomPower);
     void InformByte(UWORD method, bool value);
     void InformOwnWord(UWORD method, UWORD value);
     UWORD TrackingReferenceOf(SWORD gain) const { return UWORD(UWORD(gain) & 0xFF00); }

@@ -51,10 +51,9 @@ public:
     SLONG GetStatus() const { return mStatus; }
     cDspDiagnosticManager* GetDiagnosticManager() const { return mDiagnosticManager.get(); }
 
-    // The start-up words of a monitor core's PFL delay, the FX cores' buffers and the analyser.
+    // The start-up words of a monitor core's PFL delay and the FX cores' buffers.
     void InitialsiePFLDelay(UBYTE core);
     void InitialiseFxDSPS();
-    void InitialiseAnalyser();
     // Nothing in the program calls it: the chips' rings are drained by the USB manager's loop
     // alone, so a request to delay that transaction changes nothing; it stays for callers of the
     // manager's interface.

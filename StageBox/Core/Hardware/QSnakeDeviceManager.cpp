@@ -50,7 +50,7 @@ void LogEvent(const char* text, bool explicitError)
 
 } // namespace
 
-const cQSnakeDeviceManager::sModel cQSnakeDeviceManager::kModels[kNumberOfModels] = {
+const cQSnakeDeviceManager::sModel cQSnakeDeviceManager::mQSnakeDevices[kNumberOfModels] = {
     {0, "Linxa Proto", 32, 32, "33", 464752, 200000, 0x80000, false, false, false, false},
     {1, "Linxa", 32, 32, "33", 464752, 200000, 0x80000, false, false, false, false},
     {4, "Linxb", 16, 8, "34", 464752, 200000, 0x80000, false, false, true, false},
@@ -335,7 +335,7 @@ void cQSnakeDeviceManager::AddEnterUpdateMessage(UBYTE position)
     AddMessageToQueue(message, false);
     mUpdateStartMs = NowMs();
     mUpdatePosition = position;
-    mUpdateTimeoutMs = kModels[mDevices[position].mModelRow % kNumberOfModels].mUpdateTimeoutMs;
+    mUpdateTimeoutMs = mQSnakeDevices[mDevices[position].mModelRow % kNumberOfModels].mUpdateTimeoutMs;
     mUpdatePhase = 1;
     mDevices[position].mUpdateState = 2;
     NotifyChanged(position);
@@ -667,7 +667,7 @@ void cQSnakeDeviceManager::ProcessMessage(const UBYTE* message, int length)
 int cQSnakeDeviceManager::ModelRowOfCode(UBYTE code)
 {
     for (int row = 0; row < kNumberOfModels; ++row) {
-        if (kModels[row].mCode == code)
+        if (mQSnakeDevices[row].mCode == code)
             return row;
     }
     return -1;
@@ -702,9 +702,9 @@ void cQSnakeDeviceManager::ProcessDiscoveryReply(const UBYTE* message, int lengt
     if (message[11] < '0')
         return;
     const int row = ModelRowOfCode(message[10]);
-    if (row < 0 || kModels[row].mSecondSeries)
+    if (row < 0 || mQSnakeDevices[row].mSecondSeries)
         return;
-    const sModel& model = kModels[row];
+    const sModel& model = mQSnakeDevices[row];
     const int version = (message[11] - '0') * 10 + (message[12] - '0');
     const bool oldFirmware = model.mCode <= 4 && model.mCode != 2 && model.mCode != 3 && version < 20;
     int port = message[13];
@@ -817,7 +817,9 @@ void cQSnakeDeviceManager::ProcessConfirmation(const sQSnakeMessage& matched)
         mDevices[r].mState = 2;
         if (mDevices[r].mNeedsUpdate)
             mDevices[r].mUpdateState = 1;
-        else if (!kModels[mDevices[r].mModelRow % kNumberOfModels].mHub)
+        else if (mQSnakeDevices[mDevices[r].mModelRow % kNumberOfModels].mHub)
+            SetupLinxHubAtPosition(r);
+        else
             SetupDeviceAtPosition(r);
         NotifyChanged(r);
         break;
@@ -827,7 +829,7 @@ void cQSnakeDeviceManager::ProcessConfirmation(const sQSnakeMessage& matched)
             break;
         mUpdatePhase = 2;
         mDevices[mUpdatePosition].mUpdateRequested = 0;
-        const sModel& model = kModels[mDevices[matched.Position() % kNumberOfDevices].mModelRow % kNumberOfModels];
+        const sModel& model = mQSnakeDevices[mDevices[matched.Position() % kNumberOfDevices].mModelRow % kNumberOfModels];
         mImageSize = model.mImageSize;
         mImage.assign(mImageSize, 0xFF);
         mBytesRemaining = mImageSize;
@@ -887,7 +889,7 @@ void cQSnakeDeviceManager::ProcessDeviceStatus(const UBYTE* message, int length)
             changed = true;
         }
     }
-    const bool fixed = kModels[device.mModelRow % kNumberOfModels].mFixed;
+    const bool fixed = mQSnakeDevices[device.mModelRow % kNumberOfModels].mFixed;
     if (linkBLost && r % 2 == 0 && fixed)
         DisconnectDevice(r + 1, DISCONNECT_CASCADED_DEVICE);
     if (fixed) {
@@ -926,11 +928,17 @@ void cQSnakeDeviceManager::ProcessLinxHubStatus(const UBYTE* message, int length
         NotifyChanged(r);
 }
 
+// A hub has no cards or screen to set up; its ports report through its own status.
+void cQSnakeDeviceManager::SetupLinxHubAtPosition(UBYTE position)
+{
+    DebugTrace(TRACE_HERE, "Linx hub at position %d set up", int(position));
+}
+
 void cQSnakeDeviceManager::SetupDeviceAtPosition(UBYTE position)
 {
     for (UBYTE slot = 0; slot < 4; ++slot)
         ConfigureNewCard(position, slot, mDevices[position].mCardTypes[slot]);
-    if (kModels[mDevices[position].mModelRow % kNumberOfModels].mLCD) {
+    if (mQSnakeDevices[mDevices[position].mModelRow % kNumberOfModels].mLCD) {
         AddLCDBrightnessMessage(position, 0xFF, 0x80);
         SendLCDData(position);
     }
@@ -1068,7 +1076,7 @@ UBYTE cQSnakeDeviceManager::GetNumberOfAudioInputBlocks(UBYTE modelRow)
 {
     if (modelRow >= kNumberOfModels)
         return 0;
-    return UBYTE(kModels[modelRow].mInputs >> 3);
+    return UBYTE(mQSnakeDevices[modelRow].mInputs >> 3);
 }
 
 void cQSnakeDeviceManager::GetCommandString(UBYTE command, char* out)

@@ -104,7 +104,7 @@ public:
         bool mFixed;
         bool mLCD;
     };
-    static const sModel kModels[kNumberOfModels];
+    static const sModel mQSnakeDevices[kNumberOfModels];
 
     cQSnakeDeviceManager(cQSnakeDriverBase& linkDriver, bool portB, UBYTE slot, cPortBPlusManager* portBManager,
                          bool hubSupport);
@@ -197,6 +197,7 @@ private:
     void ProcessDeviceStatus(const UBYTE* message, int length);
     void ProcessLinxHubStatus(const UBYTE* message, int length);
 
+    void SetupLinxHubAtPosition(UBYTE position);
     void SetupDeviceAtPosition(UBYTE position);
     void ConfigureNewCard(UBYTE position, UBYTE slot, UBYTE type);
     void NotifyChanged(UBYTE position);

@@ -286,7 +286,7 @@ void cStageBoxQSnakeDeviceManager::SendLCDData(UBYTE position)
         DebugErrTrace(TRACE_HERE, "LCD data for position %d out of range", int(position));
         return;
     }
-    const sModel& model = kModels[GetDeviceDetails(position).mModelRow % kNumberOfModels];
+    const sModel& model = mQSnakeDevices[GetDeviceDetails(position).mModelRow % kNumberOfModels];
     SendLCDInputs(position, model.mInputs);
     SendLCDOutputs(position, model.mOutputs);
 }

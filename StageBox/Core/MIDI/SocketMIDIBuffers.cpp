@@ -33,11 +33,11 @@ void cSocketMIDIBuffers::SendData(const UBYTE* bytes, UWORD count)
         mSendOverflow = true;
     else
         mSendBuffer.append(reinterpret_cast<const char*>(bytes), count);
-    // Posted under the mutex, so the socket side cannot be deleted in between; Qt drops the
-    // posted call with the object.
+    // Emitted under the mutex, so the socket side cannot be deleted in between; its connection
+    // to the send slot is queued, and Qt drops the posted call with the object.
     if (mSocketSide != nullptr && !mWakePending) {
         mWakePending = true;
-        QMetaObject::invokeMethod(mSocketSide, "TCPSendReady", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(mSocketSide, "MIDIDataToSend", Qt::DirectConnection);
     }
 }
 

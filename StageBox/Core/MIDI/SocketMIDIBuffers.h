@@ -25,7 +25,7 @@ public:
     // Bytes for the client that the socket has not taken yet.
     static constexpr int kMaximumSendBuffer = 256 * 1024;
 
-    // socketSide's slot "TCPSendReady" is invoked, queued, when bytes wait for the client.
+    // socketSide's signal "MIDIDataToSend" is emitted when bytes wait for the client.
     explicit cSocketMIDIBuffers(QObject* socketSide);
     ~cSocketMIDIBuffers() override;
 

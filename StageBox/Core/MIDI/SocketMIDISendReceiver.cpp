@@ -38,6 +38,8 @@ cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE
     EnableKeepAlive();
     connect(mSocket, &QTcpSocket::readyRead, this, &cSocketMIDISendReceiver::TCPReadReady);
     connect(mSocket, &QTcpSocket::stateChanged, this, &cSocketMIDISendReceiver::SocketStateChanged);
+    connect(this, &cSocketMIDISendReceiver::MIDIDataToSend, this, &cSocketMIDISendReceiver::TCPSendReady,
+            Qt::QueuedConnection);
 
     char name[32];
     std::snprintf(name, sizeof(name), "TCP MIDI Manager %02d", int(slot));

@@ -64,9 +64,13 @@ public:
     UBYTE GetSlot() const { return mSlot; }
     cMIDIManager* GetMIDIManager() const;
 
+Q_SIGNALS:
+    // Emitted by the buffers, on the sending thread, when bytes wait for the client.
+    void MIDIDataToSend();
+
 private Q_SLOTS:
     void TCPReadReady();
-    // Invoked, queued, by the buffers when bytes wait for the client.
+    // MIDIDataToSend's slot, queued to the socket's thread.
     void TCPSendReady();
     void SocketStateChanged(QAbstractSocket::SocketState state);
 

@@ -472,12 +472,8 @@ void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& 
     mUpdateFilters = mScopeFilters;
     mHost.SetUpdateFilters(mUpdateFilters);
 
-    const std::vector<sStageBoxSceneObject> objects = cStageBoxSceneObjectList::ManualScopeObjects(
-        mUpdateFilters, CurrentMixerConfiguration(), CurrentStereoConfiguration(), &mHost);
-    const std::deque<UWORD> scenes = TakeUpdateScenes();
-    // Locked and never-stored scenes never reach the list.
-    const bool skipped = int(scenes.size()) < mScopeScenesAsked;
-    const bool queued = AppendManualUpdateItems(scenes, objects);
+    bool skipped = false;
+    const bool queued = ManualScopeSceneUpdate(skipped);
     if (skipped)
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
     if (!queued) {
@@ -487,4 +483,14 @@ void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& 
         return;
     }
     ProcessEvent(SME_CONTINUE, nullptr);
+}
+
+bool cQRVStageBoxSceneManager::ManualScopeSceneUpdate(bool& anySkipped)
+{
+    const std::vector<sStageBoxSceneObject> objects = cStageBoxSceneObjectList::ManualScopeObjects(
+        mUpdateFilters, CurrentMixerConfiguration(), CurrentStereoConfiguration(), &mHost);
+    const std::deque<UWORD> scenes = TakeUpdateScenes();
+    // Locked and never-stored scenes never reach the list.
+    anySkipped = int(scenes.size()) < mScopeScenesAsked;
+    return AppendManualUpdateItems(scenes, objects);
 }

@@ -88,6 +88,9 @@ private:
     // has-filters of every stored scene against the present configurations.
     void UpdateSceneHasFilters();
     void PostContinuePreRecall();
+    // Queues the objects the update filters select for every scene of the update list; false
+    // when nothing was queued. anySkipped: a scene asked for was locked or never stored.
+    bool ManualScopeSceneUpdate(bool& anySkipped);
     static sMixerConfigurationSettings CurrentMixerConfiguration();
 
     cStageBoxSceneHost& mHost;

@@ -372,7 +372,19 @@ void cSceneSafeManager::SetDCAChannelAllSafe(UBYTE dca, bool on)
         return;
     }
     SetAllFlags(mSceneSafes.mDCA[dca], on);
-    // The DCA's routing is its membership in every channel.
+    SetDCAAllRoutingSafe(dca, on);
+    Persist();
+    InformPart(kInputPartParameter);
+    InformPart(kMixPartParameter);
+    InformPart(kFXSendPartParameter);
+    InformPart(kFXReturnPartParameter);
+    InformPart(kDCAPartParameter);
+    UpdateAllChannelSafes();
+}
+
+// The DCA's routing is its membership in every channel.
+void cSceneSafeManager::SetDCAAllRoutingSafe(UBYTE dca, bool on)
+{
     for (sInputSceneSafeRecallFilter& input : mSceneSafes.mInput)
         input.SetControlGroupMember(dca, on);
     for (sFXReturnSceneSafeRecallFilter& leg : mSceneSafes.mFXReturn)
@@ -381,13 +393,6 @@ void cSceneSafeManager::SetDCAChannelAllSafe(UBYTE dca, bool on)
         mix.SetControlGroupMember(dca, on);
     for (sFXSendSceneSafeRecallFilter& fxSend : mSceneSafes.mFXSend)
         fxSend.SetControlGroupMember(dca, on);
-    Persist();
-    InformPart(kInputPartParameter);
-    InformPart(kMixPartParameter);
-    InformPart(kFXSendPartParameter);
-    InformPart(kFXReturnPartParameter);
-    InformPart(kDCAPartParameter);
-    UpdateAllChannelSafes();
 }
 
 void cSceneSafeManager::SetBusSendSafes(UBYTE bus, bool on, bool intoGroupsOnly)

@@ -168,6 +168,7 @@ private:
     // The routing members of the all-safes family.
     void SetMixAllRoutingSafe(UBYTE mix, bool on);
     void SetFXSendAllRoutingSafe(UBYTE fxSend, bool on);
+    void SetDCAAllRoutingSafe(UBYTE dca, bool on);
     void SetBusSendSafes(UBYTE bus, bool on, bool intoGroupsOnly);
 
     bool IsInputStereoLeft(UBYTE input) const;

@@ -188,6 +188,194 @@ void AddBus(std::vector<sStageBoxSceneObject>& list, const sNamedBus& bus)
     }
 }
 
+void AddIf(std::vector<sStageBoxSceneObject>& list, bool selected, const char* format, int number,
+           bool relative = false, bool absolute = false)
+{
+    if (selected)
+        Add(list, Numbered(format, number), absolute, relative);
+}
+
+// The steps of a manual-scope update of one scene, in the order its objects are sent.
+
+// Input channels: the right side of a stereo pair follows its left side's flags.
+void UpdateScenesInputs(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope,
+                        const sIPStereoConfigurationData& stereo)
+{
+    for (int input = 0; input < cStageBoxSceneSafesOrRecallFilter::kNumberOfInputs; ++input) {
+        const bool right = (input % 2) == 1 && stereo.mIsStereo[input / 2] != 0;
+        const sInputSceneSafeRecallFilter& flags = scope.mInput[right ? input - 1 : input];
+        const int n = input + 1;
+        AddIf(list, flags.mDelay, "Delay, Input Channel %02d", n);
+        AddIf(list, flags.mTrim, "Digital Attenuator Input Channel %02d", n);
+        AddIf(list, flags.mStereoImage, "Stereo Image Input Channel %02d", n);
+        AddIf(list, flags.mPreampModel, "Preamp Model Input Channel %02d", n);
+        AddIf(list, flags.mFilters, "Highpass Filter Input Channel %02d", n);
+        AddIf(list, flags.mFilters, "Lowpass Filter Input Channel %02d", n);
+        AddIf(list, flags.mDirectOut, "Direct Output, Input Channel %02d", n);
+        AddIf(list, flags.mInsert, "Insert 1, Input Channel %02d", n);
+        AddIf(list, flags.mInsert, "Insert 2, Input Channel %02d", n);
+        AddIf(list, flags.mPEQ, "Parametric EQ, Input Channel %02d", n);
+        AddIf(list, flags.mGate, "Gate, Input Channel %02d", n);
+        AddIf(list, flags.mGate, "Gate side chain source, Input Channel %02d", n);
+        AddIf(list, flags.mGate, "SCF Gate, Input Channel %02d", n);
+        AddIf(list, flags.mComp, "Compressor, Input Channel %02d", n);
+        AddIf(list, flags.mComp, "Compressor side chain source, Input Channel %02d", n);
+    }
+    Add(list, "Input Channel Name Colour Manager", true, false);
+    Add(list, "Input Mixer", true, true);
+}
+
+void UpdateScenesFXs(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope)
+{
+    for (int fx = 0; fx < cStageBoxSceneSafesOrRecallFilter::kNumberOfFXUnits; ++fx) {
+        AddIf(list, scope.mFX[fx].mUnit, "FX Manager %02d", fx + 1);
+        AddIf(list, scope.mFX[fx].mPEQ, "Parametric EQ, FX Return Left %02d", fx + 1);
+        AddIf(list, scope.mFX[fx].mPEQ, "Parametric EQ, FX Return Right %02d", fx + 1);
+    }
+    Add(list, "FX Return Channel Name Colour Manager", true, false);
+    Add(list, "FX Return Mixer", true, true);
+}
+
+// Each side of a stereo bus takes the bus's flags.
+void UpdateSceneMix(std::vector<sStageBoxSceneObject>& list, const sNamedBus& bus,
+                    const sMixSceneSafeRecallFilter& flags)
+{
+    const bool selected[7] = {flags.mDelay, flags.mExternalInputTrim, flags.mPEQ, flags.mGEQ,
+                              flags.mComp,  flags.mComp,              flags.mInsert};
+    const char* const sides[2] = {bus.mStereo ? "Left" : "", "Right"};
+    for (int side = 0; side < (bus.mStereo ? 2 : 1); ++side) {
+        if (bus.mKind->mProcessing) {
+            const std::vector<std::string> names =
+                cStageBoxSceneObjectList::BusProcessingNames(bus.mKind->mKind, bus.mNumber, sides[side]);
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (selected[i])
+                    Add(list, names[i]);
+            }
+        }
+        if (bus.mKind->mSendSourceSelect && flags.mSendSourceSelect)
+            Add(list, cStageBoxSceneObjectList::SendSourceSelectName(bus.mKind->mKind, bus.mNumber, sides[side]));
+    }
+}
+
+// Mix buses in mix-number order; FX sends have their own step.
+void UpdateScenesMixes(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope,
+                       const sMixerConfigurationSettings& configuration)
+{
+    for (const sNamedBus& bus : NamedBuses(configuration)) {
+        if (bus.mKind->mType == CST_MONO_FX_SEND || bus.mKind->mType == CST_STEREO_FX_SEND ||
+            bus.mMix >= cStageBoxSceneSafesOrRecallFilter::kNumberOfMixes)
+            continue;
+        UpdateSceneMix(list, bus, scope.mMix[bus.mMix]);
+    }
+    for (const char* name :
+         {"Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
+          "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
+          "Main Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
+          "Stereo Matrix Channel Name Colour Manager"})
+        Add(list, name, true, false);
+    Add(list, "Mix Mixer", true, true);
+}
+
+// FX sends 1 to 16, mono ones first, each numbered within its kind.
+void UpdateScenesFXSends(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope,
+                         const sMixerConfigurationSettings& configuration)
+{
+    for (int fxSend = 0; fxSend < cStageBoxSceneSafesOrRecallFilter::kNumberOfFXSends; ++fxSend) {
+        if (!scope.mFXSend[fxSend].mSendSourceSelect)
+            continue;
+        const sChannelStripKey key = configuration.GetChannelStripKeyFromFXNumber(UBYTE(fxSend));
+        if (key.mChannelStripType == CST_MONO_FX_SEND) {
+            Add(list, cStageBoxSceneObjectList::SendSourceSelectName("Mono FX", key.mChannelStripTypeNumber + 1, ""));
+        } else if (key.mChannelStripType == CST_STEREO_FX_SEND) {
+            Add(list,
+                cStageBoxSceneObjectList::SendSourceSelectName("Stereo FX", key.mChannelStripTypeNumber + 1, "Left"));
+            Add(list,
+                cStageBoxSceneObjectList::SendSourceSelectName("Stereo FX", key.mChannelStripTypeNumber + 1, "Right"));
+        }
+    }
+    Add(list, "FX Send Mixer", true, true);
+    Add(list, "Mono FX Send Channel Name Colour Manager", true, false);
+    Add(list, "Stereo FX Send Channel Name Colour Manager", true, false);
+}
+
+void UpdateScenesOthers(std::vector<sStageBoxSceneObject>& list, const sStageBoxOtherSceneSafeRecallFilter& other)
+{
+    if (other.mChannelMapper.AreAnyFiltersSet())
+        Add(list, "Channel Mapper", true, false);
+    if (other.mOutputPolarity)
+        Add(list, "Output Socket Polarity");
+    if (other.mGanging)
+        Add(list, "Channel Ganging");
+    if (other.mTalkbackHPF)
+        Add(list, "Talkback Highpass Filter");
+    if (other.mFXGlobalTapTempo)
+        Add(list, "FX Global Tap Tempo");
+    if (other.mGlobalDirectOutputSource)
+        Add(list, "Global Direct Outputs");
+    // The store list holds all 32 expander digital outputs, so the scope takes all 32 too.
+    for (int n = 1; n <= 32; ++n)
+        AddIf(list, other.mLinxOutputSampleRate, "StageBox QSnake Digital Output, Number %02d", n);
+    if (other.mAuvoStereo)
+        Add(list, "Stagebox QSnake NetObject");
+    if (other.mAMM)
+        Add(list, "AutoMicMixer");
+    for (int n = 0; n < kSceneSafeNumberOfSourceSelectors; ++n)
+        AddIf(list, other.mSourceSelector[n], "Source Select Controller %02d", n + 1);
+}
+
+// Preamps: each analogue input, and the digital input of every odd one.
+void AddPreamps(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope, UWORD base,
+                int count, const char* analogue, const char* digital)
+{
+    for (int i = 1; i <= count; ++i) {
+        if (!scope.mPreamp[base + i - 1].mSafe)
+            continue;
+        AddIf(list, true, analogue, i, true, false);
+        if (digital != nullptr && (i % 2) == 1)
+            AddIf(list, true, digital, (i + 1) / 2);
+    }
+}
+
+void UpdateScenesMicPres(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope)
+{
+    AddPreamps(list, scope, 0, 64, "StageBox Analogue Input, Number %02d", nullptr);
+    AddPreamps(list, scope, 64, 64, "StageBox QSnake Analogue Input, Number %02d",
+               "StageBox QSnake Digital Input, Number %02d");
+    for (int slot = 0; slot < 3; ++slot)
+        AddPreamps(list, scope, UWORD(128 + slot * 128), 128, kPortBAnalogueInput[slot], kPortBDigitalInput[slot]);
+}
+
+// The remote controllers of each model, then the dynamics units.
+void UpdateIPControllers(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope)
+{
+    const char* const controllers[3] = {"StageBox Remta Manager %02d", "StageBox Remvo Manager %02d",
+                                        "StageBox Remko Manager %02d"};
+    for (int model = 0; model < 3; ++model) {
+        for (int n = 0; n < 16; ++n)
+            AddIf(list, scope.mIPControllers.mController[model * 16 + n], controllers[model], n + 1);
+    }
+    for (int n = 0; n < kSceneSafeNumberOfDynamicsProcessors; ++n)
+        AddIf(list, scope.mDynamicsProcessors.mUnit[n], "Dynamics Unit %02d", n + 1);
+}
+
+void UpdateOptionCardObjects(std::vector<sStageBoxSceneObject>& list, const sStageBoxOtherSceneSafeRecallFilter& other,
+                             const cStageBoxSceneHost* host)
+{
+    for (UBYTE slot = 1; slot <= 3 && host != nullptr; ++slot) {
+        const char* card = host->GetPortBCardObjectName(slot);
+        if (other.mIOPortSetup[slot - 1] && card != nullptr && card[0] != '\0')
+            Add(list, card);
+    }
+}
+
+void UpdateGPIOUnitManagers(std::vector<sStageBoxSceneObject>& list, const cStageBoxSceneSafesOrRecallFilter& scope)
+{
+    for (int n = 0; n < cStageBoxSceneSafesOrRecallFilter::kNumberOfGPIOUnits; ++n) {
+        if (scope.mGPIOController[n].AreAnyFiltersSet())
+            Add(list, Numbered("StageBox IP GPIO Manager %02d", n + 1), true, false);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> cStageBoxSceneObjectList::BusProcessingNames(const char* kind, int number, const char* side)
@@ -232,145 +420,16 @@ std::vector<sStageBoxSceneObject> cStageBoxSceneObjectList::ManualScopeObjects(
     const sIPStereoConfigurationData& stereo, const cStageBoxSceneHost* host)
 {
     std::vector<sStageBoxSceneObject> list;
-    auto addIf = [&list](bool selected, const char* format, int number, bool relative = false, bool absolute = false) {
-        if (selected)
-            Add(list, Numbered(format, number), absolute, relative);
-    };
-
-    // Input channels: the right side of a stereo pair follows its left side's flags.
-    for (int input = 0; input < cStageBoxSceneSafesOrRecallFilter::kNumberOfInputs; ++input) {
-        const bool right = (input % 2) == 1 && stereo.mIsStereo[input / 2] != 0;
-        const sInputSceneSafeRecallFilter& flags = scope.mInput[right ? input - 1 : input];
-        const int n = input + 1;
-        addIf(flags.mDelay, "Delay, Input Channel %02d", n);
-        addIf(flags.mTrim, "Digital Attenuator Input Channel %02d", n);
-        addIf(flags.mStereoImage, "Stereo Image Input Channel %02d", n);
-        addIf(flags.mPreampModel, "Preamp Model Input Channel %02d", n);
-        addIf(flags.mFilters, "Highpass Filter Input Channel %02d", n);
-        addIf(flags.mFilters, "Lowpass Filter Input Channel %02d", n);
-        addIf(flags.mDirectOut, "Direct Output, Input Channel %02d", n);
-        addIf(flags.mInsert, "Insert 1, Input Channel %02d", n);
-        addIf(flags.mInsert, "Insert 2, Input Channel %02d", n);
-        addIf(flags.mPEQ, "Parametric EQ, Input Channel %02d", n);
-        addIf(flags.mGate, "Gate, Input Channel %02d", n);
-        addIf(flags.mGate, "Gate side chain source, Input Channel %02d", n);
-        addIf(flags.mGate, "SCF Gate, Input Channel %02d", n);
-        addIf(flags.mComp, "Compressor, Input Channel %02d", n);
-        addIf(flags.mComp, "Compressor side chain source, Input Channel %02d", n);
-    }
-    Add(list, "Input Channel Name Colour Manager", true, false);
-    Add(list, "Input Mixer", true, true);
-
-    for (int fx = 0; fx < cStageBoxSceneSafesOrRecallFilter::kNumberOfFXUnits; ++fx) {
-        addIf(scope.mFX[fx].mUnit, "FX Manager %02d", fx + 1);
-        addIf(scope.mFX[fx].mPEQ, "Parametric EQ, FX Return Left %02d", fx + 1);
-        addIf(scope.mFX[fx].mPEQ, "Parametric EQ, FX Return Right %02d", fx + 1);
-    }
-    Add(list, "FX Return Channel Name Colour Manager", true, false);
-    Add(list, "FX Return Mixer", true, true);
-
-    // Mix buses in mix-number order; FX sends have their own step below.
-    for (const sNamedBus& bus : NamedBuses(configuration)) {
-        if (bus.mKind->mType == CST_MONO_FX_SEND || bus.mKind->mType == CST_STEREO_FX_SEND ||
-            bus.mMix >= cStageBoxSceneSafesOrRecallFilter::kNumberOfMixes)
-            continue;
-        const sMixSceneSafeRecallFilter& flags = scope.mMix[bus.mMix];
-        const bool selected[7] = {flags.mDelay, flags.mExternalInputTrim, flags.mPEQ, flags.mGEQ,
-                                  flags.mComp,  flags.mComp,              flags.mInsert};
-        const char* const sides[2] = {bus.mStereo ? "Left" : "", "Right"};
-        for (int side = 0; side < (bus.mStereo ? 2 : 1); ++side) {
-            if (bus.mKind->mProcessing) {
-                const std::vector<std::string> names = BusProcessingNames(bus.mKind->mKind, bus.mNumber, sides[side]);
-                for (size_t i = 0; i < names.size(); ++i) {
-                    if (selected[i])
-                        Add(list, names[i]);
-                }
-            }
-            if (bus.mKind->mSendSourceSelect && flags.mSendSourceSelect)
-                Add(list, SendSourceSelectName(bus.mKind->mKind, bus.mNumber, sides[side]));
-        }
-    }
-    for (const char* name :
-         {"Mono Group Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
-          "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
-          "Main Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
-          "Stereo Matrix Channel Name Colour Manager"})
-        Add(list, name, true, false);
-    Add(list, "Mix Mixer", true, true);
-
-    // FX sends 1 to 16, mono ones first, each numbered within its kind.
-    for (int fxSend = 0; fxSend < cStageBoxSceneSafesOrRecallFilter::kNumberOfFXSends; ++fxSend) {
-        if (!scope.mFXSend[fxSend].mSendSourceSelect)
-            continue;
-        const sChannelStripKey key = configuration.GetChannelStripKeyFromFXNumber(UBYTE(fxSend));
-        if (key.mChannelStripType == CST_MONO_FX_SEND) {
-            Add(list, SendSourceSelectName("Mono FX", key.mChannelStripTypeNumber + 1, ""));
-        } else if (key.mChannelStripType == CST_STEREO_FX_SEND) {
-            Add(list, SendSourceSelectName("Stereo FX", key.mChannelStripTypeNumber + 1, "Left"));
-            Add(list, SendSourceSelectName("Stereo FX", key.mChannelStripTypeNumber + 1, "Right"));
-        }
-    }
-    Add(list, "FX Send Mixer", true, true);
-    Add(list, "Mono FX Send Channel Name Colour Manager", true, false);
-    Add(list, "Stereo FX Send Channel Name Colour Manager", true, false);
-
+    UpdateScenesInputs(list, scope, stereo);
+    UpdateScenesFXs(list, scope);
+    UpdateScenesMixes(list, scope, configuration);
+    UpdateScenesFXSends(list, scope, configuration);
     Add(list, "DCA Levels and Mutes", true, true);
     Add(list, "DCA Channel Name Colour Manager", true, false);
-
-    const sStageBoxOtherSceneSafeRecallFilter& other = scope.mOther;
-    if (other.mChannelMapper.AreAnyFiltersSet())
-        Add(list, "Channel Mapper", true, false);
-    if (other.mOutputPolarity)
-        Add(list, "Output Socket Polarity");
-    if (other.mGanging)
-        Add(list, "Channel Ganging");
-    if (other.mTalkbackHPF)
-        Add(list, "Talkback Highpass Filter");
-    if (other.mFXGlobalTapTempo)
-        Add(list, "FX Global Tap Tempo");
-    if (other.mGlobalDirectOutputSource)
-        Add(list, "Global Direct Outputs");
-    // The store list holds all 32 expander digital outputs, so the scope takes all 32 too.
-    for (int n = 1; n <= 32; ++n)
-        addIf(other.mLinxOutputSampleRate, "StageBox QSnake Digital Output, Number %02d", n);
-    if (other.mAuvoStereo)
-        Add(list, "Stagebox QSnake NetObject");
-    if (other.mAMM)
-        Add(list, "AutoMicMixer");
-    for (int n = 0; n < kSceneSafeNumberOfSourceSelectors; ++n)
-        addIf(other.mSourceSelector[n], "Source Select Controller %02d", n + 1);
-
-    // Preamps: each analogue input, and the digital input of every odd one.
-    auto addPreamps = [&](UWORD base, int count, const char* analogue, const char* digital) {
-        for (int i = 1; i <= count; ++i) {
-            if (!scope.mPreamp[base + i - 1].mSafe)
-                continue;
-            addIf(true, analogue, i, true, false);
-            if (digital != nullptr && (i % 2) == 1)
-                addIf(true, digital, (i + 1) / 2);
-        }
-    };
-    addPreamps(0, 64, "StageBox Analogue Input, Number %02d", nullptr);
-    addPreamps(64, 64, "StageBox QSnake Analogue Input, Number %02d", "StageBox QSnake Digital Input, Number %02d");
-    for (int slot = 0; slot < 3; ++slot)
-        addPreamps(UWORD(128 + slot * 128), 128, kPortBAnalogueInput[slot], kPortBDigitalInput[slot]);
-
-    const char* const controllers[3] = {"StageBox Remta Manager %02d", "StageBox Remvo Manager %02d",
-                                        "StageBox Remko Manager %02d"};
-    for (int model = 0; model < 3; ++model) {
-        for (int n = 0; n < 16; ++n)
-            addIf(scope.mIPControllers.mController[model * 16 + n], controllers[model], n + 1);
-    }
-    for (int n = 0; n < kSceneSafeNumberOfDynamicsProcessors; ++n)
-        addIf(scope.mDynamicsProcessors.mUnit[n], "Dynamics Unit %02d", n + 1);
-    for (UBYTE slot = 1; slot <= 3 && host != nullptr; ++slot) {
-        const char* card = host->GetPortBCardObjectName(slot);
-        if (other.mIOPortSetup[slot - 1] && card != nullptr && card[0] != '\0')
-            Add(list, card);
-    }
-    for (int n = 0; n < cStageBoxSceneSafesOrRecallFilter::kNumberOfGPIOUnits; ++n) {
-        if (scope.mGPIOController[n].AreAnyFiltersSet())
-            Add(list, Numbered("StageBox IP GPIO Manager %02d", n + 1), true, false);
-    }
+    UpdateScenesOthers(list, scope.mOther);
+    UpdateScenesMicPres(list, scope);
+    UpdateIPControllers(list, scope);
+    UpdateOptionCardObjects(list, scope.mOther, host);
+    UpdateGPIOUnitManagers(list, scope);
     return list;
 }

@@ -291,6 +291,11 @@ void cShowRecallActivationManager::ConnectionTerminated(UWORD connectionId, bool
                                               return request.mConnectionId == connectionId;
                                           }),
                            mRelayedRequests.end());
+    UnsetConnectionId(connectionId);
+}
+
+void cShowRecallActivationManager::UnsetConnectionId(UWORD connectionId)
+{
     if (connectionId >= kNumberOfConnections)
         return;
     // The requester's recall goes first, so that forgetting its links cannot make it ready.

@@ -48,6 +48,9 @@ public:
     UWORD GetRequesterConnectionId() const { return mRequester; }
 
 private:
+    // A lost connection stops following; a lost requester ends its recall.
+    void UnsetConnectionId(UWORD connectionId);
+
     // A follower's link on 0x1002, as its inform entry names it.
     struct sFollowerLink
     {

@@ -156,6 +156,11 @@ void cSystemBusyStatusManager::ConnectionTerminated(UWORD connectionId, bool los
     mHoldPeers.erase(std::remove_if(mHoldPeers.begin(), mHoldPeers.end(),
                                     [connectionId](const sHoldPeer& peer) { return peer.mConnectionId == connectionId; }),
                      mHoldPeers.end());
+    UnsetConnectionId(connectionId);
+}
+
+void cSystemBusyStatusManager::UnsetConnectionId(UWORD connectionId)
+{
     if (connectionId >= kNumberOfConnections || !mConnections[connectionId].mBusy)
         return;
     mConnections[connectionId] = sConnectionState();

@@ -29,6 +29,9 @@ public:
     UWORD GetHoldCount() const { return mHoldCount; }
 
 private:
+    // A lost connection that was busy is busy no more.
+    void UnsetConnectionId(UWORD connectionId);
+
     struct sConnectionState
     {
         bool mBusy = false;

@@ -78,7 +78,7 @@ TEST_F(UserProfileManagerTest, AStartWritesEveryMissingProfile)
     EXPECT_EQ(admin.mid(6), QStringList(QVector<QString>(50, "1").toList()));
 
     const QStringList user2 = FileLines(Path("User 002.prof"));
-    EXPECT_EQ(user2.mid(0, 6), QStringList({"1", "User 2", "0", "0", "", "65535"}));
+    EXPECT_EQ(user2.mid(0, 6), QStringList({"1", "User 2", "0", "0", "", "0"}));
     EXPECT_EQ(user2[6 + 7], "1");
     EXPECT_EQ(user2[6 + 8], "0");
     EXPECT_EQ(user2[6 + 49], "1");

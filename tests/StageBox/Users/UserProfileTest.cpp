@@ -26,7 +26,7 @@ TEST(UserProfileTest, NewAndAdministratorRecords)
     for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i)
         EXPECT_EQ(user.HasPermission(static_cast<eUserPermissions>(i)), i <= 7 || i >= 48) << i;
     EXPECT_FALSE(user.IsEnabled());
-    EXPECT_EQ(user.GetStartScene(), cUserProfile::kNoStartScene) << "a new user's login recalls nothing";
+    EXPECT_EQ(user.GetStartScene(), 0);
     EXPECT_NE(user.GetPasswordValue(), cEncryption::EncryptPassword("")) << "no login without a password";
 
     cUserProfile admin;

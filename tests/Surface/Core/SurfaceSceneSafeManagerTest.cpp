@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr UWORD kAllSettings = cSurfaceSceneSafeManager::kAllSettingsParameter;
+constexpr UWORD kAllSettings = cSurfaceSceneSafeManager::SSSM_ALL_SETTINGS;
 
 class SurfaceSceneSafeManagerTest : public SurfaceSceneFixture
 {

@@ -112,7 +112,9 @@ TEST_F(SurfaceUserIdentificationTest, ADifferentUserRecallsTheirStartSceneAndThe
     EXPECT_TRUE(mSceneManager.ReceivedWithMethod(0x1000).empty()) << "the same user again";
     EXPECT_EQ(mSceneManager.ReceivedWithMethod(0x1001).size(), 1u) << "but the login is informed on";
     LogIn(2);
-    EXPECT_TRUE(mSceneManager.ReceivedWithMethod(0x1000).empty()) << "a new record recalls no scene";
+    const auto newRecord = mSceneManager.ReceivedWithMethod(0x1000);
+    ASSERT_EQ(newRecord.size(), 1u) << "a new record starts at scene 0";
+    EXPECT_EQ(PayloadOf(newRecord.front()), (std::vector<UBYTE>{0, 0, 0}));
     EXPECT_EQ(mSurface->GetUserChangeCount(), 3) << "the first login, user 1, user 2";
 }
 
