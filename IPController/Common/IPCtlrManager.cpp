@@ -606,7 +606,7 @@ bool cIPCtlrManager::ControlsTheSameThing(UWORD moved, UWORD other) const
 
 // The unit's controller moved: its screen shows the value unless it browses, the value goes on
 // to the controlled parameter, and every other controller on the same parameter follows.
-void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
+void cIPCtlrManager::ContinuousControllerValueChanged(const cKVNetMessage& message)
 {
     const UWORD controller = UWORD(message.mMethod - mModel.mControllerValueBase);
     // Before the soft controllers are made there is no position to keep.
@@ -682,7 +682,7 @@ void cIPCtlrManager::WriteControllerRange(const sControllerRange& range, cKVNetM
 }
 
 // The controlled parameter changed: the screen shows it and the unit's controller moves there.
-void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
+void cIPCtlrManager::ContinuousControllerEchoValueChanged(const cKVNetMessage& message)
 {
     const UWORD controller = UWORD(message.mMethod - mModel.mControllerEchoBase);
     const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
@@ -731,7 +731,7 @@ void cIPCtlrManager::SetNumberOfLayers(UBYTE layers)
     if (mCurrentLayer >= layers || mPendingLayer >= layers) {
         mCurrentLayer = 0;
         mPendingLayer = 0;
-        InformLayer(0);
+        InformCurrentLayer();
         SetAllControlsDirty();
     }
 }
@@ -761,7 +761,7 @@ void cIPCtlrManager::BrightnessSwitchPressed(bool pressed)
         return;
     *mBrightness = *mBrightness >= kHighestBrightness ? 0 : UWORD(*mBrightness + 1);
     mSettingsChanged = true;
-    InformBrightness();
+    InformOtherObjectsOfBrightnessValue();
 }
 
 void cIPCtlrManager::WriteBrightness(cKVNetMessage& message) const
@@ -773,7 +773,7 @@ void cIPCtlrManager::WriteBrightness(cKVNetMessage& message) const
     message.SetDataBufferUWORD(value, 4);
 }
 
-void cIPCtlrManager::InformBrightness()
+void cIPCtlrManager::InformOtherObjectsOfBrightnessValue()
 {
     PrepareOwnParameterMessage(BRIGHTNESS, 6);
     WriteBrightness(mMessage);
@@ -876,44 +876,68 @@ bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
     sSettingSlot slot;
     if (!FindSettingSlot(message.mMethod, slot))
         return false;
-    const UWORD layer = slot.mLayer;
-    const UWORD index = slot.mIndex;
-    const bool controller = slot.mKind == sSettingSlot::CONTROLLER;
-    const bool key = slot.mKind == sSettingSlot::KEY;
+    switch (slot.mKind) {
+    case sSettingSlot::KEY:
+        SwitchSettingFromMessage(UWORD(message.mMethod - mModel.mKeySettingsBase), message);
+        break;
+    case sSettingSlot::LED:
+        LEDSettingFromMessage(UWORD(message.mMethod - mModel.mLEDSettingsBase), message);
+        break;
+    case sSettingSlot::CONTROLLER:
+        ContinuousControllerSettingFromMessage(message);
+        break;
+    }
+    return true;
+}
+
+void cIPCtlrManager::SwitchSettingFromMessage(UWORD offset, const cKVNetMessage& message)
+{
+    SoftSettingFromMessage(true, offset, message);
+}
+
+void cIPCtlrManager::LEDSettingFromMessage(UWORD offset, const cKVNetMessage& message)
+{
+    SoftSettingFromMessage(false, offset, message);
+}
+
+void cIPCtlrManager::SoftSettingFromMessage(bool key, UWORD offset, const cKVNetMessage& message)
+{
+    const UWORD count = key ? mModel.mKeys : mModel.mLEDs;
+    const UWORD layer = UWORD(offset / count);
+    const UWORD index = UWORD(offset % count);
     if (layer >= mLayers.size())
-        return true;
-    cIPCtlrLayerData& data = *mLayers[layer];
-    if (controller) {
-        UWORD offset = 0;
-        const auto setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message, offset);
-        if (setting == nullptr) {
-            InformOtherObjects(message);
-            return true;
-        }
-        data.NewSoftContinuousControllerSetting(setting.get(), index);
-        if (layer == mCurrentLayer)
-            MarkDirty(mControllerDirty, index);
-    } else {
-        // Without a factory of its side, a key or LED setting is only passed on.
-        if (mSoftSettingFactory == nullptr) {
-            InformOtherObjects(message);
-            return true;
-        }
-        const auto setting = mSoftSettingFactory->FromKVNetMessage(message);
-        if (setting == nullptr) {
-            InformOtherObjects(message);
-            return true;
-        }
+        return;
+    // Without a factory of its side, a key or LED setting is only passed on.
+    const auto setting = mSoftSettingFactory != nullptr ? mSoftSettingFactory->FromKVNetMessage(message) : nullptr;
+    if (setting != nullptr) {
+        cIPCtlrLayerData& data = *mLayers[layer];
         if (key)
             data.NewSoftSwitchSetting(setting.get(), index);
         else
             data.NewSoftLEDSetting(setting.get(), index);
         if (layer == mCurrentLayer)
             MarkDirty(key ? mKeyDirty : mLEDDirty, index);
+        mSettingsChanged = true;
     }
-    mSettingsChanged = true;
     InformOtherObjects(message);
-    return true;
+}
+
+void cIPCtlrManager::ContinuousControllerSettingFromMessage(const cKVNetMessage& message)
+{
+    const UWORD offset = UWORD(message.mMethod - mModel.mControllerSettingsBase);
+    const UWORD layer = UWORD(offset / mModel.mControllers);
+    const UWORD index = UWORD(offset % mModel.mControllers);
+    if (layer >= mLayers.size())
+        return;
+    UWORD payloadOffset = 0;
+    const auto setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message, payloadOffset);
+    if (setting != nullptr) {
+        mLayers[layer]->NewSoftContinuousControllerSetting(setting.get(), index);
+        if (layer == mCurrentLayer)
+            MarkDirty(mControllerDirty, index);
+        mSettingsChanged = true;
+    }
+    InformOtherObjects(message);
 }
 
 bool cIPCtlrManager::PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& message) const
@@ -991,7 +1015,7 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
     if (SettingFromMessage(message))
         return;
     if (sIPCtlrManagerModel::InRange(method, mModel.mControllerValueBase, mModel.mControllers)) {
-        ControllerValueChanged(message);
+        ContinuousControllerValueChanged(message);
         return;
     }
     if (sIPCtlrManagerModel::InRange(method, mModel.mControllerRangeBase, mModel.mControllers)) {
@@ -1010,7 +1034,7 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     if (sIPCtlrManagerModel::InRange(method, mModel.mControllerEchoBase, mModel.mControllers)) {
-        ControllerEchoValueChanged(message);
+        ContinuousControllerEchoValueChanged(message);
         return;
     }
     cIPCtlrManagerBase::EntrypointMessage(message);
@@ -1153,7 +1177,7 @@ void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
     const bool mixExists = mHelpers != nullptr && mHelpers->GetMixerConfiguration().DoesMixChannelExist(mix);
     SetAndInformDefaultMixChannel(mixExists ? mix : sChannelStripKey{CST_NONE, 0});
     *mBrightness = std::min<UWORD>(message.GetDataBufferUWORD(4), kHighestBrightness);
-    InformBrightness();
+    InformOtherObjectsOfBrightnessValue();
     for (UBYTE layer = 0; layer < layers; ++layer) {
         cIPCtlrLayerData& data = *mLayers[layer];
         const sLayerRecord& record = records[layer];

@@ -178,9 +178,16 @@ private:
     };
     bool FindSettingSlot(UWORD method, sSettingSlot& slot) const;
     bool SettingFromMessage(const cKVNetMessage& message);
+    // Each reads the setting at payload offset 0 of a message on its range by layer (offset
+    // within the range) and stores it in that layer.
+    void SwitchSettingFromMessage(UWORD offset, const cKVNetMessage& message);
+    void LEDSettingFromMessage(UWORD offset, const cKVNetMessage& message);
+    void ContinuousControllerSettingFromMessage(const cKVNetMessage& message);
+    void SoftSettingFromMessage(bool key, UWORD offset, const cKVNetMessage& message);
     // The stored setting of the slot, packed; false when its layer holds none.
     bool PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& message) const;
     void InformLayer(UBYTE layer);
+    void InformCurrentLayer() { InformLayer(mCurrentLayer); }
     void UpdateSoftSwitchToSetting(UWORD key);
     void UpdateSoftLEDToSetting(UWORD led);
     void UpdateContinuousControllerToSetting(UWORD controller);
@@ -194,8 +201,8 @@ private:
     bool SwitchLayer();
     void ConfigurationChanging(bool mixer);
     void ConfigurationChanged(bool mixer);
-    void ControllerValueChanged(const cKVNetMessage& message);
-    void ControllerEchoValueChanged(const cKVNetMessage& message);
+    void ContinuousControllerValueChanged(const cKVNetMessage& message);
+    void ContinuousControllerEchoValueChanged(const cKVNetMessage& message);
     void TellValue(UWORD controller, const cIPCtlrContinuousControllerSetting& setting, UWORD value, bool fromUnit);
     // The range the unit's controller moves over, as its range parameter carries it.
     struct sControllerRange;
@@ -204,7 +211,7 @@ private:
     void SoftSwitchStateChanged(const cKVNetMessage& message);
     void InformNumberOfLayers();
     void InformDefaultMixChannel();
-    void InformBrightness();
+    void InformOtherObjectsOfBrightnessValue();
     void WriteBrightness(cKVNetMessage& message) const;
     void Link(UWORD sourceParameter, const char* sourcePath, UWORD destinationParameter, const char* destinationPath,
               UBYTE remove, bool sync, bool bothWays);

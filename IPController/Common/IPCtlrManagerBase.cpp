@@ -569,7 +569,7 @@ void cIPCtlrManagerBase::RunAction(eActionType action, const cKVNetMessage& repl
         return;
     case ACTION_STORE_ID_AND_FIND_UNIT_TYPE:
         StoreId(reply);
-        SendToUnit(GET_UNIT_TYPE);
+        FindUnitType();
         return;
     case ACTION_UNIT_NOT_FOUND:
         SetAndInformIPConnectionState(IP_NOT_CONNECTED);
@@ -577,7 +577,7 @@ void cIPCtlrManagerBase::RunAction(eActionType action, const cKVNetMessage& repl
     case ACTION_STORE_UNIT_TYPE_AND_FIND_VERSION:
         StoreUnitType(reply);
         if (!mError)
-            SendToUnit(GET_FIRMWARE_VERSION);
+            FindVersion();
         return;
     case ACTION_STORE_VERSION:
         StoreVersion(reply);
@@ -586,15 +586,12 @@ void cIPCtlrManagerBase::RunAction(eActionType action, const cKVNetMessage& repl
         CopyIPCtlrPayloadText(reply, mUnitName, kUnitNameLength);
         MarkStatusChanged();
         InformString(UNIT_NAME, mUnitName);
-        SendToUnit(GET_NETWORK_SETTINGS);
+        FindNetworkSettings();
         return;
-    case ACTION_STORE_NETWORK_SETTINGS_AND_CREATE_ASSIGNMENTS: {
-        sNetworkSettings settings;
-        settings.Unpack(reply, 0);
-        SetAndInformNetworkSettings(settings);
+    case ACTION_STORE_NETWORK_SETTINGS_AND_CREATE_ASSIGNMENTS:
+        StoreNetworkSettings(reply);
         CreateAssignments(0);
         return;
-    }
     case ACTION_SEND_FIRMWARE_DATA:
         SendFirmwareData();
         return;
@@ -608,6 +605,33 @@ void cIPCtlrManagerBase::StoreId(const cKVNetMessage& reply)
 {
     mUnitConnectionId = reply.mConnectionId;
     mUnitHandle = reply.GetDataBufferUWORD(0);
+}
+
+void cIPCtlrManagerBase::FindUnitType()
+{
+    SendToUnit(GET_UNIT_TYPE);
+}
+
+void cIPCtlrManagerBase::FindVersion()
+{
+    SendToUnit(GET_FIRMWARE_VERSION);
+}
+
+void cIPCtlrManagerBase::FindUnitName()
+{
+    SendToUnit(GET_UNIT_NAME);
+}
+
+void cIPCtlrManagerBase::FindNetworkSettings()
+{
+    SendToUnit(GET_NETWORK_SETTINGS);
+}
+
+void cIPCtlrManagerBase::StoreNetworkSettings(const cKVNetMessage& reply)
+{
+    sNetworkSettings settings;
+    settings.Unpack(reply, 0);
+    SetAndInformNetworkSettings(settings);
 }
 
 void cIPCtlrManagerBase::StoreUnitType(const cKVNetMessage& reply)
@@ -643,7 +667,7 @@ void cIPCtlrManagerBase::StoreVersion(const cKVNetMessage& reply)
         return;
     }
     SetAndInformIPConnectionState(IP_CONNECTED);
-    SendToUnit(GET_UNIT_NAME);
+    FindUnitName();
 }
 
 // True when the unit's firmware is to be compared with the version file, whose simplified text

@@ -176,8 +176,13 @@ private:
     void ConnectToUnit();
     void SendToUnit(UWORD method, UWORD length = 0);
     void StoreId(const cKVNetMessage& reply);
+    void FindUnitType();
     void StoreUnitType(const cKVNetMessage& reply);
+    void FindVersion();
     void StoreVersion(const cKVNetMessage& reply);
+    void FindUnitName();
+    void FindNetworkSettings();
+    void StoreNetworkSettings(const cKVNetMessage& reply);
     bool IsFirmwareUpdateWanted(QString& fileVersion) const;
     bool OpenFirmwareBinaryFile();
     void SendFirmwareHeader();

@@ -158,8 +158,14 @@ void cIPCtlrManagerHolder::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
+    UpdateNewObjectStatus(*mSlots[slot], connectionId, handle, destinationMethod);
+}
+
+void cIPCtlrManagerHolder::UpdateNewObjectStatus(const cIPCtlrManagerBase& manager, UWORD connectionId, UWORD handle,
+                                                 UWORD destinationMethod)
+{
     AddressMessageTo(connectionId, handle, destinationMethod);
-    WriteStatus(*mSlots[slot], mMessage);
+    WriteStatus(manager, mMessage);
     SyscallSendMessage(mMessage);
 }
 

@@ -85,6 +85,9 @@ protected:
 private:
     static int SlotOf(ULONG type, ULONG index);
     void WriteStatus(const cIPCtlrManagerBase& manager, cKVNetMessage& message) const;
+    // The manager's status payload, sent to an object that has just linked to its parameter.
+    void UpdateNewObjectStatus(const cIPCtlrManagerBase& manager, UWORD connectionId, UWORD handle,
+                               UWORD destinationMethod);
     cIPCtlrManagerBase* CommandTarget(const cKVNetMessage& message) const;
     void ReplyText(const cKVNetMessage& request, const char* text);
 

@@ -85,6 +85,11 @@ void cAMMSoftControl::EntrypointMessage(cKVNetMessage& message)
     if (!ReadByte(message, value))
         return;
     mState = UBYTEToBool(value);
+    SetAMMLEDState();
+}
+
+void cAMMSoftControl::SetAMMLEDState()
+{
     if (mMode == AMM_MODE_CHANNEL_ACTIVE)
         SetLEDState(mState);
     else if (mMode == AMM_MODE_IN_OUT)
@@ -207,7 +212,11 @@ void cCustomMIDISoftControl::SwitchStateChangedAction(bool pressed)
 {
     if (IsLED())
         return;
-    const std::vector<UBYTE>& text = pressed ? mPress : mRelease;
+    SendMIDIStringMessage(pressed ? mPress : mRelease);
+}
+
+void cCustomMIDISoftControl::SendMIDIStringMessage(const std::vector<UBYTE>& text)
+{
     if (!text.empty())
         SendBytes(P_MIDI, text.data(), UWORD(text.size()));
 }

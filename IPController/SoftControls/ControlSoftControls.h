@@ -53,6 +53,9 @@ protected:
     void SwitchStateChangedAction(bool pressed) override;
 
 private:
+    // Lit while the input is active, or while the mixer is not bypassed.
+    void SetAMMLEDState();
+
     ULONG mMode;
     bool mState = false;
 };
@@ -113,6 +116,8 @@ protected:
     void SwitchStateChangedAction(bool pressed) override;
 
 private:
+    void SendMIDIStringMessage(const std::vector<UBYTE>& text);
+
     std::vector<UBYTE> mPress;
     std::vector<UBYTE> mRelease;
 };

@@ -108,5 +108,11 @@ UWORD cLevelSoftControl::DecreaseGain() const
 void cLevelSoftControl::StepGain()
 {
     mCurrentLevel = mUp ? IncreaseGain() : DecreaseGain();
+    // Sent even when it did not change.
+    SendGainLevelMessage();
+}
+
+void cLevelSoftControl::SendGainLevelMessage()
+{
     SendWord(P_LEVEL, mCurrentLevel);
 }

@@ -35,6 +35,7 @@ protected:
 private:
     bool IsSend() const;
     void StepGain();
+    void SendGainLevelMessage();
     UWORD IncreaseGain() const;
     UWORD DecreaseGain() const;
 

@@ -98,10 +98,32 @@ void cTapTempoSoftControl::CreateRemoveSwitchAssignments(UBYTE remove)
     Link(GetName(), P_LEFT_DELAY, unit, cFXTapUtility::GetTapDelayParameter(mProgramType, mFXUnit, true), remove, 0);
     Link(GetName(), P_RIGHT_DELAY, unit, cFXTapUtility::GetTapDelayParameter(mProgramType, mFXUnit, false), remove,
          0);
-    Link(unit, cFXTapUtility::GetTapDelayLinkedParameter(mProgramType, mFXUnit), GetName(), P_LINKED, remove, 1);
-    Link(unit, cFXTapUtility::GetTapDelayLockedToGlobalParameter(mProgramType, mFXUnit), GetName(),
-         P_LOCKED_TO_GLOBAL, remove, 1);
-    Link(unit, cFXTapUtility::GetTapDelayBPMModeParameter(mProgramType, mFXUnit), GetName(), P_BPM_MODE, remove, 1);
+}
+
+void cTapTempoSoftControl::CreateRemoveLinkedAssignment(UBYTE remove)
+{
+    Link(mFXUnitObjectName.c_str(), cFXTapUtility::GetTapDelayLinkedParameter(mProgramType, mFXUnit), GetName(),
+         P_LINKED, remove, 1);
+}
+
+void cTapTempoSoftControl::CreateRemoveLockedToGlobalAssignment(UBYTE remove)
+{
+    Link(mFXUnitObjectName.c_str(), cFXTapUtility::GetTapDelayLockedToGlobalParameter(mProgramType, mFXUnit),
+         GetName(), P_LOCKED_TO_GLOBAL, remove, 1);
+}
+
+void cTapTempoSoftControl::CreateRemoveBPMModeAssignment(UBYTE remove)
+{
+    Link(mFXUnitObjectName.c_str(), cFXTapUtility::GetTapDelayBPMModeParameter(mProgramType, mFXUnit), GetName(),
+         P_BPM_MODE, remove, 1);
+}
+
+void cTapTempoSoftControl::CreateRemoveAllSwitchAssignments(UBYTE remove)
+{
+    CreateRemoveSwitchAssignments(remove);
+    CreateRemoveLinkedAssignment(remove);
+    CreateRemoveLockedToGlobalAssignment(remove);
+    CreateRemoveBPMModeAssignment(remove);
 }
 
 void cTapTempoSoftControl::SetUnitType(UWORD type)
@@ -112,7 +134,7 @@ void cTapTempoSoftControl::SetUnitType(UWORD type)
         CreateRemoveLEDAssignments(1);
         SetLEDState(false);
     } else {
-        CreateRemoveSwitchAssignments(1);
+        CreateRemoveAllSwitchAssignments(1);
         mLinked = false;
         mLockedToGlobal = false;
         mBPMMode = false;
@@ -122,7 +144,7 @@ void cTapTempoSoftControl::SetUnitType(UWORD type)
     if (IsLED())
         CreateRemoveLEDAssignments(0);
     else
-        CreateRemoveSwitchAssignments(0);
+        CreateRemoveAllSwitchAssignments(0);
 }
 
 void cTapTempoSoftControl::OnMeter(const cKVNetMessage& message, bool leftMeter)
@@ -220,6 +242,11 @@ void cTapTempoSoftControl::SwitchStateChangedAction(bool pressed)
     else if (format == IFX_FORMAT_DELAY_TIME)
         value = TimeToUWORD(milliseconds / 1000.0);
 
+    SendDelayMessage(toGlobal, value);
+}
+
+void cTapTempoSoftControl::SendDelayMessage(bool toGlobal, UWORD value)
+{
     if (toGlobal)
         SendWord(P_GLOBAL_TAP, value);
     else

@@ -49,7 +49,13 @@ private:
     void SetUnitType(UWORD type);
     void CreateRemoveLEDAssignments(UBYTE remove);
     // The delay, linked, locked-to-global and BPM mode links of the current program.
+    // The delay links; the linked, locked-to-global and BPM mode links are made one by one.
     void CreateRemoveSwitchAssignments(UBYTE remove);
+    void CreateRemoveLinkedAssignment(UBYTE remove);
+    void CreateRemoveLockedToGlobalAssignment(UBYTE remove);
+    void CreateRemoveBPMModeAssignment(UBYTE remove);
+    void CreateRemoveAllSwitchAssignments(UBYTE remove);
+    void SendDelayMessage(bool toGlobal, UWORD value);
     void Link(const char* source, UWORD sourceParameter, const char* destination, UWORD destinationParameter,
               UBYTE remove, UBYTE sync);
     bool IsLeftSideParam() const;

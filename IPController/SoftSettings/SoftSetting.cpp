@@ -16,22 +16,27 @@ void cSoftSetting::SetLengthAndPackMessage(cKVNetMessage& message) const
 void cSoftSetting::PackMessage(cKVNetMessage& message, UWORD& offset) const
 {
     cSettingMessageWriter writer(message, offset);
+    PackBaseDataMessage(writer);
+    PackPart(writer);
+}
+
+void cSoftSetting::PackBaseDataMessage(cSettingMessageWriter& writer) const
+{
     writer.Byte(UBYTE(mFunction));
     writer.Byte(kBaseVersion);
     writer.Byte(UBYTE(mColour));
-    PackPart(writer);
 }
 
 bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& offset, bool* stopped)
 {
     cSettingMessageReader reader(message, offset);
-    const bool read = UnpackBase(reader);
+    const bool read = UnpackBaseDataMessage(reader) && (reader.Stopped() || (UnpackPart(reader) && reader.Complete()));
     if (stopped != nullptr)
         *stopped = reader.Stopped();
     return read;
 }
 
-bool cSoftSetting::UnpackBase(cSettingMessageReader& reader)
+bool cSoftSetting::UnpackBaseDataMessage(cSettingMessageReader& reader)
 {
     const UBYTE function = reader.Byte();
     const UBYTE version = reader.Byte();
@@ -47,7 +52,7 @@ bool cSoftSetting::UnpackBase(cSettingMessageReader& reader)
     if (!reader.Complete())
         return false;
     mColour = eRGBLEDColours(colour);
-    return UnpackPart(reader) && reader.Complete();
+    return true;
 }
 
 void cSoftSetting::WriteToBBSRAM(UBYTE* image, UWORD& offset, size_t length) const
@@ -58,22 +63,34 @@ void cSoftSetting::WriteToBBSRAM(UBYTE* image, UWORD& offset, size_t length) con
     }
     std::memset(image + offset, 0, length);
     cSettingImageWriter writer(image, offset, size_t(offset) + length);
+    WriteBaseDataToBBSRAM(writer);
+    WritePart(writer);
+}
+
+void cSoftSetting::WriteBaseDataToBBSRAM(cSettingImageWriter& writer) const
+{
     writer.Byte(UBYTE(mFunction));
     writer.Byte(UBYTE(mColour));
-    WritePart(writer);
 }
 
 bool cSoftSetting::ReadFromBBSRAM(const UBYTE* image, UWORD& offset, size_t length)
 {
     cSettingImageReader reader(image, offset, size_t(offset) + length);
+    if (!ReadBaseDataFromBBSRAM(reader))
+        return false;
+    ReadPart(reader);
+    return reader.Complete();
+}
+
+bool cSoftSetting::ReadBaseDataFromBBSRAM(cSettingImageReader& reader)
+{
     const UBYTE function = reader.Byte();
     const UBYTE colour = reader.Byte();
     if (!reader.Complete())
         return false;
     mFunction = eSoftFunction(function);
     mColour = eRGBLEDColours(colour);
-    ReadPart(reader);
-    return reader.Complete();
+    return true;
 }
 
 bool cSoftSetting::operator==(const cSoftSetting& other) const

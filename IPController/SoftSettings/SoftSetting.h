@@ -67,10 +67,16 @@ protected:
     cSoftSetting(const cSoftSetting&) = default;
     cSoftSetting& operator=(const cSoftSetting&) = default;
 
+    // The base part every form starts with: function, version and colour in a message; function
+    // and colour in a stored image. A base version it does not read stops the reader (true).
+    void PackBaseDataMessage(cSettingMessageWriter& writer) const;
+    bool UnpackBaseDataMessage(cSettingMessageReader& reader);
+    void WriteBaseDataToBBSRAM(cSettingImageWriter& writer) const;
+    bool ReadBaseDataFromBBSRAM(cSettingImageReader& reader);
+
     // The kind's parts after the base part.
     virtual void PackPart(cSettingMessageWriter& writer) const = 0;
     virtual bool UnpackPart(cSettingMessageReader& reader) = 0;
-    bool UnpackBase(cSettingMessageReader& reader);
     virtual void WritePart(cSettingImageWriter& writer) const = 0;
     virtual void ReadPart(cSettingImageReader& reader) = 0;
 

@@ -18,39 +18,6 @@ constexpr UWORD kZeroDecibels = 0x8000;
 // The registry answers seeks from this handle; objects answer from their own.
 constexpr UWORD kRegistryHandle = 0;
 
-enum eAction : UBYTE {
-    ACTION_NONE,
-    ACTION_REPORT_NOT_FOUND,
-    ACTION_SEND_GET_STATUS,
-    ACTION_REPORT_GET_STATUS_FAILED,
-    ACTION_STORE_STATUS,
-    ACTION_SEND_SET_STATUS,
-    ACTION_REPORT_SET_STATUS_FAILED,
-    ACTION_SEND_RESET_STATUS,
-    ACTION_REPORT_RESET_STATUS_FAILED,
-    ACTION_CLEAR_COPY_STATE,
-    ACTION_UPDATE_COPY_STATE,
-};
-
-struct sTransition
-{
-    cCopyPasteResetManager::eState mNext;
-    eAction mAction;
-};
-
-using eState = cCopyPasteResetManager::eState;
-
-// By state, then success and failure.
-constexpr sTransition kFSM[7][2] = {
-    {{eState::STATE_IDLE, ACTION_NONE}, {eState::STATE_IDLE, ACTION_NONE}},
-    {{eState::STATE_WAITING_FOR_STATUS, ACTION_SEND_GET_STATUS}, {eState::STATE_IDLE, ACTION_REPORT_NOT_FOUND}},
-    {{eState::STATE_IDLE, ACTION_STORE_STATUS}, {eState::STATE_IDLE, ACTION_REPORT_GET_STATUS_FAILED}},
-    {{eState::STATE_IDLE, ACTION_SEND_SET_STATUS}, {eState::STATE_IDLE, ACTION_REPORT_SET_STATUS_FAILED}},
-    {{eState::STATE_IDLE, ACTION_SEND_RESET_STATUS}, {eState::STATE_IDLE, ACTION_REPORT_RESET_STATUS_FAILED}},
-    {{eState::STATE_IDLE, ACTION_CLEAR_COPY_STATE}, {eState::STATE_IDLE, ACTION_REPORT_NOT_FOUND}},
-    {{eState::STATE_IDLE, ACTION_UPDATE_COPY_STATE}, {eState::STATE_IDLE, ACTION_REPORT_NOT_FOUND}},
-};
-
 bool IsBandGainTarget(eCopyPasteResetTarget target)
 {
     return (target >= CHANNEL_PEQ_LF_GAIN_TARGET && target <= CHANNEL_PEQ_HF_GAIN_TARGET) ||
@@ -85,6 +52,17 @@ bool IsKindB(eChannelStripType type)
 }
 
 } // namespace
+
+// By state, then success and failure.
+const cCopyPasteResetManager::sTransition cCopyPasteResetManager::mFSM[7][2] = {
+    {{STATE_IDLE, ACTION_NONE}, {STATE_IDLE, ACTION_NONE}},
+    {{STATE_WAITING_FOR_STATUS, ACTION_SEND_GET_STATUS}, {STATE_IDLE, ACTION_REPORT_NOT_FOUND}},
+    {{STATE_IDLE, ACTION_STORE_STATUS}, {STATE_IDLE, ACTION_REPORT_GET_STATUS_FAILED}},
+    {{STATE_IDLE, ACTION_SEND_SET_STATUS}, {STATE_IDLE, ACTION_REPORT_SET_STATUS_FAILED}},
+    {{STATE_IDLE, ACTION_SEND_RESET_STATUS}, {STATE_IDLE, ACTION_REPORT_RESET_STATUS_FAILED}},
+    {{STATE_IDLE, ACTION_CLEAR_COPY_STATE}, {STATE_IDLE, ACTION_REPORT_NOT_FOUND}},
+    {{STATE_IDLE, ACTION_UPDATE_COPY_STATE}, {STATE_IDLE, ACTION_REPORT_NOT_FOUND}},
+};
 
 cCopyPasteResetManager::cCopyPasteResetManager()
     : cSeekObject(kObjectName, 11, true, 0)
@@ -454,11 +432,11 @@ void cCopyPasteResetManager::AddCommand(eCommandType type, eCopyPasteResetTarget
                                         eCopyPasteResetDataType dataType, const sChannelStripKey& key,
                                         const std::string& path)
 {
-    const sCommand command{type, target, dataType, key, path};
+    const sCopyPasteResetCommand command{type, target, dataType, key, path};
     AddCommandToList(&command);
 }
 
-void cCopyPasteResetManager::AddCommandToList(const sCommand* command)
+void cCopyPasteResetManager::AddCommandToList(const sCopyPasteResetCommand* command)
 {
     if (command == nullptr) {
         DebugErrTrace(TRACE_HERE, "Cannot add a NULL command");
@@ -467,7 +445,7 @@ void cCopyPasteResetManager::AddCommandToList(const sCommand* command)
     mCommands.push_back(*command);
 }
 
-void cCopyPasteResetManager::DeleteLinkedListFrom(std::deque<sCommand>::iterator from)
+void cCopyPasteResetManager::DeleteLinkedListFrom(std::deque<sCopyPasteResetCommand>::iterator from)
 {
     mCommands.erase(from, mCommands.end());
 }
@@ -509,7 +487,7 @@ void cCopyPasteResetManager::StartProcessingCommands()
 void cCopyPasteResetManager::ProcessCommands()
 {
     while (!mCommands.empty()) {
-        const sCommand& command = mCommands.front();
+        const sCopyPasteResetCommand& command = mCommands.front();
         switch (command.mCommandType) {
         case GET_STATUS_COMMAND:
             mState = STATE_SEEKING_GET_STATUS;
@@ -557,7 +535,7 @@ void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* mes
     // Nothing waits for an answer while idle.
     if (mState == STATE_IDLE)
         return;
-    const sTransition transition = kFSM[mState][event];
+    const sTransition transition = mFSM[mState][event];
     mState = transition.mNext;
     // Its ticks time only the wait for a status answer.
     if (mState == STATE_WAITING_FOR_STATUS)
@@ -566,7 +544,7 @@ void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* mes
         mState = STATE_IDLE;
         return;
     }
-    const sCommand& command = mCommands.front();
+    const sCopyPasteResetCommand& command = mCommands.front();
     switch (transition.mAction) {
     case ACTION_NONE:
         break;
@@ -642,7 +620,7 @@ void cCopyPasteResetManager::AddressFoundObject(UWORD method, UWORD length)
     mMessage.SetLength(length);
 }
 
-void cCopyPasteResetManager::SendGetStatus(const sCommand& command)
+void cCopyPasteResetManager::SendGetStatus(const sCopyPasteResetCommand& command)
 {
     if (command.mDataType == MIX_ASSIGNMENTS_DATA) {
         AddressFoundObject(M_ALL_GET_CURRENT_STORE, 2);
@@ -665,7 +643,7 @@ void cCopyPasteResetManager::StoreStatus(const cKVNetMessage& reply)
     mClipboard[type] = std::move(slot);
 }
 
-void cCopyPasteResetManager::SendSetStatus(const sCommand& command)
+void cCopyPasteResetManager::SendSetStatus(const sCopyPasteResetCommand& command)
 {
     const sCopiedStatus* slot = mClipboard[command.mDataType].get();
     if (slot == nullptr) {
@@ -697,7 +675,7 @@ void cCopyPasteResetManager::SendSetStatus(const sCommand& command)
     SyscallSendMessage(mMessage);
 }
 
-void cCopyPasteResetManager::SendResetStatus(const sCommand& command)
+void cCopyPasteResetManager::SendResetStatus(const sCopyPasteResetCommand& command)
 {
     const eCopyPasteResetDataType type = command.mDataType;
     if (type >= PEQ_LF_GAIN_DATA && type <= PEQ_HF_GAIN_DATA) {

@@ -78,7 +78,27 @@ public:
 
 private:
     enum eEvent : UBYTE { EVENT_SUCCESS, EVENT_FAILURE };
-    struct sCommand
+    enum eAction : UBYTE {
+        ACTION_NONE,
+        ACTION_REPORT_NOT_FOUND,
+        ACTION_SEND_GET_STATUS,
+        ACTION_REPORT_GET_STATUS_FAILED,
+        ACTION_STORE_STATUS,
+        ACTION_SEND_SET_STATUS,
+        ACTION_REPORT_SET_STATUS_FAILED,
+        ACTION_SEND_RESET_STATUS,
+        ACTION_REPORT_RESET_STATUS_FAILED,
+        ACTION_CLEAR_COPY_STATE,
+        ACTION_UPDATE_COPY_STATE,
+    };
+    struct sTransition
+    {
+        eState mNext;
+        eAction mAction;
+    };
+    // By state, then success and failure.
+    static const sTransition mFSM[7][2];
+    struct sCopyPasteResetCommand
     {
         eCommandType mCommandType;
         eCopyPasteResetTarget mTarget;
@@ -105,11 +125,11 @@ private:
     void AddCommand(eCommandType type, eCopyPasteResetTarget target, eCopyPasteResetDataType dataType,
                     const sChannelStripKey& key, const std::string& path = std::string());
     // Appends at the tail; a null command is traced and left out.
-    void AddCommandToList(const sCommand* command);
+    void AddCommandToList(const sCopyPasteResetCommand* command);
     void AddCommandsForTarget(eCopyPasteResetTarget target, const sChannelStripKey& key, eCommandType type,
                               bool stereo, const tDataTypes& types);
     // Drops the command and every one after it.
-    void DeleteLinkedListFrom(std::deque<sCommand>::iterator from);
+    void DeleteLinkedListFrom(std::deque<sCopyPasteResetCommand>::iterator from);
     // The head command's target and channel become the completed copy's.
     void UpdateCopyState();
     void StartProcessingCommands();
@@ -120,16 +140,16 @@ private:
     void ClearCopyState();
     void StatusReply(const cKVNetMessage& message, eEvent event);
 
-    void SendGetStatus(const sCommand& command);
+    void SendGetStatus(const sCopyPasteResetCommand& command);
     void StoreStatus(const cKVNetMessage& reply);
-    void SendSetStatus(const sCommand& command);
-    void SendResetStatus(const sCommand& command);
+    void SendSetStatus(const sCopyPasteResetCommand& command);
+    void SendResetStatus(const sCopyPasteResetCommand& command);
     void SendStatusMessage(eCopyPasteResetStatus status);
     void SendStatusCompleteMessage(eCopyPasteResetTask task, eCopyPasteResetTarget target, const sChannelStripKey& key);
     void AddressFoundObject(UWORD method, UWORD length);
 
     eState mState = STATE_IDLE;
-    std::deque<sCommand> mCommands;
+    std::deque<sCopyPasteResetCommand> mCommands;
     eCopyPasteResetTarget mCompletedCopyTarget = NO_TARGET;
     sChannelStripKey mCompletedCopyChannel;
     eCopyPasteResetTarget mCopiedTarget = NO_TARGET;

@@ -100,24 +100,59 @@ void cPAFLComboSoftControl::EntrypointMessage(cKVNetMessage& message)
             return;
         mCurrentScene = scene;
         break;
-    case P_SPILL_ACTIVE: {
-        if (!ReadByte(message, value) || UBYTEToBool(value) == mSpillActive)
+    case P_SPILL_ACTIVE:
+        if (!ReadByte(message, value) || !SetSpillActive(UBYTEToBool(value)))
             return;
-        mSpillActive = UBYTEToBool(value);
-        if (InSpillMode(mSpillActive) && mCurrentMix == mKey && mHelpers != nullptr)
-            SendKey(P_MIX, mKey, mHelpers->GetMixChannelNumber(mKey));
         break;
-    }
     case P_SPILLED_DCA:
-        if (!ReadKey(message, key) || key == mSpilledDCA)
+        if (!ReadKey(message, key) || !SetSpillChannel(key))
             return;
-        mSpilledDCA = key;
         break;
     default:
         cSoftControl::EntrypointMessage(message);
         return;
     }
     UpdateToggleState();
+}
+
+// A spill switched on while this DCA is the current mix selects it again; false when unchanged.
+bool cPAFLComboSoftControl::SetSpillActive(bool active)
+{
+    if (active == mSpillActive)
+        return false;
+    mSpillActive = active;
+    if (InSpillMode(mSpillActive) && mCurrentMix == mKey && mHelpers != nullptr)
+        SendMixSelectMessage(mKey);
+    return true;
+}
+
+// False when unchanged.
+bool cPAFLComboSoftControl::SetSpillChannel(const sChannelStripKey& dca)
+{
+    if (dca == mSpilledDCA)
+        return false;
+    mSpilledDCA = dca;
+    return true;
+}
+
+void cPAFLComboSoftControl::SendPAFLSelectMessage(bool on)
+{
+    SendByte(P_PAFL, BoolToUBYTE(on));
+}
+
+void cPAFLComboSoftControl::SendChannelSelectMessage(const sChannelStripKey& key)
+{
+    SendKey(P_SELECTION, key, mHelpers->GetChannelNumber2(key));
+}
+
+void cPAFLComboSoftControl::SendMixSelectMessage(const sChannelStripKey& key)
+{
+    SendKey(P_MIX, key, mHelpers->GetMixChannelNumber(key));
+}
+
+void cPAFLComboSoftControl::SendSceneRecallMessage(UWORD scene)
+{
+    SendWord(P_SCENE, scene);
 }
 
 void cPAFLComboSoftControl::UpdateToggleState()
@@ -146,24 +181,24 @@ void cPAFLComboSoftControl::SwitchStateChangedAction(bool pressed)
     const sChannelStripKey channelTarget = mToggle ? mKey : sChannelStripKey();
     const sChannelStripKey mixTarget = mToggle ? mKey : mHelpers->GetDefaultMixChannel();
     if (mPAFLState != mToggle) {
-        SendByte(P_PAFL, BoolToUBYTE(mToggle));
+        SendPAFLSelectMessage(mToggle);
         mPAFLState = mToggle;
     }
     if (DoesSel() && channelTarget != mCurrentSelection) {
-        SendKey(P_SELECTION, channelTarget, mHelpers->GetChannelNumber2(channelTarget));
+        SendChannelSelectMessage(channelTarget);
         mCurrentSelection = channelTarget;
     }
     if (DoesMix()) {
         if (InSpillMode(mSpillActive)) {
             if (mToggle != (mSpilledDCA == mKey))
-                SendKey(P_MIX, mKey, mHelpers->GetMixChannelNumber(mKey));
+                SendMixSelectMessage(mKey);
         } else if (mixTarget != mCurrentMix) {
-            SendKey(P_MIX, mixTarget, mHelpers->GetMixChannelNumber(mixTarget));
+            SendMixSelectMessage(mixTarget);
             mCurrentMix = mixTarget;
         }
     }
     if (DoesSceneRecall() && mToggle) {
-        SendWord(P_SCENE, mScene);
+        SendSceneRecallMessage(mScene);
         mCurrentScene = mScene;
     }
     SetLEDState(mToggle);

@@ -38,6 +38,13 @@ private:
     bool DoesMix() const;
     bool DoesSceneRecall() const;
     void UpdateToggleState();
+    bool SetSpillActive(bool active);
+    bool SetSpillChannel(const sChannelStripKey& dca);
+    // The selection and mix ones need the helpers, as every press does.
+    void SendPAFLSelectMessage(bool on);
+    void SendChannelSelectMessage(const sChannelStripKey& key);
+    void SendMixSelectMessage(const sChannelStripKey& key);
+    void SendSceneRecallMessage(UWORD scene);
 
     ULONG mCombination;
     UWORD mScene;

@@ -268,11 +268,11 @@ void cSurfaceSoftControlManager::ActionTick()
         mStoreQueue.pop_front();
     }
     if (!mSwitchSettingQueue.empty()) {
-        ApplySettingMessage(mSwitchSettingQueue.front().first, mSwitchSettingQueue.front().second);
+        SwitchSettingMessage(mSwitchSettingQueue.front().first, mSwitchSettingQueue.front().second);
         mSwitchSettingQueue.pop_front();
     }
     if (!mLEDSettingQueue.empty()) {
-        ApplySettingMessage(UBYTE(kMaximumSoftKeys + mLEDSettingQueue.front().first), mLEDSettingQueue.front().second);
+        LEDSettingMessage(mLEDSettingQueue.front().first, mLEDSettingQueue.front().second);
         mLEDSettingQueue.pop_front();
     }
     if (mMixerConfigurationChanged) {
@@ -286,6 +286,16 @@ void cSurfaceSoftControlManager::ActionTick()
     // One queued item a tick; with none left it rests until the next is queued.
     if (mStoreQueue.empty() && mSwitchSettingQueue.empty() && mLEDSettingQueue.empty())
         RestFromTicks();
+}
+
+void cSurfaceSoftControlManager::SwitchSettingMessage(UBYTE key, const cKVNetMessage& message)
+{
+    ApplySettingMessage(key, message);
+}
+
+void cSurfaceSoftControlManager::LEDSettingMessage(UBYTE key, const cKVNetMessage& message)
+{
+    ApplySettingMessage(UBYTE(kMaximumSoftKeys + key), message);
 }
 
 void cSurfaceSoftControlManager::ApplySettingMessage(UBYTE slot, const cKVNetMessage& message)
@@ -430,6 +440,11 @@ void cSurfaceSoftControlManager::SetTrackingChanges(const cKVNetMessage& message
         return;
     }
     mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
+    ResetDirtyFlags();
+}
+
+void cSurfaceSoftControlManager::ResetDirtyFlags()
+{
     mDirty.fill(false);
 }
 

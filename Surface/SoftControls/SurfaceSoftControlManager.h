@@ -103,10 +103,13 @@ private:
     bool SetStatus(tSettings& settings, const cKVNetMessage& message, bool ignoreSafes);
     void UpdateCurrentStore(const cKVNetMessage& request);
     bool UpdateSoftSettingIfDifferent(tSettings& settings, const cSoftSetting& setting, UBYTE slot);
+    void SwitchSettingMessage(UBYTE key, const cKVNetMessage& message);
+    void LEDSettingMessage(UBYTE key, const cKVNetMessage& message);
     void ApplySettingMessage(UBYTE slot, const cKVNetMessage& message);
     bool IsProtected(UBYTE key) const;
     void InformOtherObjectsOfNewSoftSetting(UBYTE slot);
     void SetTrackingChanges(const cKVNetMessage& message);
+    void ResetDirtyFlags();
 
     const cSurfaceSceneSafesOrRecallFilter& mSceneFilter;
     UBYTE mNumberOfSoftKeys;

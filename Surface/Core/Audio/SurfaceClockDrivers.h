@@ -111,6 +111,20 @@ private:
     std::function<void(UBYTE)> mApply;
 };
 
+// "Surface Clock Source Sync": the rack's "Audio Clock Source", handed to the clock source driver.
+class cSurfaceClockSourceSync : public cSurfaceClockSync
+{
+public:
+    cSurfaceClockSourceSync(cSurfaceClockSourceSelectorDriver& driver, const char* rackPrefix);
+};
+
+// "Surface Word Clock Out Sync": the rack's "Word Clock Out", handed to the word clock driver.
+class cSurfaceWordClockOutSync : public cSurfaceClockSync
+{
+public:
+    cSurfaceWordClockOutSync(cSurfaceWordClockOutSelectorDriver& driver, const char* rackPrefix);
+};
+
 // Chooses where the surface's frame sync comes from, from the rack's clock source and the far
 // end of the high-capacity link, and polls the PLL lock state.
 class cSurfaceClockSourceSelectorDriver : public cUSBDriverBase
@@ -149,7 +163,7 @@ private:
     UBYTE mPLLStatus = 0;
     bool mFrameSyncPending = false;
     bool mPLLReadPending = false;
-    std::unique_ptr<cSurfaceClockSync> mSync;
+    std::unique_ptr<cSurfaceClockSourceSync> mSync;
     std::unique_ptr<cSurfacePLLStatusDriver> mPLLStatusDriver;
 };
 
@@ -172,5 +186,5 @@ public:
 private:
     UBYTE mSelectByte = 0;
     bool mPending = false;
-    std::unique_ptr<cSurfaceClockSync> mSync;
+    std::unique_ptr<cSurfaceWordClockOutSync> mSync;
 };

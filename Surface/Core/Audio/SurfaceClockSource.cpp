@@ -78,13 +78,27 @@ void cSurfaceClockSync::EntrypointMessage(cKVNetMessage& message)
         mApply(message.GetDataBufferUBYTE(0));
 }
 
+cSurfaceClockSourceSync::cSurfaceClockSourceSync(cSurfaceClockSourceSelectorDriver& driver, const char* rackPrefix)
+    : cSurfaceClockSync(cSurfaceClockSourceSelectorDriver::kSyncName, rackPrefix,
+                        cSurfaceClockSourceSelectorDriver::kRackObject,
+                        [&driver](UBYTE source) { driver.SetClkConfigByte(source); })
+{
+}
+
+cSurfaceWordClockOutSync::cSurfaceWordClockOutSync(cSurfaceWordClockOutSelectorDriver& driver,
+                                                   const char* rackPrefix)
+    : cSurfaceClockSync(cSurfaceWordClockOutSelectorDriver::kSyncName, rackPrefix,
+                        cSurfaceWordClockOutSelectorDriver::kRackObject,
+                        [&driver](UBYTE wordClock) { driver.SetWordClkOutConfigByte(wordClock); })
+{
+}
+
 cSurfaceClockSourceSelectorDriver::cSurfaceClockSourceSelectorDriver(cUSBManager& usbManager, const char* rackPrefix)
     : cUSBDriverBase(usbManager)
     , mPLLStatusDriver(std::make_unique<cSurfacePLLStatusDriver>())
 {
     AddDriver(kOrderKey, kKickPeriod);
-    mSync = std::make_unique<cSurfaceClockSync>(kSyncName, rackPrefix, kRackObject,
-                                                [this](UBYTE source) { SetClkConfigByte(source); });
+    mSync = std::make_unique<cSurfaceClockSourceSync>(*this, rackPrefix);
 }
 
 cSurfaceClockSourceSelectorDriver::~cSurfaceClockSourceSelectorDriver()
@@ -196,8 +210,7 @@ cSurfaceWordClockOutSelectorDriver::cSurfaceWordClockOutSelectorDriver(cUSBManag
     : cUSBDriverBase(usbManager)
 {
     AddDriver(cSurfaceClockSourceSelectorDriver::kOrderKey, cSurfaceClockSourceSelectorDriver::kKickPeriod);
-    mSync = std::make_unique<cSurfaceClockSync>(kSyncName, rackPrefix, kRackObject,
-                                                [this](UBYTE wordClock) { SetWordClkOutConfigByte(wordClock); });
+    mSync = std::make_unique<cSurfaceWordClockOutSync>(*this, rackPrefix);
 }
 
 cSurfaceWordClockOutSelectorDriver::~cSurfaceWordClockOutSelectorDriver()

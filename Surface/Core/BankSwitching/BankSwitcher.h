@@ -254,6 +254,11 @@ private:
     void SurfaceSelect(UBYTE strip, const cKVNetMessage& message);
     void SurfaceMix(UBYTE strip, const cKVNetMessage& message);
     void SurfacePAFL(UBYTE strip, bool on);
+    // A strip's pre/post and on keys of the mix (0x1329 and 0x1395 + strip): a press toggles
+    // the strip's send to the mix, given the routing permission.
+    void PrepostSelectButton(UBYTE strip, bool pressed);
+    void MixAssignButton(UBYTE strip, bool pressed);
+    static bool MayChangeRouting();
     void TalkbackAssign(bool on);
     void FreezeAssignKey(bool on);
     void SafesKey(bool on);

@@ -222,17 +222,10 @@ bool cBankSwitcher::HandleControl(const cKVNetMessage& message)
             SurfaceMix(strip, message);
             break;
         case P_PRE_TOGGLE:
+            PrepostSelectButton(strip, byte != 0);
+            break;
         case P_ON_TOGGLE:
-            if (byte == 0)
-                break;
-            if (!cSurfaceUserAccess::HasPermission(cSurfaceUserAccess::PERMISSION_CHANNEL_ROUTING)) {
-                cSurfaceUserAccess::Refused();
-                break;
-            }
-            if (block.mBase == P_PRE_TOGGLE)
-                listener.TogglePre();
-            else
-                listener.ToggleOn();
+            MixAssignButton(strip, byte != 0);
             break;
         default:
             listener.SurfaceSceneSafe(UBYTEToBool(byte));
@@ -240,6 +233,26 @@ bool cBankSwitcher::HandleControl(const cKVNetMessage& message)
         }
         return true;
     }
+    return false;
+}
+
+void cBankSwitcher::PrepostSelectButton(UBYTE strip, bool pressed)
+{
+    if (pressed && MayChangeRouting())
+        mChannelListeners[strip]->TogglePre();
+}
+
+void cBankSwitcher::MixAssignButton(UBYTE strip, bool pressed)
+{
+    if (pressed && MayChangeRouting())
+        mChannelListeners[strip]->ToggleOn();
+}
+
+bool cBankSwitcher::MayChangeRouting()
+{
+    if (cSurfaceUserAccess::HasPermission(cSurfaceUserAccess::PERMISSION_CHANNEL_ROUTING))
+        return true;
+    cSurfaceUserAccess::Refused();
     return false;
 }
 

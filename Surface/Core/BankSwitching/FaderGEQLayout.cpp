@@ -31,39 +31,39 @@ cFaderGEQLayout::cFaderGEQLayout(eUnitType surface, eBank bank)
     switch (surface) {
     case UNIT_TYPE_VARO_A:
     case UNIT_TYPE_NIMO_B:
-        mPages = 2;
+        mGEQPages = 2;
         table = &kTableA;
         break;
     case UNIT_TYPE_VARO_B:
-        mPages = 2;
+        mGEQPages = 2;
         table = &kTableB;
         break;
     case UNIT_TYPE_VARO_C:
-        mPages = 1;
+        mGEQPages = 1;
         table = &kTableC;
         break;
     case UNIT_TYPE_NIMO_C:
-        mPages = 2;
-        mMasterStrip = 11;
+        mGEQPages = 2;
+        mGEQMasterStrip = 11;
         table = &kTableD;
         break;
     default:
-        mPages = 4;
-        mMasterBank = BANK_LEFT;
-        mMasterStrip = 11;
+        mGEQPages = 4;
+        mGEQMasterBank = BANK_LEFT;
+        mGEQMasterStrip = 11;
         break;
     }
     if (bank > BANK_RIGHT)
         return;
     for (UBYTE page = 0; page < kMaximumPages; ++page)
-        mRanges[page] = {(*table)[bank][page].mFirst, (*table)[bank][page].mLast};
+        mGEQBandTable[page] = {(*table)[bank][page].mFirst, (*table)[bank][page].mLast};
 }
 
 bool cFaderGEQLayout::GetFirstBand(UBYTE page, UBYTE& first, UBYTE& last) const
 {
-    if (page == 0 || page > mPages)
+    if (page == 0 || page > mGEQPages)
         return false;
-    const sRange& range = mRanges[page - 1];
+    const sRange& range = mGEQBandTable[page - 1];
     if (range.mFirst == 0 && range.mLast == 0)
         return false;
     first = range.mFirst;
@@ -83,7 +83,7 @@ UBYTE cFaderGEQLayout::GetBand(UBYTE page, UBYTE strip) const
 
 bool cFaderGEQLayout::HasBand(UBYTE band) const
 {
-    for (UBYTE page = 1; page <= mPages; ++page) {
+    for (UBYTE page = 1; page <= mGEQPages; ++page) {
         UBYTE first = 0;
         UBYTE last = 0;
         if (GetFirstBand(page, first, last) && band >= first && band <= last)

@@ -17,9 +17,9 @@ public:
 
     cFaderGEQLayout(eUnitType surface, eBank bank);
 
-    UBYTE GetPages() const { return mPages; }
-    eBank GetMasterBank() const { return mMasterBank; }
-    UBYTE GetMasterStrip() const { return mMasterStrip; }
+    UBYTE GetPages() const { return mGEQPages; }
+    eBank GetMasterBank() const { return mGEQMasterBank; }
+    UBYTE GetMasterStrip() const { return mGEQMasterStrip; }
     // The band the strip shows on the page (1-based), kNoBand for none.
     UBYTE GetBand(UBYTE page, UBYTE strip) const;
     // The first band of the page, false when this bank shows none on it.
@@ -40,8 +40,8 @@ private:
         UBYTE mFirst;
         UBYTE mLast;
     };
-    UBYTE mPages = 1;
-    eBank mMasterBank = BANK_RIGHT;
-    UBYTE mMasterStrip = 7;
-    sRange mRanges[kMaximumPages] = {};
+    UBYTE mGEQPages = 1;
+    eBank mGEQMasterBank = BANK_RIGHT;
+    UBYTE mGEQMasterStrip = 7;
+    sRange mGEQBandTable[kMaximumPages] = {};
 };

@@ -374,23 +374,57 @@ void cDisplayADriver::WritePages(UBYTE display, const int* pages, int pageCount,
 
 void cDisplayADriver::WriteData(UBYTE display, UBYTE action)
 {
-    static const int kPage1[] = {1};
-    static const int kPage2[] = {2};
-    static const int kPage3[] = {3};
-    static const int kPages34[] = {3, 4};
-    static const int kPages45[] = {4, 5};
-    if (action == LCD_DATA_TOP)
-        WritePages(display, kPage1, 1, 5, 33);
-    else if (action == LCD_DATA_MAIN)
-        WritePages(display, kPage2, 1, 5, 39);
-    else if (action < LCD_DATA_EYEBROW)
-        WritePages(display, kPage3, 1, kIcons[action - LCD_DATA_ICON].mColumn, 1);
-    else if (action == LCD_DATA_EYEBROW)
-        WritePages(display, kPage3, 1, 8, 33);
-    else if (action == LCD_DATA_ROTARY)
-        WritePages(display, kPages34, 2, 0, 47);
-    else
-        WritePages(display, kPages45, 2, 10, 27);
+    switch (action) {
+    case LCD_DATA_TOP:
+        WriteRectData(display, LCD_RECT_TOP);
+        return;
+    case LCD_DATA_MAIN:
+        WriteRectData(display, LCD_RECT_MAIN);
+        return;
+    case LCD_DATA_EYEBROW:
+        WriteEyeData(display);
+        return;
+    case LCD_DATA_ROTARY:
+        WriteRectData(display, LCD_RECT_ROTARY);
+        return;
+    case LCD_DATA_BOTTOM:
+        WriteRectData(display, LCD_RECT_BOTTOM);
+        return;
+    default:
+        WriteIconData(display, eLCDIcon(action - LCD_DATA_ICON));
+        return;
+    }
+}
+
+void cDisplayADriver::WriteRectData(UBYTE display, eLCDRect rect)
+{
+    struct sRectPages
+    {
+        int mPages[2];
+        int mPageCount;
+        int mColumn;
+        int mCount;
+    };
+    static const sRectPages kRectPages[] = {
+        {{1}, 1, 5, 33}, {{2}, 1, 5, 39}, {{3, 4}, 2, 0, 47}, {{4, 5}, 2, 10, 27}};
+    if (rect > LCD_RECT_BOTTOM)
+        return;
+    const sRectPages& pages = kRectPages[rect];
+    WritePages(display, pages.mPages, pages.mPageCount, pages.mColumn, pages.mCount);
+}
+
+void cDisplayADriver::WriteIconData(UBYTE display, eLCDIcon icon)
+{
+    static const int kIconPage[] = {3};
+    if (icon > LCD_ICON_6)
+        return;
+    WritePages(display, kIconPage, 1, kIcons[icon].mColumn, 1);
+}
+
+void cDisplayADriver::WriteEyeData(UBYTE display)
+{
+    static const int kEyebrowPage[] = {3};
+    WritePages(display, kEyebrowPage, 1, 8, 33);
 }
 
 void cDisplayADriver::ClearDisplay()

@@ -87,6 +87,9 @@ public:
 private:
     void WriteConfig(eLCDConfigAction action);
     void WriteData(UBYTE display, UBYTE action);
+    void WriteRectData(UBYTE display, eLCDRect rect);
+    void WriteIconData(UBYTE display, eLCDIcon icon);
+    void WriteEyeData(UBYTE display);
     void WritePages(UBYTE display, const int* pages, int pageCount, int column, int count);
     void USBWriteSPI(const std::vector<UBYTE>& packet);
     void SendCommand(UBYTE display, const std::vector<UBYTE>& commands);

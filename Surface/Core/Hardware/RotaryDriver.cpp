@@ -107,20 +107,27 @@ void cRotaryDriver::WriteControllerRange(UWORD minimum, UWORD maximum, bool null
     mRotary.RangeChanged(*this);
 }
 
-cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum,
-                                               cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled)
-    : cRotaryWithDeltaDriver(name, minimum, maximum, rotaries, encoder, enabled, true)
+SBYTE cRotaryDeltaValue::ReadDelta()
 {
+    mLastDelta = mRotary.TakeDetents();
+    return mLastDelta;
+}
+
+UWORD cRotaryDeltaValue::ReadValue(const cContinuousControllerDriver& range)
+{
+    if (!mRotary.TakeReadBack())
+        mRotary.ApplyDetents(mLastDelta, range);
+    mLastDelta = 0;
+    return mRotary.Travelling(range);
 }
 
 cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum,
-                                               cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled,
-                                               bool createObject)
-    : cContinuousControllerWithDeltaDriver(name, minimum, maximum, false, createObject)
-    , mRotary(rotaries, encoder, enabled)
+                                               cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled)
+    : cContinuousControllerWithDeltaDriver(name, minimum, maximum, false, true)
+    , mDelta(rotaries, encoder, enabled)
 {
-    mRotary.RangeChanged(*this);
-    mRotary.WakeOnDetents(*this);
+    mDelta.GetRotary().RangeChanged(*this);
+    mDelta.GetRotary().WakeOnDetents(*this);
 }
 
 cRotaryWithDeltaDriver::~cRotaryWithDeltaDriver()
@@ -130,28 +137,23 @@ cRotaryWithDeltaDriver::~cRotaryWithDeltaDriver()
 
 SWORD cRotaryWithDeltaDriver::ReadControllerDelta()
 {
-    // A disabled rotary still reports its movement; only its value stays put.
-    mLastDelta = mRotary.TakeDetents();
-    return mLastDelta;
+    return mDelta.ReadDelta();
 }
 
 UWORD cRotaryWithDeltaDriver::ReadControllerValue()
 {
-    if (!mRotary.TakeReadBack())
-        mRotary.ApplyDetents(mLastDelta, *this);
-    mLastDelta = 0;
-    return mRotary.Travelling(*this);
+    return mDelta.ReadValue(*this);
 }
 
 void cRotaryWithDeltaDriver::WriteControllerValue(UWORD value)
 {
-    mRotary.Write(value, *this);
+    mDelta.GetRotary().Write(value, *this);
 }
 
 void cRotaryWithDeltaDriver::WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum)
 {
     cContinuousControllerDriver::WriteControllerRange(minimum, maximum, nullAtMinimum);
-    mRotary.RangeChanged(*this);
+    mDelta.GetRotary().RangeChanged(*this);
 }
 
 cContinuousControllerWithDeltaAndInformWatch::cContinuousControllerWithDeltaAndInformWatch(
@@ -188,17 +190,37 @@ void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
     InformLinks(kWatchedParameter, 1, watchers >= 2 ? 1 : watchers);
 }
 
+cContinuousControllerWithDeltaAndInformWatchDriver::cContinuousControllerWithDeltaAndInformWatchDriver(
+    const char* name, UWORD minimum, UWORD maximum, bool nullAtMinimum)
+    : cContinuousControllerWithDeltaDriver(name, minimum, maximum, nullAtMinimum, false)
+{
+    SetAudioObject(new cContinuousControllerWithDeltaAndInformWatch(name, this));
+}
+
+cContinuousControllerWithDeltaAndInformWatchDriver::~cContinuousControllerWithDeltaAndInformWatchDriver()
+{
+    DestroyAudioObject();
+}
+
 cRotaryWithDeltaAndInformWatchDriver::cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD minimum,
                                                                            UWORD maximum, cRotaryUSBDriver& rotaries,
                                                                            UBYTE encoder, bool enabled)
-    : cRotaryWithDeltaDriver(name, minimum, maximum, rotaries, encoder, enabled, false)
+    : cContinuousControllerWithDeltaAndInformWatchDriver(name, minimum, maximum, false)
+    , mDelta(rotaries, encoder, enabled)
 {
-    SetAudioObject(new cContinuousControllerWithDeltaAndInformWatch(name, this));
+    mDelta.GetRotary().RangeChanged(*this);
+    mDelta.GetRotary().WakeOnDetents(*this);
 }
 
 cRotaryWithDeltaAndInformWatchDriver::~cRotaryWithDeltaAndInformWatchDriver()
 {
     DestroyAudioObject();
+}
+
+void cRotaryWithDeltaAndInformWatchDriver::WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum)
+{
+    cContinuousControllerDriver::WriteControllerRange(minimum, maximum, nullAtMinimum);
+    mDelta.GetRotary().RangeChanged(*this);
 }
 
 cQRVMultiContinuousControllerDriver::cQRVMultiContinuousControllerDriver(const char* name, UBYTE functions,

@@ -73,6 +73,24 @@ private:
     cRotaryValue mRotary;
 };
 
+// What a delta rotary keeps besides its value: the detents last read, which its value then takes.
+class cRotaryDeltaValue
+{
+public:
+    cRotaryDeltaValue(cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled) : mRotary(rotaries, encoder, enabled) {}
+
+    // A disabled rotary still reports its movement; only its value stays put.
+    SBYTE ReadDelta();
+    UWORD ReadValue(const cContinuousControllerDriver& range);
+
+    cRotaryValue& GetRotary() { return mRotary; }
+    const cRotaryValue& GetRotary() const { return mRotary; }
+
+private:
+    cRotaryValue mRotary;
+    SBYTE mLastDelta = 0;
+};
+
 // A rotary that also passes its raw detents on, as parameter 0x1004 of its object.
 class cRotaryWithDeltaDriver : public cContinuousControllerWithDeltaDriver
 {
@@ -90,17 +108,11 @@ public:
     // Its encoder tells it of every turn.
     bool ReportsNewValues() const override { return true; }
 
-    void SetEnabled(bool enabled) { mRotary.SetEnabled(enabled); }
-    const cRotaryValue& GetRotary() const { return mRotary; }
-
-protected:
-    // For the watched kind, whose object is its own.
-    cRotaryWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum, cRotaryUSBDriver& rotaries, UBYTE encoder,
-                           bool enabled, bool createObject);
+    void SetEnabled(bool enabled) { mDelta.GetRotary().SetEnabled(enabled); }
+    const cRotaryValue& GetRotary() const { return mDelta.GetRotary(); }
 
 private:
-    cRotaryValue mRotary;
-    SBYTE mLastDelta = 0;
+    cRotaryDeltaValue mDelta;
 };
 
 // A delta controller that tells, on its parameter 0x1005, whether anything listens to it: 1 while
@@ -124,13 +136,37 @@ private:
     UWORD mLastWatchers = 0;
 };
 
+// A delta controller driver whose object reports whether it is watched.
+class cContinuousControllerWithDeltaAndInformWatchDriver : public cContinuousControllerWithDeltaDriver
+{
+public:
+    cContinuousControllerWithDeltaAndInformWatchDriver(const char* name, UWORD minimum, UWORD maximum,
+                                                       bool nullAtMinimum);
+    ~cContinuousControllerWithDeltaAndInformWatchDriver() override;
+};
+
 // A touch-screen rotary: a delta rotary whose object reports whether it is watched.
-class cRotaryWithDeltaAndInformWatchDriver : public cRotaryWithDeltaDriver
+class cRotaryWithDeltaAndInformWatchDriver : public cContinuousControllerWithDeltaAndInformWatchDriver
 {
 public:
     cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD minimum, UWORD maximum, cRotaryUSBDriver& rotaries,
                                          UBYTE encoder, bool enabled);
     ~cRotaryWithDeltaAndInformWatchDriver() override;
+
+    UBYTE ReadControllerTouched() override { return 0; }
+    SWORD ReadControllerDelta() override { return mDelta.ReadDelta(); }
+    void WriteControllerDelta(SWORD) override {}
+    UWORD ReadControllerValue() override { return mDelta.ReadValue(*this); }
+    void WriteControllerValue(UWORD value) override { mDelta.GetRotary().Write(value, *this); }
+    void WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum) override;
+    // Its encoder tells it of every turn.
+    bool ReportsNewValues() const override { return true; }
+
+    void SetEnabled(bool enabled) { mDelta.GetRotary().SetEnabled(enabled); }
+    const cRotaryValue& GetRotary() const { return mDelta.GetRotary(); }
+
+private:
+    cRotaryDeltaValue mDelta;
 };
 
 // A rotary shared by several functions (children "<name> - Child 01" …), the selected one taking

@@ -12,10 +12,10 @@
 namespace {
 
 const UWORD kDefaultValues[cLEDBrightnessNetObject::kNumberOfValues] = {512, 20, 512, 512, 512, 512};
-// The strip displays go dark below this duty; every other line may go to 0.
-const UWORD kLineBrightnessMinimums[cLEDBrightnessNetObject::kNumberOfLines] = {0, 9, 0, 0, 0, 0, 0, 0, 0, 0};
-
 } // namespace
+
+// The strip displays go dark below this duty; every other line may go to 0.
+const UWORD cLEDBrightnessUSBDriver::mLINE_BRIGHTNESS_MINIMUMS[kNumberOfLines] = {0, 9, 0, 0, 0, 0, 0, 0, 0, 0};
 
 cLEDBrightnessNetObject::cLEDBrightnessNetObject(cLEDBrightnessUSBDriver& driver, cNonVolatileStorageManager& storage)
     : cNetObject(kObjectName, kNumberOfValues, false, false)
@@ -182,7 +182,7 @@ void cLEDBrightnessUSBDriver::SetGenBrightness(UBYTE line, UWORD value)
         return;
     if (value > kMaximumDuty)
         mDuty[line] = kMaximumDuty;
-    else if (value < kLineBrightnessMinimums[line])
+    else if (value < mLINE_BRIGHTNESS_MINIMUMS[line])
         mDuty[line] = 0;
     else
         mDuty[line] = value;

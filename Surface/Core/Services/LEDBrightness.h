@@ -85,6 +85,7 @@ public:
 
 private:
     static constexpr UWORD kNumberOfLines = cLEDBrightnessNetObject::kNumberOfLines;
+    static const UWORD mLINE_BRIGHTNESS_MINIMUMS[kNumberOfLines];
 
     std::array<UWORD, kNumberOfLines> mDuty = {};
     std::array<bool, kNumberOfLines> mPendingLines = {};

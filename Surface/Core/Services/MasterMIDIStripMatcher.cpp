@@ -4,14 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
-
-namespace {
-
-// A data byte that stands in for the variable byte while running status is expanded: the byte
-// 0xFF would otherwise pass as a real-time byte, which counts as no data.
-constexpr UBYTE kVariableStandIn = 0x00;
-
-} // namespace
+#include "Surface/Core/Services/VariableMIDIRunningStatusFixer.h"
 
 cMIDIStripMatcher::cMIDIStripMatcher(const char* name)
     : cNetObject(name, 2 * kNumberOfIdentifiers, false, false)
@@ -25,32 +18,11 @@ cMIDIStripMatcher::~cMIDIStripMatcher()
     mMIDIMatchManager.reset();
 }
 
-std::vector<UBYTE> cMIDIStripMatcher::ExpandPattern(const std::vector<UBYTE>& pattern)
-{
-    std::vector<UBYTE> standIns = pattern;
-    for (UBYTE& byte : standIns) {
-        if (byte == kVariableByte)
-            byte = kVariableStandIn;
-    }
-    cMIDIRunningStatusFixer fixer;
-    std::vector<UBYTE> expanded;
-    fixer.FixRunningStatus(standIns, expanded);
-    // Every byte of the pattern comes out in order; the bytes between them are status bytes the
-    // expansion added, which never equal the data byte they precede.
-    size_t next = 0;
-    for (UBYTE& byte : expanded) {
-        if (next < pattern.size() && byte == standIns[next]) {
-            byte = pattern[next];
-            ++next;
-        }
-    }
-    return expanded;
-}
-
 void cMIDIStripMatcher::MIDISettingMessageReceived(int identifier, const std::vector<UBYTE>& pattern)
 {
     mMIDIMatchManager->RemoveMIDIMatchIdentifierFromTree(identifier);
-    const std::vector<UBYTE> expanded = ExpandPattern(pattern);
+    std::vector<UBYTE> expanded;
+    cVariableMIDIRunningStatusFixer().FixRunningStatus(pattern, expanded);
     sMIDIMatchByteListIdentifier nibbles;
     nibbles.mIdentifier = identifier;
     int valuePosition = -1;

@@ -32,9 +32,6 @@ public:
     // One received MIDI byte.
     void ProcessByte(UBYTE byte);
 
-    // The pattern with running status expanded, each 0xFF kept where it stands.
-    static std::vector<UBYTE> ExpandPattern(const std::vector<UBYTE>& pattern);
-
 protected:
     virtual void MIDISettingMessageReceived(int identifier, const std::vector<UBYTE>& pattern);
 

@@ -110,34 +110,31 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
         StageBoxNewMainGain(message);
         return;
     case P_MAIN_ASSIGN:
-        mMainOn = UBYTEToBool(byte);
-        UpdateMainOn();
+        StageBoxNewMainOn(message);
         return;
     case P_MAIN_MONO_ASSIGN:
-        mMainMonoOn = UBYTEToBool(byte);
-        UpdateMainOn();
+        StageBoxNewMainMonoOn(message);
         return;
     case P_MUTE:
-        mMute = UBYTEToBool(byte);
-        UpdateListenersMute(nullptr, mMute);
+        StageBoxNewMainMute(message);
         return;
     case P_IMAGE_CONTROL_1:
         StageBoxNewImageControl1(message);
         return;
     case P_IMAGE_CONTROL_2:
-        mImageControl2 = message.GetDataBufferUWORD(0);
+        StageBoxNewImageControl2(message);
         return;
     case P_LCR_MODE:
-        mMainLCRMode = byte;
+        StageBoxNewMainLCRMode(message);
         return;
     case P_DIVERGENCE:
-        mMainDivergence = UBYTE(message.GetDataBufferUWORD(0) & 0xFF);
+        StageBoxNewMainDivergence(message);
         return;
     case P_LFE_SEND:
-        mMainLFESend = message.GetDataBufferUWORD(0);
+        StageBoxNewMainLFESend(message);
         return;
     case P_NON_LFE_LEVEL:
-        mMainNonLFELevel = message.GetDataBufferUWORD(0);
+        StageBoxNewMainNonLFELevel(message);
         return;
     case P_METER_MONO_LEFT:
         StageBoxNewMeterValueMonoLeft(message);
@@ -146,61 +143,49 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
         StageBoxNewMeterValueRight(message);
         return;
     case P_GATE_REDUCTION:
-        mGateActive = message.GetDataBufferSWORD(0) < kGateActiveBelow;
-        UpdateListenersGateActive(mGateActive && mGateEnabled);
+        StageBoxNewGateGRMeterValue(message);
         return;
     case P_GATE_IN:
-        mGateEnabled = UBYTEToBool(byte);
+        StageBoxNewGateEnabled(message);
         return;
     case P_COMPRESSOR_REDUCTION:
-        mCompGR = message.GetDataBufferSWORD(0);
-        UpdateListenersGRMeter(mCompEnabled ? mCompGR : SWORD(0));
+        StageBoxNewCompGRMeterValue(message);
         return;
     case P_COMPRESSOR_IN:
-        mCompEnabled = UBYTEToBool(byte);
+        StageBoxNewCompressorEnabled(message);
         return;
     case P_PEAK_LEFT:
+        StageBoxNewPeakMeterValueMonoLeft(message);
+        return;
     case P_PEAK_RIGHT:
-        (method == P_PEAK_LEFT ? mPeakLeft : mPeakRight) = UBYTEToBool(byte);
-        mPeaking = mPeakLeft || mPeakRight;
-        UpdateListenersPeaking(mPeaking);
+        StageBoxNewPeakMeterValueRight(message);
         return;
     case P_PAFL:
-        mPAFL = UBYTEToBool(byte);
-        UpdateListenersPAFL(nullptr, mPAFL);
+        StageBoxNewPAFL(message);
         return;
     case P_MUTED_BY_DCA:
-        mMutedByDCA = UBYTEToBool(byte);
-        UpdateListenersMutedByDCA(mMutedByDCA);
+        StageBoxNewDCAMuted(message);
         return;
     case P_MAIN_SCENE_SAFE:
-        mMainSceneSafe = UBYTEToBool(byte);
-        UpdateMixOnAndSafeIcon();
+        StageBoxNewMainSceneSafe(UBYTEToBool(byte));
         return;
     case P_WEDGE_ASSIGN:
-        mWedgeAssign = byte != 0;
-        if (mCurrentMixChannelType == CST_MONO_WEDGE)
-            UpdateListenersOnIcon(mWedgeAssign);
+        StageBoxNewWedgeOnSwitch(byte != 0);
         return;
     case P_IEM_ASSIGN:
-        mIEMAssign = byte != 0;
-        if (mCurrentMixChannelType == CST_STEREO_IEM)
-            UpdateListenersOnIcon(mIEMAssign);
+        StageBoxNewIEMOnSwitch(byte != 0);
         return;
     case P_NAME:
         StageBoxNewName(message);
         return;
     case P_COLOUR:
-        mColour = eLCDBacklightColours(byte);
-        UpdateListenersColour();
+        StageBoxNewColour(message);
         return;
     case P_PREAMP_SCENE_SAFE:
-        mPreAmpSceneSafe = UBYTEToBool(byte);
-        UpdateMixOnAndSafeIcon();
+        StageBoxNewPreAmpSceneSafe(UBYTEToBool(byte));
         return;
     case P_COMPRESSOR_TYPE:
-        mCompressorType = byte;
-        RotaryFunctionChange();
+        StageBoxNewCompressorType(message);
         return;
     default:
         StageBoxNewDCAGroupOn(UBYTEToBool(byte), UBYTE(method - P_DCA_ASSIGN));
@@ -214,6 +199,135 @@ void cChannelStripControl::StageBoxNewMainGain(const cKVNetMessage& message)
     if (mFaderShowsMainLevel)
         UpdateListenersFader(nullptr, mMainGain);
     CustomRotariesFollowLevel(mMainGain);
+}
+
+void cChannelStripControl::StageBoxNewMainOn(const cKVNetMessage& message)
+{
+    mMainOn = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    UpdateMainOn();
+}
+
+void cChannelStripControl::StageBoxNewMainMonoOn(const cKVNetMessage& message)
+{
+    mMainMonoOn = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    UpdateMainOn();
+}
+
+void cChannelStripControl::StageBoxNewMainMute(const cKVNetMessage& message)
+{
+    mMute = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    UpdateListenersMute(nullptr, mMute);
+}
+
+void cChannelStripControl::StageBoxNewImageControl2(const cKVNetMessage& message)
+{
+    mImageControl2 = message.GetDataBufferUWORD(0);
+}
+
+void cChannelStripControl::StageBoxNewMainLCRMode(const cKVNetMessage& message)
+{
+    mMainLCRMode = message.GetDataBufferUBYTE(0);
+}
+
+void cChannelStripControl::StageBoxNewMainDivergence(const cKVNetMessage& message)
+{
+    mMainDivergence = UBYTE(message.GetDataBufferUWORD(0) & 0xFF);
+}
+
+void cChannelStripControl::StageBoxNewMainLFESend(const cKVNetMessage& message)
+{
+    mMainLFESend = message.GetDataBufferUWORD(0);
+}
+
+void cChannelStripControl::StageBoxNewMainNonLFELevel(const cKVNetMessage& message)
+{
+    mMainNonLFELevel = message.GetDataBufferUWORD(0);
+}
+
+void cChannelStripControl::StageBoxNewGateGRMeterValue(const cKVNetMessage& message)
+{
+    mGateActive = message.GetDataBufferSWORD(0) < kGateActiveBelow;
+    UpdateListenersGateActive(mGateActive && mGateEnabled);
+}
+
+void cChannelStripControl::StageBoxNewGateEnabled(const cKVNetMessage& message)
+{
+    mGateEnabled = UBYTEToBool(message.GetDataBufferUBYTE(0));
+}
+
+void cChannelStripControl::StageBoxNewCompGRMeterValue(const cKVNetMessage& message)
+{
+    mCompGR = message.GetDataBufferSWORD(0);
+    UpdateListenersGRMeter(mCompEnabled ? mCompGR : SWORD(0));
+}
+
+void cChannelStripControl::StageBoxNewCompressorEnabled(const cKVNetMessage& message)
+{
+    mCompEnabled = UBYTEToBool(message.GetDataBufferUBYTE(0));
+}
+
+void cChannelStripControl::StageBoxNewPeakMeterValueMonoLeft(const cKVNetMessage& message)
+{
+    mPeakLeft = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mPeaking = mPeakLeft || mPeakRight;
+    UpdateListenersPeaking(mPeaking);
+}
+
+void cChannelStripControl::StageBoxNewPeakMeterValueRight(const cKVNetMessage& message)
+{
+    mPeakRight = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mPeaking = mPeakLeft || mPeakRight;
+    UpdateListenersPeaking(mPeaking);
+}
+
+void cChannelStripControl::StageBoxNewPAFL(const cKVNetMessage& message)
+{
+    mPAFL = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    UpdateListenersPAFL(nullptr, mPAFL);
+}
+
+void cChannelStripControl::StageBoxNewDCAMuted(const cKVNetMessage& message)
+{
+    mMutedByDCA = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    UpdateListenersMutedByDCA(mMutedByDCA);
+}
+
+void cChannelStripControl::StageBoxNewMainSceneSafe(bool on)
+{
+    mMainSceneSafe = on;
+    UpdateMixOnAndSafeIcon();
+}
+
+void cChannelStripControl::StageBoxNewWedgeOnSwitch(bool on)
+{
+    mWedgeAssign = on;
+    if (mCurrentMixChannelType == CST_MONO_WEDGE)
+        UpdateListenersOnIcon(mWedgeAssign);
+}
+
+void cChannelStripControl::StageBoxNewIEMOnSwitch(bool on)
+{
+    mIEMAssign = on;
+    if (mCurrentMixChannelType == CST_STEREO_IEM)
+        UpdateListenersOnIcon(mIEMAssign);
+}
+
+void cChannelStripControl::StageBoxNewColour(const cKVNetMessage& message)
+{
+    mColour = eLCDBacklightColours(message.GetDataBufferUBYTE(0));
+    UpdateListenersColour();
+}
+
+void cChannelStripControl::StageBoxNewPreAmpSceneSafe(bool on)
+{
+    mPreAmpSceneSafe = on;
+    UpdateMixOnAndSafeIcon();
+}
+
+void cChannelStripControl::StageBoxNewCompressorType(const cKVNetMessage& message)
+{
+    mCompressorType = message.GetDataBufferUBYTE(0);
+    RotaryFunctionChange();
 }
 
 void cChannelStripControl::CustomRotariesFollowLevel(UWORD level)

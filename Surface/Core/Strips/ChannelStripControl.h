@@ -180,11 +180,33 @@ public:
 protected:
     // The rack's handlers of the base parameters; subclasses handle their own first.
     void StageBoxNewMainGain(const cKVNetMessage& message);
+    void StageBoxNewMainOn(const cKVNetMessage& message);
+    void StageBoxNewMainMonoOn(const cKVNetMessage& message);
+    void StageBoxNewMainMute(const cKVNetMessage& message);
     void StageBoxNewImageControl1(const cKVNetMessage& message);
+    void StageBoxNewImageControl2(const cKVNetMessage& message);
+    void StageBoxNewMainLCRMode(const cKVNetMessage& message);
+    void StageBoxNewMainDivergence(const cKVNetMessage& message);
+    void StageBoxNewMainLFESend(const cKVNetMessage& message);
+    void StageBoxNewMainNonLFELevel(const cKVNetMessage& message);
     void StageBoxNewMeterValueMonoLeft(const cKVNetMessage& message);
     void StageBoxNewMeterValueRight(const cKVNetMessage& message);
+    void StageBoxNewGateGRMeterValue(const cKVNetMessage& message);
+    void StageBoxNewGateEnabled(const cKVNetMessage& message);
+    void StageBoxNewCompGRMeterValue(const cKVNetMessage& message);
+    void StageBoxNewCompressorEnabled(const cKVNetMessage& message);
+    void StageBoxNewPeakMeterValueMonoLeft(const cKVNetMessage& message);
+    void StageBoxNewPeakMeterValueRight(const cKVNetMessage& message);
+    void StageBoxNewPAFL(const cKVNetMessage& message);
+    void StageBoxNewDCAMuted(const cKVNetMessage& message);
+    void StageBoxNewMainSceneSafe(bool on);
     void StageBoxNewDCAGroupOn(bool on, UBYTE dca);
+    void StageBoxNewWedgeOnSwitch(bool on);
+    void StageBoxNewIEMOnSwitch(bool on);
     void StageBoxNewName(const cKVNetMessage& message);
+    void StageBoxNewColour(const cKVNetMessage& message);
+    void StageBoxNewPreAmpSceneSafe(bool on);
+    void StageBoxNewCompressorType(const cKVNetMessage& message);
 
     // --- Fan-out to the listeners -------------------------------------------------------------
     void UpdateListenersFader(cChannelListener* source, UWORD gain);

@@ -1,4 +1,5 @@
 #include "Surface/Core/Services/MasterMIDIStripMatcher.h"
+#include "Surface/Core/Services/VariableMIDIRunningStatusFixer.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -56,8 +57,9 @@ TEST_F(MIDIStripMatcherTest, RunningStatusMatchesOnBothSides)
     Set(5, {0xB1, 0x05, 0xFF});
     Receive({0xB1, 0x04, 0x10, 0x05, 0x20, 0x05, 0x30});
     EXPECT_EQ(Matched(5), (std::vector<UWORD>{0x20, 0x30}));
-    EXPECT_EQ(cMIDIStripMatcher::ExpandPattern({0xB1, 0x01, 0xFF, 0x02, 0xFF}),
-              (std::vector<UBYTE>{0xB1, 0x01, 0xFF, 0xB1, 0x02, 0xFF}));
+    std::vector<UBYTE> expanded;
+    cVariableMIDIRunningStatusFixer().FixRunningStatus({0xB1, 0x01, 0xFF, 0x02, 0xFF}, expanded);
+    EXPECT_EQ(expanded, (std::vector<UBYTE>{0xB1, 0x01, 0xFF, 0xB1, 0x02, 0xFF}));
 }
 
 TEST_F(MIDIStripMatcherTest, ANewSettingReplacesTheOldAndIsToldToLateLinks)
