@@ -37,7 +37,6 @@
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 
 #include <QCoreApplication>
@@ -250,9 +249,9 @@ void cScenesForm::CreateUI()
     mKeyboard->hide();
 
     if (!mExternalScreen) {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        auto* models = holder != nullptr ? qobject_cast<cSafesModelManager*>(holder->GetSafesModelManager()) : nullptr;
-        mRecallSafes = new cRecallSceneSafesForm(models != nullptr ? models->UISceneSafeManager() : nullptr, *this, this);
+        // The holder's grid, asked for by the form when its view is made: asking here would build the
+        // thirteen safes grids with the page, which nobody sees until a recall filter is opened.
+        mRecallSafes = new cRecallSceneSafesForm(nullptr, *this, this);
         mRecallSafes->setGeometry(0, 0, width() + 2, height() + 10);
         AddChildForm(mRecallSafes);
         mRecallSafes->hide();

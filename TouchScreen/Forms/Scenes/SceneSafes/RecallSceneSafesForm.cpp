@@ -7,6 +7,7 @@
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
@@ -51,12 +52,16 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
         connect(client, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
                 &cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
     }
-    MakeView();
+    // The view, its QML scene and the thirteen safes grids behind it wait for the form's first show
+    // or first scene: the page opens with the form hidden, and a scene is given before it is shown.
+    cFirstShowBuilder::BuildOnFirstShow(this, [this] { MakeView(); });
 }
 
 void cRecallSceneSafesForm::MakeView()
 {
     cSafesModelManager* models = SafesModels();
+    if (mSceneSafeManager == nullptr && models != nullptr)
+        mSceneSafeManager = models->UISceneSafeManager();
     // The view reads the grid and the models from the start: without them there is nothing to show.
     if (mSceneSafeManager == nullptr || models == nullptr) {
         DebugErrTrace(TRACE_HERE, "No safes models for the recall filter");
@@ -77,8 +82,16 @@ cRecallSceneSafesForm::~cRecallSceneSafesForm()
     delete mQuickScenesWidget;
 }
 
+cQuickScenesWidget* cRecallSceneSafesForm::GetView()
+{
+    cFirstShowBuilder::BuildNow(this);
+    return mQuickScenesWidget;
+}
+
 void cRecallSceneSafesForm::SetScene(UWORD sceneNumber)
 {
+    // The filters asked for below are written into the grid as they arrive.
+    cFirstShowBuilder::BuildNow(this);
     mScene = sceneNumber;
     const UWORD index = UWORD(sceneNumber - 1);
     cSceneManagerIntermediateClient* client = SceneClient();
@@ -100,6 +113,7 @@ QString cRecallSceneSafesForm::GetTitle() const
 
 void cRecallSceneSafesForm::SetLocked(bool locked)
 {
+    cFirstShowBuilder::BuildNow(this);
     if (mQuickScenesWidget != nullptr)
         mQuickScenesWidget->SetLocked(locked);
 }

@@ -24,7 +24,8 @@ public:
     static constexpr int kWidth = 790;
     static constexpr int kHeight = 560;
 
-    // The grid is the shared one of the holder's safes models; without it the form has no view.
+    // A null grid is the holder's safes models' one, asked for when the view is made; without a
+    // grid the form has no view.
     cRecallSceneSafesForm(cUISceneSafeManager* safes, const cControlData& controlData, QWidget* parent);
     ~cRecallSceneSafesForm() override;
 
@@ -46,8 +47,9 @@ public:
     bool TabCanClose() override;
     // Made on first need, by a tab change or by this call.
     cPopupMessage* GetUnsavedChangesPopup();
-    // Made with the form; null without a grid and safes models.
-    cQuickScenesWidget* GetView() const { return mQuickScenesWidget; }
+    // Made, with the safes grids, on the form's first show, first scene, first lock or this call;
+    // null without a grid and safes models.
+    cQuickScenesWidget* GetView();
 
 Q_SIGNALS:
     void RequestToClose(bool ApplyChanges);

@@ -205,38 +205,48 @@ TEST_F(SceneFiltersInWindowTest, AShowRecallWithTheRecallFilterEditedAndAskingLe
     EXPECT_TRUE(WaitFor([] { return InputCell(kMuteColumn, 0)->onRF() == cSceneSafeNode::Off; }));
 }
 
-// The recall filter's grid view is made with the form, over the holder's shared grid, and the
-// page hands the form that grid.
-TEST_F(SceneFiltersInWindowTest, TheRecallFilterMakesItsViewWithTheForm)
+// The scene manager opens with its recall filter hidden: the grid view waits until the form is
+// first shown, given a scene or locked, and then shows the holder's grid with its title and lock.
+TEST_F(SceneFiltersInWindowTest, TheRecallFiltersViewIsMadeOnItsFirstShowSceneOrLock)
 {
     StoreScene(kChorus);
     Client()->GetOwnStageBoxSceneData()->SetSceneName(kChorus, QStringLiteral("Chorus"));
     ASSERT_TRUE(WaitFor([] { return Client()->GetSceneNameAsQString(kChorus) == QLatin1String("Chorus"); }));
     auto* manager = OpenTab<cScenesForm>(cScenesTabForm::TAB_SCENE_MANAGER);
     ASSERT_NE(manager, nullptr);
-    auto* models = qobject_cast<cSafesModelManager*>(cUIManagerHolder::Instance()->GetSafesModelManager());
-    ASSERT_NE(models, nullptr);
-    cRecallSceneSafesForm* pageForm = manager->findChild<cRecallSceneSafesForm*>();
-    ASSERT_NE(pageForm, nullptr);
-    ASSERT_NE(pageForm->GetView(), nullptr) << "over the holder's grid";
+    ASSERT_NE(manager->GetRecallSafesForm(), nullptr) << "the page's own, made with it";
 
-    auto* editor = new cRecallSceneSafesForm(models->UISceneSafeManager(), *manager, manager);
-    cQuickScenesWidget* view = editor->findChild<cQuickScenesWidget*>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(editor->GetView(), view);
-    EXPECT_EQ(view->nodeType(), cSceneSafeNode::RecallFilter);
-    EXPECT_EQ(view->geometry().topLeft(), QPoint(0, 0));
-    EXPECT_NE(Item(view, "Recall Filter Apply"), nullptr);
-    editor->SetScene(kChorus + 1);
-    EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - Chorus"));
-    editor->SetLocked(true);
-    EXPECT_TRUE(editor->IsLocked());
-    delete editor;
-    SettleShell();
-
-    cRecallSceneSafesForm withoutGrid(nullptr, *manager, manager);
-    EXPECT_EQ(withoutGrid.GetView(), nullptr);
-    withoutGrid.SetScene(kChorus + 1);
-    withoutGrid.SetLocked(true);
-    EXPECT_TRUE(withoutGrid.TabCanClose());
+    struct sCase
+    {
+        const char* mName;
+        void (*mFirstNeed)(cRecallSceneSafesForm&);
+    };
+    const sCase cases[] = {
+        {"shown", [](cRecallSceneSafesForm& form) { form.show(); }},
+        {"given a scene", [](cRecallSceneSafesForm& form) { form.SetScene(kChorus + 1); }},
+        {"locked", [](cRecallSceneSafesForm& form) { form.SetLocked(true); }},
+    };
+    for (const sCase& step : cases) {
+        SCOPED_TRACE(step.mName);
+        auto* editor = new cRecallSceneSafesForm(nullptr, *manager, manager);
+        SettleShell();
+        EXPECT_EQ(editor->findChild<cQuickScenesWidget*>(), nullptr) << "nothing of the grid before it is needed";
+        step.mFirstNeed(*editor);
+        SettleShell();
+        cQuickScenesWidget* view = editor->findChild<cQuickScenesWidget*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(editor->GetView(), view) << "made once";
+        EXPECT_EQ(view->nodeType(), cSceneSafeNode::RecallFilter);
+        EXPECT_EQ(view->geometry().topLeft(), QPoint(0, 0));
+        EXPECT_NE(Item(view, "Recall Filter Apply"), nullptr);
+        EXPECT_NE(InputCell(kLevelColumn, 0), nullptr) << "over the holder's grid, built with it";
+        editor->SetScene(kChorus + 1);
+        EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - Chorus"));
+        editor->SetLocked(true);
+        SettleShell();
+        EXPECT_TRUE(editor->IsLocked());
+        EXPECT_FALSE(Item(view, "Recall Filter Apply")->isEnabled()) << "a locked scene's filter is not applied";
+        delete editor;
+        SettleShell();
+    }
 }
