@@ -12,8 +12,11 @@ cEastMenuHandler::~cEastMenuHandler() = default;
 
 void cEastMenuHandler::CreateForm()
 {
-    mForm = new cEastComponentForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(112, 541), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(112, 541), kHolderName);
+    mForm = new cEastComponentForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cEastMenuHandler::GetCurrentForm()

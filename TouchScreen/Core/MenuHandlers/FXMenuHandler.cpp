@@ -27,8 +27,11 @@ QSize cFXMenuHandler::CalculateFormSize()
 
 void cFXMenuHandler::CreateForm()
 {
-    mForm = new cFXForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, CalculateFormSize(), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, CalculateFormSize(), kHolderName);
+    mForm = new cFXForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

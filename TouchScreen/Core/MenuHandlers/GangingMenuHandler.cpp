@@ -12,8 +12,11 @@ cGangingMenuHandler::~cGangingMenuHandler() = default;
 
 void cGangingMenuHandler::CreateForm()
 {
-    mForm = new cGangingForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cGangingForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cGangingMenuHandler::GetCurrentForm()

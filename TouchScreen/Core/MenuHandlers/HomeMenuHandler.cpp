@@ -47,13 +47,16 @@ cHomeMenuHandler::~cHomeMenuHandler()
 
 void cHomeMenuHandler::CreateForm()
 {
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
     if (GetTouchScreenType() == TOUCH_SCREEN_PROCESSING) {
-        mForm = new cNoSelectionSplash(*this, nullptr);
+        mForm = new cNoSelectionSplash(*this, holder);
     } else {
-        mHomeScreen = new cHomeScreen(*this, nullptr);
+        mHomeScreen = new cHomeScreen(*this, holder);
         mForm = mHomeScreen;
     }
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cHomeScreen* cHomeMenuHandler::GetHomeScreen() const

@@ -14,8 +14,11 @@ cKorvoSetupMenuHandler::~cKorvoSetupMenuHandler() = default;
 
 void cKorvoSetupMenuHandler::CreateForm()
 {
-    mForm = new cKorvoSetupForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cKorvoSetupForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cKorvoSetupMenuHandler::GetCurrentForm()

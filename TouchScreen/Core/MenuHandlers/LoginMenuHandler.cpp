@@ -21,19 +21,23 @@ void cLoginMenuHandler::CreateForm()
     switch (GetTouchScreenType()) {
     case TOUCH_SCREEN_PROCESSING:
     case TOUCH_SCREEN_EXTERNAL: {
-        auto* image = new cImageForm(*this, nullptr);
+        // Made inside its holder, so that it is styled once where it lives and not again on a move.
+        cFormHolder* holder = MakeMenuFormHolder(*this, size, kBlankHolderName);
+        auto* image = new cImageForm(*this, holder);
         const QPixmap splash(QString::fromLatin1(kSplashPicture));
         if (splash.isNull())
             DebugErrTrace(TRACE_HERE, "No splash picture \"%s\"", kSplashPicture);
         else
             image->SetPixmap(splash.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         mForm = image;
-        SetCurrentHolder(MakeMenuFormHolder(*this, mForm, size, kBlankHolderName));
+        holder->SetForm(mForm);
+        SetCurrentHolder(holder);
         return;
     }
     case TOUCH_SCREEN_SETTINGS:
     case TOUCH_SCREEN_UNIFIED:
     default:
+        // Its parent argument is a form it reports to, not a widget, so it still moves into its holder.
         mForm = new cLoginForm(true, false, QStringLiteral("Main Login Form"), *this, nullptr);
         SetCurrentHolder(MakeMenuFormHolder(*this, mForm, size, kLoginHolderName));
         return;

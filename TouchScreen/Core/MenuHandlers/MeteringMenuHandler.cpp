@@ -12,8 +12,11 @@ cMeteringMenuHandler::~cMeteringMenuHandler() = default;
 
 void cMeteringMenuHandler::CreateMeteringForm()
 {
-    mForm = new cParentMeteringForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cParentMeteringForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cMeteringMenuHandler::GetCurrentForm()

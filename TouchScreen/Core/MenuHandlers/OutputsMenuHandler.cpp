@@ -14,8 +14,11 @@ cOutputsMenuHandler::~cOutputsMenuHandler() = default;
 
 void cOutputsMenuHandler::CreateOutputsForm(bool deferred)
 {
-    mForm = new cIOForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 768), kHolderName);
+    mForm = new cIOForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
     // The set-up tells the window whether the matrix covers the screen: deferred (a build inside
     // the window's own), it waits until the window has finished building.
     if (!deferred) {

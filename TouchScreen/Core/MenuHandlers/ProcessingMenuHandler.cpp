@@ -14,8 +14,11 @@ cProcessingMenuHandler::~cProcessingMenuHandler() = default;
 
 void cProcessingMenuHandler::CreateForm()
 {
-    mForm = new cProcessingForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cProcessingForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cProcessingMenuHandler::GetCurrentForm()

@@ -12,8 +12,11 @@ cSouthMenuHandler::~cSouthMenuHandler() = default;
 
 void cSouthMenuHandler::CreateForm()
 {
-    mForm = new cSouthForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 163), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 163), kHolderName);
+    mForm = new cSouthForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cSouthMenuHandler::GetCurrentForm()

@@ -13,8 +13,11 @@ cSurfaceLockMenuHandler::~cSurfaceLockMenuHandler() = default;
 
 void cSurfaceLockMenuHandler::CreateForm()
 {
-    mForm = new cSurfaceLockForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 768), kHolderName);
+    mForm = new cSurfaceLockForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cSurfaceLockMenuHandler::GetCurrentForm()

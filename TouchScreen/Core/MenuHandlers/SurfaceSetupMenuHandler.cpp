@@ -14,8 +14,11 @@ cSurfaceSetupMenuHandler::~cSurfaceSetupMenuHandler() = default;
 
 void cSurfaceSetupMenuHandler::CreateForm()
 {
-    mForm = new cSurfaceSetupForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cSurfaceSetupForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cSurfaceSetupMenuHandler::GetCurrentForm()

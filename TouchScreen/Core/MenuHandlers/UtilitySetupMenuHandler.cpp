@@ -16,8 +16,11 @@ cUtilitySetupMenuHandler::~cUtilitySetupMenuHandler() = default;
 
 void cUtilitySetupMenuHandler::CreateForm()
 {
-    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cUtilitySetupMenuHandler::GetCurrentForm()

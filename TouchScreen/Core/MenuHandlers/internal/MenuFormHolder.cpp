@@ -13,3 +13,10 @@ cFormHolder* MakeMenuFormHolder(const cControlData& screen, cFormBase* form, QSi
     holder->setObjectName(QString::fromLatin1(name));
     return holder;
 }
+
+cFormHolder* MakeMenuFormHolder(const cControlData& screen, QSize size, const char* name)
+{
+    auto* holder = new cFormHolder(screen, size);
+    holder->setObjectName(QString::fromLatin1(name));
+    return holder;
+}
