@@ -1,5 +1,7 @@
 #include "Surface/Core/Services/VariableMIDIRunningStatusFixer.h"
 
+#include <cstddef>
+
 namespace {
 
 // A data byte that stands in for the variable byte while running status is expanded.
