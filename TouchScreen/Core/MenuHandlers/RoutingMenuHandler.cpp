@@ -12,7 +12,7 @@ cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent)
 
 cRoutingMenuHandler::~cRoutingMenuHandler() = default;
 
-void cRoutingMenuHandler::CreateForm()
+void cRoutingMenuHandler::CreateRoutingForm()
 {
     // Made inside its holder, so that it is styled once where it lives and not again, whole, on a move.
     cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
@@ -24,7 +24,7 @@ void cRoutingMenuHandler::CreateForm()
 cFormHolder* cRoutingMenuHandler::GetCurrentForm()
 {
     if (GetCurrentHolder() == nullptr)
-        CreateForm();
+        CreateRoutingForm();
     return GetCurrentHolder();
 }
 

@@ -20,7 +20,7 @@ public:
     void ResetStateToDefault() override {}
 
 private:
-    void CreateForm();
+    void CreateRoutingForm();
 
     // Owned by the holder.
     cRoutingForm* mForm = nullptr;

@@ -1212,7 +1212,7 @@ void cEastComponentBlock::mouseReleaseEvent(QMouseEvent* event)
 
 QString cEastComponentBlock::GetSendLinkObject(UBYTE n) const
 {
-    return n < kRotaries && mSendLinks[n].mMade ? QString::fromLatin1(mSendLinks[n].mObject.data()) : QString();
+    return n < kRotaries && mSendLinkMade[n] ? QString::fromLatin1(mSendLinkObject[n].data()) : QString();
 }
 
 #include "moc_EastComponentBlock.cpp"

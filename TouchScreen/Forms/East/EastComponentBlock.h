@@ -127,9 +127,9 @@ public:
     bool IsPanLinked(UBYTE n) const { return n < kRotaries && mPanLinked[n]; }
     // The object and parameter rotary n's send level (or pan) is linked to; empty when none.
     QString GetSendLinkObject(UBYTE n) const;
-    UWORD GetSendLinkParam(UBYTE n) const { return n < kRotaries ? mSendLinks[n].mParam : 0; }
-    bool IsSendLinkMade(UBYTE n) const { return n < kRotaries && mSendLinks[n].mMade; }
-    bool IsPanLinkMade(UBYTE n) const { return n < kRotaries && mPanLinks[n].mMade; }
+    UWORD GetSendLinkParam(UBYTE n) const { return n < kRotaries ? mSendLinkParam[n] : 0; }
+    bool IsSendLinkMade(UBYTE n) const { return n < kRotaries && mSendLinkMade[n]; }
+    bool IsPanLinkMade(UBYTE n) const { return n < kRotaries && mPanLinkMade[n]; }
     cEastSwitchIntermediate* GetInSwitchObject() const { return mInSwitchObject; }
     cEastPeakIntermediate* GetPeakObject() const { return mPeak; }
     bool IsInSwitchLinked() const { return mInSwitchLinked; }
@@ -197,15 +197,13 @@ private:
     bool AttemptToLinkSendPan(eSoftRotaryControlType type, UBYTE n);
     bool CreateSendLevelLink(cChannel* control, cChannel* block, UBYTE n, UBYTE remove);
     bool CreateSendPanLink(cChannel* control, cChannel* block, UBYTE n, UBYTE remove);
-    // A rotary's link to the object a routing record names, kept so that it can be taken away.
-    struct sRouteLink
-    {
-        std::array<char, 128> mObject{};
-        UWORD mParam = 0;
-        bool mMade = false;
-    };
-    static bool RemoveRouteLink(cUserControlDriverWrapper* driver, sRouteLink& link, UBYTE remove);
-    static void MakeRouteLink(cUserControlDriverWrapper* driver, sRouteLink& link, const char* object, int parameter);
+    // A rotary's link to the object a routing record names, kept (object, parameter, made) so
+    // that it can be taken away.
+    using tLinkObject = std::array<char, 128>;
+    static bool RemoveRouteLink(cUserControlDriverWrapper* driver, tLinkObject& object, UWORD& parameter, bool& made,
+                                UBYTE remove);
+    static void MakeRouteLink(cUserControlDriverWrapper* driver, tLinkObject& object, UWORD& parameter, bool& made,
+                              const char* source, int sourceParameter);
     bool AttemptToLinkCompressorStateWatchers();
     bool AttemptToLinkGateTypeWatcher();
     void CreateInAndPeakDrivers();
@@ -261,8 +259,12 @@ private:
     std::array<cUserControlDriverWrapper*, kRotaries> mPanDrivers{};
     std::array<bool, kRotaries> mPanLinked{};
 
-    std::array<sRouteLink, kRotaries> mSendLinks{};
-    std::array<sRouteLink, kRotaries> mPanLinks{};
+    std::array<tLinkObject, kRotaries> mSendLinkObject{};
+    std::array<tLinkObject, kRotaries> mPanLinkObject{};
+    std::array<UWORD, kRotaries> mSendLinkParam{};
+    std::array<UWORD, kRotaries> mPanLinkParam{};
+    std::array<bool, kRotaries> mSendLinkMade{};
+    std::array<bool, kRotaries> mPanLinkMade{};
 
     QPointer<cChannel> mSelectedChannel;
     QPointer<cChannel> mMixChannel;

@@ -251,23 +251,26 @@ bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYT
     return false;
 }
 
-bool cEastComponentBlock::RemoveRouteLink(cUserControlDriverWrapper* driver, sRouteLink& link, UBYTE remove)
+bool cEastComponentBlock::RemoveRouteLink(cUserControlDriverWrapper* driver, tLinkObject& object, UWORD& parameter,
+                                          bool& made, UBYTE remove)
 {
-    if (!link.mMade)
+    if (!made)
         return false;
-    driver->Link(link.mObject.data(), link.mParam, remove, true);
-    link = sRouteLink();
+    driver->Link(object.data(), parameter, remove, true);
+    object.fill('\0');
+    parameter = 0;
+    made = false;
     return true;
 }
 
-void cEastComponentBlock::MakeRouteLink(cUserControlDriverWrapper* driver, sRouteLink& link, const char* object,
-                                        int parameter)
+void cEastComponentBlock::MakeRouteLink(cUserControlDriverWrapper* driver, tLinkObject& object, UWORD& parameter,
+                                        bool& made, const char* source, int sourceParameter)
 {
-    std::memcpy(link.mObject.data(), object, std::min(link.mObject.size(), size_t(sParameterLinkingCommand::kPathSize)));
-    link.mObject.back() = '\0';
-    link.mParam = UWORD(parameter);
-    driver->Link(link.mObject.data(), link.mParam, kMake, true);
-    link.mMade = true;
+    std::memcpy(object.data(), source, std::min(object.size(), size_t(sParameterLinkingCommand::kPathSize)));
+    object.back() = '\0';
+    parameter = UWORD(sourceParameter);
+    driver->Link(object.data(), parameter, kMake, true);
+    made = true;
 }
 
 bool cEastComponentBlock::CreateSendLevelLink(cChannel* control, cChannel* block, UBYTE n, UBYTE remove)
@@ -275,7 +278,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* control, cChannel* block
     if (n >= kRotaries || mDrivers[n] == nullptr)
         return false;
     if (remove != 0)
-        return RemoveRouteLink(mDrivers[n], mSendLinks[n], remove);
+        return RemoveRouteLink(mDrivers[n], mSendLinkObject[n], mSendLinkParam[n], mSendLinkMade[n], remove);
     sRoute route;
     if (!FindRoute(EastLeftLeg(control), EastLeftLeg(block), route))
         return false;
@@ -319,7 +322,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* control, cChannel* block
             return false;
         }
     }
-    MakeRouteLink(mDrivers[n], mSendLinks[n], route.mObject, parameter);
+    MakeRouteLink(mDrivers[n], mSendLinkObject[n], mSendLinkParam[n], mSendLinkMade[n], route.mObject, parameter);
     return true;
 }
 
@@ -328,7 +331,7 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* control, cChannel* block, 
     if (n >= kRotaries || mPanDrivers[n] == nullptr)
         return false;
     if (remove != 0)
-        return RemoveRouteLink(mPanDrivers[n], mPanLinks[n], remove);
+        return RemoveRouteLink(mPanDrivers[n], mPanLinkObject[n], mPanLinkParam[n], mPanLinkMade[n], remove);
     // A pan is of the left legs only.
     if (control == nullptr || block == nullptr || !control->IsLeftHand() || !block->IsLeftHand())
         return false;
@@ -354,7 +357,8 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* control, cChannel* block, 
     }
     if (record.mPanParam == 0 || !stereo)
         return false;
-    MakeRouteLink(mPanDrivers[n], mPanLinks[n], route.mObject, route.mOffset + record.mPanParam);
+    MakeRouteLink(mPanDrivers[n], mPanLinkObject[n], mPanLinkParam[n], mPanLinkMade[n], route.mObject,
+                  route.mOffset + record.mPanParam);
     return true;
 }
 

@@ -81,9 +81,9 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
     mSetupOverlay->hide();
     connect(mSetupOverlay, &cColouredWidget::Pressed, this, [this](QPoint) { SetupRequested(); });
 
-    mMiddleAnimation = new QPropertyAnimation(mPages[1], "pos", this);
-    mRightAnimation = new QPropertyAnimation(mPages[2], "pos", this);
-    for (QPropertyAnimation* animation : {mMiddleAnimation, mRightAnimation}) {
+    mMiddlePageAnimation = new QPropertyAnimation(mPages[1], "pos", this);
+    mRightPageAnimation = new QPropertyAnimation(mPages[2], "pos", this);
+    for (QPropertyAnimation* animation : {mMiddlePageAnimation, mRightPageAnimation}) {
         animation->setDuration(kSlideMilliseconds);
         animation->setEasingCurve(QEasingCurve::OutCubic);
         connect(animation, &QPropertyAnimation::finished, this, &cEastComponentForm::AnimationFinished);
@@ -118,21 +118,21 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
 cEastComponentForm::~cEastComponentForm()
 {
     mSetupForm->ForceCloseAndDestroy();
-    mMiddleAnimation->stop();
-    mRightAnimation->stop();
+    mMiddlePageAnimation->stop();
+    mRightPageAnimation->stop();
     for (cEastComponentPage*& page : mPages)
         delete std::exchange(page, nullptr);
 }
 
 bool cEastComponentForm::IsSliding() const
 {
-    return mMiddleAnimation->state() == QAbstractAnimation::Running ||
-           mRightAnimation->state() == QAbstractAnimation::Running;
+    return mMiddlePageAnimation->state() == QAbstractAnimation::Running ||
+           mRightPageAnimation->state() == QAbstractAnimation::Running;
 }
 
 void cEastComponentForm::AboutToHideForm()
 {
-    for (QPropertyAnimation* animation : {mMiddleAnimation, mRightAnimation})
+    for (QPropertyAnimation* animation : {mMiddlePageAnimation, mRightPageAnimation})
         if (animation->state() == QAbstractAnimation::Running) {
             animation->stop();
             AnimationFinished();
@@ -148,7 +148,7 @@ void cEastComponentForm::SetCurrentPage(UBYTE CurrentPage)
     }
     if (CurrentPage == mCurrentPage)
         return;
-    for (QPropertyAnimation* animation : {mMiddleAnimation, mRightAnimation})
+    for (QPropertyAnimation* animation : {mMiddlePageAnimation, mRightPageAnimation})
         if (animation->state() == QAbstractAnimation::Running) {
             animation->stop();
             AnimationFinished();
@@ -169,14 +169,14 @@ void cEastComponentForm::SetCurrentPage(UBYTE CurrentPage)
     if (mCurrentPage > mPreviousPage) {
         // The higher page slides in over the lower one.
         previous->move(home);
-        animation = mCurrentPage == 1 ? mMiddleAnimation : mRightAnimation;
+        animation = mCurrentPage == 1 ? mMiddlePageAnimation : mRightPageAnimation;
         animation->setStartValue(parked);
         animation->setEndValue(home);
     } else {
         // The higher page slides out and uncovers the lower one.
         previous->move(home);
         next->move(home);
-        animation = mPreviousPage == 1 ? mMiddleAnimation : mRightAnimation;
+        animation = mPreviousPage == 1 ? mMiddlePageAnimation : mRightPageAnimation;
         animation->setStartValue(home);
         animation->setEndValue(parked);
     }

@@ -61,8 +61,8 @@ private:
     cEastSetupForm* mSetupForm = nullptr;
     std::array<cEastComponentPage*, kPages> mPages{};
     // Pages 1 and 2 slide; page 0 always lies beneath.
-    QPropertyAnimation* mMiddleAnimation = nullptr;
-    QPropertyAnimation* mRightAnimation = nullptr;
+    QPropertyAnimation* mMiddlePageAnimation = nullptr;
+    QPropertyAnimation* mRightPageAnimation = nullptr;
     UBYTE mCurrentPage = 0;
     UBYTE mPreviousPage = 0;
 };

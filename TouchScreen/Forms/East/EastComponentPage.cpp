@@ -175,20 +175,20 @@ void cEastComponentPage::TurnOffSurfaceLights()
 
 cCPRHighlightWidget* cEastComponentPage::GetCPRHighlight(bool top) const
 {
-    return mCPRHighlights[top ? 0 : 1];
+    return top ? mTopCPRHighlight : mBottomCPRHighlight;
 }
 
 cListenHighlightWidget* cEastComponentPage::GetListenHighlight(bool top) const
 {
-    return mListenHighlights[top ? 0 : 1];
+    return top ? mTopListenHighlight : mBottomListenHighlight;
 }
 
 void cEastComponentPage::DeleteHighlightWidgets()
 {
-    for (auto& highlight : mCPRHighlights)
-        delete highlight.data();
-    for (auto& highlight : mListenHighlights)
-        delete highlight.data();
+    delete mTopCPRHighlight.data();
+    delete mBottomCPRHighlight.data();
+    delete mTopListenHighlight.data();
+    delete mBottomListenHighlight.data();
 }
 
 // A gate or compressor block gets the frames its copy, paste, reset and listen tasks show over
@@ -235,8 +235,8 @@ void cEastComponentPage::SetupHighlightWidgets()
             manager->ConnectCPRHighlightWidget(cpr);
         if (cUIListenManager* manager = holder != nullptr ? holder->GetListenManager() : nullptr)
             manager->ConnectListenHighlightWidget(listen);
-        mCPRHighlights[size_t(half)] = cpr;
-        mListenHighlights[size_t(half)] = listen;
+        (half == 0 ? mTopCPRHighlight : mBottomCPRHighlight) = cpr;
+        (half == 0 ? mTopListenHighlight : mBottomListenHighlight) = listen;
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <array>
 
 class cCPRHighlightWidget;
 class cFormBase;
@@ -87,8 +86,10 @@ private:
     QPointer<cEastComponentBlock> mBottomBlock;
     QPointer<cEastWestSettingsSceneList> mScenesList;
     // Copy/paste/reset and listen frames of the top and bottom block, where the block has them.
-    std::array<QPointer<cCPRHighlightWidget>, 2> mCPRHighlights;
-    std::array<QPointer<cListenHighlightWidget>, 2> mListenHighlights;
+    QPointer<cCPRHighlightWidget> mTopCPRHighlight;
+    QPointer<cCPRHighlightWidget> mBottomCPRHighlight;
+    QPointer<cListenHighlightWidget> mTopListenHighlight;
+    QPointer<cListenHighlightWidget> mBottomListenHighlight;
     QRect mSeparatorRect;
     QPixmap mBackground;
     bool mHasBlocks = false;

@@ -285,6 +285,8 @@ void cEastSetupOptionsWidget::CreateDetailedSetupGUI()
             QString::asprintf("East Setup Sends %s %d Channel DataRep Driver %d %s", half, number, mPageIndex + 1,
                               GetTouchScreenTypeString(GetTouchScreenType())),
             cProjectUIUtility::GetRepresentedData(CST_INPUT));
+        // Each row's list and number reach the one slot of their kind with the row bound here,
+        // rather than through a copied slot per row.
         connect(send.mList, &cListSelectionWidget::CurrentIndexChanged, this,
                 [this, row](int index) { SendsChannelListChanged(row, index); });
         connect(send.mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,

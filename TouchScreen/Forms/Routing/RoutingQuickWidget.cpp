@@ -127,12 +127,7 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
 cRoutingQuickWidget::~cRoutingQuickWidget()
 {
     Q_EMIT mAuxSendSourceBackend->DisconnectionRequested();
-    // The GUI thread does not wait for the system builder here. Links it still holds for the
-    // rows would be set aside and made again for the next view's rows of the same names, so their
-    // removal is queued behind them, which drops them.
-    if (SystemBuilderBusy())
-        UnlinkLinkedChannel();
-    ClearSendData();
+    ClearSendDataWithWait();
     if (!source().isEmpty())
         setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("_parent"), nullptr);
@@ -388,6 +383,16 @@ void cRoutingQuickWidget::CreateDCAAssignmentData()
         mDCATabModels.value(it.key())->append(dcaRows);
         mMonitorTabModels.value(it.key())->append(monitorRows);
     }
+}
+
+void cRoutingQuickWidget::ClearSendDataWithWait()
+{
+    // The GUI thread does not wait for the system builder here. Links it still holds for the
+    // rows would be set aside and made again for the next view's rows of the same names, so their
+    // removal is queued behind them, which drops them.
+    if (SystemBuilderBusy())
+        UnlinkLinkedChannel();
+    ClearSendData();
 }
 
 void cRoutingQuickWidget::ClearSendData()

@@ -271,6 +271,9 @@ private:
     void ConstructDCAs();
     void CreateDCAAssignmentData();
     void ClearSendData();
+    // ClearSendData once the system builder no longer holds links for the rows; the GUI thread
+    // does not wait for it, so a busy builder has the linked channel's links taken down first.
+    void ClearSendDataWithWait();
     void ConnectSignalSlots();
 
     void LinkRoutingType(eRoutingType type, cChannel* channel, UBYTE flag);

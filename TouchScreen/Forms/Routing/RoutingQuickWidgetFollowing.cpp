@@ -72,7 +72,7 @@ void cRoutingQuickWidget::ChangeChannelSlot()
     cChannel* pending = mPendingChannel.data();
     eRoutingType newType = cRoutingType::None;
     if (IsRoutable(pending)) {
-        newType = cRoutingType::FromChannel(pending);
+        newType = cRoutingType::RoutingTypeFromChannel(pending);
         MakeRowsOf(newType);
         LinkRoutingType(newType, pending, cRoutingSendData::kMakeLink);
         mLinkedChannel = pending;

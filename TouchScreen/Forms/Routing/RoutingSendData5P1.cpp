@@ -37,16 +37,21 @@ cRoutingSendData5P1::~cRoutingSendData5P1()
     delete mSurroundX;
 }
 
+QStringList cRoutingSendData5P1::mSurroundModeDescriptions;
+QList<UBYTE> cRoutingSendData5P1::mSurroundModeValues;
+
 const QStringList& cRoutingSendData5P1::SurroundModeDescriptions()
 {
-    static const QStringList descriptions{QStringLiteral("LR"), QStringLiteral("LCR"), QStringLiteral("LCR+")};
-    return descriptions;
+    if (mSurroundModeDescriptions.isEmpty())
+        mSurroundModeDescriptions << QStringLiteral("LR") << QStringLiteral("LCR") << QStringLiteral("LCR+");
+    return mSurroundModeDescriptions;
 }
 
 const QList<UBYTE>& cRoutingSendData5P1::SurroundModeValues()
 {
-    static const QList<UBYTE> values{0, 1, 2};
-    return values;
+    if (mSurroundModeValues.isEmpty())
+        mSurroundModeValues << 0 << 1 << 2;
+    return mSurroundModeValues;
 }
 
 QObject* cRoutingSendData5P1::surroundPanXBackend() const

@@ -52,6 +52,9 @@ public:
     static const QList<UBYTE>& SurroundModeValues();
 
 private:
+    static QStringList mSurroundModeDescriptions;
+    static QList<UBYTE> mSurroundModeValues;
+
     // The six parameter bases of one kind of source mixer; the mode is ORed with the number for
     // inputs, added for the others (the same below 128).
     struct sSurroundBases

@@ -25,7 +25,7 @@ cRoutingType::eRoutingType cRoutingType::FromStripType(int stripType)
     return kTypeOfStrip[stripType];
 }
 
-cRoutingType::eRoutingType cRoutingType::FromChannel(const cChannel* channel)
+cRoutingType::eRoutingType cRoutingType::RoutingTypeFromChannel(const cChannel* channel)
 {
     if (channel == nullptr || channel->GetChannelType() == cChannel::CT_MIDI_STRIP)
         return None;

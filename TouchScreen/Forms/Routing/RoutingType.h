@@ -34,7 +34,7 @@ public:
     // By strip type; strip types beyond the table show nothing.
     static eRoutingType FromStripType(int stripType);
     // Null, a strip of type 0 and MIDI strips show nothing.
-    static eRoutingType FromChannel(const cChannel* channel);
+    static eRoutingType RoutingTypeFromChannel(const cChannel* channel);
     // The routing manager's class of the channels a routing type is about; NONE out of range.
     static sRoutingParams::eChannelType ChannelClass(int routingType);
 };

@@ -354,7 +354,7 @@ void cCopyFilterForm::SelectedListChanged(cSwitchWidget* Switch)
     if (Switch == mUi->mCurrentPlaylistButton)
         CurrentPlaylistButtonPressed();
     else
-        SetAllScenesMode();
+        AllScenesButtonPressed();
 }
 
 void cCopyFilterForm::SwitchToAllScenesList()

@@ -67,6 +67,7 @@ private:
     void ConnectSignalSlots();
     void UpdateCueListWidgetsToPlaylist();
     void SetAllScenesMode();
+    void AllScenesButtonPressed() { SetAllScenesMode(); }
     void CurrentPlaylistButtonPressed();
     void UpdateButtonStates();
     void UpdateAllowedScenes();

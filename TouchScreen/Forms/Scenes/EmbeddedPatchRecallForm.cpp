@@ -279,6 +279,10 @@ void cEmbeddedPatchRecallForm::ConnectSignals()
     connect(mUi->mCloseButton, &cSwitchWidget::Released, this, &cEmbeddedPatchRecallForm::Close);
     connect(this, &cEmbeddedPatchRecallForm::EnableAddButtonSignal, this, &cEmbeddedPatchRecallForm::EnableAddButtonSlot,
             Qt::QueuedConnection);
+    // Emitted on the GUI thread once the hand-over below has crossed threads, so handled at once.
+    connect(this, &cEmbeddedPatchRecallForm::GotNewPatchSignal, this, &cEmbeddedPatchRecallForm::GotNewPatchSlot);
+    connect(this, &cEmbeddedPatchRecallForm::SetAddPatchNameSignal, this,
+            &cEmbeddedPatchRecallForm::SetAddPatchNameSlot);
     connect(mSceneNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             [this](UWORD scene) { StoreAddSceneNumber(scene); });
     connect(mDelayRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
@@ -761,7 +765,7 @@ void cEmbeddedPatchRecallForm::ShowPatchFromLinks()
     }
     // A later patch came with an earlier call, which showed it already.
     if (patch)
-        GotNewPatchSlot(patch.get());
+        Q_EMIT GotNewPatchSignal(patch.get());
 }
 
 void cEmbeddedPatchRecallForm::ShowAddPatchNameFromLinks()
@@ -771,7 +775,7 @@ void cEmbeddedPatchRecallForm::ShowAddPatchNameFromLinks()
         std::lock_guard<std::mutex> lock(mFromLinksMutex);
         name = mAddPatchNameFromLinks;
     }
-    SetAddPatchNameSlot(name);
+    Q_EMIT SetAddPatchNameSignal(name);
 }
 
 void cEmbeddedPatchRecallForm::GotNewPatchSlot(cScene* Patch)

@@ -99,6 +99,9 @@ public:
 Q_SIGNALS:
     void DisplayingState(bool Showing);
     void EnableAddButtonSignal(bool Enable);
+    // What the links sent, on the GUI thread; the patch goes once the signal has been handled.
+    void GotNewPatchSignal(cScene* Patch);
+    void SetAddPatchNameSignal(QString PatchName);
 
 public Q_SLOTS:
     void UnitChanged(int Index);

@@ -93,14 +93,16 @@ void sSceneChoicePanels::BuildChoicePanels(QWidget* form, QFlags<cControlData::C
     selection->addLayout(firstRow);
     selection->addLayout(secondRow);
     selection->addStretch(1);
-    const std::pair<cSwitchWidget*, QRect> icons[] = {{mSelectScenesAllButton, QRect(119, 9, 26, 22)},
-                                                      {mSelectScenesNoneButton, QRect(120, 10, 26, 22)},
-                                                      {mSelectScenesRangeModeButton, QRect(119, 9, 26, 22)}};
-    for (const auto& icon : icons) {
-        auto* place = new cImageWidget(icon.first);
-        place->setObjectName(icon.first->objectName() + QStringLiteral("Icon"));
-        place->setGeometry(icon.second);
-    }
+    const auto icon = [](cSwitchWidget* button, const char* name, const QRect& place) {
+        auto* image = new cImageWidget(button);
+        image->setObjectName(QLatin1String(name));
+        image->setGeometry(place);
+        return image;
+    };
+    mSelectScenesAllButtonIcon = icon(mSelectScenesAllButton, "mSelectScenesAllButtonIcon", QRect(119, 9, 26, 22));
+    mSelectScenesNoneButtonIcon = icon(mSelectScenesNoneButton, "mSelectScenesNoneButtonIcon", QRect(120, 10, 26, 22));
+    mSelectScenesRangeModeButtonIcon =
+        icon(mSelectScenesRangeModeButton, "mSelectScenesRangeModeButtonIcon", QRect(119, 9, 26, 22));
 }
 
 void sSceneChoicePanels::StyleChoicePanels(const QString& allScenes, const QString& cueList, const QString& all,

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QWidget;
+class cImageWidget;
 class cLabeledComponent;
 class cScenesListboxWidget;
 class cStyledPanel;
@@ -31,6 +32,9 @@ struct sSceneChoicePanels
     cSwitchWidget* mSelectScenesAllButton = nullptr;
     cSwitchWidget* mSelectScenesNoneButton = nullptr;
     cSwitchWidget* mSelectScenesRangeModeButton = nullptr;
+    cImageWidget* mSelectScenesAllButtonIcon = nullptr;
+    cImageWidget* mSelectScenesNoneButtonIcon = nullptr;
+    cImageWidget* mSelectScenesRangeModeButtonIcon = nullptr;
 
     void BuildChoicePanels(QWidget* form, QFlags<cControlData::ControlFlags> flags);
     // Styles, fonts and labels; the notice takes its label text here and renames itself after it.

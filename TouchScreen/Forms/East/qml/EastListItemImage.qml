@@ -9,7 +9,10 @@ Item {
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     property real fontScale: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
 
-    readonly property var pictures: ["None", "CompressorAndGate", "Compressor", "Gate", "SendLevels", "FX", "Scenes"]
+    readonly property var pictures: ["qrc:/Images/East/None.png", "qrc:/Images/East/CompressorAndGate.png",
+                                     "qrc:/Images/East/Compressor.png", "qrc:/Images/East/Gate.png",
+                                     "qrc:/Images/East/SendLevels.png", "qrc:/Images/East/FX.png",
+                                     "qrc:/Images/East/Scenes.png"]
     readonly property var labels: ["", "Gate\nand\nComp", "Comp", "Gate", "Send\nLevels", "FX", "Scenes"]
 
     width: 0.9 * 100 * s
@@ -18,8 +21,7 @@ Item {
     Image {
         id: picture
         anchors.fill: parent
-        source: "qrc:/Images/East/" + (image.type >= 0 && image.type < image.pictures.length
-                                       ? image.pictures[image.type] : "None") + ".png"
+        source: image.pictures[image.type >= 0 && image.type < image.pictures.length ? image.type : 0]
         smooth: true
     }
     Rectangle {

@@ -66,7 +66,7 @@ TEST(RoutingTypes, EachStripTypeShowsItsKindOfRouting)
         EXPECT_EQ(cRoutingType::FromStripType(strip), expected[strip]) << strip;
     for (int strip : {-1, 16, 17, 255})
         EXPECT_EQ(cRoutingType::FromStripType(strip), cRoutingType::None) << strip;
-    EXPECT_EQ(cRoutingType::FromChannel(nullptr), cRoutingType::None);
+    EXPECT_EQ(cRoutingType::RoutingTypeFromChannel(nullptr), cRoutingType::None);
 
     const sRoutingParams::eChannelType classes[] = {sRoutingParams::NONE, sRoutingParams::INPUT, sRoutingParams::GROUP,
                                                     sRoutingParams::MAIN, sRoutingParams::AUX,   sRoutingParams::MATRIX,

@@ -158,11 +158,11 @@ void cMultiChannelFXStripBackEnd::setFxChannel(cChannel* channel)
     if (channel == mChannel)
         return;
     DisconnectFXUnit();
-    RemoveChannelGroups();
+    CreateRemoveAllAssignments(true);
     mChannel = channel;
     if (IsFXChannel()) {
         UpdateFXUnitType();
-        MakeChannelGroups();
+        CreateRemoveAllAssignments(false);
     } else {
         mChannel = nullptr;
         mFXUnitNumber = -1;

@@ -188,9 +188,9 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
         return;
     if (mChannel != nullptr)
         disconnect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this, nullptr);
-    RemoveChannelGroups();
+    CreateRemoveAllAssignments(true);
     mChannel = channel;
-    MakeChannelGroups();
+    CreateRemoveAllAssignments(false);
     Q_EMIT inputChannelChanged();
     if (mChannel != nullptr)
         connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
@@ -200,7 +200,7 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     UpdateSourceFlags();
     SetPrempModelType();
     SetCompressorType();
-    RefreshReceiver();
+    RefreshExternalDevices();
     // The re-targeted strip's links are made before the next change queues more; the wait is
     // bounded, since a link to another unit's missing object can keep the builder busy for as
     // long as that unit stays connected, and the window must not freeze meanwhile.
@@ -491,8 +491,8 @@ void cMultiChannelInputStripBackEnd::ExternalDevicePowerSourceChanged(UBYTE Chan
 
 void cMultiChannelInputStripBackEnd::InputConfigurationChanged()
 {
-    RemoveChannelGroups();
-    MakeChannelGroups();
+    CreateRemoveAllAssignments(true);
+    CreateRemoveAllAssignments(false);
     UpdateSourceFlags();
 }
 

@@ -148,9 +148,9 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
         return;
     if (mChannel != nullptr)
         disconnect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this, nullptr);
-    RemoveChannelGroups();
+    CreateRemoveAllAssignments(true);
     mChannel = channel;
-    MakeChannelGroups();
+    CreateRemoveAllAssignments(false);
     Q_EMIT mixOutputChannelChanged();
     if (mChannel != nullptr)
         connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
@@ -158,7 +158,7 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
     UpdatePanVisibility();
     UpdateSourceFlags();
     SetCompressorType();
-    RefreshReceiver();
+    RefreshExternalDevices();
     // The re-targeted strip's links are made before the next change queues more; the wait is
     // bounded, since a link to another unit's missing object can keep the builder busy for as
     // long as that unit stays connected, and the window must not freeze meanwhile.
@@ -218,8 +218,8 @@ void cMultiChannelMixOutputStripBackEnd::MakeGroupLinks(int group)
 
 void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()
 {
-    RemoveChannelGroups();
-    MakeChannelGroups();
+    CreateRemoveAllAssignments(true);
+    CreateRemoveAllAssignments(false);
     UpdatePanVisibility();
     UpdateSourceFlags();
 }

@@ -190,7 +190,7 @@ void cMultiChannelProcessingStripBackEnd::RefreshSocketSRCBypass()
     UpdateSourceFlags();
 }
 
-void cMultiChannelProcessingStripBackEnd::RefreshReceiver()
+void cMultiChannelProcessingStripBackEnd::RefreshExternalDevices()
 {
     mReceiver->Refresh(mChannel);
 }
@@ -199,7 +199,7 @@ void cMultiChannelProcessingStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
     RefreshSocketSRCBypass();
-    RefreshReceiver();
+    RefreshExternalDevices();
 }
 
 void cMultiChannelProcessingStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex,

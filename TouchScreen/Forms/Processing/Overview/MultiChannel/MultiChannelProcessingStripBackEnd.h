@@ -259,7 +259,7 @@ protected:
     // hasPreamp and hasSRCBypass as the sockets say now.
     void UpdateSourceFlags();
     // What the strip shows of the receiver feeding its channel, again.
-    void RefreshReceiver();
+    void RefreshExternalDevices();
     cMultiChannelStripReceiver* Receiver() const { return mReceiver; }
 
 private:

@@ -105,7 +105,7 @@ void cMultiChannelStripBackEnd::AdoptStripIndex(int index)
     for (size_t slot = 0; slot < mDrivers.size(); ++slot)
         NameDriver(mDrivers[slot], mDriverSlots[slot].mPattern);
     NameOwnDrivers();
-    MakeChannelGroups();
+    CreateRemoveAllAssignments(false);
 }
 
 void cMultiChannelStripBackEnd::NameDriver(QObject* driver, const char* pattern)
@@ -139,16 +139,14 @@ void cMultiChannelStripBackEnd::RemoveGroup(int group)
     MultiChannelStripLinks::RemoveAll(Links(group));
 }
 
-void cMultiChannelStripBackEnd::MakeChannelGroups()
+void cMultiChannelStripBackEnd::CreateRemoveAllAssignments(bool remove)
 {
-    for (int group = 0; group < mChannelGroups; ++group)
-        MakeGroup(group);
-}
-
-void cMultiChannelStripBackEnd::RemoveChannelGroups()
-{
-    for (int group = 0; group < mChannelGroups; ++group)
-        RemoveGroup(group);
+    for (int group = 0; group < mChannelGroups; ++group) {
+        if (remove)
+            RemoveGroup(group);
+        else
+            MakeGroup(group);
+    }
 }
 
 void cMultiChannelStripBackEnd::Queue(int group, const QString& source, UWORD sourceParameter, const QObject* driver,

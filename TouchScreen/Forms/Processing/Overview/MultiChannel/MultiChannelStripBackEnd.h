@@ -138,8 +138,8 @@ protected:
     void MakeGroup(int group);
     // Takes a group's links away; a strip that holds more for a group adds its own.
     virtual void RemoveGroup(int group);
-    void MakeChannelGroups();
-    void RemoveChannelGroups();
+    // Every group fed by the channel, made or (remove) taken away, in the groups' order.
+    void CreateRemoveAllAssignments(bool remove);
     virtual bool CanLink() const = 0;
     virtual void MakeGroupLinks(int group) = 0;
 

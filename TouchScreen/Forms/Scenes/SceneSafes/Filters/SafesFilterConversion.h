@@ -16,6 +16,8 @@
 //   Check compare: an existing cell that differs from its flag sets the value's dirty flag.
 // A cell the grid does not hold (a bus the configuration lacks, the right input of a stereo
 // pair) is skipped by all three, so its flag keeps whatever it held.
+// The walks pair the cells with the records' fields under the names the records give them (the
+// rack and the message and file forms share those records), not under the grid's column names.
 
 // Whether the last whole-record check of a value found a difference. One per value that is
 // checked, shared by every grid editing that value; CheckFiltersDirty clears it, the area checks

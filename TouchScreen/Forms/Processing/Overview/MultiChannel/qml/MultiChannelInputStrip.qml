@@ -235,10 +235,12 @@ Item {
             }
             Image {
                 objectName: "preampModelLogo" + (strip.stripIndex + 1)
-                readonly property string model: strip.backEnd.hasPrempModelDSVType ? "DSV"
-                                                : (strip.backEnd.hasPrempModelSSVType ? "SSV" : "")
-                visible: model !== "" && !strip.backEnd.displayExternalDeviceStatus
-                source: model !== "" ? "image://processingimages/PREAMP_MODEL_" + model + "_LOGO" : ""
+                readonly property string logo: strip.backEnd.hasPrempModelDSVType
+                                               ? "image://processingimages/PREAMP_MODEL_DSV_LOGO"
+                                               : (strip.backEnd.hasPrempModelSSVType
+                                                  ? "image://processingimages/PREAMP_MODEL_SSV_LOGO" : "")
+                visible: logo !== "" && !strip.backEnd.displayExternalDeviceStatus
+                source: logo
                 x: strip.width - preampBlock.boxMargin - width
                 y: preampBlock.boxTop + preampBlock.boxHeight + 9 * strip.s
                 width: sourceSize.width * strip.s
@@ -517,14 +519,21 @@ Item {
             Image {
                 id: compLogo
                 objectName: "compLogo" + (strip.stripIndex + 1)
-                readonly property var models: ["PEAK", "RMS", "GLINT", "Ferrin", "FerrinVU", "DUCKER", "Brisk", "PEDALO"]
+                // The logos in their off form, by compressor type; a bypassed compressor shows the on form.
+                readonly property var logos: ["image://processingimages/COMP_GRAPH_45_LOGO_PEAK_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_RMS_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_GLINT_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_Ferrin_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_FerrinVU_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_DUCKER_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_Brisk_OFF",
+                                           "image://processingimages/COMP_GRAPH_45_LOGO_PEDALO_OFF"]
                 readonly property int type: compGraph.typeDriver.integerValue
                 anchors.centerIn: parent
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && source !== ""
                 // A type a unit sends outside the known ones shows no logo.
-                source: type >= 0 && type < models.length
-                        ? "image://processingimages/COMP_GRAPH_45_LOGO_" + models[type]
-                          + (compGraph.bypassDriver.integerValue !== 0 ? "_ON" : "_OFF")
+                source: type >= 0 && type < logos.length
+                        ? (compGraph.bypassDriver.integerValue !== 0 ? logos[type].replace(/_OFF$/, "_ON") : logos[type])
                         : ""
                 width: sourceSize.width * _screenScalingFactor
                 height: sourceSize.height * _screenScalingFactor

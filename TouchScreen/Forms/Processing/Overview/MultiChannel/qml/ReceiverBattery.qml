@@ -13,13 +13,13 @@ Image {
                                 || backEnd.externalDeviceBatteryBars === backEnd.externalDeviceBatteryBarsInvalid
                                 ? 0 : Math.max(0, Math.min(5, backEnd.externalDeviceBatteryBars))
     readonly property string picture: backEnd === null ? ""
-                                      : backEnd.displayExternalDeviceBatteryBars ? "" + bars
-                                      : backEnd.displayExternalDeviceBatteryBlank ? "blank"
-                                      : backEnd.displayExternalDeviceBatteryCalc ? "calc"
-                                      : backEnd.displayExternalDeviceBatteryExt ? "ext"
-                                      : backEnd.displayExternalDeviceBatteryTime ? "tim" : ""
+                                      : backEnd.displayExternalDeviceBatteryBars ? "qrc:/Batteries/BatteryVert_" + bars + ".png"
+                                      : backEnd.displayExternalDeviceBatteryBlank ? "qrc:/Batteries/BatteryVert_blank.png"
+                                      : backEnd.displayExternalDeviceBatteryCalc ? "qrc:/Batteries/BatteryVert_calc.png"
+                                      : backEnd.displayExternalDeviceBatteryExt ? "qrc:/Batteries/BatteryVert_ext.png"
+                                      : backEnd.displayExternalDeviceBatteryTime ? "qrc:/Batteries/BatteryVert_tim.png" : ""
 
-    source: picture !== "" ? "qrc:/Batteries/BatteryVert_" + picture + ".png" : ""
+    source: picture
     visible: picture !== ""
     width: 12 * s
     height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0

@@ -38,7 +38,8 @@ Item {
     Image {
         anchors.fill: parent
         source: tab.width >= 1 && tab.height >= 1
-                ? "image://graphicsfactory/" + (tab.active ? "TAB_ACTIVE_" : "TAB_INACTIVE_") + tab.tabStyle : ""
+                ? (tab.active ? "image://graphicsfactory/TAB_ACTIVE_" : "image://graphicsfactory/TAB_INACTIVE_")
+                  + tab.tabStyle : ""
         sourceSize: Qt.size(Math.round(tab.width), Math.round(tab.height))
     }
     Text {

@@ -35,13 +35,16 @@ Item {
         id: onPicture
         x: -form.cell; y: -form.cell; width: form.cell; height: form.cell
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        source: "qrc:/Textures/" + form.nodeTypeName + "On.png"
+        source: ({ "GlobalSafe": "qrc:/Textures/GlobalSafeOn.png",
+                   "RecallFilter": "qrc:/Textures/RecallFilterOn.png",
+                   "UpdateFilter": "qrc:/Textures/UpdateFilterOn.png",
+                   "RoleFilter": "qrc:/Textures/RoleFilterOn.png" })[form.nodeTypeName] || ""
     }
     Image {
         id: partialPicture
         x: -form.cell; y: -form.cell; width: form.cell; height: form.cell
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        source: "qrc:/Textures/" + form.nodeTypeName + "Partial.png"
+        source: onPicture.source.toString().replace(/On\.png$/, "Partial.png")
     }
     Image {
         id: offPicture
