@@ -125,8 +125,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-
-
     void CreateUI();
     void CreateSetupMenuPopup();
     // The range tabs of 32 and their frames, each filled; the old tab widget goes once the event
