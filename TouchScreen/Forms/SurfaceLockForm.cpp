@@ -38,6 +38,13 @@ void SetSurfaceLock(bool locked)
         discovery->SetSurfaceLock(locked);
 }
 
+// The form's connections in the string form SIGNAL() and SLOT() give them: the login one is made
+// and broken again by name, once per pending login.
+const char* const kUnlockReleasedSignal = "2Released()";
+const char* const kUnlockSurfaceSlot = "1UnlockSurfaceButtonPressed()";
+const char* const kUserLoginSignal = "2UserLogin(UWORD)";
+const char* const kUserLoginSlot = "1UserLogin()";
+
 } // namespace
 
 cSurfaceLockForm::cSurfaceLockForm(const cControlData& controlData, QWidget* parent)
@@ -46,7 +53,7 @@ cSurfaceLockForm::cSurfaceLockForm(const cControlData& controlData, QWidget* par
     setObjectName(QStringLiteral("SurfaceLockForm"));
     mHelpTag = QStringLiteral("SurfaceLockForm");
     CreateUI();
-    connect(mUnlockButton, &cSwitchWidget::Released, this, &cSurfaceLockForm::UnlockSurfaceButtonPressed);
+    connect(mUnlockButton, kUnlockReleasedSignal, this, kUnlockSurfaceSlot);
 }
 
 cSurfaceLockForm::~cSurfaceLockForm()
@@ -110,7 +117,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
         mLoginForm->hide();
     }
     // Once per pending login: a second press while the form is open adds no second connection.
-    connect(profiles, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin, Qt::UniqueConnection);
+    connect(profiles, kUserLoginSignal, this, kUserLoginSlot, Qt::UniqueConnection);
     // The login form lays itself on this form's own layer 2, blocking, and leaves it again as it
     // logs a user in.
     mLoginForm->Open();
@@ -124,7 +131,7 @@ void cSurfaceLockForm::UserLogin()
     mLoginShown = false;
     mLoginPending = false;
     if (cUIUserProfileManager* profiles = Profiles())
-        disconnect(profiles, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin);
+        disconnect(profiles, kUserLoginSignal, this, kUserLoginSlot);
     if (mLoginForm != nullptr) {
         mLoginForm->AboutToHideForm();
         RemoveFromGlobalLayer(mLoginForm);

@@ -8,8 +8,6 @@
 #include <QPixmap>
 #include <QString>
 
-#define AMM_DIR ":/AMM/"
-
 namespace {
 
 enum eImage : int
@@ -48,37 +46,37 @@ enum eImage : int
 };
 
 const char* const kImagePaths[IMAGE_COUNT] = {
-    AMM_DIR "Top_Panel_bkg.png",
-    AMM_DIR "Overview_NOM_bkg_1_AMMs.png",
-    AMM_DIR "Overview_NOM_bkg_2_AMMs.png",
-    AMM_DIR "Overview_NOM_bkg_4_AMMs.png",
-    AMM_DIR "Overview_Vintra_bkg_1_AMMs.png",
-    AMM_DIR "Overview_Vintra_bkg_2_AMMs.png",
-    AMM_DIR "Overview_Vintra_bkg_4_AMMs.png",
-    AMM_DIR "Bottom_Panel_bkg.png",
-    AMM_DIR "Setup_page_bkg.png",
-    AMM_DIR "NOM_logo.png",
-    AMM_DIR "Vintra_logo.png",
-    AMM_DIR "Fader_groove.png",
-    AMM_DIR "Fader_knob.png",
-    AMM_DIR "Fader_groove_active.png",
-    AMM_DIR "Control_Widget_bkg.png",
-    AMM_DIR "Control_Widget_bkg_disabled.png",
-    AMM_DIR "Meter_empty.png",
-    AMM_DIR "Meter_full.png",
-    AMM_DIR "Meter_bypassed.png",
-    AMM_DIR "Meter_bkg_AMM1.png",
-    AMM_DIR "Meter_bkg_AMM2.png",
-    AMM_DIR "Meter_bkg_AMM3.png",
-    AMM_DIR "Meter_bkg_AMM4.png",
-    AMM_DIR "Overview_meter_empty.png",
-    AMM_DIR "Overview_meter_full.png",
+    ":/AMM/Top_Panel_bkg.png",
+    ":/AMM/Overview_NOM_bkg_1_AMMs.png",
+    ":/AMM/Overview_NOM_bkg_2_AMMs.png",
+    ":/AMM/Overview_NOM_bkg_4_AMMs.png",
+    ":/AMM/Overview_Vintra_bkg_1_AMMs.png",
+    ":/AMM/Overview_Vintra_bkg_2_AMMs.png",
+    ":/AMM/Overview_Vintra_bkg_4_AMMs.png",
+    ":/AMM/Bottom_Panel_bkg.png",
+    ":/AMM/Setup_page_bkg.png",
+    ":/AMM/NOM_logo.png",
+    ":/AMM/Vintra_logo.png",
+    ":/AMM/Fader_groove.png",
+    ":/AMM/Fader_knob.png",
+    ":/AMM/Fader_groove_active.png",
+    ":/AMM/Control_Widget_bkg.png",
+    ":/AMM/Control_Widget_bkg_disabled.png",
+    ":/AMM/Meter_empty.png",
+    ":/AMM/Meter_full.png",
+    ":/AMM/Meter_bypassed.png",
+    ":/AMM/Meter_bkg_AMM1.png",
+    ":/AMM/Meter_bkg_AMM2.png",
+    ":/AMM/Meter_bkg_AMM3.png",
+    ":/AMM/Meter_bkg_AMM4.png",
+    ":/AMM/Overview_meter_empty.png",
+    ":/AMM/Overview_meter_full.png",
     // The disabled look shares the unlit file but is its own entry.
-    AMM_DIR "Overview_meter_empty.png",
-    AMM_DIR "Mute_Indicator.png",
-    AMM_DIR "Priority_Level_value_bkg.png",
-    AMM_DIR "Listbox_Widget_arrow.png",
-    AMM_DIR "Value_Widget_ball_mask.png",
+    ":/AMM/Overview_meter_empty.png",
+    ":/AMM/Mute_Indicator.png",
+    ":/AMM/Priority_Level_value_bkg.png",
+    ":/AMM/Listbox_Widget_arrow.png",
+    ":/AMM/Value_Widget_ball_mask.png",
 };
 
 enum eSwitch : int
@@ -99,45 +97,71 @@ enum eSwitch : int
     SWITCH_COUNT
 };
 
-enum eDisabledLook
-{
-    NO_DISABLED,
-    DISABLED_FILE,
-    DISABLED_AS_UP
-};
-
-// A latched switch has "_off_"/"_on_" files, a momentary one "_up"/"_down".
+// One file per state and display state: up (latched) and down (pressed) for off = 0 and on = 1;
+// a disabled look is its own file for every state, the up picture of each state, or none.
 struct sSwitchFiles
 {
-    const char* mBase;
-    bool mLatched;
-    eDisabledLook mDisabled;
+    int mStates;
+    const char* mUp[2];
+    const char* mDown[2];
+    const char* mDisabled;
+    bool mDisabledAsUp;
 };
 
 const sSwitchFiles kSwitchFiles[SWITCH_COUNT] = {
-    {"Setup_btn", true, NO_DISABLED},
-    {"Assign_btn", false, NO_DISABLED},
-    {"Channel_Active", true, NO_DISABLED},
-    {"Chair_btn", true, DISABLED_FILE},
-    {"Solo_btn", true, DISABLED_FILE},
-    {"Best_Mic_btn", true, DISABLED_AS_UP},
-    {"In-Out_btn", true, DISABLED_AS_UP},
-    {"NOM_btn", true, NO_DISABLED},
-    {"Vintra_btn", true, NO_DISABLED},
-    {"Follow_Fader_btn", true, NO_DISABLED},
-    {"Close_btn", false, NO_DISABLED},
-    {"Block_Select_btn", true, NO_DISABLED},
-    {"Clear_btn", false, NO_DISABLED},
+    {2,
+     {":/AMM/Setup_btn_off_latched.png", ":/AMM/Setup_btn_on_latched.png"},
+     {":/AMM/Setup_btn_off_pressed.png", ":/AMM/Setup_btn_on_pressed.png"},
+     nullptr, false},
+    {1,
+     {":/AMM/Assign_btn_up.png", nullptr},
+     {":/AMM/Assign_btn_down.png", nullptr},
+     nullptr, false},
+    {2,
+     {":/AMM/Channel_Active_off_latched.png", ":/AMM/Channel_Active_on_latched.png"},
+     {":/AMM/Channel_Active_off_pressed.png", ":/AMM/Channel_Active_on_pressed.png"},
+     nullptr, false},
+    {2,
+     {":/AMM/Chair_btn_off_latched.png", ":/AMM/Chair_btn_on_latched.png"},
+     {":/AMM/Chair_btn_off_pressed.png", ":/AMM/Chair_btn_on_pressed.png"},
+     ":/AMM/Chair_btn_disabled.png", false},
+    {2,
+     {":/AMM/Solo_btn_off_latched.png", ":/AMM/Solo_btn_on_latched.png"},
+     {":/AMM/Solo_btn_off_pressed.png", ":/AMM/Solo_btn_on_pressed.png"},
+     ":/AMM/Solo_btn_disabled.png", false},
+    {2,
+     {":/AMM/Best_Mic_btn_off_latched.png", ":/AMM/Best_Mic_btn_on_latched.png"},
+     {":/AMM/Best_Mic_btn_off_pressed.png", ":/AMM/Best_Mic_btn_on_pressed.png"},
+     nullptr, true},
+    {2,
+     {":/AMM/In-Out_btn_off_latched.png", ":/AMM/In-Out_btn_on_latched.png"},
+     {":/AMM/In-Out_btn_off_pressed.png", ":/AMM/In-Out_btn_on_pressed.png"},
+     nullptr, true},
+    {2,
+     {":/AMM/NOM_btn_off_latched.png", ":/AMM/NOM_btn_on_latched.png"},
+     {":/AMM/NOM_btn_off_pressed.png", ":/AMM/NOM_btn_on_pressed.png"},
+     nullptr, false},
+    {2,
+     {":/AMM/Vintra_btn_off_latched.png", ":/AMM/Vintra_btn_on_latched.png"},
+     {":/AMM/Vintra_btn_off_pressed.png", ":/AMM/Vintra_btn_on_pressed.png"},
+     nullptr, false},
+    {2,
+     {":/AMM/Follow_Fader_btn_off_latched.png", ":/AMM/Follow_Fader_btn_on_latched.png"},
+     {":/AMM/Follow_Fader_btn_off_pressed.png", ":/AMM/Follow_Fader_btn_on_pressed.png"},
+     nullptr, false},
+    {1,
+     {":/AMM/Close_btn_up.png", nullptr},
+     {":/AMM/Close_btn_down.png", nullptr},
+     nullptr, false},
+    {2,
+     {":/AMM/Block_Select_btn_off_latched.png", ":/AMM/Block_Select_btn_on_latched.png"},
+     {":/AMM/Block_Select_btn_off_pressed.png", ":/AMM/Block_Select_btn_on_pressed.png"},
+     nullptr, false},
+    {1,
+     {":/AMM/Clear_btn_up.png", nullptr},
+     {":/AMM/Clear_btn_down.png", nullptr},
+     nullptr, false},
 };
-
-QString SwitchPath(const sSwitchFiles& files, int state, bool down)
-{
-    const QString base = QStringLiteral(AMM_DIR) + QString::fromLatin1(files.mBase);
-    if (!files.mLatched)
-        return base + (down ? QStringLiteral("_down.png") : QStringLiteral("_up.png"));
-    return base + (state == 0 ? QStringLiteral("_off_") : QStringLiteral("_on_")) +
-           (down ? QStringLiteral("pressed.png") : QStringLiteral("latched.png"));
-}
 
 struct sRotaryNumbers
 {
@@ -203,18 +227,17 @@ cSwitchImages* cAMMImages::Switch(int kind)
     if (slot == nullptr) {
         InitAMMPictures();
         const sSwitchFiles& files = kSwitchFiles[kind];
-        const int states = files.mLatched ? 2 : 1;
-        auto images = std::make_unique<cSwitchImages>(UBYTE(states));
-        for (int state = 0; state < states; ++state) {
-            const QPixmap up(SwitchPath(files, state, false));
+        auto images = std::make_unique<cSwitchImages>(UBYTE(files.mStates));
+        for (int state = 0; state < files.mStates; ++state) {
+            const QPixmap up(QString::fromLatin1(files.mUp[state]));
             images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_UP, up);
-            images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_DOWN, QPixmap(SwitchPath(files, state, true)));
-            if (files.mDisabled == DISABLED_AS_UP)
+            images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_DOWN,
+                              QPixmap(QString::fromLatin1(files.mDown[state])));
+            if (files.mDisabledAsUp)
                 images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_DISABLED, up);
-            else if (files.mDisabled == DISABLED_FILE)
+            else if (files.mDisabled != nullptr)
                 images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_DISABLED,
-                                  QPixmap(QStringLiteral(AMM_DIR) + QString::fromLatin1(files.mBase) +
-                                          QStringLiteral("_disabled.png")));
+                                  QPixmap(QString::fromLatin1(files.mDisabled)));
         }
         slot = std::move(images);
         ++mLoads;
@@ -227,9 +250,9 @@ sAffinePotImages* cAMMImages::Rotary(int kind)
     std::unique_ptr<sAffinePotImages>& slot = mSlots->mRotaries[kind];
     if (slot == nullptr) {
         InitAMMPictures();
-        const QImage track(QStringLiteral(AMM_DIR "Value_Widget_track_circular.png"));
-        const QImage glow(QStringLiteral(AMM_DIR "Value_Widget_track_circular_glow.png"));
-        const QImage ball(QStringLiteral(AMM_DIR "Value_Widget_ball.png"));
+        const QImage track(QStringLiteral(":/AMM/Value_Widget_track_circular.png"));
+        const QImage glow(QStringLiteral(":/AMM/Value_Widget_track_circular_glow.png"));
+        const QImage ball(QStringLiteral(":/AMM/Value_Widget_ball.png"));
         const sRotaryNumbers& numbers = kRotaryNumbers[kind];
         slot = std::make_unique<sAffinePotImages>(track, glow, track, ball, numbers.mSteps, numbers.mPointerRotation,
                                                   numbers.mHorizontalInset, numbers.mVerticalInset,

@@ -2,16 +2,14 @@
 
 #include <QtGlobal>
 
-// Q_INIT_RESOURCE names a function of the global namespace.
-static void InitAMMPicturesOnce()
-{
-    Q_INIT_RESOURCE(AMMImages);
-}
+// Made by rcc for the bundle AMMImages (what Q_INIT_RESOURCE(AMMImages) calls); a function of the
+// global namespace.
+int qInitResources_AMMImages();
 
 void InitAMMPictures()
 {
     static const bool initialised = [] {
-        InitAMMPicturesOnce();
+        qInitResources_AMMImages();
         return true;
     }();
     Q_UNUSED(initialised);

@@ -20,17 +20,10 @@ Image {
     // Blocking: a press that misses the content goes nowhere below.
     MouseArea { anchors.fill: parent }
 
-    Flickable {
+    SubSystemInfoTabBar {
         anchors.fill: parent
         anchors.margins: 8 * root.s
-        clip: true
-        contentHeight: subItem.height
-        boundsBehavior: Flickable.StopAtBounds
-        SubSystemNodeItem {
-            id: subItem
-            width: parent.width
-            node: panel.node
-            onChildSelected: panel.childSelected(node)
-        }
+        node: panel.node
+        onChildSelected: panel.childSelected(node)
     }
 }

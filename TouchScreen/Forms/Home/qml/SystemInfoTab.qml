@@ -40,7 +40,8 @@ Item {
         x: tab.indent
         width: tab.width - tab.indent
         height: parent.height
-        source: "image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_" + (tab.selected ? "ON" : "OFF")
+        source: tab.selected ? "image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_*ON*"
+                             : "image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_*OFF*"
         sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
 
         Column {

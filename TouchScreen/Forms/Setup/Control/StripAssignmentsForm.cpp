@@ -52,7 +52,7 @@ QString CommonText(const char* text, const char* comment)
 } // namespace
 
 // The form's widget tree, at the 1024 x 768 design size.
-struct cStripAssignmentsForm::sUi
+struct Ui_cStripAssignmentsForm
 {
     QVBoxLayout* verticalLayout = nullptr;
     cTabWidget* mSourceTabWidget = nullptr;
@@ -64,7 +64,7 @@ struct cStripAssignmentsForm::sUi
     QHBoxLayout* horizontalLayout_3 = nullptr;
     QVBoxLayout* mLayerButtonsLayout = nullptr;
     QVBoxLayout* verticalLayout_4 = nullptr;
-    cSwitchWidget* mLayerSwitches[kNumberOfLayers] = {};
+    cSwitchWidget* mLayerSwitches[cStripAssignmentsForm::kNumberOfLayers] = {};
 
     void setupUi(cFormBase* form)
     {
@@ -101,9 +101,9 @@ struct cStripAssignmentsForm::sUi
         mLayerButtonsLayout->setSpacing(1);
         verticalLayout_4 = new QVBoxLayout();
         verticalLayout_4->setSpacing(1);
-        static const char* const names[kNumberOfLayers] = {"mLayerAButton", "mLayerBButton", "mLayerCButton",
-                                                            "mLayerDButton", "mLayerEButton", "mLayerFButton"};
-        for (int layer = 0; layer < kNumberOfLayers; ++layer) {
+        static const char* const names[cStripAssignmentsForm::kNumberOfLayers] = {
+            "mLayerAButton", "mLayerBButton", "mLayerCButton", "mLayerDButton", "mLayerEButton", "mLayerFButton"};
+        for (int layer = 0; layer < cStripAssignmentsForm::kNumberOfLayers; ++layer) {
             auto* button = new cSwitchWidget(mLayerButtons);
             button->setObjectName(QString::fromLatin1(names[layer]));
             button->setFixedSize(60, 30);
@@ -170,7 +170,7 @@ void cBankWidget::BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssign
 
 cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
-    , mUi(std::make_unique<sUi>())
+    , mUi(std::make_unique<Ui_cStripAssignmentsForm>())
 {
     qRegisterMetaType<eBank>("eBank");
     qRegisterMetaType<QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(

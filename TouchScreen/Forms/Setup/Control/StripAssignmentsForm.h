@@ -26,6 +26,7 @@ class cRadioButtonContainer;
 class cStripDragSourcesFrame;
 class cStripSourcePalette;
 class cSwitchWidget;
+struct Ui_cStripAssignmentsForm;
 
 // The page of one surface bank on the strip assignment form: its six layers, one shown at a time.
 class cBankWidget : public cTabLinkedSquishableWidget
@@ -124,8 +125,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct sUi;
-
     void CreateUI();
     void CreateSetupMenuPopup();
     // The range tabs of 32 and their frames, each filled; the old tab widget goes once the event
@@ -157,7 +156,7 @@ private:
     eBank BankOfTab(UBYTE index) const;
 
     cDragAndDropFramework* mDragAndDropFramework = nullptr;
-    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<Ui_cStripAssignmentsForm> mUi;
     QPointer<cUIBankSwitcherManager> mBankSwitcher;
     QPointer<cPreferencesManagerClient> mPreferences;
     // The banks the bank switcher client mirrors, left to right, and their strips.

@@ -34,18 +34,19 @@ const sButtonDetail* MoveDeviceButtons()
     return buttons;
 }
 
-// The model's word in object names, or null for an unknown model.
-const char* AvailableUnitsModelName(eIPControllerManagerType type)
+// The form's object name by model (the model's name and "AvailableUnitsForm"), or null for an
+// unknown model.
+const char* AvailableUnitsFormName(eIPControllerManagerType type)
 {
     switch (type) {
     case IP_CONTROLLER_REMTA:
-        return "Remta";
+        return "RemtaAvailableUnitsForm";
     case IP_CONTROLLER_REMVO:
-        return "Remvo";
+        return "RemvoAvailableUnitsForm";
     case IP_CONTROLLER_REMKO:
-        return "Remko";
+        return "RemkoAvailableUnitsForm";
     case IP_CONTROLLER_GPIO_UNIT:
-        return "Remgo";
+        return "RemgoAvailableUnitsForm";
     }
     return nullptr;
 }
@@ -123,10 +124,10 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const QString& name, eIPCon
     , mLayeredParent(layeredParent)
 {
     mUi->setupUi(this);
-    const char* model = AvailableUnitsModelName(type);
+    const char* formName = AvailableUnitsFormName(type);
     const UBYTE titleHeight = IPCtlrPopupParts::TitleHeight();
     static const char* const kTitles[] = {"Remta Units", "Remvo Units", "Remko Units", "GPIO Units"};
-    if (model == nullptr) {
+    if (formName == nullptr) {
         DebugErrTrace(TRACE_HERE, "Unahndled Ip Type: %d", int(type));
         setObjectName(QStringLiteral("??AvailableUnitsForm"));
         DebugErrTrace(TRACE_HERE, "Unhandled mTargetIPControllerManagerType: %d", int(type));
@@ -135,7 +136,7 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const QString& name, eIPCon
         cQRVScreenScaling::ScaleWidgetUIChildren(this);
         return;
     }
-    setObjectName(QLatin1String(model) + QStringLiteral("AvailableUnitsForm"));
+    setObjectName(QLatin1String(formName));
     mUi->mMainPanel->SetTitle(tr(kTitles[type]), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);

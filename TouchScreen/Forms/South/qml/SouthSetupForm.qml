@@ -44,6 +44,8 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
+        // 10 rather than 40: the view sizes this root to the holder's area under its title, and
+        // lists 40 down would run under the configuration panel.
         anchors.topMargin: 10 * root.scaleFactor
         anchors.leftMargin: 10 * root.scaleFactor
         anchors.rightMargin: 10 * root.scaleFactor
@@ -54,7 +56,7 @@ Item {
             objectName: "AvailableViews"
             width: (lists.width - lists.spacing) / 2
             title: qsTr("Available Views")
-            panelStyle: "TRANSPARENT"
+            panelStyle: "PS_TRANSPARENT"
             model: _parent.availableViewModes
             chosen: false
             scaleFactor: root.scaleFactor
@@ -74,7 +76,7 @@ Item {
             objectName: "ChosenViews"
             width: (lists.width - lists.spacing) / 2
             title: qsTr("Chosen Views")
-            panelStyle: "LIST_POPUP_PANEL"
+            panelStyle: "PS_LIST_POPUP_PANEL"
             model: _parent.viewModes
             chosen: true
             selectedRow: root.selectedRow
@@ -114,7 +116,7 @@ Item {
         Item {
             id: editorArea
             anchors.fill: parent
-            anchors.topMargin: 40 * root.scaleFactor
+            anchors.topMargin: 10 * root.scaleFactor
             anchors.margins: 12 * root.scaleFactor
 
             SetupText {

@@ -10,7 +10,7 @@ Item {
     id: list
 
     property string title: ""
-    property string panelStyle: "TRANSPARENT"
+    property string panelStyle: "PS_TRANSPARENT"
     property var model: null
     property bool chosen: false
     property int selectedRow: -1
@@ -80,7 +80,8 @@ Item {
         anchors.top: titleText.bottom
         width: list.width
         height: 5 * list.rowHeight + 8 * list.scaleFactor
-        source: "image://graphicsfactory/PANEL_" + list.panelStyle
+        // A panel style ("PS_…") is drawn by the factory under its name without the prefix.
+        source: "image://graphicsfactory/PANEL_" + list.panelStyle.replace(/^PS_/, "")
         sourceSize: Qt.size(Math.round(width), Math.round(height))
 
         ListView {

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QStringList LineNames(const cSystemNode* node)
@@ -471,6 +473,44 @@ TEST_F(HomeScreenTest, PowerDownInScenePreviewIsRefused)
     Answer(mPanel->GetScenePreviewPopup(), POPUP_RESULT_POSITIVE);
     EXPECT_TRUE(Window().isVisible()) << "never shut down";
     scenes->SetPreviewMode(false);
+}
+
+// The pictures of the system panel's child tabs, from the view's items.
+QList<QQuickItem*> ChildTabPictures(QQuickItem* root)
+{
+    QList<QQuickItem*> pictures;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->property("source").toString().startsWith(
+                QLatin1String("image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON")))
+            pictures.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    if (root != nullptr)
+        collect(root);
+    return pictures;
+}
+
+TEST_F(HomeScreenTest, TheChosenChildTabIsDrawnOnAndTheOthersOff)
+{
+    ASSERT_NE(mInfo->rootObject(), nullptr);
+    const QList<QQuickItem*> pictures = ChildTabPictures(mInfo->rootObject());
+    ASSERT_GE(pictures.size(), 2);
+    const auto source = [](QQuickItem* picture) { return picture->property("source").toString(); };
+    for (QQuickItem* picture : pictures)
+        EXPECT_EQ(source(picture), QLatin1String("image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_*OFF*"));
+
+    // Choosing a tab's node in its bar, as a tap does.
+    QQuickItem* tab = pictures.first()->parentItem();
+    QQuickItem* bar = tab->parentItem();
+    const QVariant node = tab->property("node");
+    ASSERT_TRUE(QMetaObject::invokeMethod(bar, "select", Q_ARG(QVariant, node)));
+    EXPECT_EQ(source(pictures.first()), QLatin1String("image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_*ON*"));
+    for (QQuickItem* picture : pictures.mid(1))
+        if (picture->parentItem()->parentItem() == bar)
+            EXPECT_EQ(source(picture), QLatin1String("image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_*OFF*"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(bar, "select", Q_ARG(QVariant, QVariant::fromValue<QObject*>(nullptr))));
+    EXPECT_EQ(source(pictures.first()), QLatin1String("image://graphicsfactory/BUTTON_SYSTEM_STATUS_PANEL_BUTTON_*OFF*"));
 }
 
 TEST_F(HomeScreenTest, PictureOfHome)

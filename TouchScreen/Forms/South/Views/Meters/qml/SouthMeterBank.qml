@@ -31,7 +31,8 @@ Item {
                 y: 7 * root.s
                 width: parent.width - 4
                 height: Math.max(1, parent.height - 69 * root.s)
-                source: "image://graphicsfactory/METER_SCALE " + modelData + " Min:**" + (-30 * 256)
+                source: (index === 0 ? "image://graphicsfactory/METER_SCALE LEFT Min:**"
+                                     : "image://graphicsfactory/METER_SCALE RIGHT Min:**") + (-30 * 256)
                         + "** Max:**" + (18 * 256) + "**_ACTIVE"
             }
         }
