@@ -121,6 +121,8 @@ public:
     cTextDisplay* GetTitleLabel() const { return mTitleLabel; }
     cTextDisplay* GetInsertBypassedLabel() const { return mInsertBypassedLabel; }
     cUserControlSwitch* GetBypassSwitch() const { return mBypassSwitch; }
+    cMeterWidgetDriverWrapper* GetLeftInMeterDriver() const { return mLeftInMeterDriver; }
+    cMeterWidgetDriverWrapper* GetLeftOutMeterDriver() const { return mLeftOutMeterDriver; }
     cMeterWidgetDriverWrapper* GetRightInMeterDriver() const { return mRightInMeterDriver; }
     cMeterWidgetDriverWrapper* GetRightOutMeterDriver() const { return mRightOutMeterDriver; }
     QWidget* GetMBCBandPanel(int band) const;
@@ -333,6 +335,8 @@ private:
     cUserControlSwitch* mSlopeControl = nullptr;
     cImageWidget* mDynEQDragModeImage = nullptr;
     std::array<cListenHighlightWidget*, 8> mListenHighlights{};
+    cMeterWidgetDriverWrapper* mLeftInMeterDriver = nullptr;
+    cMeterWidgetDriverWrapper* mLeftOutMeterDriver = nullptr;
     cMeterWidgetDriverWrapper* mRightInMeterDriver = nullptr;
     cMeterWidgetDriverWrapper* mRightOutMeterDriver = nullptr;
     int mTFTGraphMode = 0;
@@ -387,6 +391,7 @@ private:
     std::array<cSwitchWidget*, kBands> mDynEQSideChainWideSwitches{};
     std::array<cColouredWidget*, kBands> mDynEQBandBlocks{};
     cValueWidget* mMasterTrimControl = nullptr;
+    cUserControlDriverWrapper* mMasterTrimDriver = nullptr;
     cImageWidget* mMasterTrimImage = nullptr;
     std::array<cColouredWidget*, 2> mInMeterFrames{};
     std::array<cColouredWidget*, 2> mOutMeterFrames{};

@@ -1008,8 +1008,8 @@ void cPelmoControlForm::CreateDynEQ4Components()
     }
     for (cMeterWidget* meter : {mInMeters[0], mInMeters[1], mOutMeters[0], mOutMeters[1]})
         meter->Init(-12288, 0, eMeterStyle(4), nullptr, 4608);
-    LinkMeter(mInMeters[0], QByteArray(mFormName) + " Left In Meter", 63, mUnitIndex);
-    LinkMeter(mOutMeters[0], QByteArray(mFormName) + " Left Out Meter", 64, mUnitIndex);
+    mLeftInMeterDriver = LinkMeter(mInMeters[0], QByteArray(mFormName) + " Left In Meter", 63, mUnitIndex);
+    mLeftOutMeterDriver = LinkMeter(mOutMeters[0], QByteArray(mFormName) + " Left Out Meter", 64, mUnitIndex);
     for (int band = 0; band < kBands; ++band)
         CreateSideChainControls(mDynEQBandPanels[band], QStringLiteral("DynEQ"), band, mDynEQSideChainSwitches[band],
                                 mDynEQSideChainPressAreas[band], mDynEQSideChainWideSwitches[band]);
@@ -1055,7 +1055,7 @@ void cPelmoControlForm::CreateDynEQ4Controls()
                              shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
                                    : cFXGUIIdentity::GetDynEQ4WidthRepresentedData());
     }
-    BindPoint(mMasterTrimControl, PP_TRIM, 0);
+    mMasterTrimDriver = BindPoint(mMasterTrimControl, PP_TRIM, 0);
     for (int band = 0; band < kBands; ++band)
         BindPoint(mDynEQBandInSwitches[band], UBYTE(PP_DYNEQ_BAND_IN_1 + band), 1);
     for (int band = 0; band < kBands; ++band) {
@@ -1064,7 +1064,7 @@ void cPelmoControlForm::CreateDynEQ4Controls()
         mDynEQFreqControls[band]->ConnectToValueInterpreter(
             mPointDrivers[PP_DYNEQ_FREQUENCY_1 + band]->GetValueInterpreter());
     }
-    mMasterTrimControl->ConnectToValueInterpreter(mPointDrivers[PP_TRIM]->GetValueInterpreter());
+    mMasterTrimControl->ConnectToValueInterpreter(mMasterTrimDriver->GetValueInterpreter());
 }
 
 void cPelmoControlForm::ConnectDynEQ4SignalsAndInitStates()

@@ -99,7 +99,7 @@ public:
     bool IsFXDualMonoInsert() const { return mFXIsDualMonoInsert; }
 
     // --- Patching ---
-    // i is 0 or 1; another number traces and gives null.
+    // i is 0 or 1, else a trace and null; const for the read-only queries (the trace's function ends in const).
     cAudioReceivePoint* GetAudioReceivePoint(UBYTE i) const;
     cAudioSendPoint* GetAudioSendPoint(UBYTE i) const;
     cAudioReceivePoint* GetFirstAudioReceivePoint() const;

@@ -104,14 +104,14 @@ int cIOCell::Mode() const
 
 QString cIOCell::Style(bool stereo, bool invalid, bool virtualSoundCheckOn, bool recording)
 {
-    QString style = stereo ? QStringLiteral("CELL_STEREO") : QStringLiteral("CELL");
-    if (invalid)
-        style += QLatin1String("_INVALID");
-    if (virtualSoundCheckOn)
-        style += QLatin1String("_VS");
-    else if (recording)
-        style += QLatin1String("_VSRECORD");
-    return style;
+    // By stereo, invalid, then plain, recording the socket, virtual soundcheck on for the channel.
+    static const char* const kStyles[2][2][3] = {
+        {{"CELL", "CELL_VSRECORD", "CELL_VS"}, {"CELL_INVALID", "CELL_INVALID_VSRECORD", "CELL_INVALID_VS"}},
+        {{"CELL_STEREO", "CELL_STEREO_VSRECORD", "CELL_STEREO_VS"},
+         {"CELL_STEREO_INVALID", "CELL_STEREO_INVALID_VSRECORD", "CELL_STEREO_INVALID_VS"}},
+    };
+    const int state = virtualSoundCheckOn ? 2 : (recording ? 1 : 0);
+    return QString::fromLatin1(kStyles[stereo ? 1 : 0][invalid ? 1 : 0][state]);
 }
 
 QString cIOCell::Style() const

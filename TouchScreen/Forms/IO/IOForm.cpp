@@ -21,6 +21,7 @@ const QString kHelpName = QStringLiteral("IO");
 const QString kHelpOutputs = QStringLiteral("IO-Outputs");
 const QString kFullScreenSuffix = QStringLiteral("-FullScreen");
 const QString kOptionsHelp = QStringLiteral("IOPatchOptions");
+const QString kOptionsFullScreenHelp = QStringLiteral("IOPatchOptions-FullScreen");
 
 // Permission 50 is one past the last: no user holds it.
 constexpr eUserPermissions kNoPermission = eUserPermissions(USER_PERMISSION_COUNT);
@@ -124,7 +125,7 @@ void cIOForm::ShowFullScreen(bool Fullscreen)
     if (mShown && dialog != nullptr) {
         if (mFullScreen) {
             dialog->PushOverrideHelpTag(mHelpSubTag + kFullScreenSuffix);
-            mSetupMenu->mHelpTag = kOptionsHelp + kFullScreenSuffix;
+            mSetupMenu->mHelpTag = kOptionsFullScreenHelp;
         } else {
             dialog->PopOverrideHelpTag();
             mSetupMenu->mHelpTag = kOptionsHelp;

@@ -108,7 +108,8 @@ cFXInsertControlForm::cFXInsertControlForm(cFormBase* parentForm, bool inInsertF
     : cFormBase(parentForm)
     , mInInsertForm(inInsertForm)
 {
-    InitPanels();
+    Init();
+    InitSizes();
 }
 
 cFXInsertControlForm::~cFXInsertControlForm()
@@ -122,23 +123,33 @@ cFXInsertControlForm::~cFXInsertControlForm()
     mBindings.reset();
 }
 
-void cFXInsertControlForm::InitPanels()
+void cFXInsertControlForm::Init()
 {
-    auto panel = [this](const char* name, int x) {
+    auto panel = [this](const char* name) {
         auto* p = new cStyledPanel(this);
         p->setObjectName(QString::fromLatin1(name));
         p->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-        p->setGeometry(cQRVScreenScaling::GetScaledGeometry(x, 0, x == 0 ? 134 : (x == 277 ? 81 : 133), 162));
         return p;
     };
-    mInsertPanel = panel("mInsertPanel", 0);
-    mFXUnitPanel = panel("mFXUnitPanel", 0);
-    mSendPanel = panel("mSendPanel", 139);
-    mPEQPanel = panel("mPEQPanel", 277);
-    mDryWetPanel = panel("mDryWetPanel", 363);
-    mReturnPanel = panel("mReturnPanel", 501);
+    mInsertPanel = panel("mInsertPanel");
+    mFXUnitPanel = panel("mFXUnitPanel");
+    mSendPanel = panel("mSendPanel");
+    mPEQPanel = panel("mPEQPanel");
+    mDryWetPanel = panel("mDryWetPanel");
+    mReturnPanel = panel("mReturnPanel");
     mInsertPanel->setVisible(!mInInsertForm);
     mFXUnitPanel->setVisible(mInInsertForm);
+}
+
+void cFXInsertControlForm::InitSizes()
+{
+    // The insert and FX-unit panels share one place; only one of them is shown.
+    mInsertPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, 134, 162));
+    mFXUnitPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, 134, 162));
+    mSendPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(139, 0, 133, 162));
+    mPEQPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(277, 0, 81, 162));
+    mDryWetPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(363, 0, 133, 162));
+    mReturnPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(501, 0, 133, 162));
 }
 
 QByteArray cFXInsertControlForm::DriverName(const char* format) const
@@ -201,6 +212,7 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
 
     // Send and return panels.
     auto meterPanel = [&](cStyledPanel* panel, const QString& second, const char* kind,
+                          const std::array<const char*, 2>& patterns,
                           std::array<cStereoReadyMeterContainer*, 2>& meters,
                           std::array<cStereoReadyMeterDriverWrapper*, 2>& drivers) {
         text(tr("Insert"), 0, panel, QRect(5, 62, 73, 18), centred, "mInsertLabel");
@@ -212,13 +224,15 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
             meter->Init(-12288, 0);
             meter->ShowScaleNumbers(true);
             meters[size_t(i)] = meter;
-            const QByteArray pattern =
-                QByteArray("FX Insert Control %s ") + (i == 0 ? "" : "2nd ") + kind + " Meter";
-            drivers[size_t(i)] = new cStereoReadyMeterDriverWrapper(meter, prefixed(pattern.constData()).constData());
+            drivers[size_t(i)] = new cStereoReadyMeterDriverWrapper(meter, prefixed(patterns[size_t(i)]).constData());
         }
     };
-    meterPanel(mSendPanel, tr("Send"), "Send", mSendMeters, mSendMeterDrivers);
-    meterPanel(mReturnPanel, tr("Return"), "Return", mReturnMeters, mReturnMeterDrivers);
+    meterPanel(mSendPanel, tr("Send"), "Send",
+               {"FX Insert Control %s Send Meter", "FX Insert Control %s 2nd Send Meter"}, mSendMeters,
+               mSendMeterDrivers);
+    meterPanel(mReturnPanel, tr("Return"), "Return",
+               {"FX Insert Control %s Return Meter", "FX Insert Control %s 2nd Return Meter"}, mReturnMeters,
+               mReturnMeterDrivers);
 
     // PEQ panel.
     text(tr("FX Unit"), 0, mPEQPanel, QRect(5, 3, 71, 18), left, "mPEQTitle");

@@ -94,7 +94,8 @@ public Q_SLOTS:
     void DualMonoInsertChanged();
 
 private:
-    void InitPanels();
+    void Init();
+    void InitSizes();
     void CreateBindings();
     void Rebind(cChannel* channel);
     void ConnectUnit(cFXUnit* unit);

@@ -132,7 +132,8 @@ void cGateForm::CreateUI()
 
     // Side-chain filter panel.
     mSideChain = BuildSideChainPanel(*this, mSideChainPanel,
-                                     {"Gate", "Gate Sidechain Select Popup", "SCInOutLabeledComponent",
+                                     {"Gate Side Chain HPF Type Switch", "Gate Side Chain LPF Type Switch",
+                                      "Gate Sidechain Select Popup", "SCInOutLabeledComponent",
                                       tr("Side Chain Source"), false});
 
     const QByteArray watcher = ProcessingName(GetTouchScreenType(), "%s Gate Type Watcher");

@@ -138,12 +138,12 @@ sSideChainPanel BuildSideChainPanel(cFormBase& form, cStyledPanel* panel, const 
     p.mLPFType->setGeometry(206, 325, 66, 46);
     SetSwitchStyleAndFonts(p.mLPFType, QStringLiteral("SC_HF_EQ_TYPE_SWITCH"));
     const eTouchScreenType screen = form.GetTouchScreenType();
-    const QByteArray hpf = QByteArray(names.mUnit) + " Side Chain HPF Type Switch";
-    const QByteArray lpf = QByteArray(names.mUnit) + " Side Chain LPF Type Switch";
-    p.mHPFTypeDriver = new cEQTypeSwitchDriverWrapper(p.mHPFType, cControlData::ApplyPrefix(screen, hpf.constData()).mName,
-                                                      cEQTypeSwitchDriver::EQ_FREQUENCY_SC_HPF);
-    p.mLPFTypeDriver = new cEQTypeSwitchDriverWrapper(p.mLPFType, cControlData::ApplyPrefix(screen, lpf.constData()).mName,
-                                                      cEQTypeSwitchDriver::EQ_FREQUENCY_SC_LPF);
+    p.mHPFTypeDriver =
+        new cEQTypeSwitchDriverWrapper(p.mHPFType, cControlData::ApplyPrefix(screen, names.mHPFTypeSwitch).mName,
+                                       cEQTypeSwitchDriver::EQ_FREQUENCY_SC_HPF);
+    p.mLPFTypeDriver =
+        new cEQTypeSwitchDriverWrapper(p.mLPFType, cControlData::ApplyPrefix(screen, names.mLPFTypeSwitch).mName,
+                                       cEQTypeSwitchDriver::EQ_FREQUENCY_SC_LPF);
     // The drivers name their switches after their objects; the switches keep their own names.
     p.mHPFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
     p.mLPFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));

@@ -81,8 +81,9 @@ struct sSideChainPanel
 // The names one tab gives its side-chain panel.
 struct sSideChainNames
 {
-    // "Gate" or "Comp": the slope switches' drivers are named after it.
-    const char* mUnit;
+    // The slope switches' drivers.
+    const char* mHPFTypeSwitch;
+    const char* mLPFTypeSwitch;
     const char* mPopup;
     const char* mFilterInComponent;
     // The source button's label, in the tab's own translation context.

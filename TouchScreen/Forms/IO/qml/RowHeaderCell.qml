@@ -44,8 +44,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.leftMargin: 5 * cell.scaling
         anchors.topMargin: 2 * cell.scaling
-        //: Abbreviation of Stereo
-        text: qsTr("St")
+        text: qsTr("St", "Abbreviation of Stereo")
         font.family: "Arial"
         font.pixelSize: 0.5 * cell.cellSize
         color: "#d7d7d7"

@@ -284,7 +284,8 @@ void cCompressorForm::CreateSideChainPanel()
     mSideChainPanel = Panel(this, "SideChainFilterPanel", 10, 10, 280, 385, kPanelStyle);
 
     mSideChain = BuildSideChainPanel(*this, mSideChainPanel,
-                                     {"Comp", "Compressor Sidechain Select Popup", "SCInOutLEDSwitch",
+                                     {"Comp Side Chain HPF Type Switch", "Comp Side Chain LPF Type Switch",
+                                      "Compressor Sidechain Select Popup", "SCInOutLEDSwitch",
                                       tr("Side Chain Source"), true});
     InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Comp SCF Graph");
     // A band taken on the graph gives its field the surface; a field given the surface selects

@@ -10,6 +10,7 @@
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/Surface.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
@@ -216,6 +217,7 @@ TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
     EXPECT_TRUE(form->GetPatchingMatrixWidget()->fullScreen());
     EXPECT_TRUE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
     EXPECT_EQ(ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN), form);
+    EXPECT_EQ(form->GetSetupMenu()->mHelpTag, "IOPatchOptions-FullScreen");
     // The screen lies on its own full-screen picture, not on the blank view.
     const QQuickItem* background = ItemNamed(Screen(form), QStringLiteral("IOBackground"));
     ASSERT_NE(background, nullptr);
@@ -232,6 +234,7 @@ TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
     SettleShell();
     EXPECT_EQ(form->size(), QSize(790, 600));
     EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+    EXPECT_EQ(form->GetSetupMenu()->mHelpTag, "IOPatchOptions");
     EXPECT_EQ(background->property("source").toUrl(), QUrl(QStringLiteral("qrc:/Backgrounds/Background01.png")));
     EXPECT_EQ(background->property("status").toInt(), 1) << "Image.Ready";
 }

@@ -613,6 +613,19 @@ TEST_F(FXReturnEQTest, TheInsertControlsShowOneInputOrBothOfADualMonoUnit)
     EXPECT_FALSE(strip.GetDualMonoLabel()->isVisibleTo(&strip));
     EXPECT_FALSE(strip.GetDryWetRotary()->isVisibleTo(&strip)) << "linked, never shown";
     EXPECT_TRUE(strip.GetReturnMeterDriver(0)->IsLeftLinked());
+    const struct
+    {
+        cStereoReadyMeterDriverWrapper* mDriver;
+        const char* mName;
+    } meters[] = {
+        {strip.GetSendMeterDriver(0), "FX Insert Control FX Screen 01 Send MeterL-M Ch"},
+        {strip.GetSendMeterDriver(1), "FX Insert Control FX Screen 01 2nd Send MeterL-M Ch"},
+        {strip.GetReturnMeterDriver(0), "FX Insert Control FX Screen 01 Return MeterL-M Ch"},
+        {strip.GetReturnMeterDriver(1), "FX Insert Control FX Screen 01 2nd Return MeterL-M Ch"},
+    };
+    for (const auto& meter : meters)
+        EXPECT_TRUE(meter.mDriver->GetLeftAudioObjectName().endsWith(QLatin1String(meter.mName)))
+            << meter.mDriver->GetLeftAudioObjectName().toStdString();
     strip.show();
     SavePicture(&strip, "FXInsertControls");
 }

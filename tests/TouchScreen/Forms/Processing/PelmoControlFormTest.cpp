@@ -151,6 +151,9 @@ TEST_F(PelmoControlFormTest, ShowsStereoPairsOnEvenUnitsOnly)
     ASSERT_NE(rightIn, nullptr);
     EXPECT_EQ(rightIn->GetObjectName(), QStringLiteral("Insert A: Unit: 5 Right In Meter"));
     ASSERT_NE(mEditor->GetRightOutMeterDriver(), nullptr);
+    ASSERT_NE(mEditor->GetLeftInMeterDriver(), nullptr);
+    EXPECT_EQ(mEditor->GetLeftInMeterDriver()->GetObjectName(), QStringLiteral("Insert A: Unit: 5 Left In Meter"));
+    ASSERT_NE(mEditor->GetLeftOutMeterDriver(), nullptr);
     mEditor->SetDynamicsUnitStereo(false);
     EXPECT_EQ(mEditor->GetTitleLabel()->GetText(), QStringLiteral("Tessa: 5"));
     mEditor->SetDynamicsUnitStereo(true);
