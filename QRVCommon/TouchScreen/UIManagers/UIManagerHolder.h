@@ -384,7 +384,11 @@ Q_SIGNALS:
     void MixerConfigurationChanged(bool ShowRestore);
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool On);
+    // Meeting points for the test harness's object map and the context help; the holder itself
+    // never emits them.
+    void CreateSquishObjectMap();
     void RecallingShow();
+    void ShowHelpInContext();
     // A screen-select key was pressed or released: a meeting point the key managers connect to;
     // the holder itself never emits it.
     void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
