@@ -7,6 +7,8 @@
 #include "QRVCommon/TouchScreen/SceneClients/PartialRecallFlagFile.h"
 #include "QRVEditor/FileLocations.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -56,7 +58,26 @@ cShowManagerClient::cShowManagerClient(const QString& surfaceHostName, QObject* 
 {
     CreateAssignments();
     SeekObject(mFileManager.Path());
-    mPartialRecallOn = PartialRecallFlagFile::ReadOrCreate(mPartialRecallFilePath);
+    InitialisePartialRecall();
+}
+
+void cShowManagerClient::InitialisePartialRecall()
+{
+    mPartialRecallOn = false;
+    if (QFile::exists(mPartialRecallFilePath))
+        ReadPartialRecall();
+    else
+        WritePartialRecall();
+}
+
+void cShowManagerClient::ReadPartialRecall()
+{
+    mPartialRecallOn = PartialRecallFlagFile::Read(mPartialRecallFilePath);
+}
+
+void cShowManagerClient::WritePartialRecall()
+{
+    PartialRecallFlagFile::Write(mPartialRecallFilePath, mPartialRecallOn);
 }
 
 void cShowManagerClient::CreateAssignments()
@@ -410,7 +431,7 @@ void cShowManagerClient::ReceiveRecallComplete(const cKVNetMessage& message)
 void cShowManagerClient::UpdatePartialRecallEnabled(bool enabled)
 {
     mPartialRecallOn = enabled;
-    PartialRecallFlagFile::Write(mPartialRecallFilePath, enabled);
+    WritePartialRecall();
 }
 
 #include "moc_ShowManagerClient.cpp"

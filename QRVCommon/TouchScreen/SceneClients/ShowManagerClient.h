@@ -152,4 +152,9 @@ private:
     sShowKey mShowLastSentToCopy;
     QString mPartialRecallFilePath;
     bool mPartialRecallOn = false;
+
+    // The flag file: false, then read it, or write "disabled" when there is none.
+    void InitialisePartialRecall();
+    void ReadPartialRecall();
+    void WritePartialRecall();
 };
