@@ -52,7 +52,7 @@ cShowManagerClient::cShowManagerClient(const QString& surfaceHostName, QObject* 
                                        const QString& partialRecallFilePath)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mFileManager(surfaceHostName, kFileManagerName)
+    , mFileManager(surfaceHostName, kFileManagerName, mFileManagerHandle, mFileManagerConnectionId)
     , mPartialRecallFilePath(partialRecallFilePath.isEmpty() ? cFileLocations::PartialRecallFilePath()
                                                              : partialRecallFilePath)
 {

@@ -143,6 +143,8 @@ private:
     QList<sShowKey> mInternalShows;
     mutable std::recursive_mutex mShowListMutex;
     // Found on the syscall thread, read by the immediate requests on the GUI thread.
+    std::atomic<UWORD> mFileManagerHandle{INVALID_HANDLE};
+    std::atomic<UWORD> mFileManagerConnectionId{INVALID_CONNECTION_ID};
     cServiceAddress mFileManager;
     QString mLastShowRecalled;
     mutable std::recursive_mutex mTaskMutex;
