@@ -380,6 +380,9 @@ Q_SIGNALS:
     void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
     void MixChannelChanged(cChannel* Channel);
     void SpillChannelChanged(cChannel* Channel);
+    // A screen-select key was pressed or released: a meeting point the key managers connect to;
+    // the holder itself never emits it.
+    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
     void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool ShowRestore);
     void InputConfigurationChanged();
@@ -389,9 +392,6 @@ Q_SIGNALS:
     void CreateSquishObjectMap();
     void RecallingShow();
     void ShowHelpInContext();
-    // A screen-select key was pressed or released: a meeting point the key managers connect to;
-    // the holder itself never emits it.
-    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
     void KorvoNetworkConnectionCounterChanged();
     void SurfaceNetworkConnectionCounterChanged();
     void KorvoNetworkSettingsManagerChanged();
