@@ -28,23 +28,16 @@ constexpr UWORD kLatchingTalkInput = 0x10E3;
 constexpr UWORD kMomentaryTalkInput = 0x10E4;
 constexpr UBYTE kFlagSet = 255;
 
-struct sDelayedAssignments
+cQmlAssignmentsUtility::tLinkCommandSink& LinkCommandSink()
 {
-    bool mDelaying = true;
-    std::vector<sParameterLinkingCommand> mQueue;
-    cQmlAssignmentsUtility::tLinkCommandSink mSink;
-};
-
-sDelayedAssignments& Delayed()
-{
-    static sDelayedAssignments delayed;
-    return delayed;
+    static cQmlAssignmentsUtility::tLinkCommandSink sink;
+    return sink;
 }
 
 void HandToSystemBuilder(const sParameterLinkingCommand& command, bool bidirectional)
 {
-    if (Delayed().mSink) {
-        Delayed().mSink(command, bidirectional);
+    if (LinkCommandSink()) {
+        LinkCommandSink()(command, bidirectional);
         return;
     }
     HandLinkCommandToSystemBuilder(command, bidirectional);
@@ -61,6 +54,9 @@ bool FitsPathField(const char* path)
 }
 
 } // namespace
+
+bool cQmlAssignmentsUtility::mDelayingCreateAssignments = true;
+std::vector<sParameterLinkingCommand> cQmlAssignmentsUtility::mDelayedAssignments;
 
 const char* cQmlAssignmentsUtility::BankSwitcherName(int bankNumber)
 {
@@ -107,8 +103,8 @@ void cQmlAssignmentsUtility::CreateDelayedAssignment(const char* sourcePath, UWO
     command.mBidirect = bidirectional ? 1 : 0;
     command.mRemove = remove;
     command.mSync = sync;
-    if (Delayed().mDelaying) {
-        Delayed().mQueue.push_back(command);
+    if (mDelayingCreateAssignments) {
+        mDelayedAssignments.push_back(command);
         return;
     }
     HandToSystemBuilder(command, bidirectional);
@@ -116,33 +112,32 @@ void cQmlAssignmentsUtility::CreateDelayedAssignment(const char* sourcePath, UWO
 
 void cQmlAssignmentsUtility::ProcessDelayedAssignments()
 {
-    sDelayedAssignments& delayed = Delayed();
-    delayed.mDelaying = false;
-    const std::vector<sParameterLinkingCommand> snapshot = std::move(delayed.mQueue);
-    delayed.mQueue.clear();
-    delayed.mQueue.shrink_to_fit();
+    mDelayingCreateAssignments = false;
+    const std::vector<sParameterLinkingCommand> snapshot = std::move(mDelayedAssignments);
+    mDelayedAssignments.clear();
+    mDelayedAssignments.shrink_to_fit();
     for (const sParameterLinkingCommand& command : snapshot)
         HandToSystemBuilder(command, command.mBidirect != 0);
 }
 
 void cQmlAssignmentsUtility::ResetDelayedAssignments()
 {
-    Delayed().mDelaying = true;
+    mDelayingCreateAssignments = true;
 }
 
 bool cQmlAssignmentsUtility::IsDelaying()
 {
-    return Delayed().mDelaying;
+    return mDelayingCreateAssignments;
 }
 
 int cQmlAssignmentsUtility::GetDelayedAssignmentCount()
 {
-    return int(Delayed().mQueue.size());
+    return int(mDelayedAssignments.size());
 }
 
 void cQmlAssignmentsUtility::SetLinkCommandSink(tLinkCommandSink sink)
 {
-    Delayed().mSink = std::move(sink);
+    LinkCommandSink() = std::move(sink);
 }
 
 void cQmlAssignmentsUtility::CheckNameLength(const char* name) const

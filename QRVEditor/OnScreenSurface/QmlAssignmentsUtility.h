@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QJSEngine;
 class QQmlEngine;
@@ -450,6 +451,11 @@ public:
 
 private:
     explicit cQmlAssignmentsUtility(QObject* parent = nullptr);
+
+    // True from program load until the queue is processed; while true, link requests wait in
+    // the queue, in request order.
+    static bool mDelayingCreateAssignments;
+    static std::vector<sParameterLinkingCommand> mDelayedAssignments;
 
     static QString QmlName(const char* text, int first);
     static QString QmlName(const char* text, int first, int second);

@@ -440,10 +440,10 @@ QString cSurfaceQmlStrip::rotaryValue() const
     if (function == kGainFunction) {
         if (type == kGainRotary) {
             const double offset = mPad->GetValue() ? kPadOffset : 0;
-            return mGainFormat.interpretValue(value, offset) + mGainFormat.interpretUnits(value, offset);
+            return GetValueString(mGainFormat, value, offset);
         }
         if (type == kTrimRotary)
-            return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
+            return GetValueString(mLevelFormat, value);
         DebugErrTrace(TRACE_HERE, "Unexpected rotary type");
         return QString();
     }
@@ -456,7 +456,12 @@ QString cSurfaceQmlStrip::rotaryValue() const
     if (function >= kFirstCustomFunction && function <= kLastCustomFunction)
         return CustomRotaryText(function - kFirstCustomFunction, value);
     Q_UNUSED(kSendsFunction);
-    return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
+    return GetValueString(mLevelFormat, value);
+}
+
+QString cSurfaceQmlStrip::GetValueString(const cKVCCFormat& format, UWORD value, double offset)
+{
+    return format.interpretValue(value, offset) + format.interpretUnits(value, offset);
 }
 
 QString cSurfaceQmlStrip::CustomRotaryText(int customRotary, UWORD value) const
@@ -469,8 +474,8 @@ QString cSurfaceQmlStrip::CustomRotaryText(int customRotary, UWORD value) const
     if (mode == kUnusedMode)
         return QString();
     if (mode == kHPFFrequencyMode)
-        return mFrequencyFormat.interpretValue(value) + mFrequencyFormat.interpretUnits(value);
-    return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
+        return GetValueString(mFrequencyFormat, value);
+    return GetValueString(mLevelFormat, value);
 }
 
 void cSurfaceQmlStrip::RotaryDriverValueChanged(int index)

@@ -181,6 +181,8 @@ private:
     void UpdatePreampLinks(bool remove);
     cSocketProxy* ProxyOfChannel() const;
     QString CustomRotaryText(int customRotary, UWORD value) const;
+    // The format's value text followed by its units text.
+    static QString GetValueString(const cKVCCFormat& format, UWORD value, double offset = 1.0);
 
     int mStripNumber;
     int mBankNumber;

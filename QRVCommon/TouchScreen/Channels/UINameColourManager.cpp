@@ -300,6 +300,11 @@ void cUINameColourManager::Changed(sSide& side, const sChannelStripKey& key)
         AppendOnce(side.mChangedForNetwork, key);
 }
 
+void cUINameColourManager::ChangedName(const sChannelStripKey& key)
+{
+    Changed(mNames, key);
+}
+
 void cUINameColourManager::QueueForNetwork(sSide& side)
 {
     std::lock_guard<std::mutex> lock(side.mToNetwork);
@@ -377,7 +382,7 @@ bool cUINameColourManager::ActionNameTask(const sUINCMNameTask& task)
     if (index < 0 || mNameEntries[index] == task.mName)
         return false;
     mNameEntries[index] = task.mName;
-    Changed(mNames, key);
+    ChangedName(key);
     return true;
 }
 
@@ -538,7 +543,7 @@ void cUINameColourManager::NewName(const cKVNetMessage& message, const sChannelS
             return;
         mNames.mTrackingForUI = true;
         mNameEntries[index] = name;
-        Changed(mNames, key);
+        ChangedName(key);
         events = CreateNameChangeEvents();
     }
     Deliver(events);

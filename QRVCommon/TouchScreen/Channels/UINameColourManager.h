@@ -154,6 +154,8 @@ private:
     eLCDBacklightColours ReadColour(const sChannelStripKey& key) const;
 
     static void Changed(sSide& side, const sChannelStripKey& key);
+    // Names mutex held: records a changed name for the tracking lists.
+    void ChangedName(const sChannelStripKey& key);
     static void QueueForNetwork(sSide& side);
     static std::vector<sChannelStripKey> TakeToSend(sSide& side);
     // The keys taken from the UI list, each stereo input's right leg added after its left.

@@ -99,7 +99,7 @@ cEventLogAggregator::cEventLogAggregator(const QString& name, QObject* parent)
     mSettingsScreenTimer.setSingleShot(true);
     mSettingsScreenTimer.setInterval(kSettingsScreenTimeoutMs);
     connect(&mSettingsScreenTimer, &QTimer::timeout, this, &cEventLogAggregator::RemoteSettingsEventLogCopyTimeout);
-    connect(mRackDownload, &cRackEventLogDownload::Finished, this, &cEventLogAggregator::RackLogsRetrieved);
+    connect(mRackDownload, &cRackEventLogDownload::Finished, this, &cEventLogAggregator::RetrieveRemoteLogsReply);
     for (cTaggedEventLogClient* client :
          {mRackClient.get(), mSurfaceClient.get(), mSettingsScreenClient.get(), mLocalClient.get()})
         ConnectClientSignals(client);
@@ -199,12 +199,10 @@ void cEventLogAggregator::EventLogsCopiedSlot(eEventLogSources Source)
         if (address.isEmpty()) {
             // The rack went while it copied: its logs cannot be fetched.
             DebugErrTrace(TRACE_HERE, "Failed to retrieve remote logs: the Korvo is no longer connected");
-            RackLogsRetrieved(false);
+            RetrieveRemoteLogsReply(false);
             return;
         }
-        // The tar waits beside the rack's folder, which its extraction empties.
-        mRackDownload->Start(address, cFileLocations::EventExportParentDirectory(),
-                             cFileLocations::EventExportBaseDirectory());
+        RetrieveRemoteLogs(address);
         return;
     }
     case EVENT_LOG_SOURCE_REMOTE_SURFACE:
@@ -270,7 +268,13 @@ void cEventLogAggregator::SurfaceArchiveExtracted(bool Success)
     EmitIfAllEventLogsCopied();
 }
 
-void cEventLogAggregator::RackLogsRetrieved(bool Success)
+void cEventLogAggregator::RetrieveRemoteLogs(const QString& host)
+{
+    // The tar waits beside the rack's folder, which its extraction empties.
+    mRackDownload->Start(host, cFileLocations::EventExportParentDirectory(), cFileLocations::EventExportBaseDirectory());
+}
+
+void cEventLogAggregator::RetrieveRemoteLogsReply(bool Success)
 {
     if (!Success)
         mReceivedRemoteLogs = false;

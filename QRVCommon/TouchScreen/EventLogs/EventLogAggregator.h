@@ -77,10 +77,13 @@ private Q_SLOTS:
     void EventLogsCopiedSlot(eEventLogSources Source);
     void EventLogsReceivedSlot(eEventLogSources Source, bool Success);
     void RemoteSettingsEventLogCopyTimeout();
-    void RackLogsRetrieved(bool Success);
+    // The rack's logs are in (or could not be had): the rack's part of the copy is done.
+    void RetrieveRemoteLogsReply(bool Success);
     void SurfaceArchiveExtracted(bool Success);
 
 private:
+    // Fetches the rack's log archive from its address and unpacks it into the export folder.
+    void RetrieveRemoteLogs(const QString& host);
     void ConnectClientSignals(cTaggedEventLogClient* client);
 
     const QString mName;

@@ -27,35 +27,35 @@ struct sPatchTableLink
 
 constexpr sPatchTableLink kPatchTableLinks[cAudioSendReceivePointManager::kNumberOfParameters] = {
     {INPUT_CHANNEL_TARGET, 0x1000},
-    {VIRTUAL_SOUNDCHECK_INPUT_TARGET, 0x1001},
-    {LOCAL_OUTPUT_TARGET, 0x1088},
-    {INSERT_A_RETURN_TARGET, 0x1089},
-    {INSERT_B_RETURN_TARGET, 0x108A},
+    {INPUT_CHANNEL_VIRTUAL_TARGET, 0x1001},
+    {KORVO_OUTPUT_TARGET, 0x1088},
+    {INPUT_INSERT_RETURN_A_TARGET, 0x1089},
+    {INPUT_INSERT_RETURN_B_TARGET, 0x108A},
     {IO_PORT_1_OUTPUT_TARGET, 0x108B},
     {IO_PORT_2_OUTPUT_TARGET, 0x108C},
     {IO_PORT_3_OUTPUT_TARGET, 0x108D},
-    {VLX_OUTPUT_TARGET, 0x108E},
-    {QSNAKE_1_OUTPUT_TARGET, 0x108F},
-    {QSNAKE_2_OUTPUT_TARGET, 0x1090},
+    {VELOX_OUTPUT_TARGET, 0x108E},
+    {LINX_12_OUTPUT_TARGET, 0x108F},
+    {LINX_34_OUTPUT_TARGET, 0x1090},
     {AUVO_OUTPUT_TARGET, 0x1091},
     {MONO_GROUP_INSERT_RETURN_TARGET, 0x1099},
-    {STEREO_GROUP_INSERT_RETURN_TARGET, 0x109A},
+    {STEREO_GROUP_INSERT_RETURN_LEFT_TARGET, 0x109A},
     {MONO_AUX_INSERT_RETURN_TARGET, 0x109B},
-    {STEREO_AUX_INSERT_RETURN_TARGET, 0x109C},
+    {STEREO_AUX_INSERT_RETURN_LEFT_TARGET, 0x109C},
     {MAIN_INSERT_RETURN_TARGET, 0x109D},
     {MONO_MATRIX_INSERT_RETURN_TARGET, 0x109E},
-    {STEREO_MATRIX_INSERT_RETURN_TARGET, 0x109F},
-    {MONO_GROUP_EXTERNAL_INPUT_TARGET, 0x1092},
-    {STEREO_GROUP_EXTERNAL_INPUT_TARGET, 0x1093},
-    {MONO_AUX_EXTERNAL_INPUT_TARGET, 0x1094},
-    {STEREO_AUX_EXTERNAL_INPUT_TARGET, 0x1095},
-    {MAIN_EXTERNAL_INPUT_TARGET, 0x1096},
-    {MONO_MATRIX_EXTERNAL_INPUT_TARGET, 0x1097},
-    {STEREO_MATRIX_EXTERNAL_INPUT_TARGET, 0x1098},
-    {TALKBACK_INPUT_TARGET, 0x10A1},
+    {STEREO_MATRIX_INSERT_RETURN_LEFT_TARGET, 0x109F},
+    {MONO_GROUP_EXT_IN_TARGET, 0x1092},
+    {STEREO_GROUP_EXT_IN_LEFT_TARGET, 0x1093},
+    {MONO_AUX_EXT_IN_TARGET, 0x1094},
+    {STEREO_AUX_EXT_IN_LEFT_TARGET, 0x1095},
+    {MAIN_EXT_IN_TARGET, 0x1096},
+    {MONO_MATRIX_EXT_IN_TARGET, 0x1097},
+    {STEREO_MATRIX_EXT_IN_LEFT_TARGET, 0x1098},
+    {TALKBACK_TARGET, 0x10A1},
     {FX_UNIT_INPUT_TARGET, 0x10A0},
-    {PAFL_EXTERNAL_INPUT_TARGET, 0x1147},
-    {DYNAMICS_UNIT_INPUT_TARGET, 0x1149},
+    {PAFL_INPUT_TARGET, 0x1147},
+    {TESSA_INPUT_TARGET, 0x1149},
 };
 
 // The second half of the virtual soundcheck message: per soundcheck input, the input channel
@@ -136,7 +136,7 @@ void cAudioSendReceivePointManager::NewAudioPatch(cKVNetMessage& message, eAudio
 void cAudioSendReceivePointManager::NewVirtualAudioPatch(cKVNetMessage& message)
 {
     // Only the first half travels towards the touch screen's model; the second is derived.
-    ApplyTable(message, VIRTUAL_SOUNDCHECK_INPUT_TARGET, NUMBERS_OF_AUDIO_RECEIVE_POINTS[VIRTUAL_SOUNDCHECK_INPUT_TARGET]);
+    ApplyTable(message, INPUT_CHANNEL_VIRTUAL_TARGET, NUMBERS_OF_AUDIO_RECEIVE_POINTS[INPUT_CHANNEL_VIRTUAL_TARGET]);
 }
 
 void cAudioSendReceivePointManager::ApplyTable(cKVNetMessage& message, eAudioTargetType type, UWORD entries)
@@ -149,8 +149,8 @@ void cAudioSendReceivePointManager::ApplyTable(cKVNetMessage& message, eAudioTar
         std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
         ++mNestingCount;
         mPatchImport = true;
-        mTrackParents = true;
-        mTrackReceivePointsForUI = true;
+        StartTrackingChangesToParents();
+        StartTrackingChangesToReceivePointsForUI();
         for (UWORD entry = 0; entry < entries; ++entry) {
             sAudioTarget target;
             target.mTargetType = type;
@@ -159,7 +159,7 @@ void cAudioSendReceivePointManager::ApplyTable(cKVNetMessage& message, eAudioTar
         }
         InformOtherObjects(message);
         // What the owners correct now is the touch screen's own change and goes back to the rack.
-        mTrackReceivePointsForNetwork = true;
+        StartTrackingChangesToReceivePointsForNetwork();
         AllowParentsToValidate();
         outermost = EndCycle(event);
         mPatchImport = false;
@@ -196,7 +196,7 @@ void cAudioSendReceivePointManager::ActionTick()
     for (ULONG type = 0; type < NUMBER_OF_AUDIO_TARGET_TYPES; ++type) {
         if (!mDirty[type])
             continue;
-        if (type == VIRTUAL_SOUNDCHECK_INPUT_TARGET)
+        if (type == INPUT_CHANNEL_VIRTUAL_TARGET)
             CreateVirtualSoundCheckMessage();
         else
             CreateMessage(eAudioTargetType(type));
@@ -224,7 +224,7 @@ void cAudioSendReceivePointManager::CreateVirtualSoundCheckMessage()
 {
     sAudioSource playsInto[kVirtualSoundCheckInputs];
     PrepareOwnParameterMessage(kVirtualSoundCheckMethod, kVirtualSoundCheckMessageLength);
-    const std::vector<cAudioReceivePoint*>& points = mReceivePoints[VIRTUAL_SOUNDCHECK_INPUT_TARGET];
+    const std::vector<cAudioReceivePoint*>& points = mReceivePoints[INPUT_CHANNEL_VIRTUAL_TARGET];
     for (UWORD entry = 0; entry < kVirtualSoundCheckInputs; ++entry) {
         const sAudioSource& source = points[entry]->GetSendPoint()->GetAudioSource();
         WriteAudioSource(mMessage, source, UWORD(entry * AUDIO_SOURCE_WIRE_LENGTH));

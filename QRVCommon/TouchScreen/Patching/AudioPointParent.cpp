@@ -9,7 +9,7 @@ namespace {
 
 bool IsChannelInsertReturn(eAudioTargetType type)
 {
-    return type == INSERT_A_RETURN_TARGET || type == INSERT_B_RETURN_TARGET ||
+    return type == INPUT_INSERT_RETURN_A_TARGET || type == INPUT_INSERT_RETURN_B_TARGET ||
            (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 

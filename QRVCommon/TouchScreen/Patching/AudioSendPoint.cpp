@@ -160,16 +160,16 @@ bool cAudioSendPoint::IsStereoRightHandSide() const
 {
     const bool odd = (mSource.mSourceNumber & 1) != 0;
     switch (mSource.mSourceType) {
-    case SOURCE_DIRECT_OUT:
-    case SOURCE_INSERT_A_SEND:
-    case SOURCE_INSERT_B_SEND: {
+    case SOURCE_INPUT_DIRECT_OUTPUT:
+    case SOURCE_INPUT_INSERT_SEND_A:
+    case SOURCE_INPUT_INSERT_SEND_B: {
         const cStageBoxDiscoveryObject* rack = Rack();
         if (rack == nullptr || !odd)
             return false;
         const UBYTE pair = UBYTE(mChannelStripKey.mChannelStripTypeNumber / 2);
         return pair < NUMBER_OF_INPUT_PAIRS && rack->GetInputConfiguration().mIsStereo[pair] != 0;
     }
-    case SOURCE_MAIN:
+    case SOURCE_MAIN_OUTPUT:
     case SOURCE_MAIN_INSERT_SEND: {
         const cStageBoxDiscoveryObject* rack = Rack();
         if (rack == nullptr || !odd)
@@ -177,16 +177,16 @@ bool cAudioSendPoint::IsStereoRightHandSide() const
         const sMixerConfigurationSettings configuration = rack->GetMixerConfiguration();
         return configuration.IsMixChannelStereo(configuration.GetNumberOfMixChannel(mChannelStripKey));
     }
-    case SOURCE_FX_SEND:
+    case SOURCE_FX_SEND_OUTPUT:
         return mChannelStripKey.mChannelStripType == CST_STEREO_FX_SEND && odd;
-    case SOURCE_STEREO_GROUP:
-    case SOURCE_STEREO_AUX:
-    case SOURCE_STEREO_MATRIX:
+    case SOURCE_STEREO_GROUP_OUTPUT:
+    case SOURCE_STEREO_AUX_OUTPUT:
+    case SOURCE_STEREO_MATRIX_OUTPUT:
     case SOURCE_STEREO_GROUP_INSERT_SEND:
     case SOURCE_STEREO_AUX_INSERT_SEND:
     case SOURCE_STEREO_MATRIX_INSERT_SEND:
     case SOURCE_RESERVED_31:
-    case SOURCE_STEREO_IEM:
+    case SOURCE_IEM_OUTPUT:
         return odd;
     default:
         return false;

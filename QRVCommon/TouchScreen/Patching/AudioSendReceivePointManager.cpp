@@ -150,8 +150,23 @@ sASRPMTask cAudioSendReceivePointManager::CreateTaskUnassignSendPoint(eAudioSour
 void cAudioSendReceivePointManager::BeginCycle()
 {
     ++mNestingCount;
+    StartTrackingChangesToParents();
+    StartTrackingChangesToReceivePointsForUI();
+    StartTrackingChangesToReceivePointsForNetwork();
+}
+
+void cAudioSendReceivePointManager::StartTrackingChangesToParents()
+{
     mTrackParents = true;
+}
+
+void cAudioSendReceivePointManager::StartTrackingChangesToReceivePointsForUI()
+{
     mTrackReceivePointsForUI = true;
+}
+
+void cAudioSendReceivePointManager::StartTrackingChangesToReceivePointsForNetwork()
+{
     mTrackReceivePointsForNetwork = true;
 }
 
@@ -386,22 +401,22 @@ void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioReceivePointPare
 
 void cAudioSendReceivePointManager::NewMixerConfiguration()
 {
-    for (eAudioSourceType type : {SOURCE_MAIN_INSERT_SEND, SOURCE_MAIN, SOURCE_FX_SEND})
+    for (eAudioSourceType type : {SOURCE_MAIN_INSERT_SEND, SOURCE_MAIN_OUTPUT, SOURCE_FX_SEND_OUTPUT})
         for (cAudioSendPoint* point : mSendPoints[type])
             point->SetChannelStripKey();
-    for (eAudioTargetType type : {MAIN_INSERT_RETURN_TARGET, MAIN_EXTERNAL_INPUT_TARGET})
+    for (eAudioTargetType type : {MAIN_INSERT_RETURN_TARGET, MAIN_EXT_IN_TARGET})
         for (cAudioReceivePoint* point : mReceivePoints[type])
             point->SetChannelStripKey();
 }
 
 void cAudioSendReceivePointManager::NewInputConfiguration()
 {
-    for (eAudioSourceType type : {SOURCE_DIRECT_OUT, SOURCE_INSERT_A_SEND, SOURCE_INSERT_B_SEND})
+    for (eAudioSourceType type : {SOURCE_INPUT_DIRECT_OUTPUT, SOURCE_INPUT_INSERT_SEND_A, SOURCE_INPUT_INSERT_SEND_B})
         for (cAudioSendPoint* point : mSendPoints[type])
             point->UpdateAllDescriptions();
     // The virtual soundcheck sources name the input's side too, so they follow the pairing.
-    for (eAudioTargetType type : {INPUT_CHANNEL_TARGET, VIRTUAL_SOUNDCHECK_INPUT_TARGET, INSERT_A_RETURN_TARGET,
-                                  INSERT_B_RETURN_TARGET})
+    for (eAudioTargetType type : {INPUT_CHANNEL_TARGET, INPUT_CHANNEL_VIRTUAL_TARGET, INPUT_INSERT_RETURN_A_TARGET,
+                                  INPUT_INSERT_RETURN_B_TARGET})
         for (cAudioReceivePoint* point : mReceivePoints[type])
             point->UpdateAllDescriptions();
 }

@@ -134,6 +134,10 @@ private:
     void RunCycle(tActions actions);
     // The steps of a cycle, in order.
     void BeginCycle();
+    // Each starts recording one kind of change, for the end of the cycle to report.
+    void StartTrackingChangesToParents();
+    void StartTrackingChangesToReceivePointsForUI();
+    void StartTrackingChangesToReceivePointsForNetwork();
     void ActionTask(const sASRPMTask& task);
     void AllowParentsToValidate();
     void ValidateParents(eAudioPointParent kind);

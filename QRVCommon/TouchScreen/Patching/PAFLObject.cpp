@@ -45,10 +45,10 @@ cPAFLObject::~cPAFLObject() = default;
 void cPAFLObject::ClaimParentage()
 {
     if (mIndex < kObjectsWithExternalInput) {
-        ClaimChildTarget(PAFL_EXTERNAL_INPUT_TARGET, mIndex, mManager, true);
+        ClaimChildTarget(PAFL_INPUT_TARGET, mIndex, mManager, true);
         mManager->PerformInitialReceivePointValidation(this);
     }
-    ClaimChildSource(SOURCE_PAFL, mIndex, mManager, true);
+    ClaimChildSource(SOURCE_PAFL_OUTPUT, mIndex, mManager, true);
     mManager->PerformInitialSendPointValidation(this);
 }
 
@@ -72,7 +72,7 @@ void cPAFLObject::AssignIsValid()
 cAudioSendPoint* cPAFLObject::GetExtInputSendPoint() const
 {
     for (const cAudioReceivePoint* point : cAudioReceivePointParent::GetReceivePoints()) {
-        if (point->GetTargetType() == PAFL_EXTERNAL_INPUT_TARGET)
+        if (point->GetTargetType() == PAFL_INPUT_TARGET)
             return point->GetSendPoint();
     }
     DebugErrTrace(TRACE_HERE, "no input source found");
@@ -88,7 +88,7 @@ QList<cAudioReceivePoint*> cPAFLObject::GetOutputReceivePoints() const
 {
     QList<cAudioReceivePoint*> outputs;
     for (const cAudioSendPoint* point : cAudioSendPointParent::GetSendPoints()) {
-        if (point->GetSourceType() == SOURCE_PAFL)
+        if (point->GetSourceType() == SOURCE_PAFL_OUTPUT)
             outputs.append(point->GetReceivePoints());
     }
     return outputs;

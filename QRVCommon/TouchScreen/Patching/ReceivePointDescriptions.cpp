@@ -49,8 +49,8 @@ bool BusTargetOf(eAudioTargetType type, sBusTarget& bus)
         {CST_MAIN, false, false},        {CST_MONO_MATRIX, false, false}, {CST_STEREO_MATRIX, true, true},
         {CST_STEREO_MATRIX, true, false},
     };
-    if (type >= MONO_GROUP_EXTERNAL_INPUT_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET) {
-        bus = kBuses[(type - MONO_GROUP_EXTERNAL_INPUT_TARGET) % 10];
+    if (type >= MONO_GROUP_EXT_IN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET) {
+        bus = kBuses[(type - MONO_GROUP_EXT_IN_TARGET) % 10];
         return true;
     }
     return false;
@@ -173,9 +173,9 @@ QString cAudioReceivePoint::CreateDescription() const
     switch (type) {
     case INVALID_TARGET:
         return Unassigned();
-    case LOCAL_OUTPUT_TARGET:
+    case KORVO_OUTPUT_TARGET:
         return Tr("Korvo Output, %1", kOutputNumber).arg(n + 1);
-    case VLX_OUTPUT_TARGET:
+    case VELOX_OUTPUT_TARGET:
         if (cPointTextSource::IsLinkTopology(kMainVeloxLinkTopology))
             return CreateVeloxDescription(n, Tr("Main Velox"), false);
         return Tr("Main Velox %1", kOutputNumber).arg(n + 1);
@@ -187,36 +187,36 @@ QString cAudioReceivePoint::CreateDescription() const
             return CreateVeloxDescription(n, IOPortOutputLinkName(port), true);
         return IOPortOutputDescription(port, n);
     }
-    case QSNAKE_1_OUTPUT_TARGET:
+    case LINX_12_OUTPUT_TARGET:
         return QStringLiteral("Korvo Linx 1/2 Output, %1").arg(n + 1);
-    case QSNAKE_2_OUTPUT_TARGET:
+    case LINX_34_OUTPUT_TARGET:
         return QStringLiteral("Korvo Linx 3/4 Output, %1").arg(n + 1);
     case INPUT_CHANNEL_TARGET:
         return Tr("%1 Channel Source, %2 %3", kTypeNameSide)
             .arg(Type(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case VIRTUAL_SOUNDCHECK_INPUT_TARGET:
+    case INPUT_CHANNEL_VIRTUAL_TARGET:
         return Tr("%1 Channel Virtual Source, %2 %3")
             .arg(Type(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case INSERT_A_RETURN_TARGET:
+    case INPUT_INSERT_RETURN_A_TARGET:
         return Tr("%1 Insert Return A, %2 %3", kTypeNameSide)
             .arg(Type(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case INSERT_B_RETURN_TARGET:
+    case INPUT_INSERT_RETURN_B_TARGET:
         return Tr("%1 Insert Return B, %2 %3", kTypeNameSide)
             .arg(Type(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case FX_RETURN_CHANNEL_TARGET:
+    case FX_RETURN_TARGET:
         return Tr("%1, %2 %3", kStNameSide).arg(Type(CST_FX_RETURN), ChannelName(), Side(true, even));
     case FX_UNIT_INPUT_TARGET:
         return Tr("FX Unit %1, Input %2").arg(Number(n / 2 + 1), Number(n % 2 + 1));
-    case TALKBACK_INPUT_TARGET:
+    case TALKBACK_TARGET:
         return Tr("Talkback");
-    case PAFL_EXTERNAL_INPUT_TARGET:
+    case PAFL_INPUT_TARGET:
         // The first two are the bus's own sides; the others count from 2 as they are.
         if (n <= 1)
             return Tr("PAFL, %1", kSide).arg(Side(true, n == 0));
         return QStringLiteral("PAFL, %1").arg(n);
     case AUVO_OUTPUT_TARGET:
         return Tr("Korvo Auvo Output, %1").arg(n + 1);
-    case DYNAMICS_UNIT_INPUT_TARGET:
+    case TESSA_INPUT_TARGET:
         return Tr("Tessa %1").arg(n + 1);
     default:
         return UnhandledText(type, n);
@@ -235,9 +235,9 @@ QString cAudioReceivePoint::CreateShortDescription() const
     switch (type) {
     case INVALID_TARGET:
         return Unassigned();
-    case LOCAL_OUTPUT_TARGET:
+    case KORVO_OUTPUT_TARGET:
         return Tr("Korvo Output %1", kOutputNumber).arg(n + 1);
-    case VLX_OUTPUT_TARGET:
+    case VELOX_OUTPUT_TARGET:
         if (cPointTextSource::IsLinkTopology(kMainVeloxLinkTopology))
             return ShortVeloxDescription(n);
         return Tr("Main Velox %1", kOutputNumber).arg(n + 1);
@@ -247,37 +247,37 @@ QString cAudioReceivePoint::CreateShortDescription() const
         return QStringLiteral("I/O Port 2 %1").arg(n + 1);
     case IO_PORT_3_OUTPUT_TARGET:
         return QStringLiteral("I/O Port 3 %1").arg(n + 1);
-    case QSNAKE_1_OUTPUT_TARGET:
+    case LINX_12_OUTPUT_TARGET:
         return QStringLiteral("Linx 1/2 %1").arg(n + 1);
-    case QSNAKE_2_OUTPUT_TARGET:
+    case LINX_34_OUTPUT_TARGET:
         return QStringLiteral("Linx 3/4 %1").arg(n + 1);
     case INPUT_CHANNEL_TARGET:
         if (cPointTextSource::IsInputPairStereo(n))
             return Tr("%1 %2 %3 %4", kStTypeNumberSide)
                 .arg(St(), Short(CST_INPUT), Number(n + 1), ShortSide(true, even));
         return Tr("%1 %2", kTypeNumber).arg(Short(CST_INPUT), Number(n + 1));
-    case VIRTUAL_SOUNDCHECK_INPUT_TARGET:
+    case INPUT_CHANNEL_VIRTUAL_TARGET:
         if (cPointTextSource::IsInputPairStereo(n))
             return Tr("%1 %2 Virtual %3 %4", kStTypeNumberSide)
                 .arg(St(), Short(CST_INPUT), Number(n + 1), ShortSide(true, even));
         return Tr("%1 %2 Virtual", kTypeNumber).arg(Short(CST_INPUT), Number(n + 1));
-    case INSERT_A_RETURN_TARGET:
+    case INPUT_INSERT_RETURN_A_TARGET:
         return Tr("%1 InsA %2", kTypeNumber).arg(Short(CST_INPUT), Number(n + 1));
-    case INSERT_B_RETURN_TARGET:
+    case INPUT_INSERT_RETURN_B_TARGET:
         return Tr("%1 InsB %2", kTypeNumber).arg(Short(CST_INPUT), Number(n + 1));
-    case FX_RETURN_CHANNEL_TARGET:
+    case FX_RETURN_TARGET:
         return Tr("%1 %2%3", kTypeNumberSide).arg(Short(CST_FX_RETURN), Number(n / 2 + 1), ShortSide(true, even));
     case FX_UNIT_INPUT_TARGET:
         return Tr("FX %1 Ip %2").arg(Number(n / 2 + 1), Number(n % 2 + 1));
-    case TALKBACK_INPUT_TARGET:
+    case TALKBACK_TARGET:
         return Tr("Talkback");
-    case PAFL_EXTERNAL_INPUT_TARGET:
+    case PAFL_INPUT_TARGET:
         if (n <= 1)
             return Tr("PAFL %1", kShortSide).arg(ShortSide(true, n == 0));
         return Tr("PAFL");
     case AUVO_OUTPUT_TARGET:
         return QStringLiteral("Auvo %1").arg(n + 1);
-    case DYNAMICS_UNIT_INPUT_TARGET:
+    case TESSA_INPUT_TARGET:
         return Tr("Tessa %1").arg(n + 1);
     default:
         return UnhandledText(type, n);
@@ -289,25 +289,25 @@ QString cAudioReceivePoint::CreateParentBasedName() const
     const eAudioTargetType type = mTarget.mTargetType;
     const UWORD n = mTarget.mTargetNumber;
     const eChannelStripType keyType = mChannelStripKey.mChannelStripType;
-    if (type >= LOCAL_OUTPUT_TARGET && type <= QSNAKE_2_OUTPUT_TARGET) {
+    if (type >= KORVO_OUTPUT_TARGET && type <= LINX_34_OUTPUT_TARGET) {
         if (mOwner.IsOwnedBySocket())
             return mOwner.Parent()->GetFullName();
         return CreateDescription();
     }
     switch (type) {
     case INPUT_CHANNEL_TARGET:
-    case INSERT_A_RETURN_TARGET:
-    case INSERT_B_RETURN_TARGET:
-    case FX_RETURN_CHANNEL_TARGET:
+    case INPUT_INSERT_RETURN_A_TARGET:
+    case INPUT_INSERT_RETURN_B_TARGET:
+    case FX_RETURN_TARGET:
         return Tr("%1 - %2", kNameType).arg(ChannelName(), ShortSt(keyType));
     case MAIN_INSERT_RETURN_TARGET:
-    case MAIN_EXTERNAL_INPUT_TARGET:
+    case MAIN_EXT_IN_TARGET:
         if (keyType == CST_NONE)
             return Tr("Bus Unavailable");
         return QStringLiteral("%1 - %2").arg(ChannelName(), MainType(mChannelStripKey.mChannelStripTypeNumber));
     case FX_UNIT_INPUT_TARGET:
         return Tr("FX - %1", kFXNumber).arg(n / 2 + 1);
-    case DYNAMICS_UNIT_INPUT_TARGET:
+    case TESSA_INPUT_TARGET:
         return Tr("Dyn - %1").arg(n + 1);
     default:
         break;

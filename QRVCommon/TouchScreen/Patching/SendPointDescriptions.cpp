@@ -47,8 +47,8 @@ bool BusSourceOf(eAudioSourceType type, sBusSource& bus)
     static constexpr eChannelStripType kBuses[7] = {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX, CST_STEREO_AUX,
                                                     CST_MAIN,       CST_MONO_MATRIX,  CST_STEREO_MATRIX};
     int index = -1;
-    if (type >= SOURCE_MONO_GROUP && type <= SOURCE_STEREO_MATRIX)
-        index = int(type - SOURCE_MONO_GROUP);
+    if (type >= SOURCE_MONO_GROUP_OUTPUT && type <= SOURCE_STEREO_MATRIX_OUTPUT)
+        index = int(type - SOURCE_MONO_GROUP_OUTPUT);
     else if (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND)
         index = int(type - SOURCE_MONO_GROUP_INSERT_SEND);
     if (index < 0)
@@ -143,7 +143,7 @@ QString VeloxDescription(unsigned short Number, const QString& Description, bool
 // The link inputs, whose texts follow the topology; false for any other source.
 bool LinkInputText(eAudioSourceType type, UWORD n, bool shortForm, QString& text)
 {
-    if (type == SOURCE_VLX_INPUT) {
+    if (type == SOURCE_VELOX_INPUT) {
         text = cPointTextSource::IsLinkTopology(kMainVeloxLinkTopology)
                    ? VeloxDescription(n, Tr("Main Velox"), false, shortForm)
                    : Tr("Main Velox, %1", kInputNumber).arg(n + 1);
@@ -184,45 +184,45 @@ QString cAudioSendPoint::CreateDescription() const
         return link;
 
     switch (type) {
-    case SOURCE_LOCAL_INPUT:
+    case SOURCE_KORVO_INPUT:
         return Tr("Korvo Input, %1", kInputNumber).arg(n + 1);
-    case SOURCE_QSNAKE_1_INPUT:
+    case SOURCE_LINX_12_INPUT:
         return Tr("Korvo Linx 1/2 Input, %1", kInputNumber).arg(n + 1);
-    case SOURCE_QSNAKE_2_INPUT:
+    case SOURCE_LINX_34_INPUT:
         return Tr("Korvo Linx 3/4 Input, %1", kInputNumber).arg(n + 1);
-    case SOURCE_DIRECT_OUT:
+    case SOURCE_INPUT_DIRECT_OUTPUT:
         return Tr("%1 Direct Output, %2 %3", kTypeNameSide)
             .arg(Short(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case SOURCE_INSERT_A_SEND:
+    case SOURCE_INPUT_INSERT_SEND_A:
         return Tr("%1 Insert A Send, %2 %3", kTypeNameSide)
             .arg(Type(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case SOURCE_INSERT_B_SEND:
+    case SOURCE_INPUT_INSERT_SEND_B:
         return Tr("%1 Insert B Send, %2 %3", kTypeNameSide)
             .arg(Type(CST_INPUT), ChannelName(), Side(cPointTextSource::IsInputPairStereo(n), even));
-    case SOURCE_RESERVED_10:
+    case SOURCE_MIX_OUTPUT:
         return Tr("Mix Outs, %1", kMixNumber).arg(n + 1);
-    case SOURCE_RESERVED_11:
+    case SOURCE_MIX_INSERT_SEND:
         return Tr("Mix Insert Send, %1", kMixNumber).arg(n + 1);
-    case SOURCE_PAFL:
+    case SOURCE_PAFL_OUTPUT:
         return Tr("PAFL %1 - %2", kInputNumberSide).arg(Number(n / 2 + 1), Side(true, even));
     case SOURCE_MUTED_CHANNEL:
         return Unassigned();
-    case SOURCE_FX_RETURN:
+    case SOURCE_FX_UNIT_OUTPUT:
         return Tr("FX Unit %1, Output %2").arg(Number(n / 2 + 1), Number(n % 2 + 1));
-    case SOURCE_FX_SEND:
+    case SOURCE_FX_SEND_OUTPUT:
         return Tr("%1 %2", kTypeNumber).arg(Type(CST_MONO_FX_SEND), Number(n + 1));
-    case SOURCE_MONO_WEDGE:
+    case SOURCE_WEDGE_OUTPUT:
         return Tr("%1", kType).arg(Type(CST_MONO_WEDGE));
-    case SOURCE_STEREO_IEM:
+    case SOURCE_IEM_OUTPUT:
         return Tr("%1 %2", kTypeSide).arg(Type(CST_STEREO_IEM), Side(true, n == 0));
-    case SOURCE_MONITOR_DSP:
+    case SOURCE_MONITOR_DSP_OUTPUT:
         if (n == 9)
             return Tr("SigGen");
         return QStringLiteral("Unhandled Monitor DSP Send Point. SourceType: %1  Num: %2")
             .arg(Number(int(type)), Number(n));
     case SOURCE_VIRTUAL_SOUNDCHECK_INPUT:
         return Tr("Revavir AzaviVezuz Input %1").arg(n + 1);
-    case SOURCE_DYNAMICS_UNIT:
+    case SOURCE_TESSA_OUTPUT:
         return QStringLiteral("Tessa Output: %1").arg(n + 1);
     default:
         return UnhandledText(type, n);
@@ -241,37 +241,37 @@ QString cAudioSendPoint::CreateShortDescription() const
         return link;
 
     switch (type) {
-    case SOURCE_LOCAL_INPUT:
+    case SOURCE_KORVO_INPUT:
         return Tr("Korvo %1", kInputNumber).arg(n + 1);
-    case SOURCE_QSNAKE_1_INPUT:
+    case SOURCE_LINX_12_INPUT:
         return Tr("Linx 1/2 %1", kInputNumber).arg(n + 1);
-    case SOURCE_QSNAKE_2_INPUT:
+    case SOURCE_LINX_34_INPUT:
         return Tr("Linx 3/4 %1", kInputNumber).arg(n + 1);
-    case SOURCE_DIRECT_OUT:
+    case SOURCE_INPUT_DIRECT_OUTPUT:
         return Tr("Dir Out %1", kIpNumber).arg(n + 1);
-    case SOURCE_INSERT_A_SEND:
+    case SOURCE_INPUT_INSERT_SEND_A:
         return Tr("%1 Ins A %2", kTypeNumber).arg(Short(CST_INPUT), Number(n + 1));
-    case SOURCE_INSERT_B_SEND:
+    case SOURCE_INPUT_INSERT_SEND_B:
         return Tr("%1 Ins B %2", kTypeNumber).arg(Short(CST_INPUT), Number(n + 1));
-    case SOURCE_RESERVED_10:
+    case SOURCE_MIX_OUTPUT:
         return Tr("Mix Outs %1", kMixNumber).arg(n + 1);
-    case SOURCE_RESERVED_11:
+    case SOURCE_MIX_INSERT_SEND:
         return Tr("Mix Ins %1", kMixNumber).arg(n + 1);
-    case SOURCE_PAFL:
+    case SOURCE_PAFL_OUTPUT:
         return Tr("PAFL %1 - %2", kInputNumberSide).arg(Number(n / 2 + 1), Side(true, n % 2 == 0));
     case SOURCE_MUTED_CHANNEL:
         return Unassigned();
-    case SOURCE_FX_RETURN:
+    case SOURCE_FX_UNIT_OUTPUT:
         return Tr("FX %1 Out %2").arg(Number(n / 2 + 1), Number(n % 2 + 1));
-    case SOURCE_FX_SEND:
+    case SOURCE_FX_SEND_OUTPUT:
         return Tr("%1 %2", kTypeNumber).arg(Short(CST_MONO_FX_SEND), Number(n + 1));
-    case SOURCE_MONO_WEDGE:
+    case SOURCE_WEDGE_OUTPUT:
         return Type(CST_MONO_WEDGE);
-    case SOURCE_STEREO_IEM:
+    case SOURCE_IEM_OUTPUT:
         return Tr("%1 %2 %3", kStTypeSide).arg(St(), Type(CST_STEREO_IEM), ShortSide(true, n == 0));
     case SOURCE_VIRTUAL_SOUNDCHECK_INPUT:
         return Tr("Revavir AzaviVezuz Input %1").arg(n + 1);
-    case SOURCE_DYNAMICS_UNIT:
+    case SOURCE_TESSA_OUTPUT:
         return QStringLiteral("Dyn Out: %1").arg(n + 1);
     default:
         return CreateDescription();
@@ -284,7 +284,7 @@ QString cAudioSendPoint::CreateParentBasedName() const
     const UWORD n = mSource.mSourceNumber;
     const eChannelStripType keyType = mChannelStripKey.mChannelStripType;
     switch (type) {
-    case SOURCE_LOCAL_INPUT:
+    case SOURCE_KORVO_INPUT:
     case SOURCE_IO_PORT_1_INPUT:
     case SOURCE_IO_PORT_2_INPUT:
     case SOURCE_IO_PORT_3_INPUT:
@@ -292,44 +292,44 @@ QString cAudioSendPoint::CreateParentBasedName() const
         if (mOwner.IsOwnedBySocket())
             return mOwner.Parent()->GetFullName();
         return CreateDescription();
-    case SOURCE_DIRECT_OUT:
+    case SOURCE_INPUT_DIRECT_OUTPUT:
         return Tr("Direct Out - %1", kIpNumber).arg(ChannelName());
-    case SOURCE_INSERT_A_SEND:
+    case SOURCE_INPUT_INSERT_SEND_A:
         return Tr("%1 - %2 A", kNameType).arg(ChannelName(), ShortSt(keyType));
-    case SOURCE_INSERT_B_SEND:
+    case SOURCE_INPUT_INSERT_SEND_B:
         return Tr("%1 - %2 B", kNameType).arg(ChannelName(), ShortSt(keyType));
-    case SOURCE_MAIN:
+    case SOURCE_MAIN_OUTPUT:
     case SOURCE_MAIN_INSERT_SEND:
         if (keyType == CST_NONE)
             return Tr("Bus Unavailable");
         return QStringLiteral("%1 - %2").arg(ChannelName(), MainType(mChannelStripKey.mChannelStripTypeNumber));
-    case SOURCE_MONO_GROUP:
-    case SOURCE_STEREO_GROUP:
-    case SOURCE_MONO_AUX:
-    case SOURCE_STEREO_AUX:
-    case SOURCE_MONO_MATRIX:
-    case SOURCE_STEREO_MATRIX:
+    case SOURCE_MONO_GROUP_OUTPUT:
+    case SOURCE_STEREO_GROUP_OUTPUT:
+    case SOURCE_MONO_AUX_OUTPUT:
+    case SOURCE_STEREO_AUX_OUTPUT:
+    case SOURCE_MONO_MATRIX_OUTPUT:
+    case SOURCE_STEREO_MATRIX_OUTPUT:
     case SOURCE_MONO_GROUP_INSERT_SEND:
     case SOURCE_STEREO_GROUP_INSERT_SEND:
     case SOURCE_MONO_AUX_INSERT_SEND:
     case SOURCE_STEREO_AUX_INSERT_SEND:
     case SOURCE_MONO_MATRIX_INSERT_SEND:
     case SOURCE_STEREO_MATRIX_INSERT_SEND:
-    case SOURCE_FX_SEND:
+    case SOURCE_FX_SEND_OUTPUT:
         // An FX send beyond the configured ones, like a bus the configuration lacks, has no strip.
         if (keyType == CST_NONE)
             return Tr("Bus Unavailable");
         return Tr("%1 - %2", kNameType).arg(ChannelName(), ShortSt(keyType));
     case SOURCE_MUTED_CHANNEL:
         return Unassigned();
-    case SOURCE_FX_RETURN:
+    case SOURCE_FX_UNIT_OUTPUT:
         return Tr("FX - %1", kFXNumber).arg(n / 2 + 1);
-    case SOURCE_MONO_WEDGE:
+    case SOURCE_WEDGE_OUTPUT:
     case SOURCE_RESERVED_31:
     case SOURCE_RESERVED_32:
-    case SOURCE_STEREO_IEM:
+    case SOURCE_IEM_OUTPUT:
         return ChannelName();
-    case SOURCE_DYNAMICS_UNIT:
+    case SOURCE_TESSA_OUTPUT:
         return QStringLiteral("Tessa %1").arg(n + 1);
     default:
         return CreateDescription();

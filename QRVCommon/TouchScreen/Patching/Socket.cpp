@@ -54,13 +54,13 @@ bool IsSurfaceLocation(cSocket::eSocketLocation location)
 
 bool IsInsertReturn(eAudioTargetType type)
 {
-    return type == INSERT_A_RETURN_TARGET || type == INSERT_B_RETURN_TARGET ||
+    return type == INPUT_INSERT_RETURN_A_TARGET || type == INPUT_INSERT_RETURN_B_TARGET ||
            (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 
 bool IsInsertSend(eAudioSourceType type)
 {
-    return type == SOURCE_INSERT_A_SEND || type == SOURCE_INSERT_B_SEND || type == SOURCE_RESERVED_11 ||
+    return type == SOURCE_INPUT_INSERT_SEND_A || type == SOURCE_INPUT_INSERT_SEND_B || type == SOURCE_MIX_INSERT_SEND ||
            (type >= SOURCE_MONO_GROUP_INSERT_SEND && type <= SOURCE_STEREO_MATRIX_INSERT_SEND);
 }
 
@@ -679,10 +679,10 @@ void cSocket::UpdateAssignmentsDescription()
     if (mIsInput) {
         const cAudioReceivePoint* invalid = mPointManager->GetNullReceivePoint();
         for (const cAudioReceivePoint* target : GetSendPoint()->GetReceivePoints()) {
-            if (target->GetTargetType() == VIRTUAL_SOUNDCHECK_INPUT_TARGET)
+            if (target->GetTargetType() == INPUT_CHANNEL_VIRTUAL_TARGET)
                 continue;
             text += target->GetDescription();
-            if (target->GetParent() == nullptr && target != invalid && target->GetTargetType() != TALKBACK_INPUT_TARGET)
+            if (target->GetParent() == nullptr && target != invalid && target->GetTargetType() != TALKBACK_TARGET)
                 text += QStringLiteral(" (Unavailable)");
             text += QLatin1Char('\n');
         }

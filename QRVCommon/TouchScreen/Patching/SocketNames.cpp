@@ -239,7 +239,7 @@ cChannel* VirtualSoundCheckChannel(const cAudioSendPoint* source, cSocketContext
     if (source == nullptr)
         return nullptr;
     for (cAudioReceivePoint* target : source->GetReceivePoints()) {
-        if (target->GetTargetType() != VIRTUAL_SOUNDCHECK_INPUT_TARGET)
+        if (target->GetTargetType() != INPUT_CHANNEL_VIRTUAL_TARGET)
             continue;
         return target->GetParent() != nullptr ? context->ChannelOf(target->GetParent()) : nullptr;
     }

@@ -16,7 +16,7 @@ constexpr int kSurfaceLocalPreamps = 8;
 bool IsAvailableWithoutOwner(const cAudioReceivePoint& point)
 {
     const eAudioTargetType type = point.GetTargetType();
-    return (type == INVALID_TARGET && point.GetTargetNumber() == 0) || type == TALKBACK_INPUT_TARGET;
+    return (type == INVALID_TARGET && point.GetTargetNumber() == 0) || type == TALKBACK_TARGET;
 }
 
 bool IsAvailableWithoutOwner(const cAudioSendPoint& point)
@@ -34,7 +34,7 @@ QString AssignmentsText(const cSocket& socket)
         if (own == nullptr)
             return text;
         for (const cAudioReceivePoint* target : own->GetReceivePoints()) {
-            if (target->GetTargetType() == VIRTUAL_SOUNDCHECK_INPUT_TARGET)
+            if (target->GetTargetType() == INPUT_CHANNEL_VIRTUAL_TARGET)
                 continue;
             text += target->GetDescription();
             if (target->GetParent() == nullptr && !IsAvailableWithoutOwner(*target))

@@ -286,7 +286,7 @@ UBYTE cSourceSelectorClient::AdjustSlot(UBYTE slot) const
     return 0;
 }
 
-void cSourceSelectorClient::SwapLocked(UBYTE a, UBYTE b)
+void cSourceSelectorClient::Swap(UBYTE a, UBYTE b)
 {
     if (a == b)
         return;
@@ -296,7 +296,7 @@ void cSourceSelectorClient::SwapLocked(UBYTE a, UBYTE b)
     mOnLevels[b] = level;
 }
 
-UBYTE cSourceSelectorClient::FindIndexOfFirstUnusedGapLocked() const
+UBYTE cSourceSelectorClient::FindIndexOfFirstUnusedGap() const
 {
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
         if (mSlots[slot].mKey.mChannelStripType != CST_NONE)
@@ -309,12 +309,12 @@ UBYTE cSourceSelectorClient::FindIndexOfFirstUnusedGapLocked() const
     return kNumberOfSlots;
 }
 
-UBYTE cSourceSelectorClient::CollapseLocked()
+UBYTE cSourceSelectorClient::CollapseIfRequired()
 {
-    const UBYTE first = FindIndexOfFirstUnusedGapLocked();
-    for (UBYTE gap = first; gap < kNumberOfSlots; gap = FindIndexOfFirstUnusedGapLocked())
+    const UBYTE first = FindIndexOfFirstUnusedGap();
+    for (UBYTE gap = first; gap < kNumberOfSlots; gap = FindIndexOfFirstUnusedGap())
         for (UBYTE slot = gap; slot + 1 < kNumberOfSlots; ++slot)
-            SwapLocked(slot, UBYTE(slot + 1));
+            Swap(slot, UBYTE(slot + 1));
     return first;
 }
 
@@ -363,19 +363,7 @@ void cSourceSelectorClient::InformSlotsFrom(UBYTE first)
 void cSourceSelectorClient::SetOutputFromUI(cKVNetMessage& message)
 {
     const sChannelStripKey key = KeyAt(message, 0);
-    bool trim = false;
-    sChannelStripKey old;
-    {
-        std::lock_guard<std::mutex> lock(mOutputMutex);
-        old = mOutput;
-        mOutput = key;
-    }
-    if (!(old == key)) {
-        SetOuputDescriptionKey();
-        Q_EMIT OutputChanged(mIndex, key);
-        trim = IsAux(key.mChannelStripType) && !IsAux(old.mChannelStripType) && InvalidChannelsPresent();
-    }
-    if (trim)
+    if (!(GetOutputChannelStripKey() == key) && SetOutputKey(key) && InvalidChannelsPresent())
         TrimAllInvalidChannels();
     // The rack hears the output even when it did not change here.
     message.mMethod = kOutputMethod;
@@ -409,7 +397,7 @@ void cSourceSelectorClient::SetSourceFromUI(const cKVNetMessage& message)
             mSlots[slot].mColour = colour;
             mOnLevels[slot] = 0;
         }
-        gap = CollapseLocked();
+        gap = CollapseIfRequired();
     }
     InformAllOfSourceChannelAssignments();
     if (gap == kNumberOfSlots) {
@@ -439,8 +427,8 @@ void cSourceSelectorClient::SwapFromUI(const cKVNetMessage& message)
             return;
         lower = std::min(first, second);
         higher = std::max(first, second);
-        SwapLocked(lower, higher);
-        gap = CollapseLocked();
+        Swap(lower, higher);
+        gap = CollapseIfRequired();
     }
     InformAllOfSourceChannelAssignments();
     if (gap == kNumberOfSlots) {
@@ -466,7 +454,7 @@ void cSourceSelectorClient::TrimAllInvalidChannels()
             mSlots[slot] = sSlot();
             mOnLevels[slot] = 0;
         }
-        gap = CollapseLocked();
+        gap = CollapseIfRequired();
     }
     InformAllOfSourceChannelAssignments();
     InformSlotsFrom(gap);
@@ -482,19 +470,47 @@ void cSourceSelectorClient::StoreSources(const cKVNetMessage& message)
     Q_EMIT SourcesChanged(mIndex);
 }
 
-void cSourceSelectorClient::StoreName(UBYTE slot, const cKVNetMessage& message)
+bool cSourceSelectorClient::SetOutputKey(const sChannelStripKey& key)
 {
-    // The text may come without its terminating zero; at most 8 characters are kept.
-    std::array<char, kNameLength + 1> text{};
-    const int length = std::min<int>(message.GetLength(), kNameLength);
-    message.GetDataBufferBytes(reinterpret_cast<UBYTE*>(text.data()), length, 0);
+    sChannelStripKey old;
+    {
+        std::lock_guard<std::mutex> lock(mOutputMutex);
+        old = mOutput;
+        mOutput = key;
+    }
+    SetOuputDescriptionKey();
+    Q_EMIT OutputChanged(mIndex, key);
+    return IsAux(key.mChannelStripType) && !IsAux(old.mChannelStripType);
+}
+
+void cSourceSelectorClient::StoreOnLevelFromNetwork(UBYTE slot, GAIN level)
+{
+    if (mOnLevels[slot].exchange(level) != level)
+        Q_EMIT SourcesOnLevelChanged(mIndex, slot);
+}
+
+void cSourceSelectorClient::StoreChannelNameFromNetwork(UBYTE slot, const char* text)
+{
+    std::array<char, kNameLength + 1> name{};
+    CopyName(name, text);
     {
         std::lock_guard<std::mutex> lock(mSlotsMutex);
-        if (std::strncmp(mSlots[slot].mName.data(), text.data(), kNameLength + 1) == 0)
+        if (std::strncmp(mSlots[slot].mName.data(), name.data(), kNameLength + 1) == 0)
             return;
-        mSlots[slot].mName = text;
+        mSlots[slot].mName = name;
     }
     Q_EMIT SourcesChannelNameChanged(mIndex, slot);
+}
+
+void cSourceSelectorClient::StoreChannelColourFromNetwork(UBYTE slot, eLCDBacklightColours colour)
+{
+    {
+        std::lock_guard<std::mutex> lock(mSlotsMutex);
+        if (mSlots[slot].mColour == colour)
+            return;
+        mSlots[slot].mColour = colour;
+    }
+    Q_EMIT SourcesChannelColourChanged(mIndex, slot);
 }
 
 void cSourceSelectorClient::EntrypointMessage(cKVNetMessage& message)
@@ -516,49 +532,34 @@ void cSourceSelectorClient::EntrypointMessage(cKVNetMessage& message)
         if (!needs(2))
             return;
         const sChannelStripKey key = KeyAt(message, 0);
-        bool changed = false;
-        {
-            std::lock_guard<std::mutex> lock(mOutputMutex);
-            changed = !(mOutput == key);
-            mOutput = key;
-        }
-        if (changed) {
-            SetOuputDescriptionKey();
-            Q_EMIT OutputChanged(mIndex, key);
-        }
+        if (!(GetOutputChannelStripKey() == key))
+            SetOutputKey(key);
         InformOtherObjects(message);
         return;
     }
     if (method >= kOnLevelBase && method < kOnLevelBase + kNumberOfSlots) {
         if (!needs(2))
             return;
-        const UBYTE slot = UBYTE(method - kOnLevelBase);
-        const GAIN level = UWORDToGain(message.GetDataBufferUWORD(0));
-        if (mOnLevels[slot].exchange(level) != level)
-            Q_EMIT SourcesOnLevelChanged(mIndex, slot);
+        StoreOnLevelFromNetwork(UBYTE(method - kOnLevelBase), UWORDToGain(message.GetDataBufferUWORD(0)));
         InformOtherObjects(message);
         return;
     }
     if (method >= kNameBase && method < kNameBase + kNumberOfSlots) {
         if (!needs(1))
             return;
-        StoreName(UBYTE(method - kNameBase), message);
+        // The text may come without its terminating zero; at most 8 characters are kept.
+        std::array<char, kNameLength + 1> text{};
+        const int length = std::min<int>(message.GetLength(), kNameLength);
+        message.GetDataBufferBytes(reinterpret_cast<UBYTE*>(text.data()), length, 0);
+        StoreChannelNameFromNetwork(UBYTE(method - kNameBase), text.data());
         InformOtherObjects(message);
         return;
     }
     if (method >= kColourBase && method < kColourBase + kNumberOfSlots) {
         if (!needs(1))
             return;
-        const UBYTE slot = UBYTE(method - kColourBase);
-        const eLCDBacklightColours colour = eLCDBacklightColours(message.GetDataBufferUBYTE(0));
-        bool changed = false;
-        {
-            std::lock_guard<std::mutex> lock(mSlotsMutex);
-            changed = mSlots[slot].mColour != colour;
-            mSlots[slot].mColour = colour;
-        }
-        if (changed)
-            Q_EMIT SourcesChannelColourChanged(mIndex, slot);
+        StoreChannelColourFromNetwork(UBYTE(method - kColourBase),
+                                      eLCDBacklightColours(message.GetDataBufferUBYTE(0)));
         InformOtherObjects(message);
         return;
     }

@@ -102,17 +102,26 @@ private:
     bool CheckSlot(int slot) const;
     // The slot a new source goes to: the first of the run of empty slots the requested one is in.
     UBYTE AdjustSlot(UBYTE slot) const;
-    // Slots mutex held. Moves every gap to the end; answers the first gap found, or 20.
-    UBYTE CollapseLocked();
-    void SwapLocked(UBYTE a, UBYTE b);
-    UBYTE FindIndexOfFirstUnusedGapLocked() const;
+    // These three run with the slots mutex held. Exchanges everything two slots hold.
+    void Swap(UBYTE a, UBYTE b);
+    // An empty slot with a used one somewhere after it, or 20.
+    UBYTE FindIndexOfFirstUnusedGap() const;
+    // Moves every gap to the end; answers the first gap found, or 20.
+    UBYTE CollapseIfRequired();
+
+    // A value from the rack (or the client's own request) for one slot or the output; each
+    // signals only a change.
+    void StoreOnLevelFromNetwork(UBYTE slot, GAIN level);
+    void StoreChannelNameFromNetwork(UBYTE slot, const char* text);
+    void StoreChannelColourFromNetwork(UBYTE slot, eLCDBacklightColours colour);
+    // Stores a new output and signals it; answers whether the output just became an aux.
+    bool SetOutputKey(const sChannelStripKey& key);
 
     void SetOutputFromUI(cKVNetMessage& message);
     void SetSourceFromUI(const cKVNetMessage& message);
     void SwapFromUI(const cKVNetMessage& message);
     void TrimAllInvalidChannels();
     void StoreSources(const cKVNetMessage& message);
-    void StoreName(UBYTE slot, const cKVNetMessage& message);
     void InformAllOfSourceChannelAssignments();
     void InformAllOfSourceChannelDataChanges(UBYTE slot);
     void InformSlotsFrom(UBYTE first);

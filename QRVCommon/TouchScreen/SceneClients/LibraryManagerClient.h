@@ -192,6 +192,7 @@ private:
     void StoreStatus(const cKVNetMessage& reply);
     void GetStatusFailed();
     void SendSetStatus();
+    void SetStatusFailed();
     void ProcessNextCommand();
     void TickCommand();
     void HandleReply(cKVNetMessage& message);

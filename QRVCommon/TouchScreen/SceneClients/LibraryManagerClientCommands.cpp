@@ -193,14 +193,19 @@ void cLibraryManagerClient::ProcessEvent(eEvent event, const cKVNetMessage* mess
         SendSetStatus();
         break;
     case LMC_SET_STATUS_FAILED:
-        DebugErrTrace(TRACE_HERE, "Object Could not be Found by Library Manager %s during SetStatus",
-                      qPrintable(mCommandQueue.front()->mObjectName));
-        ProcessNextCommand();
+        SetStatusFailed();
         break;
     default:
         DebugErrTrace(TRACE_HERE, "Unhandled Action in Library Manager");
         break;
     }
+}
+
+void cLibraryManagerClient::SetStatusFailed()
+{
+    DebugErrTrace(TRACE_HERE, "Object Could not be Found by Library Manager %s during SetStatus",
+                  qPrintable(mCommandQueue.front()->mObjectName));
+    ProcessNextCommand();
 }
 
 void cLibraryManagerClient::SendGetStatus()

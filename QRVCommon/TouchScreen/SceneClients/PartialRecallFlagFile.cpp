@@ -40,12 +40,4 @@ bool Write(const QString& path, bool enabled)
     return true;
 }
 
-bool ReadOrCreate(const QString& path)
-{
-    if (QFile::exists(path))
-        return Read(path);
-    Write(path, false);
-    return false;
-}
-
 } // namespace PartialRecallFlagFile

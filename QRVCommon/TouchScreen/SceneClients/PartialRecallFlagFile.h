@@ -11,7 +11,5 @@ namespace PartialRecallFlagFile {
 bool Read(const QString& path);
 // Replaces the file whole; false, traced, leaving the file as it was, when it cannot be written.
 bool Write(const QString& path, bool enabled);
-// Reads the file, or writes "disabled" when there is none; the flag it holds.
-bool ReadOrCreate(const QString& path);
 
 } // namespace PartialRecallFlagFile

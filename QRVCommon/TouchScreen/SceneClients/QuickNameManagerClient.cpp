@@ -10,7 +10,7 @@
 cQuickNameManagerClient::cQuickNameManagerClient(const QString& surfaceHostName, QObject* parent)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mManager(surfaceHostName, kManagerName)
+    , mManager(surfaceHostName, kManagerName, mManagerHandle, mManagerConnectionId)
 {
     qRegisterMetaType<eQuickNameType>("eQuickNameType");
     qRegisterMetaType<UBYTE>("UBYTE");

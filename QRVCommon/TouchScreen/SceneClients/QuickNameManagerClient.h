@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 
 // The kinds of quick-name list; the system has one, the channel names.
 enum eQuickNameType : UBYTE {
@@ -63,5 +64,8 @@ private:
     void SendName(eQuickNameType type, UBYTE index, const QString& name);
 
     std::array<QString, kNamesPerType> mQuickNames;
+    // The surface's quick name manager, once found.
+    std::atomic<UWORD> mManagerHandle{INVALID_HANDLE};
+    std::atomic<UWORD> mManagerConnectionId{INVALID_CONNECTION_ID};
     cServiceAddress mManager;
 };

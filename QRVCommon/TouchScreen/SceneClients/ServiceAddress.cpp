@@ -3,9 +3,14 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 
-cServiceAddress::cServiceAddress(const QString& hostName, const char* serviceName)
+cServiceAddress::cServiceAddress(const QString& hostName, const char* serviceName, std::atomic<UWORD>& handle,
+                                 std::atomic<UWORD>& connectionId)
     : mPath((hostName + QLatin1String(serviceName)).toLocal8Bit())
+    , mHandle(handle)
+    , mConnectionId(connectionId)
 {
+    mHandle = INVALID_HANDLE;
+    mConnectionId = INVALID_CONNECTION_ID;
 }
 
 bool cServiceAddress::Found(UWORD connectionId, UWORD handle)

@@ -11,12 +11,15 @@ class cKVNetMessage;
 
 // Where a client's service was found: the lookup's answer arrives on the syscall thread, the
 // requests read it on either thread. A failed lookup asks for another on the next tick and is
-// traced once until the service is found again.
+// traced once until the service is found again. The handle and connection id are the client's
+// own fields, which this keeps.
 class cServiceAddress
 {
 public:
-    // The service's path: the unit's host name followed by the service's object name.
-    cServiceAddress(const QString& hostName, const char* serviceName);
+    // The service's path: the unit's host name followed by the service's object name. The two
+    // fields must outlive the address; it sets both to 0xFFFF.
+    cServiceAddress(const QString& hostName, const char* serviceName, std::atomic<UWORD>& handle,
+                    std::atomic<UWORD>& connectionId);
 
     const char* Path() const { return mPath.constData(); }
     bool IsFound() const { return mHandle.load() != INVALID_HANDLE; }
@@ -33,8 +36,8 @@ public:
 
 private:
     QByteArray mPath;
-    std::atomic<UWORD> mHandle{INVALID_HANDLE};
-    std::atomic<UWORD> mConnectionId{INVALID_CONNECTION_ID};
+    std::atomic<UWORD>& mHandle;
+    std::atomic<UWORD>& mConnectionId;
     std::atomic<bool> mSeekAgain{false};
     bool mLookupFailed = false;
 };

@@ -7,6 +7,8 @@
 #include "QRVCommon/TouchScreen/SceneClients/PartialRecallFlagFile.h"
 #include "QRVEditor/FileLocations.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -50,13 +52,32 @@ cShowManagerClient::cShowManagerClient(const QString& surfaceHostName, QObject* 
                                        const QString& partialRecallFilePath)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mFileManager(surfaceHostName, kFileManagerName)
+    , mFileManager(surfaceHostName, kFileManagerName, mFileManagerHandle, mFileManagerConnectionId)
     , mPartialRecallFilePath(partialRecallFilePath.isEmpty() ? cFileLocations::PartialRecallFilePath()
                                                              : partialRecallFilePath)
 {
     CreateAssignments();
     SeekObject(mFileManager.Path());
-    mPartialRecallOn = PartialRecallFlagFile::ReadOrCreate(mPartialRecallFilePath);
+    InitialisePartialRecall();
+}
+
+void cShowManagerClient::InitialisePartialRecall()
+{
+    mPartialRecallOn = false;
+    if (QFile::exists(mPartialRecallFilePath))
+        ReadPartialRecall();
+    else
+        WritePartialRecall();
+}
+
+void cShowManagerClient::ReadPartialRecall()
+{
+    mPartialRecallOn = PartialRecallFlagFile::Read(mPartialRecallFilePath);
+}
+
+void cShowManagerClient::WritePartialRecall()
+{
+    PartialRecallFlagFile::Write(mPartialRecallFilePath, mPartialRecallOn);
 }
 
 void cShowManagerClient::CreateAssignments()
@@ -410,7 +431,7 @@ void cShowManagerClient::ReceiveRecallComplete(const cKVNetMessage& message)
 void cShowManagerClient::UpdatePartialRecallEnabled(bool enabled)
 {
     mPartialRecallOn = enabled;
-    PartialRecallFlagFile::Write(mPartialRecallFilePath, enabled);
+    WritePartialRecall();
 }
 
 #include "moc_ShowManagerClient.cpp"

@@ -143,6 +143,8 @@ private:
     QList<sShowKey> mInternalShows;
     mutable std::recursive_mutex mShowListMutex;
     // Found on the syscall thread, read by the immediate requests on the GUI thread.
+    std::atomic<UWORD> mFileManagerHandle{INVALID_HANDLE};
+    std::atomic<UWORD> mFileManagerConnectionId{INVALID_CONNECTION_ID};
     cServiceAddress mFileManager;
     QString mLastShowRecalled;
     mutable std::recursive_mutex mTaskMutex;
@@ -152,4 +154,9 @@ private:
     sShowKey mShowLastSentToCopy;
     QString mPartialRecallFilePath;
     bool mPartialRecallOn = false;
+
+    // The flag file: false, then read it, or write "disabled" when there is none.
+    void InitialisePartialRecall();
+    void ReadPartialRecall();
+    void WritePartialRecall();
 };

@@ -72,7 +72,8 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& 
                                                                  const QString& rackHostName, QObject* parent)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mIntermediate(std::make_unique<cServiceAddress>(surfaceHostName, kIntermediateName))
+    , mIntermediate(std::make_unique<cServiceAddress>(surfaceHostName, kIntermediateName, mIntermediateHandle,
+                                                      mIntermediateConnectionId))
     , mSurfacePrefix(surfaceHostName.toLocal8Bit())
     , mRackPrefix(rackHostName.toLocal8Bit())
 {

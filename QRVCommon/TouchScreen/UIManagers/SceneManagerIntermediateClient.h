@@ -415,6 +415,9 @@ private:
     // The operation on the rack's mirror, then on the surface's, under the poll lock.
     void OnBothSides(void (cSceneManagerIntermediateData::*operation)(UBYTE), UBYTE value);
 
+    // The found "Scene Manager Intermediate", kept by the address below.
+    std::atomic<UWORD> mIntermediateHandle{INVALID_HANDLE};
+    std::atomic<UWORD> mIntermediateConnectionId{INVALID_CONNECTION_ID};
     std::unique_ptr<cServiceAddress> mIntermediate;
     QPointer<cNotificationPopupProxy> mNotices;
     QByteArray mSurfacePrefix;

@@ -380,14 +380,18 @@ Q_SIGNALS:
     void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
     void MixChannelChanged(cChannel* Channel);
     void SpillChannelChanged(cChannel* Channel);
+    // A screen-select key was pressed or released: a meeting point the key managers connect to;
+    // the holder itself never emits it.
+    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
     void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool ShowRestore);
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool On);
+    // Meeting points for the test harness's object map and the context help; the holder itself
+    // never emits them.
+    void CreateSquishObjectMap();
     void RecallingShow();
-    // A screen-select key was pressed or released: a meeting point the key managers connect to;
-    // the holder itself never emits it.
-    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
+    void ShowHelpInContext();
     void KorvoNetworkConnectionCounterChanged();
     void SurfaceNetworkConnectionCounterChanged();
     void KorvoNetworkSettingsManagerChanged();

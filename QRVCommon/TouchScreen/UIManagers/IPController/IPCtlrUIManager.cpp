@@ -113,13 +113,23 @@ bool cIPCtlrUIManager::SetupLayout(sLayout& layout) const
     const sModel* model = FindModel(layout.mType);
     if (model == nullptr) {
         DebugErrTrace(TRACE_HERE, "Unknown Manager Type");
-        DebugErrTrace(TRACE_HERE, "Unknown Manager Type");
+        SetupDynamicParameterPoints(layout);
         return false;
     }
     layout.mMaxNumOfLayers = model->mMaxLayers;
     layout.mSwitches = model->mSwitches;
     layout.mLEDs = model->mLEDs;
     layout.mCCs = model->mCCs;
+    return SetupDynamicParameterPoints(layout);
+}
+
+bool cIPCtlrUIManager::SetupDynamicParameterPoints(sLayout& layout) const
+{
+    const sModel* model = FindModel(layout.mType);
+    if (model == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Unknown Manager Type");
+        return false;
+    }
     layout.mFirstSwitch = model->mOwnSwitch;
     layout.mFirstLED = model->mOwnLED;
     layout.mFirstCC = model->mOwnCC;
@@ -298,51 +308,109 @@ bool cIPCtlrUIManager::StoreFromMessage(eKind kind, const sLayout& layout, UWORD
         return false;
     const UBYTE layer = UBYTE((method - first) / count);
     const UWORD index = UWORD((method - first) % count);
+    bool stored = false;
+    switch (kind) {
+    case eKind::SWITCH:
+        stored = SwitchSettingFromMessage(layer, index, message);
+        break;
+    case eKind::LED:
+        stored = LEDSettingFromMessage(layer, index, message);
+        break;
+    case eKind::CC:
+        stored = ContinuousControllerSettingFromMessage(layer, index, message);
+        break;
+    }
+    // A refused setting goes no further.
+    if (stored)
+        InformOtherObjects(message);
+    return true;
+}
+
+bool cIPCtlrUIManager::SettingIndexInBounds(eKind kind, UBYTE layer, UWORD index) const
+{
+    const sLayout layout = Layout();
     if (layer >= layout.mMaxNumOfLayers) {
         DebugErrTrace(TRACE_HERE, "LayerIndex %d out of bounds", int(layer));
-        return true;
+        return false;
     }
-
-    if (kind == eKind::CC) {
-        UWORD offset = 0;
-        std::unique_ptr<cIPCtlrContinuousControllerSetting> setting = cIPCtlrCCSettingUtility::FromKVNetMessage(
-            message, offset);
-        if (setting == nullptr) {
-            DebugErrTrace(TRACE_HERE, "ContCtlrSetting %d of layer %d refused", int(index), int(layer));
-            return true;
+    switch (kind) {
+    case eKind::SWITCH:
+        if (index >= layout.mSwitches) {
+            DebugErrTrace(TRACE_HERE, "SwitchSettingIndex %d out of bounds", int(index));
+            return false;
         }
-        {
-            QMutexLocker lock(&mMutex);
-            cIPCtlrUILayerData* data = mLayers[layer].get();
-            if (data != nullptr && *data->GetContinuousCtlrSetting(index, mLayout.mType) != *setting)
-                data->NewContinuousControllerSetting(setting.get(), index, mLayout.mType);
+        break;
+    case eKind::LED:
+        if (index >= layout.mLEDs) {
+            DebugErrTrace(TRACE_HERE, "LEDSettingIndex %d out of bounds", int(index));
+            return false;
         }
-        Q_EMIT CCSettingChanged(layer, index);
-        InformOtherObjects(message);
-        return true;
+        break;
+    case eKind::CC:
+        if (index >= layout.mCCs) {
+            DebugErrTrace(TRACE_HERE, "ContCtlrSettingIndex %d out of bounds", int(index));
+            return false;
+        }
+        break;
     }
+    return true;
+}
 
+bool cIPCtlrUIManager::SwitchSettingFromMessage(UBYTE layer, UWORD index, cKVNetMessage& message)
+{
+    if (!KeySettingFromMessage(eKind::SWITCH, layer, index, message))
+        return false;
+    Q_EMIT SwitchSettingChanged(layer, index);
+    return true;
+}
+
+bool cIPCtlrUIManager::LEDSettingFromMessage(UBYTE layer, UWORD index, cKVNetMessage& message)
+{
+    if (!KeySettingFromMessage(eKind::LED, layer, index, message))
+        return false;
+    Q_EMIT LEDSettingChanged(layer, index);
+    return true;
+}
+
+bool cIPCtlrUIManager::KeySettingFromMessage(eKind kind, UBYTE layer, UWORD index, cKVNetMessage& message)
+{
+    if (!SettingIndexInBounds(kind, layer, index))
+        return false;
     std::unique_ptr<cSoftSetting> setting = mFactory->FromKVNetMessage(message);
     if (setting == nullptr) {
         DebugErrTrace(TRACE_HERE, "%sSettingIndex %d of layer %d refused", kind == eKind::SWITCH ? "Switch" : "LED",
                       int(index), int(layer));
-        return true;
+        return false;
+    }
+    QMutexLocker lock(&mMutex);
+    cIPCtlrUILayerData* data = mLayers[layer].get();
+    if (data != nullptr) {
+        if (kind == eKind::SWITCH)
+            data->NewSwitchSetting(setting.get(), index, mLayout.mType);
+        else
+            data->NewLEDSetting(setting.get(), index, mLayout.mType);
+    }
+    return true;
+}
+
+bool cIPCtlrUIManager::ContinuousControllerSettingFromMessage(UBYTE layer, UWORD index, cKVNetMessage& message)
+{
+    if (!SettingIndexInBounds(eKind::CC, layer, index))
+        return false;
+    UWORD offset = 0;
+    std::unique_ptr<cIPCtlrContinuousControllerSetting> setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message,
+                                                                                                          offset);
+    if (setting == nullptr) {
+        DebugErrTrace(TRACE_HERE, "ContCtlrSetting %d of layer %d refused", int(index), int(layer));
+        return false;
     }
     {
         QMutexLocker lock(&mMutex);
         cIPCtlrUILayerData* data = mLayers[layer].get();
-        if (data != nullptr) {
-            if (kind == eKind::SWITCH)
-                data->NewSwitchSetting(setting.get(), index, mLayout.mType);
-            else
-                data->NewLEDSetting(setting.get(), index, mLayout.mType);
-        }
+        if (data != nullptr && *data->GetContinuousCtlrSetting(index, mLayout.mType) != *setting)
+            data->NewContinuousControllerSetting(setting.get(), index, mLayout.mType);
     }
-    if (kind == eKind::SWITCH)
-        Q_EMIT SwitchSettingChanged(layer, index);
-    else
-        Q_EMIT LEDSettingChanged(layer, index);
-    InformOtherObjects(message);
+    Q_EMIT CCSettingChanged(layer, index);
     return true;
 }
 
@@ -462,8 +530,10 @@ void cIPCtlrUIManager::SetKeySetting(eKind kind, UBYTE layer, UWORD key, const c
                 data->NewLEDSetting(setting, key, mLayout.mType);
         }
     }
-    if (changed)
-        SendSettingMessage(kind, layer, key);
+    if (changed && isSwitch)
+        SendSoftSwitchSettingMessage(layer, key);
+    else if (changed)
+        SendSoftLEDSettingMessage(layer, key);
     if (isSwitch)
         Q_EMIT SwitchSettingChanged(layer, key);
     else
@@ -503,7 +573,23 @@ void cIPCtlrUIManager::SetContinuousControllerSetting(UBYTE layer, UWORD cc,
             data->NewContinuousControllerSetting(setting, cc, mLayout.mType);
     }
     if (changed)
-        SendSettingMessage(eKind::CC, layer, cc);
+        SendContinuousCtlrSettingMessage(layer, cc);
+}
+
+void cIPCtlrUIManager::SendSoftSwitchSettingMessage(UBYTE layer, UWORD index)
+{
+    SendSettingMessage(eKind::SWITCH, layer, index);
+}
+
+void cIPCtlrUIManager::SendSoftLEDSettingMessage(UBYTE layer, UWORD index)
+{
+    SendSettingMessage(eKind::LED, layer, index);
+}
+
+void cIPCtlrUIManager::SendContinuousCtlrSettingMessage(UBYTE layer, UWORD index)
+{
+    SendSettingMessage(eKind::CC, layer, index);
+    Q_EMIT CCSettingChanged(layer, index);
 }
 
 void cIPCtlrUIManager::SendSettingMessage(eKind kind, UBYTE layer, UWORD index)
@@ -533,8 +619,6 @@ void cIPCtlrUIManager::SendSettingMessage(eKind kind, UBYTE layer, UWORD index)
     message.mDestination = GetHandle();
     message.mSource = GetHandle();
     SyscallSendMessage(message);
-    if (kind == eKind::CC)
-        Q_EMIT CCSettingChanged(layer, index);
 }
 
 void cIPCtlrUIManager::SwapKeySettings(eKind kind, UBYTE layer, UWORD a, UWORD b)

@@ -134,12 +134,25 @@ private:
     enum class eKind { SWITCH, LED, CC };
 
     void InitMemberData();
+    // The per-layer counts and the layers of the layout's model, then its first parameters.
     bool SetupLayout(sLayout& layout) const;
+    // Where the model's switch, LED and CC settings start on this object.
+    bool SetupDynamicParameterPoints(sLayout& layout) const;
     sLayout Layout() const;
     void Configure();
+    // Each sends the stored setting to this object, which stores it again and passes it on.
+    void SendSoftSwitchSettingMessage(UBYTE layer, UWORD index);
+    void SendSoftLEDSettingMessage(UBYTE layer, UWORD index);
+    void SendContinuousCtlrSettingMessage(UBYTE layer, UWORD index);
     void SendSettingMessage(eKind kind, UBYTE layer, UWORD index);
     void SendByteToOwnParameter(UWORD method, const UBYTE* bytes, UWORD length);
     bool StoreFromMessage(eKind kind, const sLayout& layout, UWORD method, cKVNetMessage& message);
+    bool SettingIndexInBounds(eKind kind, UBYTE layer, UWORD index) const;
+    // Each stores a setting from the rack or this object's own send; false when refused.
+    bool SwitchSettingFromMessage(UBYTE layer, UWORD index, cKVNetMessage& message);
+    bool LEDSettingFromMessage(UBYTE layer, UWORD index, cKVNetMessage& message);
+    bool KeySettingFromMessage(eKind kind, UBYTE layer, UWORD index, cKVNetMessage& message);
+    bool ContinuousControllerSettingFromMessage(UBYTE layer, UWORD index, cKVNetMessage& message);
     void SetKeySetting(eKind kind, UBYTE layer, UWORD key, const cSoftSetting* setting);
     void SwapKeySettings(eKind kind, UBYTE layer, UWORD a, UWORD b);
     void RebuildLayerKeys(UBYTE layers);

@@ -31,10 +31,10 @@ using tManager = cAudioSendReceivePointManager;
 void FeedUnits(tManager& manager, const std::vector<UBYTE>& units)
 {
     for (UBYTE unit : units) {
-        manager.PerformTasks({manager.CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, unit,
-                                                                      SOURCE_INSERT_A_SEND, unit),
-                              manager.CreateTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, unit,
-                                                                      SOURCE_DYNAMICS_UNIT, unit)});
+        manager.PerformTasks({manager.CreateTaskSetTargetToHaveSource(TESSA_INPUT_TARGET, unit,
+                                                                      SOURCE_INPUT_INSERT_SEND_A, unit),
+                              manager.CreateTaskSetTargetToHaveSource(INPUT_INSERT_RETURN_A_TARGET, unit,
+                                                                      SOURCE_TESSA_OUTPUT, unit)});
     }
 }
 
@@ -45,7 +45,7 @@ TEST(DynamicsRackTest, OwnsEveryUnitAndTracesNumbersOutOfRange)
     cDynamicsRack rack(&manager);
     ASSERT_NE(rack.GetDynamicsUnitClient(63), nullptr);
     EXPECT_EQ(rack.GetDynamicsUnitClient(63)->GetUnitNumber(), 63);
-    EXPECT_EQ(manager.GetSendPoint(SOURCE_DYNAMICS_UNIT, 5)->GetParent(),
+    EXPECT_EQ(manager.GetSendPoint(SOURCE_TESSA_OUTPUT, 5)->GetParent(),
               static_cast<cAudioSendPointParent*>(rack.GetDynamicsUnitClient(5)));
     EXPECT_EQ(rack.GetDynamicsUnitClient(64), nullptr);
     EXPECT_TRUE(system.Log().HasError("Invalid dynamics unit: 64"));
@@ -261,9 +261,9 @@ protected:
     {
         QList<sASRPMTask> tasks;
         for (const sPatch& p : patches) {
-            tasks << mManager->CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, p.mUnit, p.mSource,
+            tasks << mManager->CreateTaskSetTargetToHaveSource(TESSA_INPUT_TARGET, p.mUnit, p.mSource,
                                                               p.mSourceNumber)
-                  << mManager->CreateTaskSetTargetToHaveSource(p.mTarget, p.mTargetNumber, SOURCE_DYNAMICS_UNIT,
+                  << mManager->CreateTaskSetTargetToHaveSource(p.mTarget, p.mTargetNumber, SOURCE_TESSA_OUTPUT,
                                                               p.mUnit);
         }
         mManager->PerformTasks(tasks);
@@ -290,15 +290,15 @@ TEST_F(DynamicsInsertRuleTest, KeepsOnlyCompleteInserts)
         std::vector<UBYTE> mUnassigned;
     };
     const std::vector<sCase> cases = {
-        {"mono input insert", {{6, SOURCE_INSERT_A_SEND, 4, INSERT_A_RETURN_TARGET, 4}}, {6}, {}},
-        {"return of another input", {{6, SOURCE_INSERT_A_SEND, 4, INSERT_A_RETURN_TARGET, 5}}, {}, {6}},
-        {"output to a socket", {{6, SOURCE_INSERT_A_SEND, 4, LOCAL_OUTPUT_TARGET, 0}}, {}, {6}},
+        {"mono input insert", {{6, SOURCE_INPUT_INSERT_SEND_A, 4, INPUT_INSERT_RETURN_A_TARGET, 4}}, {6}, {}},
+        {"return of another input", {{6, SOURCE_INPUT_INSERT_SEND_A, 4, INPUT_INSERT_RETURN_A_TARGET, 5}}, {}, {6}},
+        {"output to a socket", {{6, SOURCE_INPUT_INSERT_SEND_A, 4, KORVO_OUTPUT_TARGET, 0}}, {}, {6}},
         {"stereo pair on 2 and 3",
-         {{2, SOURCE_INSERT_A_SEND, 0, INSERT_A_RETURN_TARGET, 0}, {3, SOURCE_INSERT_A_SEND, 1, INSERT_A_RETURN_TARGET, 1}},
+         {{2, SOURCE_INPUT_INSERT_SEND_A, 0, INPUT_INSERT_RETURN_A_TARGET, 0}, {3, SOURCE_INPUT_INSERT_SEND_A, 1, INPUT_INSERT_RETURN_A_TARGET, 1}},
          {2, 3}, {}},
-        {"left leg on an odd unit", {{3, SOURCE_INSERT_A_SEND, 0, INSERT_A_RETURN_TARGET, 0}}, {}, {3}},
+        {"left leg on an odd unit", {{3, SOURCE_INPUT_INSERT_SEND_A, 0, INPUT_INSERT_RETURN_A_TARGET, 0}}, {}, {3}},
         {"stereo group legs on 8 and 9",
-         {{8, SOURCE_STEREO_GROUP_INSERT_SEND, 2, STEREO_GROUP_INSERT_RETURN_TARGET, 1},
+         {{8, SOURCE_STEREO_GROUP_INSERT_SEND, 2, STEREO_GROUP_INSERT_RETURN_LEFT_TARGET, 1},
           {9, SOURCE_STEREO_GROUP_INSERT_SEND, 3, STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 1}},
          {8, 9}, {}},
     };
@@ -317,7 +317,7 @@ TEST_F(DynamicsInsertRuleTest, KeepsOnlyCompleteInserts)
 // partner out too: unassigning one half of a stereo insert unassigns both.
 TEST_F(DynamicsInsertRuleTest, UnassigningOneLegOfAStereoInsertTakesTheOther)
 {
-    Patch({{2, SOURCE_INSERT_A_SEND, 0, INSERT_A_RETURN_TARGET, 0}, {3, SOURCE_INSERT_A_SEND, 1, INSERT_A_RETURN_TARGET, 1}});
+    Patch({{2, SOURCE_INPUT_INSERT_SEND_A, 0, INPUT_INSERT_RETURN_A_TARGET, 0}, {3, SOURCE_INPUT_INSERT_SEND_A, 1, INPUT_INSERT_RETURN_A_TARGET, 1}});
     ASSERT_TRUE(IsAssigned(2));
     ASSERT_TRUE(IsAssigned(3));
     mRack->GetDynamicsUnitClient(3)->FullyUnassign();
@@ -330,8 +330,8 @@ TEST_F(DynamicsInsertRuleTest, UnassigningOneLegOfAStereoInsertTakesTheOther)
 // them, removing the old link first.
 TEST_F(DynamicsInsertRuleTest, LinksTheInsertInStateOfTheFeedingInsert)
 {
-    Patch({{2, SOURCE_INSERT_A_SEND, 0, INSERT_A_RETURN_TARGET, 0}, {3, SOURCE_INSERT_A_SEND, 1, INSERT_A_RETURN_TARGET, 1},
-           {6, SOURCE_INSERT_B_SEND, 4, INSERT_B_RETURN_TARGET, 4}});
+    Patch({{2, SOURCE_INPUT_INSERT_SEND_A, 0, INPUT_INSERT_RETURN_A_TARGET, 0}, {3, SOURCE_INPUT_INSERT_SEND_A, 1, INPUT_INSERT_RETURN_A_TARGET, 1},
+           {6, SOURCE_INPUT_INSERT_SEND_B, 4, INPUT_INSERT_RETURN_B_TARGET, 4}});
     const cDynamicsUnitClient& left = *mRack->GetDynamicsUnitClient(2);
     ASSERT_EQ(left.GetInsertInLinks().size(), 1);
     EXPECT_STREQ(left.GetInsertInLinks()[0].mSourcePath, "Insert 1, Input Channel 01 - Intermediate");

@@ -63,12 +63,12 @@ TEST_F(PAFLObjectTest, SixtyFourLegsNamedByBusAndOwningTheirPoints)
 
     for (UBYTE index = 0; index < cPAFLManager::kNumberOfPAFLObjects; ++index) {
         cPAFLObject* object = mPAFL->GetPAFLObject(index);
-        EXPECT_EQ(mPoints.GetSendPoint(SOURCE_PAFL, index)->GetParent(), static_cast<cAudioSendPointParent*>(object));
+        EXPECT_EQ(mPoints.GetSendPoint(SOURCE_PAFL_OUTPUT, index)->GetParent(), static_cast<cAudioSendPointParent*>(object));
         EXPECT_EQ(object->cAudioReceivePointParent::GetReceivePoints().size(), index < 4 ? 1 : 0) << int(index);
     }
-    EXPECT_EQ(mPoints.GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, 3)->GetParent(),
+    EXPECT_EQ(mPoints.GetReceivePoint(PAFL_INPUT_TARGET, 3)->GetParent(),
               static_cast<cAudioReceivePointParent*>(mPAFL->GetPAFLObject(3)));
-    EXPECT_TRUE(mPoints.GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, 3)->IsValidating());
+    EXPECT_TRUE(mPoints.GetReceivePoint(PAFL_INPUT_TARGET, 3)->IsValidating());
 }
 
 TEST_F(PAFLObjectTest, ValidityFollowsTheRacksPAFLCount)
@@ -91,8 +91,8 @@ TEST_F(PAFLObjectTest, ExternalInputIsTheSourceFeedingItAndTracedWhereThereIsNon
     cPAFLObject& first = *mPAFL->GetPAFLObject(0);
     EXPECT_FALSE(first.HasExtInputAssigned());
     QSignalSpy assigned(&first, &cPAFLObject::HasExtInputAssignedChanged);
-    mPoints.PerformTaskSetTargetToHaveSource(PAFL_EXTERNAL_INPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 5);
-    EXPECT_EQ(first.GetExtInputSendPoint(), mPoints.GetSendPoint(SOURCE_LOCAL_INPUT, 5));
+    mPoints.PerformTaskSetTargetToHaveSource(PAFL_INPUT_TARGET, 0, SOURCE_KORVO_INPUT, 5);
+    EXPECT_EQ(first.GetExtInputSendPoint(), mPoints.GetSendPoint(SOURCE_KORVO_INPUT, 5));
     EXPECT_TRUE(first.HasExtInputAssigned());
     ASSERT_GE(assigned.size(), 1);
     EXPECT_TRUE(assigned.last().first().toBool());
@@ -111,19 +111,19 @@ TEST_F(PAFLObjectTest, AssignedToOutputUntilTheLastOutputIsUnpatched)
     QSignalSpy assigned(&leg, &cPAFLObject::IsAssignedToOutputChanged);
     QSignalSpy updated(&leg, qOverload<cPAFLObject*>(&cPAFLObject::SendPointUpdated));
 
-    mPoints.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 2, SOURCE_PAFL, 5);
-    mPoints.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 3, SOURCE_PAFL, 5);
+    mPoints.PerformTaskSetTargetToHaveSource(KORVO_OUTPUT_TARGET, 2, SOURCE_PAFL_OUTPUT, 5);
+    mPoints.PerformTaskSetTargetToHaveSource(KORVO_OUTPUT_TARGET, 3, SOURCE_PAFL_OUTPUT, 5);
     EXPECT_TRUE(leg.IsAssignedToOutput());
     EXPECT_EQ(leg.GetOutputReceivePoints().size(), 2);
     ASSERT_FALSE(assigned.isEmpty());
     EXPECT_TRUE(assigned.last().first().toBool());
 
     // The patch is accepted as it is.
-    EXPECT_EQ(mPoints.GetReceivePoint(LOCAL_OUTPUT_TARGET, 2)->GetSendPoint(), mPoints.GetSendPoint(SOURCE_PAFL, 5));
+    EXPECT_EQ(mPoints.GetReceivePoint(KORVO_OUTPUT_TARGET, 2)->GetSendPoint(), mPoints.GetSendPoint(SOURCE_PAFL_OUTPUT, 5));
 
-    mPoints.PerformTaskUnassignReceivePoint(LOCAL_OUTPUT_TARGET, 2);
+    mPoints.PerformTaskUnassignReceivePoint(KORVO_OUTPUT_TARGET, 2);
     EXPECT_TRUE(leg.IsAssignedToOutput());
-    mPoints.PerformTaskUnassignReceivePoint(LOCAL_OUTPUT_TARGET, 3);
+    mPoints.PerformTaskUnassignReceivePoint(KORVO_OUTPUT_TARGET, 3);
     EXPECT_FALSE(leg.IsAssignedToOutput());
     EXPECT_FALSE(assigned.last().first().toBool());
     EXPECT_EQ(updated.size(), assigned.size());

@@ -34,25 +34,25 @@ TEST(PatchPointOwnersTest, EachUnitOwnsItsOwnInputsAndOutputs)
               (QList<cAudioReceivePoint*>{manager.GetReceivePoint(FX_UNIT_INPUT_TARGET, 6),
                                           manager.GetReceivePoint(FX_UNIT_INPUT_TARGET, 7)}));
     EXPECT_EQ(fx3.cAudioSendPointParent::GetSendPoints(),
-              (QList<cAudioSendPoint*>{manager.GetSendPoint(SOURCE_FX_RETURN, 6), manager.GetSendPoint(SOURCE_FX_RETURN, 7)}));
+              (QList<cAudioSendPoint*>{manager.GetSendPoint(SOURCE_FX_UNIT_OUTPUT, 6), manager.GetSendPoint(SOURCE_FX_UNIT_OUTPUT, 7)}));
     EXPECT_EQ(manager.GetReceivePoint(FX_UNIT_INPUT_TARGET, 31)->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
 
-    const cAudioReceivePoint* tessaInput = manager.GetReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, 63);
+    const cAudioReceivePoint* tessaInput = manager.GetReceivePoint(TESSA_INPUT_TARGET, 63);
     EXPECT_EQ(tessaInput->GetParent(), static_cast<cAudioReceivePointParent*>(dynamicsUnits[63].get()));
     EXPECT_EQ(tessaInput->GetParentType(), AUDIO_POINT_PARENT_DYNAMICS_UNIT);
     EXPECT_TRUE(tessaInput->IsValidating());
-    EXPECT_EQ(manager.GetSendPoint(SOURCE_DYNAMICS_UNIT, 63)->GetParent(),
+    EXPECT_EQ(manager.GetSendPoint(SOURCE_TESSA_OUTPUT, 63)->GetParent(),
               static_cast<cAudioSendPointParent*>(dynamicsUnits[63].get()));
 
     // A unit taken away leaves its points unowned and patched as they were (a whole insert: a unit
     // patched any other way is unassigned by the unit itself).
-    manager.PerformTasks({manager.CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, 63, SOURCE_INSERT_A_SEND, 0),
-                          manager.CreateTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, 0, SOURCE_DYNAMICS_UNIT, 63)});
+    manager.PerformTasks({manager.CreateTaskSetTargetToHaveSource(TESSA_INPUT_TARGET, 63, SOURCE_INPUT_INSERT_SEND_A, 0),
+                          manager.CreateTaskSetTargetToHaveSource(INPUT_INSERT_RETURN_A_TARGET, 0, SOURCE_TESSA_OUTPUT, 63)});
     EXPECT_EQ(dynamicsUnits[63]->CreateUnassignInsertReturnTasks().size(), 1);
     dynamicsUnits.pop_back();
     EXPECT_EQ(tessaInput->GetParent(), nullptr);
-    EXPECT_EQ(manager.GetReceivePoint(INSERT_A_RETURN_TARGET, 0)->GetSendPoint(),
-              manager.GetSendPoint(SOURCE_DYNAMICS_UNIT, 63));
+    EXPECT_EQ(manager.GetReceivePoint(INPUT_INSERT_RETURN_A_TARGET, 0)->GetSendPoint(),
+              manager.GetSendPoint(SOURCE_TESSA_OUTPUT, 63));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PatchPointStripsTest, AnInputsSourcesAreRightHandSidesOfStereoPairsOnly)
 {
-    const cAudioSendPoint* directOut5 = mManager->GetSendPoint(SOURCE_DIRECT_OUT, 5);
+    const cAudioSendPoint* directOut5 = mManager->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 5);
     EXPECT_EQ(directOut5->GetChannelStripKey(), (sChannelStripKey{CST_INPUT, 5}));
     struct sCase
     {
@@ -60,9 +60,9 @@ TEST_F(PatchPointStripsTest, AnInputsSourcesAreRightHandSidesOfStereoPairsOnly)
         unsigned short mNumber;
         bool mRight;
     };
-    for (const sCase& c : {sCase{SOURCE_DIRECT_OUT, 5, true}, sCase{SOURCE_DIRECT_OUT, 4, false},
-                           sCase{SOURCE_INSERT_A_SEND, 11, true}, sCase{SOURCE_INSERT_B_SEND, 7, false},
-                           sCase{SOURCE_INSERT_B_SEND, 127, false}})
+    for (const sCase& c : {sCase{SOURCE_INPUT_DIRECT_OUTPUT, 5, true}, sCase{SOURCE_INPUT_DIRECT_OUTPUT, 4, false},
+                           sCase{SOURCE_INPUT_INSERT_SEND_A, 11, true}, sCase{SOURCE_INPUT_INSERT_SEND_B, 7, false},
+                           sCase{SOURCE_INPUT_INSERT_SEND_B, 127, false}})
         EXPECT_EQ(mManager->GetSendPoint(c.mType, c.mNumber)->IsStereoRightHandSide(), c.mRight)
             << c.mType << " " << c.mNumber;
 }

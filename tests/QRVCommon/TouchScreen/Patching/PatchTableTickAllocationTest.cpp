@@ -22,9 +22,9 @@ TEST(PatchTableTickAllocationTest, SendingAMarkedTableAllocatesNothing)
 
     // The input channels' table goes to a linked object; the main Velox link's, the largest
     // (1536 bytes), is built whole even with nobody linked.
-    for (eAudioTargetType type : {INPUT_CHANNEL_TARGET, VLX_OUTPUT_TARGET}) {
+    for (eAudioTargetType type : {INPUT_CHANNEL_TARGET, VELOX_OUTPUT_TARGET}) {
         for (unsigned short source = 0; source < 3; ++source) {
-            manager.PerformTaskSetTargetToHaveSource(type, 0, SOURCE_LOCAL_INPUT, source);
+            manager.PerformTaskSetTargetToHaveSource(type, 0, SOURCE_KORVO_INPUT, source);
             ASSERT_TRUE(manager.IsTargetTypeDirty(type));
             cAllocationCounter::Start();
             manager.ActionTick();

@@ -73,14 +73,14 @@ TEST_F(PatchTablesTest, TheLinkTakesTheRacksTablesAndABatchGoesBackAsOneTable)
     for (unsigned short input = 0; input < 128; ++input)
         ASSERT_EQ(FeedOf(INPUT_CHANNEL_TARGET, input), mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, input));
 
-    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 10),
-                            mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 11),
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_KORVO_INPUT, 10),
+                            mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 1, SOURCE_KORVO_INPUT, 11),
                             mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 2, SOURCE_IO_PORT_1_INPUT, 3)});
     const std::vector<cKVNetMessage> sent = Tick();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].mMethod, tManager::kInputChannelTableMethod);
     EXPECT_EQ(sent[0].GetLength(), 384);
-    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 10));
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 0), Source(SOURCE_KORVO_INPUT, 10));
     EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 2), Source(SOURCE_IO_PORT_1_INPUT, 3));
     EXPECT_TRUE(Tick().empty()) << "the marks were cleared";
 }
@@ -90,8 +90,8 @@ TEST_F(PatchTablesTest, TheLinkTakesTheRacksTablesAndABatchGoesBackAsOneTable)
 // the insert returns 23 to 32.
 TEST_F(PatchTablesTest, ABussInsertReturnAndExternalInputReachTheRacksTablesOfTheirNames)
 {
-    EXPECT_EQ(int(MONO_GROUP_EXTERNAL_INPUT_TARGET), 13);
-    EXPECT_EQ(int(STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET), 22);
+    EXPECT_EQ(int(MONO_GROUP_EXT_IN_TARGET), 13);
+    EXPECT_EQ(int(STEREO_MATRIX_EXT_IN_RIGHT_TARGET), 22);
     EXPECT_EQ(int(MONO_GROUP_INSERT_RETURN_TARGET), 23);
     EXPECT_EQ(int(STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET), 32);
     const struct
@@ -99,10 +99,10 @@ TEST_F(PatchTablesTest, ABussInsertReturnAndExternalInputReachTheRacksTablesOfTh
         eAudioTargetType mTarget;
         sAudioSource mSource;
     } patches[] = {
-        {MONO_GROUP_INSERT_RETURN_TARGET, Source(SOURCE_LOCAL_INPUT, 5)},
-        {MONO_GROUP_EXTERNAL_INPUT_TARGET, Source(SOURCE_LOCAL_INPUT, 6)},
+        {MONO_GROUP_INSERT_RETURN_TARGET, Source(SOURCE_KORVO_INPUT, 5)},
+        {MONO_GROUP_EXT_IN_TARGET, Source(SOURCE_KORVO_INPUT, 6)},
         {MAIN_INSERT_RETURN_TARGET, Source(SOURCE_IO_PORT_1_INPUT, 7)},
-        {MAIN_EXTERNAL_INPUT_TARGET, Source(SOURCE_IO_PORT_1_INPUT, 8)},
+        {MAIN_EXT_IN_TARGET, Source(SOURCE_IO_PORT_1_INPUT, 8)},
     };
     QList<sASRPMTask> tasks;
     for (const auto& patch : patches)
@@ -120,11 +120,11 @@ TEST_F(PatchTablesTest, TheManagerRestsUntilABatchIsSignalled)
 {
     mRack.System().Tick();
     ASSERT_TRUE(mManager->IsRestingFromTicks());
-    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 10)});
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_KORVO_INPUT, 10)});
     mSent.ClearReceived();
     mRack.System().Tick();
     EXPECT_EQ(mSent.ReceivedWithMethod(tManager::kInputChannelTableMethod).size(), 1u);
-    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 10));
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 0), Source(SOURCE_KORVO_INPUT, 10));
     mRack.System().Tick();
     EXPECT_TRUE(mManager->IsRestingFromTicks());
 }
@@ -149,16 +149,16 @@ TEST_F(PatchTablesTest, AReceivedTableIsNotEchoedButTheOwnersCorrectionsGoBack)
         mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 5, left.mSourceType, UWORD(left.mSourceNumber + 1));
     };
     cTestAudioPointParent tessa(AUDIO_POINT_PARENT_DYNAMICS_UNIT, mLog);
-    tessa.ClaimChildTarget(DYNAMICS_UNIT_INPUT_TARGET, 0, mManager.get(), true);
-    tessa.mValidator = [&] { mManager->PerformTaskUnassignReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, 0); };
+    tessa.ClaimChildTarget(TESSA_INPUT_TARGET, 0, mManager.get(), true);
+    tessa.mValidator = [&] { mManager->PerformTaskUnassignReceivePoint(TESSA_INPUT_TARGET, 0); };
 
     mRack.Send(cChannelMapper::kInputPatchMethod,
-               cChannelMapperTestRack::Table(128, Source(SOURCE_MUTED_CHANNEL, 0), {{4, Source(SOURCE_LOCAL_INPUT, 20)}}));
+               cChannelMapperTestRack::Table(128, Source(SOURCE_MUTED_CHANNEL, 0), {{4, Source(SOURCE_KORVO_INPUT, 20)}}));
     mRack.Send(cChannelMapper::kDynamicsUnitPatchMethod,
-               cChannelMapperTestRack::Table(64, Source(SOURCE_MUTED_CHANNEL, 0), {{0, Source(SOURCE_LOCAL_INPUT, 2)}}));
-    EXPECT_EQ(FeedOf(INPUT_CHANNEL_TARGET, 4), Source(SOURCE_LOCAL_INPUT, 20));
-    EXPECT_EQ(FeedOf(INPUT_CHANNEL_TARGET, 5), Source(SOURCE_LOCAL_INPUT, 21));
-    EXPECT_EQ(FeedOf(DYNAMICS_UNIT_INPUT_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 2));
+               cChannelMapperTestRack::Table(64, Source(SOURCE_MUTED_CHANNEL, 0), {{0, Source(SOURCE_KORVO_INPUT, 2)}}));
+    EXPECT_EQ(FeedOf(INPUT_CHANNEL_TARGET, 4), Source(SOURCE_KORVO_INPUT, 20));
+    EXPECT_EQ(FeedOf(INPUT_CHANNEL_TARGET, 5), Source(SOURCE_KORVO_INPUT, 21));
+    EXPECT_EQ(FeedOf(TESSA_INPUT_TARGET, 0), Source(SOURCE_KORVO_INPUT, 2));
     EXPECT_EQ(tessa.mReceiveValidations, 0);
     EXPECT_EQ(tessa.mReceiveUpdates, 1);
     mManager->PerformTasks({});
@@ -167,13 +167,13 @@ TEST_F(PatchTablesTest, AReceivedTableIsNotEchoedButTheOwnersCorrectionsGoBack)
     const std::vector<cKVNetMessage> sent = Tick();
     ASSERT_EQ(sent.size(), 1u) << "only the channel's correction, not the tables themselves";
     EXPECT_EQ(sent[0].mMethod, tManager::kInputChannelTableMethod);
-    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 5), Source(SOURCE_LOCAL_INPUT, 21));
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 5), Source(SOURCE_KORVO_INPUT, 21));
 }
 
 TEST_F(PatchTablesTest, TargetsWithoutATableAreNeverSent)
 {
-    mManager->PerformTaskSetTargetToHaveSource(STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
-    mManager->PerformTaskSetTargetToHaveSource(FX_RETURN_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
+    mManager->PerformTaskSetTargetToHaveSource(STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 1, SOURCE_KORVO_INPUT, 1);
+    mManager->PerformTaskSetTargetToHaveSource(FX_RETURN_TARGET, 1, SOURCE_KORVO_INPUT, 1);
     EXPECT_TRUE(Tick().empty());
     EXPECT_EQ(tManager::TableMethodOf(STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET), 0);
 }
@@ -181,8 +181,8 @@ TEST_F(PatchTablesTest, TargetsWithoutATableAreNeverSent)
 TEST_F(PatchTablesTest, ATickDuringACycleSendsNothingAndKeepsTheMarks)
 {
     cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, mLog);
-    channel.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 0, mManager.get(), true);
-    mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
+    channel.ClaimChildTarget(KORVO_OUTPUT_TARGET, 0, mManager.get(), true);
+    mManager->PerformTaskSetTargetToHaveSource(KORVO_OUTPUT_TARGET, 1, SOURCE_KORVO_INPUT, 1);
     // The tick alone inside the cycle: what it posted is delivered after the cycle, as delivery
     // takes the registry's lock before the manager's, never inside a cycle.
     bool ticked = false;
@@ -191,25 +191,25 @@ TEST_F(PatchTablesTest, ATickDuringACycleSendsNothingAndKeepsTheMarks)
         ticked = true;
     };
     mSent.ClearReceived();
-    mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 0);
+    mManager->PerformTaskSetTargetToHaveSource(KORVO_OUTPUT_TARGET, 0, SOURCE_KORVO_INPUT, 0);
     mRack.System().DeliverAll();
     EXPECT_TRUE(ticked);
     EXPECT_TRUE(mSent.Received().empty()) << "a tick during the cycle sends nothing";
-    EXPECT_TRUE(mManager->IsTargetTypeDirty(LOCAL_OUTPUT_TARGET));
+    EXPECT_TRUE(mManager->IsTargetTypeDirty(KORVO_OUTPUT_TARGET));
 
     const std::vector<cKVNetMessage> sent = Tick();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].mMethod, tManager::TableMethodOf(LOCAL_OUTPUT_TARGET));
+    EXPECT_EQ(sent[0].mMethod, tManager::TableMethodOf(KORVO_OUTPUT_TARGET));
     EXPECT_EQ(sent[0].GetLength(), 96);
-    EXPECT_EQ(mRack.Mapper().StoredSource(LOCAL_OUTPUT_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 0));
+    EXPECT_EQ(mRack.Mapper().StoredSource(KORVO_OUTPUT_TARGET, 0), Source(SOURCE_KORVO_INPUT, 0));
 }
 
 TEST_F(PatchTablesTest, TheSoundcheckMessageNamesTheHighestInputEachSoundcheckInputFeeds)
 {
     mManager->PerformTasks(
-        {mManager->CreateTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 2, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5),
-         mManager->CreateTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 7, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5),
-         mManager->CreateTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 9, SOURCE_LOCAL_INPUT, 1)});
+        {mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_VIRTUAL_TARGET, 2, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5),
+         mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_VIRTUAL_TARGET, 7, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5),
+         mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_VIRTUAL_TARGET, 9, SOURCE_KORVO_INPUT, 1)});
     const std::vector<cKVNetMessage> sent = Tick();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].mMethod, tManager::kVirtualSoundCheckMethod);
@@ -219,7 +219,7 @@ TEST_F(PatchTablesTest, TheSoundcheckMessageNamesTheHighestInputEachSoundcheckIn
         return Source(eAudioSourceType(bytes[offset]), UWORD(bytes[offset + 1] << 8 | bytes[offset + 2]));
     };
     EXPECT_EQ(entry(3 * 2), Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5));
-    EXPECT_EQ(entry(3 * 9), Source(SOURCE_LOCAL_INPUT, 1));
+    EXPECT_EQ(entry(3 * 9), Source(SOURCE_KORVO_INPUT, 1));
     EXPECT_EQ(entry(384 + 3 * 5), Source(SOURCE_INPUT_CHANNEL_FEED, 7));
     // Soundcheck inputs 7 and 9 now feed no input channel; the others still feed their own.
     EXPECT_EQ(entry(384 + 3 * 7), Source(SOURCE_MUTED_CHANNEL, 0));
@@ -229,17 +229,17 @@ TEST_F(PatchTablesTest, TheSoundcheckMessageNamesTheHighestInputEachSoundcheckIn
 
 TEST_F(PatchTablesTest, AShortTableIsRefusedWhole)
 {
-    const UWORD method = tManager::TableMethodOf(LOCAL_OUTPUT_TARGET);
-    const std::vector<UBYTE> good = cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 3));
+    const UWORD method = tManager::TableMethodOf(KORVO_OUTPUT_TARGET);
+    const std::vector<UBYTE> good = cChannelMapperTestRack::Table(32, Source(SOURCE_KORVO_INPUT, 3));
     const std::vector<UBYTE> shortTable(good.begin(), good.end() - 1);
-    QSignalSpy changed(Target(LOCAL_OUTPUT_TARGET, 0), &cAudioReceivePoint::SendPointHasChanged);
+    QSignalSpy changed(Target(KORVO_OUTPUT_TARGET, 0), &cAudioReceivePoint::SendPointHasChanged);
     const int refusalsBefore = mRack.Log().CountErrors("Patch table refused");
     Deliver(method, shortTable);
     EXPECT_EQ(mRack.Log().CountErrors("Patch table refused"), refusalsBefore + 1);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 0), mRack.Mapper().StoredSource(LOCAL_OUTPUT_TARGET, 0));
+    EXPECT_EQ(FeedOf(KORVO_OUTPUT_TARGET, 0), mRack.Mapper().StoredSource(KORVO_OUTPUT_TARGET, 0));
     Deliver(method, good);
-    EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 31), Source(SOURCE_LOCAL_INPUT, 3));
+    EXPECT_EQ(FeedOf(KORVO_OUTPUT_TARGET, 31), Source(SOURCE_KORVO_INPUT, 3));
 }
 
 // A whole table whose entry names no source is taken: that target reads unassigned, with the
@@ -248,7 +248,7 @@ TEST_F(PatchTablesTest, AShortTableIsRefusedWhole)
 // lands.)
 TEST_F(PatchTablesTest, AnEntryOutOfRangeLeavesItsTargetUnassigned)
 {
-    const UWORD method = tManager::TableMethodOf(LOCAL_OUTPUT_TARGET);
+    const UWORD method = tManager::TableMethodOf(KORVO_OUTPUT_TARGET);
     struct sCase
     {
         const char* mWhat;
@@ -259,18 +259,18 @@ TEST_F(PatchTablesTest, AnEntryOutOfRangeLeavesItsTargetUnassigned)
     const sCase cases[] = {
         {"number", 3 * 31 + 2, 64, "SourceType out of range: Type 0, Num: 64"}, // local input 64 of 64
         {"type", 3 * 31, 42, "SourceType out of range: 42"},
-        {"empty type", 3 * 31, SOURCE_RESERVED_11, "SourceType out of range: Type 11, Num: 3"},
+        {"empty type", 3 * 31, SOURCE_MIX_INSERT_SEND, "SourceType out of range: Type 11, Num: 3"},
     };
     for (const sCase& c : cases) {
-        Deliver(method, cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 5)));
-        std::vector<UBYTE> table = cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 3));
+        Deliver(method, cChannelMapperTestRack::Table(32, Source(SOURCE_KORVO_INPUT, 5)));
+        std::vector<UBYTE> table = cChannelMapperTestRack::Table(32, Source(SOURCE_KORVO_INPUT, 3));
         table[c.mByte] = c.mValue;
         std::vector<sAudioSource> landed;
         const QMetaObject::Connection watch =
-            QObject::connect(Target(LOCAL_OUTPUT_TARGET, 31), &cAudioReceivePoint::SendPointHasChanged, [&] {
+            QObject::connect(Target(KORVO_OUTPUT_TARGET, 31), &cAudioReceivePoint::SendPointHasChanged, [&] {
                 if (landed.empty()) {
-                    landed = {FeedOf(LOCAL_OUTPUT_TARGET, 31), FeedOf(LOCAL_OUTPUT_TARGET, 0),
-                              FeedOf(LOCAL_OUTPUT_TARGET, 30)};
+                    landed = {FeedOf(KORVO_OUTPUT_TARGET, 31), FeedOf(KORVO_OUTPUT_TARGET, 0),
+                              FeedOf(KORVO_OUTPUT_TARGET, 30)};
                 }
             });
         const int tracesBefore = mRack.Log().CountErrors(c.mTrace);
@@ -279,8 +279,8 @@ TEST_F(PatchTablesTest, AnEntryOutOfRangeLeavesItsTargetUnassigned)
         EXPECT_EQ(mRack.Log().CountErrors(c.mTrace), tracesBefore + 1) << c.mWhat;
         ASSERT_EQ(landed.size(), 3u) << c.mWhat;
         EXPECT_EQ(landed[0], Source(SOURCE_MUTED_CHANNEL, 0)) << c.mWhat;
-        EXPECT_EQ(landed[1], Source(SOURCE_LOCAL_INPUT, 3)) << c.mWhat;
-        EXPECT_EQ(landed[2], Source(SOURCE_LOCAL_INPUT, 3)) << c.mWhat;
+        EXPECT_EQ(landed[1], Source(SOURCE_KORVO_INPUT, 3)) << c.mWhat;
+        EXPECT_EQ(landed[2], Source(SOURCE_KORVO_INPUT, 3)) << c.mWhat;
     }
 }
 
@@ -295,7 +295,7 @@ TEST_F(PatchTablesTest, TablesFromTheSyscallThreadAndTheUsersCyclesMeetWithoutHa
     MakeTickMessage(tick);
     for (UWORD round = 0; round < 60; ++round) {
         cKVNetMessage table = MessageWithPayload(cChannelMapperTestRack::Table(
-            128, Source(SOURCE_LOCAL_INPUT, UWORD(round % 64)), {{UWORD(round), Source(SOURCE_IO_PORT_2_INPUT, round)}}));
+            128, Source(SOURCE_KORVO_INPUT, UWORD(round % 64)), {{UWORD(round), Source(SOURCE_IO_PORT_2_INPUT, round)}}));
         table.mConnectionId = LOCAL_CONNECTION_ID;
         table.mDestination = mRack.Mapper().GetHandle();
         table.mSource = INVALID_HANDLE;
@@ -307,7 +307,7 @@ TEST_F(PatchTablesTest, TablesFromTheSyscallThreadAndTheUsersCyclesMeetWithoutHa
         SyscallSendMessage(tick);
     }
     ASSERT_TRUE(mRack.System().WaitUntilIdle());
-    mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 63);
+    mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_KORVO_INPUT, 63);
     SyscallSendMessage(tick);
     ASSERT_TRUE(mRack.System().WaitUntilIdle());
     mRack.System().StopThreads();

@@ -94,8 +94,8 @@ TEST_F(SocketManagerTest, EveryLocationHoldsItsSocketsInIndexOrder)
 TEST_F(SocketManagerTest, RackSocketsOwnTheirPointsAndFewSocketsHaveSwitches)
 {
     const cSocket* local = sManager->GetInputSockets(S::LOC_KORVO_LOCAL)[12];
-    EXPECT_EQ(local->GetSendPoint(), sPoints->GetSendPoint(SOURCE_LOCAL_INPUT, 12));
-    EXPECT_EQ(sPoints->GetSendPoint(SOURCE_VLX_INPUT, 300)->GetParent(),
+    EXPECT_EQ(local->GetSendPoint(), sPoints->GetSendPoint(SOURCE_KORVO_INPUT, 12));
+    EXPECT_EQ(sPoints->GetSendPoint(SOURCE_VELOX_INPUT, 300)->GetParent(),
               static_cast<const cAudioSendPointParent*>(sManager->GetInputSockets(S::LOC_KORVO_VLX_MAIN)[300]));
     EXPECT_EQ(sPoints->GetReceivePoint(AUVO_OUTPUT_TARGET, 39)->GetParentType(), AUDIO_POINT_PARENT_SOCKET);
 

@@ -331,7 +331,7 @@ TEST_F(SocketProxyManagerTest, AProxyShowsAndPatchesTheSocketCarryingIt)
         return mPoints.CreateTaskSetTargetToHaveSource(type, number, source->GetSourceType(), source->GetSourceNumber());
     };
     mPoints.PerformTasks({feed(INPUT_CHANNEL_TARGET, 0), feed(INPUT_CHANNEL_TARGET, 1),
-                          feed(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 0)});
+                          feed(INPUT_CHANNEL_VIRTUAL_TARGET, 0)});
     QCoreApplication::processEvents();
     EXPECT_EQ(input->AssignmentsDescription(), mPoints.GetReceivePoint(INPUT_CHANNEL_TARGET, 0)->GetDescription() + "\n"
                                                    + mPoints.GetReceivePoint(INPUT_CHANNEL_TARGET, 1)->GetDescription()

@@ -130,8 +130,8 @@ TEST(SocketLocationTest, ABadDirectionOrLocationGivesNoSocketsWithATrace)
 
 TEST_F(SocketTest, OnlySocketsWithTheSettingGetASwitch)
 {
-    auto analogueOut = Output(VLX_OUTPUT_TARGET, 7, S::LOC_SURFACE_LOCAL, 7);
-    auto digitalOut = Output(VLX_OUTPUT_TARGET, 8, S::LOC_SURFACE_LOCAL, 8, S::SOCKET_AES);
+    auto analogueOut = Output(VELOX_OUTPUT_TARGET, 7, S::LOC_SURFACE_LOCAL, 7);
+    auto digitalOut = Output(VELOX_OUTPUT_TARGET, 8, S::LOC_SURFACE_LOCAL, 8, S::SOCKET_AES);
     EXPECT_TRUE(analogueOut->HasPolaritySwitch());
     EXPECT_TRUE(analogueOut->HasPolarity()) << "while it exists";
     EXPECT_EQ(analogueOut->GetPolarityParam(), 0x1007);
@@ -146,12 +146,12 @@ TEST_F(SocketTest, OnlySocketsWithTheSettingGetASwitch)
     analogueOut->SetSocketType(S::SOCKET_XLR);
     EXPECT_EQ(hasPolarity.count(), 1) << "the same type again only reapplies the rule";
 
-    auto velox = Input(SOURCE_VLX_INPUT, 3, S::LOC_KORVO_VLX_MAIN, 3);
+    auto velox = Input(SOURCE_VELOX_INPUT, 3, S::LOC_KORVO_VLX_MAIN, 3);
     EXPECT_FALSE(velox->HasPhantomPowerSwitch());
     auto auvo = Output(AUVO_OUTPUT_TARGET, 5, S::LOC_KORVO_Auvo, 5);
     EXPECT_TRUE(auvo->HasStereoLinkSwitch());
     EXPECT_FALSE(auvo->HasPolaritySwitch());
-    auto local = Input(SOURCE_LOCAL_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
+    auto local = Input(SOURCE_KORVO_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
     EXPECT_TRUE(local->HasPhantomPowerSwitch());
     EXPECT_TRUE(local->HasPreamp());
     EXPECT_FALSE(local->HasPolaritySwitch());
@@ -169,7 +169,7 @@ TEST_F(SocketTest, PhantomPowerReachesThePreampAndFollowsItBack)
 {
     mContext.mRackPrefix = "";
     cPreampStandIn preamp("StageBox Analogue Input, Number 01");
-    auto socket = Input(SOURCE_LOCAL_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
+    auto socket = Input(SOURCE_KORVO_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
     ASSERT_STREQ(socket->GetPreampName(), "StageBox Analogue Input, Number 01");
     mSystem.Tick(2);
 
@@ -200,8 +200,8 @@ TEST_F(SocketTest, ExpanderCardsDecideWhichSocketsExist)
     std::vector<std::unique_ptr<cSocket>> outputs;
     std::vector<std::unique_ptr<cSocket>> inputs;
     for (int i = 0; i < 32; ++i) {
-        outputs.push_back(Output(QSNAKE_1_OUTPUT_TARGET, i, S::LOC_KORVO_Q_SNAKE_12, i));
-        inputs.push_back(Input(SOURCE_QSNAKE_1_INPUT, i, S::LOC_KORVO_Q_SNAKE_12, i));
+        outputs.push_back(Output(LINX_12_OUTPUT_TARGET, i, S::LOC_KORVO_Q_SNAKE_12, i));
+        inputs.push_back(Input(SOURCE_LINX_12_INPUT, i, S::LOC_KORVO_Q_SNAKE_12, i));
     }
     EXPECT_FALSE(outputs[3]->Exists()) << "until the expander reports";
 
@@ -238,13 +238,13 @@ TEST_F(SocketTest, ExpanderCardsDecideWhichSocketsExist)
 
 TEST_F(SocketTest, TheAssignmentsTextListsEveryTargetAndMarksTheUnowned)
 {
-    auto socket = Input(SOURCE_LOCAL_INPUT, 4, S::LOC_KORVO_LOCAL, 4);
+    auto socket = Input(SOURCE_KORVO_INPUT, 4, S::LOC_KORVO_LOCAL, 4);
     cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, mLog);
     channel.ClaimChildTarget(INPUT_CHANNEL_TARGET, 0, &mManager, false);
     QSignalSpy text(socket.get(), &cSocket::AssignmentsDescriptionChanged);
 
-    mManager.PerformTasks({mManager.CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 4),
-                           mManager.CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 4)});
+    mManager.PerformTasks({mManager.CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_KORVO_INPUT, 4),
+                           mManager.CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 1, SOURCE_KORVO_INPUT, 4)});
     const QString owned = mManager.GetReceivePoint(INPUT_CHANNEL_TARGET, 0)->GetDescription();
     const QString unowned = mManager.GetReceivePoint(INPUT_CHANNEL_TARGET, 1)->GetDescription();
     EXPECT_EQ(socket->GetAssignmentsDescription(), owned + "\n" + unowned + " (Unavailable)\n");
@@ -254,19 +254,19 @@ TEST_F(SocketTest, TheAssignmentsTextListsEveryTargetAndMarksTheUnowned)
     EXPECT_EQ(socket->GetAudioPointParentType(), AUDIO_POINT_PARENT_CHANNEL);
 
     channel.ReleaseAllReceivePoints();
-    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 2, SOURCE_LOCAL_INPUT, 4);
+    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 2, SOURCE_KORVO_INPUT, 4);
     EXPECT_TRUE(socket->IsAssignedInvalid()) << "no target is owned";
 
     // Only a virtual soundcheck source: nothing to show.
-    mManager.PerformTaskUnassignSendPoint(SOURCE_LOCAL_INPUT, 4);
-    mManager.PerformTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 4);
+    mManager.PerformTaskUnassignSendPoint(SOURCE_KORVO_INPUT, 4);
+    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_VIRTUAL_TARGET, 0, SOURCE_KORVO_INPUT, 4);
     EXPECT_TRUE(socket->GetAssignmentsDescription().isEmpty());
 }
 
 TEST_F(SocketTest, AnOutputShowsItsSourceAndASurfaceSocketShowsNothing)
 {
-    auto output = Output(LOCAL_OUTPUT_TARGET, 2, S::LOC_KORVO_LOCAL, 2);
-    auto tieLine = Input(SOURCE_LOCAL_INPUT, 9, S::LOC_KORVO_LOCAL, 9);
+    auto output = Output(KORVO_OUTPUT_TARGET, 2, S::LOC_KORVO_LOCAL, 2);
+    auto tieLine = Input(SOURCE_KORVO_INPUT, 9, S::LOC_KORVO_LOCAL, 9);
     EXPECT_FALSE(output->Assigned());
     EXPECT_EQ(output->GetAssignmentsDescription(), mManager.GetDefaultSendPoint()->GetDescription());
 
@@ -278,18 +278,18 @@ TEST_F(SocketTest, AnOutputShowsItsSourceAndASurfaceSocketShowsNothing)
     EXPECT_EQ(output->GetAssignmentsDescription(), tieLine->GetSendPoint()->GetDescription());
 
     cPAFLObject pafl(nullptr, 3, &mManager);
-    mManager.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 2, SOURCE_PAFL, 3);
+    mManager.PerformTaskSetTargetToHaveSource(KORVO_OUTPUT_TARGET, 2, SOURCE_PAFL_OUTPUT, 3);
     EXPECT_EQ(output->GetPAFLObject(), &pafl);
     EXPECT_EQ(output->GetTieLineSocket(), nullptr);
 
-    mManager.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 2, SOURCE_LOCAL_INPUT, 10);
+    mManager.PerformTaskSetTargetToHaveSource(KORVO_OUTPUT_TARGET, 2, SOURCE_KORVO_INPUT, 10);
     EXPECT_EQ(output->GetAssignmentsDescription(),
-              mManager.GetSendPoint(SOURCE_LOCAL_INPUT, 10)->GetDescription() + " (Unavailable)");
+              mManager.GetSendPoint(SOURCE_KORVO_INPUT, 10)->GetDescription() + " (Unavailable)");
     EXPECT_TRUE(output->IsAssignedInvalid());
 
-    auto surface = Input(SOURCE_VLX_INPUT, 0, S::LOC_SURFACE_LOCAL, 0);
+    auto surface = Input(SOURCE_VELOX_INPUT, 0, S::LOC_SURFACE_LOCAL, 0);
     QSignalSpy text(surface.get(), &cSocket::AssignmentsDescriptionChanged);
-    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_VLX_INPUT, 0);
+    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_VELOX_INPUT, 0);
     surface->UpdateAssignmentsDescription();
     EXPECT_EQ(text.count(), 0);
     EXPECT_EQ(surface->GetSendPoint(), mManager.GetDefaultSendPoint()) << "the surface's sockets own no point";

@@ -201,6 +201,19 @@ TEST_F(SourceSelectorRackTest, AuxOutputTakesNoAuxOrMainAndDropsThem)
         EXPECT_FALSE(sSelectors->CanSetSourceChannelStripKey(selector, key)) << int(key.mChannelStripType);
     EXPECT_TRUE(sSelectors->CanSetSourceChannelStripKey(selector, Key(CST_INPUT, 7)));
     EXPECT_TRUE(sSelectors->CanSetSourceChannelStripKey(selector, kEmpty));
+
+    // Only becoming an aux trims: a list the rack holds with an aux in it stays through a move
+    // from one aux to another.
+    cKVNetMessage list(2 * cSourceSelectorClient::kNumberOfSlots);
+    list.mMethod = cSourceSelectorClient::kSourcesMethod;
+    for (int offset = 0; offset < list.GetLength(); ++offset)
+        list.SetDataBufferUBYTE(0, offset);
+    list.SetDataBufferUBYTE(UBYTE(CST_MONO_AUX), 0);
+    sSelectors->GetSourceSelectorClient(selector)->EntrypointMessage(list);
+    const tKeys withAux = Slots({Key(CST_MONO_AUX, 0)});
+    ASSERT_EQ(ClientSlots(selector), withAux);
+    SetOutput(selector, Key(CST_STEREO_AUX, 0));
+    EXPECT_EQ(ClientSlots(selector), withAux);
 }
 
 TEST_F(SourceSelectorRackTest, RequestsThatChangeNothingLocally)

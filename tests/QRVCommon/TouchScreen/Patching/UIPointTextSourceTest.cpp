@@ -53,7 +53,7 @@ TEST_F(UIPointTextSourceTest, PointsFollowTheClientsNames)
     cAudioReceivePoint* input1 = Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 0);
     Holder().GetNameColourManager()->SetName({CST_INPUT, 0}, QStringLiteral("Kick"));
     EXPECT_EQ(input1->GetDescription(), QStringLiteral("Input Channel Source, Kick "));
-    EXPECT_EQ(Points().GetSendPoint(SOURCE_DIRECT_OUT, 0)->GetParentBasedName(), QStringLiteral("Direct Out - Kick"));
+    EXPECT_EQ(Points().GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 0)->GetParentBasedName(), QStringLiteral("Direct Out - Kick"));
 
     // Before the surface publishes a topology, every one counts as met.
     EXPECT_EQ(Points().GetReceivePoint(IO_PORT_1_OUTPUT_TARGET, 0)->GetDescription(),
@@ -71,9 +71,9 @@ TEST_F(UIPointTextSourceTest, TheSurfacesTopologyRenamesTheLinkPointsAndSocketsN
         PostToObject(mSystem, *proxies->GetTopologyDriver().GetAudioObject(), PARAMETER_BASE, {UBYTE(topology)});
         QCoreApplication::processEvents();
     };
-    const cAudioReceivePoint* headphone = Points().GetReceivePoint(VLX_OUTPUT_TARGET, 14);
+    const cAudioReceivePoint* headphone = Points().GetReceivePoint(VELOX_OUTPUT_TARGET, 14);
     const cAudioReceivePoint* port1Output1 = Points().GetReceivePoint(IO_PORT_1_OUTPUT_TARGET, 0);
-    const cAudioSendPoint* veloxInput1 = Points().GetSendPoint(SOURCE_VLX_INPUT, 0);
+    const cAudioSendPoint* veloxInput1 = Points().GetSendPoint(SOURCE_VELOX_INPUT, 0);
 
     publish(VELOX_CONNECTION_KORVO_MAIN);
     EXPECT_EQ(headphone->GetDescription(), QStringLiteral("Surface Headphone Output 1"));
@@ -90,7 +90,7 @@ TEST_F(UIPointTextSourceTest, TheSurfacesTopologyRenamesTheLinkPointsAndSocketsN
     // A socket's points are named after it by their owner.
     const cSocket* korvoOutput3 = sockets->GetSocket({cSocket::Output, cSocket::LOC_KORVO_LOCAL, 2});
     ASSERT_NE(korvoOutput3, nullptr);
-    EXPECT_EQ(Points().GetReceivePoint(LOCAL_OUTPUT_TARGET, 2)->GetParentBasedName(), korvoOutput3->GetName());
+    EXPECT_EQ(Points().GetReceivePoint(KORVO_OUTPUT_TARGET, 2)->GetParentBasedName(), korvoOutput3->GetName());
 
 }
 
