@@ -62,7 +62,6 @@ sClip Symmetric(double limit)
     return sClip{-limit, limit};
 }
 
-constexpr UWORD kDefaults[cPreampModel::PM_NUMBER_OF_PARAMETERS] = {0, 0, 0, 0x8000, 0, 0, 0, 0x8000, 0x7A00, 0x8000, 0};
 constexpr UWORD kHarmonicGainByType = 0x7AE8;
 constexpr UWORD kSingleStageDriveByType = 128;
 // Stage 1 hi gain of valve B, +9 dB.
@@ -174,16 +173,7 @@ cPreampModel::~cPreampModel()
 
 UBYTE cPreampModel::ParameterWidth(UWORD parameter)
 {
-    switch (parameter) {
-    case PM_MODE:
-    case PM_IN:
-    case PM_STAGE1_VALVE_TYPE:
-    case PM_STAGE2_VALVE_TYPE:
-    case PM_HI_DRIVE:
-        return 1;
-    default:
-        return 2;
-    }
+    return parameter < PM_NUMBER_OF_PARAMETERS ? kParameterRows[parameter].mWidth : 2;
 }
 
 UWORD cPreampModel::GetParameter(UWORD parameter) const
@@ -213,7 +203,7 @@ bool cPreampModel::IsBiasAllowed(UWORD bias) const
 void cPreampModel::SetDefaults(UBYTE mode)
 {
     for (UWORD p = 0; p < PM_NUMBER_OF_PARAMETERS; ++p)
-        SetParameter(p, kDefaults[p]);
+        SetParameter(p, cPreampModel::kParameterRows[p].mDefault);
     SetParameter(PM_MODE, mode);
 }
 
@@ -402,7 +392,7 @@ void cPreampModel::SetStatus(const cKVNetMessage& message)
     int offset = 1;
     for (UWORD p = 0; p < PM_NUMBER_OF_PARAMETERS; ++p) {
         if (version == 1 && p >= PM_TUBE_STAGE_TYPE) {
-            values[p] = kDefaults[p];
+            values[p] = cPreampModel::kParameterRows[p].mDefault;
             continue;
         }
         values[p] = ParameterWidth(p) == 1 ? message.GetDataBufferUBYTE(offset) : message.GetDataBufferUWORD(offset);

@@ -35,6 +35,28 @@ public:
         PMTS_TYPE_4 = 4,
         PMTS_TYPE_5 = 5,
     };
+    // One row per parameter: the setter that takes it on the unit and on the intermediate, its
+    // width on the wire and in storage (1 or 2 bytes) and its default.
+    struct sParameterRow
+    {
+        const char* mUnitSetter;
+        const char* mIntermediateSetter;
+        UBYTE mWidth;
+        UWORD mDefault;
+    };
+    static constexpr sParameterRow kParameterRows[PM_NUMBER_OF_PARAMETERS] = {
+        {"NewMode", "NewMode", 1, 0},
+        {"NewIn", "NewIn", 1, 0},
+        {"NewStage1ValveType", "NewStage1ValveType", 1, 0},
+        {"NewHarmonicGain", "NewHarmonicGain", 2, 0x8000},
+        {"NewStage2ValveType", "NewStage2ValveType", 1, 0},
+        {"NewHiDrive", "NewHiDrive", 1, 0},
+        {"NewStage2Bias", "NewStage2Bias", 2, 0},
+        {"NewHF", "NewHF", 2, 0x8000},
+        {"NewOutTrim", "NewOutTrim", 2, 0x7A00},
+        {"NewTubeStageType", "NewSingleStageType", 2, 0x8000},
+        {"NewTubeStageDrive", "NewSingleStageDrive", 2, 0},
+    };
     static constexpr UBYTE kStatusRecordVersion = 2;
     static constexpr UWORD kStatusRecordLength = 18;
     static constexpr UWORD kVersion1RecordLength = 14;
