@@ -241,11 +241,30 @@ void cCompressorIntermediate::RefreshSideChainBandsAndPassOn(cKVNetMessage& mess
     InformOtherObjects(message);
 }
 
+namespace {
+
+// The front ends' band values, one step each, in the order of their method pairs.
+struct sSideChainBandStep
+{
+    const char* mName;
+    eFilterBandValue mValue;
+};
+constexpr sSideChainBandStep kSideChainBandSteps[FBV_COUNT] = {
+    {"NewSideChainGain", FBV_GAIN},
+    {"NewSideChainFreq", FBV_FREQUENCY},
+    {"NewSideChainQualityFactor", FBV_Q},
+    {"NewSideChainBandType", FBV_TYPE},
+    {"NewSideChainConstantQ", FBV_CONSTANT_Q},
+    {"NewSideChainBandBypass", FBV_BYPASS},
+};
+
+} // namespace
+
 void cCompressorIntermediate::NewSideChainBandValue(cKVNetMessage& message)
 {
     const UWORD index = UWORD(message.mMethod - M_COMPRESSOR_SIDE_CHAIN_GAIN);
     const UBYTE band = UBYTE(index & 1);
-    const auto value = eFilterBandValue(index / 2);
+    const auto value = kSideChainBandSteps[index / 2].mValue;
     if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
         return;
     InformOtherObjects(message);

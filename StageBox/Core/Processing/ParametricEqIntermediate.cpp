@@ -331,6 +331,25 @@ void cParametricEqIntermediate::NewBypass(cKVNetMessage& message)
     InformOtherObjects(message);
 }
 
+namespace {
+
+// The front ends' band values, one step each, in the order of their method blocks.
+struct sBandStep
+{
+    const char* mName;
+    eFilterBandValue mValue;
+};
+constexpr sBandStep kBandSteps[FBV_COUNT] = {
+    {"NewGain", FBV_GAIN},
+    {"NewFreq", FBV_FREQUENCY},
+    {"NewQualityFactor", FBV_Q},
+    {"NewEQType", FBV_TYPE},
+    {"NewConstantQ", FBV_CONSTANT_Q},
+    {"NewBandBypass", FBV_BYPASS},
+};
+
+} // namespace
+
 void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
 {
     const UWORD index = UWORD(message.mMethod - kFirstBandMethod);
@@ -347,7 +366,7 @@ void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
             InformOtherObjects(message);
         return;
     }
-    const auto value = eFilterBandValue(parameter);
+    const auto value = kBandSteps[parameter].mValue;
     if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
         return;
     if (value == FBV_TYPE && !IsKnownType(message.GetDataBufferUBYTE(0)))
