@@ -356,9 +356,9 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
         position += int(old ? kMixRecordsOldChannelLength : kMixRecordsChannelLength);
         if (!mapped)
             continue;
-        StoreChannelInformation(apply, target.mMix, target.mPair, channel);
+        StoreChannelInformation(apply, target.mMix, target.mPair ? kStereoMixOutput : kMonoMixOutput, channel);
         if (target.mAlsoNext)
-            StoreChannelInformation(apply, UBYTE(target.mMix + 1), false, channel);
+            StoreChannelInformation(apply, UBYTE(target.mMix + 1), kMonoMixOutput, channel);
     }
 
     if (!mMixer.mScratch && mMixer.IsLive(attributes)) {
@@ -380,6 +380,13 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
     mRecordAttributes = nullptr;
     return UWORD(position);
 }
+
+const cMixMixerStatusRecord::sMixOutputKind cMixMixerStatusRecord::kMonoMixOutput = {
+    "StoreMonoMixOutputChannelInformation", "StoreMonoMixOutputAuxInformation", "StoreMonoMixOutputAuxInformation2",
+    "StoreMonoMixOutputMatrixInformation", 1};
+const cMixMixerStatusRecord::sMixOutputKind cMixMixerStatusRecord::kStereoMixOutput = {
+    "StoreStereoMixOutputChannelInformation", "StoreStereoMixOutputAuxInformation",
+    "StoreStereoMixOutputAuxInformation2", "StoreStereoMixOutputMatrixInformation", 2};
 
 // A send of the record that this configuration has no bus for is skipped.
 void cMixMixerStatusRecord::StoreAuxInformation(const sRecordApply& apply, const sRecordTarget& target, int send,
@@ -409,7 +416,7 @@ void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, cons
     const UWORD index = UWORD(destination);
     for (int application = 0; application < (target.mAlsoNext ? 2 : 1); ++application) {
         const UBYTE mix = UBYTE(target.mMix + application);
-        const int sources = target.mPair && application == 0 ? 2 : 1;
+        const int sources = (target.mPair && application == 0 ? kStereoMixOutput : kMonoMixOutput).mHalves;
         const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(mix);
         sMixAttributes& a = attributes[mix];
         const UWORD parameter = UWORD(64 * mix + index);
@@ -494,11 +501,12 @@ void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, cons
     }
 }
 
-void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair,
-                                                    const sChannelBlock& block)
+void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, UBYTE mix,
+                                                    const sMixOutputKind& kind, const sChannelBlock& block)
 {
     sMixAttributes* attributes = apply.mAttributes;
     const bool live = mMixer.IsLive(attributes) && !mMixer.mScratch;
+    const bool pair = kind.mHalves == 2;
     const int halves = pair && mix + 1 < cMixMixer::kNumberOfMixes ? 2 : 1;
     const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(mix);
     sMixAttributes& a = attributes[mix];

@@ -66,6 +66,20 @@ private:
         bool mAlsoNext;
     };
 
+    // The two kinds of mix output a record item lands on, a mono mix or a stereo pair: one row
+    // each, naming the appliers of the common part, of a send by its record index, of one send
+    // and of one matrix send for that kind, with the number of halves they write.
+    struct sMixOutputKind
+    {
+        const char* mChannelApplier;
+        const char* mAuxApplier;
+        const char* mOneSendApplier;
+        const char* mMatrixApplier;
+        int mHalves;
+    };
+    static const sMixOutputKind kMonoMixOutput;
+    static const sMixOutputKind kStereoMixOutput;
+
     // One send or matrix block of a record.
     struct sSendBlock
     {
@@ -113,7 +127,8 @@ private:
     // One 5-byte send block of a record being built.
     static void PackAuxInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a, UBYTE destination);
     static void PackMatrixInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a, UBYTE destination);
-    void StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block);
+    void StoreChannelInformation(const sRecordApply& apply, UBYTE mix, const sMixOutputKind& kind,
+                                 const sChannelBlock& block);
     void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
                                     sMixAttributes* result) const;
     static GAIN AddRelativeGain(GAIN reference, GAIN stored, GAIN current);
