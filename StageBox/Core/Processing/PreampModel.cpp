@@ -171,6 +171,20 @@ cPreampModel::~cPreampModel()
     Unregister();
 }
 
+const cPreampModel::sParameterRow cPreampModel::kParameterRows[PM_NUMBER_OF_PARAMETERS] = {
+    {&cPreampModel::NewMode, 1, 0},
+    {&cPreampModel::NewIn, 1, 0},
+    {&cPreampModel::NewStage1ValveType, 1, 0},
+    {&cPreampModel::NewHarmonicGain, 2, 0x8000},
+    {&cPreampModel::NewStage2ValveType, 1, 0},
+    {&cPreampModel::NewHiDrive, 1, 0},
+    {&cPreampModel::NewStage2Bias, 2, 0},
+    {&cPreampModel::NewHF, 2, 0x8000},
+    {&cPreampModel::NewOutTrim, 2, 0x7A00},
+    {&cPreampModel::NewTubeStageType, 2, 0x8000},
+    {&cPreampModel::NewTubeStageDrive, 2, 0},
+};
+
 UBYTE cPreampModel::ParameterWidth(UWORD parameter)
 {
     return parameter < PM_NUMBER_OF_PARAMETERS ? kParameterRows[parameter].mWidth : 2;
@@ -203,7 +217,7 @@ bool cPreampModel::IsBiasAllowed(UWORD bias) const
 void cPreampModel::SetDefaults(UBYTE mode)
 {
     for (UWORD p = 0; p < PM_NUMBER_OF_PARAMETERS; ++p)
-        SetParameter(p, cPreampModel::kParameterRows[p].mDefault);
+        SetParameter(p, kParameterRows[p].mDefault);
     SetParameter(PM_MODE, mode);
 }
 
@@ -361,20 +375,26 @@ void cPreampModel::EntrypointMessage(cKVNetMessage& message)
 {
     if (IsOwnParameter(message.mMethod)) {
         const UWORD parameter = UWORD(message.mMethod - PARAMETER_BASE);
-        const UBYTE width = ParameterWidth(parameter);
-        if (!CheckParameterPayloadLength(*this, message, width))
-            return;
-        const UWORD value = width == 1 ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0);
-        if (parameter == PM_STAGE2_BIAS && !IsBiasAllowed(value))
-            return;
-        mChanged = true;
-        SetParameter(parameter, value);
-        UpdatePreampModel();
-        InformOtherObjects(message);
+        if ((this->*kParameterRows[parameter].mSetter)(message))
+            InformOtherObjects(message);
         return;
     }
     if (!HandleStoreRequest(message))
         cNetObject::EntrypointMessage(message);
+}
+
+bool cPreampModel::NewParameter(UWORD parameter, const cKVNetMessage& message)
+{
+    const UBYTE width = ParameterWidth(parameter);
+    if (!CheckParameterPayloadLength(*this, message, width))
+        return false;
+    const UWORD value = width == 1 ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0);
+    if (parameter == PM_STAGE2_BIAS && !IsBiasAllowed(value))
+        return false;
+    mChanged = true;
+    SetParameter(parameter, value);
+    UpdatePreampModel();
+    return true;
 }
 
 void cPreampModel::SetStatus(const cKVNetMessage& message)
@@ -392,7 +412,7 @@ void cPreampModel::SetStatus(const cKVNetMessage& message)
     int offset = 1;
     for (UWORD p = 0; p < PM_NUMBER_OF_PARAMETERS; ++p) {
         if (version == 1 && p >= PM_TUBE_STAGE_TYPE) {
-            values[p] = cPreampModel::kParameterRows[p].mDefault;
+            values[p] = kParameterRows[p].mDefault;
             continue;
         }
         values[p] = ParameterWidth(p) == 1 ? message.GetDataBufferUBYTE(offset) : message.GetDataBufferUWORD(offset);
