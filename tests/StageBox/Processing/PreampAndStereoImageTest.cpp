@@ -165,6 +165,7 @@ TEST_F(PreampModelTest, ASetterCalledDirectlyUpdatesTheModelWithoutInformingAnyo
     mRack.Listen(Unit(), PARAMETER_BASE + cPreampModel::PM_OUT_TRIM);
     mRack.ClearHeard();
     cKVNetMessage message(2);
+    message.mMethod = PARAMETER_BASE + cPreampModel::PM_OUT_TRIM;
     message.SetDataBufferUWORD(0x7000, 0);
     EXPECT_TRUE(Unit().NewOutTrim(message));
     EXPECT_EQ(Unit().GetParameter(cPreampModel::PM_OUT_TRIM), 0x7000);
