@@ -30,13 +30,13 @@ cLinkCommandList::sNode* cLinkCommandList::PushBack(const sParameterLinkingComma
 {
     sNode* node = TakeNode();
     node->mCommand = command;
-    node->mPrevious = mBack;
+    node->mPrevious = mLinkListTail;
     node->mNext = nullptr;
-    if (mBack != nullptr)
-        mBack->mNext = node;
+    if (mLinkListTail != nullptr)
+        mLinkListTail->mNext = node;
     else
-        mFront = node;
-    mBack = node;
+        mLinkListHead = node;
+    mLinkListTail = node;
     ++mSize;
 
     const char* source = node->mCommand.mSourcePath;
@@ -76,11 +76,11 @@ void cLinkCommandList::Erase(sNode* node)
     if (node->mPrevious != nullptr)
         node->mPrevious->mNext = node->mNext;
     else
-        mFront = node->mNext;
+        mLinkListHead = node->mNext;
     if (node->mNext != nullptr)
         node->mNext->mPrevious = node->mPrevious;
     else
-        mBack = node->mPrevious;
+        mLinkListTail = node->mPrevious;
     --mSize;
     node->mNext = mSpareNodes;
     mSpareNodes = node;
@@ -126,12 +126,12 @@ void cLinkCommandList::Clear()
 {
     mByName.clear();
     mEmptyChains = 0;
-    while (mFront != nullptr) {
-        sNode* next = mFront->mNext;
-        delete mFront;
-        mFront = next;
+    while (mLinkListHead != nullptr) {
+        sNode* next = mLinkListHead->mNext;
+        delete mLinkListHead;
+        mLinkListHead = next;
     }
-    mBack = nullptr;
+    mLinkListTail = nullptr;
     mSize = 0;
     FreeSpareNodes();
 }

@@ -50,8 +50,8 @@ public:
     cLinkCommandList& operator=(const cLinkCommandList&) = delete;
     ~cLinkCommandList();
 
-    sNode* Front() const { return mFront; }
-    bool IsEmpty() const { return mFront == nullptr; }
+    sNode* Front() const { return mLinkListHead; }
+    bool IsEmpty() const { return mLinkListHead == nullptr; }
     size_t Size() const { return mSize; }
 
     // Appends a copy of the command.
@@ -74,8 +74,8 @@ private:
     void FreeSpareNodes();
     void DropEmptyChains();
 
-    sNode* mFront = nullptr;
-    sNode* mBack = nullptr;
+    sNode* mLinkListHead = nullptr;
+    sNode* mLinkListTail = nullptr;
     size_t mSize = 0;
     // Each key views its own chain's name.
     std::unordered_map<std::string_view, sNameChain> mByName;

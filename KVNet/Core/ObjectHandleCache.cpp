@@ -18,7 +18,7 @@ size_t BucketCountFor(UWORD size)
 }
 
 cObjectHandleCache::cObjectHandleCache(UWORD size)
-    : mSize(size)
+    : mCacheSize(size)
     , mEntries(size != 0 ? new sObjectHandleCacheItem[size] : nullptr)
     , mBuckets(size != 0 ? BucketCountFor(size) : 0, kNoEntry)
 {
@@ -64,7 +64,7 @@ void cObjectHandleCache::EmptyBucket(size_t hole)
 
 void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, UWORD handle)
 {
-    if (mSize == 0)
+    if (mCacheSize == 0)
         return;
     char stored[sizeof(sObjectHandleCacheItem::mName)];
     strlcpy(stored, name, sizeof(stored));
@@ -85,14 +85,14 @@ void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, 
     item.mValid = 1;
     item.mHash = hash;
     mBuckets[FindBucket(item.mName, hash)] = mNextWriteIndex;
-    mNextWriteIndex = UWORD((mNextWriteIndex + 1) % mSize);
+    mNextWriteIndex = UWORD((mNextWriteIndex + 1) % mCacheSize);
 }
 
 bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
 {
-    if (mSize == 0)
+    if (mCacheSize == 0)
         return false;
-    UWORD entry = UWORD((mLastHitIndex + 1) % mSize);
+    UWORD entry = UWORD((mLastHitIndex + 1) % mCacheSize);
     if (!IsEntryFor(entry, name) && !IsEntryFor(entry = mLastHitIndex, name)) {
         entry = mBuckets[FindBucket(name, cNetObjectHashMap::Hash(name))];
         if (entry == kNoEntry)
@@ -106,7 +106,7 @@ bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWO
 
 void cObjectHandleCache::RemoveObjectFromCache(const char* name)
 {
-    if (mSize == 0)
+    if (mCacheSize == 0)
         return;
     char stored[sizeof(sObjectHandleCacheItem::mName)];
     strlcpy(stored, name, sizeof(stored));
@@ -119,7 +119,7 @@ void cObjectHandleCache::RemoveObjectFromCache(const char* name)
 
 void cObjectHandleCache::ClearObjectCache()
 {
-    for (UWORD i = 0; i < mSize; ++i) {
+    for (UWORD i = 0; i < mCacheSize; ++i) {
         mEntries[i].mName[0] = '\0';
         mEntries[i].mConnectionId = INVALID_CONNECTION_ID;
         mEntries[i].mHandle = INVALID_HANDLE;

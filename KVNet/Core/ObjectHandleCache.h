@@ -46,7 +46,7 @@ private:
     // Empties an occupied bucket and closes the gap it leaves in its probe run.
     void EmptyBucket(size_t hole);
 
-    UWORD mSize;
+    UWORD mCacheSize;
     sObjectHandleCacheItem* mEntries;
     std::vector<UWORD> mBuckets;
     UWORD mNextWriteIndex = 0;

@@ -92,6 +92,8 @@ public:
     }
     // How many messages wait, read without the queue mutex: a snapshot for flow control. The
     // messages done are read first, so the difference is never below zero.
+    // Kept as this difference rather than as one count of queued messages: such a count would be
+    // written by every poster and by the delivering thread, the sharing the ring is there to avoid.
     ULONG QueuedMessageCount() const
     {
         const uint64_t taken = mPostingRing.TakenCount();

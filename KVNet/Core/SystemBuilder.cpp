@@ -5,6 +5,7 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
 
+#include <cstdio>
 #include <cstring>
 
 const cSystemBuilder::sTransition cSystemBuilder::FSM[3][3] = {
@@ -21,7 +22,6 @@ const cSystemBuilder::sTransition cSystemBuilder::FSM[3][3] = {
 };
 
 namespace {
-constexpr size_t kTerminatedHostNameLength = 63;
 
 // The host part of a path: what stands before its first slash, or the whole path.
 std::string HostPartOfLinkPath(const char* path)
@@ -224,7 +224,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
     for (;;) {
         const sTransition& cell = FSM[mState][event];
         mState = cell.mNextState;
-        const char* seekPath = nullptr;
+        bool lookedUp = false;
         switch (cell.mAction) {
         case ACTION_NONE:
             return;
@@ -232,25 +232,23 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
             DebugErrTrace(TRACE_HERE, "ACTION_ERROR");
             return;
         case ACTION_FIND_SOURCE:
-            seekPath = !mQueue.IsEmpty() ? mQueue.Front()->mCommand.mSourcePath : nullptr;
+            lookedUp = FindSource();
             break;
         case ACTION_STORE_SOURCE_AND_FIND_DESTINATION:
-            mSourceConnectionId = connectionId;
-            mSourceHandle = handle;
-            seekPath = !mQueue.IsEmpty() ? mQueue.Front()->mCommand.mDestinationPath : nullptr;
+            StoreSource(connectionId, handle);
+            lookedUp = FindDestination();
             break;
         case ACTION_FIND_DESTINATION:
-            seekPath = !mQueue.IsEmpty() ? mQueue.Front()->mCommand.mDestinationPath : nullptr;
+            lookedUp = FindDestination();
             break;
         case ACTION_STORE_DESTINATION_AND_LINK:
-            mDestinationConnectionId = connectionId;
-            mDestinationHandle = handle;
+            StoreDestination(connectionId, handle);
             if (!mQueue.IsEmpty()) {
                 if (mQueue.Front()->mCommand.mRemove != 0)
                     RemoveLink();
                 else
                     MakeLink();
-                PopHead();
+                NextLinkingCommand();
             }
             if (mQueue.IsEmpty()) {
                 ExitBusy();
@@ -264,22 +262,50 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
             DebugErrTrace(TRACE_HERE, "Unhandle action in system builder, %d", int(cell.mAction));
             return;
         }
-
-        // A lookup step: first give up commands that name a unit that has just been lost.
-        if (DropHeadsOfTerminatedUnits()) {
-            if (mQueue.IsEmpty()) {
-                ExitBusy();
-                return;
-            }
-            event = SBE_NEXT_LINK;
-            connectionId = INVALID_CONNECTION_ID;
-            handle = INVALID_HANDLE;
-            continue;
+        if (lookedUp)
+            return;
+        // The head was given up for a unit just lost: the next command starts.
+        if (mQueue.IsEmpty()) {
+            ExitBusy();
+            return;
         }
-        if (seekPath != nullptr)
-            SeekObject(seekPath);
-        return;
+        event = SBE_NEXT_LINK;
+        connectionId = INVALID_CONNECTION_ID;
+        handle = INVALID_HANDLE;
     }
+}
+
+bool cSystemBuilder::FindSource()
+{
+    return SeekHeadObject(false);
+}
+
+bool cSystemBuilder::FindDestination()
+{
+    return SeekHeadObject(true);
+}
+
+bool cSystemBuilder::SeekHeadObject(bool destination)
+{
+    if (CheckParamHeadForTerminatedUnit())
+        return false;
+    if (!mQueue.IsEmpty()) {
+        const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
+        SeekObject(destination ? head.mDestinationPath : head.mSourcePath);
+    }
+    return true;
+}
+
+void cSystemBuilder::StoreSource(UWORD connectionId, UWORD handle)
+{
+    mSourceConnectionId = connectionId;
+    mSourceHandle = handle;
+}
+
+void cSystemBuilder::StoreDestination(UWORD connectionId, UWORD handle)
+{
+    mDestinationConnectionId = connectionId;
+    mDestinationHandle = handle;
 }
 
 void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
@@ -341,7 +367,7 @@ void cSystemBuilder::SetHeadAside()
     mState = SBS_IDLE;
     if (mLinksQueued != 0)
         --mLinksQueued;
-    PopHead();
+    NextLinkingCommand();
     if (!mQueue.IsEmpty())
         ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
     else
@@ -401,10 +427,10 @@ void cSystemBuilder::DropHead()
     if (mLinksQueued != 0)
         --mLinksQueued;
     ++mLinksMade;
-    PopHead();
+    NextLinkingCommand();
 }
 
-void cSystemBuilder::PopHead()
+void cSystemBuilder::NextLinkingCommand()
 {
     if (!mQueue.IsEmpty())
         mQueue.Erase(mQueue.Front());
@@ -422,10 +448,11 @@ void cSystemBuilder::GiveUpHead()
         ExitBusy();
 }
 
-bool cSystemBuilder::DropHeadsOfTerminatedUnits()
+bool cSystemBuilder::CheckParamHeadForTerminatedUnit()
 {
     bool droppedAny = false;
-    for (const std::string& hostName : mTerminatedConnections) {
+    for (const sTerminatedConnection& terminated : mTerminatedConnections) {
+        const std::string hostName = terminated.mHostName;
         if (hostName.empty())
             continue;
         while (!mQueue.IsEmpty()) {
@@ -526,16 +553,15 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
         : mConnectionTerminatedBehaviour;
 
     const char* hostName = NetworkGetHostNameFromConnId(connectionId);
-    std::string host = hostName != nullptr ? hostName : "";
-    if (host.size() > kTerminatedHostNameLength)
-        host.resize(kTerminatedHostNameLength);
-    mTerminatedConnections.push_back(host);
+    sTerminatedConnection terminated;
+    std::snprintf(terminated.mHostName, sizeof(terminated.mHostName), "%s", hostName != nullptr ? hostName : "");
+    mTerminatedConnections.push_back(terminated);
 
     if (behaviour == CTB_ABORT_ALL_LINKS) {
         AbortAllLinksAndExitbusy();
     } else if (behaviour == CTB_GIVE_UP_UNIT_LINKS && !mQueue.IsEmpty()) {
         ClearObjectCache();
-        if (DropHeadsOfTerminatedUnits()) {
+        if (CheckParamHeadForTerminatedUnit()) {
             if (!mQueue.IsEmpty())
                 ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
             else

@@ -115,7 +115,15 @@ private:
     // Removes the head and counts it as finished; the machine goes idle.
     void DropHead();
     // Unlinks and frees the head command, and starts the next one's lookups afresh.
-    void PopHead();
+    void NextLinkingCommand();
+    // The lookup steps: unless the head is given up for a unit just lost, its source or its
+    // destination is looked up. False when the head was given up; the caller starts the next.
+    bool FindSource();
+    bool FindDestination();
+    bool SeekHeadObject(bool destination);
+    // Where the head's source and destination were found.
+    void StoreSource(UWORD connectionId, UWORD handle);
+    void StoreDestination(UWORD connectionId, UWORD handle);
     // Gives the head up and starts the next command, or ends busy.
     void GiveUpHead();
     // Unlinks a queued command that is not the head and frees it, counted as finished.
@@ -124,7 +132,7 @@ private:
     void DropSetAside(cLinkCommandList::sNode* node);
     // Gives up every head command that names a unit whose connection just ended; true when it
     // gave up at least one (the next command, if any, then has to be started).
-    bool DropHeadsOfTerminatedUnits();
+    bool CheckParamHeadForTerminatedUnit();
     void ObjectNotFound(UWORD connectionId, UWORD handle);
     // Moves the head to the links set aside and starts the next command, or ends busy.
     void SetHeadAside();
@@ -160,7 +168,12 @@ private:
     // The size of mSetAsideLinks, for the registry's check of every registration without the
     // link mutex.
     std::atomic<size_t> mSetAsideCount{0};
-    std::vector<std::string> mTerminatedConnections;
+    // The host name of a unit whose connection has just ended, cut to 63 characters.
+    struct sTerminatedConnection
+    {
+        char mHostName[64] = {};
+    };
+    std::vector<sTerminatedConnection> mTerminatedConnections;
     // Answers of aborted lookups still to arrive; each is dropped unread.
     int mStaleLookupAnswers = 0;
     ULONG mLinksQueued;

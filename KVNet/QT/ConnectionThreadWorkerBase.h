@@ -62,6 +62,9 @@ public:
     sTransmitCounts GetTransmitCounts();
 
 Q_SIGNALS:
+    // Never emitted: the worker opens its UDP connection itself as it starts; kept because the
+    // worker's signal list is part of its interface.
+    void CreateUDPConnectionSignal();
     void ConnectionThreadDisconnected(UWORD ConnectionID);
     void CallDisconnectedSignal();
 

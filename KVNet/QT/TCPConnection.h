@@ -94,6 +94,9 @@ public:
     bool IsReceivePaused() const { return mReceivePaused; }
 
 Q_SIGNALS:
+    // Never emitted: a BYE that went out is read through WasByeSent; kept because the
+    // connection's signal list is part of its interface.
+    void SignalByeSent();
     void TCPConnectionDisconnected();
     void HelloReceived(ushort RemoteUDPPort);
     void HelloAckReceived(ushort RemoteUDPPort);

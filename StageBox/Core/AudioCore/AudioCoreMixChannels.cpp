@@ -109,7 +109,8 @@ private:
     bool mCutOff = false;
 };
 
-void AddMainBuses(const sMixerConfigurationSettings& configuration, cMixBusLayoutWriter& writer)
+// The main buses of the mix channels, by the main mix mode and the main LR stereo flag.
+void CreateMainMixChannels(const sMixerConfigurationSettings& configuration, cMixBusLayoutWriter& writer)
 {
     const UBYTE mode = configuration.mMainMixMode;
     if (mode == MAIN_MIX_MODE_NONE || mode > MAIN_MIX_MODE_5_1)
@@ -144,7 +145,7 @@ void MixBusLayoutOf(const sMixerConfigurationSettings& configuration,
     writer.Add(configuration.mNumberOfMonoAuxes, cAudioCoreDM::NS_MONO_AUX, "Mono Aux", false, true);
     writer.AddFXSends(configuration.mNumberOfStereoFXSends, "Stereo FX", true);
     writer.Add(configuration.mNumberOfStereoAuxes, cAudioCoreDM::NS_STEREO_AUX, "Stereo Aux", true, true);
-    AddMainBuses(configuration, writer);
+    CreateMainMixChannels(configuration, writer);
     writer.Add(configuration.mNumberOfPAFLs, cAudioCoreDM::NUMBER_OF_NAME_STORES, "PAFL", true, true);
     writer.Add(configuration.mNumberOfMonoMatrices, cAudioCoreDM::NS_MONO_MATRIX, "Mono Matrix", false, false);
     writer.Add(configuration.mNumberOfStereoMatrices, cAudioCoreDM::NS_STEREO_MATRIX, "Stereo Matrix", true, false);

@@ -8,6 +8,7 @@
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/FXUnitRecord.h"
 #include "StageBox/Core/FX/FXClock.h"
+#include "StageBox/Core/FX/FXDSPCodeImages.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/MixEngine/MonitorManager.h"
@@ -25,7 +26,6 @@ constexpr UWORD kCentrePosition = FXUnitRecord::kCentrePosition;
 constexpr GAIN kFreshGain = FXUnitRecord::kFreshGain;
 constexpr UBYTE kNameFieldLength = FXUnitRecord::kNameFieldLength;
 constexpr UBYTE kLastPosition = 44;
-constexpr ULONG kHighestCode = 32;
 constexpr ULONG kSubTsDelayCode = 5;
 constexpr UWORD kQuarterNote = 0x8070;
 constexpr eIFXDSPParamSubType kSubTypeNotFound = 92;
@@ -45,10 +45,6 @@ constexpr GAIN kWetDryLaw[cFXManagerNetObject::kNumberOfWetDryPositions] = {
     -665,  -716,  -768,  -793,  -832,  -896,  -960,  -1024, -1088, -1152, -1280, -1536, -1792, -2048,  -2304,
     -2560, -2816, -3072, -3328, -3584, -3840, -4096, -4352, -4608, -4864, -5120, -5632, -6144, -7680, -32767,
 };
-
-// The program images are DSP firmware the editor does not carry; a load writes the unit's
-// program words all the same, so the code update runs as on a rack.
-const ULONG kProgramImage[cFXManagerDriver::kProgramCodeWords] = {};
 
 bool gCodeUpdateAccess[cFXManagerDriver::kNumberOfFXUnits] = {};
 // The two units of the other core of the same group of four, per unit.
@@ -841,11 +837,14 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
     if (mPendingProgram != mActiveProgramTypeIndex) {
         mActiveProgramTypeIndex = mPendingProgram;
         const ULONG code = cFXProgramDefine::GetDSPCode(mActiveProgramTypeIndex);
-        if (code > kHighestCode)
+        const ULONG* image = GetFXCodeImage(code);
+        if (image == nullptr) {
             DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(code));
+            image = FXMuteCode;
+        }
         if (code == kSubTsDelayCode)
             mDriver->InvalidateSubTsMode();
-        mDriver->LoadDSPCode(kProgramImage, GetAddresses().mProgramCodeAddress, cFXManagerDriver::kProgramCodeWords);
+        mDriver->LoadDSPCode(image, GetAddresses().mProgramCodeAddress, cFXManagerDriver::kProgramCodeWords);
     }
     ConfigureBandsAndConstants();
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)

@@ -356,9 +356,7 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
         position += int(old ? kMixRecordsOldChannelLength : kMixRecordsChannelLength);
         if (!mapped)
             continue;
-        StoreChannelInformation(apply, target.mMix, target.mPair, channel);
-        if (target.mAlsoNext)
-            StoreChannelInformation(apply, UBYTE(target.mMix + 1), false, channel);
+        StoreChannelInformation(apply, target, channel);
     }
 
     if (!mMixer.mScratch && mMixer.IsLive(attributes)) {
@@ -381,121 +379,192 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
     return UWORD(position);
 }
 
-// A send of the record that this configuration has no bus for is skipped.
 void cMixMixerStatusRecord::StoreAuxInformation(const sRecordApply& apply, const sRecordTarget& target, int send,
                                                 const sSendBlock& block)
 {
-    UBYTE destination = 0;
-    bool stereo = false;
-    if (MapSendIndex(send, destination, stereo))
-        StoreSendInformation(apply, target, destination, stereo, false, block);
+    if (target.mPair)
+        StoreStereoMixOutputAuxInformation(apply, target.mMix, send, block);
+    else
+        StoreMonoMixOutputAuxInformation(apply, target.mMix, send, block);
+    if (target.mAlsoNext)
+        StoreMonoMixOutputAuxInformation(apply, UBYTE(target.mMix + 1), send, block);
 }
 
 void cMixMixerStatusRecord::StoreMatrixInformation(const sRecordApply& apply, const sRecordTarget& target, int matrix,
                                                    const sSendBlock& block)
 {
+    if (target.mPair)
+        StoreStereoMixOutputMatrixInformation(apply, target.mMix, matrix, block);
+    else
+        StoreMonoMixOutputMatrixInformation(apply, target.mMix, matrix, block);
+    if (target.mAlsoNext)
+        StoreMonoMixOutputMatrixInformation(apply, UBYTE(target.mMix + 1), matrix, block);
+}
+
+void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, const sRecordTarget& target,
+                                                    const sChannelBlock& block)
+{
+    if (target.mPair)
+        StoreStereoMixOutputChannelInformation(apply, target.mMix, block);
+    else
+        StoreMonoMixOutputChannelInformation(apply, target.mMix, block);
+    if (target.mAlsoNext)
+        StoreMonoMixOutputChannelInformation(apply, UBYTE(target.mMix + 1), block);
+}
+
+void cMixMixerStatusRecord::StoreMonoMixOutputAuxInformation(const sRecordApply& apply, UBYTE mix, int send,
+                                                             const sSendBlock& block)
+{
+    UBYTE destination = 0;
+    bool stereo = false;
+    if (MapSendIndex(send, destination, stereo))
+        StoreMonoMixOutputAuxInformation2(apply, mix, destination, stereo, block);
+}
+
+void cMixMixerStatusRecord::StoreStereoMixOutputAuxInformation(const sRecordApply& apply, UBYTE mix, int send,
+                                                               const sSendBlock& block)
+{
+    UBYTE destination = 0;
+    bool stereo = false;
+    if (MapSendIndex(send, destination, stereo))
+        StoreStereoMixOutputAuxInformation2(apply, mix, destination, stereo, block);
+}
+
+void cMixMixerStatusRecord::StoreMonoMixOutputAuxInformation2(const sRecordApply& apply, UBYTE mix,
+                                                              UBYTE destination, bool stereo, const sSendBlock& block)
+{
+    StoreSendInformation(apply, mix, 1, destination, stereo, false, block);
+}
+
+void cMixMixerStatusRecord::StoreStereoMixOutputAuxInformation2(const sRecordApply& apply, UBYTE mix,
+                                                                UBYTE destination, bool stereo,
+                                                                const sSendBlock& block)
+{
+    StoreSendInformation(apply, mix, 2, destination, stereo, false, block);
+}
+
+void cMixMixerStatusRecord::StoreMonoMixOutputMatrixInformation(const sRecordApply& apply, UBYTE mix, int matrix,
+                                                                const sSendBlock& block)
+{
     UBYTE destination = 0;
     bool stereo = false;
     if (MapMatrixIndex(matrix, destination, stereo))
-        StoreSendInformation(apply, target, destination, stereo, true, block);
+        StoreSendInformation(apply, mix, 1, destination, stereo, true, block);
 }
 
-void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target,
+void cMixMixerStatusRecord::StoreStereoMixOutputMatrixInformation(const sRecordApply& apply, UBYTE mix, int matrix,
+                                                                  const sSendBlock& block)
+{
+    UBYTE destination = 0;
+    bool stereo = false;
+    if (MapMatrixIndex(matrix, destination, stereo))
+        StoreSendInformation(apply, mix, 2, destination, stereo, true, block);
+}
+
+void cMixMixerStatusRecord::StoreMonoMixOutputChannelInformation(const sRecordApply& apply, UBYTE mix,
+                                                                 const sChannelBlock& block)
+{
+    StoreMixOutputChannelInformation(apply, mix, false, block);
+}
+
+void cMixMixerStatusRecord::StoreStereoMixOutputChannelInformation(const sRecordApply& apply, UBYTE mix,
+                                                                   const sChannelBlock& block)
+{
+    StoreMixOutputChannelInformation(apply, mix, true, block);
+}
+
+void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, UBYTE mix, int sources,
                                                  UBYTE destination, bool stereo, bool matrix, const sSendBlock& block)
 {
     sMixAttributes* attributes = apply.mAttributes;
     const bool live = mMixer.IsLive(attributes) && !mMixer.mScratch;
     const int destinations = stereo && destination + 1 < cMixMixer::kNumberOfMixes ? 2 : 1;
     const UWORD index = UWORD(destination);
-    for (int application = 0; application < (target.mAlsoNext ? 2 : 1); ++application) {
-        const UBYTE mix = UBYTE(target.mMix + application);
-        const int sources = target.mPair && application == 0 ? 2 : 1;
-        const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(mix);
-        sMixAttributes& a = attributes[mix];
-        const UWORD parameter = UWORD(64 * mix + index);
-        // Writes one item into every half of the source and the destination.
-        auto each = [&](auto write) {
-            for (int s = 0; s < sources; ++s) {
-                for (int d = 0; d < destinations; ++d)
-                    write(attributes[mix + s], UBYTE(mix + s), UBYTE(destination + d));
-            }
-        };
+    const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(mix);
+    sMixAttributes& a = attributes[mix];
+    const UWORD parameter = UWORD(64 * mix + index);
+    // Writes one item into every half of the source and the destination.
+    auto each = [&](auto write) {
+        for (int s = 0; s < sources; ++s) {
+            for (int d = 0; d < destinations; ++d)
+                write(attributes[mix + s], UBYTE(mix + s), UBYTE(destination + d));
+        }
+    };
 
-        const bool on = matrix ? a.mMatrixOn[destination] : a.mAuxOn[destination];
-        if (Takes(apply, matrix ? filter.mMatrixOn[destination] : filter.mSendOn[destination]) && on != block.mOn) {
+    const bool on = matrix ? a.mMatrixOn[destination] : a.mAuxOn[destination];
+    if (Takes(apply, matrix ? filter.mMatrixOn[destination] : filter.mSendOn[destination]) && on != block.mOn) {
+        each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
+            (matrix ? half.mMatrixOn : half.mAuxOn)[to] = block.mOn;
+            if (live)
+                (matrix ? mMixer.Track(source).mMatrixOn : mMixer.Track(source).mSendOn)[to] = true;
+        });
+        if (live)
+            mMixer.SendUBYTE(UWORD((matrix ? cMixMixer::kMatrixOn : cMixMixer::kAuxOn) + parameter),
+                             BoolToUBYTE(block.mOn));
+    }
+
+    if (Takes(apply, matrix ? filter.mMatrixGain[destination] : filter.mSendGain[destination])) {
+        const bool pre = matrix ? a.mMatrixPre[destination] : a.mAuxPre[destination];
+        if (pre != block.mPre) {
             each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
-                (matrix ? half.mMatrixOn : half.mAuxOn)[to] = block.mOn;
+                (matrix ? half.mMatrixPre : half.mAuxPre)[to] = block.mPre;
                 if (live)
-                    (matrix ? mMixer.Track(source).mMatrixOn : mMixer.Track(source).mSendOn)[to] = true;
+                    (matrix ? mMixer.Track(source).mMatrixGain : mMixer.Track(source).mSendGain)[to] = true;
             });
             if (live)
-                mMixer.SendUBYTE(UWORD((matrix ? cMixMixer::kMatrixOn : cMixMixer::kAuxOn) + parameter),
-                                 BoolToUBYTE(block.mOn));
+                mMixer.SendUBYTE(UWORD((matrix ? cMixMixer::kMatrixPre : cMixMixer::kAuxPre) + parameter),
+                                 BoolToUBYTE(block.mPre));
         }
-
-        if (Takes(apply, matrix ? filter.mMatrixGain[destination] : filter.mSendGain[destination])) {
-            const bool pre = matrix ? a.mMatrixPre[destination] : a.mAuxPre[destination];
-            if (pre != block.mPre) {
-                each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
-                    (matrix ? half.mMatrixPre : half.mAuxPre)[to] = block.mPre;
-                    if (live)
-                        (matrix ? mMixer.Track(source).mMatrixGain : mMixer.Track(source).mSendGain)[to] = true;
-                });
+        const GAIN target = (matrix ? a.mMatrixGain[destination] : a.mAuxGain[destination]).target;
+        if (target != block.mGain) {
+            each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
+                (matrix ? half.mMatrixGain : half.mAuxGain)[to].SetGain(block.mGain, apply.mFrames);
                 if (live)
-                    mMixer.SendUBYTE(UWORD((matrix ? cMixMixer::kMatrixPre : cMixMixer::kAuxPre) + parameter),
-                                     BoolToUBYTE(block.mPre));
-            }
-            const GAIN target = (matrix ? a.mMatrixGain[destination] : a.mAuxGain[destination]).target;
-            if (target != block.mGain) {
-                each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
-                    (matrix ? half.mMatrixGain : half.mAuxGain)[to].SetGain(block.mGain, apply.mFrames);
-                    if (live)
-                        (matrix ? mMixer.Track(source).mMatrixGain : mMixer.Track(source).mSendGain)[to] = true;
-                });
-                if (live) {
-                    if (apply.mFrames != 0)
-                        mMixer.StartCrossfade();
-                    mMixer.SendGainAndFrames(UWORD((matrix ? cMixMixer::kMatrixGain : cMixMixer::kAuxGain) + parameter),
-                                             block.mGain, apply.mFrames);
-                }
+                    (matrix ? mMixer.Track(source).mMatrixGain : mMixer.Track(source).mSendGain)[to] = true;
+            });
+            if (live) {
+                if (apply.mFrames != 0)
+                    mMixer.StartCrossfade();
+                mMixer.SendGainAndFrames(UWORD((matrix ? cMixMixer::kMatrixGain : cMixMixer::kAuxGain) + parameter),
+                                         block.mGain, apply.mFrames);
             }
         }
-
-        if (block.mPan > cPanLookup::kMaximumIndex) {
-            DebugErrTrace(TRACE_HERE, "Send pan %d of mix %d into %d is beyond %d; left as it is", int(block.mPan),
-                          int(mix), int(destination), int(cPanLookup::kMaximumIndex));
-            continue;
-        }
-        const UWORD pan = PositionOfPanIndex(block.mPan);
-        const sPanXFade& current = matrix ? a.mMatrixPan[destination] : a.mAuxPan[destination];
-        if (mMixer.IsMixNumberFollowPanOn(mix, destination)
-            || !Takes(apply, matrix ? filter.mMatrixPan[destination] : filter.mSendPan[destination])
-            || current.target == pan)
-            continue;
-        if (stereo) {
-            if (matrix)
-                mMixer.SetMatrixPan(attributes, mix, destination, pan, apply.mFrames);
-            else
-                mMixer.SetAuxPan(attributes, mix, destination, pan, apply.mFrames);
-        } else {
-            // A mono bus has no pan of its own: the position is kept as it is, without a fade.
-            for (int s = 0; s < sources; ++s) {
-                sPanXFade& kept = matrix ? attributes[mix + s].mMatrixPan[destination] : attributes[mix + s].mAuxPan[destination];
-                kept.target = pan;
-                kept.current = pan;
-                if (live)
-                    (matrix ? mMixer.Track(UBYTE(mix + s)).mMatrixPan
-                            : mMixer.Track(UBYTE(mix + s)).mSendPan)[destination] = true;
-            }
-        }
-        if (live)
-            mMixer.SendPosition(UWORD((matrix ? cMixMixer::kMatrixPan : cMixMixer::kAuxPan) + parameter), current,
-                                stereo ? apply.mFrames : 0);
     }
+
+    if (block.mPan > cPanLookup::kMaximumIndex) {
+        DebugErrTrace(TRACE_HERE, "Send pan %d of mix %d into %d is beyond %d; left as it is", int(block.mPan),
+                      int(mix), int(destination), int(cPanLookup::kMaximumIndex));
+        return;
+    }
+    const UWORD pan = PositionOfPanIndex(block.mPan);
+    const sPanXFade& current = matrix ? a.mMatrixPan[destination] : a.mAuxPan[destination];
+    if (mMixer.IsMixNumberFollowPanOn(mix, destination)
+        || !Takes(apply, matrix ? filter.mMatrixPan[destination] : filter.mSendPan[destination])
+        || current.target == pan)
+        return;
+    if (stereo) {
+        if (matrix)
+            mMixer.SetMatrixPan(attributes, mix, destination, pan, apply.mFrames);
+        else
+            mMixer.SetAuxPan(attributes, mix, destination, pan, apply.mFrames);
+    } else {
+        // A mono bus has no pan of its own: the position is kept as it is, without a fade.
+        for (int s = 0; s < sources; ++s) {
+            sPanXFade& kept = matrix ? attributes[mix + s].mMatrixPan[destination] : attributes[mix + s].mAuxPan[destination];
+            kept.target = pan;
+            kept.current = pan;
+            if (live)
+                (matrix ? mMixer.Track(UBYTE(mix + s)).mMatrixPan
+                        : mMixer.Track(UBYTE(mix + s)).mSendPan)[destination] = true;
+        }
+    }
+    if (live)
+        mMixer.SendPosition(UWORD((matrix ? cMixMixer::kMatrixPan : cMixMixer::kAuxPan) + parameter), current,
+                            stereo ? apply.mFrames : 0);
 }
 
-void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair,
-                                                    const sChannelBlock& block)
+void cMixMixerStatusRecord::StoreMixOutputChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair,
+                                                             const sChannelBlock& block)
 {
     sMixAttributes* attributes = apply.mAttributes;
     const bool live = mMixer.IsLive(attributes) && !mMixer.mScratch;

@@ -102,18 +102,35 @@ private:
     bool MapSendIndex(int send, UBYTE& destination, bool& stereo) const;
     bool MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) const;
     bool Takes(const sRecordApply& apply, bool safe) const { return apply.mIgnoreSafes || !safe; }
-    // A group record's send (aux or FX send) and a record's matrix send, by their index in the
-    // record.
+    // A record's items, applied to where the record lands: the target mix as a mono mix or a
+    // stereo pair, then, for a stereo record on two mono mixes, mix + 1 as a mono mix. A group
+    // record's send (aux or FX send) and a record's matrix send come by their index in the record.
     void StoreAuxInformation(const sRecordApply& apply, const sRecordTarget& target, int send,
                              const sSendBlock& block);
     void StoreMatrixInformation(const sRecordApply& apply, const sRecordTarget& target, int matrix,
                                 const sSendBlock& block);
-    void StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target, UBYTE destination, bool stereo,
+    void StoreChannelInformation(const sRecordApply& apply, const sRecordTarget& target, const sChannelBlock& block);
+    // The same items on one kind of mix output; a stereo pair has both halves written. A send
+    // that this configuration has no bus for is skipped.
+    void StoreMonoMixOutputAuxInformation(const sRecordApply& apply, UBYTE mix, int send, const sSendBlock& block);
+    void StoreStereoMixOutputAuxInformation(const sRecordApply& apply, UBYTE mix, int send, const sSendBlock& block);
+    void StoreMonoMixOutputAuxInformation2(const sRecordApply& apply, UBYTE mix, UBYTE destination, bool stereo,
+                                           const sSendBlock& block);
+    void StoreStereoMixOutputAuxInformation2(const sRecordApply& apply, UBYTE mix, UBYTE destination, bool stereo,
+                                             const sSendBlock& block);
+    void StoreMonoMixOutputMatrixInformation(const sRecordApply& apply, UBYTE mix, int matrix,
+                                             const sSendBlock& block);
+    void StoreStereoMixOutputMatrixInformation(const sRecordApply& apply, UBYTE mix, int matrix,
+                                               const sSendBlock& block);
+    void StoreMonoMixOutputChannelInformation(const sRecordApply& apply, UBYTE mix, const sChannelBlock& block);
+    void StoreStereoMixOutputChannelInformation(const sRecordApply& apply, UBYTE mix, const sChannelBlock& block);
+    // One send or matrix send from the given number of source halves, and one common part.
+    void StoreSendInformation(const sRecordApply& apply, UBYTE mix, int sources, UBYTE destination, bool stereo,
                               bool matrix, const sSendBlock& block);
+    void StoreMixOutputChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block);
     // One 5-byte send block of a record being built.
     static void PackAuxInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a, UBYTE destination);
     static void PackMatrixInformation(cKVNetMessage& message, int& offset, const sMixAttributes& a, UBYTE destination);
-    void StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block);
     void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
                                     sMixAttributes* result) const;
     static GAIN AddRelativeGain(GAIN reference, GAIN stored, GAIN current);

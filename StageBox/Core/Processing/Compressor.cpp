@@ -509,10 +509,10 @@ void cCompressor::EntrypointMessage(cKVNetMessage& message)
         SetSideChainBand(message);
         return;
     case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS:
+        SetSideChainBandPass(message);
+        return;
     case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ:
-        // Relayed only: the side chain has no band-pass mode of its own.
-        mChanged = true;
-        InformOtherObjects(message);
+        SetSideChainBandPassFreq(message);
         return;
     default:
         break;
@@ -578,118 +578,261 @@ void cCompressor::SetParameter(cKVNetMessage& message)
     mChanged = true;
     switch (method) {
     case M_COMPRESSOR_THRESHOLD:
-        mThreshold.Set(UWORDToGain(word));
-        SendThreshold();
+        SetThreshold(word);
         break;
     case M_COMPRESSOR_RATIO:
-        mRatio.Set(word);
-        SendRatio();
+        SetRatio(word);
         break;
     case M_COMPRESSOR_ATTACK:
-        mAttack.Set(word);
-        SendExpAttack(word);
+        SetAttack(word);
         break;
     case M_COMPRESSOR_RELEASE:
         SetRelease(word);
         break;
     case M_COMPRESSOR_ENABLE:
-        mEnable.Set(UBYTEToBool(byte) ? 1 : 0);
-        SetWetDry();
+        SetEnable(byte);
         break;
     case M_COMPRESSOR_WET_GAIN:
-        mWet.Set(UWORDToGain(word));
-        SetWetDry();
+        SetWetGain(word);
         break;
     case M_COMPRESSOR_UNPROCESSED_GAIN:
-        mDry.Set(UWORDToGain(word));
-        SetWetDry();
+        SetDryGain(word);
         break;
     case M_COMPRESSOR_PARALLEL:
-        mParallel.Set(UBYTEToBool(byte) ? 1 : 0);
-        SetWetDry();
+        SetParallel(byte);
         break;
     case M_COMPRESSOR_ATTACK_STATE:
-        mAttackState.Set(byte);
-        SendAttackState();
+        SetAttackState(byte);
         break;
     case M_COMPRESSOR_RECOVERY_STATE:
-        mRecoveryState.Set(byte);
-        SendRecoveryState();
+        SetRecoveryState(byte);
         break;
     case M_COMPRESSOR_BURN_STATE:
-        mBurnState.Set(byte);
-        SendRecoveryState();
+        SetBurnState(byte);
         break;
     case M_COMPRESSOR_TRANSIENT_STATE:
-        mTransientState.Set(byte);
-        SendRecoveryState();
+        SetTransientState(byte);
         break;
     case M_COMPRESSOR_DEPTH:
-        mDepth.Set(UWORDToGain(word));
-        mDriver.ChangeDuckDepth(mDepth.Get());
+        SetDepth(word);
         break;
     case M_COMPRESSOR_HOLD:
-        mHold.Set(word);
-        mLastDuckHoldSamples = ConvertHoldTimeToCoeff(word);
-        mDriver.ChangeDuckHold(mLastDuckHoldSamples);
+        SetHold(word);
         break;
     case M_COMPRESSOR_BRK_RATIO:
-        mBriskAmpRatioState.Set(byte);
-        SendBriskAmpRatioSettingsAndAttackRelease();
+        SetBriskAmpRatioState(byte);
         break;
     case M_COMPRESSOR_BRK_AB_STATE:
-        mABState.Set(byte);
-        SendBriskAmpRatioSettingsAndAttackRelease();
+        SetBriskAmpABState(byte);
         break;
     case M_COMPRESSOR_BRK_ATTACK:
-        mBriskAmpAttack.Set(word);
-        SendBriskAmpAttack();
+        SetBriskAmpAttack(word);
         break;
     case M_COMPRESSOR_BRK_RELEASE:
-        mBriskAmpRelease.Set(word);
-        SendBriskAmpRelease();
+        SetBriskAmpRelease(word);
         break;
     case M_COMPRESSOR_IN_GAIN:
-        mInGain.Set(UWORDToGain(word));
-        SendInGain();
+        SetInGain(word);
         break;
     case M_COMPRESSOR_OUT_GAIN:
-        mOutGain.Set(UWORDToGain(word));
-        SendMakeupGain();
+        SetOutGain(word);
         break;
     case M_COMPRESSOR_PEDALO_DETECTOR:
-        mPedaloDetector.Set(UBYTEToBool(byte) ? 1 : 0);
-        SetAutoAttackReleaseHoldAndDelay();
+        SetPedaloDetector(byte);
         break;
     case M_COMPRESSOR_PEDALO_IN_GAIN:
-        mPedaloInGain.Set(UWORDToGain(word));
-        SendPedaloThreshold();
-        SendInGain();
+        SetPedaloInGain(word);
         break;
     case M_COMPRESSOR_PEDALO_RELEASE:
-        mPedaloRelease.Set(word);
-        mDriver.ChangeExpRelease(0);
-        mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(word);
-        mDriver.ChangeLinRelease(mLastReleaseCoefficient);
+        SetPedaloRelease(word);
         break;
     case M_COMPRESSOR_EVENOR_R37:
-        mEvenorR37.Set(word);
+        SetEvenorR37(word);
         break;
     case M_COMPRESSOR_EVENOR_LIMIT:
-        mEvenorLimit.Set(byte);
-        ProcessEvenorPeak();
+        SetEvenorLimit(byte);
         break;
     case M_COMPRESSOR_EVENOR_PEAK:
-        mEvenorPeak.Set(word);
-        ProcessEvenorPeak();
+        SetEvenorPeak(word);
         break;
     case M_COMPRESSOR_EVENOR_GAIN:
-        mEvenorGain.Set(word);
-        SendMakeupGain();
+        SetEvenorGain(word);
         break;
     default:
         return;
     }
+    InformOtherObjects(message);
+}
+
+void cCompressor::SetThreshold(UWORD value)
+{
+    mThreshold.Set(UWORDToGain(value));
+    SendThreshold();
+}
+
+void cCompressor::SetRatio(UWORD value)
+{
+    mRatio.Set(value);
+    SendRatio();
+}
+
+void cCompressor::SetAttack(UWORD value)
+{
+    mAttack.Set(value);
+    SendExpAttack(value);
+}
+
+void cCompressor::SetEnable(UBYTE value)
+{
+    mEnable.Set(UBYTEToBool(value) ? 1 : 0);
+    SetWetDry();
+}
+
+void cCompressor::SetWetGain(UWORD value)
+{
+    mWet.Set(UWORDToGain(value));
+    SetWetDry();
+}
+
+void cCompressor::SetDryGain(UWORD value)
+{
+    mDry.Set(UWORDToGain(value));
+    SetWetDry();
+}
+
+void cCompressor::SetParallel(UBYTE value)
+{
+    mParallel.Set(UBYTEToBool(value) ? 1 : 0);
+    SetWetDry();
+}
+
+void cCompressor::SetAttackState(UBYTE value)
+{
+    mAttackState.Set(value);
+    SendAttackState();
+}
+
+void cCompressor::SetRecoveryState(UBYTE value)
+{
+    mRecoveryState.Set(value);
+    SendRecoveryState();
+}
+
+void cCompressor::SetBurnState(UBYTE value)
+{
+    mBurnState.Set(value);
+    SendRecoveryState();
+}
+
+void cCompressor::SetTransientState(UBYTE value)
+{
+    mTransientState.Set(value);
+    SendRecoveryState();
+}
+
+void cCompressor::SetDepth(UWORD value)
+{
+    mDepth.Set(UWORDToGain(value));
+    mDriver.ChangeDuckDepth(mDepth.Get());
+}
+
+void cCompressor::SetHold(UWORD value)
+{
+    mHold.Set(value);
+    mLastDuckHoldSamples = ConvertHoldTimeToCoeff(value);
+    mDriver.ChangeDuckHold(mLastDuckHoldSamples);
+}
+
+void cCompressor::SetBriskAmpRatioState(UBYTE value)
+{
+    mBriskAmpRatioState.Set(value);
+    SendBriskAmpRatioSettingsAndAttackRelease();
+}
+
+void cCompressor::SetBriskAmpABState(UBYTE value)
+{
+    mABState.Set(value);
+    SendBriskAmpRatioSettingsAndAttackRelease();
+}
+
+void cCompressor::SetBriskAmpAttack(UWORD value)
+{
+    mBriskAmpAttack.Set(value);
+    SendBriskAmpAttack();
+}
+
+void cCompressor::SetBriskAmpRelease(UWORD value)
+{
+    mBriskAmpRelease.Set(value);
+    SendBriskAmpRelease();
+}
+
+void cCompressor::SetInGain(UWORD value)
+{
+    mInGain.Set(UWORDToGain(value));
+    SendInGain();
+}
+
+void cCompressor::SetOutGain(UWORD value)
+{
+    mOutGain.Set(UWORDToGain(value));
+    SendMakeupGain();
+}
+
+void cCompressor::SetPedaloDetector(UBYTE value)
+{
+    mPedaloDetector.Set(UBYTEToBool(value) ? 1 : 0);
+    SetAutoAttackReleaseHoldAndDelay();
+}
+
+void cCompressor::SetPedaloInGain(UWORD value)
+{
+    mPedaloInGain.Set(UWORDToGain(value));
+    SendPedaloThreshold();
+    SendInGain();
+}
+
+void cCompressor::SetPedaloRelease(UWORD value)
+{
+    mPedaloRelease.Set(value);
+    mDriver.ChangeExpRelease(0);
+    mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(value);
+    mDriver.ChangeLinRelease(mLastReleaseCoefficient);
+}
+
+void cCompressor::SetEvenorR37(UWORD value)
+{
+    mEvenorR37.Set(value);
+}
+
+void cCompressor::SetEvenorLimit(UBYTE value)
+{
+    mEvenorLimit.Set(value);
+    ProcessEvenorPeak();
+}
+
+void cCompressor::SetEvenorPeak(UWORD value)
+{
+    mEvenorPeak.Set(value);
+    ProcessEvenorPeak();
+}
+
+void cCompressor::SetEvenorGain(UWORD value)
+{
+    mEvenorGain.Set(value);
+    SendMakeupGain();
+}
+
+// Relayed only, like the band-pass frequency: the side chain has no band-pass mode of its own.
+void cCompressor::SetSideChainBandPass(cKVNetMessage& message)
+{
+    mChanged = true;
+    InformOtherObjects(message);
+}
+
+void cCompressor::SetSideChainBandPassFreq(cKVNetMessage& message)
+{
+    mChanged = true;
     InformOtherObjects(message);
 }
 

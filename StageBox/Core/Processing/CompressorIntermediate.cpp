@@ -243,17 +243,65 @@ void cCompressorIntermediate::RefreshSideChainBandsAndPassOn(cKVNetMessage& mess
 
 void cCompressorIntermediate::NewSideChainBandValue(cKVNetMessage& message)
 {
+    using tBandStep = void (cCompressorIntermediate::*)(cKVNetMessage&, UBYTE);
+    // The front ends' band values, one step each, in the order of their method pairs.
+    static constexpr tBandStep kSideChainBandSteps[FBV_COUNT] = {
+        &cCompressorIntermediate::NewSideChainGain,         &cCompressorIntermediate::NewSideChainFreq,
+        &cCompressorIntermediate::NewSideChainQualityFactor, &cCompressorIntermediate::NewSideChainBandType,
+        &cCompressorIntermediate::NewSideChainConstantQ,    &cCompressorIntermediate::NewSideChainBandBypass,
+    };
     const UWORD index = UWORD(message.mMethod - M_COMPRESSOR_SIDE_CHAIN_GAIN);
-    const UBYTE band = UBYTE(index & 1);
-    const auto value = eFilterBandValue(index / 2);
-    if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
+    (this->*kSideChainBandSteps[index / 2])(message, UBYTE(index & 1));
+}
+
+// Limited to +-15 dB.
+void cCompressorIntermediate::NewSideChainGain(cKVNetMessage& message, UBYTE band)
+{
+    if (!StoreSideChainBandValue(message, band, FBV_GAIN))
         return;
-    InformOtherObjects(message);
     sBandSettings& settings = mBands[band];
-    settings.SetValue(value, sFilterBandSettings::ReadValue(message, value));
-    if (value == FBV_GAIN)
-        settings.mGain = GAIN(std::clamp(int(settings.mGain), -int(kBandGainLimit), int(kBandGainLimit)));
+    settings.mGain = GAIN(std::clamp(int(settings.mGain), -int(kBandGainLimit), int(kBandGainLimit)));
     RefreshSideChainBand(band);
+}
+
+void cCompressorIntermediate::NewSideChainFreq(cKVNetMessage& message, UBYTE band)
+{
+    if (StoreSideChainBandValue(message, band, FBV_FREQUENCY))
+        RefreshSideChainBand(band);
+}
+
+void cCompressorIntermediate::NewSideChainQualityFactor(cKVNetMessage& message, UBYTE band)
+{
+    if (StoreSideChainBandValue(message, band, FBV_Q))
+        RefreshSideChainBand(band);
+}
+
+void cCompressorIntermediate::NewSideChainBandType(cKVNetMessage& message, UBYTE band)
+{
+    if (StoreSideChainBandValue(message, band, FBV_TYPE))
+        RefreshSideChainBand(band);
+}
+
+void cCompressorIntermediate::NewSideChainConstantQ(cKVNetMessage& message, UBYTE band)
+{
+    if (StoreSideChainBandValue(message, band, FBV_CONSTANT_Q))
+        RefreshSideChainBand(band);
+}
+
+void cCompressorIntermediate::NewSideChainBandBypass(cKVNetMessage& message, UBYTE band)
+{
+    if (StoreSideChainBandValue(message, band, FBV_BYPASS))
+        RefreshSideChainBand(band);
+}
+
+// Passes a whole value on and stores it; false, traced, for a short one.
+bool cCompressorIntermediate::StoreSideChainBandValue(cKVNetMessage& message, UBYTE band, eFilterBandValue value)
+{
+    if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
+        return false;
+    InformOtherObjects(message);
+    mBands[band].SetValue(value, sFilterBandSettings::ReadValue(message, value));
+    return true;
 }
 
 void cCompressorIntermediate::EntrypointMessage(cKVNetMessage& message)

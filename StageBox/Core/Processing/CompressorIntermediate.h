@@ -66,6 +66,15 @@ private:
     void NewSideChainBandPassFreqFromFrontEnd(cKVNetMessage& message);
     void RefreshSideChainBandsAndPassOn(cKVNetMessage& message);
     void NewSideChainBandValue(cKVNetMessage& message);
+    // A front end's value of one side-chain band: passed on, stored and the band designed
+    // again; a short payload is refused with a trace.
+    void NewSideChainGain(cKVNetMessage& message, UBYTE band);
+    void NewSideChainFreq(cKVNetMessage& message, UBYTE band);
+    void NewSideChainQualityFactor(cKVNetMessage& message, UBYTE band);
+    void NewSideChainBandType(cKVNetMessage& message, UBYTE band);
+    void NewSideChainConstantQ(cKVNetMessage& message, UBYTE band);
+    void NewSideChainBandBypass(cKVNetMessage& message, UBYTE band);
+    bool StoreSideChainBandValue(cKVNetMessage& message, UBYTE band, eFilterBandValue value);
     void RefreshSideChainBand(UBYTE band);
     void SideChainBandSet(UBYTE band, const ULONG words[5]);
     static UWORD BandMethod(eFilterBandValue value, UBYTE band)

@@ -333,6 +333,13 @@ void cParametricEqIntermediate::NewBypass(cKVNetMessage& message)
 
 void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
 {
+    using tBandStep = void (cParametricEqIntermediate::*)(cKVNetMessage&, UBYTE);
+    // The front ends' band values, one step each, in the order of their method blocks.
+    static constexpr tBandStep kBandSteps[FBV_COUNT] = {
+        &cParametricEqIntermediate::NewGain,          &cParametricEqIntermediate::NewFreq,
+        &cParametricEqIntermediate::NewQualityFactor, &cParametricEqIntermediate::NewEQType,
+        &cParametricEqIntermediate::NewConstantQ,     &cParametricEqIntermediate::NewBandBypass,
+    };
     const UWORD index = UWORD(message.mMethod - kFirstBandMethod);
     const auto parameter = eBandParameter(index / mSetup.mNumberOfBands);
     const auto band = UBYTE(index % mSetup.mNumberOfBands);
@@ -347,20 +354,58 @@ void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
             InformOtherObjects(message);
         return;
     }
-    const auto value = eFilterBandValue(parameter);
-    if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
-        return;
-    if (value == FBV_TYPE && !IsKnownType(message.GetDataBufferUBYTE(0)))
+    (this->*kBandSteps[parameter])(message, band);
+}
+
+// The gain in 1/256 dB within +-15 dB; the off code holds the lowest gain.
+void cParametricEqIntermediate::NewGain(cKVNetMessage& message, UBYTE band)
+{
+    if (!HasBandValue(message, FBV_GAIN))
         return;
     InformOtherObjects(message);
-    sBandSettings& settings = mBands[band];
-    const UWORD code = sFilterBandSettings::ReadValue(message, value);
-    if (value == FBV_GAIN) {
-        const int gain = code == 0 ? -kGainLimit : int(UWORDToGain(code));
-        settings.mGain = GAIN(std::min<int>(std::max<int>(gain, -kGainLimit), kGainLimit));
-    } else {
-        settings.SetValue(value, code);
-    }
+    const UWORD code = message.GetDataBufferUWORD(0);
+    const int gain = code == 0 ? -kGainLimit : int(UWORDToGain(code));
+    mBands[band].mGain = GAIN(std::min<int>(std::max<int>(gain, -kGainLimit), kGainLimit));
+    RefreshBand(band);
+}
+
+void cParametricEqIntermediate::NewFreq(cKVNetMessage& message, UBYTE band)
+{
+    NewBandValue(message, band, FBV_FREQUENCY);
+}
+
+void cParametricEqIntermediate::NewQualityFactor(cKVNetMessage& message, UBYTE band)
+{
+    NewBandValue(message, band, FBV_Q);
+}
+
+void cParametricEqIntermediate::NewEQType(cKVNetMessage& message, UBYTE band)
+{
+    if (HasBandValue(message, FBV_TYPE) && IsKnownType(message.GetDataBufferUBYTE(0)))
+        NewBandValue(message, band, FBV_TYPE);
+}
+
+void cParametricEqIntermediate::NewConstantQ(cKVNetMessage& message, UBYTE band)
+{
+    NewBandValue(message, band, FBV_CONSTANT_Q);
+}
+
+void cParametricEqIntermediate::NewBandBypass(cKVNetMessage& message, UBYTE band)
+{
+    NewBandValue(message, band, FBV_BYPASS);
+}
+
+bool cParametricEqIntermediate::HasBandValue(const cKVNetMessage& message, eFilterBandValue value) const
+{
+    return CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value));
+}
+
+void cParametricEqIntermediate::NewBandValue(cKVNetMessage& message, UBYTE band, eFilterBandValue value)
+{
+    if (!HasBandValue(message, value))
+        return;
+    InformOtherObjects(message);
+    mBands[band].SetValue(value, sFilterBandSettings::ReadValue(message, value));
     RefreshBand(band);
 }
 

@@ -99,6 +99,16 @@ private:
     // The front ends' block bypass.
     void NewBypass(cKVNetMessage& message);
     void NewBandParameter(cKVNetMessage& message);
+    // A front end's value of one band: passed on, stored and the band designed again. A short
+    // payload, or a type nothing can be designed for, is refused with a trace.
+    void NewGain(cKVNetMessage& message, UBYTE band);
+    void NewFreq(cKVNetMessage& message, UBYTE band);
+    void NewQualityFactor(cKVNetMessage& message, UBYTE band);
+    void NewEQType(cKVNetMessage& message, UBYTE band);
+    void NewConstantQ(cKVNetMessage& message, UBYTE band);
+    void NewBandBypass(cKVNetMessage& message, UBYTE band);
+    bool HasBandValue(const cKVNetMessage& message, eFilterBandValue value) const;
+    void NewBandValue(cKVNetMessage& message, UBYTE band, eFilterBandValue value);
     void RefreshBand(UBYTE band);
     void RefreshAllBands();
     // The block's fixed band-pass values, as the two parameters given.

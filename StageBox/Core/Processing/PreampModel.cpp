@@ -62,7 +62,6 @@ sClip Symmetric(double limit)
     return sClip{-limit, limit};
 }
 
-constexpr UWORD kDefaults[cPreampModel::PM_NUMBER_OF_PARAMETERS] = {0, 0, 0, 0x8000, 0, 0, 0, 0x8000, 0x7A00, 0x8000, 0};
 constexpr UWORD kHarmonicGainByType = 0x7AE8;
 constexpr UWORD kSingleStageDriveByType = 128;
 // Stage 1 hi gain of valve B, +9 dB.
@@ -172,18 +171,23 @@ cPreampModel::~cPreampModel()
     Unregister();
 }
 
+const cPreampModel::sParameterRow cPreampModel::kParameterRows[PM_NUMBER_OF_PARAMETERS] = {
+    {&cPreampModel::NewMode, 1, 0},
+    {&cPreampModel::NewIn, 1, 0},
+    {&cPreampModel::NewStage1ValveType, 1, 0},
+    {&cPreampModel::NewHarmonicGain, 2, 0x8000},
+    {&cPreampModel::NewStage2ValveType, 1, 0},
+    {&cPreampModel::NewHiDrive, 1, 0},
+    {&cPreampModel::NewStage2Bias, 2, 0},
+    {&cPreampModel::NewHF, 2, 0x8000},
+    {&cPreampModel::NewOutTrim, 2, 0x7A00},
+    {&cPreampModel::NewTubeStageType, 2, 0x8000},
+    {&cPreampModel::NewTubeStageDrive, 2, 0},
+};
+
 UBYTE cPreampModel::ParameterWidth(UWORD parameter)
 {
-    switch (parameter) {
-    case PM_MODE:
-    case PM_IN:
-    case PM_STAGE1_VALVE_TYPE:
-    case PM_STAGE2_VALVE_TYPE:
-    case PM_HI_DRIVE:
-        return 1;
-    default:
-        return 2;
-    }
+    return parameter < PM_NUMBER_OF_PARAMETERS ? kParameterRows[parameter].mWidth : 2;
 }
 
 UWORD cPreampModel::GetParameter(UWORD parameter) const
@@ -213,7 +217,7 @@ bool cPreampModel::IsBiasAllowed(UWORD bias) const
 void cPreampModel::SetDefaults(UBYTE mode)
 {
     for (UWORD p = 0; p < PM_NUMBER_OF_PARAMETERS; ++p)
-        SetParameter(p, kDefaults[p]);
+        SetParameter(p, kParameterRows[p].mDefault);
     SetParameter(PM_MODE, mode);
 }
 
@@ -371,20 +375,26 @@ void cPreampModel::EntrypointMessage(cKVNetMessage& message)
 {
     if (IsOwnParameter(message.mMethod)) {
         const UWORD parameter = UWORD(message.mMethod - PARAMETER_BASE);
-        const UBYTE width = ParameterWidth(parameter);
-        if (!CheckParameterPayloadLength(*this, message, width))
-            return;
-        const UWORD value = width == 1 ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0);
-        if (parameter == PM_STAGE2_BIAS && !IsBiasAllowed(value))
-            return;
-        mChanged = true;
-        SetParameter(parameter, value);
-        UpdatePreampModel();
-        InformOtherObjects(message);
+        if ((this->*kParameterRows[parameter].mSetter)(message))
+            InformOtherObjects(message);
         return;
     }
     if (!HandleStoreRequest(message))
         cNetObject::EntrypointMessage(message);
+}
+
+bool cPreampModel::NewParameter(UWORD parameter, const cKVNetMessage& message)
+{
+    const UBYTE width = ParameterWidth(parameter);
+    if (!CheckParameterPayloadLength(*this, message, width))
+        return false;
+    const UWORD value = width == 1 ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0);
+    if (parameter == PM_STAGE2_BIAS && !IsBiasAllowed(value))
+        return false;
+    mChanged = true;
+    SetParameter(parameter, value);
+    UpdatePreampModel();
+    return true;
 }
 
 void cPreampModel::SetStatus(const cKVNetMessage& message)
@@ -402,7 +412,7 @@ void cPreampModel::SetStatus(const cKVNetMessage& message)
     int offset = 1;
     for (UWORD p = 0; p < PM_NUMBER_OF_PARAMETERS; ++p) {
         if (version == 1 && p >= PM_TUBE_STAGE_TYPE) {
-            values[p] = kDefaults[p];
+            values[p] = kParameterRows[p].mDefault;
             continue;
         }
         values[p] = ParameterWidth(p) == 1 ? message.GetDataBufferUBYTE(offset) : message.GetDataBufferUWORD(offset);

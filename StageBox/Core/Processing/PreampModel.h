@@ -54,6 +54,21 @@ public:
     void UpdatePreampModel();
     void InformObjectsOfNewSettings();
 
+    // Each takes its parameter from a message: sets the changed flag, stores the payload and
+    // updates the model, without informing. False, traced, for a short payload or a stage 2
+    // bias beyond the clip tables.
+    bool NewMode(const cKVNetMessage& message) { return NewParameter(PM_MODE, message); }
+    bool NewIn(const cKVNetMessage& message) { return NewParameter(PM_IN, message); }
+    bool NewStage1ValveType(const cKVNetMessage& message) { return NewParameter(PM_STAGE1_VALVE_TYPE, message); }
+    bool NewHarmonicGain(const cKVNetMessage& message) { return NewParameter(PM_HARMONIC_GAIN, message); }
+    bool NewStage2ValveType(const cKVNetMessage& message) { return NewParameter(PM_STAGE2_VALVE_TYPE, message); }
+    bool NewHiDrive(const cKVNetMessage& message) { return NewParameter(PM_HI_DRIVE, message); }
+    bool NewStage2Bias(const cKVNetMessage& message) { return NewParameter(PM_STAGE2_BIAS, message); }
+    bool NewHF(const cKVNetMessage& message) { return NewParameter(PM_HF, message); }
+    bool NewOutTrim(const cKVNetMessage& message) { return NewParameter(PM_OUT_TRIM, message); }
+    bool NewTubeStageType(const cKVNetMessage& message) { return NewParameter(PM_TUBE_STAGE_TYPE, message); }
+    bool NewTubeStageDrive(const cKVNetMessage& message) { return NewParameter(PM_TUBE_STAGE_DRIVE, message); }
+
     UWORD GetParameter(UWORD parameter) const;
     // Width of the parameter on the wire and in storage: 1 or 2 bytes.
     static UBYTE ParameterWidth(UWORD parameter);
@@ -73,6 +88,17 @@ protected:
     void LoadDefaultsOnRequest() override { LoadDefaultsByCurrentType(); }
 
 private:
+    // One row per parameter: the setter its message goes to, its width on the wire and in
+    // storage (1 or 2 bytes) and its default.
+    struct sParameterRow
+    {
+        bool (cPreampModel::*mSetter)(const cKVNetMessage&);
+        UBYTE mWidth;
+        UWORD mDefault;
+    };
+    static const sParameterRow kParameterRows[PM_NUMBER_OF_PARAMETERS];
+
+    bool NewParameter(UWORD parameter, const cKVNetMessage& message);
     void SetParameter(UWORD parameter, UWORD value);
     void SetDefaults(UBYTE mode);
     bool IsBiasAllowed(UWORD bias) const;

@@ -41,8 +41,14 @@ void cProcessingIntermediate::CreateAssignments(const char* firstUnit, const cha
 
 bool cProcessingIntermediate::StoreCopy(const cKVNetMessage& message)
 {
-    const UWORD parameter = UWORD(message.mMethod - PARAMETER_BASE);
-    if (!IsOwnParameter(message.mMethod) || mWidths[parameter] == 0)
+    if (!IsOwnParameter(message.mMethod))
+        return false;
+    return StoreCopy(UWORD(message.mMethod - PARAMETER_BASE), message);
+}
+
+bool cProcessingIntermediate::StoreCopy(UWORD parameter, const cKVNetMessage& message)
+{
+    if (parameter >= mWidths.size() || mWidths[parameter] == 0)
         return false;
     if (!CheckParameterPayloadLength(*this, message, mWidths[parameter]))
         return false;

@@ -31,6 +31,8 @@ protected:
     // Stores the copy of the message's parameter; false, with a trace, for a short payload or a
     // parameter that is not linked.
     bool StoreCopy(const cKVNetMessage& message);
+    // The same for a message known to carry that parameter.
+    bool StoreCopy(UWORD parameter, const cKVNetMessage& message);
     void SetCopy(UWORD parameter, UWORD value) { mCopies[parameter] = value; }
 
 private:

@@ -1,3 +1,4 @@
+#include "StageBox/Core/FX/FXDSPCodeImages.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/ParameterMessaging.h"
@@ -19,6 +20,24 @@ TEST(FXDriverAddressTest, EachUnitHasItsOwnAreasAndQuarterOfTheDelayMemory)
     EXPECT_EQ(four.mParameterBase, 0x200u);
     EXPECT_EQ(four.mProgramCodeAddress, 2048u);
     EXPECT_EQ(cFXManagerDriver::AddressesOf(15).mExternalRegionStart, 0x100000u);
+}
+
+TEST(FXCodeImageTest, EachCodeNumberPicksItsImage)
+{
+    const struct
+    {
+        ULONG code;
+        const ULONG* image;
+    } cases[] = {
+        {0, FXMuteCode},        {1, FXBypassCode},         {2, FXGenericRevCode},
+        {5, FXGenericDlySubTsCode}, {11, FXSpkrMatrixCode}, {14, FXSDRAMTestCode},
+        {17, FXSDRAMTestV4Code}, {23, FXMultiBCompFourCode}, {28, FXTapeDelayCode},
+        {32, FXDimensionCode},  {33, nullptr},             {0xFFFFFFFF, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFXCodeImage(c.code), c.image) << "code " << c.code;
+    EXPECT_EQ(sizeof(FXMuteCode), 16384u);
+    EXPECT_GE(kFXCodeImageWords, ULONG(cFXManagerDriver::kProgramCodeWords));
 }
 
 class FXDriverTest : public ::testing::Test

@@ -129,6 +129,20 @@ TEST_F(MixMixerSceneRecords, RecordsFromAnotherConfigurationLandOnTheMixesThatSt
     EXPECT_EQ(mRack->mSystem.Log().ErrorCount(), 0);
 }
 
+TEST_F(MixMixerSceneRecords, APairedMainRecordOnUnpairedMainsSendsBothIntoTheMatrices)
+{
+    const UBYTE matrix = Mixer().GetLayout().mFirstMonoMatrix;
+    mRack->SendGain(UWORD(cMixMixer::kMatrixGain + 64 * 11 + matrix), -1024);
+    const std::vector<UBYTE> paired = mRack->Record();
+    mRack->NewConfiguration({2, 1, 1, 1, 2, 1, MAIN_MIX_MODE_LR, false, 1, 1, 2});
+    const UBYTE unpaired = Mixer().GetLayout().mFirstMonoMatrix;
+    ASSERT_NE(Mix(12).mMatrixGain[unpaired].current, -1024);
+    Recall(paired);
+    EXPECT_EQ(Mix(11).mMatrixGain[unpaired].current, -1024);
+    EXPECT_EQ(Mix(12).mMatrixGain[unpaired].current, -1024) << "the record applied again to the right main";
+    EXPECT_EQ(mRack->mSystem.Log().ErrorCount(), 0);
+}
+
 TEST_F(MixMixerSceneRecords, AnOldRecordLeavesTheFXSendsAlone)
 {
     // Version 1: no FX send counts, 9 header bytes, 41 common bytes; sends to mono auxes 5 and 6

@@ -158,6 +158,28 @@ TEST_F(PreampModelTest, DefaultsByTypeKeepTheModeAndKeptValuesSurviveARestart)
     EXPECT_EQ(Unit().GetParameter(cPreampModel::PM_TUBE_STAGE_DRIVE), 128);
 }
 
+TEST_F(PreampModelTest, ASetterCalledDirectlyUpdatesTheModelWithoutInformingAnyone)
+{
+    Set(cPreampModel::PM_MODE, 1);
+    Set(cPreampModel::PM_IN, 1);
+    mRack.Listen(Unit(), PARAMETER_BASE + cPreampModel::PM_OUT_TRIM);
+    mRack.ClearHeard();
+    cKVNetMessage message(2);
+    message.mMethod = PARAMETER_BASE + cPreampModel::PM_OUT_TRIM;
+    message.SetDataBufferUWORD(0x7000, 0);
+    EXPECT_TRUE(Unit().NewOutTrim(message));
+    EXPECT_EQ(Unit().GetParameter(cPreampModel::PM_OUT_TRIM), 0x7000);
+    EXPECT_EQ(Word(cPreampModelDriver::PMA_OUT_TRIM), Masked(COEFF_LOOKUP.GetCoeffS3d24(UWORDToGain(0x7000), 0, 0)));
+    mRack.System().DeliverAll();
+    EXPECT_TRUE(mRack.Heard(PARAMETER_BASE + cPreampModel::PM_OUT_TRIM).empty());
+
+    message.SetDataBufferUWORD(23, 0);
+    EXPECT_FALSE(Unit().NewStage2Bias(message)) << "beyond the clip tables";
+    message.SetLength(1);
+    EXPECT_FALSE(Unit().NewHF(message)) << "a word parameter with one byte";
+    EXPECT_EQ(Unit().GetParameter(cPreampModel::PM_HF), 0x8000);
+}
+
 TEST(PreampModelIntermediate, APairEditedOnItsIntermediateReachesBothUnits)
 {
     cProcessingTestRack rack;
