@@ -11,5 +11,5 @@ public:
     virtual ~cSurfaceChannelsInterface() = default;
     // Input strips first in channel order, then the FX returns, the DCAs, the mix buses and the
     // monitors.
-    virtual std::vector<cChannelStripControl*> GetAllChannelStrips() const = 0;
+    virtual std::vector<cChannelStripControl*> GetAllStripControls() const = 0;
 };
