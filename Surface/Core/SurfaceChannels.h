@@ -68,7 +68,7 @@ public:
     // The FX send of effect n: the mono FX sends first, then the stereo ones; null beyond them.
     cChannelStripControl* GetFXSendChannelForFXReturn(UBYTE fxNumber) const;
     cStripMIDIController* GetMIDIStrip(UBYTE number) const;
-    std::vector<cChannelStripControl*> GetAllStripControls() const override { return mAllStrips; }
+    std::vector<cChannelStripControl*> GetAllChannelStrips() const override { return mAllStrips; }
 
     // --- Fan-outs to the strips ---------------------------------------------------------------
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index);
