@@ -218,6 +218,7 @@ void cSceneManager::CheckSyncQ()
 
 void cSceneManager::SceneHeaderRequest(const cKVNetMessage& message)
 {
+    // A request too short to name its scene is refused rather than taken as one for scene 0.
     if (!message.IsInPayload(0, 2)) {
         DebugErrTrace(TRACE_HERE, "Scene Manager request 0x%X without its scene number", unsigned(message.mMethod));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
