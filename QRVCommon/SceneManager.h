@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 
 class cScene;
 class cSceneData;
@@ -280,6 +281,15 @@ protected:
     virtual void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) = 0;
     // Replaces the header of a stored scene that is not the working scene.
     virtual void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) = 0;
+    // The side's part of the header changes 0x10C to 0x10F, once the shared checks have passed;
+    // the reply and the informing follow.
+    virtual void SceneSetName(UWORD scene, const char* name) = 0;
+    virtual void SceneSetDescription(UWORD scene, const char* description) = 0;
+    virtual void SceneSetLocked(UWORD scene, bool locked) = 0;
+    virtual void SceneSetCrossFadeTime(UWORD scene, UWORD crossFadeTime) = 0;
+    // For a side that keeps its headers: the scene's header changed by edit, in the working scene
+    // too when it is that scene, and saved.
+    void ChangeSceneHeader(UWORD scene, const std::function<void(cSceneHeader&)>& edit);
     // What was recalled last, per role and over all roles, by a recall and by an embedded
     // recall; kept by the side, which may store it.
     virtual void StoreLastSceneNumberRecalled(const cKVNetMessage& message) = 0;

@@ -218,14 +218,22 @@ void cSceneManager::CheckSyncQ()
 
 void cSceneManager::SceneHeaderRequest(const cKVNetMessage& message)
 {
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    cSceneHeader header;
-    LoadHeaderOf(scene, header);
-    const UWORD method = message.mMethod;
-    const bool guarded = method == kSceneSetName || method == kSceneSetDescription;
-    if (guarded && header.mLocked) {
+    // A request too short to name its scene is refused rather than taken as one for scene 0.
+    if (!message.IsInPayload(0, 2)) {
+        DebugErrTrace(TRACE_HERE, "Scene Manager request 0x%X without its scene number", unsigned(message.mMethod));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    const UWORD method = message.mMethod;
+    const bool guarded = method == kSceneSetName || method == kSceneSetDescription;
+    if (guarded) {
+        cSceneHeader header;
+        LoadHeaderOf(scene, header);
+        if (header.mLocked) {
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return;
+        }
     }
     // Texts run to their NUL or the end of the payload; the header cuts them to its room.
     char text[cSceneHeader::kMaxDescriptionLength + 1] = {};
@@ -235,24 +243,36 @@ void cSceneManager::SceneHeaderRequest(const cKVNetMessage& message)
     }
     switch (method) {
     case kSceneSetName:
-        header.SetName(text);
+        text[cSceneHeader::kMaxNameLength] = '\0';
+        SceneSetName(scene, text);
         break;
     case kSceneSetDescription:
-        header.SetDescription(text);
+        SceneSetDescription(scene, text);
         break;
     case kSceneSetLocked:
         if (!message.IsInPayload(2, 1))
             return;
-        header.mLocked = message.GetDataBufferUBYTE(2) != 0;
+        SceneSetLocked(scene, message.GetDataBufferUBYTE(2) != 0);
         break;
     case kSceneSetCrossfadeTime:
         if (!message.IsInPayload(2, 2))
             return;
-        header.mCrossFadeTime = message.GetDataBufferUWORD(2);
+        SceneSetCrossFadeTime(scene, message.GetDataBufferUWORD(2));
         break;
     default:
         return;
     }
+    if (guarded)
+        SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
+    InformOthersSceneHeaderChanged(scene);
+    CheckSyncQ();
+}
+
+void cSceneManager::ChangeSceneHeader(UWORD scene, const std::function<void(cSceneHeader&)>& edit)
+{
+    cSceneHeader header;
+    LoadHeaderOf(scene, header);
+    edit(header);
     if (scene == mSceneSceneNumber) {
         mSceneHeader = header;
         mDirty = true;
@@ -264,8 +284,4 @@ void cSceneManager::SceneHeaderRequest(const cKVNetMessage& message)
     } else {
         SaveStoredSceneHeader(scene, header);
     }
-    if (guarded)
-        SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
-    InformOthersSceneHeaderChanged(scene);
-    CheckSyncQ();
 }

@@ -372,6 +372,8 @@ void cApplication::openAboutDialog()
 void cApplication::openHelpManual()
 {
     const QString manual = cFileLocations::EditorHelpManual();
+    // Made from the local path rather than "file:///" glued before it, which would double the
+    // slash an absolute path begins with.
     const QUrl url = QUrl::fromLocalFile(manual);
     const bool exists = QFileInfo::exists(url.toLocalFile());
     if (exists && QDesktopServices::openUrl(url))

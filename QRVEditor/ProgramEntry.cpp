@@ -59,8 +59,13 @@ qint64 gApplicationStartTime = 0;
 
 // The editor's own QML, linked in with the program.
 extern int qInitResources_EditorQml();
+// The QML gain library "qrc:/Gains.js".
+extern int qInitResources_AESResources();
 
 namespace {
+
+// Registered when the program is loaded, before main runs.
+const int gAESResourcesRegistered = qInitResources_AESResources();
 
 // A refused second instance: says so and shows the box, touching nothing of the first.
 int RefuseSecondInstance(int argc, char** argv, QSharedMemory& marker)

@@ -49,6 +49,11 @@ QString cIPCtlrFirmwareFiles::Folder()
     return gFolder;
 }
 
+bool cIPCtlrFirmwareFiles::HasFirmware(UBYTE unitType)
+{
+    return ModelName(unitType) != nullptr;
+}
+
 QString cIPCtlrFirmwareFiles::ImagePath(UBYTE unitType)
 {
     return PathOf(unitType, "Firmware.bin");

@@ -14,6 +14,8 @@ public:
     static void SetFolder(const QString& folder);
     static QString Folder();
 
+    // True for the models that carry firmware (unit types 3, 4, 6 and 8).
+    static bool HasFirmware(UBYTE unitType);
     static QString ImagePath(UBYTE unitType);
     static QString VersionPath(UBYTE unitType);
 };

@@ -652,6 +652,12 @@ void cIPCtlrManagerBase::StoreVersion(const cKVNetMessage& reply)
         return;
     }
     CopyIPCtlrPayloadText(reply, mFirmwareVersion, kFirmwareVersionLength);
+    // A simulated unit carries no firmware and is taken as connected, as it is; a unit of any
+    // other type without firmware files cannot be checked and is not connected.
+    if (!IsSimulatedUnitType(mUnitType) && !cIPCtlrFirmwareFiles::HasFirmware(mUnitType)) {
+        DebugErrTrace(TRACE_HERE, "Invalid unit type for checking firmware version");
+        return;
+    }
 
     QString fileVersion;
     if (IsFirmwareUpdateWanted(fileVersion) && fileVersion != QLatin1String(mFirmwareVersion)) {

@@ -15,20 +15,20 @@ namespace {
 
 // Taps are timed on the steady clock: a wall-clock step (a time set by hand or by the network)
 // between two taps would give a wrong or negative interval.
-std::int64_t SteadyMilliseconds()
+std::int64_t MsSinceEpoch()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-std::atomic<tTapTempoClock> gTapTempoClock{&SteadyMilliseconds};
+std::atomic<tTapTempoClock> gTapTempoClock{&MsSinceEpoch};
 
 } // namespace
 
 void SetTapTempoClock(tTapTempoClock clock)
 {
-    gTapTempoClock.store(clock != nullptr ? clock : &SteadyMilliseconds);
+    gTapTempoClock.store(clock != nullptr ? clock : &MsSinceEpoch);
 }
 
 cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cTapTempoSoftSetting& setting, UWORD keyIndex,

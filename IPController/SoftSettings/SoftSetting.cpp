@@ -61,10 +61,20 @@ void cSoftSetting::WriteToBBSRAM(UBYTE* image, UWORD& offset, size_t length) con
         DebugErrTrace(TRACE_HERE, "No slot to write the soft setting to");
         return;
     }
+    CheckSlotLength(length);
     std::memset(image + offset, 0, length);
     cSettingImageWriter writer(image, offset, size_t(offset) + length);
     WriteBaseDataToBBSRAM(writer);
     WritePart(writer);
+}
+
+// A slot shorter than the setting's image is reported and still used: the image is cut at the
+// slot's end.
+void cSoftSetting::CheckSlotLength(size_t length) const
+{
+    // Both sizes print as decimal numbers: "%D" is no conversion the formatter knows.
+    if (length < GetSizeofData())
+        DebugErrTrace(TRACE_HERE, "GetSizeofData = %d,  Size = %d", int(GetSizeofData()), int(length));
 }
 
 void cSoftSetting::WriteBaseDataToBBSRAM(cSettingImageWriter& writer) const
@@ -75,6 +85,7 @@ void cSoftSetting::WriteBaseDataToBBSRAM(cSettingImageWriter& writer) const
 
 bool cSoftSetting::ReadFromBBSRAM(const UBYTE* image, UWORD& offset, size_t length)
 {
+    CheckSlotLength(length);
     cSettingImageReader reader(image, offset, size_t(offset) + length);
     if (!ReadBaseDataFromBBSRAM(reader))
         return false;

@@ -71,6 +71,7 @@ protected:
     // and colour in a stored image. A base version it does not read stops the reader (true).
     void PackBaseDataMessage(cSettingMessageWriter& writer) const;
     bool UnpackBaseDataMessage(cSettingMessageReader& reader);
+    void CheckSlotLength(size_t length) const;
     void WriteBaseDataToBBSRAM(cSettingImageWriter& writer) const;
     bool ReadBaseDataFromBBSRAM(cSettingImageReader& reader);
 

@@ -225,6 +225,14 @@ bool cArchiveManager::Extract(const QString& archiveFile, const QString& outputD
         DebugErrTrace(TRACE_HERE, "Could not make output directory %s", qPrintable(root));
         return false;
     }
+    // The entries are written below the output directory by path instead of making it the
+    // process's current directory, which every thread shares; one that cannot be entered is
+    // refused as a failed change of directory would be.
+    const QFileInfo rootInfo(root);
+    if (!rootInfo.isDir() || !rootInfo.isExecutable()) {
+        DebugErrTrace(TRACE_HERE, "Could not set working directory to %s", qPrintable(root));
+        return false;
+    }
     if (!ArchiveMayBeExtracted(archiveFile, limits))
         return false;
     tArchiveReader reader = OpenReader(archiveFile);

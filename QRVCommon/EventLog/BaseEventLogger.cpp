@@ -242,17 +242,16 @@ bool cBaseEventLogger::ClearWriteFailure()
 
 void cBaseEventLogger::SetInitComplete()
 {
-    {
-        std::lock_guard<std::mutex> lock(mInitMutex);
-        mInitComplete = true;
-    }
-    mInitCondition.notify_all();
+    QMutexLocker lock(&mInitMutex);
+    mInitComplete = true;
+    mInitCondition.wakeAll();
 }
 
 void cBaseEventLogger::WaitForInitComplete()
 {
-    std::unique_lock<std::mutex> lock(mInitMutex);
-    mInitCondition.wait(lock, [this] { return mInitComplete; });
+    QMutexLocker lock(&mInitMutex);
+    while (!mInitComplete)
+        mInitCondition.wait(&mInitMutex);
 }
 
 #include "moc_BaseEventLogger.cpp"

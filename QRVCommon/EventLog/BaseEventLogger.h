@@ -6,10 +6,11 @@
 #include "QRVCommon/EventLog/TraceEvent.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -162,7 +163,7 @@ private:
     mutable std::mutex mWriteFailureMutex;
     QString mWriteFailure;
 
-    std::mutex mInitMutex;
-    std::condition_variable mInitCondition;
+    QMutex mInitMutex;
+    QWaitCondition mInitCondition;
     bool mInitComplete = false;
 };

@@ -22,7 +22,7 @@ void cMADIOptionCardDriver::UpdateConfigByte()
     mTransferPending = true;
 }
 
-void cMADIOptionCardDriver::SetSyncSource(ULONG source)
+void cMADIOptionCardDriver::SetSyncSource(eMADISyncSource source)
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     mSyncSource = source;
@@ -36,7 +36,7 @@ void cMADIOptionCardDriver::SetEnableRedundant(bool enable)
     UpdateConfigByte();
 }
 
-void cMADIOptionCardDriver::SetAuxBNCMode(ULONG mode)
+void cMADIOptionCardDriver::SetAuxBNCMode(eMADIAuxBNCMode mode)
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     mAuxBNCMode = mode;

@@ -8,6 +8,11 @@
 
 class cMADIOptionCardStatus;
 
+// The card's codes, kept at the width the stored settings give them: the sync source is bits 0-1
+// and the aux BNC mode bits 3-4 of the configuration byte.
+using eMADISyncSource = ULONG;
+using eMADIAuxBNCMode = ULONG;
+
 // The driver of a MADI card of the previous generation behind a port B adapter: the card's
 // sync source, redundancy, aux BNC mode, routing and both links' receive configurations, and the
 // status of both links.
@@ -15,7 +20,7 @@ class cMADIOptionCardDriver : public cOptionCardDriverBase
 {
 public:
     static constexpr const char* kStatusNameFormat = "MADI Set-up Option Card, %02d";
-    static constexpr ULONG kDefaultAuxBNCMode = 3;
+    static constexpr eMADIAuxBNCMode kDefaultAuxBNCMode = 3;
 
     cMADIOptionCardDriver(cUSBManager& manager, UBYTE usbAddress);
     ~cMADIOptionCardDriver() override;
@@ -27,9 +32,9 @@ public:
     cNetObject* GetNetObject() override;
     void SetRecallFilter(bool safe) override;
 
-    void SetSyncSource(ULONG source);
+    void SetSyncSource(eMADISyncSource source);
     void SetEnableRedundant(bool enable);
-    void SetAuxBNCMode(ULONG mode);
+    void SetAuxBNCMode(eMADIAuxBNCMode mode);
     void SetInputRoutingByte(UBYTE routing);
     // Link 0 is the first link, any other the second.
     void SetMADIRxConfig(const sMADIRxConfig& config, UBYTE link);
@@ -46,9 +51,9 @@ private:
     void UpdateConfigByte();
 
     mutable std::recursive_mutex mMutex;
-    ULONG mSyncSource = 0;
+    eMADISyncSource mSyncSource = 0;
     bool mRedundant = true;
-    ULONG mAuxBNCMode = kDefaultAuxBNCMode;
+    eMADIAuxBNCMode mAuxBNCMode = kDefaultAuxBNCMode;
     UBYTE mConfigByte = 0x1C;
     UBYTE mInputRouting = 0;
     sMADIStatus mStatus[2];

@@ -41,14 +41,14 @@ bool IsReadableVersion(UBYTE version)
 void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
                    const std::function<void(std::unique_ptr<cLibraryData>)>& add)
 {
-    ReadLibrariesWhile(stream, location, legacy, [&add](std::unique_ptr<cLibraryData> library) {
+    AddLibrariesFromFile(stream, location, legacy, [&add](std::unique_ptr<cLibraryData> library) {
         add(std::move(library));
         return true;
     });
 }
 
-void ReadLibrariesWhile(QTextStream& stream, eLibraryLocation location, bool legacy,
-                        const std::function<bool(std::unique_ptr<cLibraryData>)>& add)
+void AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy,
+                          const std::function<bool(std::unique_ptr<cLibraryData>)>& add)
 {
     QString line;
     while (!stream.atEnd()) {

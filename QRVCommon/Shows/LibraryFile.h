@@ -31,8 +31,8 @@ bool IsReadableVersion(UBYTE version);
 void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
                    const std::function<void(std::unique_ptr<cLibraryData>)>& add);
 // The same, stopping once add returns false.
-void ReadLibrariesWhile(QTextStream& stream, eLibraryLocation location, bool legacy,
-                        const std::function<bool(std::unique_ptr<cLibraryData>)>& add);
+void AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy,
+                          const std::function<bool(std::unique_ptr<cLibraryData>)>& add);
 // Whether the text, after its version line, is laid out line for line as the writer lays out
 // version 2 records: a file cut short or damaged on its way is not. Traces nothing.
 bool HasWriterLayout(const QByteArray& text);

@@ -6,6 +6,7 @@
 static void InitControlsResourcesOnce()
 {
     Q_INIT_RESOURCE(QMLControls);
+    Q_INIT_RESOURCE(AESResources);
 }
 
 void InitQMLControlsResources()

@@ -49,7 +49,7 @@ bool QQmlVariantListModel::isEmpty() const
     return mItems.isEmpty();
 }
 
-void QQmlVariantListModel::UpdateCounter()
+void QQmlVariantListModel::updateCounter()
 {
     if (mCount == mItems.size())
         return;
@@ -64,7 +64,7 @@ void QQmlVariantListModel::clear()
     beginRemoveRows(QModelIndex(), 0, mItems.size() - 1);
     mItems.clear();
     endRemoveRows();
-    UpdateCounter();
+    updateCounter();
 }
 
 void QQmlVariantListModel::append(const QVariant& item)
@@ -96,7 +96,7 @@ void QQmlVariantListModel::prependList(const QVariantList& itemList)
     for (const QVariant& item : itemList)
         mItems.prepend(item);
     endInsertRows();
-    UpdateCounter();
+    updateCounter();
 }
 
 void QQmlVariantListModel::insertList(int idx, const QVariantList& itemList)
@@ -111,7 +111,7 @@ void QQmlVariantListModel::insertList(int idx, const QVariantList& itemList)
     for (int i = 0; i < itemList.size(); ++i)
         mItems.insert(idx + i, itemList.at(i));
     endInsertRows();
-    UpdateCounter();
+    updateCounter();
 }
 
 void QQmlVariantListModel::replace(int pos, const QVariant& item)
@@ -147,7 +147,7 @@ void QQmlVariantListModel::remove(int idx)
     beginRemoveRows(QModelIndex(), idx, idx);
     mItems.removeAt(idx);
     endRemoveRows();
-    UpdateCounter();
+    updateCounter();
 }
 
 QVariant QQmlVariantListModel::get(int idx) const

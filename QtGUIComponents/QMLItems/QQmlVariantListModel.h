@@ -44,7 +44,7 @@ Q_SIGNALS:
 
 private:
     bool IsRow(int row) const { return row >= 0 && row < mItems.size(); }
-    void UpdateCounter();
+    void updateCounter();
 
     int mCount = 0;
     QVariantList mItems;

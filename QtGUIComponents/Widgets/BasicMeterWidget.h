@@ -49,7 +49,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void UpdateRect(QRect DirtyRect);
-    void MeterSuppression(bool) {}
+    void MeterSuppression(bool Suppress) { Q_UNUSED(Suppress); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

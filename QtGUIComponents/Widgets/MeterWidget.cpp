@@ -309,16 +309,17 @@ void cMeterWidget::GetPixmapsFromGraphicsFactory()
     QPixmap inactive;
     if (mOverlayEnabled)
     {
-        const QString scale = mLineScale ? "LINE_SCALE" : "NUMERICAL_SCALE";
+        const QString lit = key + (mLineScale ? "ACTIVE_LINE_SCALE" : "ACTIVE_NUMERICAL_SCALE");
+        const QString unlit = key + (mLineScale ? "INACTIVE_LINE_SCALE" : "INACTIVE_NUMERICAL_SCALE");
         if (stereo)
         {
-            active = factory->GetScaledStereoMeter(barSize, key + "ACTIVE_" + scale);
-            inactive = factory->GetScaledStereoMeter(barSize, key + "INACTIVE_" + scale);
+            active = factory->GetScaledStereoMeter(barSize, lit);
+            inactive = factory->GetScaledStereoMeter(barSize, unlit);
         }
         else
         {
-            active = factory->GetScaledMeter(barSize, key + "ACTIVE_" + scale);
-            inactive = factory->GetScaledMeter(barSize, key + "INACTIVE_" + scale);
+            active = factory->GetScaledMeter(barSize, lit);
+            inactive = factory->GetScaledMeter(barSize, unlit);
         }
     }
     else if (stereo)

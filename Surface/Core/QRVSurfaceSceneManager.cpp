@@ -30,47 +30,27 @@ void cQRVSurfaceSceneManager::EntrypointMessage(cKVNetMessage& message)
         SceneRecall(message, UBYTE(method - kRoleSceneRecallParameter), false);
         return;
     }
-    if (method >= kSceneSetName && method <= kSceneSetCrossfadeTime) {
-        SceneHeaderRequestNotKept(message);
-        return;
-    }
     cSceneManagerOf::EntrypointMessage(message);
 }
 
-void cQRVSurfaceSceneManager::SceneHeaderRequestNotKept(const cKVNetMessage& message)
+void cQRVSurfaceSceneManager::SceneSetName(UWORD, const char*)
 {
-    if (!message.IsInPayload(0, 2)) {
-        DebugErrTrace(TRACE_HERE, "Scene Manager request 0x%X without its scene number", unsigned(message.mMethod));
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    switch (message.mMethod) {
-    case kSceneSetName:
-    case kSceneSetDescription: {
-        DebugErrTrace(TRACE_HERE, "%s", message.mMethod == kSceneSetName ? "Scene names are not set on surface"
-                                                                         : "Scene descriptions are not set on surface");
-        cSceneHeader header;
-        if (scene == GetWorkingSceneNumber())
-            header = mScene.mHeader;
-        else
-            mStorage.LoadSceneHeader(scene, header);
-        if (header.mLocked) {
-            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-            return;
-        }
-        SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
-        break;
-    }
-    case kSceneSetLocked:
-        DebugErrTrace(TRACE_HERE, "%s", "Scene locks are not set on surface");
-        break;
-    default:
-        DebugErrTrace(TRACE_HERE, "%s", "Scene crossfades are not set on surface");
-        break;
-    }
-    InformOthersSceneHeaderChanged(scene);
-    CheckSyncQ();
+    DebugErrTrace(TRACE_HERE, "Scene names are not set on surface");
+}
+
+void cQRVSurfaceSceneManager::SceneSetDescription(UWORD, const char*)
+{
+    DebugErrTrace(TRACE_HERE, "Scene descriptions are not set on surface");
+}
+
+void cQRVSurfaceSceneManager::SceneSetLocked(UWORD, bool)
+{
+    DebugErrTrace(TRACE_HERE, "Scene locks are not set on surface");
+}
+
+void cQRVSurfaceSceneManager::SceneSetCrossFadeTime(UWORD, UWORD)
+{
+    DebugErrTrace(TRACE_HERE, "Scene crossfades are not set on surface");
 }
 
 void cQRVSurfaceSceneManager::EditorSceneRecallInformOthers(UWORD scene, UBYTE role)

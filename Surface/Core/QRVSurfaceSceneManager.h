@@ -59,11 +59,14 @@ protected:
     UBYTE GetLastEmbeddedRecalledRoleID() const override { return 0; }
     bool RoleCanRecallScene(UBYTE role) const override;
     void EditorSceneRecallInformOthers(UWORD scene, UBYTE role) override;
+    // The surface keeps no scene texts, locks or cross-fades of its own: each traces and changes
+    // nothing, while the request is answered and reported like on any side.
+    void SceneSetName(UWORD scene, const char* name) override;
+    void SceneSetDescription(UWORD scene, const char* description) override;
+    void SceneSetLocked(UWORD scene, bool locked) override;
+    void SceneSetCrossFadeTime(UWORD scene, UWORD crossFadeTime) override;
 
 private:
-    // The requests on a scene's texts, lock and cross-fade, which the surface answers and
-    // reports like any side but does not keep.
-    void SceneHeaderRequestNotKept(const cKVNetMessage& message);
     // Queues the objects the update filter selects for each of the scenes; false when nothing
     // was queued.
     bool ManualScopeSceneUpdate(const std::deque<UWORD>& scenes);

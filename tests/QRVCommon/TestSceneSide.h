@@ -238,6 +238,22 @@ protected:
             InformOthersSceneHeaderChanged(target);
         }
     }
+    void SceneSetName(UWORD scene, const char* name) override
+    {
+        ChangeSceneHeader(scene, [name](cSceneHeader& header) { header.SetName(name); });
+    }
+    void SceneSetDescription(UWORD scene, const char* description) override
+    {
+        ChangeSceneHeader(scene, [description](cSceneHeader& header) { header.SetDescription(description); });
+    }
+    void SceneSetLocked(UWORD scene, bool locked) override
+    {
+        ChangeSceneHeader(scene, [locked](cSceneHeader& header) { header.mLocked = locked; });
+    }
+    void SceneSetCrossFadeTime(UWORD scene, UWORD time) override
+    {
+        ChangeSceneHeader(scene, [time](cSceneHeader& header) { header.mCrossFadeTime = time; });
+    }
     void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) override
     {
         const std::unique_ptr<cSurfaceScene> stored(new cSurfaceScene);

@@ -751,18 +751,28 @@ void cSceneManagerIntermediateData::HandleReplyFail(cKVNetMessage& message)
     }
 }
 
-void cSceneManagerIntermediateData::UpdateLastSceneRecalled(const cKVNetMessage& message, bool embedded)
+bool cSceneManagerIntermediateData::TakeLastSceneRecalled(const cKVNetMessage& message)
 {
     if (!CheckParameterPayloadLength(*this, message, 3))
-        return;
+        return false;
     const UWORD scene = message.GetDataBufferUWORD(0);
     const UBYTE role = message.GetDataBufferUBYTE(2);
     if ((role != 0 && role != mRoleNumber) || scene == mLastSceneRecalled)
-        return;
+        return false;
     mLastSceneRecalled = scene;
     mParent->LastRecalledSceneNumberChanged(mTarget, scene);
-    if (embedded)
-        mParent->LastRecalledEmbeddedSceneNumberChanged(mTarget, scene);
+    return true;
+}
+
+void cSceneManagerIntermediateData::UpdateLastSceneRecalled(const cKVNetMessage& message)
+{
+    TakeLastSceneRecalled(message);
+}
+
+void cSceneManagerIntermediateData::UpdateLastEmbeddedSceneRecalled(const cKVNetMessage& message)
+{
+    if (TakeLastSceneRecalled(message))
+        mParent->LastRecalledEmbeddedSceneNumberChanged(mTarget, mLastSceneRecalled);
 }
 
 void cSceneManagerIntermediateData::HandleParameter(const cKVNetMessage& message)
@@ -784,10 +794,10 @@ void cSceneManagerIntermediateData::HandleParameter(const cKVNetMessage& message
             QueueCurrentSceneCrossfadeTime(message);
         return;
     case kLastSceneRecalledParameter:
-        UpdateLastSceneRecalled(message, false);
+        UpdateLastSceneRecalled(message);
         return;
     case kLastEmbeddedSceneRecalledParameter:
-        UpdateLastSceneRecalled(message, true);
+        UpdateLastEmbeddedSceneRecalled(message);
         return;
     case kAddingObjectsParameter:
         if (CheckParameterPayloadLength(*this, message, 4))

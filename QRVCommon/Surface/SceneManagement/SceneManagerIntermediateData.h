@@ -187,7 +187,10 @@ private:
     void GotSceneHeader(const cKVNetMessage& message);
     void SceneHeaderDoesNotExist();
     void SceneHeaderChangedInform(const cKVNetMessage& message);
-    void UpdateLastSceneRecalled(const cKVNetMessage& message, bool embedded);
+    void UpdateLastSceneRecalled(const cKVNetMessage& message);
+    void UpdateLastEmbeddedSceneRecalled(const cKVNetMessage& message);
+    // The checks both share: true when the scene was taken as the last recalled and told.
+    bool TakeLastSceneRecalled(const cKVNetMessage& message);
     // Starts or continues the header walk: the lowest needed slot, or the end of the walk.
     void ContinueHeaderWalk();
     int FirstNeededSlot();

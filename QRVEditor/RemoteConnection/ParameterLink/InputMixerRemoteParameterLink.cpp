@@ -67,15 +67,21 @@ private:
                            Method(0x3200 + a), Method(0x3280 + a)});
         QueueLinks(mixer, {Method(0xEA80 + a), Method(0xEB00 + a)});
         for (int g = 0; g < config.mNumberOfMonoGroups; ++g)
-            QueueLink(mixer, Method(0x3A00 + row + g));
+            CreateRemoveGroupAssignments(mixer, row, g);
         for (int j = 0; j < config.mNumberOfStereoGroups; ++j)
-            QueueLink(mixer, Method(0x3A00 + row + config.mNumberOfMonoGroups + 2 * j));
-        CreateRemoveSendAssignments(mixer, {0x5A00, 0x7A00, 0x9A00}, row, buses.mMonoAuxes);
-        CreateRemoveSendAssignments(mixer, {0x5A00, 0x7A00, 0x9A00, 0xBA00}, row, buses.mStereoAuxes);
-        CreateRemoveSendAssignments(mixer, {0x5A00, 0x7A00, 0x9A00}, row, buses.mMonoFXSends);
-        CreateRemoveSendAssignments(mixer, {0x5A00, 0x7A00, 0x9A00, 0xBA00}, row, buses.mStereoFXSends);
-        CreateRemoveSendAssignments(matrixProxy, {0x1000, 0x3000, 0x5000}, row, buses.mMonoMatrices);
-        CreateRemoveSendAssignments(matrixProxy, {0x1000, 0x3000, 0x5000, 0x7000}, row, buses.mStereoMatrices);
+            CreateRemoveGroupAssignments(mixer, row, config.mNumberOfMonoGroups + 2 * j);
+        for (UBYTE bus : buses.mMonoAuxes)
+            CreateRemoveAuxAssignments(mixer, row, bus, false);
+        for (UBYTE bus : buses.mStereoAuxes)
+            CreateRemoveAuxAssignments(mixer, row, bus, true);
+        for (UBYTE bus : buses.mMonoFXSends)
+            CreateRemoveAuxAssignments(mixer, row, bus, false);
+        for (UBYTE bus : buses.mStereoFXSends)
+            CreateRemoveAuxAssignments(mixer, row, bus, true);
+        for (UBYTE bus : buses.mMonoMatrices)
+            CreateRemoveMatrixAssignments(matrixProxy, row, bus, false);
+        for (UBYTE bus : buses.mStereoMatrices)
+            CreateRemoveMatrixAssignments(matrixProxy, row, bus, true);
         if (config.mMainMixMode == MAIN_MIX_MODE_5_1)
             QueueLinks(mixer, {Method(0x3300 + a), Method(0x3380 + a), Method(0x3400 + a), Method(0x3480 + a)});
         for (int k = 0; k < config.mNumberOfPAFLs; ++k)
@@ -84,13 +90,27 @@ private:
         QueueLinkRange(mixer, Method(0xDA00 + 32 * a), Method(0xDA00 + 32 * a + 31));
     }
 
-    // The parameters of one send, mix after mix: on, pre, gain and, for a stereo bus, pan.
-    void CreateRemoveSendAssignments(sParameterLinkingCommand& command, std::initializer_list<int> bases, int row,
-                                     const std::vector<UBYTE>& buses)
+    // The routing of the input to one group.
+    void CreateRemoveGroupAssignments(sParameterLinkingCommand& mixer, int row, int group)
     {
-        for (UBYTE bus : buses)
-            for (int base : bases)
-                QueueLink(command, Method(base + row + bus));
+        QueueLink(mixer, Method(0x3A00 + row + group));
+    }
+
+    // The send of the input to one aux or FX send: on, pre, gain and, for a stereo bus, pan.
+    void CreateRemoveAuxAssignments(sParameterLinkingCommand& mixer, int row, UBYTE bus, bool stereo)
+    {
+        QueueLinks(mixer, {Method(0x5A00 + row + bus), Method(0x7A00 + row + bus), Method(0x9A00 + row + bus)});
+        if (stereo)
+            QueueLink(mixer, Method(0xBA00 + row + bus));
+    }
+
+    // The send of the input to one matrix: on, pre, gain and, for a stereo matrix, pan.
+    void CreateRemoveMatrixAssignments(sParameterLinkingCommand& matrixProxy, int row, UBYTE bus, bool stereo)
+    {
+        QueueLinks(matrixProxy,
+                   {Method(0x1000 + row + bus), Method(0x3000 + row + bus), Method(0x5000 + row + bus)});
+        if (stereo)
+            QueueLink(matrixProxy, Method(0x7000 + row + bus));
     }
 
     static UWORD Method(int method) { return static_cast<UWORD>(method); }

@@ -235,8 +235,7 @@ Pane {
         closePolicy: Popup.NoAutoClose
         ColumnLayout {
             Label {
-                text: "Vantor's setup does not match the system you are trying to connect to.\n\n"
-                      + "Do you want Vantor to reconfigure itself to match the target system?"
+                text: "Vantor's setup does not match the system you are trying to connect to.\n\nDo you want Vantor to reconfigure itself to match the target system?"
             }
             YesNoButtons { dialog: reconfigureDialog }
         }

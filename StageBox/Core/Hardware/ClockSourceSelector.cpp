@@ -9,10 +9,15 @@ constexpr UWORD kClockSourceStartSentinel = 23097;
 constexpr UWORD kClockSourceEndSentinel = 47885;
 
 // The hardware sync source of each clock source.
-constexpr UBYTE kSyncSources[CLOCK_SOURCE_LAST + 1] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 4, 4, 4, 4, 4};
+constexpr UBYTE kSyncSourceCodes[CLOCK_SOURCE_LAST + 1] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 4, 4, 4, 4, 4};
+
+eStageBoxSyncSource SyncSourceOf(ULONG source)
+{
+    return eStageBoxSyncSource(kSyncSourceCodes[source]);
+}
 
 // Pins 88, 89 and 90 by hardware sync source.
-constexpr bool kSelectPinLevels[10][3] = {
+constexpr bool kSelectPinLevels[STAGEBOX_SYNC_SOURCE_LAST + 1][3] = {
     {false, false, false}, {false, false, false}, {true, false, false}, {false, true, false},
     {true, true, false},   {false, false, true},  {false, false, true}, {false, false, true},
     {false, false, true},  {true, false, true},
@@ -57,26 +62,26 @@ cClockSourceSelectorDriver::~cClockSourceSelectorDriver()
     mSelector.reset();
 }
 
-UBYTE cClockSourceSelectorDriver::GetStageBoxClockSourceFromeClockSource(ULONG source)
+eStageBoxSyncSource cClockSourceSelectorDriver::GetStageBoxClockSourceFromeClockSource(ULONG source)
 {
     if (source > CLOCK_SOURCE_LAST) {
         DebugErrTrace(TRACE_HERE, "Invalid eClockSource");
-        return 0;
+        return STAGEBOX_SYNC_SOURCE_INTERNAL;
     }
-    return kSyncSources[source];
+    return SyncSourceOf(source);
 }
 
 // A source outside the table falls back to the internal clock, which always runs.
 bool cClockSourceSelectorDriver::SetClkConfigByte(ULONG source)
 {
-    UBYTE sync = 0;
+    eStageBoxSyncSource sync = STAGEBOX_SYNC_SOURCE_INTERNAL;
     if (source > CLOCK_SOURCE_LAST)
         DebugErrTrace(TRACE_HERE, "Invalid eClockSource");
     else
-        sync = kSyncSources[source];
+        sync = SyncSourceOf(source);
     for (int pin = 0; pin < 3; ++pin)
         GetUSBManager().USBSetPortPin(kSelectPins[pin], kSelectPinLevels[sync][pin]);
-    mInternalClock = sync == 0;
+    mInternalClock = sync == STAGEBOX_SYNC_SOURCE_INTERNAL;
     if (mInternalClock)
         mPLLStatus = kPLLLocked;
     mConfigurationChanged = true;

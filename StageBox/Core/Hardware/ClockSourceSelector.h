@@ -18,6 +18,12 @@ enum eClockSource : ULONG {
     CLOCK_SOURCE_LAST = 13,
 };
 
+// The clock select code the hardware takes: 0 internal, then the pin patterns of the sources.
+enum eStageBoxSyncSource : UBYTE {
+    STAGEBOX_SYNC_SOURCE_INTERNAL = 0,
+    STAGEBOX_SYNC_SOURCE_LAST = 9,
+};
+
 // "Audio Clock Source": the stored clock choice, archived in shows and applied through its
 // driver. A choice outside the table is refused before anything is stored or switched.
 class cClockSourceSelector : public cStoredSelection
@@ -70,7 +76,7 @@ public:
     // False, traced, for a source outside the table; nothing is switched then.
     bool SetClkConfigByte(ULONG source);
     // The hardware sync source of a clock source; 0, traced, outside the table.
-    static UBYTE GetStageBoxClockSourceFromeClockSource(ULONG source);
+    static eStageBoxSyncSource GetStageBoxClockSourceFromeClockSource(ULONG source);
 
     bool USBSetup() override;
     void USBReturn() override;

@@ -1,4 +1,5 @@
 #include "StageBox/Core/Hardware/FPGAImages.h"
+#include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
 
 namespace {
 
@@ -13,21 +14,9 @@ const UBYTE kBlankImage[kDSPFxImageLength] = {};
 
 } // namespace
 
-sFPGAImageData FPGAImageData(eFPGAImage image)
-{
-    switch (image) {
-    case FPGA_IMAGE_VELOX_LX16:
-        return {kBlankImage, kVeloxLX16ImageLength};
-    case FPGA_IMAGE_VELOX_LX9:
-        return {kBlankImage, kVeloxLX9ImageLength};
-    case FPGA_IMAGE_QSNAKE:
-        return {kBlankImage, kQSnakeImageLength};
-    case FPGA_IMAGE_AUDIO_SLAVE:
-        return {kBlankImage, kAudioSlaveImageLength};
-    case FPGA_IMAGE_DSP_FX:
-        return {kBlankImage, kDSPFxImageLength};
-    case FPGA_IMAGE_KORVO:
-    default:
-        return {kBlankImage, 0};
-    }
-}
+const sFPGAImageData cKorvoFPGAProgramming::mKorvoFPGAImage = {kBlankImage, 0};
+const sFPGAImageData cKorvoFPGAProgramming::mVeloxFPGAImageLX16 = {kBlankImage, kVeloxLX16ImageLength};
+const sFPGAImageData cKorvoFPGAProgramming::mVeloxFPGAImageLX9 = {kBlankImage, kVeloxLX9ImageLength};
+const sFPGAImageData cKorvoFPGAProgramming::mQ2QsnakeFPGAImage = {kBlankImage, kQSnakeImageLength};
+const sFPGAImageData cKorvoFPGAProgramming::mAudioSlaveFPGAImage = {kBlankImage, kAudioSlaveImageLength};
+const sFPGAImageData cKorvoFPGAProgramming::mDSPFxFPGAImage = {kBlankImage, kDSPFxImageLength};

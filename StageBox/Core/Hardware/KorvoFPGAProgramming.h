@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QRVCommon/USBDriverBase.h"
+#include "StageBox/Core/Hardware/FPGAImages.h"
 
 class cUSBManager;
 
@@ -22,6 +23,14 @@ public:
 
     // 0 when every stage loaded.
     SLONG GetResultCode() const { return mResultCode; }
+
+    // The bitstreams, one per stage (the mix FPGA's is empty).
+    static const sFPGAImageData mKorvoFPGAImage;
+    static const sFPGAImageData mVeloxFPGAImageLX16;
+    static const sFPGAImageData mVeloxFPGAImageLX9;
+    static const sFPGAImageData mQ2QsnakeFPGAImage;
+    static const sFPGAImageData mAudioSlaveFPGAImage;
+    static const sFPGAImageData mDSPFxFPGAImage;
 
 private:
     bool mDone = false;

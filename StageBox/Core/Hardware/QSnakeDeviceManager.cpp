@@ -48,21 +48,33 @@ void LogEvent(const char* text, bool explicitError)
         logger->EventLoggerReportEvent(text);
 }
 
+// Device firmware is not carried by the editor: each image is erased flash (all ones), which no
+// device ever receives here. One block as long as the hub's image serves them all.
+constexpr ULONG kHubImageSize = 1196948;
+const std::vector<UBYTE> kErasedFlash(kHubImageSize, 0xFF);
+// The second series' rows carry a one-byte image.
+const UBYTE kPlaceholderImage[1] = {0xFF};
+
 } // namespace
 
+const UBYTE* const cQSnakeDeviceManager::mLinxaFirmware = kErasedFlash.data();
+const UBYTE* const cQSnakeDeviceManager::mLinxbFirmware = kErasedFlash.data();
+const UBYTE* const cQSnakeDeviceManager::mLinxHubFirmware = kErasedFlash.data();
+const UBYTE* const cQSnakeDeviceManager::mLinxcFirmware = kErasedFlash.data();
+
 const cQSnakeDeviceManager::sModel cQSnakeDeviceManager::mQSnakeDevices[kNumberOfModels] = {
-    {0, "Linxa Proto", 32, 32, "33", 464752, 200000, 0x80000, false, false, false, false},
-    {1, "Linxa", 32, 32, "33", 464752, 200000, 0x80000, false, false, false, false},
-    {4, "Linxb", 16, 8, "34", 464752, 200000, 0x80000, false, false, true, false},
-    {8, "Linx Hub Proto", 128, 128, "17", 1196948, 300000, 0x200000, true, false, false, false},
-    {9, "Linx Hub", 128, 128, "17", 1196948, 300000, 0x200000, true, false, false, false},
-    {12, "Linxc", 16, 4, "21", 464752, 200000, 0x80000, false, false, true, false},
-    {36, "LinxcLCD", 16, 4, "21", 0, 0, 0, false, false, true, true},
-    {16, "Rivoa", 16, 8, "22", 1, 200000, 0x80000, false, true, true, false},
-    {20, "Rivob", 16, 4, "21", 1, 200000, 0x80000, false, true, true, false},
-    {32, "RivobLCD", 16, 4, "21", 1, 200000, 0x80000, false, true, true, true},
-    {24, "RivocLCD", 16, 4, "21", 1, 200000, 0x80000, false, true, true, true},
-    {29, "Rivod", 128, 128, "11", 1, 300000, 0x200000, true, true, false, false},
+    {0, "Linxa Proto", 32, 32, "33", mLinxaFirmware, 464752, 200000, 0x80000, false, false, false, false},
+    {1, "Linxa", 32, 32, "33", mLinxaFirmware, 464752, 200000, 0x80000, false, false, false, false},
+    {4, "Linxb", 16, 8, "34", mLinxbFirmware, 464752, 200000, 0x80000, false, false, true, false},
+    {8, "Linx Hub Proto", 128, 128, "17", mLinxHubFirmware, 1196948, 300000, 0x200000, true, false, false, false},
+    {9, "Linx Hub", 128, 128, "17", mLinxHubFirmware, 1196948, 300000, 0x200000, true, false, false, false},
+    {12, "Linxc", 16, 4, "21", mLinxcFirmware, 464752, 200000, 0x80000, false, false, true, false},
+    {36, "LinxcLCD", 16, 4, "21", nullptr, 0, 0, 0, false, false, true, true},
+    {16, "Rivoa", 16, 8, "22", kPlaceholderImage, 1, 200000, 0x80000, false, true, true, false},
+    {20, "Rivob", 16, 4, "21", kPlaceholderImage, 1, 200000, 0x80000, false, true, true, false},
+    {32, "RivobLCD", 16, 4, "21", kPlaceholderImage, 1, 200000, 0x80000, false, true, true, true},
+    {24, "RivocLCD", 16, 4, "21", kPlaceholderImage, 1, 200000, 0x80000, false, true, true, true},
+    {29, "Rivod", 128, 128, "11", kPlaceholderImage, 1, 300000, 0x200000, true, true, false, false},
 };
 
 cQSnakeDeviceManager::cQSnakeDeviceManager(cQSnakeDriverBase& linkDriver, bool portB, UBYTE slot,
@@ -357,8 +369,8 @@ void cQSnakeDeviceManager::AddUpdateDataMessage()
         message.mBytes[7] = UBYTE(address >> 8);
         message.mBytes[8] = UBYTE(address);
         const ULONG count = std::min<ULONG>(kBlockSize, mBytesRemaining);
-        if (count > 0 && taken + count <= mImage.size())
-            std::memcpy(message.mBytes + 9, mImage.data() + taken, count);
+        if (count > 0 && mUpdateImage != nullptr)
+            std::memcpy(message.mBytes + 9, mUpdateImage + taken, count);
         message.mTimeoutMs = 800;
         AddMessageToQueue(message, false);
         mBytesRemaining -= count;
@@ -831,7 +843,7 @@ void cQSnakeDeviceManager::ProcessConfirmation(const sQSnakeMessage& matched)
         mDevices[mUpdatePosition].mUpdateRequested = 0;
         const sModel& model = mQSnakeDevices[mDevices[matched.Position() % kNumberOfDevices].mModelRow % kNumberOfModels];
         mImageSize = model.mImageSize;
-        mImage.assign(mImageSize, 0xFF);
+        mUpdateImage = model.mImage;
         mBytesRemaining = mImageSize;
         mUpdateTimeoutMs = model.mUpdateTimeoutMs;
         mFlashBase = model.mFlashBase;

@@ -96,6 +96,7 @@ public:
         UBYTE mInputs;
         UBYTE mOutputs;
         char mVersion[3];
+        const UBYTE* mImage;
         ULONG mImageSize;
         ULONG mUpdateTimeoutMs;
         ULONG mFlashBase;
@@ -105,6 +106,11 @@ public:
         bool mLCD;
     };
     static const sModel mQSnakeDevices[kNumberOfModels];
+    // The firmware images an update sends block by block.
+    static const UBYTE* const mLinxaFirmware;
+    static const UBYTE* const mLinxbFirmware;
+    static const UBYTE* const mLinxHubFirmware;
+    static const UBYTE* const mLinxcFirmware;
 
     cQSnakeDeviceManager(cQSnakeDriverBase& linkDriver, bool portB, UBYTE slot, cPortBPlusManager* portBManager,
                          bool hubSupport);
@@ -242,9 +248,8 @@ private:
     ULONG mFlashBase = 0;
     ULONG mImageSize = 0;
     ULONG mBytesRemaining = 0;
-    // Device firmware is not carried by the editor: the update sends an erased image of the
-    // model's size, which no device ever receives here.
-    std::vector<UBYTE> mImage;
+    // The image of the update under way, mImageSize bytes.
+    const UBYTE* mUpdateImage = nullptr;
     std::vector<UBYTE> mAcknowledged;
     int mUpdateRetries = 0;
     int mAcknowledgedBlocks = 0;

@@ -7,6 +7,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/CrossFadeTime.h"
+#include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/SceneStorageManagerBase.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -335,6 +336,26 @@ void cQRVStageBoxSceneManager::PreparePastedScene(UWORD target, cStageBoxScene& 
     }
     pasted.mHeader.SetDescription(targetHeader.GetDescription());
     RemoveEmbeddedSceneRecalls(pasted);
+}
+
+void cQRVStageBoxSceneManager::SceneSetName(UWORD scene, const char* name)
+{
+    ChangeSceneHeader(scene, [name](cSceneHeader& header) { header.SetName(name); });
+}
+
+void cQRVStageBoxSceneManager::SceneSetDescription(UWORD scene, const char* description)
+{
+    ChangeSceneHeader(scene, [description](cSceneHeader& header) { header.SetDescription(description); });
+}
+
+void cQRVStageBoxSceneManager::SceneSetLocked(UWORD scene, bool locked)
+{
+    ChangeSceneHeader(scene, [locked](cSceneHeader& header) { header.mLocked = locked; });
+}
+
+void cQRVStageBoxSceneManager::SceneSetCrossFadeTime(UWORD scene, UWORD crossFadeTime)
+{
+    ChangeSceneHeader(scene, [crossFadeTime](cSceneHeader& header) { header.mCrossFadeTime = crossFadeTime; });
 }
 
 void cQRVStageBoxSceneManager::RemoveEmbeddedSceneRecall(const cKVNetMessage& message)

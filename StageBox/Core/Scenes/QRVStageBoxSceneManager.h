@@ -68,6 +68,10 @@ protected:
     void UndoSceneRecall(const cKVNetMessage& message) override;
     void ResetUndoSceneNumber(const cKVNetMessage& message) override;
     void RemoveEmbeddedSceneRecall(const cKVNetMessage& message) override;
+    void SceneSetName(UWORD scene, const char* name) override;
+    void SceneSetDescription(UWORD scene, const char* description) override;
+    void SceneSetLocked(UWORD scene, bool locked) override;
+    void SceneSetCrossFadeTime(UWORD scene, UWORD crossFadeTime) override;
     void ContinuePreRecallRequest(const cKVNetMessage& message) override;
     void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) override;
     void StoreLastSceneNumberRecalled(const cKVNetMessage& message) override;

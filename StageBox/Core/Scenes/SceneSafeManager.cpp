@@ -25,6 +25,33 @@ void SetAllFlags(tRecord& record, bool on)
     std::memset(bytes, on ? 1 : 0, sizeof(tRecord));
 }
 
+// The routing safes of an input channel or FX return leg: bus assignments, the send and matrix
+// send triples, main and wedge/IEM routing, and the 32 control group assignments.
+void SetRoutingFlags(sInputSceneSafeRecallFilterBase& record, bool on)
+{
+    for (UBYTE mix = 0; mix < kSceneSafeNumberOfMixes; ++mix) {
+        record.mGroupOn[mix] = record.mSendGain[mix] = record.mSendOn[mix] = record.mSendPan[mix] = on;
+        record.mMatrixGain[mix] = record.mMatrixOn[mix] = record.mMatrixPan[mix] = on;
+    }
+    record.mMainOn = record.mWedgeIEM = on;
+    for (UBYTE group = 0; group < kSceneSafeNumberOfDCAs + kSceneSafeNumberOfMuteGroups; ++group)
+        record.SetControlGroupMember(group, on);
+}
+
+// The safes of a channel's own that an FX return leg shares with an input channel.
+void SetMixerChannelFlags(sInputSceneSafeRecallFilterBase& record, bool on)
+{
+    record.mGain = record.mMute = record.mImageControls = record.mNameColour = on;
+}
+
+// Everything of an input channel but its routing.
+void SetInputChannelFlags(sInputSceneSafeRecallFilter& record, bool on)
+{
+    SetMixerChannelFlags(record, on);
+    record.mTrim = record.mStereoImage = record.mPreampModel = record.mFilters = on;
+    record.mInsert = record.mPEQ = record.mGate = record.mComp = record.mDelay = record.mDirectOut = on;
+}
+
 sMixerConfigurationSettings CurrentMixerConfiguration(const cStageBoxSceneSafesOrRecallFilter& fallback)
 {
     return gRKIdentification != nullptr ? gRKIdentification->GetMixerConfiguration() : fallback.mMixerConfiguration;
@@ -310,9 +337,10 @@ void cSceneSafeManager::SetInputChannelAllSceneSafe(UBYTE input, bool on)
         DebugErrTrace(TRACE_HERE, "Invalid input channel %d", int(input));
         return;
     }
-    SetAllFlags(mSceneSafes.mInput[input], on);
+    SetInputChannelFlags(mSceneSafes.mInput[input], on);
     if (IsInputStereoLeft(input))
-        SetAllFlags(mSceneSafes.mInput[input + 1], on);
+        SetInputChannelFlags(mSceneSafes.mInput[input + 1], on);
+    SetInputAllRoutingSceneSafe(input, on);
     Persist();
     InformPart(kInputPartParameter);
     UpdateAllChannelSafes();
@@ -357,9 +385,10 @@ void cSceneSafeManager::SetFXReturnChannelAllSafe(UBYTE leg, bool on)
         DebugErrTrace(TRACE_HERE, "Invalid FX return %d", int(leg));
         return;
     }
-    SetAllFlags(mSceneSafes.mFXReturn[leg], on);
+    SetMixerChannelFlags(mSceneSafes.mFXReturn[leg], on);
     if ((leg % 2) == 0)
-        SetAllFlags(mSceneSafes.mFXReturn[leg + 1], on);
+        SetMixerChannelFlags(mSceneSafes.mFXReturn[leg + 1], on);
+    SetFXReturnAllRoutingSafe(leg, on);
     Persist();
     InformPart(kFXReturnPartParameter);
     UpdateAllChannelSafes();
@@ -380,6 +409,20 @@ void cSceneSafeManager::SetDCAChannelAllSafe(UBYTE dca, bool on)
     InformPart(kFXReturnPartParameter);
     InformPart(kDCAPartParameter);
     UpdateAllChannelSafes();
+}
+
+void cSceneSafeManager::SetInputAllRoutingSceneSafe(UBYTE input, bool on)
+{
+    SetRoutingFlags(mSceneSafes.mInput[input], on);
+    if (IsInputStereoLeft(input))
+        SetRoutingFlags(mSceneSafes.mInput[input + 1], on);
+}
+
+void cSceneSafeManager::SetFXReturnAllRoutingSafe(UBYTE leg, bool on)
+{
+    SetRoutingFlags(mSceneSafes.mFXReturn[leg], on);
+    if ((leg % 2) == 0)
+        SetRoutingFlags(mSceneSafes.mFXReturn[leg + 1], on);
 }
 
 // The DCA's routing is its membership in every channel.

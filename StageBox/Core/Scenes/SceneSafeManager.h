@@ -166,6 +166,8 @@ private:
     bool GetReportedFlag(UWORD parameter) const;
 
     // The routing members of the all-safes family.
+    void SetInputAllRoutingSceneSafe(UBYTE input, bool on);
+    void SetFXReturnAllRoutingSafe(UBYTE leg, bool on);
     void SetMixAllRoutingSafe(UBYTE mix, bool on);
     void SetFXSendAllRoutingSafe(UBYTE fxSend, bool on);
     void SetDCAAllRoutingSafe(UBYTE dca, bool on);

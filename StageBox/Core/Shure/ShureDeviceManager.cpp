@@ -214,6 +214,7 @@ bool cShureDeviceManager::StartLib()
 
     in_addr own{};
     own.s_addr = netx_getmyip(nullptr);
+    // inet_ntop rather than inet_ntoa, whose one static buffer every thread of the process shares.
     char addressText[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &own, addressText, sizeof(addressText));
     SLPSupplStartup(addressText, &slp_fa_cb, 1);

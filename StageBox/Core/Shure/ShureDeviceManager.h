@@ -91,7 +91,7 @@ public:
     static void DiscoverCallback(void* manager, DiscoverCbEvent_t event, component_s* component);
     static void SdtCallback(void* manager, sdt_event_type event, component_s* local, component_s* foreign,
                             sdt_session_s* session);
-    static void DmpCallback(void* manager, UBYTE command, component_s* local, component_s* foreign,
+    static void DmpCallback(void* manager, dmp_command_type command, component_s* local, component_s* foreign,
                             sdt_session_s* session, ULONG address, const UBYTE* value, UWORD size);
     // The byte length of the value at a property address; kAcnVariableSize for texts, 0 unknown.
     static UWORD GetDataSize(void* manager, ULONG address, const UBYTE* device, const UBYTE* component);

@@ -55,8 +55,9 @@ void cShureDeviceManager::SdtCallback(void* manager, sdt_event_type event, compo
     static_cast<cShureDeviceManager*>(manager)->SessionEvent(foreign->mCid, int(event));
 }
 
-void cShureDeviceManager::DmpCallback(void* manager, UBYTE command, component_s* local, component_s* foreign,
-                                      sdt_session_s* session, ULONG address, const UBYTE* value, UWORD size)
+void cShureDeviceManager::DmpCallback(void* manager, dmp_command_type command, component_s* local,
+                                      component_s* foreign, sdt_session_s* session, ULONG address,
+                                      const UBYTE* value, UWORD size)
 {
     if (manager == nullptr || local == nullptr || foreign == nullptr || session == nullptr)
         return;

@@ -33,6 +33,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
     : cNetObject(name, kNumberOfParameters, true, false)
     , mBankSwitcherManager(manager)
     , mSwitchLEDDriver(switchLEDDriver)
+    , mDisplayDrivers(displays)
     , mBank(bank)
     , mNumberOfLayers(std::min(numberOfLayers, kMaximumLayers))
     , mNumberOfStrips(std::min(numberOfStrips, kMaximumStrips))
@@ -54,7 +55,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
     for (UBYTE index = 0; index < mNumberOfStrips; ++index) {
         const UBYTE surfaceStrip = UBYTE(mFirstStrip + index);
         const size_t board = surfaceStrip / kStripsPerDisplay;
-        cDisplayADriver* display = board < displays.size() ? displays[board] : nullptr;
+        cDisplayADriver* display = board < mDisplayDrivers.size() ? mDisplayDrivers[board] : nullptr;
         mChannelListeners.push_back(std::make_unique<cChannelListener>(
             *this, index, surfaceStrip, display, UBYTE(surfaceStrip % kStripsPerDisplay), switchLEDDriver));
     }

@@ -317,6 +317,8 @@ private:
 
     cBankSwitcherManager& mBankSwitcherManager;
     cSwitchLEDUSBDriver* mSwitchLEDDriver;
+    // The strip LCD drivers, one for four consecutive surface strips.
+    const std::vector<cDisplayADriver*> mDisplayDrivers;
     eBank mBank;
     UBYTE mNumberOfLayers;
     UBYTE mNumberOfStrips;

@@ -278,8 +278,8 @@ void cBankSwitcherManager::ClearChannelSelect()
 
 void cBankSwitcherManager::StripSelected(UBYTE strip, eBank bank, UBYTE layer)
 {
-    mSelectedStripIndex.Set(strip);
-    mSelectedStripBank.Set(bank);
+    mSelectedStripPosition.mIndex.Set(strip);
+    mSelectedStripPosition.mBank.Set(bank);
     mSelectedLayer = layer;
     SendBytes(P_STRIP_SELECTED, {strip, UBYTE(bank), layer});
 }
@@ -317,8 +317,11 @@ void cBankSwitcherManager::HomeKeyPresssed()
 
 void cBankSwitcherManager::PackSpillChannelMessage(cKVNetMessage& message) const
 {
+    if (message.GetLength() != 2) {
+        DebugErrTrace(TRACE_HERE, "Message length problem");
+        return;
+    }
     const cSpillManager::sSpillSource& source = mSpillManager->GetSpillSource();
-    message.SetLength(2);
     message.SetDataBufferUBYTE(UBYTE(source.mType), 0);
     message.SetDataBufferUBYTE(source.mNumber, 1);
 }

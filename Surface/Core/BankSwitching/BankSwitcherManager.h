@@ -266,8 +266,12 @@ private:
     cStoredValue<UBYTE> mNoSendsOnFaders;
     cStoredValue<ULONG> mStripViewMode;
     cStoredValue<UBYTE> mPAFLNumber;
-    cStoredValue<UBYTE> mSelectedStripIndex;
-    cStoredValue<ULONG> mSelectedStripBank;
+    // The strip index and bank of the last Sel press.
+    struct sSelectedStripPosition
+    {
+        cStoredValue<UBYTE> mIndex;
+        cStoredValue<ULONG> mBank;
+    } mSelectedStripPosition;
     sSpillSettings mSpillSettings;
     UWORD* mEndSentinel = nullptr;
 

@@ -59,8 +59,8 @@ void cBankSwitcherManager::AllocateSettings(cNonVolatileStorageManager& storage)
     mNoSendsOnFaders = Allocate<UBYTE>(storage);
     mStripViewMode = Allocate<ULONG>(storage);
     mPAFLNumber = Allocate<UBYTE>(storage);
-    mSelectedStripIndex = Allocate<UBYTE>(storage);
-    mSelectedStripBank = Allocate<ULONG>(storage);
+    mSelectedStripPosition.mIndex = Allocate<UBYTE>(storage);
+    mSelectedStripPosition.mBank = Allocate<ULONG>(storage);
     mSpillSettings.mSpillModeActive = Allocate<UBYTE>(storage);
     mSpillSettings.mSpillOrder = Allocate<ULONG>(storage);
     mSpillSettings.mSpillLayout = Allocate<ULONG>(storage);
@@ -91,8 +91,8 @@ void cBankSwitcherManager::LoadDefaultSettings()
     mNoSendsOnFaders.Set(0);
     mStripViewMode.Set(STRIP_VIEW_NAME);
     mPAFLNumber.Set(0);
-    mSelectedStripIndex.Set(0);
-    mSelectedStripBank.Set(BANK_LEFT);
+    mSelectedStripPosition.mIndex.Set(0);
+    mSelectedStripPosition.mBank.Set(BANK_LEFT);
     mSpillSettings.mSpillModeActive.Set(0);
     mSpillSettings.mSpillOrder.Set(SPILL_ORDER_NUMERICAL);
     mSpillSettings.mSpillLayout.Set(SPILL_LAYOUT_AUTO);
@@ -580,7 +580,7 @@ void cBankSwitcherManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         send({mNoSendsOnFaders.Get()});
         return;
     case P_STRIP_SELECTED:
-        send({mSelectedStripIndex.Get(), UBYTE(mSelectedStripBank.Get()), mSelectedLayer});
+        send({mSelectedStripPosition.mIndex.Get(), UBYTE(mSelectedStripPosition.mBank.Get()), mSelectedLayer});
         return;
     case P_PAFL_NUMBER:
         send({mPAFLNumber.Get()});
@@ -603,6 +603,7 @@ void cBankSwitcherManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         send({mSpillSettings.mSpillBanks[sourceMethod - P_SPILL_BANK].Get()});
         return;
     case P_SPILL_CHANNEL:
+        mMessage.SetLength(2);
         PackSpillChannelMessage(mMessage);
         SyscallSendMessage(mMessage);
         return;

@@ -52,7 +52,7 @@ sLibraryFileRead ReadLibraryText(const QByteArray& text, eLibraryLocation locati
     // The location is the file's: name and type tell its keys apart.
     QSet<QPair<QString, int>> keys;
     QString refusal;
-    LibraryFile::ReadLibrariesWhile(stream, location, legacy, [&](std::unique_ptr<cLibraryData> library) {
+    LibraryFile::AddLibrariesFromFile(stream, location, legacy, [&](std::unique_ptr<cLibraryData> library) {
         if (stop) {
             refusal = QStringLiteral("reading it was given up");
             return false;

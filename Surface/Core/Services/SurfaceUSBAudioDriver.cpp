@@ -11,37 +11,47 @@
 
 namespace {
 
-// Offsets in the device's status reply; its words are little-endian, as the board keeps them.
-enum eStatusOffset : int
+// The device's status reply, by byte offset; its words are little-endian, as the board keeps them.
+struct sUSBAudioStatusReply
 {
-    FORMAT_DONE = 0,
-    FORMAT_TOTAL = 4,
-    PLAYBACK_POSITION = 8,
-    PLAYBACK_LENGTH = 12,
-    PLAYBACK_SAMPLE_RATE = 16,
-    RECORDING_POSITION = 20,
-    RECORDING_CAPACITY = 24,
-    BIT_DEPTH = 28,
-    FURTHER_WORD = 30,
-    DEVICE_FOLDER = 32,
-    FORMATTING = 33,
-    PLAYBACK_ACTIVE = 34,
-    RECORDING_ACTIVE = 35,
-    DISK_FULL = 36,
-    KEY_STATUS = 37,
-    FILE_SYSTEM = 38,
-    ECHOED_COMMAND = 41,
-    ECHOED_STATUS = 42,
+    enum eOffset : int {
+        FORMAT_DONE = 0,
+        FORMAT_TOTAL = 4,
+        PLAYBACK_POSITION = 8,
+        PLAYBACK_LENGTH = 12,
+        PLAYBACK_SAMPLE_RATE = 16,
+        RECORDING_POSITION = 20,
+        RECORDING_CAPACITY = 24,
+        BIT_DEPTH = 28,
+        FURTHER_WORD = 30,
+        DEVICE_FOLDER = 32,
+        FORMATTING = 33,
+        PLAYBACK_ACTIVE = 34,
+        RECORDING_ACTIVE = 35,
+        DISK_FULL = 36,
+        KEY_STATUS = 37,
+        FILE_SYSTEM = 38,
+        ECHOED_COMMAND = 41,
+        ECHOED_STATUS = 42,
+    };
 };
 
 enum eKeyStatus : UBYTE { KEY_NONE = 0, KEY_INCOMPATIBLE = 1, KEY_PRESENT = 2 };
 
-// Offsets in a file-name reply.
-constexpr int kNameStatus = 0;
-constexpr int kNameAttribute = 4;
-constexpr int kName = 5;
-constexpr int kNameExtension = 13;
-constexpr int kDisplayName = 18;
+// A file-name reply of the record folder, by byte offset.
+struct sUSBAudioRecNameReply
+{
+    static constexpr int kStatus = 0;
+    static constexpr int kAttribute = 4;
+    static constexpr int kName = 5;
+    static constexpr int kExtension = 13;
+};
+
+// The play folder's reply: the record folder's, then the display name.
+struct sUSBAudioPlaybackNameReply : sUSBAudioRecNameReply
+{
+    static constexpr int kDisplayName = 18;
+};
 constexpr UBYTE kNoEntryHere = 0xFF;
 constexpr UBYTE kEndOfFolder = 0xFE;
 const char kRecordingPrefix[] = "ORVEX";
@@ -313,7 +323,7 @@ void cSurfaceUSBAudioDriver::USBAudioFSM(const UBYTE* reply, int length)
                       int(kStatusReplyLength));
         return;
     }
-    if (reply[KEY_STATUS] == KEY_NONE) {
+    if (reply[sUSBAudioStatusReply::KEY_STATUS] == KEY_NONE) {
         if (mState != USB_AUDIO_NO_KEY && mState != USB_AUDIO_RESETTING) {
             mCommandPending = false;
             mState = USB_AUDIO_NO_KEY;
@@ -324,8 +334,8 @@ void cSurfaceUSBAudioDriver::USBAudioFSM(const UBYTE* reply, int length)
         return;
     }
     if (!mCommandPending) {
-        mCommand = reply[ECHOED_COMMAND];
-        mCommandStatus = reply[ECHOED_STATUS];
+        mCommand = reply[sUSBAudioStatusReply::ECHOED_COMMAND];
+        mCommandStatus = reply[sUSBAudioStatusReply::ECHOED_STATUS];
     }
     AdvanceMachine(reply);
     mNetObject->UpdateStatus(mState);
@@ -336,17 +346,17 @@ void cSurfaceUSBAudioDriver::AdvanceMachine(const UBYTE* reply)
     const bool done = mCommandStatus == USB_AUDIO_STATUS_DONE;
     switch (mState) {
     case USB_AUDIO_NO_KEY:
-        if (reply[KEY_STATUS] == KEY_PRESENT)
+        if (reply[sUSBAudioStatusReply::KEY_STATUS] == KEY_PRESENT)
             SetStateUnreported(USB_AUDIO_CHECKING_FILE_SYSTEM);
-        else if (reply[KEY_STATUS] == KEY_INCOMPATIBLE)
+        else if (reply[sUSBAudioStatusReply::KEY_STATUS] == KEY_INCOMPATIBLE)
             SetStateUnreported(USB_AUDIO_KEY_INCOMPATIBLE);
         return;
     case USB_AUDIO_CHECKING_FILE_SYSTEM:
-        if (reply[FILE_SYSTEM] == 2 || reply[FILE_SYSTEM] == 3) {
+        if (reply[sUSBAudioStatusReply::FILE_SYSTEM] == 2 || reply[sUSBAudioStatusReply::FILE_SYSTEM] == 3) {
             SetStateUnreported(USB_AUDIO_BUILDING_RECORD_LIST);
             mRecordListProgress = LIST_NOT_STARTED;
             mPlayListProgress = LIST_NOT_STARTED;
-        } else if (reply[FILE_SYSTEM] == 1) {
+        } else if (reply[sUSBAudioStatusReply::FILE_SYSTEM] == 1) {
             SetStateUnreported(USB_AUDIO_INVALID_FILE_SYSTEM);
         }
         return;
@@ -359,9 +369,9 @@ void cSurfaceUSBAudioDriver::AdvanceMachine(const UBYTE* reply)
             RecReadName(0);
             mRecordListProgress = LIST_READING;
         } else if (mRecordListProgress == LIST_DONE) {
-            if (reply[DISK_FULL] != 0)
+            if (reply[sUSBAudioStatusReply::DISK_FULL] != 0)
                 RecordFolderFilled();
-            if (reply[DEVICE_FOLDER] == USB_AUDIO_PLAY_FOLDER) {
+            if (reply[sUSBAudioStatusReply::DEVICE_FOLDER] == USB_AUDIO_PLAY_FOLDER) {
                 SetStateUnreported(USB_AUDIO_BUILDING_PLAY_LIST);
                 mNetObject->PlaybackFolderSet(mCurrentFolder);
             } else {
@@ -388,8 +398,9 @@ void cSurfaceUSBAudioDriver::AdvanceMachine(const UBYTE* reply)
             } else {
                 SetStateUnreported(USB_AUDIO_BUILDING_PLAY_LIST);
             }
-            mCurrentFolder = reply[DEVICE_FOLDER] == USB_AUDIO_RECORD_FOLDER ? USB_AUDIO_RECORD_FOLDER
-                                                                             : USB_AUDIO_PLAY_FOLDER;
+            mCurrentFolder = reply[sUSBAudioStatusReply::DEVICE_FOLDER] == USB_AUDIO_RECORD_FOLDER
+                                 ? USB_AUDIO_RECORD_FOLDER
+                                 : USB_AUDIO_PLAY_FOLDER;
             mNetObject->PlaybackFolderSet(mCurrentFolder);
         }
         return;
@@ -400,8 +411,10 @@ void cSurfaceUSBAudioDriver::AdvanceMachine(const UBYTE* reply)
             if (done) {
                 SetStateUnreported(USB_AUDIO_STOPPED);
                 mPlaybackFileLoaded = true;
-                mNetObject->PlaybackFileSet(ReplyULONG(reply, PLAYBACK_LENGTH), ReplyULONG(reply, PLAYBACK_SAMPLE_RATE),
-                                            ReplyUWORD(reply, BIT_DEPTH), ReplyUWORD(reply, FURTHER_WORD));
+                mNetObject->PlaybackFileSet(ReplyULONG(reply, sUSBAudioStatusReply::PLAYBACK_LENGTH),
+                                            ReplyULONG(reply, sUSBAudioStatusReply::PLAYBACK_SAMPLE_RATE),
+                                            ReplyUWORD(reply, sUSBAudioStatusReply::BIT_DEPTH),
+                                            ReplyUWORD(reply, sUSBAudioStatusReply::FURTHER_WORD));
             } else {
                 SetStateUnreported(USB_AUDIO_INVALID_FILE);
             }
@@ -420,14 +433,15 @@ void cSurfaceUSBAudioDriver::AdvanceMachine(const UBYTE* reply)
     case USB_AUDIO_FORMATTING:
         if (Finished(mCommandStatus))
             SetStateUnreported(done ? USB_AUDIO_RESETTING : USB_AUDIO_KEY_INCOMPATIBLE);
-        else if (reply[FORMATTING] != 0)
-            mNetObject->KeyFormatUpdate(ReplyULONG(reply, FORMAT_DONE), ReplyULONG(reply, FORMAT_TOTAL));
+        else if (reply[sUSBAudioStatusReply::FORMATTING] != 0)
+            mNetObject->KeyFormatUpdate(ReplyULONG(reply, sUSBAudioStatusReply::FORMAT_DONE),
+                                        ReplyULONG(reply, sUSBAudioStatusReply::FORMAT_TOTAL));
         return;
     case USB_AUDIO_RESETTING:
-        if (reply[FORMATTING] == 0) {
-            if (reply[KEY_STATUS] == KEY_PRESENT)
+        if (reply[sUSBAudioStatusReply::FORMATTING] == 0) {
+            if (reply[sUSBAudioStatusReply::KEY_STATUS] == KEY_PRESENT)
                 SetStateUnreported(USB_AUDIO_CHECKING_FILE_SYSTEM);
-            else if (reply[KEY_STATUS] == KEY_INCOMPATIBLE)
+            else if (reply[sUSBAudioStatusReply::KEY_STATUS] == KEY_INCOMPATIBLE)
                 SetStateUnreported(USB_AUDIO_KEY_INCOMPATIBLE);
         }
         return;
@@ -439,7 +453,7 @@ void cSurfaceUSBAudioDriver::AdvanceMachine(const UBYTE* reply)
 void cSurfaceUSBAudioDriver::AdvancePlayback(const UBYTE* reply)
 {
     const bool done = mCommandStatus == USB_AUDIO_STATUS_DONE;
-    const bool active = reply[PLAYBACK_ACTIVE] != 0;
+    const bool active = reply[sUSBAudioStatusReply::PLAYBACK_ACTIVE] != 0;
     if (mState == USB_AUDIO_STOPPED) {
         if (mCommand == USB_AUDIO_CMD_PLAY && done)
             SetStateUnreported(USB_AUDIO_PLAYING);
@@ -456,7 +470,7 @@ void cSurfaceUSBAudioDriver::AdvancePlayback(const UBYTE* reply)
         else
             commandDone = false;
         if (commandDone)
-            mNetObject->PlaybackUpdate(ReplyULONG(reply, PLAYBACK_POSITION));
+            mNetObject->PlaybackUpdate(ReplyULONG(reply, sUSBAudioStatusReply::PLAYBACK_POSITION));
         return;
     }
     if (mCommand == USB_AUDIO_CMD_PAUSE && done)
@@ -465,7 +479,7 @@ void cSurfaceUSBAudioDriver::AdvancePlayback(const UBYTE* reply)
         SetStateUnreported(USB_AUDIO_STOPPED);
     else if (!active)
         SetStateUnreported(USB_AUDIO_STOPPED);
-    mNetObject->PlaybackUpdate(ReplyULONG(reply, PLAYBACK_POSITION));
+    mNetObject->PlaybackUpdate(ReplyULONG(reply, sUSBAudioStatusReply::PLAYBACK_POSITION));
 }
 
 void cSurfaceUSBAudioDriver::AdvanceRecording(const UBYTE* reply)
@@ -476,8 +490,9 @@ void cSurfaceUSBAudioDriver::AdvanceRecording(const UBYTE* reply)
             SetStateUnreported(USB_AUDIO_RECORDING_ARMED);
             std::memcpy(mArmedName, mArgument, sizeof(mArmedName));
             mArmedName[kFileNameSize - 1] = 0;
-            mNetObject->RecordingArmed(ReplyULONG(reply, RECORDING_CAPACITY), kCountingRate, mArmedName);
-        } else if (reply[DISK_FULL] != 0) {
+            mNetObject->RecordingArmed(ReplyULONG(reply, sUSBAudioStatusReply::RECORDING_CAPACITY), kCountingRate,
+                                       mArmedName);
+        } else if (reply[sUSBAudioStatusReply::DISK_FULL] != 0) {
             SetStateUnreported(StoppedOrNoFile());
             RecordFolderFilled();
         }
@@ -490,7 +505,7 @@ void cSurfaceUSBAudioDriver::AdvanceRecording(const UBYTE* reply)
             SetStateUnreported(StoppedOrNoFile());
         return;
     }
-    if (reply[RECORDING_ACTIVE] == 0) {
+    if (reply[sUSBAudioStatusReply::RECORDING_ACTIVE] == 0) {
         SetStateUnreported(StoppedOrNoFile());
         if (mLastRecordingNumber < kMaximumRecordingNumber)
             ++mLastRecordingNumber;
@@ -499,7 +514,7 @@ void cSurfaceUSBAudioDriver::AdvanceRecording(const UBYTE* reply)
         if (mRecordFileCount >= kMaximumFiles)
             RecordFolderFilled();
     }
-    mNetObject->RecordingUpdate(ReplyULONG(reply, RECORDING_POSITION));
+    mNetObject->RecordingUpdate(ReplyULONG(reply, sUSBAudioStatusReply::RECORDING_POSITION));
 }
 
 cSurfaceUSBAudioDriver::eNameEntry cSurfaceUSBAudioDriver::ReadNameEntry(const UBYTE* reply, int length,
@@ -515,21 +530,21 @@ cSurfaceUSBAudioDriver::eNameEntry cSurfaceUSBAudioDriver::ReadNameEntry(const U
         DebugErrTrace(TRACE_HERE, "USB audio %s name reply while that list is not being read", kind);
         return NAME_REFUSED;
     }
-    if (ReplyULONG(reply, kNameStatus) == 0xFFFFFFFF) {
+    if (ReplyULONG(reply, sUSBAudioRecNameReply::kStatus) == 0xFFFFFFFF) {
         // The list is read again from its start.
         progress = LIST_NOT_STARTED;
         return NAME_REFUSED;
     }
-    const UBYTE attribute = reply[kNameAttribute];
+    const UBYTE attribute = reply[sUSBAudioRecNameReply::kAttribute];
     if (attribute == kNoEntryHere)
         return NAME_ASK_AGAIN;
     if (attribute == kEndOfFolder) {
         progress = LIST_DONE;
         return NAME_REFUSED;
     }
-    const UBYTE first = reply[kName];
+    const UBYTE first = reply[sUSBAudioRecNameReply::kName];
     const bool wav = first != 0x05 && first != 0xE5 && (attribute & 0x1F) == 0 &&
-                     std::memcmp(reply + kNameExtension, "WAV", 3) == 0;
+                     std::memcmp(reply + sUSBAudioRecNameReply::kExtension, "WAV", 3) == 0;
     return wav ? NAME_WAV_FILE : NAME_OTHER_ENTRY;
 }
 
@@ -555,7 +570,7 @@ void cSurfaceUSBAudioDriver::RecFileNameReceived(const UBYTE* reply, int length)
         RecReadName(mRecordReadIndex);
         return;
     }
-    const QByteArray name = ReplyText(reply, length, kName, kFileNameSize);
+    const QByteArray name = ReplyText(reply, length, sUSBAudioRecNameReply::kName, kFileNameSize);
     if (entry == NAME_WAV_FILE) {
         ++mRecordFileCount;
         mNetObject->AddFileToList(name.constData(), name.constData(), USB_AUDIO_RECORD_FOLDER);
@@ -581,8 +596,8 @@ void cSurfaceUSBAudioDriver::PlaybackFileNameReceived(const UBYTE* reply, int le
     }
     if (entry == NAME_WAV_FILE) {
         ++mPlayFileCount;
-        const QByteArray name = ReplyText(reply, length, kName, kFileNameSize);
-        const QByteArray display = ReplyText(reply, length, kDisplayName, length);
+        const QByteArray name = ReplyText(reply, length, sUSBAudioPlaybackNameReply::kName, kFileNameSize);
+        const QByteArray display = ReplyText(reply, length, sUSBAudioPlaybackNameReply::kDisplayName, length);
         mNetObject->AddFileToList(name.constData(), display.constData(), mCurrentFolder);
     }
     if (mPlayFileCount >= kMaximumFiles) {

@@ -34,7 +34,7 @@ cGainTrackingArchiverRestorer::cGainTrackingArchiverRestorer(cStageBoxDiscoveryO
     : cNetObject(kObjectName, kInputs + kMixes, false, false)
     , mRackDiscovery(rackDiscovery)
 {
-    mState = WaitingForValues;
+    SetCurrentState(WaitingForValues);
     CreateInputChannelAssignments();
     mMixerConfiguration = mRackDiscovery.GetMixerConfiguration();
     CreateMixChannelAssignments(mMixerConfiguration);
@@ -100,15 +100,25 @@ void cGainTrackingArchiverRestorer::NewMixerConfiguration()
     if (configuration == mMixerConfiguration)
         return;
     RemoveMixChannelAssignments();
-    mSkippedMixCount = 0;
-    mMixValues.fill(false);
-    mMixReceived.fill(false);
+    ResetMixChannelCounters();
+    ResetMixChannelValues();
     mMixerConfiguration = configuration;
     CreateMixChannelAssignments(mMixerConfiguration);
     if (mSkippedMixCount != kMixes && mState == Complete)
-        mState = WaitingForValues;
+        SetCurrentState(WaitingForValues);
     if (mState == WaitingForValues)
         ValuesArrived();
+}
+
+void cGainTrackingArchiverRestorer::ResetMixChannelCounters()
+{
+    mMixReceived.fill(false);
+    mSkippedMixCount = 0;
+}
+
+void cGainTrackingArchiverRestorer::ResetMixChannelValues()
+{
+    mMixValues.fill(false);
 }
 
 bool cGainTrackingArchiverRestorer::CheckState(RestorerCurrentState which) const
@@ -148,8 +158,13 @@ void cGainTrackingArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
         // configuration.
         if (!IsMixLinked(int(number)))
             return;
+        const bool counted = mMixReceived[number];
         mMixValues[number] = value;
         mMixReceived[number] = true;
+        // The restore held back waits for the inputs too.
+        if (mState == WaitingForValues && !counted && CheckState(MixChannelComplete) &&
+            !CheckState(InputChannelComplete))
+            DebugDiagnosticTrace(TRACE_HERE, "MixChannelComplete was received before InputChannelComplete");
     }
     if (mState == WaitingForValues)
         ValuesArrived();
@@ -160,11 +175,11 @@ void cGainTrackingArchiverRestorer::ValuesArrived()
     if (!CheckState(InputChannelComplete) || !CheckState(MixChannelComplete))
         return;
     // Whichever came last, inputs or mixes, a restore held back runs now.
-    mState = Complete;
+    SetCurrentState(Complete);
     if (mRestorePending) {
-        mState = Restoring;
+        SetCurrentState(Restoring);
         PerformRestore();
-        mState = Complete;
+        SetCurrentState(Complete);
     }
 }
 
@@ -179,7 +194,7 @@ void cGainTrackingArchiverRestorer::Archive(const QDir& directory)
 {
     // An archive while values are still arriving leaves them arriving.
     const RestorerCurrentState previous = mState;
-    mState = Archiving;
+    SetCurrentState(Archiving);
     QFile file;
     mArchiveFailed = !OpenMemberFileForWriting(directory, QStringLiteral("GainTracking"), QStringLiteral("GainTracking.dat"), file);
     if (!mArchiveFailed) {
@@ -193,16 +208,16 @@ void cGainTrackingArchiverRestorer::Archive(const QDir& directory)
         }
         mArchiveFailed = !FinishMemberFile(file);
     }
-    mState = previous == WaitingForValues ? WaitingForValues : Complete;
+    SetCurrentState(previous == WaitingForValues ? WaitingForValues : Complete);
 }
 
 void cGainTrackingArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     mRestoreDirectory = directory;
     if (mState == Complete) {
-        mState = Restoring;
+        SetCurrentState(Restoring);
         PerformRestore();
-        mState = Complete;
+        SetCurrentState(Complete);
         return;
     }
     mRestorePending = true;

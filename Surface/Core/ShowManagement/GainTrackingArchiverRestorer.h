@@ -60,6 +60,10 @@ private:
     void CreateMixChannelAssignments(const sMixerConfigurationSettings& configuration);
     void RemoveMixChannelAssignments();
     bool CheckState(RestorerCurrentState which) const;
+    void SetCurrentState(RestorerCurrentState state) { mState = state; }
+    // Before the mixes are linked again: none of their values has arrived, none is skipped.
+    void ResetMixChannelCounters();
+    void ResetMixChannelValues();
     void ValuesArrived();
     void PerformRestore();
     void InitialiseGainTracking();

@@ -130,16 +130,21 @@ void cRoleManagerArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     mDirectory = directory;
     mState = STATE_RESTORING_SURFACE_RECORD;
-    RestoreStatus(mSurface, kSurfaceFile);
+    RestoreStatus();
     if (!mManager->IsPartialRecall()) {
         mState = STATE_RESTORING_RACK_RECORD;
-        RestoreStatus(mRack, kRackFile);
+        RestoreStatus();
     }
     mState = STATE_IDLE;
 }
 
-void cRoleManagerArchiverRestorer::RestoreStatus(const sTarget& target, const char* fileName)
+void cRoleManagerArchiverRestorer::RestoreStatus()
 {
+    if (mState != STATE_RESTORING_SURFACE_RECORD && mState != STATE_RESTORING_RACK_RECORD) {
+        DebugErrTrace(TRACE_HERE, "RestoreStatus in Incorrect State %d", int(mState));
+        return;
+    }
+    const char* fileName = mState == STATE_RESTORING_SURFACE_RECORD ? kSurfaceFile : kRackFile;
     QFile file;
     if (ShowMemberFiles::OpenMemberFile(mDirectory, kDirectory, fileName, file) != ShowMemberFiles::eOpened::OPEN)
         return;
@@ -156,6 +161,17 @@ void cRoleManagerArchiverRestorer::RestoreStatus(const sTarget& target, const ch
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;
     }
+    SetStatus(record);
+}
+
+void cRoleManagerArchiverRestorer::SetStatus(const QByteArray& record)
+{
+    if (mState != STATE_RESTORING_SURFACE_RECORD && mState != STATE_RESTORING_RACK_RECORD) {
+        DebugErrTrace(TRACE_HERE, "SetStatus in Incorrect State %d", int(mState));
+        mState = STATE_IDLE;
+        return;
+    }
+    const sTarget& target = mState == STATE_RESTORING_SURFACE_RECORD ? mSurface : mRack;
     // Where a manager is is only known once it was found.
     if (target.mConnectionId == 0xFFFF)
         return;

@@ -53,7 +53,9 @@ private:
     void Request(const sTarget& target);
     bool IsFrom(const cKVNetMessage& message, const sTarget& target) const;
     void WriteFiles(const std::vector<UBYTE>& surfaceRecord);
-    void RestoreStatus(const sTarget& target, const char* fileName);
+    // The record of the side the state names (rack or surface) read back and sent to it.
+    void RestoreStatus();
+    void SetStatus(const QByteArray& record);
 
     cShowFileManager* mManager;
     bool mRackFound = false;

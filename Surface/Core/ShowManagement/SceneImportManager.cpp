@@ -65,6 +65,16 @@ QString cSceneImportManager::GetSceneFileName(const QString& prefix, UWORD scene
     return QStringLiteral("%1Scene%2.dat").arg(prefix).arg(ULONG(scene) + 1, 3, 10, QLatin1Char('0'));
 }
 
+QString cSceneImportManager::GetStageBoxSceneFileName(UWORD scene)
+{
+    return GetSceneFileName(QStringLiteral("StageBox"), scene);
+}
+
+QString cSceneImportManager::GetSurfaceSceneFileName(UWORD scene)
+{
+    return GetSceneFileName(QStringLiteral("Surface"), scene);
+}
+
 void cSceneImportManager::RemoveTempSceneImportDir()
 {
     if (!mTempSceneImportDirectory.isEmpty())
@@ -171,14 +181,19 @@ void cSceneImportManager::LoadShows()
             if (mLoadAsked)
                 continue;
         }
-        cKVNetMessage message(2);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = GetHandle();
-        message.mSource = GetHandle();
-        message.mMethod = CMD_LOAD_FINISHED;
-        message.SetDataBufferUWORD(load, 0);
-        HandBackFromWorker(message, mStopLoading);
+        PostLoadShowResponseReady(load);
     }
+}
+
+void cSceneImportManager::PostLoadShowResponseReady(UWORD load)
+{
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    message.mMethod = CMD_LOAD_FINISHED;
+    message.SetDataBufferUWORD(load, 0);
+    HandBackFromWorker(message, mStopLoading);
 }
 
 cSceneImportManager::eLoadShowResult cSceneImportManager::ExtractShow(const sShowKey& key)
@@ -227,7 +242,7 @@ cSceneImportManager::eLoadShowResult cSceneImportManager::GetSceneHeaders()
     const QDir tree(mTempSceneImportDirectory);
     std::vector<cSceneHeader> headers(kNumberOfScenes);
     for (UWORD scene = 0; scene < kNumberOfScenes; ++scene) {
-        const QString file = SceneImportScenesDirectory() + GetSceneFileName(QStringLiteral("StageBox"), scene);
+        const QString file = SceneImportScenesDirectory() + GetStageBoxSceneFileName(scene);
         if (!ExtractScene(file))
             return LOAD_DISK_ERROR;
         QFile extracted(file);
@@ -290,10 +305,10 @@ cSceneImportManager::eImportSceneResult cSceneImportManager::ImportScene(UWORD s
     const QDir tree(mTempSceneImportDirectory);
     cStageBoxScene rackHalf;
     cSurfaceScene surfaceHalf;
-    const std::pair<QString, cScene*> halves[] = {{QStringLiteral("StageBox"), &rackHalf},
-                                                   {QStringLiteral("Surface"), &surfaceHalf}};
+    const std::pair<QString, cScene*> halves[] = {{GetStageBoxSceneFileName(source), &rackHalf},
+                                                   {GetSurfaceSceneFileName(source), &surfaceHalf}};
     for (const auto& half : halves) {
-        const QString file = SceneImportScenesDirectory() + GetSceneFileName(half.first, source);
+        const QString file = SceneImportScenesDirectory() + half.first;
         if (!ExtractScene(file))
             return IMPORT_DISK_ERROR;
         QFile extracted(file);

@@ -74,8 +74,12 @@ private:
     QString SceneImportShowDirectory() const;
     QString SceneImportScenesDirectory() const;
     static QString GetSceneFileName(const QString& prefix, UWORD scene);
+    static QString GetStageBoxSceneFileName(UWORD scene);
+    static QString GetSurfaceSceneFileName(UWORD scene);
     void RemoveTempSceneImportDir();
     bool IsLastLoad(UWORD load);
+    // Hands a load's end (its number) back to the syscall thread as command 257.
+    void PostLoadShowResponseReady(UWORD load);
     void LoadShowResponseReady();
     void SendLoadShowResponse(eLoadShowResult result);
     void SendImportSceneResponse(eImportSceneResult result);

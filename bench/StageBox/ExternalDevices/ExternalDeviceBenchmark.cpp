@@ -104,7 +104,7 @@ public:
     ULONG mSum = 0;
 
 private:
-    static void Property(void* context, UBYTE, component_s*, component_s*, sdt_session_s*, ULONG address,
+    static void Property(void* context, dmp_command_type, component_s*, component_s*, sdt_session_s*, ULONG address,
                          const UBYTE* value, UWORD size)
     {
         static_cast<cLayerWithMember*>(context)->mSum += address + (size > 0 ? value[0] : 0);

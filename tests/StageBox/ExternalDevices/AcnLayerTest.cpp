@@ -220,7 +220,7 @@ protected:
     {
         static_cast<AcnLayerSessionTest*>(test)->mEvents.push_back(int(event));
     }
-    static void Property(void* test, UBYTE, component_s*, component_s*, sdt_session_s*, ULONG, const UBYTE*, UWORD)
+    static void Property(void* test, dmp_command_type, component_s*, component_s*, sdt_session_s*, ULONG, const UBYTE*, UWORD)
     {
         ++static_cast<AcnLayerSessionTest*>(test)->mProperties;
     }

@@ -20,7 +20,7 @@
 //   Join, JoinAccepted, JoinRefused, MembershipExpired, Leave, Heartbeat
 //                                   2 bytes: the session number
 //   Dmp                             2 bytes: the session number, then DMP commands to the end:
-//       0  1  command (eDmpCommand)
+//       0  1  command (dmp_command_type)
 //       1  2  length of the properties that follow in this command
 //       3     properties: a 4-byte address, and for SetProperty, GetPropertyReply and Event the
 //             value. The receiver's size function gives a value's length by its address: a fixed
@@ -41,7 +41,8 @@ enum class eAcnVector : UBYTE {
     Heartbeat = 8,
 };
 
-enum eDmpCommand : UBYTE {
+// The DMP message types of ANSI E1.17 the layer reads and writes.
+enum dmp_command_type : UBYTE {
     DmpGetProperty = 1,
     DmpSetProperty = 2,
     DmpGetPropertyReply = 3,

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnComponentId.h"
+#include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
 
 #include <cstddef>
 
@@ -78,7 +79,7 @@ struct dmp_address_s
 
 using sdt_app_callback = void (*)(void* context, sdt_event_type event, component_s* local, component_s* foreign,
                                   sdt_session_s* session);
-using dmp_callback = void (*)(void* context, UBYTE command, component_s* local, component_s* foreign,
+using dmp_callback = void (*)(void* context, dmp_command_type command, component_s* local, component_s* foreign,
                               sdt_session_s* session, ULONG address, const UBYTE* value, UWORD size);
 // The byte length of the value at an address: fixed, kAcnVariableSize, or 0 (unknown: ends the
 // command). The two pointers are not used by this layer and are always null.

@@ -127,8 +127,8 @@ public:
         if (!IsConnectedMember(sender, number))
             return;
         if (mLayer.mDmpCallback != nullptr)
-            mLayer.mDmpCallback(mLayer.mDmpContext, command, mSession->mLeader, mForeign, mSession, address, value,
-                                size);
+            mLayer.mDmpCallback(mLayer.mDmpContext, dmp_command_type(command), mSession->mLeader, mForeign, mSession,
+                                address, value, size);
     }
 
     UWORD GetDataSize(ULONG address)
