@@ -180,14 +180,25 @@ void cNorthWestCornerForm::SetLastSceneName()
 // The 20 ms repaint asks again for what the corner draws itself, the area no child of it covers:
 // a child repaints itself whenever it changes, and painting the unchanged toolbar and panels again
 // 50 times a second kept the GUI thread busy at rest while nothing on the screen could differ.
+// At rest one child covers the whole corner: that is found without a region or a cast, as the
+// tick comes fifty times a second.
 void cNorthWestCornerForm::RepaintOwnArea()
 {
-    QRegion own(rect());
-    for (QObject* child : children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && !widget->isWindow() && widget->isVisible())
-            own -= widget->geometry();
-    }
+    const QRect whole = rect();
+    const QObjectList& kids = children();
+    const auto covers = [](const QObject* child) {
+        if (!child->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(child);
+        return !widget->isWindow() && widget->isVisible();
+    };
+    for (const QObject* child : kids)
+        if (covers(child) && static_cast<const QWidget*>(child)->geometry().contains(whole))
+            return;
+    QRegion own(whole);
+    for (const QObject* child : kids)
+        if (covers(child))
+            own -= static_cast<const QWidget*>(child)->geometry();
     if (!own.isEmpty())
         update(own);
 }
