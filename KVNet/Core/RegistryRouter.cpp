@@ -543,6 +543,11 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
     tDeliveringRouter = this;
     ULONG delivered = 0;
     size_t lastBatch = 0;
+    // The post that woke this thread is no stream: only posts during a batch make the next wait.
+    // At rest a tick and its tock make a batch of two, and a wait after it woke the thread again
+    // fifty times a second for nothing.
+    if (mOtherThreadPosted.load(std::memory_order_relaxed))
+        mOtherThreadPosted.store(false, std::memory_order_relaxed);
     while (mSyscallPollCanRun.load(std::memory_order_relaxed)) {
         if (delivered != 0)
             LetABatchGather(lastBatch);

@@ -297,7 +297,7 @@ private:
     // (which takes the other two) waits until it is released.
     alignas(64) std::mutex mQueueMutex;
     // Set when a thread other than the delivering one posts; the delivering thread clears it
-    // between two batches. On the posters' line, as they write it.
+    // before its first batch and between two batches. On the posters' line, as they write it.
     std::atomic<bool> mOtherThreadPosted{false};
     // The delivering thread waits on the condition between two batches of a stream, until a
     // batch has gathered or kGatherTime has passed; mGathering is set meanwhile, and cleared by

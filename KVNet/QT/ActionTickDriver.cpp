@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/ThreadSanitizer.h"
+#include "KVNet/QT/TickEventDispatcher.h"
 
 #include <QTimerEvent>
 
@@ -32,6 +33,9 @@ cActionTickDriver::~cActionTickDriver()
 
 void cActionTickDriver::StartTimer()
 {
+    // Set before each start: the thread deletes its dispatcher as it finishes.
+    if (eventDispatcher() == nullptr)
+        setEventDispatcher(new cTickEventDispatcher);
     start(QThread::InheritPriority);
 }
 

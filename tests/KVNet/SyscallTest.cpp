@@ -8,6 +8,10 @@
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -183,6 +187,54 @@ TEST(ActionTickDriver, StepsRunInTheDriverThreadsEventLoop)
         EXPECT_EQ(parent.mThread.load(), &driver);
         EXPECT_EQ(parent.mLoopLevel.load(), 1);
         EXPECT_EQ(driver.thread(), &driver);
+    }
+}
+
+// The thread's own dispatcher carries what a parent may ask for there: a queued call, a
+// single-shot timer and a repeating one stopped from its own handler, each in that thread.
+class cLoopUsingTickParent : public cActionTickParent
+{
+public:
+    void TickEvent() override
+    {
+        if (mSteps.fetch_add(1) != 0)
+            return;
+        QThread* thread = QThread::currentThread();
+        auto* context = new QObject;
+        context->moveToThread(thread);
+        QMetaObject::invokeMethod(
+            context, [this, thread] { mQueuedInThread.store(QThread::currentThread() == thread); },
+            Qt::QueuedConnection);
+        QTimer::singleShot(60, context, [this, thread, context] {
+            mSingleShotInThread.store(QThread::currentThread() == thread);
+            context->deleteLater();
+        });
+        auto* repeating = new QTimer(context);
+        QObject::connect(repeating, &QTimer::timeout, context, [this, repeating] {
+            if (mRepeats.fetch_add(1) == 2)
+                repeating->stop();
+        });
+        repeating->start(5);
+    }
+    std::atomic<int> mSteps{0};
+    std::atomic<bool> mQueuedInThread{false};
+    std::atomic<bool> mSingleShotInThread{false};
+    std::atomic<int> mRepeats{0};
+};
+
+TEST(ActionTickDriver, AParentsQueuedCallsAndTimersRunInTheTickThread)
+{
+    cKVNetTestSystem system(false);
+    cLoopUsingTickParent parent;
+    {
+        cActionTickDriver driver(&parent);
+        driver.StartTimer();
+        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return parent.mSingleShotInThread.load(); }));
+        EXPECT_TRUE(parent.mQueuedInThread.load());
+        const int steps = parent.mSteps.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(parent.mRepeats.load(), 3) << "the repeating timer stopped from its own handler";
+        EXPECT_GE(parent.mSteps.load(), steps + 3) << "the 20 ms steps go on beside the parent's timers";
     }
 }
 

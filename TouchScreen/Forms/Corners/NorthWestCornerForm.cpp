@@ -12,8 +12,10 @@
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
 
+#include <QChildEvent>
 #include <QPropertyAnimation>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QTimer>
 
 using ChannelToolbarLabels::Truncated;
@@ -180,16 +182,83 @@ void cNorthWestCornerForm::SetLastSceneName()
 // The 20 ms repaint asks again for what the corner draws itself, the area no child of it covers:
 // a child repaints itself whenever it changes, and painting the unchanged toolbar and panels again
 // 50 times a second kept the GUI thread busy at rest while nothing on the screen could differ.
+// At rest one child covers the whole corner: that is found without a region or a cast, as the
+// tick comes fifty times a second.
+namespace {
+
+// A child that can cover the corner: a widget of the corner's own window, shown.
+const QWidget* CoveringCandidate(const QObject* child)
+{
+    if (!child->isWidgetType())
+        return nullptr;
+    const auto* widget = static_cast<const QWidget*>(child);
+    return !widget->isWindow() && widget->isVisible() ? widget : nullptr;
+}
+
+} // namespace
+
+bool cNorthWestCornerForm::IsCoveredByAChild() const
+{
+    const QRect whole = rect();
+    for (const QObject* child : children())
+        if (const QWidget* widget = CoveringCandidate(child); widget != nullptr && widget->geometry().contains(whole))
+            return true;
+    return false;
+}
+
 void cNorthWestCornerForm::RepaintOwnArea()
 {
+    if (IsCoveredByAChild())
+        return;
     QRegion own(rect());
-    for (QObject* child : children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && !widget->isWindow() && widget->isVisible())
+    for (const QObject* child : children())
+        if (const QWidget* widget = CoveringCandidate(child))
             own -= widget->geometry();
-    }
     if (!own.isEmpty())
         update(own);
+}
+
+// A repaint of a corner its children cover draws nothing a person could see, yet its wake-ups,
+// fifty a second, were most of the resting editor's cost: the timer rests meanwhile.
+void cNorthWestCornerForm::FollowCoverage()
+{
+    if (mRepaintTimer == nullptr)
+        return;
+    if (IsCoveredByAChild())
+        mRepaintTimer->stop();
+    else if (!mRepaintTimer->isActive())
+        mRepaintTimer->start(kRepaintMs);
+}
+
+void cNorthWestCornerForm::childEvent(QChildEvent* event)
+{
+    cFormBase::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    else if (event->removed())
+        FollowCoverage();
+}
+
+bool cNorthWestCornerForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched->parent() == this)
+            FollowCoverage();
+        break;
+    default:
+        break;
+    }
+    return cFormBase::eventFilter(watched, event);
+}
+
+void cNorthWestCornerForm::resizeEvent(QResizeEvent* event)
+{
+    cFormBase::resizeEvent(event);
+    FollowCoverage();
 }
 
 void cNorthWestCornerForm::IndicateDown()

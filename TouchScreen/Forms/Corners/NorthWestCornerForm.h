@@ -36,8 +36,12 @@ public:
     void AnimateSceneIndication(bool AnimateDown);
     // On a touch screen shown full screen, not in a window of its own, the corner repaints itself
     // every 20 ms for the rest of its life (what its children leave uncovered: they repaint
-    // themselves as they change); null on a windowed one.
+    // themselves as they change); null on a windowed one. The timer rests while a shown child
+    // covers the whole corner, when such a repaint would draw nothing, and runs again as soon as
+    // a child's hiding, move or resize uncovers any of it.
     QTimer* GetRepaintTimer() const { return mRepaintTimer; }
+    // True when a shown child covers the whole corner.
+    bool IsCoveredByAChild() const;
 
     // Null where the screen type has none.
     cChannelIndicationToolbarWidget* GetToolbar() const { return mToolbar; }
@@ -76,7 +80,14 @@ public Q_SLOTS:
     void SetLastSceneName();
     void RepaintOwnArea();
 
+protected:
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Rests the repaint timer while the corner is covered, runs it otherwise.
+    void FollowCoverage();
     void CreateToolbar();
     void CreateCurrentSceneWidgets(cSceneManagerIntermediateClient* scenes);
     void CreateLastSceneWidgets(cSceneManagerIntermediateClient* scenes);

@@ -82,7 +82,8 @@ TEST_F(CornerFormsTest, EachScreenTypeShowsItsToolbarsOrItsScenes)
     }
 }
 
-// The west corner repaints itself every 20 ms unless the touch screen is in a window of its own.
+// The west corner repaints itself every 20 ms unless the touch screen is in a window of its own,
+// its timer resting while a child covers it.
 TEST_F(CornerFormsTest, TheWestCornerRepaintsItselfOnlyOnAFullScreenTouchScreen)
 {
     for (const bool windowed : {false, true}) {
@@ -94,7 +95,7 @@ TEST_F(CornerFormsTest, TheWestCornerRepaintsItselfOnlyOnAFullScreenTouchScreen)
         if (repaint != nullptr) {
             EXPECT_EQ(repaint->parent(), mWest);
             EXPECT_EQ(repaint->interval(), 20);
-            EXPECT_TRUE(repaint->isActive());
+            EXPECT_NE(repaint->isActive(), mWest->IsCoveredByAChild());
         }
         TakeDown();
     }

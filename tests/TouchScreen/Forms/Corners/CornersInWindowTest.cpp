@@ -208,8 +208,8 @@ TEST_F(CornersInWindowTest, ABlockedTouchOnTheToolbarSaysWhy)
 }
 
 // A touch screen shown full screen (the shell's default, not "Windowed Touchscreen") has its
-// north-west corner repaint itself every 20 ms.
-TEST_F(CornersInWindowTest, TheWestCornerOfAFullScreenWindowRepaintsItself)
+// north-west corner repaint itself every 20 ms, resting while a shown child covers all of it.
+TEST_F(CornersInWindowTest, TheWestCornerOfAFullScreenWindowRepaintsItselfWhereUncovered)
 {
     auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
     ASSERT_NE(west, nullptr);
@@ -218,7 +218,19 @@ TEST_F(CornersInWindowTest, TheWestCornerOfAFullScreenWindowRepaintsItself)
     EXPECT_EQ(repaint->parent(), west);
     EXPECT_EQ(repaint->interval(), 20);
     EXPECT_FALSE(repaint->isSingleShot());
-    EXPECT_TRUE(repaint->isActive());
+    ASSERT_NE(west->GetToolbar(), nullptr);
+    ASSERT_TRUE(west->IsCoveredByAChild()) << "the toolbar covers the corner at rest";
+    EXPECT_FALSE(repaint->isActive());
+
+    west->GetToolbar()->hide();
+    EXPECT_TRUE(repaint->isActive()) << "a hidden toolbar uncovers the corner";
+    west->GetToolbar()->show();
+    EXPECT_FALSE(repaint->isActive());
+    const QRect whole = west->GetToolbar()->geometry();
+    west->GetToolbar()->move(whole.topLeft() + QPoint(10, 0));
+    EXPECT_TRUE(repaint->isActive()) << "a moved toolbar uncovers a strip of it";
+    west->GetToolbar()->setGeometry(whole);
+    EXPECT_FALSE(repaint->isActive());
 }
 
 namespace {

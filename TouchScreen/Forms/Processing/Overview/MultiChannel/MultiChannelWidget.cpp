@@ -311,11 +311,17 @@ void cMultiChannelWidget::BankConfigurationChangedSlot(QList<cUIBankSwitcherMana
         }
 }
 
+// The 200 ms timer rests while nothing is throttled: repeating for the life of the widget, hidden
+// or not, it woke the GUI thread five times a second at rest for nothing. A refresh starts it
+// again, so a request that waits is still carried out within one period.
 void cMultiChannelWidget::ReleaseUpdateThrottle()
 {
     mUpdateThrottle = false;
-    if (!mUpdatePending)
+    if (!mUpdatePending) {
+        if (mThrottleTimer != nullptr)
+            mThrottleTimer->stop();
         return;
+    }
     mUpdatePending = false;
     CarryOut(mPendingBank, mPendingLayer, mPendingForce);
 }
@@ -350,6 +356,8 @@ void cMultiChannelWidget::CarryOut(eBank bank, UBYTE layer, bool force)
     if (!force && bank == mCurrentBank && layer == mCurrentLayer && spilt == mCurrentBankSpilt)
         return;
     mUpdateThrottle = true;
+    if (mThrottleTimer != nullptr && !mThrottleTimer->isActive())
+        mThrottleTimer->start();
 
     if (bank != mCurrentBank) {
         mCurrentBank = bank;
