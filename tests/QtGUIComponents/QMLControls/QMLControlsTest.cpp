@@ -276,6 +276,63 @@ TEST_F(QMLControlsTest, AValueWidgetIsDraggedOrHandedToTheRotary)
     EXPECT_NE(window.contentItem()->findChild<QQuickItem*>(QStringLiteral("UserPermissionsPopup")), nullptr);
 }
 
+// The rotary's knob picture holds its selection glow, so it is larger than the control on every
+// side; the mouse-driven rotary is drawn as bound while it is dragged.
+TEST_F(QMLControlsTest, ARotaryIsTheFactorysGlowingKnobAndDialAndShowsADragAsBound)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(200, 200);
+    auto root = Make("Item {\n"
+                     "  QtObject { id: level; property real value: 0.5; property bool displayAsConnected: false\n"
+                     "    property var calls: []\n"
+                     "    function requstDisplayAsConnectedToExternalControl() { calls.push(\"drawn\"); displayAsConnected = true }\n"
+                     "    function requstDisplayAsDisconnectedFromExternalControl() { calls.push(\"undrawn\"); displayAsConnected = false }\n"
+                     "    function requestToggleExternalControl() { calls.push(\"toggle\") } }\n"
+                     "  property alias level: level\n"
+                     "  FactoryRotary { objectName: \"grey\"; x: 50; y: 50; width: 50; height: 50; driver: level; scaleFactor: 1.5 }\n"
+                     "  FactoryRotary { objectName: \"red\"; x: 120; y: 50; width: 40; height: 40; style: \"RED\" }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* level = qvariant_cast<QObject*>(root->property("level"));
+    auto* grey = root->findChild<QQuickItem*>(QStringLiteral("grey"));
+    auto* red = root->findChild<QQuickItem*>(QStringLiteral("red"));
+    ASSERT_NE(grey, nullptr);
+    ASSERT_NE(red, nullptr);
+
+    EXPECT_EQ(Source(grey, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*GREY*OFF*");
+    EXPECT_EQ(Source(grey, "rotaryDial"), "image://graphicsfactory/ROTARY_DIAL*DEFAULT");
+    auto* base = grey->findChild<QQuickItem*>(QStringLiteral("rotaryBase"));
+    EXPECT_EQ(QRectF(base->x(), base->y(), base->width(), base->height()), QRectF(-15, -15, 80, 80));
+    EXPECT_EQ(grey->findChild<QQuickItem*>(QStringLiteral("rotaryDial"))->rotation(), 0.0);
+    EXPECT_EQ(Source(red, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*RED*OFF*");
+    red->setEnabled(false);
+    EXPECT_EQ(Source(red, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*RED*DISABLED*");
+    red->setProperty("scaleFactor", 2.0);
+    red->setProperty("surfaceStrip", true);
+    EXPECT_EQ(Source(red, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*SURFACE*RED*DISABLED*");
+    EXPECT_EQ(red->findChild<QQuickItem*>(QStringLiteral("rotaryBase"))->width(), 60.0) << "the margin stays 10 pixels";
+
+    const QPoint centre(75, 75);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(Source(grey, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*GREY*ON*");
+    for (int i = 1; i <= 20; ++i)
+        QTest::mouseEvent(QTest::MouseMove, &window, Qt::NoButton, Qt::NoModifier, centre - QPoint(0, i));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 20));
+    EXPECT_NEAR(level->property("value").toDouble(), 0.5 + 20.0 / 200, 1e-9);
+    EXPECT_EQ(Source(grey, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*GREY*OFF*");
+    EXPECT_EQ(level->property("calls").toStringList(), QStringList({"drawn", "undrawn"}));
+
+    // Handed to the screen's rotary it neither follows the mouse nor is drawn as dragged; a tap binds it.
+    grey->setProperty("enableMouseControl", false);
+    grey->setProperty("tftConnectable", true);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(level->property("calls").toStringList(), QStringList({"drawn", "undrawn", "toggle"}));
+}
+
 // The bundle's compressor graph is carried for a program that registers its back end; here no
 // back end nor driver module is known, so loading it may fail only on those imports, never on
 // its text.
