@@ -109,12 +109,15 @@ TEST_F(QMLControlsTest, TabsLampsAndDriverButtonsAreTheFactorysPictures)
     }
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE ACTIVE");
-    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE INACTIVE");
+    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB_ACTIVE_TOP_EDGE");
+    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB_INACTIVE_TOP_EDGE");
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
                       second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint());
     EXPECT_EQ(bar->property("currentTabId").toInt(), 7);
-    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE ACTIVE");
+    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB_ACTIVE_TOP_EDGE");
+    bar->setEnabled(false);
+    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB_DISABLED_TOP_EDGE");
+    bar->setEnabled(true);
 
     auto* lamp = root->findChild<QQuickItem*>(QStringLiteral("lamp"));
     ASSERT_NE(lamp, nullptr);
@@ -331,6 +334,47 @@ TEST_F(QMLControlsTest, ARotaryIsTheFactorysGlowingKnobAndDialAndShowsADragAsBou
     grey->setProperty("tftConnectable", true);
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(level->property("calls").toStringList(), QStringList({"drawn", "undrawn", "toggle"}));
+}
+
+// The opened list is the factory's list box with its entries, the current one drawn selected and a
+// pressed one touched; a list bound to the external control shows it in its border.
+TEST_F(QMLControlsTest, AnOpenedListIsTheFactorysListBoxAndItems)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(300, 300);
+    auto root = Make("Item {\n"
+                     "  QtObject { id: list; property var descriptions: [\"A\", \"B\"]; property int currentIndex: 1\n"
+                     "    property string currentDescription: descriptions[currentIndex]; property bool displayAsConnected: false }\n"
+                     "  property alias list: list\n"
+                     "  ListSelectionWidget { objectName: \"selector\"; width: 120; height: 36; driver: list }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* list = qvariant_cast<QObject*>(root->property("list"));
+    auto* selector = root->findChild<QQuickItem*>(QStringLiteral("selector"));
+    ASSERT_NE(selector, nullptr);
+    QMetaObject::invokeMethod(selector, "openList");
+    auto* popup = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("selectionList"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_DEFAULT");
+    list->setProperty("displayAsConnected", true);
+    EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_TFTACTIVE");
+
+    QTRY_VERIFY(popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry1")) != nullptr);
+    auto* first = popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry0"));
+    auto* second = popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry1"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Source(first, "entryImage"), "image://graphicsfactory/LIST_ITEM");
+    EXPECT_EQ(Source(second, "entryImage"), "image://graphicsfactory/LIST_ITEM_SELECTED");
+    const QPoint onFirst = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, onFirst);
+    EXPECT_EQ(Source(first, "entryImage"), "image://graphicsfactory/LIST_ITEM_TOUCHED");
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, onFirst);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+    EXPECT_FALSE(selector->property("listShown").toBool());
 }
 
 // The bundle's compressor graph is carried for a program that registers its back end; here no

@@ -76,24 +76,42 @@ Item {
 
     Component {
         id: listComponent
-        Rectangle {
+        Item {
             objectName: "selectionList"
             anchors.centerIn: parent
             width: Math.max(selector.width, 160 * selector.scaleFactor)
-            height: Math.min(entries.contentHeight, 300 * selector.scaleFactor)
-            color: "#2b2e33"
-            border.color: "#d1d3d4"
+            height: Math.min(entries.contentHeight + 2 * entries.anchors.margins, 300 * selector.scaleFactor)
             z: 1000
+            Image {
+                objectName: "listBackground"
+                anchors.fill: parent
+                source: width >= 1 && height >= 1
+                        ? "image://graphicsfactory/LIST_BOX_BACKGROUND_"
+                          + (selector.driver !== null && selector.driver.displayAsConnected === true ? "TFTACTIVE" : "DEFAULT")
+                        : ""
+                sourceSize: Qt.size(Math.round(width), Math.round(height))
+            }
             ListView {
                 id: entries
                 anchors.fill: parent
+                anchors.margins: Math.ceil(2 * selector.scaleFactor)
                 clip: true
                 model: selector.driver !== null ? selector.driver.descriptions : null
-                delegate: Rectangle {
+                delegate: Item {
+                    id: entry
                     objectName: "selectionEntry" + index
                     width: entries.width
                     height: 36 * selector.scaleFactor
-                    color: selector.driver !== null && index === selector.driver.currentIndex ? "#3d6e8f" : "transparent"
+                    Image {
+                        objectName: "entryImage"
+                        anchors.fill: parent
+                        source: width >= 1 && height >= 1
+                                ? "image://graphicsfactory/"
+                                  + (selector.driver !== null && index === selector.driver.currentIndex ? "LIST_ITEM_SELECTED"
+                                     : press.pressed ? "LIST_ITEM_TOUCHED" : "LIST_ITEM")
+                                : ""
+                        sourceSize: Qt.size(Math.round(width), Math.round(height))
+                    }
                     Text {
                         anchors.centerIn: parent
                         text: qtVariant
@@ -102,6 +120,7 @@ Item {
                         font.pointSize: Math.max(1, 12 * selector.fontScaleFactor)
                     }
                     MouseArea {
+                        id: press
                         anchors.fill: parent
                         onClicked: {
                             selector.driver.currentIndex = index
