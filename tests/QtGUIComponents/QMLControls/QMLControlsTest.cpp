@@ -336,9 +336,10 @@ TEST_F(QMLControlsTest, ARotaryIsTheFactorysGlowingKnobAndDialAndShowsADragAsBou
     EXPECT_EQ(level->property("calls").toStringList(), QStringList({"drawn", "undrawn", "toggle"}));
 }
 
-// The opened list is the factory's list box with its entries, the current one drawn selected and a
-// pressed one touched; a list bound to the external control shows it in its border.
-TEST_F(QMLControlsTest, AnOpenedListIsTheFactorysListBoxAndItems)
+// The selector is the factory's bar and handle; the opened list is the factory's list box with its
+// entries, the current one drawn selected and a pressed one touched; a list bound to the external
+// control shows it in its border.
+TEST_F(QMLControlsTest, AListSelectorAndItsOpenedListAreTheFactorysLooks)
 {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickWindow window;
@@ -356,6 +357,14 @@ TEST_F(QMLControlsTest, AnOpenedListIsTheFactorysListBoxAndItems)
     QObject* list = qvariant_cast<QObject*>(root->property("list"));
     auto* selector = root->findChild<QQuickItem*>(QStringLiteral("selector"));
     ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(Source(selector, "selectorBase"), "image://graphicsfactory/LIST_SELECTION");
+    EXPECT_EQ(Source(selector, "selectorHandle"), "image://graphicsfactory/LIST_SELECTION_HANDLE");
+    auto* handle = selector->findChild<QQuickItem*>(QStringLiteral("selectorHandle"));
+    EXPECT_EQ(QRectF(handle->x(), handle->y(), handle->width(), handle->height()), QRectF(84, 0, 36, 36));
+    selector->setEnabled(false);
+    EXPECT_EQ(Source(selector, "selectorBase"), "image://graphicsfactory/LIST_SELECTION*DISABLED");
+    EXPECT_EQ(Source(selector, "selectorHandle"), "image://graphicsfactory/LIST_SELECTION_HANDLE*DISABLED");
+    selector->setEnabled(true);
     QMetaObject::invokeMethod(selector, "openList");
     auto* popup = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("selectionList"));
     ASSERT_NE(popup, nullptr);

@@ -18,16 +18,30 @@ Item {
     implicitWidth: 120 * scaleFactor
     implicitHeight: 36 * scaleFactor
 
+    // The factory's bar with its drop-down handle, a square at the right end; both grey while disabled.
+    readonly property string stateWord: enabled ? "" : "*DISABLED"
     Image {
+        objectName: "selectorBase"
         anchors.fill: parent
-        source: selector.width >= 1 ? "image://graphicsfactory/LIST_SELECTION_DEFAULT" : ""
+        source: selector.width >= 1 && selector.height >= 1
+                ? "image://graphicsfactory/LIST_SELECTION" + selector.stateWord : ""
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
+    }
+    Image {
+        objectName: "selectorHandle"
+        x: selector.width - selector.height
+        width: selector.height
+        height: selector.height
+        source: selector.height >= 1 ? "image://graphicsfactory/LIST_SELECTION_HANDLE" + selector.stateWord : ""
         sourceSize: Qt.size(Math.round(width), Math.round(height))
     }
     Text {
         objectName: "currentDescription"
-        anchors.fill: parent
-        anchors.leftMargin: 6 * selector.scaleFactor
-        anchors.rightMargin: 6 * selector.scaleFactor
+        x: Math.floor(selector.height / 4)
+        width: Math.max(0, Math.floor(selector.width - 1.25 * selector.height))
+        height: selector.height
+        leftPadding: 4
+        rightPadding: 4
         text: selector.driver !== null ? selector.driver.currentDescription : ""
         color: "white"
         font.family: "Arial"
