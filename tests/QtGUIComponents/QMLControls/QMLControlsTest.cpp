@@ -109,12 +109,15 @@ TEST_F(QMLControlsTest, TabsLampsAndDriverButtonsAreTheFactorysPictures)
     }
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE ACTIVE");
-    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE INACTIVE");
+    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB_ACTIVE_TOP_EDGE");
+    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB_INACTIVE_TOP_EDGE");
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
                       second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint());
     EXPECT_EQ(bar->property("currentTabId").toInt(), 7);
-    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE ACTIVE");
+    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB_ACTIVE_TOP_EDGE");
+    bar->setEnabled(false);
+    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB_DISABLED_TOP_EDGE");
+    bar->setEnabled(true);
 
     auto* lamp = root->findChild<QQuickItem*>(QStringLiteral("lamp"));
     ASSERT_NE(lamp, nullptr);
@@ -274,6 +277,113 @@ TEST_F(QMLControlsTest, AValueWidgetIsDraggedOrHandedToTheRotary)
     EXPECT_EQ(range->property("value").toDouble(), 0.0);
     EXPECT_EQ(range->property("toggles").toInt(), 1);
     EXPECT_NE(window.contentItem()->findChild<QQuickItem*>(QStringLiteral("UserPermissionsPopup")), nullptr);
+}
+
+// The rotary's knob picture holds its selection glow, so it is larger than the control on every
+// side; the mouse-driven rotary is drawn as bound while it is dragged.
+TEST_F(QMLControlsTest, ARotaryIsTheFactorysGlowingKnobAndDialAndShowsADragAsBound)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(200, 200);
+    auto root = Make("Item {\n"
+                     "  QtObject { id: level; property real value: 0.5; property bool displayAsConnected: false\n"
+                     "    property var calls: []\n"
+                     "    function requstDisplayAsConnectedToExternalControl() { calls.push(\"drawn\"); displayAsConnected = true }\n"
+                     "    function requstDisplayAsDisconnectedFromExternalControl() { calls.push(\"undrawn\"); displayAsConnected = false }\n"
+                     "    function requestToggleExternalControl() { calls.push(\"toggle\") } }\n"
+                     "  property alias level: level\n"
+                     "  FactoryRotary { objectName: \"grey\"; x: 50; y: 50; width: 50; height: 50; driver: level; scaleFactor: 1.5 }\n"
+                     "  FactoryRotary { objectName: \"red\"; x: 120; y: 50; width: 40; height: 40; style: \"RED\" }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* level = qvariant_cast<QObject*>(root->property("level"));
+    auto* grey = root->findChild<QQuickItem*>(QStringLiteral("grey"));
+    auto* red = root->findChild<QQuickItem*>(QStringLiteral("red"));
+    ASSERT_NE(grey, nullptr);
+    ASSERT_NE(red, nullptr);
+
+    EXPECT_EQ(Source(grey, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*GREY*OFF*");
+    EXPECT_EQ(Source(grey, "rotaryDial"), "image://graphicsfactory/ROTARY_DIAL*DEFAULT");
+    auto* base = grey->findChild<QQuickItem*>(QStringLiteral("rotaryBase"));
+    EXPECT_EQ(QRectF(base->x(), base->y(), base->width(), base->height()), QRectF(-15, -15, 80, 80));
+    EXPECT_EQ(grey->findChild<QQuickItem*>(QStringLiteral("rotaryDial"))->rotation(), 0.0);
+    EXPECT_EQ(Source(red, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*RED*OFF*");
+    red->setEnabled(false);
+    EXPECT_EQ(Source(red, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*RED*DISABLED*");
+    red->setProperty("scaleFactor", 2.0);
+    red->setProperty("surfaceStrip", true);
+    EXPECT_EQ(Source(red, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*SURFACE*RED*DISABLED*");
+    EXPECT_EQ(red->findChild<QQuickItem*>(QStringLiteral("rotaryBase"))->width(), 60.0) << "the margin stays 10 pixels";
+
+    const QPoint centre(75, 75);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(Source(grey, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*GREY*ON*");
+    for (int i = 1; i <= 20; ++i)
+        QTest::mouseEvent(QTest::MouseMove, &window, Qt::NoButton, Qt::NoModifier, centre - QPoint(0, i));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 20));
+    EXPECT_NEAR(level->property("value").toDouble(), 0.5 + 20.0 / 200, 1e-9);
+    EXPECT_EQ(Source(grey, "rotaryBase"), "image://graphicsfactory/ROTARY*GLOW*GREY*OFF*");
+    EXPECT_EQ(level->property("calls").toStringList(), QStringList({"drawn", "undrawn"}));
+
+    // Handed to the screen's rotary it neither follows the mouse nor is drawn as dragged; a tap binds it.
+    grey->setProperty("enableMouseControl", false);
+    grey->setProperty("tftConnectable", true);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(level->property("calls").toStringList(), QStringList({"drawn", "undrawn", "toggle"}));
+}
+
+// The selector is the factory's bar and handle; the opened list is the factory's list box with its
+// entries, the current one drawn selected and a pressed one touched; a list bound to the external
+// control shows it in its border.
+TEST_F(QMLControlsTest, AListSelectorAndItsOpenedListAreTheFactorysLooks)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(300, 300);
+    auto root = Make("Item {\n"
+                     "  QtObject { id: list; property var descriptions: [\"A\", \"B\"]; property int currentIndex: 1\n"
+                     "    property string currentDescription: descriptions[currentIndex]; property bool displayAsConnected: false }\n"
+                     "  property alias list: list\n"
+                     "  ListSelectionWidget { objectName: \"selector\"; width: 120; height: 36; driver: list }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* list = qvariant_cast<QObject*>(root->property("list"));
+    auto* selector = root->findChild<QQuickItem*>(QStringLiteral("selector"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(Source(selector, "selectorBase"), "image://graphicsfactory/LIST_SELECTION");
+    EXPECT_EQ(Source(selector, "selectorHandle"), "image://graphicsfactory/LIST_SELECTION_HANDLE");
+    auto* handle = selector->findChild<QQuickItem*>(QStringLiteral("selectorHandle"));
+    EXPECT_EQ(QRectF(handle->x(), handle->y(), handle->width(), handle->height()), QRectF(84, 0, 36, 36));
+    selector->setEnabled(false);
+    EXPECT_EQ(Source(selector, "selectorBase"), "image://graphicsfactory/LIST_SELECTION*DISABLED");
+    EXPECT_EQ(Source(selector, "selectorHandle"), "image://graphicsfactory/LIST_SELECTION_HANDLE*DISABLED");
+    selector->setEnabled(true);
+    QMetaObject::invokeMethod(selector, "openList");
+    auto* popup = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("selectionList"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_DEFAULT");
+    list->setProperty("displayAsConnected", true);
+    EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_TFTACTIVE");
+
+    QTRY_VERIFY(popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry1")) != nullptr);
+    auto* first = popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry0"));
+    auto* second = popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry1"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Source(first, "entryImage"), "image://graphicsfactory/LIST_ITEM");
+    EXPECT_EQ(Source(second, "entryImage"), "image://graphicsfactory/LIST_ITEM_SELECTED");
+    const QPoint onFirst = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, onFirst);
+    EXPECT_EQ(Source(first, "entryImage"), "image://graphicsfactory/LIST_ITEM_TOUCHED");
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, onFirst);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+    EXPECT_FALSE(selector->property("listShown").toBool());
 }
 
 // The bundle's compressor graph is carried for a program that registers its back end; here no

@@ -18,16 +18,30 @@ Item {
     implicitWidth: 120 * scaleFactor
     implicitHeight: 36 * scaleFactor
 
+    // The factory's bar with its drop-down handle, a square at the right end; both grey while disabled.
+    readonly property string stateWord: enabled ? "" : "*DISABLED"
     Image {
+        objectName: "selectorBase"
         anchors.fill: parent
-        source: selector.width >= 1 ? "image://graphicsfactory/LIST_SELECTION_DEFAULT" : ""
+        source: selector.width >= 1 && selector.height >= 1
+                ? "image://graphicsfactory/LIST_SELECTION" + selector.stateWord : ""
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
+    }
+    Image {
+        objectName: "selectorHandle"
+        x: selector.width - selector.height
+        width: selector.height
+        height: selector.height
+        source: selector.height >= 1 ? "image://graphicsfactory/LIST_SELECTION_HANDLE" + selector.stateWord : ""
         sourceSize: Qt.size(Math.round(width), Math.round(height))
     }
     Text {
         objectName: "currentDescription"
-        anchors.fill: parent
-        anchors.leftMargin: 6 * selector.scaleFactor
-        anchors.rightMargin: 6 * selector.scaleFactor
+        x: Math.floor(selector.height / 4)
+        width: Math.max(0, Math.floor(selector.width - 1.25 * selector.height))
+        height: selector.height
+        leftPadding: 4
+        rightPadding: 4
         text: selector.driver !== null ? selector.driver.currentDescription : ""
         color: "white"
         font.family: "Arial"
@@ -76,24 +90,42 @@ Item {
 
     Component {
         id: listComponent
-        Rectangle {
+        Item {
             objectName: "selectionList"
             anchors.centerIn: parent
             width: Math.max(selector.width, 160 * selector.scaleFactor)
-            height: Math.min(entries.contentHeight, 300 * selector.scaleFactor)
-            color: "#2b2e33"
-            border.color: "#d1d3d4"
+            height: Math.min(entries.contentHeight + 2 * entries.anchors.margins, 300 * selector.scaleFactor)
             z: 1000
+            Image {
+                objectName: "listBackground"
+                anchors.fill: parent
+                source: width >= 1 && height >= 1
+                        ? "image://graphicsfactory/LIST_BOX_BACKGROUND_"
+                          + (selector.driver !== null && selector.driver.displayAsConnected === true ? "TFTACTIVE" : "DEFAULT")
+                        : ""
+                sourceSize: Qt.size(Math.round(width), Math.round(height))
+            }
             ListView {
                 id: entries
                 anchors.fill: parent
+                anchors.margins: Math.ceil(2 * selector.scaleFactor)
                 clip: true
                 model: selector.driver !== null ? selector.driver.descriptions : null
-                delegate: Rectangle {
+                delegate: Item {
+                    id: entry
                     objectName: "selectionEntry" + index
                     width: entries.width
                     height: 36 * selector.scaleFactor
-                    color: selector.driver !== null && index === selector.driver.currentIndex ? "#3d6e8f" : "transparent"
+                    Image {
+                        objectName: "entryImage"
+                        anchors.fill: parent
+                        source: width >= 1 && height >= 1
+                                ? "image://graphicsfactory/"
+                                  + (selector.driver !== null && index === selector.driver.currentIndex ? "LIST_ITEM_SELECTED"
+                                     : press.pressed ? "LIST_ITEM_TOUCHED" : "LIST_ITEM")
+                                : ""
+                        sourceSize: Qt.size(Math.round(width), Math.round(height))
+                    }
                     Text {
                         anchors.centerIn: parent
                         text: qtVariant
@@ -102,6 +134,7 @@ Item {
                         font.pointSize: Math.max(1, 12 * selector.fontScaleFactor)
                     }
                     MouseArea {
+                        id: press
                         anchors.fill: parent
                         onClicked: {
                             selector.driver.currentIndex = index

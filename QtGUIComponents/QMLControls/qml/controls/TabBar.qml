@@ -1,7 +1,8 @@
 import QtQuick 2.12
 
-// A row of tabs drawn by the graphics factory in a tab style ("image://graphicsfactory/TAB " + the
-// style + " ACTIVE" or " INACTIVE"); pressing a tab makes its data the current tab id.
+// A row of tabs drawn by the graphics factory in a tab style ("image://graphicsfactory/TAB_ACTIVE_",
+// "TAB_INACTIVE_" or, while the bar is disabled, "TAB_DISABLED_" + the style); pressing a tab makes
+// its data the current tab id.
 Row {
     id: bar
     objectName: "TabBar"
@@ -30,7 +31,9 @@ Row {
                 objectName: "tabImage"
                 anchors.fill: parent
                 source: width >= 1 && height >= 1
-                        ? "image://graphicsfactory/TAB " + bar.tabStyle + (tab.current ? " ACTIVE" : " INACTIVE") : ""
+                        ? "image://graphicsfactory/" + (!tab.enabled ? "TAB_DISABLED_" : tab.current ? "TAB_ACTIVE_" : "TAB_INACTIVE_")
+                          + bar.tabStyle
+                        : ""
                 sourceSize: Qt.size(Math.round(width), Math.round(height))
             }
             Text {
