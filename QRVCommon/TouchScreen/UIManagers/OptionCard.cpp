@@ -19,6 +19,7 @@ const sCardTypeInfo kCardTypes[] = {
     {"Ethersound", 64, 64},
     {"Vela", 64, 64},
     {"MADI", 64, 64},
+    // Type 4 keeps the name the card models and the option card client report for it.
     {"DAZ", 64, 64},
     {"Dante", 64, 64},
     {"Waves", 64, 64},

@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/AudioSetup/AudioSyncForm.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -223,9 +222,9 @@ void cAudioSyncForm::ClockSourceListIndexChanged()
 
 void cAudioSyncForm::ClockSourceChanged()
 {
+    // A source this form does not offer (an expander link) is a lawful rack setting: it shows as no
+    // entry and is no error.
     const int index = mClockSourceDriver->GetCurrentIndex();
-    if (index < 0)
-        DebugErrTrace(TRACE_HERE, "Clock source %d is not offered", mClockSourceDriver->GetIntValue());
     mShowingRackValue = true;
     mClockSourceSelector->SetCurrentIndex(index);
     mShowingRackValue = false;

@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
@@ -16,6 +17,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
 #include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusWidget.h"
 
@@ -202,10 +204,12 @@ void cMADIOptionCardForm::CreateRouting()
 void cMADIOptionCardForm::CreateAuxBNCMode()
 {
     cListSelectionWidget* list = mUi->mAuxBNCModeCombo;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts != nullptr)
-        list->Init(mParentForm, mParentForm, fonts->mWhite12, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12,
-                   fonts->mGrey12);
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*list->GetListbox());
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    static const QColor kRed(255, 0, 0);
+    if (styles != nullptr)
+        list->Init(mParentForm, mParentForm, cTouchScreenFontManager::Instance()->White10(), styles->Selected,
+                   styles->Normal, styles->Touched, sFontStyle(nullptr, &kRed));
     list->setFixedSize(220, 35);
     for (UBYTE mode : kOfferedAuxBNCModes)
         list->AddItemLater(QCoreApplication::translate("MADI AUX BNC Modes", kAuxBNCModeNames[mode]));

@@ -147,7 +147,8 @@ void cStereoConfigForm::CreateUI()
         // "Stereo" fits the 55 pixel switch only in the switches' small labels.
         stereo->SetFonts(fonts->Style(kSmallSwitchLabels), fonts->Style(kSmallSwitchLabels + 1),
                          fonts->Style(kSmallSwitchLabels + 2));
-        stereo->SetLabelText(tr("Mono"), tr("Stereo"));
+        stereo->SetLabelText(QCoreApplication::translate("cUICommonTr", "Mono", "Button label"),
+                             QCoreApplication::translate("cUICommonTr", "Stereo", "Button label"));
         stereo->SetPressActivated(false);
         stereo->SetMousePressRedirect(false);
         stereo->SetMouseReleaseRedirect(false);

@@ -282,10 +282,9 @@ QByteArray cUserProfilesForm::CutToBytes(const QString& text, int maximumBytes)
     return TextFields::Utf8Field(text, maximumBytes);
 }
 
-QString cUserProfilesForm::BuildCommentStyle(const QColor& border) const
+QString cUserProfilesForm::BuildCommentStyle(const QColor& border, const QColor& background) const
 {
     const double scale = cScreenScaling::GetScalingFactor();
-    const QColor background = border.darker(300);
     const auto rgb = [](const QColor& colour) {
         return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
     };
@@ -305,8 +304,11 @@ void cUserProfilesForm::CreateUI()
     mUi->mCommentEdit->viewport()->installEventFilter(this);
 
     const QColor border(185, 223, 249);
-    mCommentEditStyle = BuildCommentStyle(border);
-    mCommentDimmedStyle = BuildCommentStyle(BlendColors(border, QColor(50, 50, 50, 180)));
+    const QColor background = border.darker(300);
+    // Dimmed: both colours under the same dark grey veil.
+    const QColor veil(50, 50, 50, 180);
+    mCommentEditStyle = BuildCommentStyle(border, background);
+    mCommentDimmedStyle = BuildCommentStyle(BlendColors(border, veil), BlendColors(background, veil));
     mUi->mCommentEdit->setStyleSheet(mCommentEditStyle);
 
     mPasswordsDoNotMatchPopup = new cPopupMessage(this, Tr("Passwords Do Not Match"), Tr("Try again?"),

@@ -186,7 +186,7 @@ private:
     cKeyboardForm* MakeTextKeyboard(const QString& title, int charSet, int maximumLength, bool multiLine);
     void EndPasswordChange();
     void HidePermissionsForm();
-    QString BuildCommentStyle(const QColor& border) const;
+    QString BuildCommentStyle(const QColor& border, const QColor& background) const;
     static cUIUserProfileManager* Profiles();
 
     std::unique_ptr<Ui_cUserProfilesForm> mUi;

@@ -165,6 +165,7 @@ TEST_F(AudioSyncFormsTest, ValuesTheFormDoesNotOfferSelectNothingAndAreNotWritte
     auto* form = Show<cAudioSyncForm>();
     const tBytes source = RackParameter("Audio Clock Source", 0x1000);
     const tBytes wordClock = RackParameter("Word Clock Out", 0x1000);
+    const int errorsBefore = Log().ErrorCount();
     for (UBYTE expander : {4, 5, 6, 7, 12, 13}) {
         const std::unique_ptr<cRecordingNetObject> listener = Listen("Audio Clock Source");
         SetOnUnit("Audio Clock Source", expander);
@@ -173,7 +174,7 @@ TEST_F(AudioSyncFormsTest, ValuesTheFormDoesNotOfferSelectNothingAndAreNotWritte
         EXPECT_EQ(RackParameter("Audio Clock Source", 0x1000), tBytes{expander});
         EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << int(expander);
     }
-    EXPECT_TRUE(Log().HasError("Clock source 13 is not offered"));
+    EXPECT_EQ(Log().ErrorCount(), errorsBefore) << "an expander link clock source is a lawful setting";
 
     struct sCase
     {

@@ -81,6 +81,13 @@ TEST_F(UserProfilesFormTest, EditRightsFollowTheLoggedInUserAndTheProfile)
     EXPECT_TRUE(mProfiles->GetEditingStyleSheet().startsWith(QStringLiteral("QPlainTextEdit {border: ")));
     EXPECT_TRUE(mProfiles->GetEditingStyleSheet().contains(QStringLiteral("border-color: rgb(185,223,249);")));
     EXPECT_TRUE(mProfiles->GetDimmedStyleSheet().contains(QStringLiteral("border-color: rgb(89,100,108);")));
+    // The dark fill is veiled itself, not made again from the veiled border.
+    const QColor veiledFill =
+        cUserProfilesForm::BlendColors(QColor(185, 223, 249).darker(300), QColor(50, 50, 50, 180));
+    EXPECT_TRUE(mProfiles->GetDimmedStyleSheet().contains(QStringLiteral("background-color: rgb(%1,%2,%3);")
+                                                              .arg(veiledFill.red())
+                                                              .arg(veiledFill.green())
+                                                              .arg(veiledFill.blue())));
     SavePicture(&mDialog, "UserProfilesFormReadOnly");
 
     // A read-only form stores nothing, whatever its controls report.
