@@ -8,6 +8,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <vector>
 
@@ -155,8 +158,16 @@ void cGraphicsFactory::IdleSweep()
         std::lock_guard<std::mutex> locker(mCacheMutex);
         Sweep(released);
     }
-    if (--mIdleSweepsLeft > 0)
+    if (--mIdleSweepsLeft > 0) {
         mIdleSweepTimer->start();
+        return;
+    }
+#if defined(__GLIBC__)
+    // The editor at rest after a form let its pictures go: the allocator hands the pages freed
+    // since (pictures, and the items of forms that let theirs go) back to the system, which it
+    // does not do for pages in the middle of its heap by itself. Once per let-go, at rest.
+    malloc_trim(0);
+#endif
 }
 
 void cGraphicsFactory::Sweep(std::vector<QPixmap>& released)

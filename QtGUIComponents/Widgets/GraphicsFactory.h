@@ -57,7 +57,8 @@ public:
     // Told by a widget that let its looks go (hidden with its form): once nothing new has been
     // drawn for the idle delay, two sweeps a delay apart free what nobody holds or asked for
     // since, so that a person resting on another screen does not keep a hidden form's pictures
-    // until more is drawn. GUI thread; another thread's call, or one with no cache, does nothing.
+    // until more is drawn; after the second, the memory freed since goes back to the system.
+    // GUI thread; another thread's call, or one with no cache, does nothing.
     static void SweepWhenIdle();
     // For tests: the idle delay in milliseconds.
     void SetIdleSweepDelay(int milliseconds);
