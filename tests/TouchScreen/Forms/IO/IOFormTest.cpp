@@ -519,10 +519,10 @@ TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
     EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
 }
 
-// A screen left for a while lets the socket header cells of its hidden tabs go, and keeps the
-// shown tabs' cells: the others are asked for again, made while the screen is seen once more,
-// each in its column.
-TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsSocketCellsGoAndMakesThemAgainWhenSeen)
+// A screen left for a while lets the header cells of its hidden tabs go, and keeps the shown
+// tabs' cells: the others are asked for again, made while the screen is seen once more, each in
+// its column or for its row.
+TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsHeaderCellsGoAndMakesThemAgainWhenSeen)
 {
     StartOnAnUnusedWindow();
     cIOForm* form = OpenOutputs();
@@ -541,8 +541,16 @@ TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsSocketCellsGoAndMakesThemAgainWhe
             else
                 hidden.append(header);
         }
+    QList<cPatchingMatrixRowHeaderRegion*> hiddenRows;
+    for (cQuickMatrix* matrix : MatricesOf(screen))
+        for (const auto& [grouping, header] : matrix->GetRowHeaders())
+            if (!header->Active() && !header->GetCells().isEmpty()
+                && qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) == nullptr)
+                hiddenRows.append(header);
     ASSERT_FALSE(hidden.isEmpty());
+    ASSERT_FALSE(hiddenRows.isEmpty());
     ASSERT_NE(shown, nullptr);
+    const QPointer<QQuickItem> oldRowCell = hiddenRows.first()->GetCells().first();
     cPatchingMatrixColumnHeaderRegion* region = hidden.first();
     const QPointer<QQuickItem> oldCell = region->headerItem(region->SocketAt(0));
     ASSERT_FALSE(oldCell.isNull());
@@ -555,8 +563,13 @@ TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsSocketCellsGoAndMakesThemAgainWhe
     for (cPatchingMatrixColumnHeaderRegion* header : hidden)
         header->ReleaseHiddenCells();
     shown->ReleaseHiddenCells();
+    for (cPatchingMatrixRowHeaderRegion* header : hiddenRows)
+        header->ReleaseHiddenCells();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(oldCell.isNull()) << "deleted, not pooled";
+    EXPECT_TRUE(oldRowCell.isNull());
+    EXPECT_TRUE(hiddenRows.first()->GetCells().isEmpty());
+    EXPECT_EQ(hiddenRows.first()->GetWaitingCellCount(), hiddenRows.first()->GetRowCount());
     EXPECT_EQ(region->HeaderCellCount(), 0);
     EXPECT_EQ(region->GetPooledCellCount(), 0);
     EXPECT_EQ(region->GetWaitingCellCount(), region->GetSocketCount());
@@ -574,6 +587,11 @@ TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsSocketCellsGoAndMakesThemAgainWhe
         ASSERT_EQ(header->HeaderCellCount(), header->GetSocketCount());
         for (int column = 0; column < header->GetSocketCount(); ++column)
             EXPECT_EQ(header->headerItem(header->SocketAt(column))->property("column").toInt(), column);
+    }
+    for (cPatchingMatrixRowHeaderRegion* header : hiddenRows) {
+        ASSERT_EQ(header->GetCells().size(), header->GetRowCount());
+        for (int row = 0; row < header->GetRowCount(); ++row)
+            EXPECT_EQ(header->GetCells().at(row)->property("backend").value<QObject*>(), header->GetRows().at(row));
     }
 }
 
