@@ -71,9 +71,10 @@ void cTabPane::TakeBackground()
 void cTabPane::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Hidden with its form, the pane lets its background go; the next paint takes it again from
-    // the graphics cache.
+    // Hidden with its form, the pane lets its background go to the factory's next sweep; the
+    // next paint takes it again, from the cache while it is still there.
     mBackground = QPixmap();
+    cGraphicsFactory::SweepWhenIdle();
 }
 
 void cTabPane::paintEvent(QPaintEvent*)

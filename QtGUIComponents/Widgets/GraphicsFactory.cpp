@@ -2,9 +2,17 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
 #include <atomic>
 #include <condition_variable>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
+#include <vector>
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
@@ -77,23 +85,107 @@ void cGraphicsFactory::DeleteInstance()
 
 void cGraphicsFactory::ClearCache()
 {
-    QHash<cStyleKey, QPixmap> released;
+    QHash<cStyleKey, sEntry> released;
     {
         std::lock_guard<std::mutex> locker(mCacheMutex);
         released.swap(mCache);
+        mDrawnSinceSweep = 0;
     }
 }
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style)
 {
     std::lock_guard<std::mutex> locker(mCacheMutex);
-    return mCache.value(cStyleKey(size, std::move(style)));
+    const auto found = mCache.find(cStyleKey(size, std::move(style)));
+    if (found == mCache.end())
+        return QPixmap();
+    found->mUsed = true;
+    return found->mPixmap;
 }
 
 void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
 {
-    std::lock_guard<std::mutex> locker(mCacheMutex);
-    mCache.insert(cStyleKey(size, std::move(style)), pixmap);
+    {
+        std::vector<QPixmap> released;
+        std::lock_guard<std::mutex> locker(mCacheMutex);
+        mDrawnSinceSweep += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+        mCache.insert(cStyleKey(size, std::move(style)), sEntry{pixmap, true});
+        if (mDrawnSinceSweep >= kSweepAfterBytes)
+            Sweep(released);
+    }
+    // Drawing is no rest: the idle sweeps wait for its end.
+    if (OnGuiThread() && mIdleSweepsLeft > 0)
+        mIdleSweepTimer->start();
+}
+
+bool cGraphicsFactory::OnGuiThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && QThread::currentThread() == application->thread();
+}
+
+void cGraphicsFactory::SweepWhenIdle()
+{
+    // Only the GUI thread deletes the instance, so it cannot go while this one uses it; and a
+    // widget hidden as the program ends, after the cache went, makes no new one.
+    cGraphicsFactory* instance = sInstance.load(std::memory_order_acquire);
+    if (instance != nullptr && OnGuiThread())
+        instance->ArmIdleSweeps();
+}
+
+void cGraphicsFactory::ArmIdleSweeps()
+{
+    if (mIdleSweepTimer == nullptr) {
+        mIdleSweepTimer = std::make_unique<QTimer>();
+        mIdleSweepTimer->setSingleShot(true);
+        QObject::connect(mIdleSweepTimer.get(), &QTimer::timeout, [this] { IdleSweep(); });
+    }
+    // The first sweep marks what was asked for since the last one; the second lets go of what
+    // nobody asked for since the first.
+    mIdleSweepsLeft = 2;
+    mIdleSweepTimer->start(mIdleSweepDelayMs);
+}
+
+void cGraphicsFactory::SetIdleSweepDelay(int milliseconds)
+{
+    mIdleSweepDelayMs = milliseconds;
+}
+
+void cGraphicsFactory::IdleSweep()
+{
+    {
+        std::vector<QPixmap> released;
+        std::lock_guard<std::mutex> locker(mCacheMutex);
+        Sweep(released);
+    }
+    if (--mIdleSweepsLeft > 0) {
+        mIdleSweepTimer->start();
+        return;
+    }
+#if defined(__GLIBC__)
+    // The editor at rest after a form let its pictures go: the allocator hands the pages freed
+    // since (pictures, and the items of forms that let theirs go) back to the system, which it
+    // does not do for pages in the middle of its heap by itself. Once per let-go, at rest.
+    malloc_trim(0);
+#endif
+}
+
+void cGraphicsFactory::Sweep(std::vector<QPixmap>& released)
+{
+    // A look that no widget holds any more and nobody asked for since the last sweep goes: the
+    // sizes a layout passed through on its way to its own, and the looks of forms since deleted,
+    // would otherwise be kept for the program's life. A look still held costs nothing here (the
+    // pixels are shared), and one drawn and let go at each paint is asked for again in time.
+    mDrawnSinceSweep = 0;
+    for (auto entry = mCache.begin(); entry != mCache.end();) {
+        if (!entry->mUsed && entry->mPixmap.isDetached()) {
+            released.push_back(entry->mPixmap);
+            entry = mCache.erase(entry);
+            continue;
+        }
+        entry->mUsed = false;
+        ++entry;
+    }
 }
 
 int cGraphicsFactory::CachedCount()

@@ -5,12 +5,15 @@
 
 #include <QHash>
 
+#include <memory>
 #include <mutex>
+#include <vector>
+
+class QTimer;
 
 // The process-wide cache of every look, in front of the project's factory. Lookups may come
 // from the GUI thread and from the QML image-loading thread; the table is guarded by one mutex,
-// which is never held while drawing. Every look drawn stays until ClearCache (a new screen size)
-// or the instance goes.
+// which is never held while drawing.
 class cGraphicsFactory : public cGraphicsFactoryInterface
 {
 public:
@@ -40,11 +43,25 @@ public:
     // Frees the instance once every hold on it has ended; the next Instance() starts a fresh one.
     static void DeleteInstance();
 
+    // Looks drawn since the last sweep past this many bytes start the next one.
+    static constexpr qint64 kSweepAfterBytes = 16 * 1024 * 1024;
+    // How long nothing new is drawn before the sweeps a let-go look waits for.
+    static constexpr int kIdleSweepDelayMs = 10000;
+
     void ClearCache();
     QPixmap GetPixmapByKey(QSize size, QString style);
-    // Caches the look, replacing an earlier one; nothing leaves the cache but by ClearCache.
+    // Caches the look; every kSweepAfterBytes drawn, the looks nobody holds or asked for since the
+    // last sweep are let go.
     void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
     int CachedCount();
+    // Told by a widget that let its looks go (hidden with its form): once nothing new has been
+    // drawn for the idle delay, two sweeps a delay apart free what nobody holds or asked for
+    // since, so that a person resting on another screen does not keep a hidden form's pictures
+    // until more is drawn; after the second, the memory freed since goes back to the system.
+    // GUI thread; another thread's call, or one with no cache, does nothing.
+    static void SweepWhenIdle();
+    // For tests: the idle delay in milliseconds.
+    void SetIdleSweepDelay(int milliseconds);
 
 #define VANTOR_DECLARE_LOOK(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DECLARE_LOOK)
@@ -53,14 +70,31 @@ public:
 private:
     cGraphicsFactory();
     ~cGraphicsFactory();
+    static bool OnGuiThread();
+    void ArmIdleSweeps();
+    void IdleSweep();
     // The instance, created if there is none; the caller holds the instance mutex.
     static cGraphicsFactory* InstanceLocked();
     QPixmap Fetch(QSize size, const QString& style,
                   QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString), const char* lookName);
 
-    QHash<cStyleKey, QPixmap> mCache;
+    struct sEntry
+    {
+        QPixmap mPixmap;
+        // Asked for since the last sweep.
+        bool mUsed;
+    };
+    // The caller holds the table's mutex; what goes is freed once the caller has let it go.
+    void Sweep(std::vector<QPixmap>& released);
+
+    QHash<cStyleKey, sEntry> mCache;
+    qint64 mDrawnSinceSweep = 0;
     // A standard mutex, so that ThreadSanitizer sees every lock and unlock of the table.
     std::mutex mCacheMutex;
     // Guarded by the instance mutex, not the table's.
     int mHolds = 0;
+    // GUI thread only: the idle sweeps' timer, made at the first call, and the sweeps left.
+    std::unique_ptr<QTimer> mIdleSweepTimer;
+    int mIdleSweepDelayMs = kIdleSweepDelayMs;
+    int mIdleSweepsLeft = 0;
 };

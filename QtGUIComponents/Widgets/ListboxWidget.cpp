@@ -987,6 +987,11 @@ void cListboxWidget::wheelEvent(QWheelEvent* event)
 
 void cListboxWidget::paintEvent(QPaintEvent*)
 {
+    if (mBackgroundPixmap.isNull() && !size().isEmpty()) {
+        cGraphicsFactory* factory = cGraphicsFactory::Instance();
+        mBackgroundPixmap = factory->GetListboxBackground(size(), "DEFAULT");
+        mConnectedBackgroundPixmap = factory->GetListboxBackground(size(), "TFTACTIVE");
+    }
     const QPixmap& background = mDisplayAsConnected ? mConnectedBackgroundPixmap : mBackgroundPixmap;
     if (background.isNull())
         return;
@@ -1008,6 +1013,11 @@ void cListboxWidget::hideEvent(QHideEvent*)
 {
     mJumpToSelection = true;
     mLocationUpdatePending = true;
+    // Hidden with its form, the list lets its backgrounds go to the factory's next sweep; the
+    // next paint takes them again, from the cache while they are still there.
+    mBackgroundPixmap = QPixmap();
+    mConnectedBackgroundPixmap = QPixmap();
+    cGraphicsFactory::SweepWhenIdle();
 }
 
 #include "moc_ListboxWidget.cpp"

@@ -127,14 +127,11 @@ QString cStyledPanel::ConstructCustomPanelStyle() const
 
 void cStyledPanel::RebuildPixmap()
 {
-    mPanelPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(width(), height()), mStyle);
     mPixmapDirty = false;
-    if (!mHasTitle || mPanelPixmap.isNull())
-        return;
-    // Painting detaches the picture: the title goes into this panel's own copy, and the factory's
-    // look stays as it was for the other panels of the style and size.
-    QPainter painter(&mPanelPixmap);
-    DrawTitle(painter);
+    // The factory's own panel, shared by every panel of the style and size; the title is drawn
+    // over it at each paint rather than into a copy, which held a panel's worth of pixels for
+    // every titled panel of every form once made.
+    mPanelPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(width(), height()), mStyle);
 }
 
 void cStyledPanel::DrawTitle(QPainter& painter) const
@@ -163,6 +160,21 @@ void cStyledPanel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, width(), height(), mPanelPixmap);
+    if (!mHasTitle)
+        return;
+    // Drawn at the panel's size, stretched with it as the panel's picture is.
+    painter.scale(double(width()) / mPanelPixmap.width(), double(height()) / mPanelPixmap.height());
+    DrawTitle(painter);
+}
+
+void cStyledPanel::hideEvent(QHideEvent*)
+{
+    // Hidden with its form, the panel lets the factory's picture go: once nobody else holds it,
+    // the factory's next sweep frees it (at the latest once the editor rests), and a panel
+    // shown again before then finds it cached.
+    mPanelPixmap = QPixmap();
+    mPixmapDirty = true;
+    cGraphicsFactory::SweepWhenIdle();
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

@@ -372,6 +372,15 @@ void cTextDisplay::SetOpacity(qreal opacity)
     update();
 }
 
+void cTextDisplay::hideEvent(QHideEvent* event)
+{
+    cSquishableWidget::hideEvent(event);
+    // Hidden with its form, the display lets its picture go: a box and a line of text, drawn
+    // again at its next paint as it was.
+    mPixmap = QPixmap();
+    mPixmapDirty = true;
+}
+
 void cTextDisplay::resizeEvent(QResizeEvent*)
 {
     mPixmapDirty = true;

@@ -79,6 +79,7 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     QRect DocumentRect() const;
     QSize SizeForWidth(int width) const;
     void InvalidateGeometry();

@@ -173,4 +173,11 @@ void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)
     }
 }
 
+void cPatchingMatrixHeaderRegion::DeletePooledCells()
+{
+    for (QQuickItem* cell : qAsConst(mCellPool))
+        cell->deleteLater();
+    mCellPool.clear();
+}
+
 #include "moc_PatchingMatrixHeaderRegion.cpp"

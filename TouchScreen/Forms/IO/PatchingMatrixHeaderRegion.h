@@ -63,6 +63,8 @@ protected:
     // The cells still waiting are not made: a clean-up returns the region to no cells.
     void DropWaitingCells() { mWaitingCells.clear(); }
     void ReleaseCells(const QList<QQuickItem*>& cells);
+    // The pooled cells are deleted (later, as the loop turns): their memory goes.
+    void DeletePooledCells();
     // An item of another QML file of the screen, in the same context as the cells, owned by this region.
     QQuickItem* CreateItem(QQmlComponent* component, const tCellProperties& properties);
     // A component of a further QML file of the screen; its errors are logged once.

@@ -13,7 +13,10 @@
 #include "TouchScreen/Forms/IO/IOMatrixResources.h"
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "TouchScreen/Forms/IO/SocketPopupsQml.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
@@ -159,11 +162,35 @@ void cPatchingMatrixWidget::hideEvent(QHideEvent* event)
     mReleaseSceneGraph.start();
 }
 
+namespace {
+
+void ReleaseHiddenHeaderCells(QQuickItem* item)
+{
+    if (auto* region = qobject_cast<cPatchingMatrixColumnHeaderRegion*>(item)) {
+        region->ReleaseHiddenCells();
+        return;
+    }
+    if (auto* region = qobject_cast<cPatchingMatrixRowHeaderRegion*>(item)) {
+        region->ReleaseHiddenCells();
+        return;
+    }
+    for (QQuickItem* child : item->childItems())
+        ReleaseHiddenHeaderCells(child);
+}
+
+} // namespace
+
 void cPatchingMatrixWidget::ReleaseHiddenSceneGraph()
 {
     QQuickWindow* window = quickWindow();
     if (isVisible() || window == nullptr)
         return;
+    // The socket header cells of the tabs not shown go too; the screen's next showing makes them
+    // again in its turns, and a tab shown before then makes its own at once.
+    if (QQuickItem* root = rootObject())
+        ReleaseHiddenHeaderCells(root);
+    // Like a hidden form's pictures, what the screen let go is handed back once the editor rests.
+    cGraphicsFactory::SweepWhenIdle();
     // A hide of a view whose scene graph is not kept lets it go; the view is hidden already.
     window->setPersistentSceneGraph(false);
     QHideEvent hide;

@@ -57,20 +57,57 @@ TEST_F(GraphicsFactoryTest, ClearingRedrawsButHeldPixmapsStayValid)
     EXPECT_EQ(mFactory.CallCount(), 2);
 }
 
-// Looks nobody holds any more stay cached, however much is drawn after them: asked for again,
-// none is drawn a second time.
-TEST_F(GraphicsFactoryTest, LooksNobodyHoldsStayCached)
+// Past a sweep's worth of new looks, the looks nobody holds and nobody asked for since the last
+// sweep go; a held one and one asked for again stay, and come without a second draw.
+TEST_F(GraphicsFactoryTest, LooksNobodyHoldsGoAfterASweepsWorthOfDrawing)
 {
     cGraphicsFactory* cache = cGraphicsFactory::Instance();
-    // About 1 MB each, 40 MB in all.
-    const int looks = 40;
-    for (int index = 0; index < looks; ++index)
+    const QPixmap held = cache->GetPanel(QSize(40, 20), "HELD");
+    cache->GetPanel(QSize(40, 20), "ASKED AGAIN");
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    // About 1 MB each, as many as a sweep takes; the first sweep only marks what was asked for
+    // before it.
+    const int depth = cache->GetPanel(QSize(512, 512), QStringLiteral("TRANSIENT 0")).depth();
+    const qint64 each = qint64(512) * 512 * depth / 8;
+    const int sweep = int((cGraphicsFactory::kSweepAfterBytes + each - 1) / each);
+    for (int index = 1; index < sweep; ++index)
         cache->GetPanel(QSize(512, 512), QStringLiteral("TRANSIENT %1").arg(index));
-    QTest::qWait(50);
-    EXPECT_EQ(cache->CachedCount(), looks);
-    for (int index = 0; index < looks; ++index)
-        cache->GetPanel(QSize(512, 512), QStringLiteral("TRANSIENT %1").arg(index));
-    EXPECT_EQ(mFactory.CallCount(), looks);
+    EXPECT_EQ(cache->CachedCount(), sweep + 3) << "everything was asked for since the start";
+    cache->GetPanel(QSize(40, 20), "ASKED AGAIN");
+    for (int index = 0; index < sweep; ++index)
+        cache->GetPanel(QSize(512, 512), QStringLiteral("LATER %1").arg(index));
+    EXPECT_EQ(cache->CachedCount(), 2 + sweep);
+    const int drawn = mFactory.CallCount();
+    EXPECT_EQ(cache->GetPanel(QSize(40, 20), "HELD").cacheKey(), held.cacheKey());
+    cache->GetPanel(QSize(40, 20), "ASKED AGAIN");
+    EXPECT_EQ(mFactory.CallCount(), drawn);
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    EXPECT_EQ(mFactory.CallCount(), drawn + 1);
+}
+
+// A look let go (its form hidden) goes once the editor has drawn nothing new for the idle delay,
+// without a sweep's worth of drawing; a held look stays, and without a let-go nothing is swept.
+TEST_F(GraphicsFactoryTest, LooksLetGoAreFreedOnceTheEditorRests)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    cache->SetIdleSweepDelay(20);
+    const QPixmap held = cache->GetPanel(QSize(40, 20), "HELD");
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    QTest::qWait(100);
+    EXPECT_EQ(cache->CachedCount(), 2) << "nothing was let go";
+
+    cGraphicsFactory::SweepWhenIdle();
+    EXPECT_EQ(cache->CachedCount(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cache->CachedCount() == 1; }, 5000));
+    const int drawn = mFactory.CallCount();
+    EXPECT_EQ(cache->GetPanel(QSize(40, 20), "HELD").cacheKey(), held.cacheKey());
+    EXPECT_EQ(mFactory.CallCount(), drawn);
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    EXPECT_EQ(mFactory.CallCount(), drawn + 1) << "drawn again";
+
+    // The two sweeps done, the editor at rest sweeps no more until something is let go again.
+    QTest::qWait(200);
+    EXPECT_EQ(cache->CachedCount(), 2);
 }
 
 TEST_F(GraphicsFactoryTest, DeleteInstanceTwiceThenAFreshCache)

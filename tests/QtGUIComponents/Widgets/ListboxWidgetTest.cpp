@@ -286,8 +286,10 @@ TEST_F(ListboxWidgetTest, ShownAgainCentresTheSelectionAtOnceATapAnimates)
     EXPECT_EQ(animation->state(), QAbstractAnimation::Stopped);
     EXPECT_EQ(mList->GetPixelsOffset(), centred + 3 * mPitch);
     mList->grab();
-    EXPECT_EQ(mFactory.Calls().filter("GetListboxBackground").size(), backgrounds)
-        << "shown again, the list paints the backgrounds it kept";
+    // Hidden, the list let its two backgrounds go (the cache may free them); shown again it takes
+    // them anew, here drawn again since the cache was cleared.
+    EXPECT_EQ(mFactory.Calls().filter("GetListboxBackground").size(), backgrounds + 2)
+        << "shown again, the list takes its backgrounds anew";
 }
 
 TEST_F(ListboxWidgetTest, ShortListsNeverScroll)

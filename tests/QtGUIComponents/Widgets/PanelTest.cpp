@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -157,7 +158,7 @@ TEST_F(PanelTest, StyledPanelTitleFlagsAndName)
     EXPECT_TRUE(panel.SquishNominalParent);
 }
 
-TEST_F(PanelTest, StyledPanelDrawsItsTitleIntoItsOwnCopyOfTheLook)
+TEST_F(PanelTest, StyledPanelDrawsItsTitleOverTheSharedLook)
 {
     cStyledPanel titled;
     titled.resize(200, 100);
@@ -178,11 +179,16 @@ TEST_F(PanelTest, StyledPanelDrawsItsTitleIntoItsOwnCopyOfTheLook)
     };
     EXPECT_GT(lit(image, QRect(10, 0, 180, 40)), 20) << "the title is centred in its band";
     EXPECT_EQ(lit(image, QRect(0, 41, 200, 59)), 0);
-    // The title is in the panel's own picture, kept while the panel is hidden.
+    // The panel holds the factory's own picture, not a titled copy, and lets it go when hidden.
+    EXPECT_EQ(titled.PanelPixmap().cacheKey(),
+              cGraphicsFactory::Instance()
+                  ->GetPanel(QSize(200, 100), "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER")
+                  .cacheKey());
     titled.show();
     titled.hide();
-    EXPECT_EQ(lit(titled.PanelPixmap().toImage(), QRect(10, 0, 180, 40)), lit(image, QRect(10, 0, 180, 40)));
-    EXPECT_FALSE(titled.IsPixmapDirty());
+    EXPECT_TRUE(titled.PanelPixmap().isNull());
+    EXPECT_TRUE(titled.IsPixmapDirty());
+    EXPECT_EQ(titled.grab().toImage(), image) << "drawn again as it was";
 
     // The look stays shared: a second panel of the same size and style gets it without the title.
     cStyledPanel plain;

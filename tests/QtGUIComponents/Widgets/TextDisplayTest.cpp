@@ -57,6 +57,14 @@ TEST_F(TextDisplayTest, ZeroSizeBuildsNothingUntilItGetsASize)
     Settle();
     EXPECT_EQ(display.mBuilds, 1);
     EXPECT_EQ(display.CachedPixmap().size(), QSize(80, 20));
+    // Hidden, it lets the picture go; shown again it draws the same one once.
+    const QImage shown = display.grab().toImage();
+    const int builds = display.mBuilds;
+    display.hide();
+    EXPECT_TRUE(display.CachedPixmap().isNull());
+    display.show();
+    EXPECT_EQ(display.grab().toImage(), shown);
+    EXPECT_EQ(display.mBuilds, builds + 1);
 }
 
 TEST_F(TextDisplayTest, VisualsAreRequestedOncePerRealChange)

@@ -522,6 +522,82 @@ TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
     EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
 }
 
+// A screen left for a while lets the header cells of its hidden tabs go, and keeps the shown
+// tabs' cells: the others are asked for again, made while the screen is seen once more, each in
+// its column or for its row.
+TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsHeaderCellsGoAndMakesThemAgainWhenSeen)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    QList<cPatchingMatrixColumnHeaderRegion*> hidden;
+    cPatchingMatrixColumnHeaderRegion* shown = nullptr;
+    for (cQuickMatrix* matrix : MatricesOf(screen))
+        for (const auto& [location, header] : matrix->GetColumnHeaders()) {
+            if (header->GetSocketCount() == 0)
+                continue;
+            if (header->Active())
+                shown = header;
+            else
+                hidden.append(header);
+        }
+    QList<cPatchingMatrixRowHeaderRegion*> hiddenRows;
+    for (cQuickMatrix* matrix : MatricesOf(screen))
+        for (const auto& [grouping, header] : matrix->GetRowHeaders())
+            if (!header->Active() && !header->GetCells().isEmpty()
+                && qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) == nullptr)
+                hiddenRows.append(header);
+    ASSERT_FALSE(hidden.isEmpty());
+    ASSERT_FALSE(hiddenRows.isEmpty());
+    ASSERT_NE(shown, nullptr);
+    const QPointer<QQuickItem> oldRowCell = hiddenRows.first()->GetCells().first();
+    cPatchingMatrixColumnHeaderRegion* region = hidden.first();
+    const QPointer<QQuickItem> oldCell = region->headerItem(region->SocketAt(0));
+    ASSERT_FALSE(oldCell.isNull());
+    QQuickItem* shownCell = shown->headerItem(shown->SocketAt(0));
+    ASSERT_NE(shownCell, nullptr);
+
+    PressScreenKey(TFT_STATE_ROUTING);
+    SettleShell();
+    ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
+    for (cPatchingMatrixColumnHeaderRegion* header : hidden)
+        header->ReleaseHiddenCells();
+    shown->ReleaseHiddenCells();
+    for (cPatchingMatrixRowHeaderRegion* header : hiddenRows)
+        header->ReleaseHiddenCells();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldCell.isNull()) << "deleted, not pooled";
+    EXPECT_TRUE(oldRowCell.isNull());
+    EXPECT_TRUE(hiddenRows.first()->GetCells().isEmpty());
+    EXPECT_EQ(hiddenRows.first()->GetWaitingCellCount(), hiddenRows.first()->GetRowCount());
+    EXPECT_EQ(region->HeaderCellCount(), 0);
+    EXPECT_EQ(region->GetPooledCellCount(), 0);
+    EXPECT_EQ(region->GetWaitingCellCount(), region->GetSocketCount());
+    EXPECT_EQ(shown->headerItem(shown->SocketAt(0)), shownCell) << "a shown tab keeps its cells";
+    EXPECT_EQ(shown->HeaderCellCount(), shown->GetSocketCount());
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(200))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(region->HeaderCellCount(), 0) << "nothing is made while the screen is not seen";
+
+    EXPECT_EQ(OpenOutputs(), form);
+    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    for (cPatchingMatrixColumnHeaderRegion* header : hidden) {
+        ASSERT_EQ(header->HeaderCellCount(), header->GetSocketCount());
+        for (int column = 0; column < header->GetSocketCount(); ++column)
+            EXPECT_EQ(header->headerItem(header->SocketAt(column))->property("column").toInt(), column);
+    }
+    for (cPatchingMatrixRowHeaderRegion* header : hiddenRows) {
+        ASSERT_EQ(header->GetCells().size(), header->GetRowCount());
+        for (int row = 0; row < header->GetRowCount(); ++row)
+            EXPECT_EQ(header->GetCells().at(row)->property("backend").value<QObject*>(), header->GetRows().at(row));
+    }
+}
+
 // A tab shown before the turns that make its cells have come shows every one of them at once,
 // in the order of its sockets and rows.
 TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
