@@ -668,8 +668,10 @@ int cListboxWidget::GetIndexOfItemAtLoaction(int y, bool outsideGivesNone, bool 
 {
     if (mItems.isEmpty() || mItemHeight <= 0)
         return -1;
+    // Divided toward zero: the body's top pixels, and anything less than a row's pitch above
+    // them, name the first row.
     const int index = (y + mPixelsOffset - 2) / mItemHeight;
-    if (y + mPixelsOffset - 2 < 0)
+    if (index < 0)
         return outsideGivesNone ? -1 : 0;
     if (index < mItems.size())
         return index;

@@ -107,6 +107,7 @@ void cSwitchWidget::SetNumberOfStates(UWORD numberOfStates)
         return;
     }
     mNumberOfStates = numberOfStates;
+    // An inverted switch shows the next state, which depends on the number of states.
     SetDisplayState();
 }
 
@@ -292,6 +293,8 @@ void cSwitchWidget::BeginGesture(QPoint)
                 SetState(NextState());
         }
     }
+    // The label follows the press at once, also when the press changes no state: a shifted
+    // label would otherwise wait for the next change of state to move.
     UpdateLabel();
     cDrawingUtility::Update(this);
     if (mRadioSwitch && mPressAndHoldMode && mPressAndHoldTimer != nullptr) {
@@ -315,6 +318,7 @@ void cSwitchWidget::EndGesture(QPoint position)
         else if (!mPressActivated && inZone)
             SetState(NextState());
     }
+    // A release that changes no state (a press-activated switch) still puts a shifted label back.
     UpdateLabel();
     cDrawingUtility::Update(this);
     if (inZone)

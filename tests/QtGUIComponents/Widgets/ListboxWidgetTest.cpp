@@ -261,6 +261,33 @@ TEST_F(ListboxWidgetTest, SelectionIsClampedToTheList)
     EXPECT_EQ(mList->GetSelectedItem(), nullptr);
 }
 
+TEST_F(ListboxWidgetTest, RowAtABodyHeightRoundsTowardZeroAndNamesTheEdges)
+{
+    EXPECT_EQ(mList->GetIndexOfItemAtLoaction(10, true, false), -1); // an empty list
+    Fill(3);
+    struct sCase
+    {
+        int mY;
+        bool mOutsideGivesNone;
+        bool mBelowGivesLast;
+        int mRow;
+    };
+    const sCase cases[] = {
+        {0, true, false, 0},                // the top edge of the body is the first row
+        {2 - mPitch + 1, true, false, 0},   // less than a pitch above still rounds to it
+        {2 - mPitch, true, false, -1},      // a whole pitch above is outside
+        {2 - mPitch, false, false, 0},
+        {2 + mPitch, true, false, 1},
+        {2 + 3 * mPitch, true, false, -1},  // below the last row
+        {2 + 3 * mPitch, false, false, 3},
+        {2 + 3 * mPitch, false, true, 2},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mY);
+        EXPECT_EQ(mList->GetIndexOfItemAtLoaction(c.mY, c.mOutsideGivesNone, c.mBelowGivesLast), c.mRow);
+    }
+}
+
 TEST_F(ListboxWidgetTest, ShownAgainCentresTheSelectionAtOnceATapAnimates)
 {
     Fill(100);

@@ -422,6 +422,39 @@ TEST_F(SwitchWidgetTest, LabelFollowsStateAndEnabledAndNamesTheSwitch)
     EXPECT_FALSE(button->IsPressed());
 }
 
+// A shifted label goes down with the finger and back up when it lifts, whether or not the press
+// or the release changes the state.
+TEST_F(SwitchWidgetTest, ShiftedLabelFollowsThePressEvenWithoutAChangeOfState)
+{
+    struct sCase
+    {
+        const char* mName;
+        bool mPressActivated;
+        bool mSuspended;
+    };
+    const sCase cases[] = {
+        {"changes at the press", true, false},
+        {"changes at the release", false, false},
+        {"never changes", true, true},
+    };
+    cFontManager* fonts = cFontManager::Instance();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        cSwitchWidget* button = MakeSwitch();
+        button->SetStyle("DEFAULT", true);
+        button->SetFonts(fonts->mWhite10, fonts->mYellow10);
+        button->SetLabelText("Solo");
+        button->SetPressActivated(c.mPressActivated);
+        button->SetMouseControlSuspended(c.mSuspended);
+        ASSERT_EQ(button->Label()->y(), 1);
+        Press(button);
+        EXPECT_EQ(button->Label()->y(), 2);
+        Release(button);
+        QApplication::processEvents();
+        EXPECT_EQ(button->Label()->y(), 1);
+    }
+}
+
 TEST_F(SwitchWidgetTest, BuiltInPainterDrawsOnOffAndDisabledDifferently)
 {
     cSwitchWidget* button = MakeSwitch(QSize(60, 30));
