@@ -231,8 +231,11 @@ void cIPCtlrUnitNameForm::ApplyPressed()
         UpdateFormDirtyState();
         return;
     }
-    if (mClient != nullptr)
-        mClient->SetUnitName(name);
+    // A name sent becomes the current one at once, so the form reopens clean before the unit's
+    // answer arrives; a name the client could not send leaves the last one.
+    if (mClient != nullptr && mClient->SetUnitName(name))
+        mCurrentName = name;
+    UpdateFormDirtyState();
     CloseForm();
 }
 

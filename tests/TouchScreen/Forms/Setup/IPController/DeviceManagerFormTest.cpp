@@ -393,6 +393,20 @@ TEST_F(IPCtlrDeviceManagerTest, RenamesAUnitOnlyWithAFreshName)
     names->PopupResult(names->GetUnsavedChangesPopup(), POPUP_RESULT_NEGATIVE);
     EXPECT_EQ(names->GetEditedName(), "Ctl 4");
     EXPECT_FALSE(names->IsDisplayed());
+
+    // A name sent is the current one: the form reopens on it clean, before the unit answers.
+    names->Display();
+    Touch(names->GetUnitNameEdit());
+    keyboard->SetText(QStringLiteral("Sidefill"));
+    keyboard->ReportPositiveAction();
+    Touch(names->GetApplySwitch());
+    EXPECT_FALSE(names->IsDisplayed());
+    names->Display();
+    EXPECT_EQ(names->GetEditedName(), "Sidefill");
+    EXPECT_FALSE(names->GetApplySwitch()->isEnabled());
+    EXPECT_FALSE(names->GetCancelSwitch()->isEnabled());
+    names->ClosePressed();
+    EXPECT_FALSE(names->IsDisplayed());
 }
 
 } // namespace
