@@ -39,6 +39,8 @@ protected:
     // Whether a found or not-found reply can be a registry's answer to this object's searches:
     // from handle 0, over no connection for an object of this unit.
     bool IsRegistryAnswer(const cKVNetMessage& message) const;
+    // The path of the search under way, or of the last one.
+    const char* GetSeekName() const { return mSeekName; }
 
 private:
     void SendFindRequest(const char* path);

@@ -576,18 +576,24 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
 void cSystemBuilder::DiscardHeadLookup()
 {
     if (IsSeekPending())
-        ++mStaleLookupAnswers;
+        ++(IsPathOfThisUnit(GetSeekName()) ? mStaleLocalLookupAnswers : mStaleRemoteLookupAnswers);
     ClearSeekPending();
 }
 
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    // Only a registry's answer stands for the one a lookup given up still awaits.
-    if (mStaleLookupAnswers > 0 && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
-        && IsRegistryAnswer(message)) {
-        --mStaleLookupAnswers;
-        return;
+    // Only a registry's answer stands for the one a lookup given up still awaits, and only one
+    // that can answer that lookup: an answer over a connection is for a lookup of another
+    // unit's object, whatever the lookup under way looks for now. This unit's registry answers
+    // lookups of its own objects, and those of another unit's it could not send on.
+    if ((message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL) && message.mSource == 0) {
+        const bool overAConnection = message.mConnectionId != LOCAL_CONNECTION_ID;
+        int& stale = overAConnection || mStaleLocalLookupAnswers == 0 ? mStaleRemoteLookupAnswers : mStaleLocalLookupAnswers;
+        if (stale > 0) {
+            --stale;
+            return;
+        }
     }
     cSeekObject::EntrypointMessage(message);
 }

@@ -174,8 +174,13 @@ private:
         char mHostName[64] = {};
     };
     std::vector<sTerminatedConnection> mTerminatedConnections;
-    // Answers of aborted lookups still to arrive; each is dropped unread.
-    int mStaleLookupAnswers = 0;
+    // Answers of aborted lookups still to arrive; each is dropped unread. Counted by what the
+    // aborted lookup looked for, not by the lookup under way when the answer comes: a lookup of
+    // another unit's object is answered over that unit's connection (as failed once it ends),
+    // and that answer arriving once a lookup of this unit's own objects has started would
+    // otherwise be refused, leaving the count to swallow that lookup's answer instead.
+    int mStaleLocalLookupAnswers = 0;
+    int mStaleRemoteLookupAnswers = 0;
     ULONG mLinksQueued;
     std::atomic<bool> mBusy;
     ULONG mLinksRequested;

@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A search for another unit's object goes to that unit's registry over the connection to it, and
@@ -377,16 +379,18 @@ TEST_F(LoopbackForwardedSearch, AnAnswerFromASeekersCacheLeavesTheSearchOutOpen)
 
 // The system builder's lookup of the peer's object is out when the command is given up, before
 // the end (its destination is about to go) or by the end itself. The failure that answers the
-// lookup once the connection has ended belongs to that lookup: the next command, of this unit's
-// own objects, is linked and not given up for it, and the builder is idle again.
+// lookup once the connection has ended belongs to that lookup, whether it arrives before the next
+// command's lookup is asked or after: the next command, of this unit's own objects, is linked and
+// not given up for it, and the builder is idle again.
 class LoopbackForwardedSearchOfTheBuilder : public LoopbackForwardedSearch,
-                                            public ::testing::WithParamInterface<bool>
+                                            public ::testing::WithParamInterface<std::tuple<bool, bool>>
 {
 };
 
 TEST_P(LoopbackForwardedSearchOfTheBuilder, TheAnswerToAGivenUpLookupIsNotTakenForTheNextOne)
 {
-    const bool forgottenBeforeTheEnd = GetParam();
+    const bool forgottenBeforeTheEnd = std::get<0>(GetParam());
+    const bool answeredAfterTheNextLookup = std::get<1>(GetParam());
     cRecordingNetObject localFader("Local Fader", 1);
     cRecordingNetObject fader("Fader", 1);
     cRecordingNetObject mixer("Mixer", 1);
@@ -394,10 +398,19 @@ TEST_P(LoopbackForwardedSearchOfTheBuilder, TheAnswerToAGivenUpLookupIsNotTakenF
     ExpectSearchAtPeer(gSystemBuilder->GetHandle());
     if (forgottenBeforeTheEnd)
         gSystemBuilder->ForgetLinksTo("Local Fader");
-    ASSERT_NO_FATAL_FAILURE(End(mPeer, eEnd::Abort));
 
     int givenUp = 0;
-    QueueLink("Fader", "Mixer", &givenUp);
+    {
+        // Nothing is delivered while the test holds the lock (the close takes it on this
+        // thread): the failure the end queues reaches the builder after the next lookup is asked.
+        std::optional<cMessagesPollLocker> lock;
+        if (answeredAfterTheNextLookup)
+            lock.emplace();
+        ASSERT_NO_FATAL_FAILURE(End(mPeer, eEnd::Abort));
+        if (!answeredAfterTheNextLookup)
+            Settle();
+        QueueLink("Fader", "Mixer", &givenUp);
+    }
     EXPECT_TRUE(WaitWithEvents([&] { return !gSystemBuilder->IsBusy(); })) << "the builder waits for an answer";
     Settle();
     EXPECT_EQ(givenUp, 0);
@@ -408,6 +421,7 @@ TEST_P(LoopbackForwardedSearchOfTheBuilder, TheAnswerToAGivenUpLookupIsNotTakenF
     EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoopbackGivenUpLookups, LoopbackForwardedSearchOfTheBuilder, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LoopbackGivenUpLookups, LoopbackForwardedSearchOfTheBuilder,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 } // namespace

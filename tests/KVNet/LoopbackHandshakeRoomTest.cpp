@@ -40,8 +40,15 @@ protected:
         QTcpSocket& socket = *mSockets.back();
         ConnectClient(socket, expectedId, address);
         if (sayHello) {
+            // The id's UDP port is free again only once the thread of the connection closed for
+            // this one has ended; before that the unit answers HELLO with a port of the system's.
+            const quint16 udpPort = quint16(kFirstAcceptorUDPPort + expectedId - 1);
+            EXPECT_TRUE(WaitWithEvents([&] {
+                QUdpSocket probe;
+                return probe.bind(udpPort);
+            })) << "UDP port " << udpPort << " is still held";
             Write(socket, HelloFrame(UTILITY_HELLO, 40000));
-            EXPECT_EQ(ReadExactly(socket, 8), HelloFrame(UTILITY_HELLO_ACK, UWORD(kFirstAcceptorUDPPort + expectedId - 1)))
+            EXPECT_EQ(ReadExactly(socket, 8), HelloFrame(UTILITY_HELLO_ACK, udpPort))
                 << address;
         }
         return socket;
