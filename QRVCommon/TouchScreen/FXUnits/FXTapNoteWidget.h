@@ -59,7 +59,8 @@ private:
 
     cFXTapNoteWidgetImages* mImages = nullptr;
     bool mMouseMoveControlEnabled = true;
-    UWORD mBPM;
-    // Atomic: a driver moves the picker from the syscall thread while the GUI thread paints it.
+    // Atomic, both: a driver moves the picker from the syscall thread, which then reads the tempo
+    // the GUI thread sets, while the GUI thread paints it.
+    std::atomic<UWORD> mBPM;
     std::atomic<bool> mGreyed{false};
 };
