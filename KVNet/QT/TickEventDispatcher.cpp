@@ -13,7 +13,12 @@ cTickEventDispatcher::cTickEventDispatcher(QObject* parent)
 {
 }
 
-cTickEventDispatcher::~cTickEventDispatcher() = default;
+// The thread's end deletes its dispatcher while QThread::exit may still be inside interrupt(): the
+// condition and its mutex go only once that call has let the mutex go.
+cTickEventDispatcher::~cTickEventDispatcher()
+{
+    std::lock_guard<std::mutex> locker(mWakeMutex);
+}
 
 // As the platform's dispatchers do: the posted events, then a sleep when asked to wait and nothing
 // is posted, then the timers that are due. An interruption (the loop told to quit) is taken once.
