@@ -109,7 +109,9 @@ protected:
             Touch(preamp->GetModelPressCatcher());
         else
             ClickLibKey();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+        // The popup slides in over the animation's time: a thread-sanitised build on two busy
+        // cores has taken over 3 s to get it there, and the wait ends as soon as it is open.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 15000));
         cQRVListboxWidget* list = library->GetList();
         for (int row = 0; row < list->Count() && library->SelectedKey().mName != name; ++row)
             list->SetSelectedIndex(row);
@@ -117,7 +119,7 @@ protected:
         auto* recall = list->parentWidget()->findChild<cSwitchWidget*>(QStringLiteral("RecallButton"));
         ASSERT_NE(recall, nullptr);
         Touch(recall);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 15000));
     }
 
     // White letters of the face within reach of the rectangle (in the picture's widget pixels).
@@ -256,7 +258,7 @@ TEST_F(PreampModelPassTest, TheOverviewsPreampBlockNamesTheRecalledModel)
                 auto* logo = Window().window()->findChild<cImageWidget*>(
                     model == 1 ? QStringLiteral("DualStageValveLogo") : QStringLiteral("SingleStageValveLogo"));
                 ASSERT_NE(logo, nullptr);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return logo->isVisible(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return logo->isVisible(); }, 15000));
                 QTest::qWait(200);
                 SavePicture(&Window(),
                             model == 1 ? "pass-preamp-overview-dual-stage" : "pass-preamp-overview-single-stage");
