@@ -92,7 +92,9 @@ protected:
     // The open popup's row of that name touched, then Recall; the popup slides shut.
     static void Recall(cLibraryForm* library, const QString& name)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+        // The popups slide in and out over their animation: a thread-sanitised build on two busy
+        // cores has taken over 3 s, and each wait ends as soon as the popup is there.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 15000));
         cQRVListboxWidget* list = library->GetList();
         for (int row = 0; row < list->Count() && library->SelectedKey().mName != name; ++row)
             list->SetSelectedIndex(row);
@@ -101,7 +103,7 @@ protected:
         ASSERT_NE(recall, nullptr);
         ASSERT_TRUE(recall->isEnabled());
         Touch(recall);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 15000));
     }
 
     static QQuickItem* Key(const QString& name)
@@ -135,7 +137,7 @@ protected:
     static void OpenByLibKey(cLibraryForm* library)
     {
         ClickKey(QStringLiteral("screenKeyLibraries"), 400);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 15000));
         QTest::qWait(300);
         ASSERT_TRUE(library->IsOpen()) << "the popup closed again at the release";
         EXPECT_TRUE(LibKeyLit());
@@ -284,7 +286,7 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
 
             Touch(preamp->GetModelPressCatcher());
             cLibraryForm* library = preamp->GetLibrary();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 15000));
             QStringList names;
             cQRVListboxWidget* list = library->GetList();
             for (int row = 0; row < list->Count(); ++row) {
@@ -324,7 +326,7 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
             // A second click closes the popup again; a third opens it for the last recall.
             OpenByLibKey(library);
             ClickKey(QStringLiteral("screenKeyLibraries"), 400);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 15000));
             EXPECT_FALSE(LibKeyLit());
             OpenByLibKey(library);
             Recall(library, none);
