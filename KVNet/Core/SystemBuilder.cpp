@@ -250,21 +250,14 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
                     MakeLink();
                 NextLinkingCommand();
             }
-            if (mQueue.IsEmpty()) {
-                ExitBusy();
-                return;
-            }
-            event = SBE_NEXT_LINK;
-            connectionId = INVALID_CONNECTION_ID;
-            handle = INVALID_HANDLE;
-            continue;
+            break;
         default:
             DebugErrTrace(TRACE_HERE, "Unhandle action in system builder, %d", int(cell.mAction));
             return;
         }
         if (lookedUp)
             return;
-        // The head was given up for a unit just lost: the next command starts.
+        // A link made, or the head given up for a unit just lost: the next command starts.
         if (mQueue.IsEmpty()) {
             ExitBusy();
             return;
