@@ -33,7 +33,7 @@ protected:
     {
         Window()->SetTFTState(TFT_STATE_FX);
         cFXForm* form = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 cFormHolder* centre = Window()->GetShownHolder(FORM_POSITION_CENTRE);
                 form = centre != nullptr ? qobject_cast<cFXForm*>(centre->GetForm()) : nullptr;

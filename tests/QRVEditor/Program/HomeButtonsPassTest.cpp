@@ -25,7 +25,7 @@ cSystemInfoPanel* ShownHomePanel()
     cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
     window->SetTFTState(TFT_STATE_HOME);
     cSystemInfoPanel* panel = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             cFormHolder* holder = window->GetShownHolder(FORM_POSITION_CENTRE);
             panel = holder != nullptr && qobject_cast<cHomeScreen*>(holder->GetForm()) != nullptr

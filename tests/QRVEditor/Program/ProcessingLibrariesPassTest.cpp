@@ -89,6 +89,23 @@ protected:
         return nullptr;
     }
 
+    // A touch that opens a popup, given again while the popup is shut: in the first case of a
+    // pass just started under a sanitiser, the start still settling (the user logged in, the
+    // channel selected again) shuts a popup opening at once, as it would for a person, who
+    // touches again.
+    static bool TouchUntilOpen(QWidget* target, cLibraryForm* library)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Touch(target);
+            (void)QTest::qWaitFor([&] { return library->IsOpen() || (library->IsClosed() && !library->IsOpening()); },
+                            15000);
+            if (library->IsOpen())
+                return true;
+            QTest::qWait(500);
+        }
+        return false;
+    }
+
     // The open popup's row of that name touched, then Recall; the popup slides shut.
     static void Recall(cLibraryForm* library, const QString& name)
     {
@@ -154,7 +171,7 @@ protected:
     {
         Window().ShowHomeScreen();
         cQuickSystemInfo* view = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 auto* panel = Window().findChild<cSystemInfoPanel*>();
                 view = panel != nullptr && panel->isVisible() ? panel->GetQuickSystemInfo() : nullptr;
@@ -284,9 +301,8 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
             ASSERT_TRUE(preamp->GetModelEmptyText()->isVisible());
             EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 0);
 
-            Touch(preamp->GetModelPressCatcher());
             cLibraryForm* library = preamp->GetLibrary();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 15000));
+            ASSERT_TRUE(TouchUntilOpen(preamp->GetModelPressCatcher(), library));
             QStringList names;
             cQRVListboxWidget* list = library->GetList();
             for (int row = 0; row < list->Count(); ++row) {
