@@ -865,6 +865,8 @@ void cFXControlUnitBackPanelBase::CheckDirtyInsert()
     mApplyButton->setDisabled(!usable);
 }
 
+void cFXControlUnitBackPanelBase::CheckDirtyExpandedIO() {}
+
 void cFXControlUnitBackPanelBase::CheckDirtySystemFX()
 {
     const sAudioSource chosen = GetSelectedSystemFXAudioSource();

@@ -99,6 +99,8 @@ protected:
     void CheckDirtyUnassigned();
     void CheckDirtyInsert();
     void CheckDirtySystemFX();
+    // The panel's expanded I/O has no pending edits of its own to check.
+    void CheckDirtyExpandedIO();
     void UpdateChannelStripKeys(sChannelStripKey systemFX, sChannelStripKey insertLeft, sChannelStripKey insertRight);
     bool SetInsertFXInputLeftDescription();
     bool SetInsertFXInputRightDescription();
