@@ -235,7 +235,7 @@ void cSystemInfoPanel::DisplaySurfaceLockPasswordKeyboard()
     cUIUserProfileManager* profiles = Profiles();
     const QString user = profiles != nullptr ? QString::fromUtf8(profiles->GetCurrentUserProfile().GetName()) : QString();
     //: %1:User name
-    mPasswordKeyboard->SetTitleText(tr("Enter Password for %1").arg(user));
+    mPasswordKeyboard->SetTitleText(tr("Enter Password for %1", "%1:User name").arg(user));
     mPasswordKeyboard->SetText(QString());
     mKeyboardOpen = true;
     AddToGlobalLayer(mPasswordKeyboard, cQRVScreenScaling::GetScaledGeometry(kKeyboardGeometry), UI_LAYER_12, true);

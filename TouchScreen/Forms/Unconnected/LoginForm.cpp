@@ -450,7 +450,7 @@ QString cLoginForm::GetLoginString(UWORD userID)
     const QString name =
         profiles != nullptr ? QString::fromLocal8Bit(profiles->GetUserProfile(userID).GetName()) : QString();
     //: %1:User name
-    return tr("The user %1 has logged in").arg(name);
+    return tr("The user %1 has logged in", "%1:User name").arg(name);
 }
 
 void cLoginForm::ShowLoginSuccessPopup(UWORD userID)
