@@ -19,7 +19,8 @@ public:
     cObjectHandleCache(const cObjectHandleCache&) = delete;
     cObjectHandleCache& operator=(const cObjectHandleCache&) = delete;
 
-    // A path already cached is moved to the newest entry, with the new answer.
+    // A path already cached is moved to the newest entry, with the new answer: a second entry of
+    // the same path could be found first and give the stale handle.
     void AddObjectToCache(const char* name, UWORD connectionId, UWORD handle);
     bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
     // Forgets the path's answer, if cached.

@@ -217,6 +217,8 @@ bool cDCALevelsAndMutes::HandleParameter(const cKVNetMessage& message)
         return SetDCAGroupGain(UBYTE(method - kGainBaseMethod), gain.mValue, gain.mFrames);
     }
     if (method >= kPAFLActiveBaseMethod && method < kClearPAFLsBaseMethod) {
+        // Not passed on either: a peer's indication would light every other surface's PAFL active
+        // LED until the next evaluation of that bus.
         DebugErrTrace(TRACE_HERE, "Method 0x%X of \"%s\" refused: the PAFL active indication is not set from outside",
                       unsigned(method), GetName());
         return false;

@@ -344,6 +344,8 @@ void cMixMixer::InformObjectsOfNewRawGain(UBYTE source, UBYTE destination)
     SendGain(UWORD(kRawGain + source + 64 * destination), mRawGain[source][destination]);
 }
 
+// Either half of a stereo mix takes the balance law, also a right half addressed by itself: with
+// the pan law it would sit 4 dB below its left half at the centre.
 void cMixMixer::GetLawGains(const sMixAttributes& attributes, UBYTE index, GAIN& left, GAIN& right) const
 {
     if (attributes.mStereo)
