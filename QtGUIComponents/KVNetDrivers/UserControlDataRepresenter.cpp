@@ -29,8 +29,9 @@ cUserControlDataRepresenter::cUserControlDataRepresenter(cUserControl* control, 
     , mDataSet(dataSet)
     , mOffsetScale(offsetScale)
 {
-    if (!IsUsable(dataSet))
-        DebugErrTrace(TRACE_HERE, "Represented data of \"%s\" has no entries", name != nullptr ? name : "");
+    // No error for a representer made without entries: many forms make theirs before they know
+    // the list (a channel's sends, a scene range, an East page's control) and give it with
+    // SetDataSet; until then it has one position and no text.
     mRangeLower = GetMin();
     mRangeUpper = GetMax();
     Init(&FORMAT_DONT_INTERPRET, control, name, mRangeLower, mRangeUpper, false, nullptr, manager);
