@@ -43,6 +43,8 @@ public:
     // The hardware code of a rate: 44.1 kHz 2, 48 kHz 1, 96 kHz 0; anything else is traced
     // and outputs 0.
     void SetWordClkOutConfigByte(ULONG rate);
+    // Nothing calls this; it writes nothing, as no device file is open to take the hardware code.
+    void SetWordClkOutSelection() {}
     UBYTE GetHardwareCode() const { return mHardwareCode; }
 
     // A transfer is due once after each change.
