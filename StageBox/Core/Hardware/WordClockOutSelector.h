@@ -18,7 +18,8 @@ enum eWordClockOut : ULONG {
 };
 
 // "Word Clock Out": the stored word clock output rate, archived in shows. A stored or recalled
-// "off" comes back as 96 kHz; a rate outside the table is refused.
+// "off" comes back as 96 kHz; "off" or another rate outside the table set through the parameter
+// is kept, and the driver outputs 96 kHz for it.
 class cWordClockOutSelector : public cStoredSelection
 {
 public:
