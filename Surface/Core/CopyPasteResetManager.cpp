@@ -514,10 +514,10 @@ void cCopyPasteResetManager::AddCommandsForTarget(eCopyPasteResetTarget target, 
 void cCopyPasteResetManager::StartProcessingCommands()
 {
     if (mState == STATE_IDLE)
-        ProcessCommands();
+        ProcessCommand();
 }
 
-void cCopyPasteResetManager::ProcessCommands()
+void cCopyPasteResetManager::ProcessCommand()
 {
     while (mCommandListHead != nullptr) {
         const sCopyPasteResetCommand& command = *mCommandListHead;
@@ -559,7 +559,7 @@ void cCopyPasteResetManager::ProcessCommands()
 void cCopyPasteResetManager::ProcessNextCommand()
 {
     RemoveHeadCommand();
-    ProcessCommands();
+    ProcessCommand();
 }
 
 void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* message)

@@ -136,7 +136,7 @@ private:
     // The head command's target and channel become the completed copy's.
     void UpdateCopyState();
     void StartProcessingCommands();
-    void ProcessCommands();
+    void ProcessCommand();
     void ProcessEvent(eEvent event, const cKVNetMessage* message);
     void ProcessNextCommand();
     void ResetStateMachine();
