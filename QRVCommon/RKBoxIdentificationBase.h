@@ -45,6 +45,9 @@ public:
     void SetUnitName(const char* name);
     // The editor names itself; the file is only ever written.
     void LoadUnitName();
+    // Nothing calls this and it does nothing: the editor keeps no MIDI settings file, so the
+    // MIDI channel starts at its default and follows its parameter.
+    void LoadMIDISettings() {}
     // The file a new name is written to; empty (the default) for none.
     void SetUnitNameFilePath(const std::string& path) { mUnitNameFilePath = path; }
 

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -109,10 +110,19 @@ void cSceneHeader::Write(QIODevice& device) const
     char bytes[1 + kSceneHeaderFileBodyLength] = {};
     bytes[0] = char(kSceneHeaderVersion);
     char* body = bytes + 1;
-    // The arrays hold at most the field's room, so a full-length name fills its field without
-    // a NUL.
-    std::memcpy(body, mName, std::strlen(mName));
-    std::memcpy(body + kSceneHeaderFileDescriptionOffset, mDescription, std::strlen(mDescription));
+    // The setters cut the texts to their fields, so a full-length name fills its field without a
+    // NUL. A longer text is traced and cut here as well: the sentinel must follow the 326 bytes a
+    // reader expects, or every later field of the file would be misplaced.
+    const size_t nameLength = std::strlen(mName);
+    const size_t descriptionLength = std::strlen(mDescription);
+    const int preceding = int(std::max<size_t>(nameLength, kMaxNameLength) +
+                              std::max<size_t>(descriptionLength, kMaxDescriptionLength)) +
+                          (kSceneHeaderFileSentinelOffset - kSceneHeaderFileCrossFadeOffset);
+    if (preceding != kSceneHeaderFileSentinelOffset)
+        DebugErrTrace(TRACE_HERE, "Unexpected SceneHeader Data lenght: %d", preceding - kSceneHeaderFileSentinelOffset);
+    std::memcpy(body, mName, std::min<size_t>(nameLength, kMaxNameLength));
+    std::memcpy(body + kSceneHeaderFileDescriptionOffset, mDescription,
+                std::min<size_t>(descriptionLength, kMaxDescriptionLength));
     body[kSceneHeaderFileCrossFadeOffset] = char(mCrossFadeTime >> 8);
     body[kSceneHeaderFileCrossFadeOffset + 1] = char(mCrossFadeTime & 0xFF);
     body[kSceneHeaderFileFlagsOffset] = char(BoolToUBYTE(mLocked));

@@ -682,8 +682,8 @@ void cSceneManager::AddStatusToScene(const cKVNetMessage& answer)
         }
     }
     if (!mSceneData.AddObjectStatus(item.mObjectName, answer.GetDataBufferPointer(), answer.GetLength())) {
-        DebugErrTrace(TRACE_HERE, "Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %u", int(mSceneSceneNumber),
-                      unsigned(mSceneData.GetLength() + std::strlen(item.mObjectName) + 3 + answer.GetLength()));
+        DebugErrTrace(TRACE_HERE, "Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %d", int(mSceneSceneNumber),
+                      int(mSceneData.GetLength() + std::strlen(item.mObjectName) + 3 + answer.GetLength()));
         if (partOfRun)
             mStoreFailed = true;
         else
@@ -726,8 +726,8 @@ int cSceneManager::ReplaceObjectStatusInScene(const char* name, const cKVNetMess
         const ULONG newLength = nameLength + 1 + answer.GetLength();
         const ULONG newDataLength = mSceneData.GetLength() - oldLength + newLength;
         if (newLength > 0xFFFF || newDataLength > cSceneData::kMaxLength) {
-            DebugErrTrace(TRACE_HERE, "Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %u",
-                          int(mSceneSceneNumber), unsigned(newDataLength));
+            DebugErrTrace(TRACE_HERE, "Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %d",
+                          int(mSceneSceneNumber), int(newDataLength));
             return -1;
         }
         UBYTE* bytes = mSceneData.GetBuffer();

@@ -72,6 +72,7 @@ cCopyPasteResetManager::cCopyPasteResetManager()
 cCopyPasteResetManager::~cCopyPasteResetManager()
 {
     Unregister();
+    DeleteLinkedListFrom(mCommandListHead.get());
 }
 
 // --- Data types -------------------------------------------------------------------------------
@@ -432,30 +433,62 @@ void cCopyPasteResetManager::AddCommand(eCommandType type, eCopyPasteResetTarget
                                         eCopyPasteResetDataType dataType, const sChannelStripKey& key,
                                         const std::string& path)
 {
-    const sCopyPasteResetCommand command{type, target, dataType, key, path};
-    AddCommandToList(&command);
+    auto command = std::make_unique<sCopyPasteResetCommand>();
+    command->mCommandType = type;
+    command->mTarget = target;
+    command->mDataType = dataType;
+    command->mChannel = key;
+    command->mObjectName = path;
+    AddCommandToList(std::move(command));
 }
 
-void cCopyPasteResetManager::AddCommandToList(const sCopyPasteResetCommand* command)
+void cCopyPasteResetManager::AddCommandToList(std::unique_ptr<sCopyPasteResetCommand> command)
 {
     if (command == nullptr) {
         DebugErrTrace(TRACE_HERE, "Cannot add a NULL command");
         return;
     }
-    mCommands.push_back(*command);
+    command->mNext.reset();
+    sCopyPasteResetCommand* added = command.get();
+    if (mCommandListTail == nullptr)
+        mCommandListHead = std::move(command);
+    else
+        mCommandListTail->mNext = std::move(command);
+    mCommandListTail = added;
 }
 
-void cCopyPasteResetManager::DeleteLinkedListFrom(std::deque<sCopyPasteResetCommand>::iterator from)
+void cCopyPasteResetManager::DeleteLinkedListFrom(sCopyPasteResetCommand* from)
 {
-    mCommands.erase(from, mCommands.end());
+    std::unique_ptr<sCopyPasteResetCommand>* link = &mCommandListHead;
+    sCopyPasteResetCommand* previous = nullptr;
+    while (*link != nullptr && link->get() != from) {
+        previous = link->get();
+        link = &previous->mNext;
+    }
+    if (*link == nullptr)
+        return;
+    mCommandListTail = previous;
+    // One node at a time: letting each node free the next would recurse once per command.
+    std::unique_ptr<sCopyPasteResetCommand> node = std::move(*link);
+    while (node != nullptr)
+        node = std::move(node->mNext);
+}
+
+void cCopyPasteResetManager::RemoveHeadCommand()
+{
+    if (mCommandListHead == nullptr)
+        return;
+    mCommandListHead = std::move(mCommandListHead->mNext);
+    if (mCommandListHead == nullptr)
+        mCommandListTail = nullptr;
 }
 
 void cCopyPasteResetManager::UpdateCopyState()
 {
-    if (mCommands.empty())
+    if (mCommandListHead == nullptr)
         return;
-    mCompletedCopyTarget = mCommands.front().mTarget;
-    mCompletedCopyChannel = mCommands.front().mChannel;
+    mCompletedCopyTarget = mCommandListHead->mTarget;
+    mCompletedCopyChannel = mCommandListHead->mChannel;
 }
 
 void cCopyPasteResetManager::AddCommandsForTarget(eCopyPasteResetTarget target, const sChannelStripKey& key,
@@ -481,13 +514,13 @@ void cCopyPasteResetManager::AddCommandsForTarget(eCopyPasteResetTarget target, 
 void cCopyPasteResetManager::StartProcessingCommands()
 {
     if (mState == STATE_IDLE)
-        ProcessCommands();
+        ProcessCommand();
 }
 
-void cCopyPasteResetManager::ProcessCommands()
+void cCopyPasteResetManager::ProcessCommand()
 {
-    while (!mCommands.empty()) {
-        const sCopyPasteResetCommand& command = mCommands.front();
+    while (mCommandListHead != nullptr) {
+        const sCopyPasteResetCommand& command = *mCommandListHead;
         switch (command.mCommandType) {
         case GET_STATUS_COMMAND:
             mState = STATE_SEEKING_GET_STATUS;
@@ -514,7 +547,7 @@ void cCopyPasteResetManager::ProcessCommands()
         case RESET_COMPLETE_COMMAND:
             SendStatusCompleteMessage(eCopyPasteResetTask(command.mCommandType - COPY_COMPLETE_COMMAND + COPY_TASK),
                                       command.mTarget, command.mChannel);
-            mCommands.pop_front();
+            RemoveHeadCommand();
             continue;
         }
         DebugErrTrace(TRACE_HERE, "Unknown command type: %d", int(command.mCommandType));
@@ -525,9 +558,8 @@ void cCopyPasteResetManager::ProcessCommands()
 
 void cCopyPasteResetManager::ProcessNextCommand()
 {
-    if (!mCommands.empty())
-        mCommands.pop_front();
-    ProcessCommands();
+    RemoveHeadCommand();
+    ProcessCommand();
 }
 
 void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* message)
@@ -540,11 +572,11 @@ void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* mes
     // Its ticks time only the wait for a status answer.
     if (mState == STATE_WAITING_FOR_STATUS)
         WakeForTicks();
-    if (mCommands.empty()) {
+    if (mCommandListHead == nullptr) {
         mState = STATE_IDLE;
         return;
     }
-    const sCopyPasteResetCommand& command = mCommands.front();
+    const sCopyPasteResetCommand& command = *mCommandListHead;
     switch (transition.mAction) {
     case ACTION_NONE:
         break;
@@ -604,7 +636,7 @@ void cCopyPasteResetManager::ResetStateMachine()
     }
     if (mState == STATE_WAITING_FOR_STATUS)
         mDroppedStatusRequests.emplace_back(mFoundConnectionId, mFoundHandle);
-    DeleteLinkedListFrom(mCommands.begin());
+    DeleteLinkedListFrom(mCommandListHead.get());
     ClearCopyState();
     mCopiedTarget = NO_TARGET;
     mCopiedChannel = sChannelStripKey();
@@ -634,7 +666,9 @@ void cCopyPasteResetManager::SendGetStatus(const sCopyPasteResetCommand& command
 
 void cCopyPasteResetManager::StoreStatus(const cKVNetMessage& reply)
 {
-    const eCopyPasteResetDataType type = mCommands.front().mDataType;
+    if (mCommandListHead == nullptr)
+        return;
+    const eCopyPasteResetDataType type = mCommandListHead->mDataType;
     auto slot = std::make_unique<sCopiedStatus>();
     if (const UBYTE* bytes = reply.GetDataBufferPointer(); bytes != nullptr && reply.GetLength() > 0) {
         slot->mVersion = bytes[0];

@@ -4,7 +4,6 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/CopyPasteResetTypes.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,8 +97,10 @@ private:
     };
     // By state, then success and failure.
     static const sTransition mFSM[7][2];
+    // A node of the queue, owned by the node before it (the head by the manager).
     struct sCopyPasteResetCommand
     {
+        std::unique_ptr<sCopyPasteResetCommand> mNext;
         eCommandType mCommandType;
         eCopyPasteResetTarget mTarget;
         eCopyPasteResetDataType mDataType;
@@ -125,15 +126,17 @@ private:
     void AddCommand(eCommandType type, eCopyPasteResetTarget target, eCopyPasteResetDataType dataType,
                     const sChannelStripKey& key, const std::string& path = std::string());
     // Appends at the tail; a null command is traced and left out.
-    void AddCommandToList(const sCopyPasteResetCommand* command);
+    void AddCommandToList(std::unique_ptr<sCopyPasteResetCommand> command);
     void AddCommandsForTarget(eCopyPasteResetTarget target, const sChannelStripKey& key, eCommandType type,
                               bool stereo, const tDataTypes& types);
-    // Drops the command and every one after it.
-    void DeleteLinkedListFrom(std::deque<sCopyPasteResetCommand>::iterator from);
+    // Frees the command and every one after it; a command not in the queue frees nothing.
+    void DeleteLinkedListFrom(sCopyPasteResetCommand* from);
+    // Frees the head command; the next one becomes the head.
+    void RemoveHeadCommand();
     // The head command's target and channel become the completed copy's.
     void UpdateCopyState();
     void StartProcessingCommands();
-    void ProcessCommands();
+    void ProcessCommand();
     void ProcessEvent(eEvent event, const cKVNetMessage* message);
     void ProcessNextCommand();
     void ResetStateMachine();
@@ -149,7 +152,9 @@ private:
     void AddressFoundObject(UWORD method, UWORD length);
 
     eState mState = STATE_IDLE;
-    std::deque<sCopyPasteResetCommand> mCommands;
+    // The queue, in order of arrival.
+    std::unique_ptr<sCopyPasteResetCommand> mCommandListHead;
+    sCopyPasteResetCommand* mCommandListTail = nullptr;
     eCopyPasteResetTarget mCompletedCopyTarget = NO_TARGET;
     sChannelStripKey mCompletedCopyChannel;
     eCopyPasteResetTarget mCopiedTarget = NO_TARGET;

@@ -102,9 +102,14 @@ bool cClockSourceSelectorDriver::USBSetup()
         return false;
     }
     mPLLQueryPending = true;
+    GetPLLLockedMessage();
+    return true;
+}
+
+void cClockSourceSelectorDriver::GetPLLLockedMessage()
+{
     if (GetUSBManager().IsDeviceOpen() && !GetUSBManager().WriteFrame(kPLLQuery, int(sizeof(kPLLQuery))))
         DebugErrTrace(TRACE_HERE, "Error Tx File");
-    return true;
 }
 
 void cClockSourceSelectorDriver::USBReturn()

@@ -25,7 +25,7 @@ enum eStageBoxSyncSource : UBYTE {
 };
 
 // "Audio Clock Source": the stored clock choice, archived in shows and applied through its
-// driver. A choice outside the table is refused before anything is stored or switched.
+// driver. A choice outside the table is kept, and the driver runs the internal clock for it.
 class cClockSourceSelector : public cStoredSelection
 {
 public:
@@ -73,7 +73,7 @@ public:
     cClockSourceSelectorDriver(cUSBManager& manager, cNonVolatileStorageManager& storage);
     ~cClockSourceSelectorDriver() override;
 
-    // False, traced, for a source outside the table; nothing is switched then.
+    // A source outside the table is traced and switched like the internal clock; always true.
     bool SetClkConfigByte(ULONG source);
     // The hardware sync source of a clock source; 0, traced, outside the table.
     static eStageBoxSyncSource GetStageBoxClockSourceFromeClockSource(ULONG source);
@@ -84,6 +84,8 @@ public:
     bool TakePLLAnswer(const UBYTE* answer, int count);
 
     bool GetPLLLocked() const { return mPLLStatus == kPLLLocked; }
+    // Writes the PLL query, only with a device open.
+    void GetPLLLockedMessage();
     bool IsInternalClock() const { return mInternalClock; }
     bool IsPLLQueryPending() const { return mPLLQueryPending; }
     cClockSourceSelector& GetSelector() const { return *mSelector; }

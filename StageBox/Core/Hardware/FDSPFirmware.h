@@ -12,3 +12,14 @@ extern const UWORD AUDIO_PROCESSOR_MICRO_CODE[kAudioProcessorMicroCodeWords];
 extern const unsigned long long INPUT_FDSP_CODE[kAudioProcessorProgramWords];
 extern const unsigned long long MIX_FDSP_CODE[kAudioProcessorProgramWords];
 extern const unsigned long long DYN_FDSP_CODE[kAudioProcessorProgramWords];
+
+// The delay unit's program and its initialisation sequence, in the same word form. Nothing loads
+// them (the delay unit's construction writes nothing); they stay so that the editor's build
+// carries every image a release does.
+constexpr int kDelayUnitSequenceWords = 1472;
+constexpr int kDelayUnitInitSequenceWords = 64;
+
+extern const unsigned long long DELAY_UNIT_SEQUENCE[kDelayUnitSequenceWords];
+extern const unsigned long long DELAY_UNIT_INIT_SEQUENCE[kDelayUnitInitSequenceWords];
+static_assert(sizeof(DELAY_UNIT_SEQUENCE) == 11776 && sizeof(DELAY_UNIT_INIT_SEQUENCE) == 512,
+              "the delay unit images keep the sizes of the firmware release");

@@ -112,6 +112,9 @@ private:
     void ZeroMixMatrix();
     void BuildFPGAProgramCode();
     void BuildMixToMixProgramCode(UBYTE frame, UBYTE count, eMixType source, eMixType destination, UBYTE* nextSource);
+    // Nothing calls this and it traces nothing: the frame table is read through GetSlotType. It
+    // stays as the layout's diagnostic hook.
+    void TraceFrames() {}
     void AddProgramWord(unsigned long long word);
     UBYTE GetCategorySize(eMixType type) const;
     void WriteWord(UWORD address, ULONG word);

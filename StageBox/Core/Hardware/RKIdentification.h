@@ -55,8 +55,8 @@ public:
     static constexpr const char* kFirmwareVersion = "V1.71 - Rev. 41944";
 
     // Starts with the rack's default configuration (ten mono groups, ten mono auxes, a stereo
-    // LR main, one PAFL pair) and every input mono; the unit type comes from "Setup/KorvoID"
-    // (RakoC, traced, when it names no rack).
+    // LR main, one PAFL pair) and every input mono; the unit type is "Setup/KorvoID" as stored
+    // (3, RakoC, without one); a type that names no rack is traced when the model text is asked.
     cRKIdentification();
     ~cRKIdentification() override;
 

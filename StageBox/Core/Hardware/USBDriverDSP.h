@@ -65,6 +65,8 @@ public:
     void ExtractDSPCommandBuffer();
 
     void SetOffline(bool offline) override;
+    // The manager's loop sends the rings: with no other caller of CheckDSPCommandBuffers, a
+    // read made through USBStart would never be answered and the self test never pass.
     bool USBSetup() override { return CheckDSPCommandBuffers(); }
     void USBReturn() override { ExtractDSPCommandBuffer(); }
 

@@ -181,8 +181,8 @@ void cUSBDriverFDSP::WriteMixerMicroCode()
 {
     static const UBYTE kFrame[] = {0x00, 0x13, 0x02, 0x00, 0x00, 0x00, 0x09, 0x5F, 0x01, 0x00,
                                    0x01, 0x00, 0xC0, 0x00, 0x03, 0x08, 0x09, 0x12, 0x07};
-    if (GetUSBManager().IsDeviceOpen())
-        GetUSBManager().WriteFrame(kFrame, int(sizeof(kFrame)));
+    if (GetUSBManager().IsDeviceOpen() && !GetUSBManager().WriteFrame(kFrame, int(sizeof(kFrame))))
+        DebugErrTrace(TRACE_HERE, "Error Tx File");
 }
 
 void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
@@ -197,7 +197,8 @@ void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
                                                              UBYTE(processor * 32 + 0x65), 0x00, 0xC0, 0x00};
     for (int word = 0; word < kAudioProcessorMicroCodeWords; ++word)
         FDSPPutUWORD(frame + 14 + 2 * word, AUDIO_PROCESSOR_MICRO_CODE[word]);
-    GetUSBManager().WriteFrame(frame, int(sizeof(frame)));
+    if (!GetUSBManager().WriteFrame(frame, int(sizeof(frame))))
+        DebugErrTrace(TRACE_HERE, "Error Tx File");
 }
 
 void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* words)

@@ -46,7 +46,9 @@ public:
     void SendAtomicTransaction(eFPGAProcessors processor);
 
     void SetOffline(bool offline) override;
-    // A transaction is started whenever a buffer holds entries; no answer is read.
+    // A transaction is started whenever a buffer holds entries; no answer is read. The manager's
+    // loop is the one caller of CheckDSPCommandBuffers, so answering false would leave every
+    // queued write unsent on a unit with a device.
     bool USBSetup() override;
     void USBReturn() override {}
 

@@ -18,7 +18,8 @@ enum eWordClockOut : ULONG {
 };
 
 // "Word Clock Out": the stored word clock output rate, archived in shows. A stored or recalled
-// "off" comes back as 96 kHz; a rate outside the table is refused.
+// "off" comes back as 96 kHz; "off" or another rate outside the table set through the parameter
+// is kept, and the driver outputs 96 kHz for it.
 class cWordClockOutSelector : public cStoredSelection
 {
 public:
@@ -43,6 +44,8 @@ public:
     // The hardware code of a rate: 44.1 kHz 2, 48 kHz 1, 96 kHz 0; anything else is traced
     // and outputs 0.
     void SetWordClkOutConfigByte(ULONG rate);
+    // Nothing calls this; it writes nothing, as no device file is open to take the hardware code.
+    void SetWordClkOutSelection() {}
     UBYTE GetHardwareCode() const { return mHardwareCode; }
 
     // A transfer is due once after each change.

@@ -152,6 +152,8 @@ public:
 
 private:
     void SetFSyncSel();
+    // Hands the frame-sync byte to the board; it sends nothing, as no device file is open.
+    void SetFsyncSelection() {}
     void WritePLLQuery();
 
     // Guards what the USB exchange and the syscall thread both touch: the frame-sync byte, its

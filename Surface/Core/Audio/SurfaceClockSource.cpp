@@ -179,6 +179,7 @@ bool cSurfaceClockSourceSelectorDriver::USBSetup()
         QMutexLocker lock(&mMutex);
         if (mFrameSyncPending) {
             mFrameSyncPending = false;
+            SetFsyncSelection();
             return true;
         }
     }

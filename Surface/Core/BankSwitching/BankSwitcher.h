@@ -168,6 +168,10 @@ public:
     UWORD GetCurrentFaderValue(UBYTE strip) const;
     void ViewChanged();
     void PrepostButton();
+    // Nothing calls these and they do nothing: the channels are reset through the copy, paste
+    // and reset manager, not from the bank switcher.
+    void ResetButtonPressed() {}
+    void ResetVexaSurfaceChannelstoStageBox() {}
     void SceneSafeAssignChanged();
     void ResetTalkBackAssign();
     // --- The selected channel's graphic EQ on the faders (BankSwitcherGEQ.cpp) ---------------

@@ -258,6 +258,26 @@ TEST_F(CopyPasteResetTest, ASilentObjectLeavesItsSlotEmptyAndThePasteGoesOn)
     EXPECT_TRUE(mManager.IsRestingFromTicks());
 }
 
+TEST_F(CopyPasteResetTest, ARequestArrivingWhileOneWaitsRunsBehindIt)
+{
+    cBlockObject gate("Gate, Input Channel 01", {1, 7, 7});
+    mSystem.DeliverAll();
+    // The rack's trim stand-in never answers: the whole channel's copy waits on its first read.
+    Request(cCopyPasteResetManager::kCopyParameter, CHANNEL_TARGET, CST_INPUT, 0);
+    ASSERT_EQ(mManager.GetState(), cCopyPasteResetManager::STATE_WAITING_FOR_STATUS);
+    Request(cCopyPasteResetManager::kResetParameter, GATE_TARGET, CST_INPUT, 0);
+    EXPECT_TRUE(gate.mReceived.empty());
+    EXPECT_EQ(gate.mReads, 0);
+
+    mSystem.Tick(cCopyPasteResetManager::kStatusReplyTimeoutTicks);
+    EXPECT_EQ(gate.mReads, 1) << "the copy's read comes first";
+    const std::vector<std::pair<UWORD, std::vector<UBYTE>>> expected = {{M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {}}};
+    EXPECT_EQ(gate.mReceived, expected);
+    EXPECT_EQ(Heard(cCopyPasteResetManager::kCompleteParameter),
+              (std::vector<tStatus>{{COPY_TASK, CHANNEL_TARGET, 1, 0}, {RESET_TASK, GATE_TARGET, 1, 0}}));
+    EXPECT_EQ(mManager.GetState(), cCopyPasteResetManager::STATE_IDLE);
+}
+
 TEST_F(CopyPasteResetTest, AnAnswerToADroppedCommandIsNotTakenForANewOne)
 {
     cBlockObject gate("Gate, Input Channel 01", {1, 1});
