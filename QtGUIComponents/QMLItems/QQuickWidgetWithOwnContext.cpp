@@ -50,6 +50,12 @@ void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
 
 void cQQuickWidgetWithOwnContext::setSource(QUrl Url)
 {
+    // No URL takes the content down, as QQuickWidget's own does; a component made from it would
+    // only report "Invalid empty URL" (every South setup form's teardown printed it).
+    if (Url.isEmpty()) {
+        QQuickWidget::setSource(QUrl());
+        return;
+    }
     auto* component = new QQmlComponent(engine(), Url, this);
     if (!component->isReady()) {
         qCritical().noquote() << component->errorString();

@@ -250,4 +250,15 @@ TEST_F(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidget
     // Still usable: a good source loads afterwards.
     widget.setSource(WriteQml(folder, "Good.qml", "import QtQuick 2.15\nItem { width: 10 }\n"));
     EXPECT_NE(widget.rootObject(), nullptr);
+
+    // No source, as a form's teardown gives it, takes the QML down without a word (each South
+    // setup form's end printed "Invalid empty URL").
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg)
+            critical << text;
+    });
+    widget.setSource(QUrl());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(widget.rootObject(), nullptr);
+    EXPECT_EQ(critical.size(), 1) << critical.join('\n').toStdString();
 }
