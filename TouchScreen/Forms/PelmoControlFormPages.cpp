@@ -921,13 +921,12 @@ void cPelmoControlForm::MultiBandCompGainDragged(ePelmoMBCBandSubType band, UWOR
 
 void cPelmoControlForm::MultiBandCompGainDragpointActive(ePelmoMBCBandSubType band)
 {
-    if (mMBCControlMode != MBCCM_NORMAL) {
-        SetMultiBCompActiveControl(MBCAC_GAIN, SBYTE(band));
-    } else if (int(band) >= 0 && int(band) <= 3) {
-        mMBCGainControls[int(band)]->PublicRequestConnection();
-    } else {
+    if (int(band) < 0 || int(band) > 3)
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
-    }
+    else if (mMBCControlMode != MBCCM_NORMAL)
+        SetMultiBCompActiveControl(MBCAC_GAIN, SBYTE(band));
+    else
+        mMBCGainControls[int(band)]->PublicRequestConnection();
     mMBCSelectedBand = int(band);
     mDynEQGraph->SelectBand(nullptr);
     mMultiBCompGraph->DeSelectFreq();

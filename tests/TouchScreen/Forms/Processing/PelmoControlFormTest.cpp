@@ -307,6 +307,11 @@ TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
     link->PostContinuousControllerValue(32800);
     SettleFully();
     EXPECT_EQ(Value(PP_MBC_GAIN_1 + 3), 32800) << "from then on a return to it applies too";
+    // A drag point of no band hands the linked control nothing.
+    mEditor->MultiBandCompGainDragpointActive(ePelmoMBCBandSubType(4));
+    SettleFully();
+    EXPECT_TRUE(Log().HasError("Unhandled Band Index: 4"));
+    EXPECT_EQ(link->GetValueInterpreter()->GetCurrentValue(), 32800);
 
     mEditor->MultiBCompRelativePressed();
     ASSERT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_RELATIVE);
