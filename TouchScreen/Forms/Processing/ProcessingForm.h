@@ -136,9 +136,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void ChangeChannel(cChannel* channel);
     void ShowActiveTab();
-    // Creates every missing tab form. Nothing in the program calls it: the screen builds each form
-    // on its tab's first showing, which keeps start-up and memory down; it stays for a caller that
-    // wants every tab ready at once (a picture of each tab, a warm-up before a show).
+    // Nothing in the program calls this: the screen makes each tab form on its tab's first showing,
+    // which keeps start-up and memory down. It creates every missing tab form at once, for a caller
+    // that wants every tab ready (a picture of each tab, a warm-up before a show).
     void CreateAllForms();
     void PermissionChanged(bool active, eUserPermissions permission);
     void PEQCompOrderingChangedBackend(bool peqComp);
