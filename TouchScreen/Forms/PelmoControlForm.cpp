@@ -281,8 +281,8 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
             &cDynamicsSideChainSelectPopup::Display);
 
     for (int band = 0; band < kBands; ++band) {
-        for (cSwitchWidget* key : {mMBCSideChainSwitches[band], mDynEQSideChainSwitches[band],
-                                   mMBCSideChainWideSwitches[band], mDynEQSideChainWideSwitches[band]})
+        for (cSwitchWidget* key : {(this->*kMBCSideChainSwitches[band]), mDynEQSideChainSwitches[band],
+                                   (this->*kMBCSideChainWideSwitches[band]), mDynEQSideChainWideSwitches[band]})
             connect(key, &cSwitchWidget::Pressed, this, &cPelmoControlForm::UpdateSideChainBands);
     }
     if (mDynamicsUnitClient != nullptr)
@@ -797,9 +797,10 @@ void cPelmoControlForm::SetTargetSideChainSettings()
     const bool usable = IsUsableKeySource(source);
     for (int band = 0; band < kBands; ++band) {
         for (int page = 0; page < 2; ++page) {
-            cSwitchWidget* key = page == 0 ? mMBCSideChainSwitches[band] : mDynEQSideChainSwitches[band];
+            cSwitchWidget* key = page == 0 ? (this->*kMBCSideChainSwitches[band]) : mDynEQSideChainSwitches[band];
             cColouredWidget* area = page == 0 ? mMBCSideChainPressAreas[band] : mDynEQSideChainPressAreas[band];
-            cSwitchWidget* wide = page == 0 ? mMBCSideChainWideSwitches[band] : mDynEQSideChainWideSwitches[band];
+            cSwitchWidget* wide =
+                page == 0 ? (this->*kMBCSideChainWideSwitches[band]) : mDynEQSideChainWideSwitches[band];
             const UBYTE selfFlag = UBYTE(page * 4 + band);
             const bool selfKeyed = !usable || (mDynamicsUnitClient != nullptr
                                                && mDynamicsUnitClient->GetSideChainSetting(selfFlag));
@@ -826,9 +827,9 @@ void cPelmoControlForm::UpdateSideChainBands()
     bool mbcWide[kBands];
     bool dynWide[kBands];
     for (int band = 0; band < kBands; ++band) {
-        mbcSelf[band] = mMBCSideChainSwitches[band]->mCurrentState.load() == 0;
+        mbcSelf[band] = (this->*kMBCSideChainSwitches[band])->mCurrentState.load() == 0;
         dynSelf[band] = mDynEQSideChainSwitches[band]->mCurrentState.load() == 0;
-        mbcWide[band] = mMBCSideChainWideSwitches[band]->mCurrentState.load() == 0;
+        mbcWide[band] = (this->*kMBCSideChainWideSwitches[band])->mCurrentState.load() == 0;
         dynWide[band] = mDynEQSideChainWideSwitches[band]->mCurrentState.load() == 0;
     }
     mDynamicsUnitClient->SetSideChainChannel(mbcSelf, dynSelf, mbcWide, dynWide,
@@ -895,7 +896,7 @@ void cPelmoControlForm::AboutToHideForm()
 
 bool cPelmoControlForm::IsSelectedMBCBandSelfKeyed(int band) const
 {
-    return band < 0 || band > 3 || mMBCSideChainSwitches[band]->mCurrentState.load() == 0;
+    return band < 0 || band > 3 || (this->*kMBCSideChainSwitches[band])->mCurrentState.load() == 0;
 }
 
 bool cPelmoControlForm::IsSelectedDynEQBandSelfKeyed(int band) const
@@ -905,7 +906,7 @@ bool cPelmoControlForm::IsSelectedDynEQBandSelfKeyed(int band) const
 
 bool cPelmoControlForm::IsSelectedMBCBandWide(int band) const
 {
-    return band < 0 || band > 3 || mMBCSideChainWideSwitches[band]->mCurrentState.load() == 0;
+    return band < 0 || band > 3 || (this->*kMBCSideChainWideSwitches[band])->mCurrentState.load() == 0;
 }
 
 bool cPelmoControlForm::IsSelectedDynEQBandWide(int band) const
@@ -916,7 +917,7 @@ bool cPelmoControlForm::IsSelectedDynEQBandWide(int band) const
 void cPelmoControlForm::SetSelectedMBCBandSelfKeyed(int band, bool selfKeyed)
 {
     if (band >= 0 && band <= 3)
-        mMBCSideChainSwitches[band]->SetState(selfKeyed ? 0 : 1);
+        (this->*kMBCSideChainSwitches[band])->SetState(selfKeyed ? 0 : 1);
 }
 
 void cPelmoControlForm::SetSelectedDynEQBandSelfKeyed(int band, bool selfKeyed)
@@ -928,7 +929,7 @@ void cPelmoControlForm::SetSelectedDynEQBandSelfKeyed(int band, bool selfKeyed)
 void cPelmoControlForm::SetSelectedMBCBandWide(int band, bool wide)
 {
     if (band >= 0 && band <= 3)
-        mMBCSideChainWideSwitches[band]->SetState(wide ? 0 : 1);
+        (this->*kMBCSideChainWideSwitches[band])->SetState(wide ? 0 : 1);
 }
 
 void cPelmoControlForm::SetSelectedDynEQBandWide(int band, bool wide)

@@ -349,9 +349,18 @@ private:
     cUserControlSwitch* mMBCKneeSwitch = nullptr;
     std::array<cTransparentMouseWidget*, kBands> mMBCBandPanels{};
     std::array<cValueWidget*, 3> mMBCFreqControls{};
-    std::array<cSwitchWidget*, kBands> mMBCSideChainSwitches{};
+    cSwitchWidget* mSideChainMBCBand1Switch = nullptr;
+    cSwitchWidget* mSideChainMBCBand2Switch = nullptr;
+    cSwitchWidget* mSideChainMBCBand3Switch = nullptr;
+    cSwitchWidget* mSideChainMBCBand4Switch = nullptr;
     std::array<cColouredWidget*, kBands> mMBCSideChainPressAreas{};
-    std::array<cSwitchWidget*, kBands> mMBCSideChainWideSwitches{};
+    cSwitchWidget* mSideChainMBCBand1WideSwitch = nullptr;
+    cSwitchWidget* mSideChainMBCBand2WideSwitch = nullptr;
+    cSwitchWidget* mSideChainMBCBand3WideSwitch = nullptr;
+    cSwitchWidget* mSideChainMBCBand4WideSwitch = nullptr;
+    // The band switches above by band, for the loops over the bands.
+    static const std::array<cSwitchWidget* cPelmoControlForm::*, kBands> kMBCSideChainSwitches;
+    static const std::array<cSwitchWidget* cPelmoControlForm::*, kBands> kMBCSideChainWideSwitches;
     std::array<cUserControlSwitch*, kBands> mMBCBandInSwitches{};
     std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCGainControls{};
     std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCRatioControls{};
@@ -398,8 +407,18 @@ private:
     std::array<cMeterWidget*, 2> mInMeters{};
     std::array<cMeterWidget*, 2> mOutMeters{};
 
-    // Every point's driver and control, by point; the ratio and width representers stand in
-    // the same table as their drivers.
-    std::array<cUserControlDriverWrapper*, NUMBER_OF_PELMO_PARAM_POINTS> mPointDrivers{};
+    std::array<cUserControlDriverWrapper*, kBands> mDynEQBandInDrivers{};
+    std::array<cUserControlDriverWrapper*, kBands> mDynEQReleaseDrivers{};
+    std::array<cUserControlDriverWrapper*, kBands> mDynEQCutBoostDrivers{};
+    std::array<cUserControlDriverWrapper*, kBands> mDynEQThresholdDrivers{};
+    std::array<cUserControlDriverWrapper*, kBands> mDynEQAboveBelowDrivers{};
+    std::array<cUserControlDriverWrapper*, kBands> mDynEQFreqDrivers{};
+    std::array<cUserControlDataRepresenter*, kBands> mDynEQWidthDrivers{};
+    std::array<cMeterWidgetDriverWrapper*, kBands> mDynEQThresholdMeterDrivers{};
+
+    // The multiband page's drivers by point (the ratio representers stand in the same table); the
+    // trim's, the bypass's and the dynamic EQ's are in their own members.
+    std::array<cUserControlDriverWrapper*, PP_DYNEQ_WIDTH_1> mPointDrivers{};
+    // Every point's control, by point.
     std::array<cUserControl*, NUMBER_OF_PELMO_PARAM_POINTS> mPointControls{};
 };

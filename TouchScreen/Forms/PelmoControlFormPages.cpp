@@ -156,6 +156,15 @@ cFXImages* FXPictures()
 
 // ---- Shared by both pages ----
 
+const std::array<cSwitchWidget* cPelmoControlForm::*, cPelmoControlForm::kBands>
+    cPelmoControlForm::kMBCSideChainSwitches = {
+        &cPelmoControlForm::mSideChainMBCBand1Switch, &cPelmoControlForm::mSideChainMBCBand2Switch,
+        &cPelmoControlForm::mSideChainMBCBand3Switch, &cPelmoControlForm::mSideChainMBCBand4Switch};
+const std::array<cSwitchWidget* cPelmoControlForm::*, cPelmoControlForm::kBands>
+    cPelmoControlForm::kMBCSideChainWideSwitches = {
+        &cPelmoControlForm::mSideChainMBCBand1WideSwitch, &cPelmoControlForm::mSideChainMBCBand2WideSwitch,
+        &cPelmoControlForm::mSideChainMBCBand3WideSwitch, &cPelmoControlForm::mSideChainMBCBand4WideSwitch};
+
 cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, UBYTE point, int kind)
 {
     if (control == nullptr || point >= NUMBER_OF_PELMO_PARAM_POINTS)
@@ -176,7 +185,6 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
         driver->LinkRange(object, mDynamicsUnitClient->GetCCRangeParamToLinkTo(point), 0);
         driver->Link(object, mDynamicsUnitClient->GetCCValueParamToLinkTo(point), 0, true);
     }
-    mPointDrivers[point] = driver;
     mPointControls[point] = control;
     return driver;
 }
@@ -196,7 +204,6 @@ cUserControlDataRepresenter* cPelmoControlForm::BindRepresentedPoint(cUserContro
         driver->LinkRange(object, mDynamicsUnitClient->GetCCRangeParamToLinkTo(point), 0);
         driver->Link(object, mDynamicsUnitClient->GetCCValueParamToLinkTo(point), 0, true);
     }
-    mPointDrivers[point] = driver;
     mPointControls[point] = control;
     return driver;
 }
@@ -213,7 +220,32 @@ cMeterWidgetDriverWrapper* cPelmoControlForm::LinkMeter(cMeterWidgetBase* meter,
 
 cUserControlDriverWrapper* cPelmoControlForm::GetPointDriver(UBYTE point) const
 {
-    return point < NUMBER_OF_PELMO_PARAM_POINTS ? mPointDrivers[point] : nullptr;
+    if (point == PP_TRIM)
+        return mMasterTrimDriver;
+    if (point < PP_DYNEQ_WIDTH_1)
+        return mPointDrivers[point];
+    if (point == PP_BYPASS)
+        return mBypassDriver;
+    if (point > PP_BYPASS)
+        return nullptr;
+    // The dynamic EQ's points run kind by kind, four bands each, from the widths on.
+    const int band = (point - PP_DYNEQ_WIDTH_1) % kBands;
+    switch ((point - PP_DYNEQ_WIDTH_1) / kBands) {
+    case 0:
+        return mDynEQWidthDrivers[band];
+    case 1:
+        return mDynEQFreqDrivers[band];
+    case 2:
+        return mDynEQCutBoostDrivers[band];
+    case 3:
+        return mDynEQThresholdDrivers[band];
+    case 4:
+        return mDynEQAboveBelowDrivers[band];
+    case 5:
+        return mDynEQReleaseDrivers[band];
+    default:
+        return mDynEQBandInDrivers[band];
+    }
 }
 
 cUserControl* cPelmoControlForm::GetPointControl(UBYTE point) const
@@ -248,14 +280,14 @@ cSwitchWidget* cPelmoControlForm::GetSideChainSwitch(bool dynEQ, int band) const
 {
     if (band < 0 || band >= kBands)
         return nullptr;
-    return dynEQ ? mDynEQSideChainSwitches[band] : mMBCSideChainSwitches[band];
+    return dynEQ ? mDynEQSideChainSwitches[band] : (this->*kMBCSideChainSwitches[band]);
 }
 
 cSwitchWidget* cPelmoControlForm::GetSideChainWideSwitch(bool dynEQ, int band) const
 {
     if (band < 0 || band >= kBands)
         return nullptr;
-    return dynEQ ? mDynEQSideChainWideSwitches[band] : mMBCSideChainWideSwitches[band];
+    return dynEQ ? mDynEQSideChainWideSwitches[band] : (this->*kMBCSideChainWideSwitches[band]);
 }
 
 // A band panel's key switch, the press area over it and the wide/split switch, in that order
@@ -312,8 +344,8 @@ void cPelmoControlForm::CreateMultiBCompComponents()
         mMBCFreqControls[k]->hide();
     }
     for (int band = 0; band < kBands; ++band)
-        CreateSideChainControls(mMBCBandPanels[band], QStringLiteral("MBC"), band, mMBCSideChainSwitches[band],
-                                mMBCSideChainPressAreas[band], mMBCSideChainWideSwitches[band]);
+        CreateSideChainControls(mMBCBandPanels[band], QStringLiteral("MBC"), band, this->*kMBCSideChainSwitches[band],
+                                mMBCSideChainPressAreas[band], this->*kMBCSideChainWideSwitches[band]);
     cSwitchImages* bandImages[kBands] = {};
     if (images != nullptr) {
         bandImages[0] = images->GetPelmoLFSwitch();
@@ -402,9 +434,9 @@ void cPelmoControlForm::LayoutMultiBCompComponents()
         mMBCGRMeterFrames[band]->setGeometry(Scaled(94, 15, 8, 75));
         const QSize frame = mMBCGRMeterFrames[band]->size();
         mMBCGRMeters[band]->setGeometry(2, 2, frame.width() - 4, frame.height() - 4);
-        mMBCSideChainSwitches[band]->setGeometry(Scaled(9, 109, 66, 26));
+        (this->*kMBCSideChainSwitches[band])->setGeometry(Scaled(9, 109, 66, 26));
         mMBCSideChainPressAreas[band]->setGeometry(Scaled(9, 109, 66, 26));
-        mMBCSideChainWideSwitches[band]->setGeometry(Scaled(83, 109, 66, 26));
+        (this->*kMBCSideChainWideSwitches[band])->setGeometry(Scaled(83, 109, 66, 26));
         mMBCAttackControls[band]->setGeometry(Scaled(9, 151, 66, 51));
         mMBCReleaseControls[band]->setGeometry(Scaled(83, 151, 66, 51));
         mMBCBandBlocks[band]->setGeometry(Scaled(1, 1, 155, 197));
@@ -413,24 +445,27 @@ void cPelmoControlForm::LayoutMultiBCompComponents()
 
 void cPelmoControlForm::CreateMultiBCompControls()
 {
+    auto bind = [this](cUserControl* control, int point, int kind) {
+        mPointDrivers[point] = BindPoint(control, UBYTE(point), kind);
+    };
     for (int k = 0; k < 3; ++k)
-        BindPoint(mMBCFreqControls[k], UBYTE(PP_MBC_FREQ_1 + k), 1);
+        bind(mMBCFreqControls[k], PP_MBC_FREQ_1 + k, 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mMBCBandInSwitches[band], UBYTE(PP_MBC_BAND_IN_1 + band), 1);
+        bind(mMBCBandInSwitches[band], PP_MBC_BAND_IN_1 + band, 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mMBCGainControls[band], UBYTE(PP_MBC_GAIN_1 + band), 0);
+        bind(mMBCGainControls[band], PP_MBC_GAIN_1 + band, 0);
     for (int band = 0; band < kBands; ++band)
-        BindRepresentedPoint(mMBCRatioControls[band], UBYTE(PP_MBC_RATIO_1 + band),
-                             cFXGUIIdentity::GetMBCRatioRepresentedData());
+        mPointDrivers[PP_MBC_RATIO_1 + band] = BindRepresentedPoint(
+            mMBCRatioControls[band], UBYTE(PP_MBC_RATIO_1 + band), cFXGUIIdentity::GetMBCRatioRepresentedData());
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mMBCThresholdControls[band], UBYTE(PP_MBC_THRESHOLD_1 + band), 1);
-    BindPoint(mSlopeControl, PP_MBC_SLOPE, 1);
-    BindPoint(mMBCTypeControl, PP_MBC_DETECTOR_TYPE, 1);
-    BindPoint(mMBCKneeSwitch, PP_MBC_SOFT_KNEE, 1);
+        bind(mMBCThresholdControls[band], PP_MBC_THRESHOLD_1 + band, 1);
+    bind(mSlopeControl, PP_MBC_SLOPE, 1);
+    bind(mMBCTypeControl, PP_MBC_DETECTOR_TYPE, 1);
+    bind(mMBCKneeSwitch, PP_MBC_SOFT_KNEE, 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mMBCAttackControls[band], UBYTE(PP_MBC_ATTACK_1 + band), 1);
+        bind(mMBCAttackControls[band], PP_MBC_ATTACK_1 + band, 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mMBCReleaseControls[band], UBYTE(PP_MBC_RELEASE_1 + band), 1);
+        bind(mMBCReleaseControls[band], PP_MBC_RELEASE_1 + band, 1);
     for (int k = 0; k < 3; ++k)
         mMBCFreqControls[k]->ConnectToValueInterpreter(mPointDrivers[PP_MBC_FREQ_1 + k]->GetValueInterpreter());
     for (int band = 0; band < kBands; ++band) {
@@ -886,13 +921,12 @@ void cPelmoControlForm::MultiBandCompGainDragged(ePelmoMBCBandSubType band, UWOR
 
 void cPelmoControlForm::MultiBandCompGainDragpointActive(ePelmoMBCBandSubType band)
 {
-    if (mMBCControlMode != MBCCM_NORMAL) {
-        SetMultiBCompActiveControl(MBCAC_GAIN, SBYTE(band));
-    } else if (int(band) >= 0 && int(band) <= 3) {
-        mMBCGainControls[int(band)]->PublicRequestConnection();
-    } else {
+    if (int(band) < 0 || int(band) > 3)
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
-    }
+    else if (mMBCControlMode != MBCCM_NORMAL)
+        SetMultiBCompActiveControl(MBCAC_GAIN, SBYTE(band));
+    else
+        mMBCGainControls[int(band)]->PublicRequestConnection();
     mMBCSelectedBand = int(band);
     mDynEQGraph->SelectBand(nullptr);
     mMultiBCompGraph->DeSelectFreq();
@@ -984,9 +1018,10 @@ void cPelmoControlForm::CreateDynEQ4Components()
     }
     for (int band = 0; band < kBands; ++band) {
         mDynEQThresholdMeters[band] = new cDynamicsThresholdMeterWidget(-18432, 768, mDynEQBandPanels[band]);
-        LinkMeter(mDynEQThresholdMeters[band],
-                  QByteArray(mFormName) + " PelmoDyn4 Threshold Meter " + QByteArray::number(band), ULONG(55 + band),
-                  mUnitIndex);
+        mDynEQThresholdMeterDrivers[band] =
+            LinkMeter(mDynEQThresholdMeters[band],
+                      QByteArray(mFormName) + " PelmoDyn4 Threshold Meter " + QByteArray::number(band),
+                      ULONG(55 + band), mUnitIndex);
     }
     mMasterTrimControl = new cValueWidget(
         ValueFont(), UnitsFont(), ValueImages(images != nullptr ? images->GetMasterTrimTFTControlImages() : nullptr), flags,
@@ -1040,29 +1075,29 @@ void cPelmoControlForm::LayoutDynEQ4Components()
 void cPelmoControlForm::CreateDynEQ4Controls()
 {
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mDynEQReleaseSwitches[band], UBYTE(PP_DYNEQ_RELEASE_1 + band), 1);
+        mDynEQReleaseDrivers[band] = BindPoint(mDynEQReleaseSwitches[band], UBYTE(PP_DYNEQ_RELEASE_1 + band), 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mDynEQAboveBelowSwitches[band], UBYTE(PP_DYNEQ_ABOVE_BELOW_1 + band), 1);
+        mDynEQAboveBelowDrivers[band] =
+            BindPoint(mDynEQAboveBelowSwitches[band], UBYTE(PP_DYNEQ_ABOVE_BELOW_1 + band), 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mDynEQCutBoostControls[band], UBYTE(PP_DYNEQ_RATIO_1 + band), 1);
+        mDynEQCutBoostDrivers[band] = BindPoint(mDynEQCutBoostControls[band], UBYTE(PP_DYNEQ_RATIO_1 + band), 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mDynEQThresholdControls[band], UBYTE(PP_DYNEQ_THRESHOLD_1 + band), 1);
+        mDynEQThresholdDrivers[band] =
+            BindPoint(mDynEQThresholdControls[band], UBYTE(PP_DYNEQ_THRESHOLD_1 + band), 1);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mDynEQFreqControls[band], UBYTE(PP_DYNEQ_FREQUENCY_1 + band), 1);
+        mDynEQFreqDrivers[band] = BindPoint(mDynEQFreqControls[band], UBYTE(PP_DYNEQ_FREQUENCY_1 + band), 1);
     for (int band = 0; band < kBands; ++band) {
         const bool shelf = band == 0 || band == 3;
-        BindRepresentedPoint(mDynEQWidthControls[band], UBYTE(PP_DYNEQ_WIDTH_1 + band),
-                             shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
-                                   : cFXGUIIdentity::GetDynEQ4WidthRepresentedData());
+        mDynEQWidthDrivers[band] = BindRepresentedPoint(mDynEQWidthControls[band], UBYTE(PP_DYNEQ_WIDTH_1 + band),
+                                                        shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
+                                                              : cFXGUIIdentity::GetDynEQ4WidthRepresentedData());
     }
     mMasterTrimDriver = BindPoint(mMasterTrimControl, PP_TRIM, 0);
     for (int band = 0; band < kBands; ++band)
-        BindPoint(mDynEQBandInSwitches[band], UBYTE(PP_DYNEQ_BAND_IN_1 + band), 1);
+        mDynEQBandInDrivers[band] = BindPoint(mDynEQBandInSwitches[band], UBYTE(PP_DYNEQ_BAND_IN_1 + band), 1);
     for (int band = 0; band < kBands; ++band) {
-        mDynEQThresholdControls[band]->ConnectToValueInterpreter(
-            mPointDrivers[PP_DYNEQ_THRESHOLD_1 + band]->GetValueInterpreter());
-        mDynEQFreqControls[band]->ConnectToValueInterpreter(
-            mPointDrivers[PP_DYNEQ_FREQUENCY_1 + band]->GetValueInterpreter());
+        mDynEQThresholdControls[band]->ConnectToValueInterpreter(mDynEQThresholdDrivers[band]->GetValueInterpreter());
+        mDynEQFreqControls[band]->ConnectToValueInterpreter(mDynEQFreqDrivers[band]->GetValueInterpreter());
     }
     mMasterTrimControl->ConnectToValueInterpreter(mMasterTrimDriver->GetValueInterpreter());
 }
@@ -1084,7 +1119,7 @@ void cPelmoControlForm::ConnectDynEQ4SignalsAndInitStates()
                 [this, band] { BlockDynEQ4Band(band); });
         for (const sHandler& h : handlers) {
             auto handler = h.mHandler;
-            connect(mPointDrivers[h.mFirstPoint + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
+            connect(GetPointDriver(UBYTE(h.mFirstPoint + band))->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
                     this, [this, handler, band] { (this->*handler)(band); });
         }
     }

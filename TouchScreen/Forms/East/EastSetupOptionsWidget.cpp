@@ -135,6 +135,27 @@ sChannelStripKey Displayed(const sChannelStripKey& key, const eChannelStripType*
     return {list[0], 0};
 }
 
+// Each send row's two slots, rows 0 to 5.
+struct sSendRowSlots
+{
+    void (cEastSetupOptionsWidget::*mList)(int);
+    void (cEastSetupOptionsWidget::*mNumber)(UWORD);
+};
+const sSendRowSlots kRowSlots[cEastSetupOptionsWidget::kSendRows] = {
+    {&cEastSetupOptionsWidget::SendsTop1ChannelListChanged,
+     &cEastSetupOptionsWidget::SendsTop1ChannelChannelNumberChanged},
+    {&cEastSetupOptionsWidget::SendsTop2ChannelListChanged,
+     &cEastSetupOptionsWidget::SendsTop2ChannelChannelNumberChanged},
+    {&cEastSetupOptionsWidget::SendsTop3ChannelListChanged,
+     &cEastSetupOptionsWidget::SendsTop3ChannelChannelNumberChanged},
+    {&cEastSetupOptionsWidget::SendsBottom1ChannelListChanged,
+     &cEastSetupOptionsWidget::SendsBottom1ChannelChannelNumberChanged},
+    {&cEastSetupOptionsWidget::SendsBottom2ChannelListChanged,
+     &cEastSetupOptionsWidget::SendsBottom2ChannelChannelNumberChanged},
+    {&cEastSetupOptionsWidget::SendsBottom3ChannelListChanged,
+     &cEastSetupOptionsWidget::SendsBottom3ChannelChannelNumberChanged},
+};
+
 } // namespace
 
 cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* host, UBYTE pageIndex)
@@ -285,12 +306,9 @@ void cEastSetupOptionsWidget::CreateDetailedSetupGUI()
             QString::asprintf("East Setup Sends %s %d Channel DataRep Driver %d %s", half, number, mPageIndex + 1,
                               GetTouchScreenTypeString(GetTouchScreenType())),
             cProjectUIUtility::GetRepresentedData(CST_INPUT));
-        // Each row's list and number reach the one slot of their kind with the row bound here,
-        // rather than through a copied slot per row.
-        connect(send.mList, &cListSelectionWidget::CurrentIndexChanged, this,
-                [this, row](int index) { SendsChannelListChanged(row, index); });
+        connect(send.mList, &cListSelectionWidget::CurrentIndexChanged, this, kRowSlots[row].mList);
         connect(send.mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
-                [this, row](UWORD number) { SendsChannelChannelNumberChanged(row, number); });
+                kRowSlots[row].mNumber);
     }
 
     const int fxTops[2] = {10, 280};

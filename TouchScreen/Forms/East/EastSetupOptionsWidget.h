@@ -87,6 +87,38 @@ public Q_SLOTS:
     void SendsChannelListChanged(int Row, int ListIndex);
     void SendsChannelChannelNumberChanged(int Row, UWORD ChannelNumber);
 
+    // The same by send row, rows 0 to 5, as each row's list and number run them.
+    void SendsTop1ChannelListChanged(int ListIndex) { SendsChannelListChanged(0, ListIndex); }
+    void SendsTop1ChannelChannelNumberChanged(UWORD ChannelNumber)
+    {
+        SendsChannelChannelNumberChanged(0, ChannelNumber);
+    }
+    void SendsTop2ChannelListChanged(int ListIndex) { SendsChannelListChanged(1, ListIndex); }
+    void SendsTop2ChannelChannelNumberChanged(UWORD ChannelNumber)
+    {
+        SendsChannelChannelNumberChanged(1, ChannelNumber);
+    }
+    void SendsTop3ChannelListChanged(int ListIndex) { SendsChannelListChanged(2, ListIndex); }
+    void SendsTop3ChannelChannelNumberChanged(UWORD ChannelNumber)
+    {
+        SendsChannelChannelNumberChanged(2, ChannelNumber);
+    }
+    void SendsBottom1ChannelListChanged(int ListIndex) { SendsChannelListChanged(3, ListIndex); }
+    void SendsBottom1ChannelChannelNumberChanged(UWORD ChannelNumber)
+    {
+        SendsChannelChannelNumberChanged(3, ChannelNumber);
+    }
+    void SendsBottom2ChannelListChanged(int ListIndex) { SendsChannelListChanged(4, ListIndex); }
+    void SendsBottom2ChannelChannelNumberChanged(UWORD ChannelNumber)
+    {
+        SendsChannelChannelNumberChanged(4, ChannelNumber);
+    }
+    void SendsBottom3ChannelListChanged(int ListIndex) { SendsChannelListChanged(5, ListIndex); }
+    void SendsBottom3ChannelChannelNumberChanged(UWORD ChannelNumber)
+    {
+        SendsChannelChannelNumberChanged(5, ChannelNumber);
+    }
+
 private:
     struct sSendRow
     {

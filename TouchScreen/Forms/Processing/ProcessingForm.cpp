@@ -218,21 +218,35 @@ void cProcessingForm::ShowActiveTab()
         return;
     }
     const eFormSlot slot = SlotOf(tab);
-    if (slot == FORM_SLOT_COUNT)
+    if (slot == FORM_SLOT_COUNT || BuildForm(slot) == nullptr)
         return;
-    if (mForms[slot] == nullptr) {
-        mForms[slot] = CreateForm(slot);
-        if (mForms[slot] == nullptr)
-            return;
-        ++mBuiltForms;
-        AddChildForm(mForms[slot]);
-    }
+    mTabWidget->LazyLoadTab(tab);
+    UpdateActiveChildAndInform(mForms[slot]);
+}
+
+void cProcessingForm::CreateAllForms()
+{
+    for (int slot = 0; slot < FORM_SLOT_COUNT; ++slot)
+        BuildForm(eFormSlot(slot));
+    // A tab whose form is already there shows it without loading it: each goes into the pane now.
+    for (cTab* tab : mTabs)
+        mTabWidget->HandleTabStorage(tab);
+}
+
+cFormBase* cProcessingForm::BuildForm(eFormSlot slot)
+{
+    if (mForms[slot] != nullptr)
+        return mForms[slot];
+    mForms[slot] = CreateForm(slot);
+    if (mForms[slot] == nullptr)
+        return nullptr;
+    ++mBuiltForms;
+    AddChildForm(mForms[slot]);
     // Both preamp tabs show the one preamp form.
     for (int kind = 0; kind < TAB_COUNT; ++kind)
         if (kTabRows[kind].mSlot == slot)
             mTabs[kind]->SetLinkedObject(mForms[slot]);
-    mTabWidget->LazyLoadTab(tab);
-    UpdateActiveChildAndInform(mForms[slot]);
+    return mForms[slot];
 }
 
 void cProcessingForm::ChangeChannel(cChannel* channel)

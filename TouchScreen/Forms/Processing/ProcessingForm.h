@@ -136,6 +136,10 @@ Q_SIGNALS:
 public Q_SLOTS:
     void ChangeChannel(cChannel* channel);
     void ShowActiveTab();
+    // Nothing in the program calls this: the screen makes each tab form on its tab's first showing,
+    // which keeps start-up and memory down. It creates every missing tab form at once, for a caller
+    // that wants every tab ready (a picture of each tab, a warm-up before a show).
+    void CreateAllForms();
     void PermissionChanged(bool active, eUserPermissions permission);
     void PEQCompOrderingChangedBackend(bool peqComp);
     void PEQCompOrderingChangedFrontEnd(cSwitchWidget* selected);
@@ -151,6 +155,8 @@ private:
     void CreateTabs();
     void CreateTabGroups();
     cFormBase* CreateForm(eFormSlot slot);
+    // Makes a slot's block form, adds it as a child form and puts it on its tabs, once.
+    cFormBase* BuildForm(eFormSlot slot);
     eFormSlot SlotOf(const cTab* tab) const;
     void RequestTab(eTabKind kind);
     void ShowChannelKind(cChannel* channel);

@@ -187,10 +187,10 @@ void cCompressorForm::CreateClassicPanel()
     mPeakWatermark->setGeometry(17, 12, 85, 60);
     mRMSWatermark = new cImageWidget(mAttackReleasePanel);
     mRMSWatermark->setGeometry(17, 12, 85, 60);
-    mAttackComponent = LabelledField(mClassicPanel, "CompAttackTextField", Common("Attack"), QRect(140, 20, 82, 62),
+    mAttackComponent = LabelledField(mClassicPanel, "CompAttackTextField", Common("Attack"), QRect(140, 10, 82, 62),
                                      flags, mAttack);
     mReleaseComponent = LabelledField(mClassicPanel, "CompReleaseTextField", Common("Release"),
-                                      QRect(260, 20, 82, 62), flags, mRelease);
+                                      QRect(260, 10, 82, 62), flags, mRelease);
     mHoldComponent =
         LabelledField(mClassicPanel, "CompHoldTextField", tr("Hold"), QRect(18, 10, 82, 62), flags, mHold);
     mDuckerLogo = new cImageWidget(mClassicPanel);

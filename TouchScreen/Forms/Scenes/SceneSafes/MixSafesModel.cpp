@@ -86,6 +86,9 @@ constexpr UBYTE kExists[kColumnTypes] = {
 
 } // namespace MixSafes
 
+// Its headers come from the node manager and the grouping templates every grid shares (the
+// Make operations, the numbered blocks, the underscored group keys), not from operations of
+// this grid's own: one set of keys keeps a rebuild finding the same headers in every grid.
 // The model's own classes for the grouping templates, one per kind of leaf.
 class cMixSafesModel::cInputColumn : public MixSafes::sRoutingColumn<11, 10, 12>
 {

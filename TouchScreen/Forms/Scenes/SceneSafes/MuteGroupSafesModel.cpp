@@ -6,6 +6,9 @@
 
 VANTOR_DEFINE_SAFES_MODEL_BASICS(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, "Mute Groups")
 
+// Its headers come from the node manager and the grouping templates every grid shares (the
+// Make operations, the numbered blocks, the underscored group keys), not from operations of
+// this grid's own: one set of keys keeps a rebuild finding the same headers in every grid.
 // Named, not anonymous: the unity batches put the grids side by side.
 namespace MuteGroupSafes {
 

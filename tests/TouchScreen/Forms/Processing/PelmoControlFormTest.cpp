@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/PelmoControlForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/DynamicsProgramDefines.h"
 #include "QRVCommon/MeteringUtility.h"
@@ -246,6 +247,20 @@ TEST_F(PelmoControlFormTest, AsksBeforeUnassigning)
     EXPECT_EQ(Unit(6)->GetAudioTargetForAudioSendPoint().mTargetType, INVALID_TARGET);
 }
 
+// Every point of the unit has its driver, named after the point, whichever member holds it.
+TEST_F(PelmoControlFormTest, FindsEveryPointsDriverByItsName)
+{
+    Make(0);
+    for (int point = 0; point < NUMBER_OF_PELMO_PARAM_POINTS; ++point) {
+        const cUserControlDriverWrapper* driver = mEditor->GetPointDriver(UBYTE(point));
+        ASSERT_NE(driver, nullptr) << point;
+        ASSERT_NE(driver->GetAudioObject(), nullptr) << point;
+        EXPECT_EQ(QByteArray(driver->GetAudioObject()->GetName()),
+                  "Insert A: Unit: 1 Dyn ParamControl " + QByteArray::number(point + 1));
+    }
+    EXPECT_EQ(mEditor->GetPointDriver(NUMBER_OF_PELMO_PARAM_POINTS), nullptr);
+}
+
 // A control reaches the rack unit, and a rack change reaches the graph and the read-out.
 TEST_F(PelmoControlFormTest, BindsControlsToTheRackUnitBothWays)
 {
@@ -292,6 +307,11 @@ TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
     link->PostContinuousControllerValue(32800);
     SettleFully();
     EXPECT_EQ(Value(PP_MBC_GAIN_1 + 3), 32800) << "from then on a return to it applies too";
+    // A drag point of no band hands the linked control nothing.
+    mEditor->MultiBandCompGainDragpointActive(ePelmoMBCBandSubType(4));
+    SettleFully();
+    EXPECT_TRUE(Log().HasError("Unhandled Band Index: 4"));
+    EXPECT_EQ(link->GetValueInterpreter()->GetCurrentValue(), 32800);
 
     mEditor->MultiBCompRelativePressed();
     ASSERT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_RELATIVE);

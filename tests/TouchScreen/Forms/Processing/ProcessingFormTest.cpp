@@ -182,6 +182,35 @@ TEST_F(ProcessingFormTest, EachKindReturnsToItsLastTabAndEachFormIsBuiltOnce)
     EXPECT_EQ(form->BuiltFormCount(), 3);
 }
 
+// Made ahead of their tabs, the forms are the ones the tabs then show: none is made twice, and each
+// shows in the tab pane.
+TEST_F(ProcessingFormTest, EveryFormMadeAtOnceShowsOnItsTabWithoutAnotherBuild)
+{
+    StartOnAnUnusedWindow();
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    form->CreateAllForms();
+    form->CreateAllForms();
+    SettleShell();
+    EXPECT_EQ(form->BuiltFormCount(), int(cProcessingForm::FORM_SLOT_COUNT));
+    for (int slot = 0; slot < cProcessingForm::FORM_SLOT_COUNT; ++slot)
+        EXPECT_NE(form->GetBlockForm(cProcessingForm::eFormSlot(slot)), nullptr) << slot;
+    EXPECT_NE(dynamic_cast<cInputOverviewForm*>(form->GetBlockForm(cProcessingForm::FORM_INPUT_OVERVIEW)), nullptr);
+    EXPECT_NE(dynamic_cast<cMixOverviewForm*>(form->GetBlockForm(cProcessingForm::FORM_MIX_OVERVIEW)), nullptr);
+
+    for (cProcessingForm::eTabKind kind : {cProcessingForm::TAB_FILTER, cProcessingForm::TAB_INPUT_OVERVIEW}) {
+        Touch(form, kind);
+        SettleShell();
+        cFormBase* shown = form->ActiveChild();
+        ASSERT_NE(shown, nullptr) << kind;
+        EXPECT_EQ(static_cast<QObject*>(shown), dynamic_cast<QObject*>(form->GetTab(kind)->GetLinkedObject()));
+        EXPECT_TRUE(shown->isVisible()) << kind;
+        EXPECT_TRUE(form->GetTabWidget()->isAncestorOf(shown)) << kind;
+    }
+    EXPECT_EQ(form->BuiltFormCount(), int(cProcessingForm::FORM_SLOT_COUNT));
+    SavePicture(&Window(), "all-forms-made-overview");
+}
+
 TEST_F(ProcessingFormTest, TheWindowPassesTabRequestsOnOnlyWhenTheyFitTheChannel)
 {
     StartOnAnUnusedWindow();
