@@ -169,8 +169,9 @@ Item {
                 kvCCFormat: gainFormat
                 // The pad takes 20 dB off what the gain shows.
                 exponent: padDriver.value ? Gains.MINUS_20_DB : 0
-                textLabelAlias.font.pixelSize: 12 * strip.s
-                textLabelAlias.font.family: rootRectangle.fontFamily
+                // The whole font at once: the label's own point size and a pixel size set over it made
+                // Qt warn "Both point size and pixel size set" for every strip.
+                textLabelAlias.font: Qt.font({ family: rootRectangle.fontFamily, pixelSize: 12 * strip.s })
                 Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
             }
             // The "+48V" and "Pad" boxes side by side; a digital socket's converter bypass takes

@@ -119,8 +119,9 @@ Item {
             rotaryAlias.enableMouseControl: false
             kvCCFormat: gainFormat
             exponent: padDriver.value ? -20 * 256 : 0
-            textLabelAlias.font.pixelSize: 12 * strip.s
-            textLabelAlias.font.family: rootRectangle.fontFamily
+            // The whole font at once: the label's own point size and a pixel size set over it made
+            // Qt warn "Both point size and pixel size set" for every strip.
+            textLabelAlias.font: Qt.font({ family: rootRectangle.fontFamily, pixelSize: 12 * strip.s })
             Component.onCompleted: rotaryDriver.setRange(0x8500, 0xBC00, false)
         }
         KVNetFactoryMeter {
