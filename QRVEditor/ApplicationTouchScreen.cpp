@@ -12,7 +12,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
-#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/PlainMessageBoxButtons.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -295,13 +294,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     CreateTouchScreen();
     ConnectTouchScreenDialog();
-    mUserInterfaceDialog->InitialEnquiryComplete();
-    if (mRemoteConnectionManager) {
-        connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,
-                mUserInterfaceDialog, &cUserInterfaceDialog::RemoteConnectionStateChanging);
-        Q_EMIT mRemoteConnectionManager->ApplicationRestartedSignal();
-    }
-    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    DialogInitialEnquiryComplete();
     mUserInterfaceDialog->show();
     if (!mWindowedTouchScreen)
         RaiseEmbeddedTouchScreen(false);
