@@ -378,6 +378,8 @@ void cApplication::openHelpManual()
     DebugNotifTrace(TRACE_HERE, "%s: %s", qUtf8Printable(reason), qUtf8Printable(path));
     // The reason and, straight after it, where the program looked, on one line a person can read.
     const QString text = reason + path;
+    // The box QMessageBox::critical would show, made here so that it carries a name a test can
+    // find and holds the path on one line.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("HelpManualError"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
