@@ -414,6 +414,15 @@ void cApplication::InitialEnquiryComplete()
                 std::make_unique<QQmlComponent>(mMainQmlView->engine(), url, QQmlComponent::Asynchronous));
     });
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
+    DialogInitialEnquiryComplete();
+    UpdateWindowedTouchScreenVisibility();
+    if (mMainWindow)
+        mMainWindow->show();
+    cUserInterfaceDialogWrapper::RaiseDialogWhereShown();
+}
+
+void cApplication::DialogInitialEnquiryComplete()
+{
     if (mUserInterfaceDialog != nullptr)
         mUserInterfaceDialog->InitialEnquiryComplete();
     if (mRemoteConnectionManager) {
@@ -423,10 +432,6 @@ void cApplication::InitialEnquiryComplete()
         Q_EMIT mRemoteConnectionManager->ApplicationRestartedSignal();
     }
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
-    UpdateWindowedTouchScreenVisibility();
-    if (mMainWindow)
-        mMainWindow->show();
-    cUserInterfaceDialogWrapper::RaiseDialogWhereShown();
 }
 
 void cApplication::ConnectTouchScreenDialog()

@@ -250,6 +250,10 @@ private:
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
     void EnterTouchscreenState(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void ConnectTouchScreenDialog();
+    // The touch-screen dialog's part of a completed enquiry, shared by the first one and by a
+    // re-created touch screen: the dialog is told, the remote connection manager follows it and
+    // hears of the restart, and the queued on-screen links are made.
+    void DialogInitialEnquiryComplete();
     void SetPanelSources();
     bool IsLive() const;
     // The rack's IP remote controllers; null without a rack in this process.

@@ -12,7 +12,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
-#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/PlainMessageBoxButtons.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -295,13 +294,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     CreateTouchScreen();
     ConnectTouchScreenDialog();
-    mUserInterfaceDialog->InitialEnquiryComplete();
-    if (mRemoteConnectionManager) {
-        connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,
-                mUserInterfaceDialog, &cUserInterfaceDialog::RemoteConnectionStateChanging);
-        Q_EMIT mRemoteConnectionManager->ApplicationRestartedSignal();
-    }
-    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    DialogInitialEnquiryComplete();
     mUserInterfaceDialog->show();
     if (!mWindowedTouchScreen)
         RaiseEmbeddedTouchScreen(false);
@@ -385,6 +378,8 @@ void cApplication::openHelpManual()
     DebugNotifTrace(TRACE_HERE, "%s: %s", qUtf8Printable(reason), qUtf8Printable(path));
     // The reason and, straight after it, where the program looked, on one line a person can read.
     const QString text = reason + path;
+    // The box QMessageBox::critical would show, made here so that it carries a name a test can
+    // find and holds the path on one line.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("HelpManualError"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);

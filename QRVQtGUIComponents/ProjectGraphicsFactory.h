@@ -34,6 +34,8 @@ public:
     QPixmap CreateSystemPanelButtonPixmap(QSize size, QString style);
     QPixmap CreateMainLRGangedPixmap(QSize size, QString style);
     QPixmap CreateMainLRIndividualPixmap(QSize size, QString style);
+    // Nothing in the program calls these two and the dispatch does not reach them: they stay as
+    // the painter's blank face and the black latching look of a table header.
     QPixmap CreateBlankPixmap(QSize size);
     QPixmap CreateTableHeaderButtonPixmap(QSize size);
 
@@ -53,7 +55,8 @@ public:
     QPixmap GetMeterScaleNumber(QSize size, QString text);
     QPixmap GetThreeColourPixmap(QSize size, QColor first, QColor second, QColor third, int thirdHeight,
                                  int secondEnd, int secondHeight, int firstHeight);
-    // An image file centred on a level; kept for meters whose numbers are pictures.
+    // Nothing in the program calls this: an image file centred on a level, kept for meters whose
+    // numbers are pictures.
     void PaintMeterScaleNumberFromImage(QSize size, unsigned short level, QString path, QPainter& painter);
 
     // The orange halo behind a selected rotary ("ROTARY") or pan control ("PAN").

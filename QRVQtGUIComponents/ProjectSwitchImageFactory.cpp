@@ -105,11 +105,37 @@ void PictureState(cSwitchImages* images, UBYTE state, const char* upAndDown, con
     Set(images, state, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(disabled));
 }
 
-void TransportStates(cSwitchImages* images, const QString& stem)
+// The two-state transport buttons: each state's picture, and its "_dis" picture when disabled.
+struct sTransportButton
 {
-    const QString base = QStringLiteral(":/Icons/") + stem;
-    PictureState(images, 0, (base + ".png").toLatin1().constData(), (base + "_dis.png").toLatin1().constData());
-    PictureState(images, 1, (base + "_on.png").toLatin1().constData(), (base + "_on_dis.png").toLatin1().constData());
+    const char* mStyle;
+    const char* mOff;
+    const char* mOffDisabled;
+    const char* mOn;
+    const char* mOnDisabled;
+};
+const sTransportButton kTransportButtons[] = {
+    {"TRANSPORT_PLAY_BUTTON", ":/Icons/Play_pause.png", ":/Icons/Play_pause_dis.png", ":/Icons/Play_pause_on.png",
+     ":/Icons/Play_pause_on_dis.png"},
+    {"TRANSPORT_STOP_BUTTON", ":/Icons/Stop.png", ":/Icons/Stop_dis.png", ":/Icons/Stop_on.png",
+     ":/Icons/Stop_on_dis.png"},
+    {"TRANSPORT_RECORD_BUTTON", ":/Icons/REC.png", ":/Icons/REC_dis.png", ":/Icons/REC_on.png",
+     ":/Icons/REC_on_dis.png"},
+};
+
+const sTransportButton* TransportButton(const QString& style)
+{
+    for (const auto& button : kTransportButtons) {
+        if (Begins(style, button.mStyle))
+            return &button;
+    }
+    return nullptr;
+}
+
+void TransportStates(cSwitchImages* images, const sTransportButton& button)
+{
+    PictureState(images, 0, button.mOff, button.mOffDisabled);
+    PictureState(images, 1, button.mOn, button.mOnDisabled);
 }
 
 // The pressed scrub button shows its disabled picture.
@@ -240,12 +266,8 @@ cSwitchImages* cProjectSwitchImageFactory::GetSwitchImages(QSize size, QString s
                      ":/Buttons/KeyboardButton_40x40_Disabled.png");
         PictureState(images, 1, ":/Buttons/KeyboardButton_40x40_Down.png",
                      ":/Buttons/KeyboardButton_40x40_Disabled.png");
-    } else if (Begins(style, "TRANSPORT_PLAY_BUTTON")) {
-        TransportStates(images, QStringLiteral("Play_pause"));
-    } else if (Begins(style, "TRANSPORT_STOP_BUTTON")) {
-        TransportStates(images, QStringLiteral("Stop"));
-    } else if (Begins(style, "TRANSPORT_RECORD_BUTTON")) {
-        TransportStates(images, QStringLiteral("REC"));
+    } else if (const sTransportButton* transport = TransportButton(style)) {
+        TransportStates(images, *transport);
     } else if (Begins(style, "TRANSPORT_SKIP_FORWARD_BUTTON")) {
         PictureState(images, 0, ":/Icons/Forward.png", ":/Icons/Forward_dis.png");
     } else if (Begins(style, "TRANSPORT_SKIP_BACKWARD_BUTTON")) {

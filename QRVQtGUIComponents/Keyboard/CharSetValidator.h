@@ -16,6 +16,7 @@ public:
 
     void SetMaxLength(int maximumLength) { mMaximumLength = maximumLength; }
     bool IsValid(QString text) const;
+    // fixup stays QValidator's, which changes nothing: a refused text is the person's to mend.
     State validate(QString& text, int& position) const override;
 
     const QString& AllowedCharacters() const { return mAllowed; }

@@ -1,8 +1,9 @@
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
-#include "QtGUIComponents/QMLItems/internal/PEQGraphTicker.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+
+#include <QThread>
 
 #include <cmath>
 
@@ -18,7 +19,6 @@ cPEQQmlBackEnd::cPEQQmlBackEnd(QQuickItem* parent)
 
 cPEQQmlBackEnd::~cPEQQmlBackEnd()
 {
-    cPEQGraphTicker::Instance().Remove(this);
     const QList<cPEQScaleText*> texts = mScaleTexts;
     mScaleTexts.clear();
     qDeleteAll(texts);
@@ -213,15 +213,34 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
         connect(band, &cPEQQmlBandBase::GainChanged, this, [this, index] { BandGainChanged(index); });
         connect(band, &cPEQQmlBandBase::WidthChanged, this, [this, index] { BandWidthChanged(index); });
     }
-    mStarted = true;
-    cPEQGraphTicker::Instance().Add(this);
+    if (mTickTimer == nullptr) {
+        mTickTimer = new QTimer(this);
+        mTickTimer->setInterval(kTickIntervalMs);
+        connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
+        connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::RestIfIdle);
+    }
+    mTickTimer->start();
 }
 
 void cPEQQmlBackEnd::WorkArrived()
 {
     // Before its start the graph only keeps what it is told; the start draws it all.
-    if (mStarted)
-        cPEQGraphTicker::Instance().Wake(this);
+    if (mTickTimer == nullptr)
+        return;
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { WorkArrived(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (!mTickTimer->isActive())
+        mTickTimer->start();
+}
+
+// A tick with nothing dirty would change nothing anyone could see, yet wake the GUI thread fifty
+// times a second: the timer stops until the next change.
+void cPEQQmlBackEnd::RestIfIdle()
+{
+    if (!HasWork())
+        mTickTimer->stop();
 }
 
 bool cPEQQmlBackEnd::HasWork() const
@@ -233,11 +252,6 @@ bool cPEQQmlBackEnd::HasWork() const
             return true;
     }
     return false;
-}
-
-bool cPEQQmlBackEnd::IsTicking() const
-{
-    return cPEQGraphTicker::Instance().Ticks(this);
 }
 
 void cPEQQmlBackEnd::ConnectDriver(bool connectIt)

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QSGGeometry>
 #include <QString>
+#include <QTimer>
 
 #include <vector>
 
@@ -63,8 +64,10 @@ public:
 
     cPEQDriverInterface* driver() const { return mDriver; }
     // From its start the graph brings its curves up to date every 20 ms, for as long as it lives.
-    bool IsTicking() const;
-    // Something to draw arrived: the shared tick runs again if it rested.
+    bool IsTicking() const { return mTickTimer != nullptr; }
+    // Its tick timer stands still while a tick would change nothing anyone could see.
+    bool IsTickResting() const { return mTickTimer == nullptr || !mTickTimer->isActive(); }
+    // Something to draw arrived: the tick runs again if it rested.
     void WorkArrived();
     // Whether the next tick would change anything: a band, the combined curve or the scale.
     bool HasWork() const;
@@ -194,8 +197,10 @@ private:
     void ConnectDriver(bool connect);
     void DrawClippedInto(tVertexList& vertices);
 
+    void RestIfIdle();
+
     cPEQDriverInterface* mDriver = nullptr;
-    bool mStarted = false;
+    QTimer* mTickTimer = nullptr;
     QQuickItem* mQmlPEQObject = nullptr;
     bool allowSizeChanges = false;
     std::vector<QPointF> mCombinedCurve;

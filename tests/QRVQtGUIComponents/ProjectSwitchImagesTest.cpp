@@ -137,6 +137,34 @@ TEST_F(cSwitchImagesTest, PictureSwitchesUseTheirPicturesPerState)
     EXPECT_NE(east, west);
 }
 
+TEST_F(cSwitchImagesTest, TransportButtonsShowTheirStatesPictures)
+{
+    struct sCase
+    {
+        const char* mStyle;
+        UBYTE mState;
+        const char* mUpAndDown;
+        const char* mDisabled;
+    };
+    const sCase cases[] = {
+        {"TRANSPORT_PLAY_BUTTON", 0, ":/Icons/Play_pause.png", ":/Icons/Play_pause_dis.png"},
+        {"TRANSPORT_PLAY_BUTTON", 1, ":/Icons/Play_pause_on.png", ":/Icons/Play_pause_on_dis.png"},
+        {"TRANSPORT_STOP_BUTTON", 0, ":/Icons/Stop.png", ":/Icons/Stop_dis.png"},
+        {"TRANSPORT_STOP_BUTTON", 1, ":/Icons/Stop_on.png", ":/Icons/Stop_on_dis.png"},
+        {"TRANSPORT_RECORD_BUTTON", 0, ":/Icons/REC.png", ":/Icons/REC_dis.png"},
+        {"TRANSPORT_RECORD_BUTTON", 1, ":/Icons/REC_on.png", ":/Icons/REC_on_dis.png"},
+    };
+    for (const sCase& c : cases) {
+        const auto images = Build(QSize(40, 40), c.mStyle);
+        ASSERT_EQ(images->NumberOfStates(), 2) << c.mStyle;
+        const QImage up = images->GetUpPixmap(c.mState).toImage();
+        EXPECT_EQ(up, QImage(c.mUpAndDown).convertToFormat(up.format())) << c.mStyle << " " << int(c.mState);
+        EXPECT_EQ(images->GetDownPixmap(c.mState).toImage(), up) << c.mStyle << " " << int(c.mState);
+        const QImage disabled = images->GetDisabledPixmap(c.mState).toImage();
+        EXPECT_EQ(disabled, QImage(c.mDisabled).convertToFormat(disabled.format())) << c.mStyle << " " << int(c.mState);
+    }
+}
+
 // A missing picture leaves its slot empty without a word, so the bundle is checked here: every
 // slot of every picture switch is drawn from a picture, none from the button painter.
 TEST_F(cSwitchImagesTest, EveryPictureSwitchFindsItsPicturesInTheBundle)

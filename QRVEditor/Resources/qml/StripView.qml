@@ -222,6 +222,10 @@ Item {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: parent.width * 0.68
             driver: stripView.strip !== null ? stripView.strip.faderDriver : null
+            showScale: stripView.large
+            scaleFactor: typeof _application !== "undefined" && _application !== null
+                         ? Math.min(_application.widthScalingFactor, _application.heightScalingFactor)
+                         : stripView.scaling
         }
         SurfaceMeter {
             anchors { left: fader.right; top: peak.bottom; bottom: parent.bottom; topMargin: 2 * stripView.scaling }

@@ -459,10 +459,33 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             QQuickItem* functionText = FindItem(largeStrip, "rotaryFunctionText");
             ASSERT_NE(functionText, nullptr);
             EXPECT_EQ(functionText->property("text").toString(), largeModel->currentRotaryFunctionText());
+            // The factory draws the knob in the rotary LED's colour, glowing while it is held.
+            QQuickItem* knobPicture = FindItem(rotary, "rotaryBase");
+            ASSERT_NE(knobPicture, nullptr);
+            const QString knobStyle = "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + largeModel->rotaryLEDStyle();
+            EXPECT_EQ(knobPicture->property("source").toUrl().toString(), knobStyle + "*ON*");
             mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-large-bank-rotary-held.png"));
             QTest::mouseRelease(view, Qt::LeftButton, {}, knob);
             QTest::qWait(100);
             EXPECT_FALSE(texts->isVisible());
+            EXPECT_EQ(knobPicture->property("source").toUrl().toString(), knobStyle + "*OFF*");
+
+            // Only the full-size strip's fader shows the factory's scale, for its own knob height.
+            QQuickItem* largeFader = FindItem(largeStrip, "stripFader");
+            QQuickItem* largeScale = FindItem(largeStrip, "faderScale");
+            QQuickItem* smallStrip = FindItem(leftView, "strip1");
+            ASSERT_NE(smallStrip, nullptr);
+            QQuickItem* smallScale = FindItem(smallStrip, "faderScale");
+            ASSERT_TRUE(largeFader != nullptr && largeScale != nullptr && smallScale != nullptr);
+            EXPECT_TRUE(largeScale->isVisible());
+            const QString scale = largeScale->property("source").toUrl().toString();
+            EXPECT_TRUE(scale.startsWith("image://graphicsfactory/FADER_STYLE_EDITOR_FADER SCALE **")) << scale.toStdString();
+            EXPECT_TRUE(scale.endsWith(QStringLiteral("** **%1** BACKGROUND")
+                                           .arg(qRound(largeFader->property("capHeight").toReal()))))
+                << scale.toStdString();
+            EXPECT_EQ(largeScale->property("status").toInt(), 1) << "the factory drew it";
+            EXPECT_FALSE(smallScale->isVisible());
+            EXPECT_EQ(smallScale->property("source").toUrl(), QUrl()) << "an empty scale is not asked for";
 
             // The highlights behind the keys and the fader take the selected mix's colour, darkened.
             ASSERT_NE(largeModel->mixChannel(), nullptr);

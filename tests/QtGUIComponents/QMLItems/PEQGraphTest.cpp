@@ -1,7 +1,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/QMLItems/HPFQmlBand.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
-#include "QtGUIComponents/QMLItems/internal/PEQGraphTicker.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBand.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -323,19 +322,23 @@ TEST(PEQGraphTest, AStartedGraphTicksWhileHidden)
     EXPECT_TRUE(QTest::qWaitFor([&] { return setup.graph.CombinedCurve() != flat; }, 1000));
 }
 
-// With nothing to draw the graphs' shared tick rests, and a change wakes it: the curve follows.
-TEST(PEQGraphTest, TheSharedTickRestsUntilABandChanges)
+// With nothing to draw a graph's tick rests, and a change wakes that graph's tick only: the curve
+// follows.
+TEST(PEQGraphTest, TheTickRestsUntilABandChanges)
 {
     cPEQQmlBand band;
     sGraph setup({&band});
-    cPEQGraphTicker& ticker = cPEQGraphTicker::Instance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticker.IsResting(); }, 1000));
+    cPEQQmlBand otherBand;
+    sGraph other({&otherBand});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup.graph.IsTickResting() && other.graph.IsTickResting(); }, 1000));
     EXPECT_TRUE(setup.graph.IsTicking());
     const std::vector<QPointF> flat = setup.graph.CombinedCurve();
     setup.graph.SetBandGain(0, GAIN(1200));
-    EXPECT_FALSE(ticker.IsResting());
+    EXPECT_FALSE(setup.graph.IsTickResting());
+    EXPECT_TRUE(other.graph.IsTickResting());
     EXPECT_TRUE(QTest::qWaitFor([&] { return setup.graph.CombinedCurve() != flat; }, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticker.IsResting(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setup.graph.IsTickResting(); }, 1000));
+
 }
 
 TEST(PEQGraphTest, DragsStopAtTheRangeAndPinchesSpanTheWidth)

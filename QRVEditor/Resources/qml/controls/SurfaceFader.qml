@@ -1,24 +1,30 @@
 import QtQuick 2.9
 
 // A motor fader on a continuous-controller driver: the cap follows the driver's value (0 to 1
-// of its range) and a drag writes it, which the driver sends on the next tick.
+// of its range) and a drag writes it, which the driver sends on the next tick. Cap and scale are
+// the graphics factory's pictures of the on-screen surface fader.
 Item {
     id: fader
     property QtObject driver: null
+    property string style: "FADER_STYLE_EDITOR_FADER"
+    // The full-size strip shows the scale, its labels sized by the strip's smallest scaling factor.
+    property bool showScale: false
+    property real scaleFactor: 1.0
     readonly property real position: driver !== null ? driver.value : 0
     property real capHeight: Math.min(height * 0.16, width * 0.9)
     readonly property real travel: height - capHeight
 
-    // The console's scale: +10 at the top, 0 dB about a quarter down, off at the bottom.
-    Repeater {
-        model: [ { mark: "10", at: 0.0 }, { mark: "0", at: 0.23 }, { mark: "10", at: 0.42 },
-                 { mark: "20", at: 0.58 }, { mark: "40", at: 0.78 }, { mark: "\u221e", at: 1.0 } ]
-        Item {
-            y: fader.capHeight / 2 + modelData.at * fader.travel
-            width: fader.width
-            Rectangle { x: 0; width: fader.width * 0.22; height: 1; color: "#7c8088" }
-            Rectangle { x: fader.width * 0.78; width: fader.width * 0.22; height: 1; color: "#7c8088" }
-        }
+    // "10" at the top of the travel and "0" at 0 dB, with their marks. Without the scale the
+    // factory's background is empty, so none is asked for.
+    Image {
+        objectName: "faderScale"
+        anchors.fill: parent
+        visible: fader.showScale
+        source: visible && width >= 1 && height >= 1
+                ? "image://graphicsfactory/" + fader.style + " SCALE **" + fader.scaleFactor + "** **"
+                  + Math.round(fader.capHeight) + "** BACKGROUND"
+                : ""
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
     }
 
     Rectangle {
@@ -32,22 +38,15 @@ Item {
         border.color: "#2c2f33"
     }
 
-    Rectangle {
+    Image {
         id: cap
         objectName: "faderCap"
         anchors.horizontalCenter: parent.horizontalCenter
         y: (1 - fader.position) * fader.travel
-        width: fader.width * 0.62
+        width: fader.width
         height: fader.capHeight
-        radius: 2
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#d9dbde" }
-            GradientStop { position: 0.45; color: "#8d9096" }
-            GradientStop { position: 0.5; color: "#f4f5f6" }
-            GradientStop { position: 0.55; color: "#8d9096" }
-            GradientStop { position: 1.0; color: "#5d6066" }
-        }
-        border.color: "#202225"
+        source: width >= 1 && height >= 1 ? "image://graphicsfactory/" + fader.style + " KNOB" : ""
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
     }
 
     MouseArea {

@@ -1,52 +1,29 @@
 import QtQuick 2.9
 
-// An endless rotary on a continuous-controller driver: the pointer shows the value over 300
-// degrees, a vertical drag turns it, and its collar glows in the style the surface gives.
+// An endless rotary on a continuous-controller driver, drawn by the graphics factory as the
+// rotary of a surface strip in the colour of the strip's rotary LED: the dial shows the value
+// over 300 degrees, a vertical drag turns it, and it glows while it is held.
 Item {
     id: rotary
     property QtObject driver: null
     property string glowStyle: "BLACK"
-    readonly property real position: driver !== null ? driver.value : 0
-    readonly property var glowColours: ({ "BLACK": "#1a1b1d", "RED": "#ff3b30", "GREEN": "#2fd35a",
-                                          "YELLOW": "#f2e14a", "BLUE": "#2f7cff", "MAGENTA": "#e040d0",
-                                          "CYAN": "#3fe0e8", "WHITE": "#f4f5f6" })
     signal leftPressed()
     signal rightPressed()
     signal released()
     width: 40
     height: width
 
-    Rectangle {
-        id: collar
+    FactoryRotary {
         anchors.fill: parent
-        radius: width / 2
-        color: "#101113"
-        border.width: Math.max(2, rotary.width * 0.08)
-        border.color: rotary.glowColours[rotary.glowStyle] !== undefined ? rotary.glowColours[rotary.glowStyle]
-                                                                          : "#1a1b1d"
-    }
-    Rectangle {
-        id: knob
-        anchors.centerIn: parent
-        width: parent.width * 0.72
-        height: width
-        radius: width / 2
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#6b6f76" }
-            GradientStop { position: 1.0; color: "#2b2d31" }
-        }
-        border.color: "#0d0e0f"
-        rotation: -150 + 300 * rotary.position
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.06
-            width: Math.max(2, parent.width * 0.08)
-            height: parent.height * 0.34
-            radius: width / 2
-            color: "#f4f5f6"
-        }
+        surfaceStrip: true
+        style: rotary.glowStyle
+        driver: rotary.driver
+        touched: turner.pressed
+        // The press below turns it; the factory rotary's own would bind it to a soft rotary.
+        enableMouseControl: false
     }
     MouseArea {
+        id: turner
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         property real lastY: 0

@@ -17,12 +17,14 @@ Item {
     property real scaleFactor: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     readonly property real position: driver !== null ? Math.max(0, Math.min(1, driver.value)) : 0
     readonly property bool connected: driver !== null && driver.displayAsConnected === true
+    // Held by a press its owner handles: lit as a connected rotary is.
+    property bool touched: false
     // A rotary of an on-screen surface strip, drawn at the strip's own pixel size.
     property bool surfaceStrip: false
     // The knob's picture holds the selection glow around it, this far outside the control; the
     // factory keeps a surface strip's margin in whole pixels.
     readonly property real glowMargin: surfaceStrip ? 10 : 10 * scaleFactor
-    readonly property string stateWord: !rotary.enabled ? "*DISABLED*" : rotary.connected ? "*ON*" : "*OFF*"
+    readonly property string stateWord: !rotary.enabled ? "*DISABLED*" : rotary.connected || rotary.touched ? "*ON*" : "*OFF*"
 
     implicitWidth: 50 * scaleFactor
     implicitHeight: 50 * scaleFactor
