@@ -478,9 +478,7 @@ Item {
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
                 color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
-                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
-                border.width: 1 * strip.s
-                radius: 4 * strip.s
+                radius: compGraph.radius
                 KVNetFactoryMeter {
                     id: compMeter
                     x: 1 * strip.s
@@ -502,6 +500,13 @@ Item {
                 width: strip.graphSize
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && strip.backEnd.hasCompGraphType
+                radius: 4 * strip.s
+                smooth: true
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                bypassedFill: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                bypassedLine: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                activeFill: Qt.rgba(5 / 255, 151 / 255, 192 / 255, 0.4)
+                activeLine: Qt.rgba(5 / 255, 151 / 255, 192 / 255, 1)
                 Component.onCompleted: {
                     strip.backEnd.compGraphThresholdDriver = thresholdDriver
                     strip.backEnd.compGraphGainDriver = makeupGainDriver
@@ -612,7 +617,7 @@ Item {
                 x: outputBlock.groupX + outputBlock.groupWidth - outputBlock.metersWidth
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
-                height: Math.max(0, parent.height - 10 * strip.s)
+                height: rootRectangle.meterHeight
                 min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
                 max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"

@@ -344,6 +344,7 @@ Item {
             width: strip.graphSize
             height: strip.graphSize
             visible: compBlock.hasComp && strip.backEnd.hasCompGraphType
+            radius: 4 * strip.s
             Component.onCompleted: {
                 strip.backEnd.compGraphThresholdDriver = thresholdDriver
                 strip.backEnd.compGraphGainDriver = makeupGainDriver
