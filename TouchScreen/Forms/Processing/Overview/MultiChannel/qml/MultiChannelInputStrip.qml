@@ -120,6 +120,9 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 1
             }
+            // The meters stand as high as the gain rotary with its value under it, and the boxes
+            // below them: the value stays clear of the "+48V" box.
+            readonly property real rotaryHeight: gainRotary.rotaryHeight + 5 * strip.s + 24 * strip.s
             // The gaps between the rotary and the preamp meters, equal across the block.
             readonly property real meterGap: strip.showPreamp
                                              ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
@@ -132,7 +135,7 @@ Item {
                                     : preampBlock.meterGap
                 y: sourceText.y + sourceText.height + 5 * strip.s
                 width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
-                height: gainRotary.rotaryHeight
+                height: preampBlock.rotaryHeight
                 min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
                 max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
@@ -166,9 +169,11 @@ Item {
                 rotaryHeight: rotaryWidth
                 rotaryAlias.style: "RED"
                 rotaryAlias.enableMouseControl: false
+                spacing: 5 * strip.s
                 kvCCFormat: gainFormat
                 // The pad takes 20 dB off what the gain shows.
                 exponent: padDriver.value ? Gains.MINUS_20_DB : 0
+                textLabelAlias.height: 24 * strip.s
                 textLabelAlias.font.pixelSize: 12 * strip.s
                 textLabelAlias.font.family: rootRectangle.fontFamily
                 Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
@@ -178,7 +183,8 @@ Item {
             readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
             readonly property real boxHeight: 8 * strip.s + 9 * strip.s
             readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
-            readonly property real boxTop: gainRotary.y + gainRotary.height + 4 * strip.s
+            readonly property real boxTop: preampMeterLeft.y + preampMeterLeft.height
+                                           + (strip.backEnd.displayExternalDeviceStatus ? 3 : 10) * strip.s
             IndicatorBox {
                 objectName: "phantomPowerBox" + (strip.stripIndex + 1)
                 visible: strip.showPreamp && !strip.backEnd.hasSRCBypass
