@@ -247,7 +247,8 @@ Item {
                                                   ? "image://processingimages/PREAMP_MODEL_SSV_LOGO" : "")
                 visible: logo !== "" && !strip.backEnd.displayExternalDeviceStatus
                 source: logo
-                x: strip.width - preampBlock.boxMargin - width
+                // The margin of two logos side by side, as the boxes' is of two boxes.
+                x: strip.width - (strip.width - 2 * width) / 3 - width
                 y: preampBlock.boxTop + preampBlock.boxHeight + 9 * strip.s
                 width: sourceSize.width * strip.s
                 height: sourceSize.height * strip.s
