@@ -640,6 +640,7 @@ TEST_F(MultiChannelOverviewTest, ATapOnABlockOfTheSelectedStripOpensItsTab)
         {"preampBlock1", 0.5, 0.5, cProcessingForm::TAB_PREAMP},
         {"preampBlock1", 0.05, 0.95, cProcessingForm::TAB_PREAMP},
         {"gateBlock1", 0.5, 0.5, cProcessingForm::TAB_GATE},
+        {"gateBlock1", 0.5, 0.03, cProcessingForm::TAB_GATE},
         {"gateBlock1", 0.01, 0.5, -1},
         {"filterBlock1", 0.5, 0.5, cProcessingForm::TAB_FILTER},
         {"filterBlock1", 0.95, 0.05, cProcessingForm::TAB_FILTER},

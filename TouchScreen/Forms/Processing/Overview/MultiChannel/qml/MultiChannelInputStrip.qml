@@ -346,8 +346,8 @@ Item {
             }
             MultiChannelStripGlowSelect {
                 anchors.centerIn: parent
-                width: strip.graphSize - 5 * strip.s
-                height: strip.graphSize
+                width: parent.width - 5 * strip.s
+                height: parent.height
                 selected: strip.selected
                 onClicked: owner.gateMousePressed(strip.localMyChannel)
             }
