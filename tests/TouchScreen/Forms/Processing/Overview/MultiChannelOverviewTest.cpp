@@ -640,6 +640,7 @@ TEST_F(MultiChannelOverviewTest, ATapOnABlockOfTheSelectedStripOpensItsTab)
         {"preampBlock1", 0.5, 0.5, cProcessingForm::TAB_PREAMP},
         {"preampBlock1", 0.05, 0.95, cProcessingForm::TAB_PREAMP},
         {"gateBlock1", 0.5, 0.5, cProcessingForm::TAB_GATE},
+        {"gateBlock1", 0.5, 0.03, cProcessingForm::TAB_GATE},
         {"gateBlock1", 0.01, 0.5, -1},
         {"filterBlock1", 0.5, 0.5, cProcessingForm::TAB_FILTER},
         {"filterBlock1", 0.95, 0.05, cProcessingForm::TAB_FILTER},
@@ -1047,6 +1048,24 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
         5000));
     for (const char* divider : {"preampDivider1", "gateDivider1", "eqDivider1", "compDivider1"})
         EXPECT_NE(ItemNamed(strip, QString::fromLatin1(divider)), nullptr) << divider;
+
+    // The compressor graph in the bank's colours, framed as the gate's; the channel meter at the
+    // bank's meter size, not stretched to its block.
+    const double s = widget->screenScalingFactor();
+    QQuickItem* compGraph = ItemNamed(strip, QStringLiteral("Multichannel Ip Comp Graph 0"));
+    ASSERT_NE(compGraph, nullptr);
+    EXPECT_NEAR(compGraph->property("radius").toDouble(), 4 * s, 0.01);
+    const auto* frame = compGraph->property("border").value<QObject*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->property("color").value<QColor>().rgb(), QColor(128, 130, 133).rgb());
+    const QColor activeFill = compGraph->property("activeFill").value<QColor>();
+    EXPECT_EQ(activeFill.rgb(), QColor(5, 151, 192).rgb());
+    EXPECT_NEAR(activeFill.alphaF(), 0.4, 0.01);
+    EXPECT_NEAR(compGraph->property("bypassedFill").value<QColor>().alphaF(), 0.2, 0.01);
+    QQuickItem* channelMeter = ItemNamed(strip, QStringLiteral("channelMeterLeft1"));
+    ASSERT_NE(channelMeter, nullptr);
+    EXPECT_NEAR(channelMeter->width(), 8 * s, 0.01);
+    EXPECT_NEAR(channelMeter->height(), 55 * s, 0.01);
     SavePicture(&Window(), "MultiChannelOverview-InputDynamics");
 }
 

@@ -120,6 +120,9 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 1
             }
+            // The meters stand as high as the gain rotary with its value under it, and the boxes
+            // below them: the value stays clear of the "+48V" box.
+            readonly property real rotaryHeight: gainRotary.rotaryHeight + 5 * strip.s + 24 * strip.s
             // The gaps between the rotary and the preamp meters, equal across the block.
             readonly property real meterGap: strip.showPreamp
                                              ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
@@ -132,7 +135,7 @@ Item {
                                     : preampBlock.meterGap
                 y: sourceText.y + sourceText.height + 5 * strip.s
                 width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
-                height: gainRotary.rotaryHeight
+                height: preampBlock.rotaryHeight
                 min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
                 max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
@@ -166,9 +169,11 @@ Item {
                 rotaryHeight: rotaryWidth
                 rotaryAlias.style: "RED"
                 rotaryAlias.enableMouseControl: false
+                spacing: 5 * strip.s
                 kvCCFormat: gainFormat
                 // The pad takes 20 dB off what the gain shows.
                 exponent: padDriver.value ? Gains.MINUS_20_DB : 0
+                textLabelAlias.height: 24 * strip.s
                 // The whole font at once: the label's own point size and a pixel size set over it made
                 // Qt warn "Both point size and pixel size set" for every strip.
                 textLabelAlias.font: Qt.font({ family: rootRectangle.fontFamily, pixelSize: 12 * strip.s })
@@ -179,7 +184,8 @@ Item {
             readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
             readonly property real boxHeight: 8 * strip.s + 9 * strip.s
             readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
-            readonly property real boxTop: gainRotary.y + gainRotary.height + 4 * strip.s
+            readonly property real boxTop: preampMeterLeft.y + preampMeterLeft.height
+                                           + (strip.backEnd.displayExternalDeviceStatus ? 3 : 10) * strip.s
             IndicatorBox {
                 objectName: "phantomPowerBox" + (strip.stripIndex + 1)
                 visible: strip.showPreamp && !strip.backEnd.hasSRCBypass
@@ -242,7 +248,8 @@ Item {
                                                   ? "image://processingimages/PREAMP_MODEL_SSV_LOGO" : "")
                 visible: logo !== "" && !strip.backEnd.displayExternalDeviceStatus
                 source: logo
-                x: strip.width - preampBlock.boxMargin - width
+                // The margin of two logos side by side, as the boxes' is of two boxes.
+                x: strip.width - (strip.width - 2 * width) / 3 - width
                 y: preampBlock.boxTop + preampBlock.boxHeight + 9 * strip.s
                 width: sourceSize.width * strip.s
                 height: sourceSize.height * strip.s
@@ -340,8 +347,8 @@ Item {
             }
             MultiChannelStripGlowSelect {
                 anchors.centerIn: parent
-                width: strip.graphSize - 5 * strip.s
-                height: strip.graphSize
+                width: parent.width - 5 * strip.s
+                height: parent.height
                 selected: strip.selected
                 onClicked: owner.gateMousePressed(strip.localMyChannel)
             }
@@ -479,9 +486,7 @@ Item {
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
                 color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
-                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
-                border.width: 1 * strip.s
-                radius: 4 * strip.s
+                radius: compGraph.radius
                 KVNetFactoryMeter {
                     id: compMeter
                     x: 1 * strip.s
@@ -503,6 +508,13 @@ Item {
                 width: strip.graphSize
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && strip.backEnd.hasCompGraphType
+                radius: 4 * strip.s
+                smooth: true
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                bypassedFill: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                bypassedLine: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                activeFill: Qt.rgba(5 / 255, 151 / 255, 192 / 255, 0.4)
+                activeLine: Qt.rgba(5 / 255, 151 / 255, 192 / 255, 1)
                 Component.onCompleted: {
                     strip.backEnd.compGraphThresholdDriver = thresholdDriver
                     strip.backEnd.compGraphGainDriver = makeupGainDriver
@@ -613,7 +625,7 @@ Item {
                 x: outputBlock.groupX + outputBlock.groupWidth - outputBlock.metersWidth
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
-                height: Math.max(0, parent.height - 10 * strip.s)
+                height: rootRectangle.meterHeight
                 min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
                 max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"

@@ -93,6 +93,9 @@ Item {
         readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
         readonly property real boxHeight: 8 * strip.s + 9 * strip.s
         readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
+        // The meters stand as high as the gain rotary with its value under it, and the boxes
+        // below them: the value stays clear of the "+48V" box.
+        readonly property real rotaryHeight: gainRotary.rotaryHeight + 5 * strip.s + 24 * strip.s
         readonly property real boxTop: preampMeterLeft.y + preampMeterLeft.height
                                        + (strip.backEnd.displayExternalDeviceStatus ? 3 : 10) * strip.s
         Text {
@@ -117,8 +120,10 @@ Item {
             rotaryHeight: rotaryWidth
             rotaryAlias.style: "RED"
             rotaryAlias.enableMouseControl: false
+            spacing: 5 * strip.s
             kvCCFormat: gainFormat
             exponent: padDriver.value ? -20 * 256 : 0
+            textLabelAlias.height: 24 * strip.s
             // The whole font at once: the label's own point size and a pixel size set over it made
             // Qt warn "Both point size and pixel size set" for every strip.
             textLabelAlias.font: Qt.font({ family: rootRectangle.fontFamily, pixelSize: 12 * strip.s })
@@ -130,7 +135,7 @@ Item {
             x: strip.showPreamp ? gainRotary.x + gainRotary.rotaryWidth + preampBlock.meterGap : preampBlock.meterGap
             y: sourceText.y + sourceText.height + 5 * strip.s
             width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
-            height: rootRectangle.preampPotWidthCoeff * strip.width
+            height: preampBlock.rotaryHeight
             min: -30 * 256 - rootRectangle.analogueAllignment
             max: 18 * 256 - rootRectangle.analogueAllignment
             style: "DEFAULT_TINY_METER"
@@ -345,6 +350,7 @@ Item {
             width: strip.graphSize
             height: strip.graphSize
             visible: compBlock.hasComp && strip.backEnd.hasCompGraphType
+            radius: 4 * strip.s
             Component.onCompleted: {
                 strip.backEnd.compGraphThresholdDriver = thresholdDriver
                 strip.backEnd.compGraphGainDriver = makeupGainDriver
