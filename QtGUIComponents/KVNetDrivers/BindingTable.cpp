@@ -277,9 +277,7 @@ int cBindingTable::Bind(QObject* form, int channel)
         }
     }
     // Rows that follow the channel were looked up as they were accepted.
-    for (size_t i = 0; i < mRows.size(); ++i)
-        if (mRows[i].mBound)
-            Link(mRows[i], int(i), mChannel, false);
+    LinkInOrder(mChannel, false, false);
     for (const sEntry& entry : mRows)
         if (entry.mBound)
             ShowValue(entry);
@@ -691,9 +689,20 @@ void cBindingTable::Relink(int channel)
         if (entry.mBound && entry.mRow.mPerChannel)
             Unlink(entry);
     mChannel = channel;
-    for (size_t i = 0; i < mRows.size(); ++i)
-        if (mRows[i].mBound && mRows[i].mRow.mPerChannel)
-            Link(mRows[i], int(i), mChannel, true);
+    LinkInOrder(mChannel, true, true);
+}
+
+void cBindingTable::LinkInOrder(int channel, bool perChannelOnly, bool check)
+{
+    // The ranges first: a synchronised value that arrives before its control's range is held at
+    // the edge of the range the control had until then, and stays there when the range widens.
+    for (bool ranges : {true, false})
+        for (size_t i = 0; i < mRows.size(); ++i) {
+            sEntry& entry = mRows[i];
+            if (entry.mBound && (!perChannelOnly || entry.mRow.mPerChannel) &&
+                (entry.mRow.mDirection == eLinkDirection::RANGE) == ranges)
+                Link(entry, int(i), channel, check);
+        }
 }
 
 void cBindingTable::Release()

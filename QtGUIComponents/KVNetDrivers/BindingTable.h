@@ -312,6 +312,9 @@ private:
     bool Format(const sEntry& entry, int index, int channel, char* path, UWORD& parameter) const;
     bool CheckRemoteObject(const sEntry& entry, int index, const char* path, UWORD parameter, bool wait) const;
     void Link(sEntry& entry, int index, int channel, bool check);
+    // Links the bound rows (only those that follow the channel, when asked) at a channel, in row
+    // order, the range rows before the others.
+    void LinkInOrder(int channel, bool perChannelOnly, bool check);
     void Unlink(sEntry& entry);
     void Command(sEntry& entry, const char* path, UWORD parameter, UBYTE remove);
     const char* RowName(const sEntry& entry) const;

@@ -198,6 +198,7 @@ void cFiltersForm::CreateUI()
 
     mSlopeList = new cListSelectionWidget(*this, mUi->mHPFTypeCombo);
     mSlopeList->setObjectName(QStringLiteral("HPFTypeSelect"));
+    mSlopeList->SetPopupHelpTag(QStringLiteral("HPFTypeSelect"));
     // The shown slope takes the 9-point white so that "12dB Butterworth" keeps to one line of the
     // list's 180 pixels; the open list has room for the 12-point rows.
     if (const cFontManager* fonts = cFontManager::Instance())

@@ -131,6 +131,7 @@ struct Ui_cGraphicEQForm
 
 cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
     : cProcessingTabForm(controlData, parent)
+    // With the screen's prefix, as the form's other objects: each screen's GEQ form registers its own.
     , cGraphicEQTypeDriver(ApplyPrefix(controlData.GetTouchScreenType(), kTypeDriverName).mName, 1, false, false)
     , mUi(std::make_unique<Ui_cGraphicEQForm>())
 {

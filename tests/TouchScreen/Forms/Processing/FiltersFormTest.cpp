@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -111,6 +112,8 @@ TEST_F(FiltersFormTest, TheSlopeListAndTheSelectorAgreeOnTheHPFType)
     RackSetsByte(kHPFType, 3);
     EXPECT_EQ(slope->CurrentIndex(), 3);
     EXPECT_EQ(mFilters->GetGraph()->GetHPFType(), 3);
+    // The open list's help is the slope selection's.
+    EXPECT_EQ(slope->GetPopup()->mHelpTag, QStringLiteral("HPFTypeSelect"));
 
     // Every slope shows on one line inside the list's text area.
     const cTextDisplay* shown = slope->GetTextDisplay();

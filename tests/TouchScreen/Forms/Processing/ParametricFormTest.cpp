@@ -272,4 +272,22 @@ TEST_F(ParametricFormTest, TheChannelFormCarriesTheOptionsMenu)
     SavePicture(&mDialog, "peq-options-menu");
 }
 
+// With the full 20 Hz to 20 kHz option on, a band's frequency outside its limited range shows as
+// it is on a form made while it stands there: the box takes the band's range before its value.
+TEST_F(ParametricFormTest, ABandOutsideItsLimitedRangeShowsItsOwnFrequency)
+{
+    constexpr const char* kInputAttributes = "Input Type PEQ Attributes";
+    constexpr UWORD kLFFrequency = 0x1031;
+    constexpr UWORD kOneKilohertz = 36707;
+    KeepRackParameter(kInputAttributes, PARAMETER_BASE);
+    SelectChannel(CST_INPUT, 0);
+    SendTo(kInputAttributes, PARAMETER_BASE, {1});
+    RackSets(kLFFrequency, kOneKilohertz);
+    cParametricForm* form = Make(false);
+    cUserControlDriverWrapper* driver = Driver(form->GetBand(cParametricForm::BAND_LF).mFrequency);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->GetValueInterpreter()->GetCurrentValue(), kOneKilohertz) << "not held at 200 Hz";
+    EXPECT_EQ(SelectorWord(kLFFrequency), kOneKilohertz);
+}
+
 } // namespace
