@@ -910,14 +910,10 @@ void cIPCtlrManager::SoftSettingFromMessage(bool key, UWORD offset, const cKVNet
     // Without a factory of its side, a key or LED setting is only passed on.
     const auto setting = mSoftSettingFactory != nullptr ? mSoftSettingFactory->FromKVNetMessage(message) : nullptr;
     if (setting != nullptr) {
-        cIPCtlrLayerData& data = *mLayers[layer];
         if (key)
-            data.NewSoftSwitchSetting(setting.get(), index);
+            NewSoftSwitchSetting(setting.get(), UBYTE(layer), index);
         else
-            data.NewSoftLEDSetting(setting.get(), index);
-        if (layer == mCurrentLayer)
-            MarkDirty(key ? mKeyDirty : mLEDDirty, index);
-        mSettingsChanged = true;
+            NewSoftLEDSetting(setting.get(), UBYTE(layer), index);
     }
     InformOtherObjects(message);
 }
@@ -931,13 +927,95 @@ void cIPCtlrManager::ContinuousControllerSettingFromMessage(const cKVNetMessage&
         return;
     UWORD payloadOffset = 0;
     const auto setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message, payloadOffset);
-    if (setting != nullptr) {
-        mLayers[layer]->NewSoftContinuousControllerSetting(setting.get(), index);
-        if (layer == mCurrentLayer)
-            MarkDirty(mControllerDirty, index);
-        mSettingsChanged = true;
-    }
+    if (setting != nullptr)
+        NewContinuousControllerSetting(setting.get(), UBYTE(layer), index);
     InformOtherObjects(message);
+}
+
+bool cIPCtlrManager::IsStoredSettingSlot(const sSettingSlot& slot) const
+{
+    const UWORD count = slot.mKind == sSettingSlot::KEY   ? mModel.mKeys
+                        : slot.mKind == sSettingSlot::LED ? mModel.mLEDs
+                                                          : mModel.mControllers;
+    if (slot.mLayer < mLayers.size() && slot.mIndex < count)
+        return true;
+    DebugErrTrace(TRACE_HERE, "%s - no setting %d of layer %d", GetName(), int(slot.mIndex), int(slot.mLayer));
+    return false;
+}
+
+UWORD cIPCtlrManager::SettingParameter(const sSettingSlot& slot) const
+{
+    switch (slot.mKind) {
+    case sSettingSlot::KEY: return UWORD(mModel.mKeySettingsBase + slot.mLayer * mModel.mKeys + slot.mIndex);
+    case sSettingSlot::LED: return UWORD(mModel.mLEDSettingsBase + slot.mLayer * mModel.mLEDs + slot.mIndex);
+    case sSettingSlot::CONTROLLER: break;
+    }
+    return UWORD(mModel.mControllerSettingsBase + slot.mLayer * mModel.mControllers + slot.mIndex);
+}
+
+void cIPCtlrManager::StoreSetting(const sSettingSlot& slot, const cSoftSetting* soft,
+                                  const cIPCtlrContinuousControllerSetting* controller)
+{
+    if ((soft == nullptr && controller == nullptr) || !IsStoredSettingSlot(slot))
+        return;
+    cIPCtlrLayerData& data = *mLayers[slot.mLayer];
+    std::vector<bool>* dirty = &mControllerDirty;
+    switch (slot.mKind) {
+    case sSettingSlot::KEY:
+        data.NewSoftSwitchSetting(soft, slot.mIndex);
+        dirty = &mKeyDirty;
+        break;
+    case sSettingSlot::LED:
+        data.NewSoftLEDSetting(soft, slot.mIndex);
+        dirty = &mLEDDirty;
+        break;
+    case sSettingSlot::CONTROLLER:
+        data.NewSoftContinuousControllerSetting(controller, slot.mIndex);
+        break;
+    }
+    mSettingsChanged = true;
+    if (slot.mLayer == mCurrentLayer)
+        MarkDirty(*dirty, slot.mIndex);
+}
+
+void cIPCtlrManager::NewSoftSwitchSetting(const cSoftSetting* setting, UBYTE layer, UWORD key)
+{
+    StoreSetting({sSettingSlot::KEY, layer, key}, setting, nullptr);
+}
+
+void cIPCtlrManager::NewSoftLEDSetting(const cSoftSetting* setting, UBYTE layer, UWORD led)
+{
+    StoreSetting({sSettingSlot::LED, layer, led}, setting, nullptr);
+}
+
+void cIPCtlrManager::NewContinuousControllerSetting(const cIPCtlrContinuousControllerSetting* setting, UBYTE layer,
+                                                    UWORD controller)
+{
+    StoreSetting({sSettingSlot::CONTROLLER, layer, controller}, nullptr, setting);
+}
+
+void cIPCtlrManager::InformOtherObjectsOfNewSetting(const sSettingSlot& slot)
+{
+    if (!IsStoredSettingSlot(slot))
+        return;
+    PrepareOwnParameterMessage(SettingParameter(slot), 0);
+    if (PackStoredSetting(slot, mMessage))
+        InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::InformOtherObjectsOfNewSwitchSetting(UBYTE layer, UWORD key)
+{
+    InformOtherObjectsOfNewSetting({sSettingSlot::KEY, layer, key});
+}
+
+void cIPCtlrManager::InformOtherObjectsOfNewLEDSetting(UBYTE layer, UWORD led)
+{
+    InformOtherObjectsOfNewSetting({sSettingSlot::LED, layer, led});
+}
+
+void cIPCtlrManager::InformOtherObjectsOfNewCCSetting(UBYTE layer, UWORD controller)
+{
+    InformOtherObjectsOfNewSetting({sSettingSlot::CONTROLLER, layer, controller});
 }
 
 bool cIPCtlrManager::PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& message) const
@@ -1179,37 +1257,25 @@ void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
     *mBrightness = std::min<UWORD>(message.GetDataBufferUWORD(4), kHighestBrightness);
     InformOtherObjectsOfBrightnessValue();
     for (UBYTE layer = 0; layer < layers; ++layer) {
-        cIPCtlrLayerData& data = *mLayers[layer];
+        const cIPCtlrLayerData& data = *mLayers[layer];
         const sLayerRecord& record = records[layer];
-        auto inform = [this](UWORD parameter, const auto& setting) {
-            PrepareOwnParameterMessage(parameter, 0);
-            setting.SetLengthAndPackMessage(mMessage);
-            InformOtherObjects(mMessage);
-        };
         for (UWORD key = 0; key < mModel.mKeys; ++key) {
             if (*record.mKeys[key] == *data.GetSoftSwitchSetting(key))
                 continue;
-            data.NewSoftSwitchSetting(record.mKeys[key].get(), key);
-            if (layer == mCurrentLayer)
-                MarkDirty(mKeyDirty, key);
-            inform(UWORD(mModel.mKeySettingsBase + layer * mModel.mKeys + key), *record.mKeys[key]);
+            NewSoftSwitchSetting(record.mKeys[key].get(), layer, key);
+            InformOtherObjectsOfNewSwitchSetting(layer, key);
         }
         for (UWORD led = 0; led < mModel.mLEDs; ++led) {
             if (*record.mLEDs[led] == *data.GetSoftLEDSetting(led))
                 continue;
-            data.NewSoftLEDSetting(record.mLEDs[led].get(), led);
-            if (layer == mCurrentLayer)
-                MarkDirty(mLEDDirty, led);
-            inform(UWORD(mModel.mLEDSettingsBase + layer * mModel.mLEDs + led), *record.mLEDs[led]);
+            NewSoftLEDSetting(record.mLEDs[led].get(), layer, led);
+            InformOtherObjectsOfNewLEDSetting(layer, led);
         }
         for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
             if (*record.mControllers[controller] == data.GetContinuousControllerSetting(UBYTE(controller)))
                 continue;
-            data.NewSoftContinuousControllerSetting(record.mControllers[controller].get(), controller);
-            if (layer == mCurrentLayer)
-                MarkDirty(mControllerDirty, controller);
-            inform(UWORD(mModel.mControllerSettingsBase + layer * mModel.mControllers + controller),
-                   *record.mControllers[controller]);
+            NewContinuousControllerSetting(record.mControllers[controller].get(), layer, controller);
+            InformOtherObjectsOfNewCCSetting(layer, controller);
         }
     }
     mSettingsChanged = true;

@@ -87,6 +87,17 @@ public:
     const cSoftControl* GetSoftSwitch(UWORD key) const;
     const cSoftControl* GetSoftLED(UWORD led) const;
 
+    // A copy of the setting goes into the layer; the control is rebuilt on the next tick when the
+    // layer is the current one.
+    void NewSoftSwitchSetting(const cSoftSetting* setting, UBYTE layer, UWORD key);
+    void NewSoftLEDSetting(const cSoftSetting* setting, UBYTE layer, UWORD led);
+    void NewContinuousControllerSetting(const cIPCtlrContinuousControllerSetting* setting, UBYTE layer,
+                                        UWORD controller);
+    // The layer's stored setting goes out on its parameter of the range by layer.
+    void InformOtherObjectsOfNewSwitchSetting(UBYTE layer, UWORD key);
+    void InformOtherObjectsOfNewLEDSetting(UBYTE layer, UWORD led);
+    void InformOtherObjectsOfNewCCSetting(UBYTE layer, UWORD controller);
+
     void SetNumberOfLayers(UBYTE layers);
     void SetAndInformNumberOfLayers(UBYTE layers);
     void SetDefaultMixChannel(sChannelStripKey channel);
@@ -186,6 +197,12 @@ private:
     void SoftSettingFromMessage(bool key, UWORD offset, const cKVNetMessage& message);
     // The stored setting of the slot, packed; false when its layer holds none.
     bool PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& message) const;
+    // False, traced, for a slot outside the layers or the model's counts.
+    bool IsStoredSettingSlot(const sSettingSlot& slot) const;
+    UWORD SettingParameter(const sSettingSlot& slot) const;
+    void StoreSetting(const sSettingSlot& slot, const cSoftSetting* soft,
+                      const cIPCtlrContinuousControllerSetting* controller);
+    void InformOtherObjectsOfNewSetting(const sSettingSlot& slot);
     void InformLayer(UBYTE layer);
     void InformCurrentLayer() { InformLayer(mCurrentLayer); }
     void UpdateSoftSwitchToSetting(UWORD key);

@@ -13,6 +13,7 @@ cBaseEventLogger::cBaseEventLogger()
     RegisterEventLogMetaTypes();
     mPending.reserve(kInitialPendingCapacity);
     mTaking.reserve(kInitialPendingCapacity);
+    connect(this, &cBaseEventLogger::AddEventSignal, this, &cBaseEventLogger::AddEventSlot, Qt::QueuedConnection);
     connect(this, &cBaseEventLogger::PermanentlyRemoveAllLogsSignal, this,
             &cBaseEventLogger::PermanentlyRemoveAllLogsSlot, Qt::QueuedConnection);
     connect(this, &cBaseEventLogger::CopyEventLogsSignal, this, &cBaseEventLogger::CopyEventLogsSlot,
@@ -88,21 +89,24 @@ sTraceEvent cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogL
     event.mLevel = level;
     event.mValue = value;
 
-    bool post = false;
-    {
-        std::lock_guard<std::mutex> lock(mPendingMutex);
-        if (int(mPending.size()) >= kMaximumPendingEvents) {
-            ++mDroppedEvents;
-        } else {
-            mPending.push_back(event);
-        }
-        post = !mTakePosted && int(mPending.size()) >= kWakeAtPendingEvents;
-        if (post)
-            mTakePosted = true;
+    std::lock_guard<std::mutex> lock(mPendingMutex);
+    if (int(mPending.size()) >= kMaximumPendingEvents) {
+        ++mDroppedEvents;
+    } else {
+        mPending.push_back(event);
     }
-    if (post)
-        QMetaObject::invokeMethod(this, "TakePendingEvents", Qt::QueuedConnection);
+    if (!mTakePosted && int(mPending.size()) >= kWakeAtPendingEvents) {
+        mTakePosted = true;
+        // Emitted under the pending lock, so that the signal's copy of the event is ordered
+        // before the slot, which takes that lock first (see AddEventSlot).
+        Q_EMIT AddEventSignal(event);
+    }
     return event;
+}
+
+void cBaseEventLogger::AddEventSlot(const sTraceEvent&)
+{
+    TakePendingEvents();
 }
 
 void cBaseEventLogger::TakePendingEvents()
@@ -116,15 +120,15 @@ void cBaseEventLogger::TakePendingEvents()
         mTakePosted = false;
     }
     for (const sTraceEvent& event : mTaking)
-        AddEventSlot(event);
+        AppendEvent(event);
     mTaking.clear();
     if (dropped > 0)
-        AddEventSlot(DroppedEventsNotice(dropped));
+        AppendEvent(DroppedEventsNotice(dropped));
 }
 
-void cBaseEventLogger::AddEventSlot(sTraceEvent Event)
+void cBaseEventLogger::AppendEvent(const sTraceEvent& event)
 {
-    mEvents.push_back(Event);
+    mEvents.push_back(event);
     ++mRecentCount;
     mDirty = true;
 }

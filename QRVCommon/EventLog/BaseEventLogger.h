@@ -22,11 +22,13 @@ class cDateTimeInterface;
 // thread and change only there.
 //
 // A report copies one fixed-size record into a pending buffer under a short lock; the logger
-// thread takes the buffer on its flush timer, before it answers any request, and as soon as the
-// buffer fills up, so reporting neither allocates nor waits for the disk or the logger thread.
-// It takes the place of a queued signal per report: a burst of traces (a fixture or a peer that
-// floods) queued one Qt event each without bound, and the memory grew until the logger caught
-// up; the buffer is bounded and counts what it drops.
+// thread takes the buffer on its flush timer, before it answers any request, and as soon as
+// kWakeAtPendingEvents reports wait, when AddEventSignal carries the report that filled it to
+// AddEventSlot, which takes the whole batch. So reporting neither allocates nor waits for the disk
+// or the logger thread, while a list answer or a flush to the files, each of which takes the
+// buffer first, holds what a signal per report would have put there. A queued signal per report allocated on every report, and a
+// burst of traces (a fixture or a peer that floods) queued one Qt event each without bound, the
+// memory growing until the logger caught up; the buffer is bounded and counts what it drops.
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
 {
     Q_OBJECT
@@ -96,6 +98,7 @@ Q_SIGNALS:
     void HistoricEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
                            UWORD DestinationMethod);
 
+    void AddEventSignal(sTraceEvent Event);
     void PermanentlyRemoveAllLogsSignal();
     void CopyEventLogsSignal();
     void ArchiveEventLogsSignal(QString EventLogArchiveFilePath);
@@ -107,18 +110,17 @@ public Q_SLOTS:
     virtual void PermanentlyRemoveAllLogsSlot();
     virtual void CopyEventLogsSlot();
     virtual void ArchiveEventLogsSlot(QString EventLogTempFilePath);
-    void AddEventSlot(sTraceEvent Event);
+    // Takes every report waiting, Event among them, into the list: one queued call per batch
+    // rather than per report. Event is taken by reference and never read here: its copy was made
+    // on the reporting thread under the pending lock, which this slot takes before anything else,
+    // and the thread sanitizer cannot see Qt's own queue mutex order it otherwise.
+    void AddEventSlot(const sTraceEvent& Event);
     void RequestRecentEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
     void RequestHistoricEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
 
-protected Q_SLOTS:
-    // Logger thread: moves the reports waiting in the pending buffer into the list. Reached from
-    // a report by name, through Qt's own queue: a queued functor would be a slot object built on
-    // the reporting thread and read on the logger thread, ordered only by Qt's queue mutex, which
-    // the thread sanitizer cannot see.
-    void TakePendingEvents();
-
 protected:
+    // Logger thread: moves the reports waiting in the pending buffer into the list.
+    void TakePendingEvents();
     // Logger thread: marks the files read and wakes whoever waits for it.
     void SetInitComplete();
 
@@ -140,6 +142,7 @@ protected:
 
 private:
     void Report(const char* text, EventLogger::eEventLogLevel level);
+    void AppendEvent(const sTraceEvent& event);
     // Events [first, last) of the list, for a list answer.
     QList<sTraceEvent> EventRange(int first, int last) const;
 

@@ -64,6 +64,16 @@ void AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool l
     }
 }
 
+UBYTE LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location,
+                                        const std::function<bool(std::unique_ptr<cLibraryData>)>& add,
+                                        const std::function<bool(UBYTE version)>& accept)
+{
+    const UBYTE version = ReadVersion(stream);
+    if (IsReadableVersion(version) && (!accept || accept(version)))
+        AddLibrariesFromFile(stream, location, version == kLegacyVersion, add);
+    return version;
+}
+
 namespace {
 
 bool IsHexNumber(const QByteArray& line, qulonglong& value)

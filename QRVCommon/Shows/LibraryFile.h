@@ -33,6 +33,13 @@ void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
 // The same, stopping once add returns false.
 void AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy,
                           const std::function<bool(std::unique_ptr<cLibraryData>)>& add);
+// A file's text read as its version line says: the version, then every library in that version's
+// record form (legacy for version 1), handed to add as AddLibrariesFromFile does. Answers the
+// version; no library is read for a version this program does not read, nor for one that accept
+// (asked with the version before any record) refuses.
+UBYTE LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location,
+                                        const std::function<bool(std::unique_ptr<cLibraryData>)>& add,
+                                        const std::function<bool(UBYTE version)>& accept = nullptr);
 // Whether the text, after its version line, is laid out line for line as the writer lays out
 // version 2 records: a file cut short or damaged on its way is not. Traces nothing.
 bool HasWriterLayout(const QByteArray& text);

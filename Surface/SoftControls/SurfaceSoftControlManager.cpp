@@ -141,7 +141,7 @@ void cSurfaceSoftControlManager::LoadFromNonVolatileStorage(cNonVolatileStorageM
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
         mControls[slot].reset();
         mSettings[slot] = mSettingFactory->FromBBSRAM(mStoredBlock + slot * cSoftSetting::kSlotSize);
-        RefreshSoftControl(slot);
+        UpdateControlToSetting(slot);
     }
 }
 
@@ -332,7 +332,7 @@ bool cSurfaceSoftControlManager::UpdateSoftSettingIfDifferent(tSettings& setting
     if (mUpdating)
         return true;
     WriteSlot(slot);
-    RefreshSoftControl(slot);
+    UpdateControlToSetting(slot);
     return true;
 }
 

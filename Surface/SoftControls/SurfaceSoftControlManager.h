@@ -94,7 +94,10 @@ private:
     void CreateOutboundAssignments();
     void LoadFromNonVolatileStorage(cNonVolatileStorageManager& storage);
     void WriteSlot(UBYTE slot);
+    // Both build the slot's control afresh from its setting: the first where the role or a
+    // configuration changed under an unchanged setting, the second where the setting changed.
     void RefreshSoftControl(UBYTE slot);
+    void UpdateControlToSetting(UBYTE slot) { RefreshSoftControl(slot); }
     void RebuildDependentControls(bool mixer);
 
     // The store protocol's record of the settings given, sent to the requester.

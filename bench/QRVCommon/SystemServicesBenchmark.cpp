@@ -2,14 +2,15 @@
 // - reporting an event to the running file logger from 1 and 4 threads, against building the same
 //   record and pushing it into a mutex-guarded queue (target: within 1.5 times, and no heap
 //   allocation per report: the "allocations" counter counts the whole process, logger thread
-//   included, per report);
+//   included, per report), and against a queued call per report carrying the record to a thread
+//   of its own, as a queued signal per report would (the logger's batches must cost less);
 // - the log server paging 10000 events, against joining the same lines into one QByteArray
 //   (target: within 2 times);
 // - packing a folder of 1002 files of 20 KB into a gzip-compressed tar, against zlib's compress2
 //   of the same bytes at the same level (target: within 1.3 times).
 //
 //   build/bench/QRVCommon/QRVCommonBenchmarks
-//     --benchmark_filter='^(BM_ReportEvent|BM_PushIntoMutexQueue|BM_PageTenThousandEvents|BM_JoinTenThousandLines|BM_ArchiveDirectory|BM_Compress2SameBytes)(/|$)'
+//     --benchmark_filter='^(BM_ReportEvent|BM_PushIntoMutexQueue|BM_QueuedCallPerReport|BM_PageTenThousandEvents|BM_JoinTenThousandLines|BM_ArchiveDirectory|BM_Compress2SameBytes)(/|$)'
 
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -109,6 +111,56 @@ void BM_PushIntoMutexQueue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PushIntoMutexQueue)->Setup(LeaveBenchEnvironment)->Threads(1)->Threads(4)->UseRealTime();
+
+// The other baseline: each record posted to a receiver on a thread of its own, which appends it
+// to a list, as a queued signal per report to the logger thread would.
+struct sQueuedReceiver
+{
+    sQueuedReceiver()
+    {
+        mReceiver.moveToThread(&mThread);
+        mThread.start();
+        mEvents.reserve(20000);
+    }
+    ~sQueuedReceiver()
+    {
+        mThread.quit();
+        mThread.wait();
+    }
+    QThread mThread;
+    QObject mReceiver;
+    std::vector<sTraceEvent> mEvents;
+};
+std::unique_ptr<sQueuedReceiver> gReceiver;
+
+void BM_QueuedCallPerReport(benchmark::State& state)
+{
+    if (state.thread_index() == 0) {
+        gReceiver = std::make_unique<sQueuedReceiver>();
+        cAllocationCounter::Start();
+    }
+    for (auto _ : state) {
+        sTraceEvent event;
+        event.mDateTime = QDateTime::currentDateTime();
+        event.SetText(kEventText);
+        event.mLevel = EventLogger::EVENT_LOG_EVENT;
+        sQueuedReceiver* receiver = gReceiver.get();
+        QMetaObject::invokeMethod(
+            &receiver->mReceiver,
+            [receiver, event] {
+                if (receiver->mEvents.size() >= 20000)
+                    receiver->mEvents.clear();
+                receiver->mEvents.push_back(event);
+            },
+            Qt::QueuedConnection);
+    }
+    if (state.thread_index() == 0) {
+        cAllocationCounter::Stop();
+        CountAllocationsPerItem(state, cAllocationCounter::Count());
+        gReceiver.reset();
+    }
+}
+BENCHMARK(BM_QueuedCallPerReport)->Setup(LeaveBenchEnvironment)->Threads(1)->Threads(4)->UseRealTime();
 
 QList<sTraceEvent> TenThousandEvents()
 {

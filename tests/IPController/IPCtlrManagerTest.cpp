@@ -74,7 +74,19 @@ TEST_F(IPCtlrManagerTest, ScenesStoreAndRecallEveryLayer)
     cTemporaryStorageFile otherFile;
     cNonVolatileStorageManager other(otherFile.Path(), 0x20000, false, true);
     auto recalled = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 02", other);
+    const UWORD keyParameter = UWORD(model.mKeySettingsBase + model.mKeys + 2);
+    const UWORD panParameter = UWORD(model.mControllerSettingsBase + model.mControllers + 5);
+    const UWORD unchangedKey = UWORD(model.mKeySettingsBase + model.mKeys + 3);
+    const UWORD unchangedController = UWORD(model.mControllerSettingsBase + 4);
+    Watch(*recalled, {keyParameter, panParameter, unchangedKey, unchangedController});
     PostToObject(mFixture.mSystem, *recalled, M_ALL_SET_CURRENT_STORE, record);
+    // Each setting the record changed goes out on its parameter of the range by layer, the others not.
+    mute.SetLengthAndPackMessage(packed);
+    EXPECT_EQ(Informed(keyParameter), tPayloads{PayloadOf(packed)});
+    pan.SetLengthAndPackMessage(packed);
+    EXPECT_EQ(Informed(panParameter), tPayloads{PayloadOf(packed)});
+    EXPECT_TRUE(Informed(unchangedKey).empty());
+    EXPECT_TRUE(Informed(unchangedController).empty());
     EXPECT_EQ(recalled->GetNumberOfLayers(), 2);
     EXPECT_EQ(recalled->GetBrightnessLevel(), 0);
     EXPECT_TRUE(*recalled->GetLayer(1)->GetSoftSwitchSetting(2) == mute);

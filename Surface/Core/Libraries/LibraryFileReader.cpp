@@ -39,20 +39,12 @@ sLibraryFileRead ReadLibraryText(const QByteArray& text, eLibraryLocation locati
         return Refused(0, QStringLiteral("it is larger than %1 bytes").arg(kMaximumBytes));
     QTextStream stream(text, QIODevice::ReadOnly);
     sLibraryFileRead read;
-    read.mVersion = LibraryFile::ReadVersion(stream);
-    if (!LibraryFile::IsReadableVersion(read.mVersion))
-        return read;
-    const bool legacy = read.mVersion == LibraryFile::kLegacyVersion;
-    // Half a preset must not reach a unit: such a file is refused before its records are read.
-    // (A legacy file is older than our writer.)
-    if (writerLayoutOnly && !legacy && !LibraryFile::HasWriterLayout(text))
-        return Refused(read.mVersion, QStringLiteral("it is cut short or damaged"));
-
+    bool accepted = true;
     std::array<int, kTypeCounts> counts{};
     // The location is the file's: name and type tell its keys apart.
     QSet<QPair<QString, int>> keys;
     QString refusal;
-    LibraryFile::AddLibrariesFromFile(stream, location, legacy, [&](std::unique_ptr<cLibraryData> library) {
+    const auto add = [&](std::unique_ptr<cLibraryData> library) {
         if (stop) {
             refusal = QStringLiteral("reading it was given up");
             return false;
@@ -77,7 +69,15 @@ sLibraryFileRead ReadLibraryText(const QByteArray& text, eLibraryLocation locati
         keys.insert(identity);
         read.mLibraries.push_back(std::move(library));
         return true;
+    };
+    // Half a preset must not reach a unit: a file not laid out as the writer lays it out is refused
+    // before its records are read. (A legacy file is older than our writer.)
+    read.mVersion = LibraryFile::LoadFromTextStreamByVersionString(stream, location, add, [&](UBYTE version) {
+        accepted = !writerLayoutOnly || version == LibraryFile::kLegacyVersion || LibraryFile::HasWriterLayout(text);
+        return accepted;
     });
+    if (!accepted)
+        return Refused(read.mVersion, QStringLiteral("it is cut short or damaged"));
     if (!refusal.isEmpty())
         return Refused(read.mVersion, refusal);
     return read;

@@ -35,6 +35,8 @@ cGainTrackingArchiverRestorer::cGainTrackingArchiverRestorer(cStageBoxDiscoveryO
     , mRackDiscovery(rackDiscovery)
 {
     SetCurrentState(WaitingForValues);
+    ResetInputChannelCounters();
+    ResetMixChannelCounters();
     CreateInputChannelAssignments();
     mMixerConfiguration = mRackDiscovery.GetMixerConfiguration();
     CreateMixChannelAssignments(mMixerConfiguration);

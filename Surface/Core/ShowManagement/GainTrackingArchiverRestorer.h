@@ -61,6 +61,8 @@ private:
     void RemoveMixChannelAssignments();
     bool CheckState(RestorerCurrentState which) const;
     void SetCurrentState(RestorerCurrentState state) { mState = state; }
+    // None of the inputs' values has arrived.
+    void ResetInputChannelCounters() { mInputReceived.fill(false); }
     // Before the mixes are linked again: none of their values has arrived, none is skipped.
     void ResetMixChannelCounters();
     void ResetMixChannelValues();

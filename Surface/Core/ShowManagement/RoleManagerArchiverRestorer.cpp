@@ -76,22 +76,19 @@ void cRoleManagerArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     if (message.mMethod == M_REPLY_OK && (fromRack || fromSurface)) {
-        const UBYTE* bytes = message.GetDataBufferPointer();
-        const int length = message.GetLength();
-        if (length > kMaximumRecordLength) {
-            DebugErrTrace(TRACE_HERE, "M_REPLY_OK, in State %d: a record of %d bytes", int(mState), length);
+        if (message.GetLength() > kMaximumRecordLength) {
+            DebugErrTrace(TRACE_HERE, "M_REPLY_OK, in State %d: a record of %d bytes", int(mState),
+                          int(message.GetLength()));
             mArchiveFailed = true;
             mState = STATE_IDLE;
             return;
         }
-        const std::vector<UBYTE> record = bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + length)
-                                                           : std::vector<UBYTE>();
         if (fromRack) {
-            mRackRecord = record;
+            ArchiveStatus(message, kRackFile);
             mState = STATE_WAITING_SURFACE_RECORD;
             Request(mSurface);
         } else {
-            WriteFiles(record);
+            ArchiveStatus(message, kSurfaceFile);
             mState = STATE_IDLE;
         }
         return;
@@ -112,18 +109,11 @@ void cRoleManagerArchiverRestorer::Archive(const QDir& directory)
     Request(mRack);
 }
 
-void cRoleManagerArchiverRestorer::WriteFiles(const std::vector<UBYTE>& surfaceRecord)
+void cRoleManagerArchiverRestorer::ArchiveStatus(const cKVNetMessage& message, const char* fileName)
 {
-    const bool written =
-        ShowMemberFiles::WriteMemberFile(mDirectory, kDirectory, kRackFile,
-                                         RecordFile(mRackRecord.data(), int(mRackRecord.size()))) &&
-        ShowMemberFiles::WriteMemberFile(mDirectory, kDirectory, kSurfaceFile,
-                                         RecordFile(surfaceRecord.data(), int(surfaceRecord.size())));
-    if (!written) {
-        // Half a set of roles is no set: a recall must find both files or neither.
-        QFile::remove(ShowMemberFiles::MemberDirectory(mDirectory, kDirectory) + '/' + kRackFile);
+    if (!ShowMemberFiles::WriteMemberFile(mDirectory, kDirectory, fileName,
+                                          RecordFile(message.GetDataBufferPointer(), message.GetLength())))
         mArchiveFailed = true;
-    }
 }
 
 void cRoleManagerArchiverRestorer::Restore(const QDir& directory, UBYTE)

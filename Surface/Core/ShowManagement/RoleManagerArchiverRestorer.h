@@ -2,14 +2,13 @@
 
 #include "Surface/Core/ShowManagement/ArchiverRestorerSeekObjectBase.h"
 
-#include <vector>
-
 class cShowFileManager;
 
 // The rack's role profiles ("Role Manager") and the surface's current role ("Surface Role
-// Manager"), each record on a byte line of its file in "RoleManager". Both records are asked for
-// in turn and written only once both are in, so that a refused archive leaves no role file and
-// a recall of it changes neither manager. A partial recall restores the surface's role alone.
+// Manager"), each record on a byte line of its file in "RoleManager". The records are asked for
+// in turn, the rack's first, and each is written as it comes in; a refusal or a file that cannot
+// be written fails the archive, so that no show is stored with half its roles. A partial recall
+// restores the surface's role alone.
 class cRoleManagerArchiverRestorer final : public cArchiverRestorerSeekObjectBase
 {
 public:
@@ -52,7 +51,8 @@ private:
 
     void Request(const sTarget& target);
     bool IsFrom(const cKVNetMessage& message, const sTarget& target) const;
-    void WriteFiles(const std::vector<UBYTE>& surfaceRecord);
+    // The record the message carries, on the byte line of its file.
+    void ArchiveStatus(const cKVNetMessage& message, const char* fileName);
     // The record of the side the state names (rack or surface) read back and sent to it.
     void RestoreStatus();
     void SetStatus(const QByteArray& record);
@@ -65,5 +65,4 @@ private:
     QDir mDirectory;
     eState mState = STATE_IDLE;
     bool mArchiveFailed = false;
-    std::vector<UBYTE> mRackRecord;
 };

@@ -28,6 +28,8 @@ cSceneImportManager::cSceneImportManager(cSceneManagerIntermediate* intermediate
     , mTempSceneImportDirectory(FolderWithSeparator(tempSceneImportDirectory))
     , mSceneHeaders(kNumberOfScenes)
 {
+    connect(this, &cSceneImportManager::LoadShowSignal, this, &cSceneImportManager::LoadShowSlot,
+            Qt::QueuedConnection);
     RemoveTempSceneImportDir();
 }
 
@@ -117,7 +119,8 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
             SendLoadShowResponse(LOAD_DISK_ERROR);
             return;
         }
-        StartLoad(key);
+        StoreShowKey(key);
+        Q_EMIT LoadShowSignal();
         return;
     }
     case CMD_LOAD_FINISHED:
@@ -138,17 +141,28 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
-void cSceneImportManager::StartLoad(const sShowKey& key)
+void cSceneImportManager::StoreShowKey(const sShowKey& key)
 {
     std::lock_guard<std::mutex> request(mRequestMutex);
     mShowKey = key;
     mLoadAsked = true;
-    // A running load takes the newer key when it ends.
-    if (mLoading)
+}
+
+void cSceneImportManager::LoadShowSlot()
+{
+    std::lock_guard<std::mutex> request(mRequestMutex);
+    // A running load takes the newer key when it ends; a stopped manager starts none.
+    if (!mLoadAsked || mLoading || mStopLoading)
         return;
     JoinLoader();
     mLoading = true;
     mLoader = std::thread([this] { LoadShows(); });
+}
+
+bool cSceneImportManager::IsLoading() const
+{
+    std::lock_guard<std::mutex> request(mRequestMutex);
+    return mLoadAsked || mLoading;
 }
 
 void cSceneImportManager::LoadShows()

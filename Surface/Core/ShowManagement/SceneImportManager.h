@@ -25,9 +25,11 @@ class cSceneManagerIntermediate;
 // name the other show's units), to the scene front end for the destination slot and informs the
 // result (0x1001).
 //
-// Commands run on the syscall thread, loads on the worker, so neither the window nor the message
-// path waits for a show file; the import mutex keeps a load and an import from working on the
-// import folder at once, and the syscall side only ever tries it.
+// Commands run on the syscall thread. A load command stores its key and emits LoadShowSignal,
+// queued to LoadShowSlot on the thread the manager belongs to (the main thread), which hands the
+// load to the worker, so neither the window nor the message path waits for a show file; the
+// import mutex keeps a load and an import from working on the import folder at once, and the
+// syscall side only ever tries it.
 class cSceneImportManager : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -58,11 +60,19 @@ public:
     QString GetShowFilePath(const sShowKey& key) const;
     const cSceneHeader& GetSceneHeader(UWORD scene) const { return mSceneHeaders[scene]; }
 
-    // A load is under way on the worker.
-    bool IsLoading() const { return mLoading.load(); }
+    // A load is asked for or under way on the worker.
+    bool IsLoading() const;
+
+Q_SIGNALS:
+    void LoadShowSignal();
+
+private Q_SLOTS:
+    // Starts the worker on the key asked for last, unless it is running: it takes that key when
+    // its load ends.
+    void LoadShowSlot();
 
 private:
-    void StartLoad(const sShowKey& key);
+    void StoreShowKey(const sShowKey& key);
     // On the worker: loads the key asked for last, and again while newer ones are asked.
     void LoadShows();
     void JoinLoader();
@@ -96,7 +106,7 @@ private:
     // Under the request mutex, held for moments only: the key of the load asked for last,
     // whether it is still to be loaded, and how many loads have been taken up: a load's end
     // carries its number, and only the last load's end answers.
-    std::mutex mRequestMutex;
+    mutable std::mutex mRequestMutex;
     sShowKey mShowKey;
     bool mLoadAsked = false;
     UWORD mLoadsTaken = 0;

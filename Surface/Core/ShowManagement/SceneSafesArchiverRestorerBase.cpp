@@ -56,6 +56,10 @@ void cSceneSafesArchiverRestorerBase::EntrypointMessage(cKVNetMessage& message)
         StoreStatus(message);
         return;
     }
+    // Told as the other seek members tell it; the seek object still takes it, as the answer that
+    // ends its search.
+    if (message.mMethod == M_REPLY_FAIL && !mWaiting)
+        DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", 0);
     cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
 }
 

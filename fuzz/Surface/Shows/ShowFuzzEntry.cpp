@@ -175,9 +175,11 @@ public:
         };
         // A worker's flag clears only once the result it hands back as a message is delivered:
         // without delivering, every wait ran to its bound, ten seconds an input.
+        // A scene import's load starts from the main thread's event loop.
         for (int wait = 0; wait < 10000 && working(); ++wait) {
             QThread::msleep(1);
             DeliverQueuedUntilSettled(kShowFuzzDeliveries);
+            QCoreApplication::processEvents();
         }
         Deliver();
     }

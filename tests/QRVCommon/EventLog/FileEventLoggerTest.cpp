@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -217,6 +218,28 @@ protected:
     cFileEventLogger* mLogger = nullptr;
     std::unique_ptr<cEventLoggerController> mController;
 };
+
+// Reports wait in batches: the one that fills a batch carries it into the list through the queued
+// AddEventSignal at once, without waiting for the flush timer; those before it wake nothing.
+TEST(BaseEventLogger, TheReportThatFillsABatchCarriesItToTheList)
+{
+    struct cListingLogger : cBaseEventLogger
+    {
+        size_t Listed() const { return Events().size(); }
+    } logger;
+    int asked = 0;
+    QObject::connect(&logger, &cBaseEventLogger::AddEventSignal, [&asked] { ++asked; });
+    for (int report = 1; report < cBaseEventLogger::kWakeAtPendingEvents; ++report)
+        logger.EventLoggerReportEvent("waiting");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(logger.Listed(), 0u);
+    logger.EventLoggerReportEvent("filling");
+    logger.EventLoggerReportEvent("after");
+    EXPECT_EQ(asked, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logger.Listed(), size_t(cBaseEventLogger::kWakeAtPendingEvents) + 1);
+}
 
 TEST_F(FileEventLoggerTest, StartReadsTheNewestFilesBeforeInitReturns)
 {

@@ -200,7 +200,9 @@ TEST_F(RemoteMembersTest, AShowsTargetsReachTheHolderOnlyAsHostNamesOfItsVersion
     }
 }
 
-TEST_F(RemoteMembersTest, ARefusedRoleArchiveWritesNoFileAndItsRecallChangesNothing)
+// A refusal fails the archive, so the show is not stored; each record is written as it comes, so
+// a refusal by the rack leaves no role file and a recall of that tree changes neither manager.
+TEST_F(RemoteMembersTest, ARefusedRoleArchiveFailsAndWritesOnlyTheRecordsBeforeIt)
 {
     cStoreTargetStandIn rackRoles(Rack("Role Manager").c_str(), {1, 4, 4});
     cStoreTargetStandIn surfaceRole("Surface Role Manager", {1, 2});
@@ -209,17 +211,27 @@ TEST_F(RemoteMembersTest, ARefusedRoleArchiveWritesNoFileAndItsRecallChangesNoth
     mShows.mSystem.DeliverAll();
     ASSERT_TRUE(member.IsRackRoleManagerFound());
     ASSERT_TRUE(member.IsSurfaceRoleManagerFound());
-    for (cStoreTargetStandIn* refusing : {&rackRoles, &surfaceRole}) {
+    const struct
+    {
+        cStoreTargetStandIn* mRefusing;
+        bool mRackFile;
+    } cases[] = {{&rackRoles, false}, {&surfaceRole, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mRackFile ? "surface refuses" : "rack refuses");
+        QDir(TreeFile("RoleManager")).removeRecursively();
         rackRoles.mAnswer = surfaceRole.mAnswer = cStoreTargetStandIn::ANSWER_RECORD;
-        refusing->mAnswer = cStoreTargetStandIn::ANSWER_FAIL;
+        test.mRefusing->mAnswer = cStoreTargetStandIn::ANSWER_FAIL;
         member.Archive(Tree());
         mShows.mSystem.DeliverAll();
         EXPECT_TRUE(member.GetArchiveComplete());
         EXPECT_TRUE(member.GetArchiveFailed());
-        EXPECT_FALSE(QDir(TreeFile("RoleManager")).exists());
-        member.Restore(Tree(), 10);
-        mShows.mSystem.DeliverAll();
-        EXPECT_EQ(rackRoles.mSets + surfaceRole.mSets, 0);
+        EXPECT_EQ(QFile::exists(TreeFile("RoleManager/StageBoxRoleManagerData.dat")), test.mRackFile);
+        EXPECT_FALSE(QFile::exists(TreeFile("RoleManager/SurfaceRoleManagerData.dat")));
+        if (!test.mRackFile) {
+            member.Restore(Tree(), 10);
+            mShows.mSystem.DeliverAll();
+            EXPECT_EQ(rackRoles.mSets + surfaceRole.mSets, 0);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -50,8 +51,11 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (mImport->IsLoading() && timer.elapsed() < 60000)
+        // The load starts from the main thread's event loop.
+        while (mImport->IsLoading() && timer.elapsed() < 60000) {
+            QCoreApplication::processEvents();
             QThread::msleep(1);
+        }
         mShows.Settle();
     }
     int Import(UWORD source, UWORD destination)
@@ -160,11 +164,14 @@ TEST_F(SceneImportManagerTest, ALoadPastAShowsBoundsIsRefusedAndLeavesNothing)
 TEST_F(SceneImportManagerTest, ALoadAskedForDuringALoadIsLoadedAfterIt)
 {
     mClient.ClearReceived();
+    int asked = 0;
+    QObject::connect(mImport.get(), &cImport::LoadShowSignal, [&asked] { ++asked; });
     for (const char* name : {"Missing", "Gig"}) {
         cKVNetMessage message;
         UserKey(name).PutShowKeyInMessage(message, cImport::CMD_LOAD_SHOW);
         PostToObject(mShows.mSystem, *mImport, cImport::CMD_LOAD_SHOW, PayloadOf(message));
     }
+    EXPECT_EQ(asked, 2);
     WaitForLoad();
     const std::vector<cKVNetMessage> results = mClient.ReceivedWithMethod(cImport::P_LOAD_RESULT);
     ASSERT_FALSE(results.empty());
@@ -183,6 +190,8 @@ TEST_F(SceneImportManagerTest, TheImportFolderGoesAtTheNextStart)
             UserKey("Gig").PutShowKeyInMessage(message, cImport::CMD_LOAD_SHOW);
             PostToObject(mShows.mSystem, *mImport, cImport::CMD_LOAD_SHOW, PayloadOf(message));
             mShows.mSystem.DeliverAll();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(mImport->IsLoading());
         } else {
             Load(UserKey("Gig"));
             ASSERT_TRUE(QFile::exists(ImportedScenes() + "StageBoxScene001.tar.gz"));

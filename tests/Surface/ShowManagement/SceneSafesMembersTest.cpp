@@ -201,6 +201,13 @@ TEST_F(SceneSafesMembersTest, TheSurfacesRecordIsOneMessageAndARefusalFailsTheMe
     EXPECT_TRUE(member.GetArchiveComplete());
     EXPECT_TRUE(member.GetArchiveFailed());
     EXPECT_FALSE(QFile::exists(SafesFile("SurfaceSceneSafes.dat")));
+
+    // A refusal with no archive waiting is only told.
+    mShows.mSystem.Log().Clear();
+    SyscallSendMessage(refusal);
+    mShows.mSystem.DeliverAll();
+    EXPECT_TRUE(mShows.mSystem.Log().HasError("M_REPLY_FAIL, in State 0"));
+    EXPECT_TRUE(member.GetArchiveComplete());
 }
 
 TEST_F(SceneSafesMembersTest, AShowHoldsTwelveSafesFilesAndAPartialRecallRestoresTheSurfaces)
