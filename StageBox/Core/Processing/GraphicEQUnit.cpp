@@ -396,7 +396,8 @@ void cGraphicEQUnit::SetOffline(bool offline)
     }
     mBypass.Set(mSnapshot.mBypass);
     mType.Set(mSnapshot.mType);
-    // The hardware lost what it held while offline: it gets every band and the bypass again.
+    // Changes made while offline reached the hardware; writing the restored copy keeps the
+    // processor at what the unit now reports.
     WriteAllBandsToDriver();
     mDriver.SetBypass(GetBypass());
     InformSettings();

@@ -50,6 +50,8 @@ cHighPassFilterIntermediate::~cHighPassFilterIntermediate()
 void cHighPassFilterIntermediate::CreateAssignments()
 {
     CreateAssignmentsUtility(mUnitName.c_str(), kHPFSetMethod, GetName(), kHPFSetMethod, true, 0, 1);
+    // Not synchronised: the intermediate holds no set of words to bring, so the second unit
+    // takes the pair's filter from the next set the first unit or a front end makes.
     if (!mSecondUnitName.empty())
         CreateAssignmentsUtility(GetName(), kHPFSetMethod, mSecondUnitName.c_str(), kHPFSetMethod, false, 0, 0);
 }

@@ -30,7 +30,14 @@ std::vector<UWORD> cProcessingIntermediate::LinkedParameters() const
 void cProcessingIntermediate::CreateAssignments(const char* firstUnit, const char* secondUnit, bool secondSynchronised,
                                                 const std::vector<UWORD>& secondOrder)
 {
-    for (UWORD p : LinkedParameters())
+    CreateAssignments(firstUnit, secondUnit, secondSynchronised, LinkedParameters(), secondOrder);
+}
+
+void cProcessingIntermediate::CreateAssignments(const char* firstUnit, const char* secondUnit, bool secondSynchronised,
+                                                const std::vector<UWORD>& firstOrder,
+                                                const std::vector<UWORD>& secondOrder)
+{
+    for (UWORD p : firstOrder)
         CreateAssignmentsUtility(firstUnit, UWORD(PARAMETER_BASE + p), GetName(), UWORD(PARAMETER_BASE + p), true, 0, 1);
     if (secondUnit == nullptr || secondUnit[0] == '\0')
         return;

@@ -26,6 +26,9 @@ protected:
     // both ways; then, with a second unit, to it one way, in the order given.
     void CreateAssignments(const char* firstUnit, const char* secondUnit, bool secondSynchronised,
                            const std::vector<UWORD>& secondOrder);
+    // The same with the first unit's links too in the order given.
+    void CreateAssignments(const char* firstUnit, const char* secondUnit, bool secondSynchronised,
+                           const std::vector<UWORD>& firstOrder, const std::vector<UWORD>& secondOrder);
     // All linked parameters in ascending order.
     std::vector<UWORD> LinkedParameters() const;
     // Stores the copy of the message's parameter; false, with a trace, for a short payload or a

@@ -126,4 +126,28 @@ TEST_F(GateTest, AnUnknownTypeIsKeptButLeavesTheDepthWordsAlone)
     EXPECT_TRUE(mRack.InputProc().GetCoefficientWrites().empty());
 }
 
+// Records the parameter values the intermediate is brought as its links are made.
+class cRecordingGateIntermediate : public cGateIntermediate
+{
+public:
+    using cGateIntermediate::cGateIntermediate;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (IsOwnParameter(message.mMethod))
+            mReceived.push_back(message.mMethod);
+        cGateIntermediate::EntrypointMessage(message);
+    }
+    std::vector<UWORD> mReceived;
+};
+
+TEST_F(GateTest, AnIntermediateIsBroughtTheTypeAndThresholdThenTheDepthBeforeTheTimes)
+{
+    cRecordingGateIntermediate intermediate("Gate, Input Channel 02 - Intermediate", "Gate, Input Channel 02", nullptr);
+    mRack.System().DeliverAll();
+    const std::vector<UWORD> expected = {cGate::kTypeMethod,   cGate::kThresholdMethod, cGate::kDepthMethod,
+                                         cGate::kAttackMethod, cGate::kReleaseMethod,   cGate::kHoldMethod,
+                                         cGate::kInMethod};
+    EXPECT_EQ(intermediate.mReceived, expected);
+}
+
 } // namespace
