@@ -224,14 +224,13 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
 
 void cPEQQmlBackEnd::WorkArrived()
 {
-    // Before its start the graph only keeps what it is told; the start draws it all.
-    if (mTickTimer == nullptr)
-        return;
+    // The timer is the GUI thread's: made there at the start, read there only.
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, [this] { WorkArrived(); }, Qt::QueuedConnection);
         return;
     }
-    if (!mTickTimer->isActive())
+    // Before its start the graph only keeps what it is told; the start draws it all.
+    if (mTickTimer != nullptr && !mTickTimer->isActive())
         mTickTimer->start();
 }
 

@@ -45,6 +45,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMap>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -57,6 +58,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -502,24 +505,37 @@ TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick
     EXPECT_NEAR(ItemNamed(root, QStringLiteral("stripSlot8"))->x(), 9 * (stripWidth + 3 * s), 0.01);
     EXPECT_FALSE(ItemNamed(root, QStringLiteral("processingColumn9"))->isVisible());
     SavePicture(&Window(), "MultiChannelOverview-EightStripBank");
-    // Every mix strip's EQ box draws its curve, also a strip made while its slot was hidden.
-    const QImage shown = widget->grabFramebuffer();
-    int mixStrips = 0;
-    for (int slot = 0; slot < 8; ++slot) {
-        QQuickItem* strip = ItemNamed(root, QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
-        QQuickItem* eq = ItemNamed(strip, QStringLiteral("mixEqBlock%1").arg(slot + 1));
-        if (eq == nullptr || !eq->isVisible())
-            continue;
-        ++mixStrips;
-        const QRect box = eq->mapRectToScene(QRectF(0, 0, eq->width(), eq->height())).toAlignedRect();
-        int curve = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QColor pixel = shown.pixelColor(x, y);
-                curve += pixel.red() > 150 && pixel.green() > 150 && pixel.blue() < 100 ? 1 : 0;
-            }
-        EXPECT_GT(curve, 20) << "slot " << slot;
-    }
+    // Every mix strip's EQ box draws its curve, also a strip made while its slot was hidden. The
+    // curve comes with the graph's next tick: on a loaded machine that may be after the settle.
+    auto curvesDrawn = [&] {
+        const QImage shown = widget->grabFramebuffer();
+        QMap<int, int> curves;
+        for (int slot = 0; slot < 8; ++slot) {
+            QQuickItem* strip = ItemNamed(root, QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
+            QQuickItem* eq = ItemNamed(strip, QStringLiteral("mixEqBlock%1").arg(slot + 1));
+            if (eq == nullptr || !eq->isVisible())
+                continue;
+            const QRect box = eq->mapRectToScene(QRectF(0, 0, eq->width(), eq->height())).toAlignedRect();
+            int curve = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor pixel = shown.pixelColor(x, y);
+                    curve += pixel.red() > 150 && pixel.green() > 150 && pixel.blue() < 100 ? 1 : 0;
+                }
+            curves[slot] = curve;
+        }
+        return curves;
+    };
+    QMap<int, int> curves;
+    (void)QTest::qWaitFor(
+        [&] {
+            curves = curvesDrawn();
+            return std::all_of(curves.cbegin(), curves.cend(), [](int curve) { return curve > 20; });
+        },
+        5000);
+    const int mixStrips = curves.size();
+    for (auto it = curves.cbegin(); it != curves.cend(); ++it)
+        EXPECT_GT(it.value(), 20) << "slot " << it.key();
     EXPECT_GE(mixStrips, 2);
     // A spill on the right bank shows its spill strips on layer 0; a spill channel of none
     // changes nothing.
