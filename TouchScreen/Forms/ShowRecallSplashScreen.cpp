@@ -4,7 +4,6 @@ cShowRecallSplashScreen::cShowRecallSplashScreen(QWidget* parent)
     : cSplashScreenBase(parent)
 {
     setObjectName(QStringLiteral("ShowRecallSplashScreen"));
-    mHelpTag = objectName();
     SetLine1Text(tr("Show Recalling"));
     SetLine2Text(tr("Please wait ..."));
 }

@@ -102,19 +102,25 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyM
             using tColumn = decltype(column);
             return ConstructColumnGroups<tColumn>(channelProxies.GetProxies(type), QString::fromLatin1(prefix));
         };
-        categories = {
-            {QStringLiteral("Input"), blocks(cInputColumn(), CST_INPUT, "Input")},
-            {QStringLiteral("FX Return"), blocks(cFXReturnColumn(), CST_FX_RETURN, "FX Ret")},
-            {QStringLiteral("Group"), blocks(cGroupColumn(), CST_MONO_GROUP, "Grp")
-                                          + blocks(cStereoGroupColumn(), CST_STEREO_GROUP, "St Grp")},
-            {QStringLiteral("Aux"),
-             blocks(cAuxColumn(), CST_MONO_AUX, "Aux") + blocks(cStereoAuxColumn(), CST_STEREO_AUX, "St Aux")},
-            {QStringLiteral("FX"), blocks(cFXSendColumn(), CST_MONO_FX_SEND, "FX")
-                                       + blocks(cStereoFXSendColumn(), CST_STEREO_FX_SEND, "St FX")},
-            {QStringLiteral("Main"), blocks(cMainColumn(), CST_MAIN, "Main")},
-            {QStringLiteral("Matrix"), blocks(cMatrixColumn(), CST_MONO_MATRIX, "Mtx")
-                                           + blocks(cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx")},
+        // Mono before stereo: the lists are read, and their headers made, in the categories'
+        // order, which the two operands of a + would not keep.
+        const auto both = [&blocks](auto mono, eChannelStripType monoType, const char* monoPrefix, auto stereo,
+                                    eChannelStripType stereoType, const char* stereoPrefix) {
+            NodeList entries = blocks(mono, monoType, monoPrefix);
+            entries += blocks(stereo, stereoType, stereoPrefix);
+            return entries;
         };
+        categories.push_back({QStringLiteral("Input"), blocks(cInputColumn(), CST_INPUT, "Input")});
+        categories.push_back({QStringLiteral("FX Return"), blocks(cFXReturnColumn(), CST_FX_RETURN, "FX Ret")});
+        categories.push_back({QStringLiteral("Group"), both(cGroupColumn(), CST_MONO_GROUP, "Grp", cStereoGroupColumn(),
+                                                            CST_STEREO_GROUP, "St Grp")});
+        categories.push_back({QStringLiteral("Aux"), both(cAuxColumn(), CST_MONO_AUX, "Aux", cStereoAuxColumn(),
+                                                          CST_STEREO_AUX, "St Aux")});
+        categories.push_back({QStringLiteral("FX"), both(cFXSendColumn(), CST_MONO_FX_SEND, "FX",
+                                                         cStereoFXSendColumn(), CST_STEREO_FX_SEND, "St FX")});
+        categories.push_back({QStringLiteral("Main"), blocks(cMainColumn(), CST_MAIN, "Main")});
+        categories.push_back({QStringLiteral("Matrix"), both(cMatrixColumn(), CST_MONO_MATRIX, "Mtx",
+                                                             cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx")});
     } else {
         categories = {{QStringLiteral("Input"), ConstructNumberedColumnGroups<cInputColumn>(kInputs, QStringLiteral("Input"))}};
     }

@@ -69,17 +69,23 @@ cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyMan
         else if (entries.size() > 1)
             members.append(nodes.MakeColumnGroup(QString::fromLatin1(category), entries));
     };
+    // Mono before stereo: the lists are read, and their headers made, in the categories' order,
+    // which the two operands of a + would not keep.
     addCategory("Input", blocks(cInputColumn(), CST_INPUT, "Input"));
     addCategory("FX Return", blocks(cFXReturnColumn(), CST_FX_RETURN, "FX Ret"));
-    addCategory("Group", blocks(cGroupColumn(), CST_MONO_GROUP, "Grp")
-                             + blocks(cStereoGroupColumn(), CST_STEREO_GROUP, "St Grp"));
-    addCategory("Aux", blocks(cAuxColumn(), CST_MONO_AUX, "Aux") + blocks(cStereoAuxColumn(), CST_STEREO_AUX, "St Aux"));
-    addCategory("FX", blocks(cFXSendColumn(), CST_MONO_FX_SEND, "FX")
-                          + blocks(cStereoFXSendColumn(), CST_STEREO_FX_SEND, "St FX"));
+    NodeList groups = blocks(cGroupColumn(), CST_MONO_GROUP, "Grp");
+    groups += blocks(cStereoGroupColumn(), CST_STEREO_GROUP, "St Grp");
+    addCategory("Group", groups);
+    NodeList auxes = blocks(cAuxColumn(), CST_MONO_AUX, "Aux");
+    auxes += blocks(cStereoAuxColumn(), CST_STEREO_AUX, "St Aux");
+    addCategory("Aux", auxes);
+    NodeList fxSends = blocks(cFXSendColumn(), CST_MONO_FX_SEND, "FX");
+    fxSends += blocks(cStereoFXSendColumn(), CST_STEREO_FX_SEND, "St FX");
+    addCategory("FX", fxSends);
     addCategory("Main", blocks(cMainColumn(), CST_MAIN, "Main"));
-    addCategory("Matrix", blocks(cMatrixColumn(), CST_MONO_MATRIX, "Mtx")
-                              + blocks(cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx"));
-
+    NodeList matrices = blocks(cMatrixColumn(), CST_MONO_MATRIX, "Mtx");
+    matrices += blocks(cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx");
+    addCategory("Matrix", matrices);
     return nodes.MakeColumnGroup(QStringLiteral("Members"), members);
 }
 

@@ -36,7 +36,8 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
 
 Q_SIGNALS:
-    // Syscall thread: the manager has calibrated that point.
+    // Syscall thread: the manager has calibrated that point. Carried as an int: the points'
+    // enumeration lives with the surface's motor fader driver, which this library does not link.
     void Calibrated(int FaderCalibrationPoint);
 
 private:
