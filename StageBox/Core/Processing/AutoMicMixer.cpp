@@ -394,108 +394,166 @@ void cAutoMicMixer::HandleParameter(cKVNetMessage& message)
     else if (method >= kMainMuteBase && method < kStatusRecordMethod)
         SetChannelMute(message, false);
     else if (method == kPAFLSourcePointMethod)
-        SetPAFLSourcePoint(message);
+        SetAMMInputPAFLSource(message);
 }
 
-// The stored scalars: an unchanged value is only passed on; a new one is written into the
-// syscall copy under the members mutex and handed to the USB side. The side-chain frequencies
-// are always taken and the filter rewritten.
+// The stored scalars, each by its own setter: an unchanged value is only passed on; a new one
+// is written into the syscall copy under the members mutex and handed to the USB side. The
+// side-chain frequencies are always taken and the filter rewritten.
 bool cAutoMicMixer::HandleScalarParameter(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
-    const sCrossThreadMembers& members = mSyscallMembers;
-    if (method == kHPFMethod || method == kLPFMethod) {
-        tStoredValue<UWORD>& frequency = method == kHPFMethod ? mHPFFrequency : mLPFFrequency;
-        // Every side-chain frequency is taken, an unchanged one too, and the filter rewritten.
-        frequency.Set(message.GetDataBufferUWORD(0));
-        mChanged = true;
-        UpdateAndCalculateSCCoeffsOnSyscall();
-        InformOtherObjects(message);
-        return true;
-    }
-    if (method == kGateDepthMethod) {
-        const SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
-        if (value != members.mGateDepth) {
-            mChanged = true;
-            WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mGateDepth = value; });
-            SaveToStorage();
-        }
-    } else if (method == kHoldTimeMethod) {
-        const UWORD value = UWORD(message.GetDataBufferUWORD(0) >> 1);
-        if (value != members.mHoldTime) {
-            mChanged = true;
-            WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mHoldTime = value; });
-            SaveToStorage();
-        }
-    } else if (method == kAttenPerOpenMicMethod) {
-        const UBYTE value = message.GetDataBufferUBYTE(0);
-        if (value != members.mAttenPerOpenMic) {
-            mChanged = true;
-            WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mAttenPerOpenMic = value; });
-            SaveToStorage();
-        }
-    } else if (method >= kPriorityBase && method < kModeMethod) {
-        const int input = method - kPriorityBase;
-        SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
-        if (std::abs(int(value)) <= kPrioritySnap)
-            value = 0;
-        if (value != members.mPriority[input]) {
-            mChanged = true;
-            WriteSyscallMembers([value, input](sCrossThreadMembers& m) {
-                m.mPriority[input] = value;
-                m.MarkDirty(AMA_PRIORITY);
-            });
-            SaveToStorage();
-        }
-    } else if (method == kModeMethod) {
-        const UBYTE value = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        if (value != members.mMode) {
-            mChanged = true;
-            WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mMode = value; });
-            SaveToStorage();
-        }
-    } else if (method == kChairOverrideGainMethod) {
-        const SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
-        if (value != members.mChairOverrideGain) {
-            mChanged = true;
-            WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mChairOverrideGain = value; });
-            SaveToStorage();
-        }
-    } else if (method == kChairThresholdMethod) {
-        const int index = ChairThresholdIndexOf(message.GetDataBufferUWORD(0));
-        const SWORD level = ChairThresholdLevel(index);
-        // The index addresses the ten-entry level table: one outside it would read past the
-        // table, so it is refused and not passed on.
-        if (level == 0) {
-            DebugErrTrace(TRACE_HERE, "AMM - chair threshold index %d outside 1 to %d", index,
-                          kNumberOfChairThresholds);
-            return true;
-        }
-        if (index != members.mChairThresholdIndex) {
-            mChanged = true;
-            WriteSyscallMembers([index, level](sCrossThreadMembers& m) {
-                m.mChairThresholdIndex = SWORD(index);
-                m.mChairThresholdLevel = level;
-            });
-            SaveToStorage();
-        }
-    } else if (method == kFollowFaderMethod) {
-        const UBYTE value = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        if (value != members.mFollowFader) {
-            mChanged = true;
-            WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mFollowFader = value; });
-            SaveToStorage();
-            for (int input = 0; input < kNumberOfInputs; ++input)
-                CalculateAMMInputGainFromLocal(input, mSyscallMembers);
-        }
-    } else {
+    if (method == kHPFMethod)
+        SetHPFFreq(message);
+    else if (method == kLPFMethod)
+        SetLPFFreq(message);
+    else if (method == kGateDepthMethod)
+        SetGateDepth(message);
+    else if (method == kHoldTimeMethod)
+        SetHoldTime(message);
+    else if (method == kAttenPerOpenMicMethod)
+        SetAttenuationPerOpenMic(message);
+    else if (method >= kPriorityBase && method < kModeMethod)
+        SetPriorityLevel(message);
+    else if (method == kModeMethod)
+        SetMode(message);
+    else if (method == kChairOverrideGainMethod)
+        SetChairOverrideGain(message);
+    else if (method == kChairThresholdMethod)
+        SetChairThreshold(message);
+    else if (method == kFollowFaderMethod)
+        SetFollowFaderMode(message);
+    else
         return false;
-    }
-    InformOtherObjects(message);
     return true;
 }
 
-void cAutoMicMixer::SetPAFLSourcePoint(const cKVNetMessage& message)
+void cAutoMicMixer::SetHPFFreq(const cKVNetMessage& message)
+{
+    SetSideChainFrequency(mHPFFrequency, message);
+}
+
+void cAutoMicMixer::SetLPFFreq(const cKVNetMessage& message)
+{
+    SetSideChainFrequency(mLPFFrequency, message);
+}
+
+// Every side-chain frequency is taken, an unchanged one too, and the filter rewritten.
+void cAutoMicMixer::SetSideChainFrequency(tStoredValue<UWORD>& frequency, const cKVNetMessage& message)
+{
+    frequency.Set(message.GetDataBufferUWORD(0));
+    mChanged = true;
+    UpdateAndCalculateSCCoeffsOnSyscall();
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetGateDepth(const cKVNetMessage& message)
+{
+    const SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
+    if (value != mSyscallMembers.mGateDepth) {
+        mChanged = true;
+        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mGateDepth = value; });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetHoldTime(const cKVNetMessage& message)
+{
+    const UWORD value = UWORD(message.GetDataBufferUWORD(0) >> 1);
+    if (value != mSyscallMembers.mHoldTime) {
+        mChanged = true;
+        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mHoldTime = value; });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetAttenuationPerOpenMic(const cKVNetMessage& message)
+{
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    if (value != mSyscallMembers.mAttenPerOpenMic) {
+        mChanged = true;
+        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mAttenPerOpenMic = value; });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetPriorityLevel(const cKVNetMessage& message)
+{
+    const int input = message.mMethod - kPriorityBase;
+    SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
+    if (std::abs(int(value)) <= kPrioritySnap)
+        value = 0;
+    if (value != mSyscallMembers.mPriority[input]) {
+        mChanged = true;
+        WriteSyscallMembers([value, input](sCrossThreadMembers& m) {
+            m.mPriority[input] = value;
+            m.MarkDirty(AMA_PRIORITY);
+        });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetMode(const cKVNetMessage& message)
+{
+    const UBYTE value = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    if (value != mSyscallMembers.mMode) {
+        mChanged = true;
+        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mMode = value; });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetChairOverrideGain(const cKVNetMessage& message)
+{
+    const SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
+    if (value != mSyscallMembers.mChairOverrideGain) {
+        mChanged = true;
+        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mChairOverrideGain = value; });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetChairThreshold(const cKVNetMessage& message)
+{
+    const int index = ChairThresholdIndexOf(message.GetDataBufferUWORD(0));
+    const SWORD level = ChairThresholdLevel(index);
+    // The index addresses the ten-entry level table: one outside it would read past the table,
+    // so it is refused and not passed on.
+    if (level == 0) {
+        DebugErrTrace(TRACE_HERE, "AMM - chair threshold index %d outside 1 to %d", index, kNumberOfChairThresholds);
+        return;
+    }
+    if (index != mSyscallMembers.mChairThresholdIndex) {
+        mChanged = true;
+        WriteSyscallMembers([index, level](sCrossThreadMembers& m) {
+            m.mChairThresholdIndex = SWORD(index);
+            m.mChairThresholdLevel = level;
+        });
+        SaveToStorage();
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetFollowFaderMode(const cKVNetMessage& message)
+{
+    const UBYTE value = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    if (value != mSyscallMembers.mFollowFader) {
+        mChanged = true;
+        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mFollowFader = value; });
+        SaveToStorage();
+        for (int input = 0; input < kNumberOfInputs; ++input)
+            CalculateAMMInputGainFromLocal(input, mSyscallMembers);
+    }
+    InformOtherObjects(message);
+}
+
+void cAutoMicMixer::SetAMMInputPAFLSource(const cKVNetMessage& message)
 {
     const SBYTE point = message.GetDataBufferSBYTE(0);
     if (UBYTE(point) == mPAFLSourcePoint.Get())

@@ -116,7 +116,18 @@ private:
     bool PackOutputGainMessage(bool force);
     void HandleParameter(cKVNetMessage& message);
     bool HandleScalarParameter(cKVNetMessage& message);
-    void SetPAFLSourcePoint(const cKVNetMessage& message);
+    void SetHPFFreq(const cKVNetMessage& message);
+    void SetLPFFreq(const cKVNetMessage& message);
+    void SetSideChainFrequency(tStoredValue<UWORD>& frequency, const cKVNetMessage& message);
+    void SetGateDepth(const cKVNetMessage& message);
+    void SetHoldTime(const cKVNetMessage& message);
+    void SetAttenuationPerOpenMic(const cKVNetMessage& message);
+    void SetPriorityLevel(const cKVNetMessage& message);
+    void SetMode(const cKVNetMessage& message);
+    void SetChairOverrideGain(const cKVNetMessage& message);
+    void SetChairThreshold(const cKVNetMessage& message);
+    void SetFollowFaderMode(const cKVNetMessage& message);
+    void SetAMMInputPAFLSource(const cKVNetMessage& message);
 
     // The working copy: taken from the syscall copy, changed, committed back.
     sCrossThreadMembers& BeginChange();
