@@ -73,7 +73,8 @@ ULONG cIPCtlrUIManager::ReadDefaultFile(const char* fileName, ULONG current, ULO
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         WriteDefaultFile(fileName, current);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            // Neither readable nor writable: the default stays what it is in memory.
+            // Neither readable nor writable: the default stays what it is in memory, rather than
+            // reading as 0 ("Unused") from a file that was never opened.
             DebugErrTrace(TRACE_HERE, "%s", unopenedText);
             return current;
         }
