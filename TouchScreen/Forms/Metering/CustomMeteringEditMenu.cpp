@@ -76,11 +76,6 @@ cCustomMeteringEditMenu::cCustomMeteringEditMenu(UBYTE index, const cControlData
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
-    CreateInputFrames();
-    CreateFxFrame();
-    CreateMixFrames();
-    CreateMonitorFrame();
-
     mUnsavedChanges = new cPopupMessage(this, tr("Unsaved Changes"),
                                         tr("Apply/Discard alterations or press Cancel to return."),
                                         POPUP_BUTTONS_APPLY_DISCARD_CANCEL, POPUP_ICON_WARNING, true, true, this);
@@ -208,6 +203,24 @@ void cCustomMeteringEditMenu::BuildWidgets()
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cCustomMeteringEditMenu::InputConfigurationChanged);
     }
+}
+
+void cCustomMeteringEditMenu::showEvent(QShowEvent* event)
+{
+    // Before the first paint: the palettes look and act as if made with the editor.
+    MakePalettes();
+    cFormBase::showEvent(event);
+}
+
+void cCustomMeteringEditMenu::MakePalettes()
+{
+    if (mPalettesMade)
+        return;
+    mPalettesMade = true;
+    CreateInputFrames();
+    CreateFxFrame();
+    CreateMixFrames();
+    CreateMonitorFrame();
 }
 
 cTabLinkedWidget* cCustomMeteringEditMenu::MakeSourcePage(const char* name)
@@ -476,6 +489,12 @@ void cCustomMeteringEditMenu::CustomMeteringChanged(QList<QList<sChannelStripKey
 
 void cCustomMeteringEditMenu::MixerConfigurationChanged()
 {
+    // Palettes not made yet are made from the configuration of their first showing.
+    if (!mPalettesMade) {
+        LoadStoredLayout();
+        ValidateState();
+        return;
+    }
     UpdateFxFrame();
     CreateMixFrames();
     LoadStoredLayout();
@@ -487,6 +506,11 @@ void cCustomMeteringEditMenu::MixerConfigurationChanged()
 
 void cCustomMeteringEditMenu::InputConfigurationChanged()
 {
+    if (!mPalettesMade) {
+        LoadStoredLayout();
+        ValidateState();
+        return;
+    }
     CreateInputFrames();
     LoadStoredLayout();
     for (cStripDragSourcesFrame* frame : mInputFrames)

@@ -26,7 +26,10 @@ class cTabWidget;
 // and returns, mixes, monitors and a gap over the two rows of the layout. Strips are dragged or
 // tapped into the rows; Apply sends the layout to the surface through the custom metering client,
 // Discard puts the stored layout back, and closing with unsaved changes asks first. The rows keep
-// the user's layout until the surface reports a layout back. GUI thread.
+// the user's layout until the surface reports a layout back. The palettes are made when the
+// editor is first shown, before it is drawn, and kept from then on: each user page of the Meters
+// screen has an editor, most never opened, and their strips were a large part of a long
+// session's memory. GUI thread.
 class cCustomMeteringEditMenu : public cFormBase, public cFormContextMenuCloseInterface
 {
     Q_OBJECT
@@ -57,6 +60,9 @@ public:
     cTabWidget* GetSourceTabs() const { return mSourceTabs; }
     cTabWidget* GetInputTabs() const { return mInputTabs; }
     cTabWidget* GetMixTabs() const { return mMixTabs; }
+    // Whether the palettes are made: from the editor's first showing on.
+    bool HasPalettes() const { return mPalettesMade; }
+    // Empty, or null, until the palettes are made.
     const QList<cStripDragSourcesFrame*>& GetInputFrames() const { return mInputFrames; }
     const QList<cStripDragSourcesFrame*>& GetMixFrames() const { return mMixFrames; }
     cStripDragSourcesFrame* GetFXFrame() const { return mFXFrame; }
@@ -81,6 +87,9 @@ public Q_SLOTS:
     void SourceStripReleased(cDragSource* DragSource);
     void SourceStripDragging(cDragSource* DragSource);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct sLayerRecord
     {
@@ -91,6 +100,7 @@ private:
     };
 
     void BuildWidgets();
+    void MakePalettes();
     cTabLinkedWidget* MakeSourcePage(const char* name);
     void PopulateFrame(const QList<cChannel*>& channels, int columns, cStripDragSourcesFrame* frame);
     // A tab widget of 32-strip pages on the page, each a frame of the channels.
@@ -110,6 +120,7 @@ private:
 
     UBYTE mIndex;
     bool mClosing = false;
+    bool mPalettesMade = false;
     QWidget* mBasePanel = nullptr;
     cLayeredWidgetLayout* mLayered = nullptr;
     cDragAndDropFramework* mFramework = nullptr;

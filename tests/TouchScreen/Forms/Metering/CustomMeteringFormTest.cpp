@@ -4,7 +4,9 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -65,6 +67,34 @@ TEST_F(CustomMeteringFormTest, NamesItselfAndEveryStripPositionAfterItsUserTab)
     EXPECT_EQ(mPage->GetEditMenu()->parentWidget(), static_cast<QWidget*>(menu->mMenuPanel));
     EXPECT_EQ(menu->mMenuPanel->Style(), "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     EXPECT_EQ(menu->mCloseInterface, static_cast<cFormContextMenuCloseInterface*>(mPage->GetEditMenu())) << "the menu asks the editor before it closes";
+}
+
+// The editor's palettes wait for the menu's first opening, and are shown with it as if they had
+// been there all along.
+TEST_F(CustomMeteringFormTest, TheEditorsPalettesAreMadeAndShownWhenItsMenuFirstOpens)
+{
+    cCustomMeteringEditMenu* editor = mPage->GetEditMenu();
+    auto* menu = qobject_cast<cFormContextMenu*>(mPage->GetContextMenu());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(editor->HasPalettes());
+    EXPECT_TRUE(editor->GetInputFrames().isEmpty());
+
+    ASSERT_TRUE(menu->Open());
+    ASSERT_TRUE(editor->HasPalettes());
+    ASSERT_FALSE(editor->GetInputFrames().isEmpty());
+    const cStripDragSourcesFrame* first = editor->GetInputFrames().first();
+    EXPECT_TRUE(first->isVisible());
+    ASSERT_FALSE(first->GetSources().isEmpty());
+    EXPECT_TRUE(first->GetSources().first()->isVisible());
+    EXPECT_FALSE(editor->GetFXFrame()->isVisible()) << "the FX tab is not the one shown";
+    EXPECT_FALSE(editor->GetMixFrames().isEmpty());
+    EXPECT_NE(editor->GetMonitorFrame(), nullptr);
+    menu->ForceClose();
+    const QList<cStripDragSourcesFrame*> frames = editor->GetInputFrames();
+    ASSERT_TRUE(menu->Open());
+    EXPECT_EQ(editor->GetInputFrames(), frames) << "made once";
+    menu->ForceClose();
 }
 
 TEST_F(CustomMeteringFormTest, AnEmptyLayoutAsksForSetupAndOneRowSitsInTheMiddle)

@@ -247,6 +247,24 @@ TEST_F(SceneSafesGridTest, AReleaseNineAwayTogglesAndTenDoesNot)
     mItem->setNodeType(cSceneSafeNode::GlobalSafe);
 }
 
+// A cell's change repaints the shown grid; one made while the grid is hidden (another tab's) shows
+// as soon as it is shown again.
+TEST_F(SceneSafesGridTest, RepaintsOnACellsChangeAndOnShowingAfterOneWhileHidden)
+{
+    Grab();
+    mModel->Cell(2, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
+    EXPECT_TRUE(Near(Grab().pixel(Centre(2, 1)), kBlue));
+
+    mItem->setVisible(false);
+    mModel->Cell(2, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::Off);
+    mModel->Cell(0, 2)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
+    Grab();
+    mItem->setVisible(true);
+    const QImage image = Grab();
+    EXPECT_TRUE(Near(image.pixel(Centre(2, 1)), kGrey)) << std::hex << image.pixel(Centre(2, 1));
+    EXPECT_TRUE(Near(image.pixel(Centre(0, 2)), kBlue)) << std::hex << image.pixel(Centre(0, 2));
+}
+
 // The renderer on a context of the test's own, drawing into a framebuffer of the grid's size.
 class SceneSafesRendererTest : public ::testing::Test
 {
@@ -319,31 +337,6 @@ TEST_F(SceneSafesRendererTest, WithoutInstancedDrawingTracesAndStaysEmpty)
     scene.SynchronizeModel(&model, 1.0f, 4 * kCellSize, 3 * kCellSize);
     scene.render();
     EXPECT_EQ(qRgba(0, 0, 0, 0), mFramebuffer->toImage(false).pixel(kCellSize / 2, kCellSize / 2));
-}
-
-// The item repaints on the value of its own kind of every cell and on no other kind's; before it
-// has a kind it follows no cell.
-TEST(SceneSafeItemConnectionsTest, FollowsItsKindsValueOfEveryCell)
-{
-    cTestSafesModel model;
-    ASSERT_TRUE(model.WaitForSettledHeaders());
-    const auto repaintsOn = [](cSceneSafeCell* cell, auto signal, cSceneSafeItem& item) {
-        // Taking the connection away says whether there was one.
-        return QObject::disconnect(cell, signal, &item, &QQuickItem::update);
-    };
-    {
-        cSceneSafeItem item;
-        item.setModel(&model);
-        EXPECT_FALSE(repaintsOn(model.Cell(2, 1), &cSceneSafeNode::onGSChanged, item));
-    }
-    cSceneSafeItem item;
-    item.setModel(&model);
-    item.setNodeType(cSceneSafeNode::RecallFilter);
-    item.UpdateOnConnections();
-    for (cSceneSafeCell* cell : model.cells()) {
-        EXPECT_FALSE(repaintsOn(cell, &cSceneSafeNode::onGSChanged, item));
-        EXPECT_TRUE(repaintsOn(cell, &cSceneSafeNode::onRFChanged, item));
-    }
 }
 
 TEST(SceneSafesInstancingTest, NeedsInstancedArraysDivisorsAndVertexArrays)

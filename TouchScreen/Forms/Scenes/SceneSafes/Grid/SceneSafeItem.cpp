@@ -16,23 +16,6 @@
 
 namespace {
 
-using tValueChanged = void (cSceneSafeNode::*)(cSceneSafeNode::eSceneSafeOn);
-
-tValueChanged ValueChangedSignal(cSceneSafeNode::eNodeType type)
-{
-    switch (type) {
-    case cSceneSafeNode::GlobalSafe:
-        return &cSceneSafeNode::onGSChanged;
-    case cSceneSafeNode::RecallFilter:
-        return &cSceneSafeNode::onRFChanged;
-    case cSceneSafeNode::UpdateFilter:
-        return &cSceneSafeNode::onUFChanged;
-    case cSceneSafeNode::RoleFilter:
-        return &cSceneSafeNode::onRoFChanged;
-    }
-    return nullptr;
-}
-
 bool IsShown(const cSceneSafeCell* cell)
 {
     // The all cell has no headers and no place in the grid.
@@ -97,13 +80,28 @@ void cSceneSafeItem::UpdateOnConnections()
     // too, so they are followed as the first ones were.
     ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(mModel->columns()));
     ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(mModel->rows()));
-    const tValueChanged changed = ValueChangedSignal(mNodeType);
-    if (changed == nullptr)
+}
+
+void cSceneSafeItem::NodeChanged()
+{
+    // Any node of any grid and kind: a repaint for another's change draws the same picture again,
+    // and only the shown tab's item repaints at once.
+    if (!mNodeTypeSet || mModel == nullptr)
         return;
-    const CellModel cells = mModel->cells();
-    for (cSceneSafeCell* cell : cells)
-        if (cell != nullptr)
-            connect(cell, changed, this, &QQuickItem::update, Qt::UniqueConnection);
+    if (!isVisible()) {
+        mChangedWhileHidden = true;
+        return;
+    }
+    update();
+}
+
+void cSceneSafeItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickFramebufferObject::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && mChangedWhileHidden) {
+        mChangedWhileHidden = false;
+        update();
+    }
 }
 
 void cSceneSafeItem::setNodeType(cSceneSafeNode::eNodeType type)

@@ -15,9 +15,12 @@ class cSceneSafeHeader;
 // and toggled by a tap: a left-button press and release at most 9 pixels apart (horizontal plus
 // vertical distance), or the end of a touch sequence, toggles the cell under it for the filter
 // kind the item shows. The view places, sizes and zooms it under the header trees. It repaints
-// on every change of the header trees and of its kind's value of any cell. Under Qt Quick's
-// software renderer the same cells are painted into a picture instead.
-class cSceneSafeItem : public QQuickFramebufferObject
+// on every change of the header trees and of any node's value or existence: it hears of the nodes
+// through one change watcher instead of a connection per cell, since a view holds a grid item per
+// tab and kind over tens of thousands of cells. A change heard while the item is hidden (another
+// tab's grid) repaints it when it is shown again. Under Qt Quick's software renderer the same
+// cells are painted into a picture instead.
+class cSceneSafeItem : public QQuickFramebufferObject, private cSceneSafeChangeWatcher
 {
     Q_OBJECT
     Q_PROPERTY(float zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
@@ -47,8 +50,8 @@ public:
     void ToggleCell(cSceneSafeCell* cell);
 
 public Q_SLOTS:
-    // Follows the value of the item's kind of every cell the model holds now; more than once adds
-    // nothing for the cells it follows already.
+    // Follows the folds of every header the model holds now; more than once adds nothing for the
+    // headers it follows already.
     void UpdateOnConnections();
 
 Q_SIGNALS:
@@ -61,8 +64,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    void NodeChanged() override;
     void ConnectHeaderTree(cSceneSafeHeader* header);
     void ToggleAt(const QPointF& position);
     QSGNode* UpdateSoftwareNode(QSGNode* node);
@@ -71,5 +76,6 @@ private:
     QPointer<cSafesModel> mModel;
     cSceneSafeNode::eNodeType mNodeType = cSceneSafeNode::GlobalSafe;
     bool mNodeTypeSet = false;
+    bool mChangedWhileHidden = false;
     QPoint mPressPosition;
 };
