@@ -86,7 +86,7 @@ void cSceneManagerOf<tScene>::LogRecallScene(UWORD scene)
         DebugHistoryTrace(TRACE_HERE, "%s", "Undo Scene Recall");
         return;
     }
-    char text[40];
+    char text[30];
     std::snprintf(text, sizeof(text), "%s Recall: %d", mLogName, int(scene) + 1);
     if (scene >= kScenePreview || scene == kSceneLoopbackTest)
         DebugDiagnosticTrace(TRACE_HERE, "%s", text);
@@ -97,7 +97,7 @@ void cSceneManagerOf<tScene>::LogRecallScene(UWORD scene)
 template <typename tScene>
 void cSceneManagerOf<tScene>::LogSceneDelete(UWORD scene)
 {
-    char text[40];
+    char text[30];
     std::snprintf(text, sizeof(text), "%s Deleted: %d", mLogName, int(scene) + 1);
     DebugHistoryTrace(TRACE_HERE, "%s", text);
 }

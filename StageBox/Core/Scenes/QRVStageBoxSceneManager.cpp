@@ -75,12 +75,7 @@ void cQRVStageBoxSceneManager::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
     case kLastSceneRecalledParameter:
-        if (message.IsInPayload(0, 3) && message.GetDataBufferUBYTE(2) < kNumberOfRoles) {
-            mLastSceneRecalled[message.GetDataBufferUBYTE(2)] = message.GetDataBufferUWORD(0);
-            InformOtherObjects(message);
-        } else {
-            DebugErrTrace(TRACE_HERE, "Last scene recalled without a scene and a valid role");
-        }
+        StoreLastSceneNumberRecalled(message);
         return;
     case kOtherSideRecalledParameter: {
         if (!message.IsInPayload(0, 3) || message.GetDataBufferUBYTE(2) >= kNumberOfRoles) {
@@ -246,15 +241,17 @@ UWORD cQRVStageBoxSceneManager::GetLastSceneNumberRecalled() const
     return mLastSceneRecalled[mCurrentRole];
 }
 
-// A peer's "last scene recalled": the scene, and the role when it names one.
+// A peer's "last scene recalled": the scene, and the role when it names one. Only the last scene
+// of the role changes (the previous one stays what an undo returns to) and the message goes on.
 void cQRVStageBoxSceneManager::StoreLastSceneNumberRecalled(const cKVNetMessage& message)
 {
-    if (!message.IsInPayload(0, 2)) {
-        DebugErrTrace(TRACE_HERE, "Last scene recalled without its scene number");
+    const UBYTE role = message.IsInPayload(2, 1) ? message.GetDataBufferUBYTE(2) : mCurrentRole;
+    if (!message.IsInPayload(0, 2) || role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Last scene recalled without a scene and a valid role");
         return;
     }
-    const UBYTE role = message.IsInPayload(2, 1) ? message.GetDataBufferUBYTE(2) : mCurrentRole;
-    SetLastSceneNumberRecalled(role, message.GetDataBufferUWORD(0));
+    mLastSceneRecalled[role] = message.GetDataBufferUWORD(0);
+    InformOtherObjects(message);
 }
 
 void cQRVStageBoxSceneManager::SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene)

@@ -781,6 +781,8 @@ void cSceneManagerIntermediate::InsertNew(const cKVNetMessage& message)
     mAccess.GetCurrentRoleRange(first, last);
     const UWORD current = GetCurrentSceneNumber();
     UWORD found = kSceneNone;
+    // A current scene below the role's range starts the search at the range: a free scene below
+    // it would only be refused as blocked, and the positions moved to a scene the role may not use.
     for (UWORD scene = current > first ? current : first; scene <= last && IsUserScene(scene); ++scene) {
         if (!IsStoredOnEitherSide(scene)) {
             found = scene;

@@ -359,6 +359,27 @@ TEST_F(RackSceneManagerTest, ABurstOfRecallsOfOneRoleRecallsTheLastAndUndoesToTh
     EXPECT_EQ(mManager->GetPreviousSceneNumberRecalled(0), 3);
 }
 
+// A peer's last scene recalled moves only the role's last scene: an undo still returns to the
+// scene before the role's own recall. A message without a role is for the current role.
+TEST_F(RackSceneManagerTest, APeersLastSceneRecalledLeavesTheSceneAnUndoReturnsTo)
+{
+    StoreScene(3);
+    StoreScene(4);
+    Request(0x1001, SceneBytes(3));
+    Request(0x1001, SceneBytes(4));
+    struct sCase
+    {
+        std::vector<UBYTE> mPayload;
+        UWORD mLast;
+    };
+    for (const sCase& c : {sCase{{0, 7, 1}, 7}, sCase{{0, 8}, 8}, sCase{{0, 9, 5}, 8}, sCase{{0}, 8}}) {
+        Request(0x100D, c.mPayload);
+        EXPECT_EQ(mManager->GetLastSceneNumberRecalledOfRole(1), c.mLast) << c.mPayload.size() << " bytes";
+        EXPECT_EQ(mManager->GetPreviousSceneNumberRecalled(1), 3);
+    }
+    EXPECT_EQ(mManager->GetLastSceneNumberRecalledOfRole(0), kSceneNone);
+}
+
 TEST_F(RackSceneManagerTest, PreviewTakesTheHardwareOfflineAndKeepResendsEveryRecordWithMethod10)
 {
     // Asked while a store runs, preview only tells its present state.
