@@ -7,8 +7,8 @@
 
 namespace {
 
-// Taken once: the on-threshold of the program's tap LEDs.
-const SWORD kDigitalDelayLEDThreshold = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
+// Taken once: the on-threshold of the program's tap LEDs, held by the meters.
+SWORD gDigitalDelayLEDThresholds[1] = {cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_PROG_TWO_TAP_DELAY_SUB_TS)};
 
 } // namespace
 
@@ -16,7 +16,7 @@ cDigitalDelaySubTsControlUnit::cDigitalDelaySubTsControlUnit(const char* name, c
     : cTwoTapDelayControlUnit(name, parentForm, fxUnit, FX_UNIT_TYPE_TWO_TAP_DIGITAL_DELAY,
                               {"FX2TapDelay", &cFXImages::GetDigitalDelaySubTsFXUnitBackground, false,
                                cFontManager::Instance()->mWhite16, cFontManager::Instance()->mWhite13, false, true,
-                               kDigitalDelayLEDThreshold})
+                               gDigitalDelayLEDThresholds})
 {
     Build();
 }

@@ -53,6 +53,8 @@ constexpr int kProjectLightGrey12Style = 48;
 // The project font table's first (off) label style of the grey latching switches; on and disabled
 // follow it.
 constexpr int kProjectGreyLatchingLabelStyle = 106;
+// The lists' inactive items: red, in the list's own font.
+const QColor kInactiveItemColour(255, 0, 0);
 
 // The source kinds the system FX list offers, by index: the unit's own FX send bus, the mixes,
 // then the inputs' direct outputs.
@@ -214,7 +216,8 @@ void cFXControlUnitBackPanelBase::CreateControls()
         cListSelectionWidget* list = new cListSelectionWidget(*this, this, true);
         list->setObjectName(QString::fromLatin1(objectName));
         list->Init(this, this, selectionStyle, touch->Style(kTouchScreenListDarkStyle),
-                   touch->Style(kTouchScreenListLightStyle), touch->Style(kTouchScreenListDarkStyle), sFontStyle());
+                   touch->Style(kTouchScreenListLightStyle), touch->Style(kTouchScreenListDarkStyle),
+                   sFontStyle(nullptr, &kInactiveItemColour));
         return list;
     };
     const auto makeText = [this](const char* objectName, const QString& text, const sFontStyle& style,

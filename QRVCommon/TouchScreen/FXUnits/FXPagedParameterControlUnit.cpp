@@ -82,7 +82,7 @@ void cFXPagedParameterControlUnit::CreateComponents()
         QPalette palette = page->palette();
         palette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0, 0, 0, 0)));
         page->setPalette(palette);
-        page->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+        page->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
         page->hide();
     }
     for (int i = 0; i < kNumberOfSlots; ++i) {

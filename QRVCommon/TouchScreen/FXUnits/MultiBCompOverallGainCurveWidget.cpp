@@ -83,11 +83,13 @@ void cMultiBCompOverallGainCurveWidget::CreateScale()
     const double bottom = height() - 1;
     const auto column = [this, n](UWORD frequency) { return mOwner->GetGraphPosFromFreq(frequency, n); };
     const auto row = [this](int gain) { return mOwner->GetOverallGainCurveGraphPosFromGain(gain); };
+    // The ordinary lines in the first colour, then the emphasised ones (decades, 0 dB) over them in
+    // the second, as every graph of the system draws its grid.
+    sGraphGridLines{mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines, mLines.mNumGainLines}.Paint(
+        painter, QPen(mStyle.mGridColour, 0), column, row, 0.0, n - 1, bottom);
     sGraphGridLines{mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
                     mLines.mNumMajorGainLines}
-        .Paint(painter, QPen(mStyle.mGridColour, 0), column, row, 0.0, n - 1, bottom);
-    sGraphGridLines{mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines, mLines.mNumGainLines}.Paint(
-        painter, QPen(mStyle.mMajorGridColour, 0), column, row, 0.0, n - 1, bottom);
+        .Paint(painter, QPen(mStyle.mMajorGridColour, 0), column, row, 0.0, n - 1, bottom);
 }
 
 double cMultiBCompOverallGainCurveWidget::LevelRow(double real, double imaginary) const

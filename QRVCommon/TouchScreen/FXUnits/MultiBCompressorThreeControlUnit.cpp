@@ -5,6 +5,8 @@
 
 namespace {
 
+// The HF position is the program's band 3: its parameters sit where the program table and the
+// rack put them (3, 7, 11, 15, 31 and 35), so the panel binds them there and not at 2, 6, 10 ...
 const cMultiBCompressorControlUnitBase::sBandTable kThreeBands = {
     3,
     {0, 1, 3, 0},

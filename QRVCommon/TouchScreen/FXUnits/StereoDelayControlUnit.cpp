@@ -7,8 +7,8 @@
 
 namespace {
 
-// Taken once: the on-threshold of the program's tap LEDs.
-const SWORD kStereoDelayLEDThreshold = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_PROG_STEREO_DELAY);
+// Taken once: the on-threshold of the program's tap LEDs, held by the meters.
+SWORD gStereoDelayLEDThresholds[1] = {cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_PROG_STEREO_DELAY)};
 
 // The tap time in white, 15 point, its units in 13.
 sFontStyle TapValueStyle()
@@ -23,7 +23,7 @@ cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* pa
     : cTwoTapDelayControlUnit(name, parentForm, fxUnit, FX_UNIT_TYPE_STEREO_DELAY,
                               {"FXStereoDelay", &cFXImages::GetStereoDelayFXUnitBackground, true,
                                TapValueStyle(), cFontManager::Instance()->mWhite13,
-                               true, false, kStereoDelayLEDThreshold})
+                               true, false, gStereoDelayLEDThresholds})
 {
     Build();
 }

@@ -134,11 +134,10 @@ void cTwoTapDelayControlUnit::CreateComponents()
     connect(mTapDisplays[kLeft], &cValueWidgetBase::MousePressTime, this, &cTwoTapDelayControlUnit::LeftTapPressed);
     connect(mTapDisplays[kRight], &cValueWidgetBase::MousePressTime, this, &cTwoTapDelayControlUnit::RightTapPressed);
 
-    SWORD threshold = mVariant.mLEDThreshold;
     for (int side = kLeft; side <= kRight; ++side) {
         cMeterWidget* led = new cMeterWidget(this);
         led->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        led->SetStepped(1, &threshold, cBasicMeterWidget::VERTICAL);
+        led->SetStepped(1, mVariant.mLEDThresholds, cBasicMeterWidget::VERTICAL);
         led->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS,
                   images != nullptr ? images->GetDigitalDelayMeterImages() : nullptr, 4608);
         mTapLEDs[side] = led;

@@ -72,7 +72,9 @@ protected:
         // Whether a drag on a tap display changes its time.
         bool mDragChangesTime;
         bool mScatterShown;
-        SWORD mLEDThreshold;
+        // The tap LEDs' one step. The meters keep the pointer and read it at every level, so it
+        // points to storage that lives as long as the program.
+        SWORD* mLEDThresholds;
     };
 
     cTwoTapDelayControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit, eFXUnitType fxUnitType,

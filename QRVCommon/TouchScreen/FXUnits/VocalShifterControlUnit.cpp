@@ -51,9 +51,6 @@ void cVocalShifterControlUnit::CreateComponents()
     mNameDisplay = cFXPanelBuilding::CreateReceivePointDisplay(this, cFXPanelBuilding::FontStyle(kVocalShifterNameStyle));
     mLibraryScroller =
         cFXPanelBuilding::CreateLibraryScroller(this, cFXPanelBuilding::FontStyle(kVocalShifterLibraryStyle), &mLibraryDriver);
-    // The display's top half lies on the artwork's dark title band, where its dark text is lost:
-    // the name keeps to the bottom, above the strip that overlaps it there.
-    mNameDisplay->SetAlignment(Qt::AlignCenter);
 
     const auto makeRotary = [this, images, flags] {
         auto* rotary = new cRotaryValueWidget(cFXPanelBuilding::FontStyle(kVocalShifterRotaryStyle), flags, this);

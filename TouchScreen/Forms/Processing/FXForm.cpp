@@ -25,6 +25,7 @@
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
@@ -674,13 +675,26 @@ void cFXForm::ShowChosenPanel()
 void cFXForm::FrontPanelButton()
 {
     mHelpSubTag = QStringLiteral("FXFrontPanel");
+    HideHelpOnSettingsScreens();
     SetShowingBackPanel(false);
 }
 
 void cFXForm::BackPanelButton()
 {
     mHelpSubTag = QString();
+    HideHelpOnSettingsScreens();
     SetShowingBackPanel(true);
+}
+
+// The settings and unified screens show help beside the form: help for the other panel would
+// stay open over the one now chosen.
+void cFXForm::HideHelpOnSettingsScreens()
+{
+    const eTouchScreenType type = GetTouchScreenType();
+    if (type != TOUCH_SCREEN_SETTINGS && type != TOUCH_SCREEN_UNIFIED)
+        return;
+    if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
+        dialog->HideHelp();
 }
 
 void cFXForm::SetShowingBackPanel(bool back)

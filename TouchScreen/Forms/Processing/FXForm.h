@@ -167,6 +167,7 @@ public Q_SLOTS:
     void InputConfigurationChanged();
 
 private:
+    void HideHelpOnSettingsScreens();
     struct sUnitStrip
     {
         cStyledPanel* mSendPanel = nullptr;

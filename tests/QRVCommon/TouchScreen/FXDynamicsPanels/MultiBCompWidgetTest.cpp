@@ -291,6 +291,31 @@ TEST(MultiBCompMeterNetObjectTest, EveryMeterMethodCountsWhateverTheBandCount)
         EXPECT_NE(meters.GetValue(band), SWORD(-6 * 256)) << int(band);
 }
 
+TEST_F(MultiBCompWidgetTest, TheEmphasisedGridLinesLieOverTheOrdinaryOnesInTheSecondColour)
+{
+    // In the top rows of the gain view (+18 dB and up) no curve runs, only the vertical grid.
+    const QImage picture = Overall().grab().toImage();
+    const int n = mGraph->GetPointCount();
+    const auto colourNear = [&](UWORD frequency, const QColor& wanted) {
+        const int x = int(std::lround(mGraph->GetGraphPosFromFreq(frequency, n)));
+        for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < picture.width() && picture.pixelColor(x + dx, 2) == wanted)
+                return true;
+        return false;
+    };
+    const struct
+    {
+        UWORD mFrequency;
+        QColor mColour;
+    } cases[] = {
+        {21398, Style().mGridColour},      // 100 Hz, an ordinary line
+        {52014, Style().mGridColour},      // 10 kHz, an ordinary line
+        {36707, Style().mMajorGridColour}, // 1 kHz, ordinary and emphasised: the emphasis on top
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(colourNear(c.mFrequency, c.mColour)) << c.mFrequency;
+}
+
 TEST_F(MultiBCompWidgetTest, DrawsItsCurvesGainReductionAndGreyBands)
 {
     QDir().mkpath(QStringLiteral(PICTURES_DIR));

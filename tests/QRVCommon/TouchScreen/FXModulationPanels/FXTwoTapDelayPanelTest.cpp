@@ -44,6 +44,21 @@ UWORD LinkOn(ULONG program)
     return cFXProgramDefine::GetParameterType(program, 6).mMax;
 }
 
+// Writes over the stack below the caller, where a panel's construction kept its locals.
+__attribute__((noinline)) void ScribbleOverTheStack()
+{
+    volatile SWORD scratch[32768];
+    for (int i = 0; i < 32768; ++i)
+        scratch[i] = 32767;
+}
+
+// Whether a one-step LED is lit at a level, as the meter driver hands it over.
+bool IsLit(cMeterWidget* led, SWORD level)
+{
+    led->NewMeterValueLog(level, level);
+    return led->BasicMeter()->LevelInPixels() > 0;
+}
+
 TEST_F(cTwoTapDelayPanelTest, TapsPostTheirIntervalInRangeAndNothingElse)
 {
     auto* panel = Make<cDigitalDelaySubTsControlUnit>(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
@@ -213,6 +228,25 @@ TEST_F(cTwoTapDelayPanelTest, BothPanelsUsePlainNamesAndTheirOwnPlaces)
         EXPECT_EQ(panel->GetScatterSwitch()->GetCurrentState(), 1);
         SetSlot(kLeftSlot, 33954);
         WritePicture(panel, QString::fromLatin1(c.mPicture));
+    }
+}
+
+TEST_F(cTwoTapDelayPanelTest, TapLEDsLightFromTheirThresholdLongAfterThePanelIsBuilt)
+{
+    for (bool stereo : {false, true}) {
+        SCOPED_TRACE(stereo ? "stereo delay" : "2tap digital delay");
+        delete mPanel;
+        cTwoTapDelayControlUnit* panel = stereo ? static_cast<cTwoTapDelayControlUnit*>(
+                                                      Make<cStereoDelayControlUnit>(IFX_PROG_STEREO_DELAY))
+                                                : Make<cDigitalDelaySubTsControlUnit>(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
+        ScribbleOverTheStack();
+        for (eSide side : {eSide::kLeft, eSide::kRight}) {
+            cMeterWidget* led = panel->GetTapLED(side);
+            EXPECT_TRUE(IsLit(led, -1536));
+            EXPECT_TRUE(IsLit(led, 0));
+            EXPECT_FALSE(IsLit(led, -1537));
+            EXPECT_FALSE(IsLit(led, -12288));
+        }
     }
 }
 

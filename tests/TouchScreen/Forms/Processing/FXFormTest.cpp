@@ -291,7 +291,10 @@ TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ
     mFXForm->PEQButtonPressedRequested(3);
     EXPECT_FALSE(mFXForm->IsPEQPopupOpen(3));
 
+    // On the unified screen each panel button closes the help of the panel left.
+    const int helpHidden = Dialog().HideHelpCount();
     mFXForm->BackPanelButton();
+    EXPECT_EQ(Dialog().HideHelpCount(), helpHidden + 1);
     EXPECT_TRUE(mFXForm->IsShowingBackPanel());
     EXPECT_EQ(mFXForm->mHelpSubTag, QString());
     ASSERT_NE(mFXForm->GetBackPanel(5), nullptr);
@@ -302,6 +305,7 @@ TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ
     mFXForm->FXUnitSelected(9, true);
     EXPECT_EQ(ShownPanel(), mFXForm->GetBackPanel(9)) << "the back panel stays chosen";
     mFXForm->FrontPanelButton();
+    EXPECT_EQ(Dialog().HideHelpCount(), helpHidden + 2);
     EXPECT_EQ(mFXForm->mHelpSubTag, QStringLiteral("FXFrontPanel"));
     EXPECT_EQ(ShownPanel(), mFXForm->GetFrontPanel(9));
 
