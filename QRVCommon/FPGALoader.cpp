@@ -104,7 +104,7 @@ bool cFPGALoader::USBSetup()
     case STATE_FINISHED:
         return false;
     default:
-        DebugErrTrace(TRACE_HERE, "Unknown state %d", mState);
+        DebugErrTrace(TRACE_HERE, "Unknown state");
         return false;
     }
 }

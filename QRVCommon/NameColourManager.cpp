@@ -298,6 +298,8 @@ void cNameColourManager::AbsoluteUpdate(const cKVNetMessage& request)
     }
     std::vector<UBYTE> workingColours(mColours, mColours + mNumberOfChannels);
     if (!ApplyStatusRecord(request, workingNamePointers, workingColours.data(), true, false)) {
+        // A stored record this object cannot read is left to the scene as it is: answered with
+        // the current values, the scene would take them for the channels the update leaves out.
         ReplyFail(request);
         return;
     }
