@@ -465,7 +465,7 @@ void cPreampForm::CreatePermissionBlocks()
         new cPermissionBlockingWidget(mUi->mPreampPanel, this, eUserPermissions(kPreampPermission), true);
     mStereoBlock =
         new cPermissionBlockingWidget(mUi->mStereoImagePanel, this, eUserPermissions(kPreampPermission), true);
-    new cPermissionBlockingWidget(mUi->mOptionPanel, this, eUserPermissions(kControlSetupPermission), true);
+    new cPermissionBlockingWidget(mUi->mPreampOnSurface, this, eUserPermissions(kControlSetupPermission), true);
     new cPermissionBlockingWidget(mUi->mVirtualSoundCheck, this, eUserPermissions(kVirtualSoundCheckPermission), true);
 }
 
