@@ -591,6 +591,10 @@ void cPreampForm::ChannelChanged(cChannel* previous)
     mSource->ChangeChannel(channel);
     connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
     connect(channel, &cChannel::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
+    // The block follows the channel's own patch; a new virtual soundcheck source changes which
+    // socket the switch stands for, so it re-reads the same way.
+    connect(channel, &cChannel::VirtualSourceReceivePointUpdated, this,
+            [this](cChannel* changed) { mSource->ReceivePointUpdated(changed); });
     UpdateToReceivePoint();
     UpdatePreampBlock();
     ReleaseBlockedGain();

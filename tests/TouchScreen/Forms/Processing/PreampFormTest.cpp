@@ -735,6 +735,17 @@ TEST_F(PreampFormTest, TheVirtualSoundCheckSwitchShowsWhileTheModeIsOn)
     SelectChannel(CST_INPUT, 0);
     EXPECT_TRUE(check->isVisibleTo(mPreamp));
 
+    // A channel without a virtual source has nothing to play back; the switch follows the patch.
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* virtualSource = input->GetVirtualInputSource();
+    cAudioSendPoint* unassigned = input->GetPointManager()->GetDefaultSendPoint();
+    input->SetVirtualInputSource(unassigned, unassigned);
+    Settle();
+    EXPECT_FALSE(check->isVisibleTo(mPreamp));
+    input->SetVirtualInputSource(virtualSource, unassigned);
+    Settle();
+    EXPECT_TRUE(check->isVisibleTo(mPreamp));
+
     SendTo("Channel Mapper", 0x1086, {0});
     Settle();
     EXPECT_FALSE(check->isVisibleTo(mPreamp));
