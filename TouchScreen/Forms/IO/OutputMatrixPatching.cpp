@@ -30,6 +30,7 @@ bool cOutputMatrixPatching::Assign(cAudioSendPoint* source, const cSocketProxy* 
     QList<sASRPMTask> tasks;
     output->AddSetOutputSourceTask(feed, tasks);
     points->PerformTasks(tasks);
+    // Kept false for a socket that maps to nothing: a script told true would take the patch as made.
     return !tasks.isEmpty();
 }
 

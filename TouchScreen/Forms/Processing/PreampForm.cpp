@@ -465,7 +465,7 @@ void cPreampForm::CreatePermissionBlocks()
         new cPermissionBlockingWidget(mUi->mPreampPanel, this, eUserPermissions(kPreampPermission), true);
     mStereoBlock =
         new cPermissionBlockingWidget(mUi->mStereoImagePanel, this, eUserPermissions(kPreampPermission), true);
-    new cPermissionBlockingWidget(mUi->mOptionPanel, this, eUserPermissions(kControlSetupPermission), true);
+    new cPermissionBlockingWidget(mUi->mPreampOnSurface, this, eUserPermissions(kControlSetupPermission), true);
     new cPermissionBlockingWidget(mUi->mVirtualSoundCheck, this, eUserPermissions(kVirtualSoundCheckPermission), true);
 }
 
@@ -591,6 +591,10 @@ void cPreampForm::ChannelChanged(cChannel* previous)
     mSource->ChangeChannel(channel);
     connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
     connect(channel, &cChannel::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
+    // The block follows the channel's own patch; a new virtual soundcheck source changes which
+    // socket the switch stands for, so it re-reads the same way.
+    connect(channel, &cChannel::VirtualSourceReceivePointUpdated, this,
+            [this](cChannel* changed) { mSource->ReceivePointUpdated(changed); });
     UpdateToReceivePoint();
     UpdatePreampBlock();
     ReleaseBlockedGain();

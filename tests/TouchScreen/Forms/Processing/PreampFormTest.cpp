@@ -55,6 +55,7 @@
 
 #include <QSignalSpy>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -734,6 +735,17 @@ TEST_F(PreampFormTest, TheVirtualSoundCheckSwitchShowsWhileTheModeIsOn)
     SelectChannel(CST_INPUT, 0);
     EXPECT_TRUE(check->isVisibleTo(mPreamp));
 
+    // A channel without a virtual source has nothing to play back; the switch follows the patch.
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* virtualSource = input->GetVirtualInputSource();
+    cAudioSendPoint* unassigned = input->GetPointManager()->GetDefaultSendPoint();
+    input->SetVirtualInputSource(unassigned, unassigned);
+    Settle();
+    EXPECT_FALSE(check->isVisibleTo(mPreamp));
+    input->SetVirtualInputSource(virtualSource, unassigned);
+    Settle();
+    EXPECT_TRUE(check->isVisibleTo(mPreamp));
+
     SendTo("Channel Mapper", 0x1086, {0});
     Settle();
     EXPECT_FALSE(check->isVisibleTo(mPreamp));
@@ -824,6 +836,37 @@ TEST_F(PreampFormTest, TheSetupMenuNeedsTheControlSetupPermission)
     Settle();
     EXPECT_FALSE(menu->IsOpen());
     mPreamp->AboutToHideForm();
+}
+
+// Each block covers the control it guards and no more: the option panel's title stays free of
+// the Control Setup block, which only the "Preamp On Surface" button needs.
+TEST_F(PreampFormTest, ThePermissionBlocksCoverTheirControls)
+{
+    cInputSourceSelection* source = mPreamp->GetSourceSelection();
+    const struct
+    {
+        QWidget* mCovered;
+        int mPermission;
+    } blocks[] = {
+        {mPreamp->GetPreampOnSurfaceButton(), 1},
+        {mPreamp->GetVirtualSoundCheckSwitch(), 41},
+        {mPreamp->GetStereoImagePanel(), 10},
+        {source->GetSourceList(false), 30},
+        {source->GetSourceList(true), 30},
+        {source->GetSocketField(), 30},
+        {source->GetApplyButton(), 30},
+        {source->GetCancelButton(), 30},
+    };
+    std::map<QWidget*, int> found;
+    for (cPermissionBlockingWidget* block : mPreamp->findChildren<cPermissionBlockingWidget*>())
+        if (block->GetCoveredWidget() != nullptr)
+            found[block->GetCoveredWidget()] = int(block->GetPermission());
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.mCovered->objectName().toStdString());
+        ASSERT_EQ(found.count(b.mCovered), 1u);
+        EXPECT_EQ(found[b.mCovered], b.mPermission);
+    }
+    EXPECT_EQ(found.count(mPreamp->findChild<QWidget*>(QStringLiteral("PreampOptionPanel"))), 0u);
 }
 
 // A mono channel on one half of an AES pair on an expander or I/O port also drives the other
