@@ -44,6 +44,13 @@ double AMMScale()
     return cScreenScaling::GetScalingFactor();
 }
 
+// Each piece is placed at its scaled place once: the strips and overview columns scale their own
+// insides, so scaling a panel's whole tree afterwards would scale them twice.
+QRect Scaled(int x, int y, int width, int height)
+{
+    return cQRVScreenScaling::GetScaledGeometry(x, y, width, height);
+}
+
 cUIAutoMicMixerManager* FormAMMManager()
 {
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
@@ -106,6 +113,14 @@ void cAMMForm::CreateUI()
     mBackground = new cColouredWidget(this, QColor(0, 0, 0));
     mBackground->setObjectName(QStringLiteral("Background"));
     mBackground->setGeometry(rect());
+    // The three panels leave a one-pixel margin round the form and one empty row between the top
+    // and overview panels; the bottom panel takes the rest but the form's last row.
+    const int inner = width() - 2;
+    const int topHeight = cQRVScreenScaling::Truncated(50);
+    const int overviewY = 1 + topHeight + 1;
+    const int bottomY = overviewY + cQRVScreenScaling::Truncated(149);
+    mPanelGeometries = {QRect(1, 1, inner, topHeight), QRect(1, overviewY, inner, bottomY - overviewY),
+                        QRect(1, bottomY, inner, height() - 1 - bottomY)};
     CreateTopPanel();
     CreateOverviewPanel();
     CreateBottomPanel();
@@ -122,33 +137,32 @@ void cAMMForm::CreateTopPanel()
     cAMMImages* images = cAMMImages::Instance();
     mTopPanel = new cImageWidget(mBackground);
     mTopPanel->setObjectName(QStringLiteral("TopPanel"));
-    mTopPanel->setGeometry(1, 1, 768, 50);
+    mTopPanel->setGeometry(mPanelGeometries[0]);
     mNOMLogo = new cImageWidget(mTopPanel);
     mNOMLogo->setObjectName(QStringLiteral("NOMLogo"));
-    mNOMLogo->setGeometry(167, 17, 73, 17);
+    mNOMLogo->setGeometry(Scaled(167, 17, 73, 17));
     mVintraLogo = new cImageWidget(mTopPanel);
     mVintraLogo->setObjectName(QStringLiteral("VintraLogo"));
-    mVintraLogo->setGeometry(167, 13, 92, 26);
+    mVintraLogo->setGeometry(Scaled(167, 13, 92, 26));
     if (images != nullptr) {
         mTopPanel->SetImage(images->GetTopPanel(), cImageWidget::SCALE_MODE_STRETCH);
         mNOMLogo->SetImage(images->GetNOMLogo(), cImageWidget::SCALE_MODE_STRETCH);
         mVintraLogo->SetImage(images->GetVintraLogo(), cImageWidget::SCALE_MODE_STRETCH);
     }
-    mInputAssignSwitch = MakeSwitch(mTopPanel, "InputAssignSwitch", QRect(548, 10, 100, 30),
+    mInputAssignSwitch = MakeSwitch(mTopPanel, "InputAssignSwitch", Scaled(548, 10, 100, 30),
                                     QStringLiteral("MOMENTARY_DEFAULT"), tr("Assign"),
                                     images != nullptr ? images->GetAssignSwitch() : nullptr);
     mInputAssignSwitch->SetMomentary(true);
-    mSetupSwitch = MakeSwitch(mTopPanel, "SetupSwitch", QRect(658, 10, 100, 30),
+    mSetupSwitch = MakeSwitch(mTopPanel, "SetupSwitch", Scaled(658, 10, 100, 30),
                               QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"),
                               images != nullptr ? images->GetSetupSwitch() : nullptr);
-    cQRVScreenScaling::ScaleWidgetUIChildren(mTopPanel);
 }
 
 void cAMMForm::CreateOverviewPanel()
 {
     mOverviewPanel = new cColouredWidget(mBackground, QColor(163, 185, 195));
     mOverviewPanel->setObjectName(QStringLiteral("OverviewPanel"));
-    mOverviewPanel->setGeometry(1, 52, 768, 149);
+    mOverviewPanel->setGeometry(mPanelGeometries[1]);
     static const char* const kPanelNames[kNumberOfModePanels] = {
         "OverviewPanelNOM1AMMs",    "OverviewPanelNOM2AMMs",    "OverviewPanelNOM4AMMs",
         "OverviewPanelVintra1AMMs", "OverviewPanelVintra2AMMs", "OverviewPanelVintra4AMMs"};
@@ -161,7 +175,7 @@ void cAMMForm::CreateOverviewPanel()
     for (int i = 0; i < kNumberOfModePanels; ++i) {
         auto* panel = new cImageWidget(mOverviewPanel);
         panel->setObjectName(QString::fromLatin1(kPanelNames[i]));
-        panel->setGeometry(0, 0, 768, 149);
+        panel->setGeometry(Scaled(0, 0, 768, 149));
         if (images != nullptr)
             panel->SetImage((images->*kPanelImages[i])(), cImageWidget::SCALE_MODE_STRETCH);
         panel->hide();
@@ -171,15 +185,15 @@ void cAMMForm::CreateOverviewPanel()
         auto* holder = new QWidget(mOverviewPanel);
         holder->setObjectName(QStringLiteral("AMMButtonHolder%1").arg(amm));
         holder->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
-        holder->setGeometry(kHolderX4[amm], kHolderY, 129, 23);
+        holder->setGeometry(QRect(Scaled(kHolderX4[amm], kHolderY, 0, 0).topLeft(), Scaled(0, 0, 129, 23).size()));
         mHolders[size_t(amm)] = holder;
-        cSwitchWidget* bypass = MakeSwitch(holder, "GlobalBypassSwitch", QRect(0, 0, 60, 23),
+        cSwitchWidget* bypass = MakeSwitch(holder, "GlobalBypassSwitch", Scaled(0, 0, 60, 23),
                                            QStringLiteral("LATCHING_GREY_GREEN"), tr("In"),
                                            images != nullptr ? images->GetGlobalBypassSwitch() : nullptr);
         bypass->SetInverted(true);
         bypass->SetDynamicName(QStringLiteral("GlobalBypassSwitch"), UBYTE(amm));
         mBypassSwitches[size_t(amm)] = bypass;
-        cSwitchWidget* best = MakeSwitch(holder, "BestMicOnSwitch", QRect(78, 0, 51, 23),
+        cSwitchWidget* best = MakeSwitch(holder, "BestMicOnSwitch", Scaled(78, 0, 51, 23),
                                          QStringLiteral("LATCHING_GREY_GREEN"), tr("Best"),
                                          images != nullptr ? images->GetBestMicOnSwitch() : nullptr);
         best->SetDynamicName(QStringLiteral("BestMicOnSwitch"), UBYTE(amm));
@@ -188,13 +202,11 @@ void cAMMForm::CreateOverviewPanel()
     for (int group = 0; group < kNumberOfGroups; ++group) {
         auto* column = new cAMMOverviewWidget(UBYTE(group), *this, mOverviewPanel);
         column->setObjectName(QStringLiteral("OverviewWidget%1").arg(group));
-        column->setGeometry(kOverviewX1[group], kOverviewY, 82, 98);
+        column->move(Scaled(kOverviewX1[group], kOverviewY, 0, 0).topLeft());
         connect(column, &cAMMOverviewWidget::Pressed, this, &cAMMForm::OverViewWidgetPressed);
         mOverviewColumns[size_t(group)] = column;
     }
-    cQRVScreenScaling::ScaleWidgetUIChildren(mOverviewPanel);
     for (int amm = 0; amm < cUIAutoMicMixerManager::kMaximumAMMs; ++amm) {
-        cQRVScreenScaling::ScaleWidgetUIChildren(mHolders[size_t(amm)]);
         new cPermissionBlockingWidget(mBypassSwitches[size_t(amm)], this, kControlsPermission, false);
         new cPermissionBlockingWidget(mBestMicSwitches[size_t(amm)], this, kControlsPermission, false);
     }
@@ -205,24 +217,24 @@ void cAMMForm::CreateBottomPanel()
     cAMMImages* images = cAMMImages::Instance();
     mBottomPanel = new cImageWidget(mBackground);
     mBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    mBottomPanel->setGeometry(1, 201, 768, 300);
+    mBottomPanel->setGeometry(mPanelGeometries[2]);
     auto* holder = new cImageWidget(mBottomPanel);
     holder->setObjectName(QStringLiteral("ChannelControlsHolder"));
-    holder->setGeometry(0, 0, 768, 300);
+    holder->setGeometry(Scaled(0, 0, 768, 300));
     if (images != nullptr) {
         mBottomPanel->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_STRETCH);
         holder->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_NONE);
     }
     mChannelControlsHolder = holder;
     CreateChannelControls();
-    cQRVScreenScaling::ScaleWidgetUIChildren(mBottomPanel);
 }
 
 void cAMMForm::CreateChannelControls()
 {
     for (int k = 0; k < kStripsPerGroup; ++k) {
         auto* strip = new cAMMChannelControls(UBYTE(k), *this, this, mChannelControlsHolder);
-        strip->setGeometry(1 + 96 * k, 3, 94, 296);
+        // The strip sizes itself.
+        strip->move(Scaled(1 + 96 * k, 3, 0, 0).topLeft());
         mStrips[size_t(k)] = strip;
     }
 }

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <array>
 
@@ -86,6 +87,8 @@ private:
     cAMMInputAssignForm* mInputAssign = nullptr;
 
     cColouredWidget* mBackground = nullptr;
+    // The top, overview and bottom panels, laid from the form's scaled rectangle.
+    std::array<QRect, 3> mPanelGeometries{};
     cImageWidget* mTopPanel = nullptr;
     cImageWidget* mNOMLogo = nullptr;
     cImageWidget* mVintraLogo = nullptr;

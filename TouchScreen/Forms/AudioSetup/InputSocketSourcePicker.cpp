@@ -739,6 +739,8 @@ void cInputSocketSourcePicker::Validate()
     if (!IsUsable())
         return;
     const bool dirty = CalculateDirtyStatus();
+    // Apply stays off for a choice that names no source (a location without sockets, or no
+    // target to patch): pressed, it would send nothing.
     mWidgets.mApplyButton->setEnabled(dirty && IsChoiceApplicable());
     mWidgets.mCancelButton->setEnabled(dirty);
     if (!dirty)
@@ -855,7 +857,8 @@ void cInputSocketSourcePicker::UpdateSource(cAudioSendPoint* source)
         SetListIndex(SSI_UNASSIGNED);
         SetSelectedNumber(0);
     } else {
-        // An owner the list cannot show leaves the list where it is, at number 0.
+        // An owner the list cannot show (a bus patched to the talkback input, whose list has no
+        // buses) leaves the list where it is, at number 0.
         SetSelectedNumber(0);
     }
     mHasSource = settings.mHasSource;

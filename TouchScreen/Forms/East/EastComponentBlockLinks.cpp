@@ -657,6 +657,8 @@ bool cEastComponentBlock::HavePermission() const
     else if (mBlock.Behaviour == SRBB_FOLLOW_SEL)
         channel = mSelectedChannel;
     else if (mBlock.Behaviour == SRBB_CHANNEL_LOCKED)
+        // The channel it is locked to: with no channel at all a locked block would never be
+        // permitted, and so never reach the soft rotaries.
         channel = LockedChannel();
     if (channel == nullptr)
         return false;

@@ -8,6 +8,8 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
@@ -561,6 +563,40 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     EXPECT_FALSE(form->IsInputAssignShown());
     EXPECT_EQ(Dialog().mFullScreenPopups, (QList<bool>{true, false}));
     SavePicture(form, "amm-screen");
+}
+
+// On a scaled screen every piece is scaled once: the panels keep their one-pixel margins round the
+// form, and the strips and the mixers' switches, which scale their own insides, are not scaled again.
+TEST_F(AMMFormsTest, AScaledScreenScalesEveryPieceOnce)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    const std::unique_ptr<void, void (*)(void*)> unscale(&mForm, [](void*) { cScreenScaling::SetScalingFactor(1.0); });
+    auto* form = new cAMMForm(*mForm, mForm);
+    mForm->AddChildForm(form);
+    form->show();
+    SettleAll();
+    ASSERT_EQ(form->size(), QSize(1155, 753));
+    Manager()->SetNumberOfAMMs(1);
+    form->NumberOfAMMsChanged(1);
+    const struct
+    {
+        const char* mName;
+        QRect mGeometry;
+    } panels[] = {{"TopPanel", QRect(1, 1, 1153, 75)},
+                  {"OverviewPanel", QRect(1, 77, 1153, 223)},
+                  {"BottomPanel", QRect(1, 300, 1153, 452)}};
+    for (const auto& panel : panels) {
+        QWidget* widget = form->findChild<QWidget*>(QString::fromLatin1(panel.mName));
+        ASSERT_NE(widget, nullptr) << panel.mName;
+        EXPECT_EQ(widget->geometry(), panel.mGeometry) << panel.mName;
+    }
+    EXPECT_EQ(form->SetupSwitch()->geometry(), cQRVScreenScaling::GetScaledGeometry(658, 10, 100, 30));
+    EXPECT_EQ(form->Strip(7)->geometry(), QRect(1009, 4, 141, 444));
+    EXPECT_EQ(form->Holder(0)->geometry(), QRect(480, 177, 193, 34)) << "sized as a holder wherever it sits";
+    EXPECT_EQ(form->BypassSwitch(0)->size(), QSize(90, 34));
+    EXPECT_EQ(form->BestMicOnSwitch(0)->geometry(), QRect(117, 0, 76, 34));
+    EXPECT_EQ(form->OverviewColumn(0)->pos(), QPoint(21, 25));
+    SavePicture(form, "amm-screen-scaled");
 }
 
 // The setup view in place of the strips: the two mode buttons hand the mode over, the NOM and
