@@ -382,6 +382,8 @@ void cRemoteConnectionManager::ConnectionTimerFired()
         mTicksWithoutProgress = 0;
     mLinksMadeAtLastTick = mNumberOfLinksMade;
     if (mTicksWithoutProgress >= kLinkStallTicks) {
+        // Stopped here rather than by the clean-up, which may wait for the busy builder: every
+        // tick until then would report the same hang again.
         mConnectionTimer->stop();
         DebugErrTrace(TRACE_HERE, "Remote connection linking has hung!");
         if (builder != nullptr)

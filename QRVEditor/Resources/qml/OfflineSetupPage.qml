@@ -28,148 +28,200 @@ GroupBox {
     readonly property bool compactKorvo: korvoCombo.currentIndex >= 4
     readonly property bool compactSurface: surfaceCombo.currentIndex >= 3
 
+    // The selector of I/O port 1 to 5: the rack has ports 1 to 3, the surface 4 and 5.
+    function portRow(port) {
+        return port < 3 ? rackPorts.itemAt(port - 1) : surfacePorts.itemAt(port - 4)
+    }
+    // The box of expander port pair 0 to 2: pairs 0 and 1 on the rack, 2 on the surface.
+    function expanderBox(pair) {
+        return pair < 2 ? rackExpanders.itemAt(pair) : surfaceExpanders.itemAt(pair - 2)
+    }
     function systemDiffers() {
         if (korvoCombo.currentIndex !== manager.currentKorvoType
                 || surfaceCombo.currentIndex !== manager.currentSurfaceType)
             return true
-        for (var port = 0; port < 5; ++port) {
-            var row = ports.itemAt(port)
-            if (row !== null && row.currentIndex !== manager.currentOptionCardIndex(port + 1))
+        for (var port = 1; port <= 5; ++port) {
+            var row = portRow(port)
+            if (row !== null && row.currentIndex !== manager.currentOptionCardIndex(port))
                 return true
         }
         return false
     }
     function expanderDiffers(pair) {
-        var box = expanders.itemAt(pair)
+        var box = expanderBox(pair)
         return box !== null && box.differs
     }
     function anythingDiffers() {
         return systemDiffers() || expanderDiffers(0) || expanderDiffers(1) || expanderDiffers(2)
     }
     function card(port) {
-        var row = ports.itemAt(port) !== null ? ports.itemAt(port).currentIndex : -1
+        var row = portRow(port) !== null ? portRow(port).currentIndex : -1
         return row >= 0 ? manager.ioPortCardTypes.get(row) : null
     }
     // A change the settings do not take stops the rest: the page says so and keeps the choice
     // for another try.
     function apply() {
         for (var pair = 0; pair < 3; ++pair) {
-            if (expanderDiffers(pair) && !expanders.itemAt(pair).apply())
+            if (expanderDiffers(pair) && !expanderBox(pair).apply())
                 return
         }
         if (systemDiffers())
             manager.setOfflineSetup(manager.korvoTypes.get(korvoCombo.currentIndex).type,
                                     manager.surfaceTypes.get(surfaceCombo.currentIndex).type,
-                                    card(0), card(1), card(2), card(3), card(4))
+                                    card(1), card(2), card(3), card(4), card(5))
+    }
+
+    // The card selector of one I/O port.
+    component PortRow: RowLayout {
+        property int port: 1
+        property alias currentIndex: portCombo.currentIndex
+        Label {
+            Layout.preferredWidth: 80 * page.scaling
+            text: "I/O Port " + port
+        }
+        ComboBox {
+            id: portCombo
+            objectName: "ioPort" + port
+            implicitWidth: 180 * page.scaling
+            model: manager.ioPortCardTypes
+            textRole: "name"
+            currentIndex: page.portRows[port - 1]
+            onCurrentIndexChanged: ++page.edits
+            // A port whose stored card the list does not name (a first start stores
+            // ident 0) has no card: it says so rather than showing a blank box.
+            displayText: currentIndex >= 0 ? currentText : "None"
+        }
+    }
+
+    // The expander on one pair of Linx ports: connected or not, and its four cards.
+    component LinxaBox: GroupBox {
+        id: expander
+        property int pair: 0
+        property string ports: ""
+        title: "Linxa - Linx Port " + ports
+        readonly property bool differs: {
+            if (page.edits < 0)
+                return false
+            if (connectedSwitch.checked !== manager.currentLinxaConnected(pair))
+                return true
+            for (var slot = 0; slot < 4; ++slot) {
+                if (slots.itemAt(slot) !== null
+                        && slots.itemAt(slot).currentIndex !== manager.currentLinxaCardIndex(pair, slot))
+                    return true
+            }
+            return false
+        }
+        function slotCard(slot) {
+            var row = slots.itemAt(slot).currentIndex
+            return row >= 0 ? manager.linxaCardTypes.get(row) : null
+        }
+        function apply() {
+            return manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1),
+                                         slotCard(2), slotCard(3))
+        }
+        ColumnLayout {
+            Switch {
+                id: connectedSwitch
+                checked: manager.currentLinxaConnected(expander.pair)
+                text: checked ? "Connected" : "Not connected"
+                onCheckedChanged: ++page.edits
+            }
+            Repeater {
+                id: slots
+                model: 4
+                delegate: RowLayout {
+                    property alias currentIndex: slotCombo.currentIndex
+                    Label { text: "Card " + (index + 1) }
+                    ComboBox {
+                        id: slotCombo
+                        implicitWidth: 140 * page.scaling
+                        model: manager.linxaCardTypes
+                        textRole: "name"
+                        currentIndex: manager.currentLinxaCardIndex(expander.pair, index)
+                        onCurrentIndexChanged: ++page.edits
+                    }
+                }
+            }
+        }
     }
 
     ColumnLayout {
         spacing: 8 * page.scaling
 
-        GridLayout {
-            columns: 2
-            columnSpacing: 12 * page.scaling
-            Label { text: "Korvo" }
-            ComboBox {
-                id: korvoCombo
-                objectName: "offlineKorvoCombo"
-                implicitWidth: 180 * page.scaling
-                model: manager.korvoTypes
-                textRole: "name"
-                currentIndex: page.korvoRow
-                onCurrentIndexChanged: ++page.edits
-            }
-            Label { text: "Surface" }
-            ComboBox {
-                id: surfaceCombo
-                objectName: "offlineSurfaceCombo"
-                implicitWidth: 180 * page.scaling
-                model: manager.surfaceTypes
-                textRole: "name"
-                currentIndex: page.surfaceRow
-                onCurrentIndexChanged: ++page.edits
-            }
-        }
+        // The rack with its ports and expanders beside the surface with its own.
+        RowLayout {
+            spacing: 16 * page.scaling
 
-        ColumnLayout {
-            Repeater {
-                id: ports
-                model: 5
-                delegate: RowLayout {
-                    property alias currentIndex: portCombo.currentIndex
-                    visible: !((index === 1 || index === 2) && page.compactKorvo) && !(index === 4 && page.compactSurface)
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 8 * page.scaling
+                RowLayout {
                     Label {
                         Layout.preferredWidth: 80 * page.scaling
-                        text: "I/O Port " + (index + 1)
+                        text: "Korvo"
                     }
                     ComboBox {
-                        id: portCombo
-                        objectName: "ioPort" + (index + 1)
+                        id: korvoCombo
+                        objectName: "offlineKorvoCombo"
                         implicitWidth: 180 * page.scaling
-                        model: manager.ioPortCardTypes
+                        model: manager.korvoTypes
                         textRole: "name"
-                        currentIndex: page.portRows[index]
+                        currentIndex: page.korvoRow
                         onCurrentIndexChanged: ++page.edits
-                        // A port whose stored card the list does not name (a first start stores
-                        // ident 0) has no card: it says so rather than showing a blank box.
-                        displayText: currentIndex >= 0 ? currentText : "None"
+                    }
+                }
+                Repeater {
+                    id: rackPorts
+                    model: 3
+                    delegate: PortRow {
+                        port: index + 1
+                        visible: !(port > 1 && page.compactKorvo)
+                    }
+                }
+                RowLayout {
+                    Repeater {
+                        id: rackExpanders
+                        model: ["1/2", "3/4"]
+                        delegate: LinxaBox {
+                            pair: index
+                            ports: modelData
+                        }
                     }
                 }
             }
-        }
 
-        RowLayout {
-            spacing: 8 * page.scaling
-            Repeater {
-                id: expanders
-                model: ["1/2", "3/4", "5/6"]
-                delegate: GroupBox {
-                    id: expander
-                    title: "Linxa - Linx Port " + modelData
-                    readonly property int pair: index
-                    readonly property bool differs: {
-                        if (page.edits < 0)
-                            return false
-                        if (connectedSwitch.checked !== manager.currentLinxaConnected(pair))
-                            return true
-                        for (var slot = 0; slot < 4; ++slot) {
-                            if (slots.itemAt(slot) !== null
-                                    && slots.itemAt(slot).currentIndex !== manager.currentLinxaCardIndex(pair, slot))
-                                return true
-                        }
-                        return false
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 8 * page.scaling
+                RowLayout {
+                    Label {
+                        Layout.preferredWidth: 80 * page.scaling
+                        text: "Surface"
                     }
-                    function slotCard(slot) {
-                        var row = slots.itemAt(slot).currentIndex
-                        return row >= 0 ? manager.linxaCardTypes.get(row) : null
+                    ComboBox {
+                        id: surfaceCombo
+                        objectName: "offlineSurfaceCombo"
+                        implicitWidth: 180 * page.scaling
+                        model: manager.surfaceTypes
+                        textRole: "name"
+                        currentIndex: page.surfaceRow
+                        onCurrentIndexChanged: ++page.edits
                     }
-                    function apply() {
-                        return manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1),
-                                                     slotCard(2), slotCard(3))
+                }
+                Repeater {
+                    id: surfacePorts
+                    model: 2
+                    delegate: PortRow {
+                        port: index + 4
+                        visible: !(port === 5 && page.compactSurface)
                     }
-                    ColumnLayout {
-                        Switch {
-                            id: connectedSwitch
-                            checked: manager.currentLinxaConnected(expander.pair)
-                            text: checked ? "Connected" : "Not connected"
-                            onCheckedChanged: ++page.edits
-                        }
-                        Repeater {
-                            id: slots
-                            model: 4
-                            delegate: RowLayout {
-                                property alias currentIndex: slotCombo.currentIndex
-                                Label { text: "Card " + (index + 1) }
-                                ComboBox {
-                                    id: slotCombo
-                                    implicitWidth: 140 * page.scaling
-                                    model: manager.linxaCardTypes
-                                    textRole: "name"
-                                    currentIndex: manager.currentLinxaCardIndex(expander.pair, index)
-                                    onCurrentIndexChanged: ++page.edits
-                                }
-                            }
-                        }
+                }
+                Repeater {
+                    id: surfaceExpanders
+                    model: ["5/6"]
+                    delegate: LinxaBox {
+                        pair: index + 2
+                        ports: modelData
                     }
                 }
             }

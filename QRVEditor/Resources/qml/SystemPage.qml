@@ -85,7 +85,12 @@ Pane {
             ColumnLayout {
                 spacing: 12 * page.scaling
 
-                OfflineSetupPage { scaling: page.scaling }
+                OfflineSetupPage {
+                    scaling: page.scaling
+                    // Also while connecting: a new offline system restarts the editor, which would
+                    // take the attempt's objects from under it in the middle of a step.
+                    connected: online.connection.connectionState !== RemoteConnectionManagerInterface.Disconnected
+                }
 
                 GroupBox {
                     title: "Touch screen"

@@ -1,6 +1,7 @@
 #include "QRVEditor/Application.h"
 #include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/FileLocations.h"
+#include "QRVEditor/RemoteConnectionManagerInterface.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -334,6 +335,21 @@ TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
             ASSERT_TRUE(apply && error);
             EXPECT_FALSE(error->isVisible());
             ASSERT_TRUE(apply->property("enabled").toBool()) << "a card alone differs";
+            // A new offline system restarts the editor: not while a live system is joined or
+            // being joined.
+            const auto pages = page->findChildren<cRemoteConnectionManagerInterface*>();
+            ASSERT_EQ(pages.size(), 1);
+            for (const auto state : {cRemoteConnectionManagerInterface::Connecting,
+                                     cRemoteConnectionManagerInterface::Connected}) {
+                pages.front()->setConnectionState(state);
+                EXPECT_FALSE(apply->property("enabled").toBool()) << int(state);
+            }
+            pages.front()->setConnectionState(cRemoteConnectionManagerInterface::Disconnected);
+            ASSERT_TRUE(apply->property("enabled").toBool());
+            // Connecting turned the page to its "Online" tab.
+            QQuickItem* tabs = FindItem(root, "systemTabs");
+            ASSERT_NE(tabs, nullptr);
+            tabs->setProperty("currentIndex", 0);
             QMetaObject::invokeMethod(apply, "released");
             EXPECT_TRUE(error->isVisible());
             EXPECT_EQ(error->property("text").toString(),
