@@ -464,6 +464,9 @@ void cBankSwitcher::FreezeAssignKey(bool on)
 {
     if (on && (IsGEQOnFaders() || mTalkbackAssignMode || mSceneSafeAssignMode || mCopyMode || mPasteMode))
         return;
+    // A release of a press that was refused (or a repeated state) changes nothing: passed on, it
+    // would lower the spill's flash inhibit count this bank never raised, and hide another mode's
+    // notification.
     if (on == mFreezeAssignMode)
         return;
     mFreezeAssignMode = on;
@@ -475,6 +478,7 @@ void cBankSwitcher::SafesKey(bool on)
 {
     if (on && (IsGEQOnFaders() || mFreezeAssignMode || mTalkbackAssignMode || mCopyMode || mPasteMode))
         return;
+    // As for the freeze key: only a change of mode reaches the flash inhibit count.
     if (on == mSceneSafeAssignMode)
         return;
     mSceneSafeAssignMode = on;

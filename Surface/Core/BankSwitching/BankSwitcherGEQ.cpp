@@ -105,6 +105,8 @@ void cBankSwitcher::ShowNewGEQ()
 
 void cBankSwitcher::CancelFaderGEQ()
 {
+    // Cancelled when the GEQ is not on the faders (every user change asks), it would only resend
+    // the layer and flag the peers already hold.
     if (!IsGEQOnFaders())
         return;
     mGEQPage = 0;
