@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "Surface/Core/SettingsFile.h"
 
 #include <QTextStream>
@@ -146,7 +147,7 @@ void cPreferencesManager::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    const bool value = message.GetDataBufferUBYTE(0) != 0;
+    const bool value = UBYTEToBool(message.GetDataBufferUBYTE(0));
     bool& stored = mValues[message.mMethod - PARAMETER_BASE];
     if (stored == value)
         return;
