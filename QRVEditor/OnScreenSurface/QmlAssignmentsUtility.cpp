@@ -331,7 +331,7 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryName(int RotaryTyp
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLink(int RotaryType, int ChannelNumber) const
 {
     if (RotaryType < 1 || RotaryType > 7) {
-        DebugErrTrace(TRACE_HERE, "Unknown rotary type %d", RotaryType);
+        DebugErrTrace(TRACE_HERE, "Unknown rotary type");
         return;
     }
     LinkController(ChildName(SurfaceName("Control Surface Channel Rotary %02d", ChannelNumber), RotaryType),

@@ -116,6 +116,8 @@ sQSnakeMessage cQSnakeDeviceManager::NewMessage(UBYTE position, UBYTE command, U
 void cQSnakeDeviceManager::AddMessageToQueue(sQSnakeMessage& message, bool countRetry)
 {
     tLock lock(mMutex);
+    // The queue never holds more than its bound: the message that would be the 65th is the one
+    // refused, and the report names the bound.
     if (mQueue.size() >= kQueueBound) {
         DebugErrTrace(TRACE_HERE, "mQSnakeMessageQueue is full with %d elements.", int(kQueueBound));
         return;

@@ -61,6 +61,8 @@ void cStageBoxQSnakeAnalogueInputDriver::WriteTrim(UWORD input, SWORD trim) cons
 void cStageBoxQSnakeAnalogueInputDriver::ApplyGain(UWORD input)
 {
     sInput& state = mInputs[input];
+    // Code and trim come from the same table: a deluxe preamp's code holds one setting over
+    // 0..8 dB, and only its own table's trims make those steps up.
     const sMicPreLookup* table = state.mDeluxe ? DELUXE_MIC_PRE_LOOKUP : MIC_PRE_LOOKUP;
     const sMicPreLookup& entry = table[MicPreLookupIndex(SWORD(state.mGain))];
     mLinkDriver.SetMicPreData(LinkPort(input), entry.mCode);
