@@ -63,8 +63,8 @@ TEST(SocketProxyMappingTest, KeysMapBetweenTheSurfaceAndTheLinkThatCarriesIt)
               Real(L::Input, L::LOC_KORVO_IO_PORT_B, 17));
     EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_SURFACE_USB, 1), VELOX_CONNECTION_KORVO_MAIN),
               Real(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
-    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_KORVO_Auvo, 3), VELOX_CONNECTION_KORVO_MAIN),
-              Real(L::Output, L::LOC_KORVO_Auvo, 3));
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_KORVO_AUVO, 3), VELOX_CONNECTION_KORVO_MAIN),
+              Real(L::Output, L::LOC_KORVO_AUVO, 3));
 }
 
 TEST(SocketProxyMappingTest, LocationsShownFollowTheTopology)
@@ -190,7 +190,7 @@ TEST_F(SocketProxyManagerTest, ATopologyFromTheSurfaceRetargetsEveryProxy)
     PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
     EXPECT_EQ(At(L::Output, L::LOC_SURFACE_USB, 1)->GetMappedSocket(), Socket(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
     EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 3)->GetMappedSocket(), Socket(L::Input, L::LOC_KORVO_VLX_MAIN, 3));
-    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_SURFACE_IO_PORT_B, L::LOC_KORVO_Auvo}) {
+    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_SURFACE_IO_PORT_B, L::LOC_KORVO_AUVO}) {
         for (const auto& proxy : *mProxies->GetOutputSockets(location))
             EXPECT_TRUE(proxy->GetMappedSocket() != nullptr && proxy->IsConsistent()) << int(location);
     }

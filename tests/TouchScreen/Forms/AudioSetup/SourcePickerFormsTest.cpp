@@ -585,7 +585,7 @@ TEST_F(TalkbackSourceSelectFormTest, ASocketTheListCannotShowReadsUnassignedWith
     const Ui::cTalkbackSourceSelectForm& ui = mTalkback->Widgets();
     cSocketProxy* unlisted = nullptr;
     for (cSocket::eSocketLocation location :
-         {cSocket::LOC_SURFACE_HEADPHONES, cSocket::LOC_KORVO_Auvo, cSocket::LOC_VIRTUAL_SOUND_CHECK}) {
+         {cSocket::LOC_SURFACE_HEADPHONES, cSocket::LOC_KORVO_AUVO, cSocket::LOC_VIRTUAL_SOUND_CHECK}) {
         const cSocketProxyList* list = Proxies()->GetInputSockets(location);
         for (int i = 0; list != nullptr && i < list->size() && unlisted == nullptr; ++i)
             if (SendPointOf(list->At(i)) != nullptr)
