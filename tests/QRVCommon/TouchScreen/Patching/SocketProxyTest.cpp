@@ -65,6 +65,13 @@ TEST(SocketProxyMappingTest, KeysMapBetweenTheSurfaceAndTheLinkThatCarriesIt)
               Real(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
     EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_KORVO_AUVO, 3), VELOX_CONNECTION_KORVO_MAIN),
               Real(L::Output, L::LOC_KORVO_AUVO, 3));
+    // The link's own proxies stay on the link; only the explicit conversion splits them.
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 5), VELOX_CONNECTION_KORVO_MAIN),
+              Real(L::Input, L::LOC_KORVO_VLX_MAIN, 5));
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Input, L::LOC_KORVO_IO_PORT_A, 5), VELOX_CONNECTION_KORVO_IO_PORT_A),
+              Real(L::Input, L::LOC_KORVO_IO_PORT_A, 5));
+    EXPECT_EQ(cSocketProxy::IOPortAsLocalSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 5), L::LOC_KORVO_VLX_MAIN),
+              Real(L::Input, L::LOC_SURFACE_LOCAL, 5));
 }
 
 TEST(SocketProxyMappingTest, LocationsShownFollowTheTopology)
@@ -106,11 +113,10 @@ TEST(SocketProxyMappingTest, WhatCannotBeMappedIsTracedAndLeftAsItWas)
     EXPECT_FALSE(cSocketProxy::IsSocketLocationValidOnVeloxConnection(L::LOC_KORVO_LOCAL, eVeloxConnection(7)));
     EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
 
-    // The main link's spare inputs past the surface's blocks stay link channels, untraced.
-    for (int spare = 302; spare < 306; ++spare)
-        EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, spare)),
-                  Real(L::Input, L::LOC_KORVO_VLX_MAIN, spare));
-    EXPECT_FALSE(logger.HasError("Failed to map Velox socket to surface"));
+    // A link channel past the surface's USB block maps to no surface socket.
+    EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 302)),
+              Real(L::Input, L::LOC_KORVO_VLX_MAIN, 302));
+    EXPECT_EQ(logger.CountErrors("Failed to map Velox socket to surface"), 1);
     const ProxySocketKey beyond = Proxy(L::Output, L::LOC_KORVO_VLX_MAIN, 306);
     EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(beyond), Real(L::Output, L::LOC_KORVO_VLX_MAIN, 306));
     EXPECT_TRUE(logger.HasError("Failed to map Velox socket to surface"));
