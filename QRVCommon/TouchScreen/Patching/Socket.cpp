@@ -136,7 +136,7 @@ void cSocket::PrimaryInit(eSocketType type)
             connect(mPolarity, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                     &cSocket::PolarityChanged);
         }
-        if (mLocation == LOC_KORVO_Auvo) {
+        if (mLocation == LOC_KORVO_AUVO) {
             std::snprintf(name, sizeof(name), "SocketAuvo Stereo Link %d", mSocketIndex);
             mStereoLink = new cQtSignalSlotSwitchDriver(name, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
             connect(mStereoLink, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
@@ -166,7 +166,7 @@ void cSocket::ClaimAudioParentage()
 
 void cSocket::CreateStaticAssignments()
 {
-    if (mLocation != LOC_KORVO_Auvo || mStereoLink == nullptr)
+    if (mLocation != LOC_KORVO_AUVO || mStereoLink == nullptr)
         return;
     char path[kRemotePathLength];
     std::snprintf(path, sizeof(path), "%sStagebox QSnake NetObject", Context()->GetRackPrefix());

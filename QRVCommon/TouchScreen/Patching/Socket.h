@@ -51,7 +51,7 @@ public:
         LOC_KORVO_LOCAL = 5,
         LOC_KORVO_Q_SNAKE_12 = 6,
         LOC_KORVO_Q_SNAKE_34 = 7,
-        LOC_KORVO_Auvo = 8,
+        LOC_KORVO_AUVO = 8,
         LOC_KORVO_IO_PORT_A = 9,
         LOC_KORVO_IO_PORT_B = 10,
         LOC_KORVO_IO_PORT_C = 11,
@@ -172,7 +172,7 @@ public:
     bool IsKorvoLocalSocket() const { return mLocation == LOC_KORVO_LOCAL; }
     bool IsSurfaceLocalAnalogueSocket() const { return mLocation == LOC_SURFACE_LOCAL && mNumber < 8; }
     bool IsSurfaceLocalDigitalSocket() const { return mLocation == LOC_SURFACE_LOCAL && mNumber > 7; }
-    bool IsAuvoOutputSocket() const { return mLocation == LOC_KORVO_Auvo; }
+    bool IsAuvoOutputSocket() const { return mLocation == LOC_KORVO_AUVO; }
     bool IsIOPortSocket() const { return IsIOPortLocation(mLocation); }
     // Always at the expander-link locations; at an I/O port while its card carries the link.
     bool IsQSnakeSocket() const;

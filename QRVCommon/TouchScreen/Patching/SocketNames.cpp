@@ -31,7 +31,7 @@ QString cSocket::GetLocationName(eSocketLocation location)
     case LOC_KORVO_LOCAL: return tr("Korvo Local", "Socket location");
     case LOC_KORVO_Q_SNAKE_12: return tr("Korvo Linx 1/2", "Socket location");
     case LOC_KORVO_Q_SNAKE_34: return tr("Korvo Linx 3/4", "Socket location");
-    case LOC_KORVO_Auvo: return tr("Korvo Auvo", "Socket location");
+    case LOC_KORVO_AUVO: return tr("Korvo Auvo", "Socket location");
     case LOC_KORVO_IO_PORT_A: return tr("Korvo I/O Port 1", "Socket location");
     case LOC_KORVO_IO_PORT_B: return tr("Korvo I/O Port 2", "Socket location");
     case LOC_KORVO_IO_PORT_C: return tr("Korvo I/O Port 3", "Socket location");
@@ -51,7 +51,7 @@ QString cSocket::GetShortLocationName(eSocketLocation location)
     case LOC_KORVO_LOCAL: return tr("Local", "Socket location");
     case LOC_KORVO_Q_SNAKE_12: return tr("Linx 1/2", "Socket location");
     case LOC_KORVO_Q_SNAKE_34: return tr("Linx 3/4", "Socket location");
-    case LOC_KORVO_Auvo: return tr("Auvo", "Socket location");
+    case LOC_KORVO_AUVO: return tr("Auvo", "Socket location");
     case LOC_KORVO_IO_PORT_A: return tr("I/O Port 1", "Socket location");
     case LOC_KORVO_IO_PORT_B: return tr("I/O Port 2", "Socket location");
     case LOC_KORVO_IO_PORT_C: return tr("I/O Port 3", "Socket location");
@@ -72,7 +72,7 @@ QString cSocket::GenerateDescription(eSocketLocation location, bool isInput)
     case LOC_KORVO_LOCAL: return tr("Korvo %1", "%1:'Input'/'Output'").arg(word);
     case LOC_KORVO_Q_SNAKE_12: return tr("Korvo Linx 1/2 %1", "%1:'Input'/'Output'").arg(word);
     case LOC_KORVO_Q_SNAKE_34: return tr("Korvo Linx 3/4 %1", "%1:'Input'/'Output'").arg(word);
-    case LOC_KORVO_Auvo: return tr("Korvo Auvo %1", "%1:'Input'/'Output'").arg(word);
+    case LOC_KORVO_AUVO: return tr("Korvo Auvo %1", "%1:'Input'/'Output'").arg(word);
     case LOC_KORVO_IO_PORT_A: return tr("Korvo I/O Port 1 %1", "%1:'Input'/'Output'").arg(word);
     case LOC_KORVO_IO_PORT_B: return tr("Korvo I/O Port 2 %1", "%1:'Input'/'Output'").arg(word);
     case LOC_KORVO_IO_PORT_C: return tr("Korvo I/O Port 3 %1", "%1:'Input'/'Output'").arg(word);

@@ -122,7 +122,7 @@ public:
     bool IsKorvoLocalSocket() const;
     bool IsSurfaceLocalAnalogueSocket() const;
     bool IsSurfaceLocalDigitalSocket() const;
-    bool IsAuvoOutputSocket() const { return mProxyKey.mLocation == cSocket::LOC_KORVO_Auvo; }
+    bool IsAuvoOutputSocket() const { return mProxyKey.mLocation == cSocket::LOC_KORVO_AUVO; }
     bool IsIOPortSocket() const;
     bool IsQSnakeSocket() const;
     bool IsVirtualSoundCheckSocket() const { return mProxyKey.mLocation == cSocket::LOC_VIRTUAL_SOUND_CHECK; }

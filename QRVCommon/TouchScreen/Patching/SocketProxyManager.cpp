@@ -23,7 +23,7 @@ constexpr const char* kChannelMapperDiscovery = "Channel Mapper Discovery";
 constexpr cSocket::eSocketLocation kProxyLocations[] = {
     cSocket::LOC_SURFACE_LOCAL,     cSocket::LOC_SURFACE_Q_SNAKE, cSocket::LOC_SURFACE_IO_PORT_A,
     cSocket::LOC_SURFACE_IO_PORT_B, cSocket::LOC_KORVO_LOCAL,     cSocket::LOC_KORVO_Q_SNAKE_12,
-    cSocket::LOC_KORVO_Q_SNAKE_34,  cSocket::LOC_KORVO_Auvo,      cSocket::LOC_KORVO_IO_PORT_A,
+    cSocket::LOC_KORVO_Q_SNAKE_34,  cSocket::LOC_KORVO_AUVO,      cSocket::LOC_KORVO_IO_PORT_A,
     cSocket::LOC_KORVO_IO_PORT_B,   cSocket::LOC_KORVO_IO_PORT_C, cSocket::LOC_SURFACE_USB,
     cSocket::LOC_KORVO_VLX_MAIN,    cSocket::LOC_VIRTUAL_SOUND_CHECK,
 };

@@ -150,9 +150,11 @@ RealSocketKey cSocketProxy::MapProxyToReal(const ProxySocketKey& key, eVeloxConn
 {
     if (IsChained(topology))
         DebugErrTrace(TRACE_HERE, "Daisy chaining Surfaces not supported");
-    if (!cSocketProxy::IsOnLink(topology))
+    if (!cSocketProxy::IsOnLink(topology) || !IsSurfaceLocation(key.mLocation))
         return convertKey<RealSocketKey>(key);
-    return IOPortAsLocalSurface(key, LinkLocation(topology));
+    // The link's own proxies stand for the link's sockets as they are; only the surface's
+    // locations move onto the link.
+    return {key.mDirection, LinkLocation(topology), key.mNumber + GetVeloxStartOffset(key.mDirection, key.mLocation)};
 }
 
 RealSocketKey cSocketProxy::IOPortAsLocalSurface(const ProxySocketKey& key, cSocket::eSocketLocation link)
@@ -198,9 +200,7 @@ RealSocketKey cSocketProxy::MapVeloxSocketsToSurface(const ProxySocketKey& key)
 {
     bool found = false;
     const RealSocketKey split = SplitLinkChannel<RealSocketKey>(key, int(std::size(kVeloxBlocks)), found);
-    // The main link has spare input channels past the surface's blocks (302 to 305): they stay
-    // link channels. Only a number the link itself does not have is a fault.
-    if (!found && (key.mNumber < 0 || key.mNumber >= cSocket::GetNumberOfSockets(key.mDirection, key.mLocation)))
+    if (!found)
         DebugErrTrace(TRACE_HERE, "Failed to map Velox socket to surface");
     return split;
 }

@@ -68,6 +68,14 @@ public:
         LMC_SEND_SET_STATUS = 5,
         LMC_SET_STATUS_FAILED = 6,
     };
+    // The store and recall machine: by state, then by event (found or replied OK, not found or
+    // refused), the next state and the action to run.
+    struct sTransition
+    {
+        eState mNextState;
+        eAction mAction;
+    };
+    static const sTransition FSM[LMC_IDLE + 1][LMC_EVENT_FAIL + 1];
 
     struct sTransmitTask
     {

@@ -11,21 +11,6 @@ namespace {
 
 using tClient = cLibraryManagerClient;
 
-struct sTransition
-{
-    tClient::eState mNextState;
-    tClient::eAction mAction;
-};
-
-// One row per state, one entry per event (found or replied OK, not found or refused).
-constexpr sTransition kStateTable[5][2] = {
-    {{tClient::LMC_GET_STORE, tClient::LMC_SEND_GET_STATUS}, {tClient::LMC_IDLE, tClient::LMC_TARGET_NOT_FOUND}},
-    {{tClient::LMC_IDLE, tClient::LMC_STORE_STATUS}, {tClient::LMC_IDLE, tClient::LMC_GET_STATUS_FAILED}},
-    {{tClient::LMC_IDLE, tClient::LMC_SEND_SET_STATUS}, {tClient::LMC_IDLE, tClient::LMC_SET_STATUS_FAILED}},
-    {{tClient::LMC_IDLE, tClient::LMC_NO_ACTION}, {tClient::LMC_IDLE, tClient::LMC_NO_ACTION}},
-    {{tClient::LMC_IDLE, tClient::LMC_NO_ACTION}, {tClient::LMC_IDLE, tClient::LMC_NO_ACTION}},
-};
-
 // A lookup path of the registry: 127 bytes and its NUL.
 constexpr int kMaximumPathBytes = 127;
 
@@ -35,6 +20,14 @@ bool IsStore(const tClient::sLibraryCommand& command)
 }
 
 } // namespace
+
+const cLibraryManagerClient::sTransition cLibraryManagerClient::FSM[LMC_IDLE + 1][LMC_EVENT_FAIL + 1] = {
+    {{LMC_GET_STORE, LMC_SEND_GET_STATUS}, {LMC_IDLE, LMC_TARGET_NOT_FOUND}},
+    {{LMC_IDLE, LMC_STORE_STATUS}, {LMC_IDLE, LMC_GET_STATUS_FAILED}},
+    {{LMC_IDLE, LMC_SEND_SET_STATUS}, {LMC_IDLE, LMC_SET_STATUS_FAILED}},
+    {{LMC_IDLE, LMC_NO_ACTION}, {LMC_IDLE, LMC_NO_ACTION}},
+    {{LMC_IDLE, LMC_NO_ACTION}, {LMC_IDLE, LMC_NO_ACTION}},
+};
 
 cLibraryManagerClient::eState cLibraryManagerClient::GetState() const
 {
@@ -170,7 +163,7 @@ void cLibraryManagerClient::ProcessEvent(eEvent event, const cKVNetMessage* mess
     tLock lock(mMutex);
     if (mCommandQueue.empty())
         return; // a command abandoned on its time-out
-    const sTransition transition = kStateTable[mState][event];
+    const sTransition transition = FSM[mState][event];
     mState = transition.mNextState;
     mCommandTicks = 0;
     switch (transition.mAction) {

@@ -110,7 +110,7 @@ bool cInputMatrixPatching::AssignForSquish(unsigned channelType, unsigned channe
     cChannelManager* channels = IOPatchingModel::Channels();
     cChannel* channel =
         channels != nullptr ? channels->GetChannel(eChannelStripType(channelType), UBYTE(channelIndex)) : nullptr;
-    if (channel == nullptr || socketLocation == cSocket::LOC_KORVO_Auvo)
+    if (channel == nullptr || socketLocation == cSocket::LOC_KORVO_AUVO)
         return false;
     if (channelType != CST_INPUT && channel->InternalType() != cChannel::INTERNAL_MIX)
         return false;

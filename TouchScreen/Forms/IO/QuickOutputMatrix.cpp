@@ -35,7 +35,7 @@ cQuickOutputMatrix::cQuickOutputMatrix()
     InitChannelTabModel();
     mSocketTabMap = {
         {0, cSocket::LOC_KORVO_LOCAL},       {1, cSocket::LOC_KORVO_Q_SNAKE_12},   {2, cSocket::LOC_KORVO_Q_SNAKE_34},
-        {3, cSocket::LOC_KORVO_Auvo},        {4, cSocket::LOC_KORVO_IO_PORT_A},    {5, cSocket::LOC_KORVO_IO_PORT_B},
+        {3, cSocket::LOC_KORVO_AUVO},        {4, cSocket::LOC_KORVO_IO_PORT_A},    {5, cSocket::LOC_KORVO_IO_PORT_B},
         {6, cSocket::LOC_KORVO_IO_PORT_C},   {7, cSocket::LOC_SURFACE_LOCAL},      {8, cSocket::LOC_SURFACE_Q_SNAKE},
         {9, cSocket::LOC_SURFACE_IO_PORT_A}, {10, cSocket::LOC_SURFACE_IO_PORT_B}, {11, cSocket::LOC_SURFACE_USB},
     };

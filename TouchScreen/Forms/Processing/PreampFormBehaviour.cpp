@@ -276,7 +276,7 @@ bool cPreampForm::IsExternalDeviceAssociable(const cAudioSendPoint* source)
     // the network's other card, USB or the virtual soundcheck sockets.
     switch (proxy->GetProxyKey().mLocation) {
     case cSocket::LOC_SURFACE_HEADPHONES:
-    case cSocket::LOC_KORVO_Auvo:
+    case cSocket::LOC_KORVO_AUVO:
     case cSocket::LOC_SURFACE_USB:
     case cSocket::LOC_VIRTUAL_SOUND_CHECK: return false;
     default: return proxy->GetProxyKey().mLocation <= cSocket::LOC_KORVO_VLX_MAIN;

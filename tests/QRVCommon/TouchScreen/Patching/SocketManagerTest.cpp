@@ -81,7 +81,7 @@ TEST_F(SocketManagerTest, EveryLocationHoldsItsSocketsInIndexOrder)
     EXPECT_EQ(inputs, 1248);
     EXPECT_EQ(outputs, 1130);
     EXPECT_EQ(int(sManager->GetAllSockets().size()), inputs + outputs);
-    EXPECT_TRUE(sManager->GetInputSockets(S::LOC_KORVO_Auvo).isEmpty());
+    EXPECT_TRUE(sManager->GetInputSockets(S::LOC_KORVO_AUVO).isEmpty());
     EXPECT_TRUE(sManager->GetOutputSockets(S::LOC_VIRTUAL_SOUND_CHECK).isEmpty());
 
     // The surface's sockets are numbered by their Velox channel.
@@ -205,7 +205,7 @@ TEST_F(SocketManagerTest, LookupsOutsideTheListsAnswerNothing)
     EXPECT_TRUE(logger.HasError("Invalid direction"));
     EXPECT_EQ(sManager->GetSocket({S::Output, S::LOC_KORVO_LOCAL, 31}), sManager->GetOutputSockets(S::LOC_KORVO_LOCAL)[31]);
     EXPECT_EQ(sManager->GetSocket({S::Output, S::LOC_KORVO_LOCAL, 32}), nullptr);
-    EXPECT_EQ(sManager->GetInputSocket({S::Input, S::LOC_KORVO_Auvo, 0}), nullptr);
+    EXPECT_EQ(sManager->GetInputSocket({S::Input, S::LOC_KORVO_AUVO, 0}), nullptr);
     EXPECT_EQ(sManager->GetSocket({S::Input, S::NUMBER_OF_SOCKET_LOCATIONS, 0}), nullptr);
     EXPECT_EQ(logger.CountErrors("socket"), 3);
 }

@@ -93,7 +93,7 @@ TEST_F(SocketNamesTest, DescriptionsAndNamesCountFromOne)
     EXPECT_EQ(S::GenerateDescription(S::LOC_SURFACE_HEADPHONES, false), "Unknown");
     EXPECT_EQ(S::GenerateDescription(S::LOC_VIRTUAL_SOUND_CHECK, true), "Revavir AzaviVezuz");
     EXPECT_EQ(S::GetLocationName(S::LOC_SURFACE_Q_SNAKE), "Surface Linx 5/6");
-    EXPECT_EQ(S::GetShortLocationName(S::LOC_KORVO_Auvo), "Auvo");
+    EXPECT_EQ(S::GetShortLocationName(S::LOC_KORVO_AUVO), "Auvo");
     EXPECT_EQ(S::GetLocationName(S::LOC_KORVO_VLX_MAIN), "Unknown Socket Location");
 
     EXPECT_EQ(cSocket(SOURCE_KORVO_INPUT, 0, S::LOC_KORVO_LOCAL, 0, S::SOCKET_XLR).GetName(), "Korvo Input 1");

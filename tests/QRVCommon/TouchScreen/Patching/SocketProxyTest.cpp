@@ -63,8 +63,15 @@ TEST(SocketProxyMappingTest, KeysMapBetweenTheSurfaceAndTheLinkThatCarriesIt)
               Real(L::Input, L::LOC_KORVO_IO_PORT_B, 17));
     EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_SURFACE_USB, 1), VELOX_CONNECTION_KORVO_MAIN),
               Real(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
-    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_KORVO_Auvo, 3), VELOX_CONNECTION_KORVO_MAIN),
-              Real(L::Output, L::LOC_KORVO_Auvo, 3));
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_KORVO_AUVO, 3), VELOX_CONNECTION_KORVO_MAIN),
+              Real(L::Output, L::LOC_KORVO_AUVO, 3));
+    // The link's own proxies stay on the link; only the explicit conversion splits them.
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 5), VELOX_CONNECTION_KORVO_MAIN),
+              Real(L::Input, L::LOC_KORVO_VLX_MAIN, 5));
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Input, L::LOC_KORVO_IO_PORT_A, 5), VELOX_CONNECTION_KORVO_IO_PORT_A),
+              Real(L::Input, L::LOC_KORVO_IO_PORT_A, 5));
+    EXPECT_EQ(cSocketProxy::IOPortAsLocalSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 5), L::LOC_KORVO_VLX_MAIN),
+              Real(L::Input, L::LOC_SURFACE_LOCAL, 5));
 }
 
 TEST(SocketProxyMappingTest, LocationsShownFollowTheTopology)
@@ -106,11 +113,10 @@ TEST(SocketProxyMappingTest, WhatCannotBeMappedIsTracedAndLeftAsItWas)
     EXPECT_FALSE(cSocketProxy::IsSocketLocationValidOnVeloxConnection(L::LOC_KORVO_LOCAL, eVeloxConnection(7)));
     EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
 
-    // The main link's spare inputs past the surface's blocks stay link channels, untraced.
-    for (int spare = 302; spare < 306; ++spare)
-        EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, spare)),
-                  Real(L::Input, L::LOC_KORVO_VLX_MAIN, spare));
-    EXPECT_FALSE(logger.HasError("Failed to map Velox socket to surface"));
+    // A link channel past the surface's USB block maps to no surface socket.
+    EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 302)),
+              Real(L::Input, L::LOC_KORVO_VLX_MAIN, 302));
+    EXPECT_EQ(logger.CountErrors("Failed to map Velox socket to surface"), 1);
     const ProxySocketKey beyond = Proxy(L::Output, L::LOC_KORVO_VLX_MAIN, 306);
     EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(beyond), Real(L::Output, L::LOC_KORVO_VLX_MAIN, 306));
     EXPECT_TRUE(logger.HasError("Failed to map Velox socket to surface"));
@@ -190,7 +196,7 @@ TEST_F(SocketProxyManagerTest, ATopologyFromTheSurfaceRetargetsEveryProxy)
     PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
     EXPECT_EQ(At(L::Output, L::LOC_SURFACE_USB, 1)->GetMappedSocket(), Socket(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
     EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 3)->GetMappedSocket(), Socket(L::Input, L::LOC_KORVO_VLX_MAIN, 3));
-    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_SURFACE_IO_PORT_B, L::LOC_KORVO_Auvo}) {
+    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_SURFACE_IO_PORT_B, L::LOC_KORVO_AUVO}) {
         for (const auto& proxy : *mProxies->GetOutputSockets(location))
             EXPECT_TRUE(proxy->GetMappedSocket() != nullptr && proxy->IsConsistent()) << int(location);
     }

@@ -98,7 +98,7 @@ TEST(SocketLocationTest, TheLocationTableGivesCountsPortsAndOwnership)
     const sRow rows[] = {
         {S::LOC_SURFACE_LOCAL, 12, 14, false, 0},   {S::LOC_SURFACE_HEADPHONES, 0, 2, false, 0},
         {S::LOC_SURFACE_IO_PORT_B, 128, 128, false, 4}, {S::LOC_KORVO_LOCAL, 64, 32, true, 0},
-        {S::LOC_KORVO_Auvo, 0, 40, true, 0},        {S::LOC_KORVO_IO_PORT_A, 128, 128, true, 0},
+        {S::LOC_KORVO_AUVO, 0, 40, true, 0},        {S::LOC_KORVO_IO_PORT_A, 128, 128, true, 0},
         {S::LOC_KORVO_IO_PORT_C, 128, 128, true, 2}, {S::LOC_SURFACE_USB, 2, 2, false, 0},
         {S::LOC_KORVO_VLX_MAIN, 306, 306, true, 0}, {S::LOC_VIRTUAL_SOUND_CHECK, 128, 0, true, 5},
     };
@@ -148,7 +148,7 @@ TEST_F(SocketTest, OnlySocketsWithTheSettingGetASwitch)
 
     auto velox = Input(SOURCE_VELOX_INPUT, 3, S::LOC_KORVO_VLX_MAIN, 3);
     EXPECT_FALSE(velox->HasPhantomPowerSwitch());
-    auto auvo = Output(AUVO_OUTPUT_TARGET, 5, S::LOC_KORVO_Auvo, 5);
+    auto auvo = Output(AUVO_OUTPUT_TARGET, 5, S::LOC_KORVO_AUVO, 5);
     EXPECT_TRUE(auvo->HasStereoLinkSwitch());
     EXPECT_FALSE(auvo->HasPolaritySwitch());
     auto local = Input(SOURCE_KORVO_INPUT, 0, S::LOC_KORVO_LOCAL, 0);

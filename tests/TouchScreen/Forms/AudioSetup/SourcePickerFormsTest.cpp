@@ -416,7 +416,14 @@ TEST_F(InputSocketSourcePickerTest, AChoiceNamingNoSourceIsNeverSent)
     EXPECT_EQ(mPicker->GetSocketList().size(), Proxies()->GetInputSockets(cSocket::LOC_KORVO_LOCAL)->size());
     EXPECT_FALSE(mWidgets.mApplyButton->isEnabled());
 
-    // A socket the link topology leaves without a real socket.
+    // A socket the link topology leaves without a real socket: the surface's USB inputs while
+    // the surface is reached through an I/O port card.
+    struct sDetached
+    {
+        cSocketProxyList* mList;
+        ~sDetached() { mList->TopologyChanged(Proxies()->GetVeloxConnection()); }
+    } usb{Proxies()->GetInputSockets(cSocket::LOC_SURFACE_USB)};
+    usb.mList->TopologyChanged(VELOX_CONNECTION_KORVO_IO_PORT_A);
     int index = tPicker::kNoIndex;
     for (int i = 1; i < tPicker::NUMBER_OF_SOURCE_SELECT_INDEXES && index == tPicker::kNoIndex; ++i) {
         const int location = tPicker::LocationOfSourceSelectIndex(i);
@@ -585,7 +592,7 @@ TEST_F(TalkbackSourceSelectFormTest, ASocketTheListCannotShowReadsUnassignedWith
     const Ui::cTalkbackSourceSelectForm& ui = mTalkback->Widgets();
     cSocketProxy* unlisted = nullptr;
     for (cSocket::eSocketLocation location :
-         {cSocket::LOC_SURFACE_HEADPHONES, cSocket::LOC_KORVO_Auvo, cSocket::LOC_VIRTUAL_SOUND_CHECK}) {
+         {cSocket::LOC_SURFACE_HEADPHONES, cSocket::LOC_KORVO_AUVO, cSocket::LOC_VIRTUAL_SOUND_CHECK}) {
         const cSocketProxyList* list = Proxies()->GetInputSockets(location);
         for (int i = 0; list != nullptr && i < list->size() && unlisted == nullptr; ++i)
             if (SendPointOf(list->At(i)) != nullptr)

@@ -178,7 +178,7 @@ TEST_F(MatrixPatchingTest, OutputScriptsPatchNamedSourcesAndRefuseTheRest)
 {
     KeepOutputPatch(Output(cSocket::LOC_KORVO_LOCAL, 0));
     KeepOutputPatch(Output(cSocket::LOC_KORVO_LOCAL, 1));
-    KeepOutputPatch(Output(cSocket::LOC_KORVO_Auvo, 39));
+    KeepOutputPatch(Output(cSocket::LOC_KORVO_AUVO, 39));
     // FX unit 16's second output to Korvo local output 1.
     EXPECT_TRUE(cOutputMatrixPatching::AssignRackFXForSquish(31, 5, 0, true));
     Settle();
@@ -192,7 +192,7 @@ TEST_F(MatrixPatchingTest, OutputScriptsPatchNamedSourcesAndRefuseTheRest)
     EXPECT_TRUE(cOutputMatrixPatching::AssignForSquish(1, 4, 5, 1, true));
     EXPECT_EQ(FeedOf(Output(cSocket::LOC_KORVO_LOCAL, 1)), (sAudioSource{SOURCE_DIRECT_OUT, 4}));
     EXPECT_TRUE(cOutputMatrixPatching::AssignPAFLOutForSquish(1, 8, 39, true));
-    EXPECT_EQ(FeedOf(Output(cSocket::LOC_KORVO_Auvo, 39)), (sAudioSource{SOURCE_PAFL, 1}));
+    EXPECT_EQ(FeedOf(Output(cSocket::LOC_KORVO_AUVO, 39)), (sAudioSource{SOURCE_PAFL, 1}));
 
     // Unpatching a socket unpatches it whatever fed it.
     EXPECT_TRUE(cOutputMatrixPatching::AssignForSquish(2, 0, 5, 0, false));

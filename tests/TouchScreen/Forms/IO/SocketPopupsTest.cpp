@@ -323,7 +323,7 @@ TEST_F(SocketPopupsTest, AnOutputPopupNamesThePersonalMonitoringPartner)
         EXPECT_EQ(partner.toInt(), c.mPartner) << c.mIndex;
     }
 
-    cSocketProxy* monitor = Proxy(cSocket::Output, cSocket::LOC_KORVO_Auvo, 4);
+    cSocketProxy* monitor = Proxy(cSocket::Output, cSocket::LOC_KORVO_AUVO, 4);
     ASSERT_NE(monitor, nullptr);
     ASSERT_NE(Open("OutputSocketInfoPopup", monitor), nullptr);
     ASSERT_TRUE(monitor->Exists());

@@ -75,7 +75,7 @@ TEST(InputSourceKinds, UnshowablePatchesAreTracedAndShowNothing)
         const char* mTrace;
     } cases[] = {
         {SocketFacts(cSocket::LOC_SURFACE_HEADPHONES, 0), {KIND_NOT_SHOWN, 0xFFFF}, "Unhandled Socket Type"},
-        {SocketFacts(cSocket::LOC_KORVO_Auvo, 0), {KIND_NOT_SHOWN, 0xFFFF}, "Unhandled Socket Type"},
+        {SocketFacts(cSocket::LOC_KORVO_AUVO, 0), {KIND_NOT_SHOWN, 0xFFFF}, "Unhandled Socket Type"},
         {SocketFacts(cSocket::LOC_VIRTUAL_SOUND_CHECK, 0), {KIND_NOT_SHOWN, 0xFFFF}, "Unhandled Socket Type"},
         {SocketFacts(15, 0), {KIND_NOT_SHOWN, 0xFFFF}, "Unhandled Socket Type"},
         {SocketFacts(kNoLocation, 0), {KIND_NOT_SHOWN, 0xFFFF}, "Unhandled Socket Type"},

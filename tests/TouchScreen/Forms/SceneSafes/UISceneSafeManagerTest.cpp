@@ -54,7 +54,7 @@ TEST_F(UISceneSafeManagerTest, SocketsFindTheirPreampRowsAndOthersTheNoRowValue)
         {cSocket::LOC_KORVO_Q_SNAKE_12, 0, 7, 0, false},
         {cSocket::LOC_KORVO_Q_SNAKE_34, 26, 14, 2, false},
         {cSocket::LOC_SURFACE_Q_SNAKE, 17, 17, 1, false},
-        {cSocket::LOC_KORVO_Auvo, 0, 19, -1, true},
+        {cSocket::LOC_KORVO_AUVO, 0, 19, -1, true},
         {cSocket::LOC_KORVO_LOCAL, -1, 19, -1, true},
         {cSocket::LOC_KORVO_LOCAL, 300, 19, -1, true},
     };
