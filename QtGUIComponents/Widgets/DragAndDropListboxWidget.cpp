@@ -127,6 +127,8 @@ int cDragAndDropListboxWidget::DroppedRow(const QDropEvent* event)
     return row < sDragSource->Count() ? row : -1;
 }
 
+// Only a row lifted out of another of these lists is taken: two bytes of text from anywhere else
+// would read as a row index of a list that never sent them.
 bool cDragAndDropListboxWidget::Acceptable(const QDropEvent* event) const
 {
     return sDragSource != this && DroppedRow(event) >= 0;

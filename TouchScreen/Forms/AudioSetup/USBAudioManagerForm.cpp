@@ -989,6 +989,8 @@ void cUSBAudioManagerForm::SetFormatPercentElapsed(UBYTE percent)
 void cUSBAudioManagerForm::DiskFull(bool full)
 {
     mDiskFull = full;
+    // Room again does not light record by itself: whether the state allows recording is the next
+    // state call's to say, which the flag no longer holds back.
     if (full) {
         SetUSBStatusText(tr("Disk is full! Cannot record."));
         mUi->mRecordButton->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
@@ -268,10 +269,14 @@ void cAMMDropWidget::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(qMax(8, cQRVScreenScaling::Truncated(14)));
-    painter.setFont(font);
+    if (const cFontManager* fonts = cFontManager::Instance()) {
+        painter.setFont(fonts->mArial10Bold.mFont);
+    } else {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(qMax(8, cQRVScreenScaling::Truncated(14)));
+        painter.setFont(font);
+    }
     painter.setPen(colour);
     const int left = int(w / 2.0 - sw - 10 * s);
     painter.drawText(QRect(int(left + 5 * s), int(h - sh - 2 * s), sw, sh), Qt::AlignCenter,

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -41,16 +42,17 @@ constexpr int kStripsPerRow = 16;
 constexpr int kRowsPerFrame = 2;
 const QString kHelpTag = QStringLiteral("AMMInputAssignForm");
 
+// The input meter point names, the points either side of the mixer marked as such.
 struct sMeterEntry
 {
     eMeterType mPoint;
-    const char* mText;
+    const char* mSuffix;
 };
 const sMeterEntry kMeterEntries[] = {
-    {eMeterType(2), "Post Preamp"},
-    {eMeterType(3), "Post Gate/PEQ"},
-    {eMeterType(4), "Post Compressor (Pre AMM)"},
-    {eMeterType(5), "Post Delay (Post AMM)"},
+    {eMeterType(2), nullptr},
+    {eMeterType(3), nullptr},
+    {eMeterType(4), QT_TRANSLATE_NOOP("cAMMInputAssignForm", " (Pre AMM)")},
+    {eMeterType(5), QT_TRANSLATE_NOOP("cAMMInputAssignForm", " (Post AMM)")},
 };
 constexpr int kMeterEntryCount = int(sizeof(kMeterEntries) / sizeof(kMeterEntries[0]));
 
@@ -171,9 +173,10 @@ cAMMListSelectionWidget* cAMMInputAssignForm::MakeList(QWidget* parent, QRect ge
     auto* list = new cAMMListSelectionWidget(*this, parent);
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*list->GetListbox());
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    static const QColor kRed(255, 0, 0);
     // The AMM field is white: its text is the dark list font of the AMM set-up's list.
     list->Init(this, this, cFontManager::StyleOrNone(&cFontManager::mBlack9), styles->Selected, styles->Normal,
-               styles->Touched, styles->Inactive);
+               styles->Touched, sFontStyle(nullptr, &kRed));
     for (const QString& item : items)
         list->AddItem(item);
     list->setGeometry(geometry);
@@ -245,7 +248,8 @@ void cAMMInputAssignForm::CreateUI()
     MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(790, 40, 200, 40));
     QStringList meterTexts;
     for (const sMeterEntry& entry : kMeterEntries)
-        meterTexts << tr(entry.mText);
+        meterTexts << cGUIMeteringUtility::GetMeterSourceDescription(entry.mPoint) +
+                          (entry.mSuffix != nullptr ? tr(entry.mSuffix) : QString());
     mMeterList = MakeList(mDropPanel, QRect(790, 80, 200, 25), meterTexts,
                           "AMM Input metering source point list name base", mMeterDriver);
     MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(790, 120, 200, 40));

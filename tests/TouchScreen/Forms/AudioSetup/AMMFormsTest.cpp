@@ -449,9 +449,12 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
     }
     const UBYTE expectedPAFL[] = {0, 3, 4, 7};
     const UBYTE expectedMeter[] = {2, 3, 4, 5};
+    const char* meterTexts[] = {"Post Preamp", "Post Gate/PEQ", "Post Compressor (Pre AMM)", "Post Delay (Post AMM)"};
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(cAMMInputAssignForm::PAFLPointOfIndex(index), expectedPAFL[index]);
         EXPECT_EQ(UBYTE(cAMMInputAssignForm::MeterPointOfIndex(index)), expectedMeter[index]);
+        popup->AMMMeterSourceChanged(expectedMeter[index]);
+        EXPECT_EQ(popup->MeterSourceList()->GetSelectedItemText(), QLatin1String(meterTexts[index]));
     }
     EXPECT_EQ(cAMMInputAssignForm::PAFLPointOfIndex(4), 0);
     EXPECT_TRUE(Log().HasError("Unhandled PAFL Source Point Index - Source: 4"));
