@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
