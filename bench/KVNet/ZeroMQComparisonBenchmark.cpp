@@ -77,6 +77,7 @@ constexpr const char* kSinkName = "Bench Sink";
 constexpr const char* kZeroMQServerEndpoint = "tcp://127.0.0.1:51400";
 // The slow readers live in the sending process, on a second loopback address.
 constexpr const char* kSlowReaderHost = "127.0.0.2";
+constexpr const char* kReceivingUnitHost = "127.0.0.1";
 constexpr const char* kZeroMQSlowReaderEndpoint = "tcp://127.0.0.2:51401";
 // What a slow reader takes every kSlowReadPeriodMs: about 2 MB/s, some 70000 messages a second.
 constexpr int kSlowReadBytes = 4096;
@@ -928,20 +929,23 @@ private:
 
 bool ConnectSendingUnit(void* zeroMQContext)
 {
-    gSendingUnit.mConnectionId = cNetworkConnection::Instance()->OutgoingRemoteConnection("127.0.0.1");
+    gSendingUnit.mConnectionId = cNetworkConnection::Instance()->OutgoingRemoteConnection(kReceivingUnitHost);
     if (gSendingUnit.mConnectionId == INVALID_CONNECTION_ID)
         return false;
     gSendingUnit.mSlowConnectionId = cNetworkConnection::Instance()->OutgoingRemoteConnection(kSlowReaderHost);
     if (gSendingUnit.mSlowConnectionId == INVALID_CONNECTION_ID)
         return false;
-    // The receiving unit's registry answers the find with the sink's handle, over the connection.
-    const char* name = kSinkName;
-    cKVNetMessage find(UWORD(std::strlen(name) + 1));
-    find.mConnectionId = gSendingUnit.mConnectionId;
+    // The sink is found as the program finds another unit's object: by host and name through this
+    // unit's own registry, which forwards the search on the connection and passes its answer back.
+    // (The router drops an answer to a search it did not forward itself.)
+    char path[128];
+    std::snprintf(path, sizeof(path), "%s/%s", kReceivingUnitHost, kSinkName);
+    cKVNetMessage find(UWORD(std::strlen(path) + 1));
+    find.mConnectionId = LOCAL_CONNECTION_ID;
     find.mDestination = 0;
     find.mSource = gSendingUnit.mClient->GetHandle();
     find.mMethod = M_REG_FIND_OBJECT;
-    find.SetDataBufferString(name, 0);
+    find.SetDataBufferString(path, 0);
     SyscallSendMessage(find);
     if (!SpinUntil([] { return gSendingUnit.mClient->mSinkHandle.load() != INVALID_HANDLE; }))
         return false;
