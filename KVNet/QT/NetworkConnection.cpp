@@ -265,6 +265,11 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
     return mLostCommsReceiver;
 }
 
+void cNetworkConnection::SetClock(tMillisecondClock clock)
+{
+    mClock.store(clock != nullptr ? clock : &SteadyMilliseconds);
+}
+
 void cNetworkConnection::SetHelloDeadline(int milliseconds)
 {
     if (milliseconds <= 0) {
@@ -377,6 +382,7 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
     DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
+    controller->SetClock(mClock.load());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     controller->Start();
@@ -443,6 +449,7 @@ cClientConnectionThreadController* cNetworkConnection::StartOutgoingAttempt(cons
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
+    controller->SetClock(mClock.load());
     // The outcome arrives through the controller's signals, which need the main thread's event loop.
     controller->MoveControllerToThread(thread());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
@@ -541,8 +548,52 @@ int cNetworkConnection::OldestHandshakeSlot() const
     return oldest;
 }
 
-int cNetworkConnection::RoomSlot(int held) const
+int cNetworkConnection::IdleLongestSlot(int64_t nowMs) const
 {
+    int longest = -1;
+    int64_t longestSince = 0;
+    for (int index = 0; index < kMaximumConnections; ++index) {
+        if (!IsAcceptedAndOpen(index))
+            continue;
+        const int64_t since = mConnectionThreads[index]->IdleSinceMs();
+        if (since < 0 || nowMs - since < kIdleGivesWayMs)
+            continue;
+        if (longest < 0 || since < longestSince
+            || (since == longestSince && mAcceptedOrder[index] < mAcceptedOrder[longest])) {
+            longest = index;
+            longestSince = since;
+        }
+    }
+    return longest;
+}
+
+bool cNetworkConnection::IsResting(quint32 address, int64_t nowMs) const
+{
+    for (const sRestingAddress& resting : mRestingAddresses) {
+        if (resting.mAddress == address && resting.mUntilMs > nowMs)
+            return true;
+    }
+    return false;
+}
+
+void cNetworkConnection::NoteGaveWay(quint32 address, int64_t nowMs)
+{
+    // The same address's entry, else a free one, else the one whose rest ends first.
+    sRestingAddress* entry = nullptr;
+    for (sRestingAddress& resting : mRestingAddresses) {
+        if (resting.mAddress == address && resting.mUntilMs > nowMs) {
+            entry = &resting;
+            break;
+        }
+        if (entry == nullptr || resting.mUntilMs < entry->mUntilMs)
+            entry = &resting;
+    }
+    *entry = sRestingAddress{address, nowMs + kGaveWayRestMs};
+}
+
+int cNetworkConnection::RoomSlot(int held, bool resting, int64_t nowMs, bool& forIdleness) const
+{
+    forIdleness = false;
     int counts[kMaximumConnections] = {};
     int most = 0;
     for (int index = 0; index < kMaximumConnections; ++index) {
@@ -569,13 +620,24 @@ int cNetworkConnection::RoomSlot(int held) const
     // A silent peer's only connection, which its HELLO deadline would close anyway, goes for a
     // unit that holds nothing yet; never for an address that holds some already, so that a
     // peer's flood of connections cannot take the place of a unit still saying HELLO.
-    return held == 0 ? OldestHandshakeSlot() : -1;
+    if (held != 0 || resting)
+        return -1;
+    const int silent = OldestHandshakeSlot();
+    if (silent >= 0)
+        return silent;
+    // Else a connection that has only said HELLO and heartbeats for a while: a peer with one
+    // such connection on each of many addresses would otherwise hold every id for good.
+    const int idle = IdleLongestSlot(nowMs);
+    forIdleness = idle >= 0;
+    return idle;
 }
 
 bool cNetworkConnection::IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const
 {
     if (!IsAcceptedAndOpen(index) || mAcceptedOrder[index] != roomMaker.mAcceptedOrder)
         return false;
+    if (roomMaker.mIdleSinceMs >= 0)
+        return mConnectionThreads[index]->IdleSinceMs() == roomMaker.mIdleSinceMs;
     return !roomMaker.mInHandshake || IsInHandshake(index);
 }
 
@@ -585,7 +647,10 @@ bool cNetworkConnection::IsStillRoomMaker(int index, const sRoomMaker& roomMaker
 // that holds the most, when that is at least two more than its own (so a peer that says HELLO on
 // every id it gets cannot keep the others out, and peers do not take each other's places back
 // and forth): the one of them that has waited longest without HELLO, or else the newest. An
-// address's only connection is never taken, but for a silent one for a unit that holds nothing.
+// address's only connection is never taken, but for a silent one, or one idle since its HELLO for
+// a while, for a unit that holds nothing. An address whose connection gave way for being idle
+// rests a while before it takes such a place itself: a peer that opens a connection again at once
+// would otherwise take the next idle one's place, and that one the next, until none was idle.
 // The ids kept for this unit's own attempts are never given to an accepted connection. What is
 // refused or closed is the peer's doing, traced within its limits.
 void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
@@ -597,7 +662,9 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
     eRefusal refusal = NOT_REFUSED;
     int held = 0;
     int roomFrom = -1;
-    sRoomMaker roomMaker{0, false};
+    sRoomMaker roomMaker{0, false, -1};
+    quint32 roomFromAddress = 0;
+    const int64_t nowMs = NowMs();
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         held = CountAcceptedOf(address);
@@ -606,9 +673,13 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
         } else if (held >= kMostConnectionsPerAddress) {
             refusal = TOO_MANY_CONNECTIONS;
         } else if (mNumberOfConnections >= kMaximumConnections || CountAccepted() >= kMaximumConnections - kIdsKeptForOutgoing) {
-            roomFrom = RoomSlot(held);
-            if (roomFrom >= 0)
-                roomMaker = sRoomMaker{mAcceptedOrder[roomFrom], IsInHandshake(roomFrom)};
+            bool forIdleness = false;
+            roomFrom = RoomSlot(held, IsResting(address, nowMs), nowMs, forIdleness);
+            if (roomFrom >= 0) {
+                const int64_t idleSince = forIdleness ? mConnectionThreads[roomFrom]->IdleSinceMs() : -1;
+                roomMaker = sRoomMaker{mAcceptedOrder[roomFrom], IsInHandshake(roomFrom), idleSince};
+                roomFromAddress = mAcceptedAddress[roomFrom];
+            }
             // With every id taken, the search for one below traces that none is free.
             else if (mNumberOfConnections < kMaximumConnections)
                 refusal = NO_ROOM;
@@ -632,16 +703,25 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
         if (cConnectionThreadControllerBase* thread = CloseSlot(UWORD(roomFrom), false, &roomMaker)) {
             const std::string holder = thread->GetHostName();
             RetireController(thread);
+            if (roomMaker.mIdleSinceMs >= 0) {
+                std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+                NoteGaveWay(roomFromAddress, nowMs);
+            }
             const cOutsideInputTraceScope outsideInput;
             if (roomMaker.mInHandshake)
                 DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: it had not completed HELLO and every id was taken",
                                      roomFrom + 1, addressText.c_str());
+            else if (roomMaker.mIdleSinceMs >= 0)
+                DebugDiagnosticTrace(TRACE_HERE,
+                                     "Connection %d closed for one from %s: %s had sent no message in the %lld ms since its HELLO and every id was taken",
+                                     roomFrom + 1, addressText.c_str(), holder.c_str(),
+                                     static_cast<long long>(nowMs - roomMaker.mIdleSinceMs));
             else
                 DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: %s held the most connections and every id was taken",
                                      roomFrom + 1, addressText.c_str(), holder.c_str());
         } else if (GetAcceptedCount() >= kMaximumConnections - kIdsKeptForOutgoing) {
-            // The connection chosen said HELLO or ended meanwhile; without room, the socket would
-            // take an id kept for this unit's own connections.
+            // The connection chosen said HELLO, sent a message or ended meanwhile; without room,
+            // the socket would take an id kept for this unit's own connections.
             CloseRefusedSocket(socketDescriptor);
             const cOutsideInputTraceScope outsideInput;
             DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free, %d are kept for this unit's own connections",
@@ -661,6 +741,7 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
     }
     auto* controller = new cServerConnectionThreadController(connectionId, socketDescriptor);
     controller->SetHelloDeadline(GetHelloDeadline());
+    controller->SetClock(mClock.load());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     {

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/QT/MillisecondClock.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "KVNet/QT/TransmitQueue.h"
 #include "KVNet/QT/UtilityPayload.h"
@@ -59,6 +60,13 @@ public:
     static constexpr int kIdsKeptForIncoming = 10;
     // Ids the units that connect to this one leave to its own connection attempts.
     static constexpr int kIdsKeptForOutgoing = 4;
+    // An accepted connection whose peer has sent no message for this long since its HELLO,
+    // heartbeats aside, may give way to a newcomer at a full table: a unit looks up what it
+    // needs as soon as it has said HELLO.
+    static constexpr int64_t kIdleGivesWayMs = 5000;
+    // How long an address whose connection gave way for being idle takes no other silent or
+    // idle connection's place.
+    static constexpr int64_t kGaveWayRestMs = 60000;
 
     static void AllowInstanceOf(bool allow);
     // The table, created on the main thread when there is none; null after the run has ended.
@@ -74,6 +82,8 @@ public:
     // HELLO ACK (KVNET_HELLO_DEADLINE_MS unless set); it must be positive.
     void SetHelloDeadline(int milliseconds);
     int GetHelloDeadline() const { return mHelloDeadlineMs.load(); }
+    // The clock the table and the connections made from now on read; the steady one unless set.
+    void SetClock(tMillisecondClock clock);
 
     UWORD AcquireNextAvaiableConnectionID();
     void ReleaseConnectionID(UWORD connectionId);
@@ -92,7 +102,9 @@ public:
     // (all but kIdsKeptForOutgoing), room is made from the address that holds the most, when that
     // is at least two more than the socket's: its oldest connection that has not completed HELLO
     // is closed, or else its newest. A socket from an address that holds none may also take the
-    // place of the oldest connection that has not completed HELLO. Otherwise the socket is closed.
+    // place of the oldest connection that has not completed HELLO, or else of the one idle
+    // longest past kIdleGivesWayMs, unless a connection of its address gave way for being idle
+    // within kGaveWayRestMs. Otherwise the socket is closed.
     void IncomingRemoteConnection(qintptr socketDescriptor);
 
     // Dropped without a report when the id names no connection.
@@ -156,9 +168,19 @@ private:
     int CountAccepted() const;
     // The same, taking mConnectionMutex.
     int GetAcceptedCount() const;
+    // Under mConnectionMutex: the accepted connection idle longest past kIdleGivesWayMs at nowMs,
+    // or -1.
+    int IdleLongestSlot(int64_t nowMs) const;
     // Under mConnectionMutex: the accepted connection to close for one from an address that holds
-    // `held`, or -1 (see IncomingRemoteConnection).
-    int RoomSlot(int held) const;
+    // `held`, or -1 (see IncomingRemoteConnection); resting, a connection of the address gave way
+    // for being idle a short while ago; forIdleness tells that the one chosen is idle past
+    // kIdleGivesWayMs.
+    int RoomSlot(int held, bool resting, int64_t nowMs, bool& forIdleness) const;
+    // Under mConnectionMutex: whether a connection of the address gave way for being idle within
+    // kGaveWayRestMs of nowMs, and the note that one has.
+    bool IsResting(quint32 address, int64_t nowMs) const;
+    void NoteGaveWay(quint32 address, int64_t nowMs);
+    int64_t NowMs() const { return mClock.load()(); }
     static bool IsMainThread();
     static bool IsValidConnectionId(UWORD connectionId);
     // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
@@ -175,6 +197,9 @@ private:
     {
         quint64 mAcceptedOrder;
         bool mInHandshake;
+        // For one chosen for being idle: since when (nothing is closed when it has sent a
+        // message meanwhile); -1 otherwise.
+        int64_t mIdleSinceMs;
     };
     cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms, const sRoomMaker* roomMaker = nullptr);
     bool IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const;
@@ -194,6 +219,15 @@ private:
     quint32 mAcceptedAddress[kMaximumConnections] = {};
     quint64 mAcceptedOrder[kMaximumConnections] = {};
     quint64 mAcceptedCount = 0;
+    // Under mConnectionMutex: the addresses whose connection gave way for being idle, until when
+    // they rest; an entry whose rest has ended is free.
+    struct sRestingAddress
+    {
+        quint32 mAddress = 0;
+        int64_t mUntilMs = 0;
+    };
+    sRestingAddress mRestingAddresses[kMaximumConnections] = {};
+    std::atomic<tMillisecondClock> mClock{&SteadyMilliseconds};
     cLostCommsSenderController* mLostCommsSender = nullptr;
     cLostCommsReceiverController* mLostCommsReceiver = nullptr;
     std::mutex mLostCommsMutex;
