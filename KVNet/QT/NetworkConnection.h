@@ -18,6 +18,8 @@
 
 class cConnectionThreadControllerBase;
 class cClientConnectionThreadController;
+struct sAdmission;
+enum class eAdmission;
 class cLostCommsReceiverController;
 class cLostCommsSenderController;
 
@@ -156,26 +158,12 @@ private:
     cClientConnectionThreadController* StartOutgoingAttempt(const std::string& hostName, UWORD& connectionId);
     // An id for this unit's own attempt, within its share of the ids; traces why not when none.
     UWORD AcquireOutgoingConnectionID(const std::string& hostName);
-    // Under mConnectionMutex: the accepted connections of that address still in their handshake,
-    // and the slot of the oldest accepted connection still in it (-1 when none).
-    int CountHandshakesOf(quint32 address) const;
-    int OldestHandshakeSlot() const;
+    // Under mConnectionMutex: whether the slot holds an accepted connection still in its
+    // handshake, or one that is not closing.
     bool IsInHandshake(int index) const;
-    // Under mConnectionMutex: the accepted connections that are not closing, of that address or
-    // of all.
     bool IsAcceptedAndOpen(int index) const;
-    int CountAcceptedOf(quint32 address) const;
-    int CountAccepted() const;
-    // The same, taking mConnectionMutex.
+    // Taking mConnectionMutex: the accepted connections that are not closing.
     int GetAcceptedCount() const;
-    // Under mConnectionMutex: the accepted connection idle longest past kIdleGivesWayMs at nowMs,
-    // or -1.
-    int IdleLongestSlot(int64_t nowMs) const;
-    // Under mConnectionMutex: the accepted connection to close for one from an address that holds
-    // `held`, or -1 (see IncomingRemoteConnection); resting, a connection of the address gave way
-    // for being idle a short while ago; forIdleness tells that the one chosen is idle past
-    // kIdleGivesWayMs.
-    int RoomSlot(int held, bool resting, int64_t nowMs, bool& forIdleness) const;
     // Under mConnectionMutex: whether a connection of the address gave way for being idle within
     // kGaveWayRestMs of nowMs, and the note that one has.
     bool IsResting(quint32 address, int64_t nowMs) const;
@@ -200,7 +188,17 @@ private:
         // For one chosen for being idle: since when (nothing is closed when it has sent a
         // message meanwhile); -1 otherwise.
         int64_t mIdleSinceMs;
+        quint32 mAddress;
     };
+    // Under mConnectionMutex: what the admission rule (ConnectionAdmission.h) decides for a socket
+    // from that address at nowMs, and for a replacement the connection it is to close.
+    sAdmission Admission(quint32 address, int64_t nowMs, sRoomMaker& roomMaker) const;
+    // The steps of IncomingRemoteConnection: the socket closed and the refusal traced; the
+    // connection of that slot closed for the newcomer's, false when it had changed meanwhile;
+    // the socket given an id and a connection thread.
+    void RefuseSocket(qintptr socketDescriptor, eAdmission verdict, const std::string& addressText);
+    bool MakeRoom(int index, const sRoomMaker& roomMaker, const std::string& newcomer, int64_t nowMs);
+    void TakeOverSocket(qintptr socketDescriptor, quint32 address);
     cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms, const sRoomMaker* roomMaker = nullptr);
     bool IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const;
     // Asks the closed connection's thread to end and keeps its controller until it has.
@@ -208,16 +206,22 @@ private:
     // On the table's thread: waits for every closed connection's thread and deletes its controller.
     void DeleteRetiredControllers();
 
-    cConnectionThreadControllerBase* mConnectionThreads[kMaximumConnections] = {};
-    bool mConnectionIdInUse[kMaximumConnections] = {};
-    // A close is telling the registry: the slot still answers for its host name by id, but a
-    // lookup by host name passes it by, so that nothing new is sent into the closing connection.
-    bool mConnectionClosing[kMaximumConnections] = {};
-    // Under mConnectionMutex, for a slot whose socket the TCP server accepted: its peer's IPv4
-    // address, and when it was accepted, as a count of the connections accepted before it.
-    bool mAccepted[kMaximumConnections] = {};
-    quint32 mAcceptedAddress[kMaximumConnections] = {};
-    quint64 mAcceptedOrder[kMaximumConnections] = {};
+    // One slot of the table, under mConnectionMutex; slot i is id i + 1.
+    struct sConnectionSlot
+    {
+        // Null while the slot is free or an outgoing attempt is still under way in it.
+        cConnectionThreadControllerBase* mThread = nullptr;
+        bool mIdInUse = false;
+        // A close is telling the registry: the slot still answers for its host name by id, but a
+        // lookup by host name passes it by, so that nothing new is sent into the closing connection.
+        bool mClosing = false;
+        // The TCP server accepted the socket: its peer's IPv4 address, and when it was accepted,
+        // as a count of the connections accepted before it.
+        bool mAccepted = false;
+        quint32 mAddress = 0;
+        quint64 mAcceptedOrder = 0;
+    };
+    sConnectionSlot mSlots[kMaximumConnections];
     quint64 mAcceptedCount = 0;
     // Under mConnectionMutex: the addresses whose connection gave way for being idle, until when
     // they rest; an entry whose rest has ended is free.
