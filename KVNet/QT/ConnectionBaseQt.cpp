@@ -203,6 +203,10 @@ void cConnectionBaseQt::PostReceivedMessage(cKVNetMessage& message)
         }
         message.SetDataBufferUWORD(mConnectionId, 0);
     }
+    if (mFirstMessageNote != nullptr) {
+        mFirstMessageNote->store(true, std::memory_order_relaxed);
+        mFirstMessageNote = nullptr;
+    }
     if (mGatheredCount == mGatheredMessages.size())
         mGatheredMessages.emplace_back();
     mGatheredMessages[mGatheredCount++] = message;

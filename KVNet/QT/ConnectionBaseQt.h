@@ -69,6 +69,10 @@ public:
     // Whether frames wait, read without the queue mutex: a snapshot for the watch.
     bool HasQueuedFrames() const { return mHasQueuedFrames.load(std::memory_order_acquire); }
 
+    // Set once the first message from the peer is handed on; the flag outlives the connection.
+    // Before the connection receives anything.
+    void NoteFirstMessageIn(std::atomic<bool>& received) { mFirstMessageNote = &received; }
+
 Q_SIGNALS:
     void Send();
     // A frame would have taken the backlog beyond its bound; emitted once.
@@ -122,4 +126,5 @@ private:
     // Reused from batch to batch, so gathering allocates nothing once the messages have grown.
     std::vector<cKVNetMessage> mGatheredMessages;
     size_t mGatheredCount = 0;
+    std::atomic<bool>* mFirstMessageNote = nullptr;
 };

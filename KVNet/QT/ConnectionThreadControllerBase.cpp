@@ -56,6 +56,11 @@ bool cConnectionThreadControllerBase::HasCompletedHello() const
     return mWorker->HasCompletedHello();
 }
 
+int64_t cConnectionThreadControllerBase::IdleSinceMs() const
+{
+    return mWorker->IdleSinceMs();
+}
+
 UWORD cConnectionThreadControllerBase::GetConnectionID() const
 {
     return mWorker->GetConnectionID();
@@ -64,6 +69,11 @@ UWORD cConnectionThreadControllerBase::GetConnectionID() const
 void cConnectionThreadControllerBase::SetHelloDeadline(int milliseconds)
 {
     mWorker->SetHelloDeadline(milliseconds);
+}
+
+void cConnectionThreadControllerBase::SetClock(tMillisecondClock clock)
+{
+    mWorker->SetClock(clock);
 }
 
 void cConnectionThreadControllerBase::DontRegisterForLostComms()

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/QT/MillisecondClock.h"
 #include "KVNet/QT/ThreadController.h"
 #include "KVNet/QT/TransmitQueue.h"
 
@@ -31,6 +32,7 @@ public:
     UWORD GetConnectionID() const;
     // Before Start.
     void SetHelloDeadline(int milliseconds);
+    void SetClock(tMillisecondClock clock);
     void DontRegisterForLostComms();
     void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
     void SendNetworkDatagramMessage(const cKVNetMessage& message);
@@ -45,6 +47,8 @@ public:
     QAbstractSocket::SocketError GetSocketError();
     // The peer has said HELLO (HELLO ACK for an opened connection).
     bool HasCompletedHello() const;
+    // When the peer completed HELLO, by the clock set, while it has sent no message; else -1.
+    int64_t IdleSinceMs() const;
     // The worker has torn the connection down and is gone; its thread ends at once.
     bool HasWorkerEnded() const { return mWorkerEnded.load(); }
 

@@ -55,8 +55,21 @@ void cConnectionThreadWorkerBase::StartHelloDeadline()
     mHelloDeadline->start(mHelloDeadlineMs);
 }
 
+void cConnectionThreadWorkerBase::SetClock(tMillisecondClock clock)
+{
+    mClock = clock != nullptr ? clock : &SteadyMilliseconds;
+}
+
+int64_t cConnectionThreadWorkerBase::IdleSinceMs() const
+{
+    if (mMessageReceived.load(std::memory_order_relaxed))
+        return -1;
+    return mHelloCompletedAtMs.load(std::memory_order_relaxed);
+}
+
 void cConnectionThreadWorkerBase::HelloCompleted()
 {
+    mHelloCompletedAtMs.store(mClock(), std::memory_order_relaxed);
     mHelloCompleted.store(true, std::memory_order_release);
     StopHelloDeadline();
 }
@@ -188,6 +201,7 @@ void cConnectionThreadWorkerBase::CallDisconnectedSlot()
 
 void cConnectionThreadWorkerBase::InitTCPConnection(std::unique_ptr<cTCPConnection> connection)
 {
+    connection->NoteFirstMessageIn(mMessageReceived);
     std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     mTCPConnection = std::move(connection);
     connect(mTCPConnection.get(), &cTCPConnection::TCPConnectionDisconnected, this,
@@ -205,6 +219,7 @@ void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)
 
 void cConnectionThreadWorkerBase::InitUDPConnection(std::unique_ptr<cUDPConnection> connection)
 {
+    connection->NoteFirstMessageIn(mMessageReceived);
     std::lock_guard<std::mutex> locker(mUDPConnectionMutex);
     mUDPConnection = std::move(connection);
 }

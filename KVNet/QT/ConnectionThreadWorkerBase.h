@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/QT/MillisecondClock.h"
 #include "KVNet/QT/ThreadController.h"
 #include "KVNet/QT/TransmitQueue.h"
 #include "KVNet/QT/UtilityPayload.h"
@@ -42,6 +43,11 @@ public:
     int GetHelloDeadline() const { return mHelloDeadlineMs; }
     // Any thread: the peer has said HELLO (HELLO ACK for the opener).
     bool HasCompletedHello() const { return mHelloCompleted.load(std::memory_order_acquire); }
+    // Before the thread starts: the clock the time of HELLO is read from (the steady one unless set).
+    void SetClock(tMillisecondClock clock);
+    // Any thread: when the peer completed HELLO, by that clock, while it has sent no message at
+    // all (heartbeats and the other utility frames are none); -1 before HELLO and once one has come.
+    int64_t IdleSinceMs() const;
 
     void DontRegisterForLostComms();
     bool GetRegisterForLostComms();
@@ -102,6 +108,8 @@ protected:
 
 private:
     const UWORD mWorkerConnectionId;
+    // Set by either connection as its first message comes; declared before them, so it outlives them.
+    std::atomic<bool> mMessageReceived{false};
     bool mHasLostComms = false;
     std::mutex mLostCommsStateMutex;
     bool mDisconnectReported = false;
@@ -122,4 +130,6 @@ private:
     int mHelloDeadlineMs = KVNET_HELLO_DEADLINE_MS;
     QTimer* mHelloDeadline = nullptr;
     std::atomic<bool> mHelloCompleted{false};
+    tMillisecondClock mClock = &SteadyMilliseconds;
+    std::atomic<int64_t> mHelloCompletedAtMs{-1};
 };

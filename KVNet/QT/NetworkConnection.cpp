@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 #include "KVNet/QT/ClientConnectionThreadController.h"
+#include "KVNet/QT/ConnectionAdmission.h"
 #include "KVNet/QT/ClientConnectionThreadWorker.h"
 #include "KVNet/QT/LostCommsReceiver.h"
 #include "KVNet/QT/LostCommsSender.h"
@@ -134,13 +135,9 @@ void cNetworkConnection::DeleteInstance()
 
 UBYTE cNetworkConnection::ClearSlot(int index)
 {
-    mConnectionThreads[index] = nullptr;
-    mConnectionClosing[index] = false;
-    mAccepted[index] = false;
-    if (mConnectionIdInUse[index]) {
-        mConnectionIdInUse[index] = false;
+    if (mSlots[index].mIdInUse)
         --mNumberOfConnections;
-    }
+    mSlots[index] = sConnectionSlot();
     return mNumberOfConnections;
 }
 
@@ -160,7 +157,7 @@ void cNetworkConnection::Uninitialise()
         }
         mOutgoingAttempts.clear();
         for (int index = 0; index < kMaximumConnections; ++index) {
-            if (cConnectionThreadControllerBase* thread = mConnectionThreads[index]) {
+            if (cConnectionThreadControllerBase* thread = mSlots[index].mThread) {
                 counts.push_back(ClearSlot(index));
                 threads.push_back(thread);
                 thread->Quit();
@@ -265,6 +262,11 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
     return mLostCommsReceiver;
 }
 
+void cNetworkConnection::SetClock(tMillisecondClock clock)
+{
+    mClock.store(clock != nullptr ? clock : &SteadyMilliseconds);
+}
+
 void cNetworkConnection::SetHelloDeadline(int milliseconds)
 {
     if (milliseconds <= 0) {
@@ -281,8 +283,8 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         for (int index = 0; index < kMaximumConnections; ++index) {
-            if (!mConnectionIdInUse[index]) {
-                mConnectionIdInUse[index] = true;
+            if (!mSlots[index].mIdInUse) {
+                mSlots[index].mIdInUse = true;
                 count = ++mNumberOfConnections;
                 connectionId = UWORD(index + 1);
                 break;
@@ -316,9 +318,9 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerB
         return;
     }
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-    if ((thread != nullptr) != mConnectionIdInUse[index])
+    if ((thread != nullptr) != mSlots[index].mIdInUse)
         DebugErrTrace(TRACE_HERE, "Inconsistent state");
-    mConnectionThreads[index] = thread;
+    mSlots[index].mThread = thread;
 }
 
 void cNetworkConnection::TellLostCommsConnectionClosed(UWORD connectionId)
@@ -342,16 +344,16 @@ UWORD cNetworkConnection::AcquireOutgoingConnectionID(const std::string& hostNam
         int outgoing = 0;
         int free = -1;
         for (int index = 0; index < kMaximumConnections; ++index) {
-            if (!mConnectionIdInUse[index]) {
+            if (!mSlots[index].mIdInUse) {
                 if (free < 0)
                     free = index;
-            } else if (!mAccepted[index]) {
+            } else if (!mSlots[index].mAccepted) {
                 ++outgoing;
             }
         }
         tableFull = free < 0;
         if (!tableFull && outgoing < kMaximumConnections - kIdsKeptForIncoming) {
-            mConnectionIdInUse[free] = true;
+            mSlots[free].mIdInUse = true;
             count = ++mNumberOfConnections;
             connectionId = UWORD(free + 1);
         }
@@ -377,6 +379,7 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
     DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
+    controller->SetClock(mClock.load());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     controller->Start();
@@ -443,6 +446,7 @@ cClientConnectionThreadController* cNetworkConnection::StartOutgoingAttempt(cons
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
+    controller->SetClock(mClock.load());
     // The outcome arrives through the controller's signals, which need the main thread's event loop.
     controller->MoveControllerToThread(thread());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
@@ -492,163 +496,144 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
 
 bool cNetworkConnection::IsInHandshake(int index) const
 {
-    const cConnectionThreadControllerBase* thread = mConnectionThreads[index];
+    const cConnectionThreadControllerBase* thread = mSlots[index].mThread;
     return IsAcceptedAndOpen(index) && !thread->HasCompletedHello();
 }
 
 bool cNetworkConnection::IsAcceptedAndOpen(int index) const
 {
-    return mAccepted[index] && mConnectionThreads[index] != nullptr && !mConnectionClosing[index];
-}
-
-int cNetworkConnection::CountHandshakesOf(quint32 address) const
-{
-    int count = 0;
-    for (int index = 0; index < kMaximumConnections; ++index)
-        count += IsInHandshake(index) && mAcceptedAddress[index] == address ? 1 : 0;
-    return count;
-}
-
-int cNetworkConnection::CountAcceptedOf(quint32 address) const
-{
-    int count = 0;
-    for (int index = 0; index < kMaximumConnections; ++index)
-        count += IsAcceptedAndOpen(index) && mAcceptedAddress[index] == address ? 1 : 0;
-    return count;
+    return mSlots[index].mAccepted && mSlots[index].mThread != nullptr && !mSlots[index].mClosing;
 }
 
 int cNetworkConnection::GetAcceptedCount() const
 {
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-    return CountAccepted();
-}
-
-int cNetworkConnection::CountAccepted() const
-{
     int count = 0;
     for (int index = 0; index < kMaximumConnections; ++index)
         count += IsAcceptedAndOpen(index) ? 1 : 0;
     return count;
 }
 
-int cNetworkConnection::OldestHandshakeSlot() const
+bool cNetworkConnection::IsResting(quint32 address, int64_t nowMs) const
 {
-    int oldest = -1;
-    for (int index = 0; index < kMaximumConnections; ++index) {
-        if (IsInHandshake(index) && (oldest < 0 || mAcceptedOrder[index] < mAcceptedOrder[oldest]))
-            oldest = index;
+    for (const sRestingAddress& resting : mRestingAddresses) {
+        if (resting.mAddress == address && resting.mUntilMs > nowMs)
+            return true;
     }
-    return oldest;
+    return false;
 }
 
-int cNetworkConnection::RoomSlot(int held) const
+void cNetworkConnection::NoteGaveWay(quint32 address, int64_t nowMs)
 {
-    int counts[kMaximumConnections] = {};
-    int most = 0;
+    // The same address's entry, else a free one, else the one whose rest ends first.
+    sRestingAddress* entry = nullptr;
+    for (sRestingAddress& resting : mRestingAddresses) {
+        if (resting.mAddress == address && resting.mUntilMs > nowMs) {
+            entry = &resting;
+            break;
+        }
+        if (entry == nullptr || resting.mUntilMs < entry->mUntilMs)
+            entry = &resting;
+    }
+    *entry = sRestingAddress{address, nowMs + kGaveWayRestMs};
+}
+
+sAdmission cNetworkConnection::Admission(quint32 address, int64_t nowMs, sRoomMaker& roomMaker) const
+{
+    tAdmissionSlots slots;
     for (int index = 0; index < kMaximumConnections; ++index) {
-        if (IsAcceptedAndOpen(index)) {
-            counts[index] = CountAcceptedOf(mAcceptedAddress[index]);
-            most = std::max(most, counts[index]);
-        }
+        if (!IsAcceptedAndOpen(index))
+            continue;
+        const sConnectionSlot& slot = mSlots[index];
+        slots[size_t(index)] = sAdmissionSlot{true, slot.mAddress, slot.mAcceptedOrder, !slot.mThread->HasCompletedHello(),
+                                              slot.mThread->IdleSinceMs()};
     }
-    if (most >= held + 2) {
-        // Of the addresses that hold the most: the connection that has waited longest without
-        // HELLO, or else the newest.
-        int oldestInHandshake = -1;
-        int newest = -1;
-        for (int index = 0; index < kMaximumConnections; ++index) {
-            if (counts[index] != most)
-                continue;
-            if (IsInHandshake(index) && (oldestInHandshake < 0 || mAcceptedOrder[index] < mAcceptedOrder[oldestInHandshake]))
-                oldestInHandshake = index;
-            if (newest < 0 || mAcceptedOrder[index] > mAcceptedOrder[newest])
-                newest = index;
-        }
-        return oldestInHandshake >= 0 ? oldestInHandshake : newest;
+    const sAdmission admission = ChooseAdmission(slots, sNewcomer{address, mNumberOfConnections, IsResting(address, nowMs), nowMs});
+    if (admission.mVerdict == eAdmission::REPLACE) {
+        const sAdmissionSlot& chosen = slots[size_t(admission.mSlot)];
+        roomMaker = sRoomMaker{chosen.mAcceptedOrder, chosen.mInHandshake, admission.mForIdleness ? chosen.mIdleSinceMs : -1,
+                               chosen.mAddress};
     }
-    // A silent peer's only connection, which its HELLO deadline would close anyway, goes for a
-    // unit that holds nothing yet; never for an address that holds some already, so that a
-    // peer's flood of connections cannot take the place of a unit still saying HELLO.
-    return held == 0 ? OldestHandshakeSlot() : -1;
+    return admission;
 }
 
 bool cNetworkConnection::IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const
 {
-    if (!IsAcceptedAndOpen(index) || mAcceptedOrder[index] != roomMaker.mAcceptedOrder)
+    if (!IsAcceptedAndOpen(index) || mSlots[index].mAcceptedOrder != roomMaker.mAcceptedOrder)
         return false;
+    if (roomMaker.mIdleSinceMs >= 0)
+        return mSlots[index].mThread->IdleSinceMs() == roomMaker.mIdleSinceMs;
     return !roomMaker.mInHandshake || IsInHandshake(index);
 }
 
-// A peer that reconnects as soon as it is closed must not keep the other units out. One address
-// holds at most a few ids before HELLO and at most what a unit needs in all. A unit arriving when
-// the accepted connections hold their whole share takes the place of a connection of the address
-// that holds the most, when that is at least two more than its own (so a peer that says HELLO on
-// every id it gets cannot keep the others out, and peers do not take each other's places back
-// and forth): the one of them that has waited longest without HELLO, or else the newest. An
-// address's only connection is never taken, but for a silent one for a unit that holds nothing.
-// The ids kept for this unit's own attempts are never given to an accepted connection. What is
+// Whom a socket is refused or given room by is ChooseAdmission's (ConnectionAdmission.h). What is
 // refused or closed is the peer's doing, traced within its limits.
 void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
 {
     DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection");
     const quint32 address = PeerIPv4Address(socketDescriptor);
     const std::string addressText = QHostAddress(address).toString().toStdString();
-    enum eRefusal { NOT_REFUSED, TOO_MANY_HANDSHAKES, TOO_MANY_CONNECTIONS, NO_ROOM };
-    eRefusal refusal = NOT_REFUSED;
-    int held = 0;
-    int roomFrom = -1;
-    sRoomMaker roomMaker{0, false};
+    const int64_t nowMs = NowMs();
+    sRoomMaker roomMaker{0, false, -1, 0};
+    sAdmission admission;
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        held = CountAcceptedOf(address);
-        if (CountHandshakesOf(address) >= kMostHandshakesPerAddress) {
-            refusal = TOO_MANY_HANDSHAKES;
-        } else if (held >= kMostConnectionsPerAddress) {
-            refusal = TOO_MANY_CONNECTIONS;
-        } else if (mNumberOfConnections >= kMaximumConnections || CountAccepted() >= kMaximumConnections - kIdsKeptForOutgoing) {
-            roomFrom = RoomSlot(held);
-            if (roomFrom >= 0)
-                roomMaker = sRoomMaker{mAcceptedOrder[roomFrom], IsInHandshake(roomFrom)};
-            // With every id taken, the search for one below traces that none is free.
-            else if (mNumberOfConnections < kMaximumConnections)
-                refusal = NO_ROOM;
-        }
+        admission = Admission(address, nowMs, roomMaker);
     }
-    if (refusal != NOT_REFUSED) {
-        CloseRefusedSocket(socketDescriptor);
-        const cOutsideInputTraceScope outsideInput;
-        if (refusal == TOO_MANY_HANDSHAKES)
-            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: %d of its connections have not completed HELLO",
-                                 addressText.c_str(), kMostHandshakesPerAddress);
-        else if (refusal == TOO_MANY_CONNECTIONS)
-            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: it holds %d connections already",
-                                 addressText.c_str(), kMostConnectionsPerAddress);
-        else
-            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free, %d are kept for this unit's own connections",
-                                 kIdsKeptForOutgoing);
-        return;
+    if (admission.mVerdict == eAdmission::REPLACE && !MakeRoom(admission.mSlot, roomMaker, addressText, nowMs)
+        && GetAcceptedCount() >= kMaximumConnections - kIdsKeptForOutgoing) {
+        // The connection chosen said HELLO, sent a message or ended meanwhile; without room,
+        // the socket would take an id kept for this unit's own connections.
+        admission.mVerdict = eAdmission::NO_ROOM;
     }
-    if (roomFrom >= 0) {
-        if (cConnectionThreadControllerBase* thread = CloseSlot(UWORD(roomFrom), false, &roomMaker)) {
-            const std::string holder = thread->GetHostName();
-            RetireController(thread);
-            const cOutsideInputTraceScope outsideInput;
-            if (roomMaker.mInHandshake)
-                DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: it had not completed HELLO and every id was taken",
-                                     roomFrom + 1, addressText.c_str());
-            else
-                DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: %s held the most connections and every id was taken",
-                                     roomFrom + 1, addressText.c_str(), holder.c_str());
-        } else if (GetAcceptedCount() >= kMaximumConnections - kIdsKeptForOutgoing) {
-            // The connection chosen said HELLO or ended meanwhile; without room, the socket would
-            // take an id kept for this unit's own connections.
-            CloseRefusedSocket(socketDescriptor);
-            const cOutsideInputTraceScope outsideInput;
-            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free, %d are kept for this unit's own connections",
-                                 kIdsKeptForOutgoing);
-            return;
-        }
+    if (admission.mVerdict == eAdmission::TAKE_FREE_ID || admission.mVerdict == eAdmission::REPLACE)
+        TakeOverSocket(socketDescriptor, address);
+    else
+        RefuseSocket(socketDescriptor, admission.mVerdict, addressText);
+}
+
+void cNetworkConnection::RefuseSocket(qintptr socketDescriptor, eAdmission verdict, const std::string& addressText)
+{
+    CloseRefusedSocket(socketDescriptor);
+    const cOutsideInputTraceScope outsideInput;
+    if (verdict == eAdmission::TOO_MANY_HANDSHAKES)
+        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: %d of its connections have not completed HELLO",
+                             addressText.c_str(), kMostHandshakesPerAddress);
+    else if (verdict == eAdmission::TOO_MANY_CONNECTIONS)
+        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: it holds %d connections already",
+                             addressText.c_str(), kMostConnectionsPerAddress);
+    else
+        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free, %d are kept for this unit's own connections",
+                             kIdsKeptForOutgoing);
+}
+
+bool cNetworkConnection::MakeRoom(int index, const sRoomMaker& roomMaker, const std::string& newcomer, int64_t nowMs)
+{
+    cConnectionThreadControllerBase* thread = CloseSlot(UWORD(index), false, &roomMaker);
+    if (thread == nullptr)
+        return false;
+    const std::string holder = thread->GetHostName();
+    RetireController(thread);
+    if (roomMaker.mIdleSinceMs >= 0) {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        NoteGaveWay(roomMaker.mAddress, nowMs);
     }
+    const cOutsideInputTraceScope outsideInput;
+    if (roomMaker.mInHandshake)
+        DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: it had not completed HELLO and every id was taken",
+                             index + 1, newcomer.c_str());
+    else if (roomMaker.mIdleSinceMs >= 0)
+        DebugDiagnosticTrace(TRACE_HERE,
+                             "Connection %d closed for one from %s: %s had sent no message in the %lld ms since its HELLO and every id was taken",
+                             index + 1, newcomer.c_str(), holder.c_str(), static_cast<long long>(nowMs - roomMaker.mIdleSinceMs));
+    else
+        DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: %s held the most connections and every id was taken",
+                             index + 1, newcomer.c_str(), holder.c_str());
+    return true;
+}
+
+void cNetworkConnection::TakeOverSocket(qintptr socketDescriptor, quint32 address)
+{
     UWORD connectionId;
     {
         const cOutsideInputTraceScope outsideInput;
@@ -661,17 +646,18 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
     }
     auto* controller = new cServerConnectionThreadController(connectionId, socketDescriptor);
     controller->SetHelloDeadline(GetHelloDeadline());
+    controller->SetClock(mClock.load());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        const int index = connectionId - 1;
-        mAccepted[index] = true;
-        mAcceptedAddress[index] = address;
-        mAcceptedOrder[index] = mAcceptedCount++;
+        sConnectionSlot& slot = mSlots[connectionId - 1];
+        slot.mAccepted = true;
+        slot.mAddress = address;
+        slot.mAcceptedOrder = mAcceptedCount++;
         // In its slot before its thread starts: the first message it reads may be answered at
         // once from the syscall thread, and an answer sent to an empty slot is lost without a trace.
-        SetConnectionThreadAtIndex(controller, UWORD(index));
+        SetConnectionThreadAtIndex(controller, UWORD(connectionId - 1));
     }
     controller->Start();
     controller->MoveControllerToThread(thread());
@@ -679,7 +665,7 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
 
 cConnectionThreadControllerBase* cNetworkConnection::ThreadForId(UWORD connectionId) const
 {
-    return IsValidConnectionId(connectionId) ? mConnectionThreads[connectionId - 1] : nullptr;
+    return IsValidConnectionId(connectionId) ? mSlots[connectionId - 1].mThread : nullptr;
 }
 
 void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
@@ -740,8 +726,8 @@ UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& hostNam
 {
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     for (int index = 0; index < kMaximumConnections; ++index) {
-        if (mConnectionThreads[index] != nullptr && !mConnectionClosing[index]
-            && mConnectionThreads[index]->GetHostName() == hostName)
+        if (mSlots[index].mThread != nullptr && !mSlots[index].mClosing
+            && mSlots[index].mThread->GetHostName() == hostName)
             return UWORD(index + 1);
     }
     return INVALID_CONNECTION_ID;
@@ -793,7 +779,7 @@ void cNetworkConnection::LostCommsForConnectionID(UWORD connectionId)
     std::string hostName;
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        cConnectionThreadControllerBase* thread = mConnectionThreads[connectionId - 1];
+        cConnectionThreadControllerBase* thread = mSlots[connectionId - 1].mThread;
         if (thread == nullptr)
             return;
         hostName = thread->GetHostName();
@@ -864,7 +850,7 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
     QAbstractSocket::SocketError error;
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        thread = mConnectionThreads[index];
+        thread = mSlots[index].mThread;
         if (thread == nullptr)
             return nullptr;
         hostName = thread->GetHostName();
@@ -876,9 +862,9 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
     // every connection itself, can empty the slot meanwhile.
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        if (mConnectionThreads[index] != thread)
+        if (mSlots[index].mThread != thread)
             return nullptr;
-        mConnectionClosing[index] = true;
+        mSlots[index].mClosing = true;
     }
     // Told with mConnectionMutex released: the objects' own locks (the system builder's link
     // mutex) come before it, as they send while holding them. The slot is still filled, so they
@@ -888,7 +874,7 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
     UBYTE count;
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        if (mConnectionThreads[index] != thread)
+        if (mSlots[index].mThread != thread)
             return nullptr;
         count = ClearSlot(index);
         disconnect(thread, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/QT/MillisecondClock.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "KVNet/QT/TransmitQueue.h"
 #include "KVNet/QT/UtilityPayload.h"
@@ -17,6 +18,8 @@
 
 class cConnectionThreadControllerBase;
 class cClientConnectionThreadController;
+struct sAdmission;
+enum class eAdmission;
 class cLostCommsReceiverController;
 class cLostCommsSenderController;
 
@@ -59,6 +62,13 @@ public:
     static constexpr int kIdsKeptForIncoming = 10;
     // Ids the units that connect to this one leave to its own connection attempts.
     static constexpr int kIdsKeptForOutgoing = 4;
+    // An accepted connection whose peer has sent no message for this long since its HELLO,
+    // heartbeats aside, may give way to a newcomer at a full table: a unit looks up what it
+    // needs as soon as it has said HELLO.
+    static constexpr int64_t kIdleGivesWayMs = 5000;
+    // How long an address whose connection gave way for being idle takes no other silent or
+    // idle connection's place.
+    static constexpr int64_t kGaveWayRestMs = 60000;
 
     static void AllowInstanceOf(bool allow);
     // The table, created on the main thread when there is none; null after the run has ended.
@@ -74,6 +84,8 @@ public:
     // HELLO ACK (KVNET_HELLO_DEADLINE_MS unless set); it must be positive.
     void SetHelloDeadline(int milliseconds);
     int GetHelloDeadline() const { return mHelloDeadlineMs.load(); }
+    // The clock the table and the connections made from now on read; the steady one unless set.
+    void SetClock(tMillisecondClock clock);
 
     UWORD AcquireNextAvaiableConnectionID();
     void ReleaseConnectionID(UWORD connectionId);
@@ -92,7 +104,9 @@ public:
     // (all but kIdsKeptForOutgoing), room is made from the address that holds the most, when that
     // is at least two more than the socket's: its oldest connection that has not completed HELLO
     // is closed, or else its newest. A socket from an address that holds none may also take the
-    // place of the oldest connection that has not completed HELLO. Otherwise the socket is closed.
+    // place of the oldest connection that has not completed HELLO, or else of the one idle
+    // longest past kIdleGivesWayMs, unless a connection of its address gave way for being idle
+    // within kGaveWayRestMs. Otherwise the socket is closed.
     void IncomingRemoteConnection(qintptr socketDescriptor);
 
     // Dropped without a report when the id names no connection.
@@ -144,21 +158,17 @@ private:
     cClientConnectionThreadController* StartOutgoingAttempt(const std::string& hostName, UWORD& connectionId);
     // An id for this unit's own attempt, within its share of the ids; traces why not when none.
     UWORD AcquireOutgoingConnectionID(const std::string& hostName);
-    // Under mConnectionMutex: the accepted connections of that address still in their handshake,
-    // and the slot of the oldest accepted connection still in it (-1 when none).
-    int CountHandshakesOf(quint32 address) const;
-    int OldestHandshakeSlot() const;
+    // Under mConnectionMutex: whether the slot holds an accepted connection still in its
+    // handshake, or one that is not closing.
     bool IsInHandshake(int index) const;
-    // Under mConnectionMutex: the accepted connections that are not closing, of that address or
-    // of all.
     bool IsAcceptedAndOpen(int index) const;
-    int CountAcceptedOf(quint32 address) const;
-    int CountAccepted() const;
-    // The same, taking mConnectionMutex.
+    // Taking mConnectionMutex: the accepted connections that are not closing.
     int GetAcceptedCount() const;
-    // Under mConnectionMutex: the accepted connection to close for one from an address that holds
-    // `held`, or -1 (see IncomingRemoteConnection).
-    int RoomSlot(int held) const;
+    // Under mConnectionMutex: whether a connection of the address gave way for being idle within
+    // kGaveWayRestMs of nowMs, and the note that one has.
+    bool IsResting(quint32 address, int64_t nowMs) const;
+    void NoteGaveWay(quint32 address, int64_t nowMs);
+    int64_t NowMs() const { return mClock.load()(); }
     static bool IsMainThread();
     static bool IsValidConnectionId(UWORD connectionId);
     // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
@@ -175,7 +185,20 @@ private:
     {
         quint64 mAcceptedOrder;
         bool mInHandshake;
+        // For one chosen for being idle: since when (nothing is closed when it has sent a
+        // message meanwhile); -1 otherwise.
+        int64_t mIdleSinceMs;
+        quint32 mAddress;
     };
+    // Under mConnectionMutex: what the admission rule (ConnectionAdmission.h) decides for a socket
+    // from that address at nowMs, and for a replacement the connection it is to close.
+    sAdmission Admission(quint32 address, int64_t nowMs, sRoomMaker& roomMaker) const;
+    // The steps of IncomingRemoteConnection: the socket closed and the refusal traced; the
+    // connection of that slot closed for the newcomer's, false when it had changed meanwhile;
+    // the socket given an id and a connection thread.
+    void RefuseSocket(qintptr socketDescriptor, eAdmission verdict, const std::string& addressText);
+    bool MakeRoom(int index, const sRoomMaker& roomMaker, const std::string& newcomer, int64_t nowMs);
+    void TakeOverSocket(qintptr socketDescriptor, quint32 address);
     cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms, const sRoomMaker* roomMaker = nullptr);
     bool IsStillRoomMaker(int index, const sRoomMaker& roomMaker) const;
     // Asks the closed connection's thread to end and keeps its controller until it has.
@@ -183,17 +206,32 @@ private:
     // On the table's thread: waits for every closed connection's thread and deletes its controller.
     void DeleteRetiredControllers();
 
-    cConnectionThreadControllerBase* mConnectionThreads[kMaximumConnections] = {};
-    bool mConnectionIdInUse[kMaximumConnections] = {};
-    // A close is telling the registry: the slot still answers for its host name by id, but a
-    // lookup by host name passes it by, so that nothing new is sent into the closing connection.
-    bool mConnectionClosing[kMaximumConnections] = {};
-    // Under mConnectionMutex, for a slot whose socket the TCP server accepted: its peer's IPv4
-    // address, and when it was accepted, as a count of the connections accepted before it.
-    bool mAccepted[kMaximumConnections] = {};
-    quint32 mAcceptedAddress[kMaximumConnections] = {};
-    quint64 mAcceptedOrder[kMaximumConnections] = {};
+    // One slot of the table, under mConnectionMutex; slot i is id i + 1.
+    struct sConnectionSlot
+    {
+        // Null while the slot is free or an outgoing attempt is still under way in it.
+        cConnectionThreadControllerBase* mThread = nullptr;
+        bool mIdInUse = false;
+        // A close is telling the registry: the slot still answers for its host name by id, but a
+        // lookup by host name passes it by, so that nothing new is sent into the closing connection.
+        bool mClosing = false;
+        // The TCP server accepted the socket: its peer's IPv4 address, and when it was accepted,
+        // as a count of the connections accepted before it.
+        bool mAccepted = false;
+        quint32 mAddress = 0;
+        quint64 mAcceptedOrder = 0;
+    };
+    sConnectionSlot mSlots[kMaximumConnections];
     quint64 mAcceptedCount = 0;
+    // Under mConnectionMutex: the addresses whose connection gave way for being idle, until when
+    // they rest; an entry whose rest has ended is free.
+    struct sRestingAddress
+    {
+        quint32 mAddress = 0;
+        int64_t mUntilMs = 0;
+    };
+    sRestingAddress mRestingAddresses[kMaximumConnections] = {};
+    std::atomic<tMillisecondClock> mClock{&SteadyMilliseconds};
     cLostCommsSenderController* mLostCommsSender = nullptr;
     cLostCommsReceiverController* mLostCommsReceiver = nullptr;
     std::mutex mLostCommsMutex;

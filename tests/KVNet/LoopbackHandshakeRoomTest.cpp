@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,20 @@
 // Peers that connect, with HELLO or without, cannot keep the units out: one address holds only a
 // few connections without HELLO and only what a unit needs in all, and a unit that finds every id
 // taken takes the place of the one that has waited longest without HELLO, or else of the newest
-// connection of the address that holds the most, never of an address's only connection. This
+// connection of the address that holds the most, never of an address's only connection but for
+// one that has sent nothing since its HELLO for a while. This
 // unit's own connection attempts and the units that connect to it each leave the other ids. The
 // peers connect from loopback addresses of their own, as units on a network do.
 namespace {
 
 using namespace LoopbackPeer;
+
+// The table's clock in the test that moves time on.
+std::atomic<int64_t> gNowMs{0};
+int64_t TestNow()
+{
+    return gNowMs.load();
+}
 
 class LoopbackHandshakeRoom : public LoopbackUnitTest
 {
@@ -232,6 +241,86 @@ TEST_F(LoopbackHandshakeRoom, TheUnitsThatConnectLeaveThisUnitIdsOfItsOwn)
     EXPECT_EQ(NetworkFindConnection("127.0.0.1"), kAccepted + 1);
     EXPECT_EQ(Events("Outgoing Remote Connection rejected"), 0);
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
+// A peer may hold one connection that said HELLO on each of many addresses and say nothing more.
+// Once one of them has said nothing for a while since its HELLO, a unit at a full table takes the
+// place of the one idle longest; a connection that has looked something up is never taken, and the
+// address whose connection gave way takes no other's place when it comes straight back.
+TEST_F(LoopbackHandshakeRoom, AUnitAtAFullTableTakesThePlaceOfTheConnectionIdleLongestSinceHello)
+{
+    gNowMs = 0;
+    mTable->SetClock(&TestNow);
+    constexpr UWORD kOwn = cNetworkConnection::kMaximumConnections - 4;
+    for (UWORD id = 1; id <= kOwn; ++id)
+        ASSERT_EQ(mTable->AcquireNextAvaiableConnectionID(), id);
+    // Accepted in this order, each from an address of its own; they say HELLO later, in another.
+    const char* const peers[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::vector<QTcpSocket*> sockets;
+    for (UWORD id = kOwn + 1; id <= cNetworkConnection::kMaximumConnections; ++id)
+        sockets.push_back(&Connect(peers[id - kOwn - 1], id, false));
+    const struct
+    {
+        int mPeer;
+        int64_t mHelloAtMs;
+    } hellos[] = {{0, 0}, {2, 100}, {1, 200}, {3, 300}};
+    for (const auto& hello : hellos) {
+        gNowMs = hello.mHelloAtMs;
+        const UWORD id = UWORD(kOwn + 1 + hello.mPeer);
+        Write(*sockets[size_t(hello.mPeer)], HelloFrame(UTILITY_HELLO, 40000));
+        ASSERT_EQ(ReadExactly(*sockets[size_t(hello.mPeer)], 8), HelloFrame(UTILITY_HELLO_ACK, quint16(kFirstAcceptorUDPPort + id - 1)));
+    }
+    // The first looks an object up, and has its answer.
+    QTcpSocket& talking = *sockets[0];
+    Write(talking, MessageFrame(0, 0, 0x1234, M_REG_FIND_OBJECT, Text("Nothing Here")));
+    EXPECT_EQ(ReadExactly(talking, 12), MessageFrame(UWORD(kOwn + 1), 0x1234, 0, M_REPLY_FAIL, {}));
+
+    const std::string noId = "Incoming Remote Connection closed: no connection id is free";
+    constexpr int64_t kIdle = cNetworkConnection::kIdleGivesWayMs;
+    constexpr int64_t kBack = kIdle + 100 + cNetworkConnection::kGaveWayRestMs;
+    const struct
+    {
+        int64_t mNowMs;
+        const char* mNewcomer;
+        UWORD mTakenId; // 0: refused
+        const char* mHolder;
+        int64_t mIdleMs;
+    } arrivals[] = {
+        // 127.0.0.4 said HELLO at 100 ms.
+        {kIdle + 99, "127.0.0.20", 0, nullptr, 0},
+        {kIdle + 100, "127.0.0.20", UWORD(kOwn + 3), "127.0.0.4", kIdle},
+        // Straight back, it rests; 127.0.0.3 has not been idle long enough yet.
+        {kIdle + 100, "127.0.0.4", 0, nullptr, 0},
+        {kIdle + 100, "127.0.0.21", 0, nullptr, 0},
+        {kIdle + 350, "127.0.0.21", UWORD(kOwn + 2), "127.0.0.3", kIdle + 150},
+        {kIdle + 350, "127.0.0.22", UWORD(kOwn + 4), "127.0.0.5", kIdle + 50},
+        // Left are the newcomers, idle for a short while, and the one that looked something up.
+        {kIdle + 350, "127.0.0.23", 0, nullptr, 0},
+        // An address that holds a connection takes no idle one's place; one whose rest is over does.
+        {kBack, "127.0.0.2", 0, nullptr, 0},
+        {kBack, "127.0.0.4", UWORD(kOwn + 3), "127.0.0.20", cNetworkConnection::kGaveWayRestMs},
+    };
+    for (const auto& arrival : arrivals) {
+        SCOPED_TRACE(std::string(arrival.mNewcomer) + " at " + std::to_string(arrival.mNowMs) + " ms");
+        gNowMs = arrival.mNowMs;
+        if (arrival.mTakenId == 0) {
+            ASSERT_NO_FATAL_FAILURE(ExpectRefused(arrival.mNewcomer, noId));
+            continue;
+        }
+        Connect(arrival.mNewcomer, arrival.mTakenId, true);
+        EXPECT_EQ(Events("Connection " + std::to_string(arrival.mTakenId) + " closed for one from " + arrival.mNewcomer + ": "
+                         + arrival.mHolder + " had sent no message in the " + std::to_string(arrival.mIdleMs)
+                         + " ms since its HELLO and every id was taken"),
+                  1);
+    }
+    EXPECT_EQ(mDisconnections, (std::vector<std::string>{std::to_string(kOwn + 3) + " 127.0.0.4",
+                                                         std::to_string(kOwn + 2) + " 127.0.0.3",
+                                                         std::to_string(kOwn + 4) + " 127.0.0.5",
+                                                         std::to_string(kOwn + 3) + " 127.0.0.20"}));
+    EXPECT_EQ(talking.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(mTable->GetHostNameFromConnectionID(UWORD(kOwn + 1)), "127.0.0.2");
+    for (UWORD id = 1; id <= kOwn; ++id)
+        mTable->ReleaseConnectionID(id);
 }
 
 } // namespace

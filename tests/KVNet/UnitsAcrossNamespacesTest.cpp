@@ -10,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 // Two units, each a KVNetTestPeer process in a network namespace of its own, joined by a veth
 // pair: the desk (10.77.0.1) and the rack (10.77.0.2). The test drives them through their
@@ -63,6 +66,30 @@ int CountLinesStartingWith(cNamespaceProcess& peer, const QString& prefix)
     for (const QString& line : peer.Lines())
         count += line.startsWith(prefix) ? 1 : 0;
     return count;
+}
+
+// The time each of a unit's "TRY <n> SERVED <ms>" lines gives, -1 for a try that was not served.
+std::vector<int> ServedTimes(const QStringList& tries)
+{
+    std::vector<int> times;
+    for (const QString& line : tries) {
+        const QStringList words = line.split(' ');
+        times.push_back(words.size() == 4 && words[2] == "SERVED" ? words[3].toInt() : -1);
+    }
+    return times;
+}
+
+int CountServedWithin(const QStringList& tries, int milliseconds)
+{
+    const std::vector<int> times = ServedTimes(tries);
+    return int(std::count_if(times.begin(), times.end(), [milliseconds](int time) { return time >= 0 && time < milliseconds; }));
+}
+
+// The last count of a peer's lines "<prefix><count>", 0 before the first.
+long LastCount(cNamespaceProcess& peer, const QString& prefix)
+{
+    const QStringList counts = peer.Lines().filter(QRegularExpression("^" + QRegularExpression::escape(prefix)));
+    return counts.isEmpty() ? 0L : counts.last().split(' ').last().toLong();
 }
 
 // Segments and datagrams a namespace has sent, from its own counters in /proc/net/snmp.
@@ -119,6 +146,32 @@ protected:
         ASSERT_TRUE(mDesk->WriteLine("LINK Fader 0x1000 Rack/Printer 0x1000 both sync"));
         ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1000 1000", kDeliveryTimeoutMs), 0) << Transcript(*mRack);
         ASSERT_GE(WaitForExactLine(*mDesk, "LINKS MADE 1 QUEUED 0", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    }
+
+    // Waits until the id holder's count of lines "<prefix><count>" reaches the count.
+    void WaitForHolderCount(cNamespaceProcess& holder, const QString& prefix, long count)
+    {
+        for (int fromLine = 0; LastCount(holder, prefix) < count;) {
+            fromLine = holder.WaitForLine(prefix, kDeliveryTimeoutMs, fromLine);
+            ASSERT_GE(fromLine++, 0) << Transcript(holder);
+        }
+    }
+
+    // A unit in the desk's namespace that connects from its own address and says HELLO that many
+    // times; its lines "TRY <n> <outcome>" once the last is over, also printed.
+    QStringList RunHelloTries(const QString& address, int tries, int intervalMs, const QString& fromAddress)
+    {
+        cNamespaceProcess* unit = StartPeer(mDeskNamespace, {"--hello-tries", address, QString::number(tries),
+                                                             QString::number(intervalMs), "--from", fromAddress});
+        if (unit == nullptr)
+            return {};
+        if (WaitForExactLine(*unit, "TRIES DONE", tries * 4000) < 0) {
+            ADD_FAILURE() << "the tries did not end" << Transcript(*unit);
+            return {};
+        }
+        const QStringList lines = unit->Lines().filter(QRegularExpression("^TRY "));
+        std::printf("the unit's tries: %s\n", lines.join(", ").toLocal8Bit().constData());
+        return lines;
     }
 
     // Sets the parameter and waits until the other unit prints the value arriving.
@@ -350,43 +403,25 @@ TEST_F(UnitsAcrossNamespaces, AUnitIsServedAtOnceWhileAPeerTakesEveryIdItCan)
     constexpr long kHeld = 80;
     cNamespaceProcess* holder = StartPeer(mDeskNamespace, {"--hold-ids", kRackAddress, QString::number(kHeld)});
     ASSERT_NE(holder, nullptr);
-    auto connectsMade = [holder] {
-        const QStringList connects = holder->Lines().filter(QRegularExpression("^HOLDER CONNECTS "));
-        return connects.isEmpty() ? 0L : connects.last().split(' ').last().toLong();
-    };
     // Once it has had every id it could take.
-    for (int fromLine = 0; connectsMade() < kHeld;) {
-        fromLine = holder->WaitForLine("HOLDER CONNECTS ", kDeliveryTimeoutMs, fromLine);
-        ASSERT_GE(fromLine++, 0) << Transcript(*holder);
-    }
+    ASSERT_NO_FATAL_FAILURE(WaitForHolderCount(*holder, "HOLDER CONNECTS ", kHeld));
 
-    cNamespaceProcess* unit = StartPeer(mDeskNamespace, {"--hello-tries", kRackAddress, QString::number(kTries), "500",
-                                                         "--from", unitAddress});
-    ASSERT_NE(unit, nullptr);
-    ASSERT_GE(WaitForExactLine(*unit, "TRIES DONE", kTries * 4000), 0) << Transcript(*unit);
-    int tries = 0;
-    int servedWithinASecond = 0;
-    std::printf("the unit's tries: %s\n", unit->Lines().filter(QRegularExpression("^TRY ")).join(", ").toLocal8Bit().constData());
-    for (const QString& line : unit->Lines()) {
-        if (!line.startsWith("TRY "))
-            continue;
-        ++tries;
-        const QStringList words = line.split(' ');
+    const QStringList tries = RunHelloTries(kRackAddress, kTries, 500, unitAddress);
+    EXPECT_EQ(tries.size(), kTries);
+    const std::vector<int> times = ServedTimes(tries);
+    for (int index = 0; index < tries.size(); ++index) {
         // A unit kept out waits for the peer's ids to reach their HELLO deadline; every try is
         // served well before it.
-        EXPECT_TRUE(words.size() == 4 && words[2] == "SERVED" && words[3].toInt() < KVNET_HELLO_DEADLINE_MS / 2)
-            << line.toStdString();
-        if (words.size() == 4 && words[3].toInt() < 1000)
-            ++servedWithinASecond;
+        EXPECT_TRUE(times[size_t(index)] >= 0 && times[size_t(index)] < KVNET_HELLO_DEADLINE_MS / 2)
+            << tries[index].toStdString();
     }
-    EXPECT_EQ(tries, kTries);
     // The goal is a second. A test machine busy with other suites has stalled one try's process
     // just past it (1,033 ms, the others 0-8 ms), so one try in the run may miss it.
-    EXPECT_GE(servedWithinASecond, kTries - 1);
+    EXPECT_GE(CountServedWithin(tries, 1000), kTries - 1);
     EXPECT_GE(CountLinesStartingWith(*mRack, "ERROR: " + kDeskAddress + " - Server Side did not complete HELLO"), 1)
         << "the tries went on past the peer's HELLO deadline" << Transcript(*mRack);
     // Thousands of refusals, a bounded few of them in the log.
-    EXPECT_GT(connectsMade(), 1000L) << Transcript(*holder);
+    EXPECT_GT(LastCount(*holder, "HOLDER CONNECTS "), 1000L) << Transcript(*holder);
     const QString refused = "LOG EVENT Incoming Remote Connection from " + kDeskAddress + " closed: ";
     EXPECT_GE(CountLinesStartingWith(*mRack, refused), 1) << Transcript(*mRack);
     EXPECT_LE(CountLinesStartingWith(*mRack, refused), cTraceRateLimiter::kOutsideInputLines) << Transcript(*mRack);
@@ -418,37 +453,18 @@ TEST_F(UnitsAcrossNamespaces, AUnitIsServedAtOnceWhilePeersThatSayHelloTakeEvery
     cNamespaceProcess* holder = StartPeer(mDeskNamespace, {"--hold-ids", kRackAddress, QString::number(held), "--hold-with-hello",
                                                            "--hold-from", holderAddresses.join(',')});
     ASSERT_NE(holder, nullptr);
-    auto acked = [holder] {
-        const QStringList acks = holder->Lines().filter(QRegularExpression("^HOLDER ACKED "));
-        return acks.isEmpty() ? 0L : acks.last().split(' ').last().toLong();
-    };
     // Once the peers have said HELLO on every id the rack leaves to units that connect to it.
     constexpr long kAcceptedIds = cNetworkConnection::kMaximumConnections - cNetworkConnection::kIdsKeptForOutgoing;
-    for (int fromLine = 0; acked() < kAcceptedIds;) {
-        fromLine = holder->WaitForLine("HOLDER ACKED ", kDeliveryTimeoutMs, fromLine);
-        ASSERT_GE(fromLine++, 0) << Transcript(*holder);
-    }
+    ASSERT_NO_FATAL_FAILURE(WaitForHolderCount(*holder, "HOLDER ACKED ", kAcceptedIds));
 
-    cNamespaceProcess* unit = StartPeer(mDeskNamespace, {"--hello-tries", kRackAddress, QString::number(kTries), "300",
-                                                         "--from", unitAddress});
-    ASSERT_NE(unit, nullptr);
-    ASSERT_GE(WaitForExactLine(*unit, "TRIES DONE", kTries * 4000), 0) << Transcript(*unit);
-    std::printf("the unit's tries: %s\n", unit->Lines().filter(QRegularExpression("^TRY ")).join(", ").toLocal8Bit().constData());
-    int tries = 0;
-    int servedWithinASecond = 0;
-    for (const QString& line : unit->Lines()) {
-        if (!line.startsWith("TRY "))
-            continue;
-        ++tries;
-        const QStringList words = line.split(' ');
-        EXPECT_TRUE(words.size() == 4 && words[2] == "SERVED") << line.toStdString();
-        if (words.size() == 4 && words[3].toInt() < 1000)
-            ++servedWithinASecond;
-    }
-    EXPECT_EQ(tries, kTries);
+    const QStringList tries = RunHelloTries(kRackAddress, kTries, 300, unitAddress);
+    EXPECT_EQ(tries.size(), kTries);
+    const std::vector<int> times = ServedTimes(tries);
+    for (int index = 0; index < tries.size(); ++index)
+        EXPECT_GE(times[size_t(index)], 0) << tries[index].toStdString();
     // The goal is a second, as beside the silent peer above: a machine busy with other suites may
     // stall one try's process past it.
-    EXPECT_GE(servedWithinASecond, kTries - 1);
+    EXPECT_GE(CountServedWithin(tries, 1000), kTries - 1);
     // The tries took the places of peers' connections, and of the peers' tens of thousands of
     // refused connections and of the closes a bounded few reach the rack's log.
     const QRegularExpression peerClosed("^DISCONNECTED \\d+ 10\\.77\\.0\\.1\\d$");
@@ -488,6 +504,81 @@ TEST_F(UnitsAcrossNamespaces, AUnitClosesAConnectionWhoseHelloHasAnotherProtocol
     EXPECT_EQ(CountLinesStartingWith(*mRack, "DISCONNECTED 1 "), 0) << Transcript(*mRack);
     EXPECT_TRUE(current->IsRunning());
     EXPECT_EQ(CountLinesStartingWith(*current, "RAW CLOSED"), 0) << Transcript(*current);
+}
+
+// Units in one namespace of their own with only its loopback interface, where a peer may connect
+// from any address of 127.0.0.0/8: the rack and the desk run there side by side, the desk without
+// a server of its own, and reach each other by address.
+class UnitsOnOneLoopback : public UnitsAcrossNamespaces
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
+        mRackNamespace = mNamespaces.AddNamespace();
+        ASSERT_FALSE(mRackNamespace.isEmpty()) << mNamespaces.LastError().toStdString();
+        mDeskNamespace = mRackNamespace;
+    }
+};
+
+// A peer that answers for an address for each id the rack has, holds one connection from each,
+// says HELLO on it and keeps its heartbeat up but sends nothing more, and opens a connection again
+// as soon as one is closed or refused, fills the rack's table with connections of as many
+// addresses. Once they have been idle a while, a unit from an address of its own is served at once
+// on its tries, each in the place of one of them, and the desk that linked to the rack before them
+// keeps its connection and its link.
+TEST_F(UnitsOnOneLoopback, AUnitIsServedWhileAPeerHoldsAnIdleConnectionFromEachOfManyAddresses)
+{
+    constexpr int kTries = 30;
+    constexpr int kHolderAddresses = 66;
+    const QString rackAddress = QStringLiteral("127.0.0.1");
+    const QString unitAddress = QStringLiteral("127.0.0.3");
+    mRack = StartPeer(mRackNamespace, {"--unit", "Rack", "--parameters", "Printer"});
+    mDesk = StartPeer(mDeskNamespace, {"--unit", "Desk", "--controller", "Fader", "--no-listen"});
+    ASSERT_TRUE(mDesk != nullptr && mRack != nullptr);
+    ASSERT_TRUE(mDesk->WriteLine("SET Fader 1000"));
+    ASSERT_GE(WaitForExactLine(*mDesk, "MOVED Fader 1000", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    ASSERT_TRUE(mDesk->WriteLine("LINK Fader 0x1000 " + rackAddress + "/Printer 0x1000 both sync"));
+    ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1000 1000", kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+    ASSERT_GE(WaitForExactLine(*mDesk, "LINKS MADE 1 QUEUED 0", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    const int deskLine = mRack->WaitForLine("CONNECTED ", kDeliveryTimeoutMs);
+    ASSERT_GE(deskLine, 0) << Transcript(*mRack);
+    const QString desk = mRack->Lines().at(deskLine).mid(int(std::strlen("CONNECTED ")));
+    ASSERT_TRUE(desk.endsWith(" " + rackAddress)) << desk.toStdString();
+
+    QStringList holderAddresses;
+    for (int i = 1; i <= kHolderAddresses; ++i)
+        holderAddresses.append(QStringLiteral("127.0.1.%1").arg(i));
+    cNamespaceProcess* holder =
+        StartPeer(mDeskNamespace, {"--hold-ids", rackAddress, QString::number(kHolderAddresses), "--hold-with-hello",
+                                   "--hold-heartbeat", "--hold-from", holderAddresses.join(',')});
+    ASSERT_NE(holder, nullptr);
+    // Once every id the rack leaves to units that connect to it is held, but the desk's.
+    constexpr long kHeldIds = cNetworkConnection::kMaximumConnections - cNetworkConnection::kIdsKeptForOutgoing - 1;
+    ASSERT_NO_FATAL_FAILURE(WaitForHolderCount(*holder, "HOLDER ACKED ", kHeldIds));
+    // Time moves on at the rack, rather than the test waiting for it.
+    const int rackLinesBefore = int(mRack->Lines().size());
+    ASSERT_TRUE(mRack->WriteLine(QStringLiteral("CLOCK %1").arg(cNetworkConnection::kIdleGivesWayMs)));
+
+    const QStringList tries = RunHelloTries(rackAddress, kTries, 200, unitAddress);
+    EXPECT_EQ(tries.size(), kTries);
+    const int servedWithinASecond = CountServedWithin(tries, 1000);
+    std::printf("served within a second: %d of %d\n", servedWithinASecond, int(tries.size()));
+    // The goal is every try within a second; a machine busy with other suites may stall a try's
+    // process past it.
+    EXPECT_GE(servedWithinASecond, kTries - 2);
+
+    // The desk was never closed, and its link still carries the rack's changes.
+    EXPECT_EQ(CountLinesStartingWith(*mRack, "DISCONNECTED " + desk), 0) << Transcript(*mRack);
+    ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mRack, "SET Printer 5000", *mDesk, "VALUE Fader 0x1000 5000"));
+    // Heartbeats kept the peer's connections; the tries took their places, and what the peer's
+    // thousands of refused connections and the closes made the rack trace stays within the limits
+    // of outside input.
+    EXPECT_EQ(CountLinesStartingWith(*mRack, "LOST "), 0) << Transcript(*mRack);
+    EXPECT_GE(mRack->Lines().mid(rackLinesBefore).filter(QRegularExpression("^DISCONNECTED \\d+ 127\\.0\\.1\\.\\d+$")).size(), 1)
+        << Transcript(*mRack);
+    const QRegularExpression refusedOrClosed("^LOG EVENT (Incoming Remote Connection .*closed: |Connection \\d+ closed for one from )");
+    EXPECT_LE(mRack->Lines().filter(refusedOrClosed).size(), cTraceRateLimiter::kOutsideInputLines) << Transcript(*mRack);
 }
 
 } // namespace

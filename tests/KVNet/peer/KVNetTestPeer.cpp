@@ -12,12 +12,15 @@
 //     --parameters <name>                 an object with four 16-bit parameters
 //     --numbered <name>                   an object that sends and checks numbered messages
 //     --message-cost-us <n>               the time a numbered object spends on each message
+//     --no-listen                         without a TCP server and discovery, beside another
+//                                         unit in one namespace
 //   --raw-hello <address> <version>       open a connection by hand and say HELLO with that
 //                                         protocol version (see TestPeerRawHello.h)
 //   --hold-ids <address> <connections>    keep that many connections to a unit open without
 //                                         HELLO, opening each again once closed (see
 //                                         TestPeerIdHolder.h)
 //     --hold-with-hello                   saying HELLO on each
+//       --hold-heartbeat                  and a heartbeat a second on each UDP channel
 //     --hold-from <address>[,<address>]...  from these addresses in turn
 //   --hello-tries <address> <tries> <interval ms> [--from <address>]
 //                                         connect and say HELLO that many times, from that
@@ -56,7 +59,7 @@ int main(int argc, char** argv)
     discovery.Start(options.mFindMe, options.mFindStrings);
     std::unique_ptr<cTestPeerUnit> unit;
     if (!options.mUnitName.isEmpty()) {
-        unit = std::make_unique<cTestPeerUnit>(options.mUnitName);
+        unit = std::make_unique<cTestPeerUnit>(options.mUnitName, options.mUnitListens);
         unit->AddNumberedObjects(options.mNumberedObjects, options.mMessageCostMicroseconds);
         if (!unit->Start(options.mControllers, options.mParameterObjects, error)) {
             std::fprintf(stderr, "KVNetTestPeer: %s\n", error.toLocal8Bit().constData());
@@ -69,7 +72,8 @@ int main(int argc, char** argv)
     std::unique_ptr<cTestPeerIdHolder> idHolder;
     if (!options.mHoldIdsAddress.isEmpty())
         idHolder = std::make_unique<cTestPeerIdHolder>(options.mHoldIdsAddress, options.mHoldIdsConnections,
-                                                       options.mHoldIdsWithHello, options.mHoldIdsFrom);
+                                                       options.mHoldIdsWithHello, options.mHoldIdsWithHeartbeat,
+                                                       options.mHoldIdsFrom);
     std::unique_ptr<cTestPeerHelloTries> helloTries;
     if (!options.mHelloTriesAddress.isEmpty())
         helloTries = std::make_unique<cTestPeerHelloTries>(options.mHelloTriesAddress, options.mHelloTriesFrom,

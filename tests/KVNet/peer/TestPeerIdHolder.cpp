@@ -9,29 +9,34 @@
 #include <algorithm>
 
 namespace {
-// Set while a socket waits to be opened again, so that its error and its end open it once.
-const char* const kReopening = "reopening";
-// Set once the socket's HELLO has been answered, so that each connection counts once.
-const char* const kAcked = "acked";
-// Where the HELLO says this side's UDP channel is; nothing listens there.
+// Where the HELLO says this side's UDP channel is: nothing listens there, unless with the
+// heartbeat, where each connection has a port of its own from there on.
 constexpr quint16 kHolderUDPPort = 40002;
-// The frame of a HELLO ACK of version 3 starts so: start, length 4, HELLO ACK, version.
+// The frame of a HELLO ACK of version 3 starts so: start, length 4, HELLO ACK, version; the
+// unit's UDP port follows, high byte first.
 const QByteArray kHolderHelloAckStart = QByteArray::fromHex("e0000402" "03");
+// A utility frame holding the heartbeat.
+const QByteArray kHeartbeatFrame = QByteArray::fromHex("e0000103e7");
+constexpr int kHeartbeatPeriodMs = 1000;
 } // namespace
 
-cTestPeerIdHolder::cTestPeerIdHolder(const QString& address, int connections, bool sayHello, const QStringList& fromAddresses)
+cTestPeerIdHolder::cTestPeerIdHolder(const QString& address, int connections, bool sayHello, bool heartbeat,
+                                     const QStringList& fromAddresses)
     : mAddress(address)
     , mSayHello(sayHello)
+    , mHeartbeat(heartbeat)
 {
     for (int i = 0; i < connections; ++i) {
-        mSockets.push_back(std::make_unique<QTcpSocket>());
-        mFromAddresses.push_back(fromAddresses.isEmpty() ? QString() : fromAddresses.at(i % fromAddresses.size()));
-        QTcpSocket* socket = mSockets.back().get();
-        connect(socket, &QTcpSocket::connected, this, [this, socket] { Connected(socket); });
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Closed(socket); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { Closed(socket); });
-        Open(socket);
+        mHeld.push_back(std::make_unique<sHeldConnection>());
+        sHeldConnection& held = *mHeld.back();
+        held.mSocket = std::make_unique<QTcpSocket>();
+        held.mFromAddress = fromAddresses.isEmpty() ? QString() : fromAddresses.at(i % fromAddresses.size());
+        QTcpSocket* socket = held.mSocket.get();
+        connect(socket, &QTcpSocket::connected, this, [this, &held] { Connected(held); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, &held] { Read(held); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, &held] { Closed(held); });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, &held] { Closed(held); });
+        Open(held);
     }
     auto* report = new QTimer(this);
     connect(report, &QTimer::timeout, this, [this] {
@@ -40,56 +45,92 @@ cTestPeerIdHolder::cTestPeerIdHolder(const QString& address, int connections, bo
             PrintTestPeerLine(QStringLiteral("HOLDER ACKED %1").arg(mAcks));
     });
     report->start(1000);
+    if (mHeartbeat) {
+        auto* heartbeat = new QTimer(this);
+        connect(heartbeat, &QTimer::timeout, this, &cTestPeerIdHolder::SendHeartbeats);
+        heartbeat->start(kHeartbeatPeriodMs);
+    }
 }
 
 cTestPeerIdHolder::~cTestPeerIdHolder()
 {
-    for (const std::unique_ptr<QTcpSocket>& socket : mSockets)
-        disconnect(socket.get(), nullptr, this, nullptr);
+    for (const std::unique_ptr<sHeldConnection>& held : mHeld)
+        disconnect(held->mSocket.get(), nullptr, this, nullptr);
 }
 
-void cTestPeerIdHolder::Open(QTcpSocket* socket)
+quint16 cTestPeerIdHolder::HelloUDPPort(const sHeldConnection& held) const
 {
-    socket->setProperty(kReopening, false);
-    socket->setProperty(kAcked, false);
+    if (!mHeartbeat)
+        return kHolderUDPPort;
+    const auto index = std::find_if(mHeld.begin(), mHeld.end(),
+                                    [&held](const std::unique_ptr<sHeldConnection>& own) { return own.get() == &held; });
+    return quint16(kHolderUDPPort + (index - mHeld.begin()));
+}
+
+void cTestPeerIdHolder::Open(sHeldConnection& held)
+{
+    held.mReopening = false;
+    held.mAcked = false;
+    held.mChannel.reset();
+    held.mUnitUDPPort = 0;
+    QTcpSocket* socket = held.mSocket.get();
     socket->abort();
-    const size_t index = size_t(std::find_if(mSockets.begin(), mSockets.end(),
-                                             [socket](const std::unique_ptr<QTcpSocket>& own) { return own.get() == socket; })
-                                - mSockets.begin());
-    if (!mFromAddresses[index].isEmpty() && !socket->bind(QHostAddress(mFromAddresses[index]))) {
+    if (!held.mFromAddress.isEmpty() && !socket->bind(QHostAddress(held.mFromAddress))) {
         // An address that is not there yet is tried again a little later, not at once.
-        socket->setProperty(kReopening, true);
-        QTimer::singleShot(100, this, [this, socket] { Open(socket); });
+        held.mReopening = true;
+        QTimer::singleShot(100, this, [this, &held] { Open(held); });
         return;
     }
     socket->connectToHost(mAddress, cTCPConnection::kKVNetTCPPort);
 }
 
-void cTestPeerIdHolder::Connected(QTcpSocket* socket)
+void cTestPeerIdHolder::Connected(sHeldConnection& held)
 {
     ++mConnects;
     if (!mSayHello)
         return;
-    const char hello[] = {char(0xE0), 0x00, 0x04, 0x01, 0x03, char(kHolderUDPPort >> 8), char(kHolderUDPPort & 0xFF), char(0xE7)};
-    socket->write(hello, sizeof(hello));
+    const quint16 udpPort = HelloUDPPort(held);
+    if (mHeartbeat) {
+        held.mChannel = std::make_unique<QUdpSocket>();
+        const QHostAddress from = held.mFromAddress.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(held.mFromAddress);
+        if (!held.mChannel->bind(from, udpPort))
+            PrintTestPeerLine(QStringLiteral("HOLDER CANNOT BIND %1:%2").arg(from.toString()).arg(udpPort));
+    }
+    const char hello[] = {char(0xE0), 0x00, 0x04, 0x01, 0x03, char(udpPort >> 8), char(udpPort & 0xFF), char(0xE7)};
+    held.mSocket->write(hello, sizeof(hello));
 }
 
-void cTestPeerIdHolder::Read(QTcpSocket* socket)
+void cTestPeerIdHolder::Read(sHeldConnection& held)
 {
-    const QByteArray received = socket->readAll();
-    if (!socket->property(kAcked).toBool() && received.startsWith(kHolderHelloAckStart)) {
-        socket->setProperty(kAcked, true);
+    const QByteArray received = held.mSocket->readAll();
+    if (!held.mAcked && received.startsWith(kHolderHelloAckStart) && received.size() >= kHolderHelloAckStart.size() + 2) {
+        held.mAcked = true;
+        held.mUnitUDPPort = quint16((quint8(received.at(kHolderHelloAckStart.size())) << 8)
+                                    | quint8(received.at(kHolderHelloAckStart.size() + 1)));
         ++mAcks;
     }
 }
 
-void cTestPeerIdHolder::Closed(QTcpSocket* socket)
+void cTestPeerIdHolder::SendHeartbeats()
 {
-    if (socket->property(kReopening).toBool())
+    for (const std::unique_ptr<sHeldConnection>& held : mHeld) {
+        if (held->mChannel == nullptr || held->mUnitUDPPort == 0)
+            continue;
+        // The unit's own heartbeats are only read away.
+        char ignored[16];
+        while (held->mChannel->hasPendingDatagrams())
+            held->mChannel->readDatagram(ignored, sizeof(ignored));
+        held->mChannel->writeDatagram(kHeartbeatFrame, QHostAddress(mAddress), held->mUnitUDPPort);
+    }
+}
+
+void cTestPeerIdHolder::Closed(sHeldConnection& held)
+{
+    if (held.mReopening)
         return;
-    socket->setProperty(kReopening, true);
+    held.mReopening = true;
     // From the event loop: the socket is still inside its own signal here.
-    QTimer::singleShot(0, this, [this, socket] { Open(socket); });
+    QTimer::singleShot(0, this, [this, &held] { Open(held); });
 }
 
 #include "moc_TestPeerIdHolder.cpp"

@@ -6,9 +6,9 @@ void PrintTestPeerUsage()
 {
     std::fputs("usage: KVNetTestPeer [--find-me <find string> <unit name>]... [--find <find string>]...\n"
                "                     [--unit <unit name> [--controller <name>]... [--parameters <name>]...\n"
-               "                      [--numbered <name>]... [--message-cost-us <n>]]\n"
+               "                      [--numbered <name>]... [--message-cost-us <n>] [--no-listen]]\n"
                "                     [--raw-hello <address> <version>]\n"
-               "                     [--hold-ids <address> <connections> [--hold-with-hello]\n"
+               "                     [--hold-ids <address> <connections> [--hold-with-hello [--hold-heartbeat]]\n"
                "                      [--hold-from <address>[,<address>]...]]\n"
                "                     [--hello-tries <address> <tries> <interval ms> [--from <address>]]\n"
                "                     [--seconds <n>]\n",
@@ -83,6 +83,10 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
                 return false;
         } else if (option == "--hold-with-hello") {
             options.mHoldIdsWithHello = true;
+        } else if (option == "--hold-heartbeat") {
+            options.mHoldIdsWithHeartbeat = true;
+        } else if (option == "--no-listen") {
+            options.mUnitListens = false;
         } else if (option == "--hold-from") {
             if (!values(1))
                 return false;
@@ -108,6 +112,14 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
     }
     if (options.mHoldIdsAddress.isEmpty() && (options.mHoldIdsWithHello || !options.mHoldIdsFrom.isEmpty())) {
         error = QStringLiteral("--hold-with-hello and --hold-from go with --hold-ids");
+        return false;
+    }
+    if (options.mHoldIdsWithHeartbeat && !options.mHoldIdsWithHello) {
+        error = QStringLiteral("--hold-heartbeat goes with --hold-with-hello");
+        return false;
+    }
+    if (options.mUnitName.isEmpty() && !options.mUnitListens) {
+        error = QStringLiteral("--no-listen goes with --unit");
         return false;
     }
     if (options.mUnitName.isEmpty()

@@ -13,8 +13,10 @@ struct sTestPeerOptions
     // Discovery only.
     std::vector<sTestPeerFindMe> mFindMe;
     QStringList mFindStrings;
-    // A KVNet unit of that name, with the objects it hosts.
+    // A KVNet unit of that name, with the objects it hosts; without a server and discovery
+    // when it does not listen.
     QString mUnitName;
+    bool mUnitListens = true;
     QStringList mControllers;
     QStringList mParameterObjects;
     QStringList mNumberedObjects;
@@ -28,6 +30,8 @@ struct sTestPeerOptions
     QString mHoldIdsAddress;
     int mHoldIdsConnections = 0;
     bool mHoldIdsWithHello = false;
+    // Sending a heartbeat a second on each connection's UDP channel once HELLO is answered.
+    bool mHoldIdsWithHeartbeat = false;
     QStringList mHoldIdsFrom;
     // A unit that connects and says HELLO again and again, from its own address when given.
     QString mHelloTriesAddress;

@@ -3,6 +3,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/MillisecondClock.h"
 #include "KVNet/QT/MultiUnitFinder.h"
 #include "KVNet/QT/ServerConnectionThreadWorker.h"
 #include "KVNet/QT/UnitFindStrings.h"
@@ -16,7 +17,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<int64_t> gClockMovedOnMs{0};
 
 bool TestPeerUnitNumber(const QString& text, UWORD& number)
 {
@@ -28,8 +33,9 @@ bool TestPeerUnitNumber(const QString& text, UWORD& number)
 
 } // namespace
 
-cTestPeerUnit::cTestPeerUnit(const QString& unitName)
+cTestPeerUnit::cTestPeerUnit(const QString& unitName, bool listens)
     : mUnitName(unitName)
+    , mListens(listens)
 {
 }
 
@@ -50,21 +56,27 @@ bool cTestPeerUnit::Start(const QStringList& controllers, const QStringList& par
 {
     mLogger = std::make_unique<cTestPeerEventLogger>();
     sMessagingRunTimeSettings settings;
-    settings.mFindStrings = QStringList{QString::fromLatin1(kQRVFindString)};
-    settings.mFindMeString = QString::fromLatin1(kQRVFindString);
+    settings.mListen = mListens;
+    if (mListens) {
+        settings.mFindStrings = QStringList{QString::fromLatin1(kQRVFindString)};
+        settings.mFindMeString = QString::fromLatin1(kQRVFindString);
+    }
     settings.mUnitName = mUnitName;
     mRunTime = std::make_unique<cMessagingRunTime>(settings);
     if (!mRunTime->Initialise()) {
         error = QStringLiteral("the messaging system cannot start (see the traces)");
         return false;
     }
-    cMultiUnitFinder* finder = mRunTime->UnitFinder();
-    connect(finder, &cMultiUnitFinder::UnitFound, this, [](const sUnit& unit) {
-        PrintTestPeerLine(QStringLiteral("UNIT FOUND %1 %2").arg(unit.mHostAddress.toString(), unit.mUnitName));
-    });
-    connect(finder, &cMultiUnitFinder::UnitLost, this, [](const sUnit& unit) {
-        PrintTestPeerLine(QStringLiteral("UNIT LOST %1 %2").arg(unit.mHostAddress.toString(), unit.mUnitName));
-    });
+    if (cMultiUnitFinder* finder = mRunTime->UnitFinder()) {
+        connect(finder, &cMultiUnitFinder::UnitFound, this, [](const sUnit& unit) {
+            PrintTestPeerLine(QStringLiteral("UNIT FOUND %1 %2").arg(unit.mHostAddress.toString(), unit.mUnitName));
+        });
+        connect(finder, &cMultiUnitFinder::UnitLost, this, [](const sUnit& unit) {
+            PrintTestPeerLine(QStringLiteral("UNIT LOST %1 %2").arg(unit.mHostAddress.toString(), unit.mUnitName));
+        });
+    }
+    // Before any connection is made: each reads its time of HELLO from it.
+    mRunTime->ConnectionTable()->SetClock(&cTestPeerUnit::MovedClock);
 
     if (!CreateObjects(controllers, parameterObjects, error))
         return false;
@@ -144,6 +156,8 @@ void cTestPeerUnit::HandleCommand(const QString& line)
         done = SendNumbers(words, error);
     } else if (words.at(0) == "REPORT") {
         done = Report(words, error);
+    } else if (words.at(0) == "CLOCK") {
+        done = MoveClockOn(words, error);
     } else if (words.at(0) == "QUIT") {
         QCoreApplication::quit();
         done = true;
@@ -252,6 +266,23 @@ bool cTestPeerUnit::Report(const QStringList& words, QString& error)
     }
     PrintTestPeerLine(QStringLiteral("NUMBERED %1 %2 GAPS %3").arg(words.at(1)).arg(object->GetReceived()).arg(object->GetGaps()));
     return true;
+}
+
+bool cTestPeerUnit::MoveClockOn(const QStringList& words, QString& error)
+{
+    bool isNumber = false;
+    const qlonglong milliseconds = words.size() == 2 ? words.at(1).toLongLong(&isNumber) : 0;
+    if (!isNumber || milliseconds < 0) {
+        error = QStringLiteral("CLOCK needs a number of milliseconds");
+        return false;
+    }
+    gClockMovedOnMs += milliseconds;
+    return true;
+}
+
+int64_t cTestPeerUnit::MovedClock()
+{
+    return SteadyMilliseconds() + gClockMovedOnMs.load();
 }
 
 void cTestPeerUnit::PrintGivenUpLink(sParameterLinkingCommand* command)

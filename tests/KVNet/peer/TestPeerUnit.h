@@ -37,6 +37,7 @@ struct sParameterLinkingCommand;
 //                                           count numbers
 //   REPORT <object>                         prints "NUMBERED <object> <received> GAPS <gaps>"
 //                                           for a numbered object
+//   CLOCK <milliseconds>                    the connection table's clock moves on by that much
 //   QUIT                                    ends the program (so does closing standard input)
 //
 // Paths with blanks are written in double quotes; numbers may be hex ("0x1000"). It prints
@@ -46,12 +47,15 @@ struct sParameterLinkingCommand;
 // when the heartbeat ran out, "LINKS MADE <made> QUEUED <queued>" when the builder's counts
 // change, "BAD COMMAND <reason>" for a command it cannot follow, and the library's own traces
 // and log lines.
+//
+// A unit that does not listen has no TCP server and no discovery, so that it can run beside
+// another unit in one namespace; it reaches that unit by address ("127.0.0.1/<object>").
 class cTestPeerUnit : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit cTestPeerUnit(const QString& unitName);
+    cTestPeerUnit(const QString& unitName, bool listens);
     // Stops the threads and takes the messaging system down in the order the application does.
     ~cTestPeerUnit() override;
 
@@ -70,12 +74,16 @@ private:
     bool Link(const QStringList& words, QString& error);
     bool SendNumbers(const QStringList& words, QString& error);
     bool Report(const QStringList& words, QString& error);
+    static bool MoveClockOn(const QStringList& words, QString& error);
+    // The steady clock moved on by what CLOCK asked.
+    static int64_t MovedClock();
     cTestPeerNumberedObject* FindNumbered(const QString& name) const;
     // Reports connections that have entered the table and changes of the builder's counts.
     void Poll();
     static void PrintGivenUpLink(sParameterLinkingCommand* command);
 
     QString mUnitName;
+    bool mListens;
     std::unique_ptr<cTestPeerEventLogger> mLogger;
     std::unique_ptr<cMessagingRunTime> mRunTime;
     std::vector<std::unique_ptr<cTestPeerControllerDriver>> mControllers;
