@@ -21,10 +21,13 @@ const sGEQSkins kSkins[kTypes] = {
     {"BAD_SCIENCE_FADER", "BAD_SCIENCE_EDITOR_FADER", "BAD_SCIENCE_OVERVIEW_FADER"},
 };
 
-// A type past the table, already traced when it arrived, takes the first type's skins.
+// A type past the table is traced and takes the first type's skins.
 const sGEQSkins& SkinsOf(eGEQType type)
 {
-    return int(type) < kTypes ? kSkins[type] : kSkins[0];
+    if (unsigned(type) < unsigned(kTypes))
+        return kSkins[type];
+    DebugErrTrace(TRACE_HERE, "UnhandledGEQType %u", unsigned(type));
+    return kSkins[0];
 }
 
 } // namespace
@@ -37,10 +40,7 @@ void cGraphicEQTypeDriver::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    const UBYTE type = message.GetDataBufferUBYTE(0);
-    if (type >= kTypes)
-        DebugErrTrace(TRACE_HERE, "UnhandledGEQType %u", unsigned(type));
-    NewGEQType(eGEQType(type));
+    NewGEQType(eGEQType(message.GetDataBufferUBYTE(0)));
 }
 
 QString cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType type)

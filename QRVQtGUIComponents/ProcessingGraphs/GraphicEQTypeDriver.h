@@ -24,8 +24,7 @@ public:
     virtual void NewGEQType(eGEQType type) = 0;
 
     // The skin of the GEQ tab's faders, of their editor variant and of the overview's for a type;
-    // a type outside 0 to 3 is given type 0's. It is traced ("UnhandledGEQType") once, where it
-    // arrives, rather than at each of the look-ups that every restyle makes.
+    // a type outside 0 to 3 is traced ("UnhandledGEQType") and given type 0's.
     static QString GetFaderStyleFromGEQType(eGEQType type);
     static QString GetEditorFaderStyleFromGEQType(eGEQType type);
     static QString GetOverviewFaderStyleFromGEQType(eGEQType type);

@@ -2,7 +2,15 @@
 
 #include "QRVQtGUIComponents/ProcessingGraphs/ModelTypeWatcher.h"
 
-// The preamp model mode of a channel, as the preamp model carries it.
+// The model a channel's preamp model runs, as its mode byte carries it; another value shows none.
+enum ePreampModelMode : int
+{
+    PREAMP_MODEL_MODE_NONE = 0,
+    PREAMP_MODEL_MODE_DUAL_STAGE = 1,
+    PREAMP_MODEL_MODE_SINGLE_STAGE = 2,
+};
+
+// The preamp model mode of a channel (ePreampModelMode), none until the first value arrives.
 class cPreampModelTypeWatcher : public cModelTypeWatcher
 {
     Q_OBJECT
@@ -11,7 +19,7 @@ class cPreampModelTypeWatcher : public cModelTypeWatcher
 public:
     cPreampModelTypeWatcher(const char* name, QObject* parent = nullptr);
 
-    int preampModelType() const { return Value(); }
+    ePreampModelMode preampModelType() const { return ePreampModelMode(Value()); }
 
 Q_SIGNALS:
     void preampModelTypeChanged();

@@ -72,9 +72,9 @@ public:
     cControlData mScreen;
 };
 
-cStripAssignmentsForm* OpenForm(const cControlData& screen)
+cStripAssignmentsForm* OpenForm(const cThreeBankSurface& surface)
 {
-    auto* form = new cStripAssignmentsForm(screen, nullptr);
+    auto* form = new cStripAssignmentsForm(surface.mScreen, nullptr, &surface.mHardware);
     form->show();
     QCoreApplication::processEvents();
     return form;
@@ -128,7 +128,7 @@ int StripCount()
     static int sStrips = 0;
     if (sStrips == 0) {
         cThreeBankSurface surface;
-        cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+        cStripAssignmentsForm* form = OpenForm(surface);
         VisitEveryPage(form);
         sStrips = form->findChildren<cChannelStripDragSource*>().size();
         DisposeBenchWidget(form);
@@ -141,7 +141,7 @@ void OpenStripAssignmentsForm(benchmark::State& state)
     const int strips = StripCount();
     cThreeBankSurface surface;
     for (auto _ : state) {
-        cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+        cStripAssignmentsForm* form = OpenForm(surface);
         state.PauseTiming();
         DisposeBenchWidget(form);
         state.ResumeTiming();
@@ -169,7 +169,7 @@ void ShowALayerForTheFirstTime(benchmark::State& state)
     cThreeBankSurface surface;
     for (auto _ : state) {
         state.PauseTiming();
-        cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+        cStripAssignmentsForm* form = OpenForm(surface);
         state.ResumeTiming();
         form->GetLayerRadio()->SetSelectedButtonIndex(1);
         QCoreApplication::processEvents();
@@ -186,7 +186,7 @@ BENCHMARK(ShowALayerForTheFirstTime)
 void ChangeLayerAndBank(benchmark::State& state)
 {
     cThreeBankSurface surface;
-    cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+    cStripAssignmentsForm* form = OpenForm(surface);
     VisitEveryPage(form);
     cTabWidget* banks = form->GetDestinationTabWidget();
     const int bankCount = banks->GetActiveTabGroup()->GetTabs().size();
@@ -212,7 +212,7 @@ void ReopenStripAssignmentsForm(benchmark::State& state)
     auto* window = new QWidget;
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* form = new cStripAssignmentsForm(surface.mScreen, window);
+    auto* form = new cStripAssignmentsForm(surface.mScreen, window, &surface.mHardware);
     column->addWidget(form);
     window->show();
     QCoreApplication::processEvents();

@@ -476,8 +476,7 @@ void cFXControlUnitBackPanelBase::PopulateSystemFXChannelTypeList()
     if (unit < mono + stereo) {
         const QString kind = unit < mono ? cProjectUIUtility::GetChannelTypeFullMonoPrefix()
                                          : cProjectUIUtility::GetChannelTypeFullStereoPrefix();
-        //: %1:'Mono'/'Stereo', %2:FX number
-        mSystemFXChannelTypeList->AddItem(tr("%1 FX%2 Bus").arg(kind).arg(unit + 1));
+        mSystemFXChannelTypeList->AddItem(tr("%1 FX%2 Bus", "%1:'Mono'/'Stereo', %2:FX number").arg(kind).arg(unit + 1));
     } else {
         mSystemFXChannelTypeList->AddItem(tr("Bus Unavailable"));
     }

@@ -160,6 +160,7 @@ void cAudioSyncForm::CreateUI()
             &cAudioSyncForm::ClockSourceChanged, Qt::QueuedConnection);
 
     mWordClock = std::make_unique<cWordClockOutControl>(this, mUi->mWordClockOutSelect, "Audio BNC Wordclock Out",
+                                                        "Audio BNC Wordclock Out ListBox",
                                                         QStringLiteral("BNCWordclockOut"));
     connect(mWordClock->Selector(), &cListSelectionWidget::CurrentIndexChanged, this,
             &cAudioSyncForm::BNCWordClockListIndexChanged);

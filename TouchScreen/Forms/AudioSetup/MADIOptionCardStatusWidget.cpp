@@ -147,7 +147,7 @@ void cMADIOptionCardStatusWidget::CreateUI()
     }
     const auto centredOn = [this](int led) { return mLEDPlaces[size_t(led)].center().y() - kSwitchHeight / 2 + 1; };
     mIgnoreSymbolError = MakeIgnoreSwitch("IgnoreSymbolErrorSwitch", centredOn(kSymbolErrorLED));
-    mIgnoreParity = MakeIgnoreSwitch("IgnoreParitySwitch", mLEDPlaces[kParityInvertedLED].bottom() + 1 - 8);
+    mIgnoreParity = MakeIgnoreSwitch("IgnoreParitySwitch", mLEDPlaces[kParityInvertedLED].bottom() - 8);
     mIgnoreValid = MakeIgnoreSwitch("IgnoreValidSwitch", centredOn(kValidInvertedLED));
     mIgnoreActive = MakeIgnoreSwitch("IgnoreActiveSwitch", centredOn(kActiveInvertedLED));
 }

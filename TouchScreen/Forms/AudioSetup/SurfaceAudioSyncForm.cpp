@@ -201,6 +201,7 @@ void cSurfaceAudioSyncForm::CreateUI()
 
     mWordClock = std::make_unique<cWordClockOutControl>(this, mUi->mWordClockOutSelect,
                                                         "Surface Audio BNC Wordclock Out",
+                                                        "Surface Audio BNC Wordclock Out ListBox",
                                                         QStringLiteral("BNCWordClockSelect"));
     connect(mWordClock->Selector(), &cListSelectionWidget::CurrentIndexChanged, this,
             &cSurfaceAudioSyncForm::BNCWordClockListIndexChanged);

@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 
 cWordClockOutControl::cWordClockOutControl(cFormBase* form, cLabeledComponent* place, const char* driverName,
-                                           const QString& popupHelpTag)
+                                           const char* listboxName, const QString& popupHelpTag)
     : QObject(nullptr)
 {
     const eTouchScreenType screen = form->GetTouchScreenType();
@@ -23,7 +23,6 @@ cWordClockOutControl::cWordClockOutControl(cFormBase* form, cLabeledComponent* p
     const QString label =
         QCoreApplication::translate(form->metaObject()->className(), "BNC Wordclock Out\n(Korvo & Surface)");
     place->Init(label, cTouchScreenFontManager::Instance()->White10(), mSelector, 2, LABEL_ABOVE);
-    const QByteArray listboxName = QByteArray(driverName) + " ListBox";
     new cListboxControlDriverWrapper(mSelector->GetListbox(), cFormBase::ApplyPrefix(screen, listboxName).mName,
                                      form->GetExternalControllerManager(),
                                      cListboxControlDriverWrapper::SWITCH_BACKED);

@@ -20,9 +20,8 @@ class cWordClockOutControl : public QObject
 
 public:
     // Fills the form's labelled place; the form owns the control. The driver and the selector's
-    // external control are named driverName after the form's screen prefix, the latter with
-    // " ListBox" added.
-    cWordClockOutControl(cFormBase* form, cLabeledComponent* place, const char* driverName,
+    // external control take their names after the form's screen prefix.
+    cWordClockOutControl(cFormBase* form, cLabeledComponent* place, const char* driverName, const char* listboxName,
                          const QString& popupHelpTag);
     // Under the messages-poll lock: the driver goes with it.
     ~cWordClockOutControl() override;

@@ -10,6 +10,12 @@ bool IsHexDigit(QChar character)
            (character >= QLatin1Char('A') && character <= QLatin1Char('F'));
 }
 
+// A pattern that must match the whole text.
+QRegularExpression Whole(const char* pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
+}
+
 bool MatchesWhole(const QRegularExpression& pattern, const QString& text)
 {
     return pattern.match(text).hasMatch();
@@ -38,7 +44,7 @@ QValidator::State cHexValidator::validate(QString& text, int& cursor) const
 
 QValidator::State cHexValidator::NonVarValidate(QString& text, int& cursor) const
 {
-    static const QRegularExpression kAcceptable(QStringLiteral("\\A(?:(?:[0-9A-F]{2},)*[0-9A-F]{1,2})\\z"));
+    static const QRegularExpression kAcceptable = Whole("(?:[0-9A-F]{2},)*[0-9A-F]{1,2}");
     text = text.toUpper();
     DropOneTrailingComma(text);
     cursor = std::min(cursor, text.size());
@@ -67,9 +73,8 @@ QValidator::State cHexValidator::NonVarValidate(QString& text, int& cursor) cons
 
 QValidator::State cHexValidator::VarValidate(QString& text, int& cursor) const
 {
-    static const QRegularExpression kAcceptable(
-        QStringLiteral("\\A(?:(?:(?:[0-9A-F]{2},)|<VAR>,)*(?:(?:[0-9A-F]{1,2})|<VAR>))\\z"));
-    static const QRegularExpression kIntermediate(QStringLiteral("\\A(?:[0-9A-F,<VR>])*\\z"));
+    static const QRegularExpression kAcceptable = Whole("(?:([0-9A-F]{2},)|<VAR>,)*(([0-9A-F]{1,2})|<VAR>)");
+    static const QRegularExpression kIntermediate = Whole("(?:[0-9A-F,<VR>])*");
     text = text.toUpper();
     DropOneTrailingComma(text);
     cursor = std::min(cursor, text.size());

@@ -240,7 +240,7 @@ void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
-    const sChannelStripWidgetStyle style = MeterStripStyle();
+    const sChannelStripWidgetStyle& style = MeterStripStyle();
     const int meterWidth = int(kMeterWidth * cScreenScaling::GetScalingFactor());
 
     for (int row = 0; row < rowsShown; ++row) {

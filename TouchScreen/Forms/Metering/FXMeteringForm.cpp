@@ -10,6 +10,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
+#include "TouchScreen/Forms/Metering/MeterStripStyle.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
 #include <QHBoxLayout>
@@ -60,10 +61,8 @@ void cFXMeteringForm::CreateStrips()
     mSendStrips.clear();
     mReturnStrips.clear();
 
-    sChannelStripWidgetStyle style = MeterStripRows::MeterStripStyle();
+    sChannelStripWidgetStyle style = MeterStripStyle();
     style.mMinimumWidth = cQRVScreenScaling::GetScaledGeometry(0, 0, kStripWidth, 0).width();
-    style.mLabelWidth = style.mMinimumWidth;
-    style.mNameLength = style.mMinimumWidth - cQRVScreenScaling::GetScaledGeometry(0, 0, 8, 0).width();
     QList<cChannel*> sends;
     QList<cChannel*> returns;
     if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager()) {

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
+#include "TouchScreen/Forms/Metering/MeterStripStyle.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSource
 
 cChannelStripWidget* MakeInputStrip(cChannel* input, int index, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
 {
-    return MeterStripRows::MakeInputStrip(input, index, page, sources, MeterStripRows::MeterStripStyle());
+    return MeterStripRows::MakeInputStrip(input, index, page, sources, MeterStripStyle());
 }
 
 // The scroll area shows 507 of the page's 557 design pixels, its frame's margins the rest: the

@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "TouchScreen/Forms/Metering/MeterStripStyle.h"
 
 #include <algorithm>
 
@@ -46,19 +47,6 @@ void StandInputRows(cStripLayoutManager* layout, int count)
 
 namespace MeterStripRows {
 
-sChannelStripWidgetStyle MeterStripStyle()
-{
-    sChannelStripWidgetStyle style;
-    style.mOutlined = false;
-    style.mFixedHeight = false;
-    style.mShowTypeShortName = true;
-    style.mTwoLineLabel = true;
-    // The label as wide as the narrowest strip, so that the type and number show whole.
-    style.mLabelWidth = style.mMinimumWidth;
-    style.mNameLength = style.mMinimumWidth - cQRVScreenScaling::GetScaledGeometry(0, 0, 8, 0).width();
-    return style;
-}
-
 int LayoutHeight(int slots)
 {
     const int rows = (slots + kStripsPerRow - 1) / kStripsPerRow;
@@ -72,7 +60,7 @@ int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, 
     if (first == 0)
         FixSize(layout, count);
     const int end = last < 0 ? count : std::min(last, count);
-    const sChannelStripWidgetStyle style = MeterStripStyle();
+    const sChannelStripWidgetStyle& style = MeterStripStyle();
     for (int i = std::max(first, 0); i < end; ++i)
         AppendInputStrip(layout, MakeInputStrip(inputs[i], i, controlData, sources, style), i);
     StandInputRows(layout, count);
@@ -115,7 +103,7 @@ int AddMixStrips(cStripLayoutManager* layout, const QList<cChannel*>& mixes, con
 {
     if (mixes.isEmpty())
         return 0;
-    const sChannelStripWidgetStyle style = MeterStripStyle();
+    const sChannelStripWidgetStyle& style = MeterStripStyle();
     int slots = mixes.size();
     eChannelStripType previous = CST_NONE;
     for (int i = 0; i < mixes.size(); ++i) {

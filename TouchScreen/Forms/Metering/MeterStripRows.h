@@ -27,9 +27,6 @@ constexpr int kMainMeterWidth = 11;
 constexpr int kInputGap = 4;
 constexpr int kStripTypeGap = 27;
 
-// The look of every meter page's strips: the default strip, free in height, its type name and
-// number on two lines.
-sChannelStripWidgetStyle MeterStripStyle();
 // The height, in design pixels, of a layout of that many slots.
 int LayoutHeight(int slots);
 

@@ -1,13 +1,16 @@
 #include "TouchScreen/Forms/Metering/MeterStripStyle.h"
 
-sChannelStripWidgetStyle MeterStripStyle()
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
+
+const sChannelStripWidgetStyle& MeterStripStyle()
 {
-    sChannelStripWidgetStyle style;
-    style.mOutlined = false;
-    style.mFixedHeight = false;
-    style.mShowTypeShortName = true;
-    style.mTwoLineLabel = true;
-    // A horizontal name needs twice the strip's width: 24 strips a row would overlap.
-    style.mNameOrientation = Qt::Vertical;
-    return style;
+    return cChannelStripWidgetStyles::Get(cChannelStripWidgetStyles::mChannelStripWithMetersChannelStripWidgetStyle, [] {
+        sChannelStripWidgetStyle style;
+        style.mOutlined = false;
+        style.mFixedHeight = false;
+        style.mShowTypeShortName = true;
+        style.mTwoLineLabel = true;
+        style.mNameOrientation = Qt::Vertical;
+        return style;
+    });
 }

@@ -2,7 +2,8 @@
 
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 
-// The look of the strips that carry meters on the custom meter pages: free height for the
-// meters, short type name over a two-line label and the name written upwards, so that 24 strips
-// fit a row; no outline.
-sChannelStripWidgetStyle MeterStripStyle();
+// The look of every strip that carries meters, on the input, mix, FX and custom meter pages: the
+// default strip without outline and free in height, its short type name over its number and its
+// name written upwards, so that 24 strips fit a row. One shared look, made on first use; the FX
+// page copies it at its own width.
+const sChannelStripWidgetStyle& MeterStripStyle();

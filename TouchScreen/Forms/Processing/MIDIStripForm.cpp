@@ -78,8 +78,8 @@ constexpr int kEditorWidth = 450;
 constexpr int kLocalLabelLeft = 637;
 constexpr int kLocalLabelWidth = 40;
 constexpr int kSwitchLeft = 694;
-// 60 rather than the row's 45: at 45 the switch's "OFF" ran into its rims.
-constexpr int kSwitchWidth = 60;
+// 48 rather than the row's 45: at 45 the switch's "OFF" runs into its rims in our switch font.
+constexpr int kSwitchWidth = 48;
 
 QString Arg(const char* text, int custom)
 {

@@ -50,9 +50,6 @@ using namespace PreampFormLayout;
 
 namespace {
 
-// The model types of parameter 0x100F.
-constexpr int kDualStageModel = 1;
-constexpr int kSingleStageModel = 2;
 // How far the kind lists move up while the virtual soundcheck switch shows below them.
 constexpr int kListRise = 20;
 
@@ -496,10 +493,10 @@ void cPreampForm::ActionPopupResult(cPopupMessage* source, eMessageResult result
 
 void cPreampForm::PreampModelModeChanged()
 {
-    const int type = mModelType != nullptr ? mModelType->preampModelType() : 0;
+    const ePreampModelMode type = mModelType != nullptr ? mModelType->preampModelType() : PREAMP_MODEL_MODE_NONE;
     const bool input = GetChannel() != nullptr && GetChannel()->IsInput();
-    const bool dual = input && type == kDualStageModel;
-    const bool single = input && type == kSingleStageModel;
+    const bool dual = input && type == PREAMP_MODEL_MODE_DUAL_STAGE;
+    const bool single = input && type == PREAMP_MODEL_MODE_SINGLE_STAGE;
     if (!dual)
         for (cRotaryWidget* rotary : mDualStageRotaries)
             ReleaseFromRotary(rotary);

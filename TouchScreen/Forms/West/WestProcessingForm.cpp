@@ -92,6 +92,8 @@ QByteArray ObjectName(eTouchScreenType screen, const char* name)
     return QByteArray(cControlData::ApplyPrefix(screen, name).mName);
 }
 
+// A section's touch area. The design's sheet for it, "background-color: rgb(250,100,100,120);", is
+// not set: a coloured widget paints its own colour, and the sheet would only reach its plain logo.
 cColouredWidget* SelArea(QWidget* parent, const QString& name, int y)
 {
     auto* area = new cColouredWidget(parent, QColor(0, 0, 0, 0));

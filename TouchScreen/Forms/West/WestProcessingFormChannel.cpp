@@ -238,14 +238,14 @@ void cWestProcessingForm::ShowWidgets()
 void cWestProcessingForm::PreampModelModeChanged()
 {
     const bool input = GetChannel() != nullptr && GetChannel()->GetChannelType() == cChannel::CT_INPUT;
-    const int type = mModelType != nullptr ? mModelType->preampModelType() : 0;
-    const bool model = input && (type == 1 || type == 2);
+    const ePreampModelMode type = mModelType != nullptr ? mModelType->preampModelType() : PREAMP_MODEL_MODE_NONE;
+    const bool model = input && (type == PREAMP_MODEL_MODE_DUAL_STAGE || type == PREAMP_MODEL_MODE_SINGLE_STAGE);
     QWidget* logo = mUi->mPreampModelLogo;
     logo->setVisible(model);
     if (mDualStageLogo != nullptr)
-        mDualStageLogo->setVisible(model && type == 1);
+        mDualStageLogo->setVisible(model && type == PREAMP_MODEL_MODE_DUAL_STAGE);
     if (mSingleStageLogo != nullptr)
-        mSingleStageLogo->setVisible(model && type == 2);
+        mSingleStageLogo->setVisible(model && type == PREAMP_MODEL_MODE_SINGLE_STAGE);
     mUi->mPreampModelMeter->setVisible(model);
     // The trim meter takes the model meter's place beside it while there is none.
     const QRect trim = model ? QRect(75, 11, 11, 93) : QRect(84, 21, input ? 11 : 12, 93);

@@ -198,6 +198,24 @@ TEST_F(ChannelDelayWidgetTest, AStereoPairIsWorkedThroughItsLeftInput)
     EXPECT_NE(traces.find("Input delay widget trying to link RHS of stereo channel."), std::string::npos);
 }
 
+// A panel made for a channel that is neither an input nor a mix (a DCA) says so as it binds and
+// again as it would link, and links nowhere.
+TEST_F(ChannelDelayWidgetTest, APanelOfANeitherInputNorMixChannelLinksNowhere)
+{
+    cChannel* dca = Channel(CST_DCA, 0);
+    ASSERT_NE(dca, nullptr);
+    const char* kBinding = "Channel is not of type Input or Mix Output!";
+    const char* kLinking = "Cannot Create Assignment. Channel is not of type Input or Mix Output!";
+    const int bindingBefore = Log().CountErrorsExactly(kBinding);
+    const int linkingBefore = Log().CountErrorsExactly(kLinking);
+    cChannelDelayWidget panel(0, 0.0f, QSize(90, 120), cControlData(mRecord), dca);
+    EXPECT_EQ(Log().CountErrorsExactly(kBinding) - bindingBefore, 1);
+    EXPECT_EQ(Log().CountErrorsExactly(kLinking) - linkingBefore, 1);
+    EXPECT_FALSE(panel.IsLinked());
+    EXPECT_TRUE(panel.GetTargetObject().isEmpty());
+    EXPECT_EQ(panel.GetValueDriver()->GetControllerRangeUpper(), 0);
+}
+
 TEST_F(ChannelDelayWidgetTest, TheGridLeavesRoomForTheScrollBarOnlyWhenItsRowsOverflow)
 {
     const double scale = cScreenScaling::GetScalingFactor();

@@ -227,7 +227,8 @@ TEST(GraphicEQTypeDriverTest, EachTypeHasItsThreeSkinsAndAnUnknownTypeTheFirst)
         EXPECT_EQ(cGraphicEQTypeDriver::GetEditorFaderStyleFromGEQType(type), QLatin1String(c.mEditor));
         EXPECT_EQ(cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(type), QLatin1String(c.mOverview));
     }
-    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 0) << "said when the type arrives, not at every look-up";
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType 7"), 3) << "each look-up of type 7 says so";
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 3) << "and no other";
 }
 
 // The form side of the type driver: the type message restyles.
@@ -250,10 +251,9 @@ TEST_F(GraphicEQWidgetTest, TheTypeDriverHandsOnTheTypeByte)
     Post(follower, cGraphicEQTypeDriver::P_GEQ_TYPE, {2});
     Post(follower, cGraphicEQTypeDriver::P_GEQ_TYPE, {});
     EXPECT_EQ(follower.mTypes, std::vector<int>{2}) << "an empty payload is refused";
-    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 0);
     Post(follower, cGraphicEQTypeDriver::P_GEQ_TYPE, {6});
-    EXPECT_EQ(follower.mTypes, (std::vector<int>{2, 6}));
-    EXPECT_EQ(log.CountErrors("UnhandledGEQType 6"), 1);
+    EXPECT_EQ(follower.mTypes, (std::vector<int>{2, 6})) << "handed on as it came";
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 0) << "the skin look-up says so, not the arrival";
 }
 
 // Counts the driver's calls.

@@ -32,7 +32,7 @@ TEST(TypeWatcherTest, ALinkDeliversTheSourcesModelAndItsChanges)
         cMessagesPollLocker lock;
         selector->SetParameter(0x56, ModelWord(4));
     }
-    EXPECT_EQ(preamp->preampModelType(), 0);
+    EXPECT_EQ(preamp->preampModelType(), PREAMP_MODEL_MODE_NONE) << "until a mode arrives";
     QSignalSpy changed(compressor.get(), &cCompressorTypeWatcher::compressorTypeChanged);
     compressor->Link("Test Channel Selector", 0x1056, 0, 1);
     system.Tick(3);
@@ -53,6 +53,14 @@ TEST(TypeWatcherTest, ALinkDeliversTheSourcesModelAndItsChanges)
     system.DeliverAll();
     EXPECT_EQ(compressor->compressorType(), 7);
     EXPECT_EQ(changed.count(), 2);
+    // The preamp's mode byte reads as the model it names.
+    {
+        cMessagesPollLocker lock;
+        selector->SetParameter(0x57, ModelWord(2));
+    }
+    preamp->Link("Test Channel Selector", 0x1057, 0, 1);
+    system.Tick(3);
+    EXPECT_EQ(preamp->preampModelType(), PREAMP_MODEL_MODE_SINGLE_STAGE);
     compressor->Link(nullptr, 0x1056, 0, 1);
     EXPECT_TRUE(system.Log().HasError("linked to no source"));
     cMessagesPollLocker lock;

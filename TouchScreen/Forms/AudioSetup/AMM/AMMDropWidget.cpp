@@ -2,16 +2,17 @@
 
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimerEvent>
@@ -20,6 +21,8 @@ namespace {
 
 // Further changes within this time of the last one are shown together.
 constexpr int kCoalesceMilliseconds = 2000;
+// The project font table's label style: 10 point regular, white.
+constexpr int kLabelStyle = 19;
 
 double AreaScale()
 {
@@ -258,6 +261,33 @@ void cAMMDropWidget::PopupResult(cPopupMessage* Source, eMessageResult Result)
     mManager->PerformInputToAMMAssignTasks(tasks);
 }
 
+QString cAMMDropWidget::GetLabelText() const
+{
+    return QStringLiteral("AMM %1").arg(int(mAMM) + 1);
+}
+
+QFont cAMMDropWidget::GetLabelFont() const
+{
+    QFont font = cProjectFontManager::Instance()->Style(kLabelStyle).mFont->mFont;
+    const QString label = GetLabelText();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(label) <= mClearSwitch->width() && metrics.height() <= mClearSwitch->height();
+    };
+    while (!fits()) {
+        if (font.pixelSize() > 0) {
+            if (font.pixelSize() <= 1)
+                break;
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            if (font.pointSizeF() <= 1)
+                break;
+            font.setPointSizeF(font.pointSizeF() - 1);
+        }
+    }
+    return font;
+}
+
 void cAMMDropWidget::paintEvent(QPaintEvent*)
 {
     const double s = AreaScale();
@@ -269,18 +299,10 @@ void cAMMDropWidget::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    if (const cFontManager* fonts = cFontManager::Instance()) {
-        painter.setFont(fonts->mArial10Bold.mFont);
-    } else {
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(qMax(8, cQRVScreenScaling::Truncated(14)));
-        painter.setFont(font);
-    }
+    painter.setFont(GetLabelFont());
     painter.setPen(colour);
     const int left = int(w / 2.0 - sw - 10 * s);
-    painter.drawText(QRect(int(left + 5 * s), int(h - sh - 2 * s), sw, sh), Qt::AlignCenter,
-                     QStringLiteral("AMM %1").arg(int(mAMM) + 1));
+    painter.drawText(QRect(int(left + 5 * s), int(h - sh - 2 * s), sw, sh), Qt::AlignCenter, GetLabelText());
 
     painter.setPen(QPen(colour, 3));
     const int right = left + int(2 * sw + 20 * s) - 1;

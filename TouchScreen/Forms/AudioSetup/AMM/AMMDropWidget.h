@@ -47,6 +47,11 @@ public:
     cAMMChannelStripDropReceiver* Slot(int index) const;
     cSwitchWidget* ClearSwitch() const { return mClearSwitch; }
     cPopupMessage* ClearPopup() const { return mClearPopup; }
+    // "AMM n", drawn beside the Clear switch in a box of the switch's size.
+    QString GetLabelText() const;
+    // The project font table's label font at its own size, or the largest smaller size that lets
+    // the label in its box.
+    QFont GetLabelFont() const;
 
 Q_SIGNALS:
     void UpdateKeysSignal();

@@ -52,8 +52,6 @@ constexpr UWORD kTrimLowest = 0x6800;
 constexpr UWORD kTrimHighest = 0x9800;
 // The pad takes 20 dB off what the gain shows.
 constexpr double kPadExponent = -5120.0;
-constexpr int kDualStageModel = 1;
-constexpr int kSingleStageModel = 2;
 constexpr int kVirtualSoundCheckFeedsInputs = 2;
 
 QString Processing(const char* text)
@@ -361,9 +359,9 @@ void cPreampOverviewForm::UpdateVisibility()
 void cPreampOverviewForm::PreampModelModeChanged()
 {
     const bool input = mChannel != nullptr && !mChannel->IsMixOutput();
-    const int model = mModelType != nullptr ? mModelType->preampModelType() : 0;
-    mDualStageLogo->setVisible(input && model == kDualStageModel);
-    mSingleStageLogo->setVisible(input && model == kSingleStageModel);
+    const ePreampModelMode model = mModelType != nullptr ? mModelType->preampModelType() : PREAMP_MODEL_MODE_NONE;
+    mDualStageLogo->setVisible(input && model == PREAMP_MODEL_MODE_DUAL_STAGE);
+    mSingleStageLogo->setVisible(input && model == PREAMP_MODEL_MODE_SINGLE_STAGE);
 }
 
 void cPreampOverviewForm::VirtualSoundCheckModeChanged()

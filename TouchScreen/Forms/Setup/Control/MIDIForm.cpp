@@ -54,9 +54,11 @@ QWidget* MIDIRow(QWidget* parent, const char* name, const char* layoutName, cons
     return row;
 }
 
-// The designer's background colours are left out: the styled panels and switches paint their own
-// looks, and the plain rows between them would take the colour over the panels' looks, a pale band
-// under the white "MIDI Channel" label that leaves it unreadable.
+// The designer's sheets are left out ("background-color: rgb(230, 230, 255);" on the two panels,
+// "background-color: rgb(230, 50, 255);" on the transport buttons and the channel field, and the
+// buttons' own): the styled panels and switches ignore them, but the plain rows inside the panels
+// would take the panels' colour, a pale band under the white "MIDI Channel" label that leaves it
+// unreadable.
 cSwitchWidget* MIDIButton(QWidget* parent, const char* name, QSize minimum)
 {
     auto* button = new cSwitchWidget(parent);

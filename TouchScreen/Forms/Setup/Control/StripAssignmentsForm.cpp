@@ -1,9 +1,12 @@
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
@@ -47,6 +50,18 @@ int StripWidth()
 QString CommonText(const char* text, const char* comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+// The banks and strips of the surface found; none before a surface is.
+cSurfaceHardwareDiscoveryBase SurfaceHardware()
+{
+    cMessagesPollLocker lock;
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    if (surface == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No surface discovery object: the strip assignments have no banks");
+        return cSurfaceHardwareDiscoveryBase();
+    }
+    return surface->GetSurfaceHardware();
 }
 
 } // namespace
@@ -168,9 +183,11 @@ void cBankWidget::BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssign
         layer->BankConfigChanged(event);
 }
 
-cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QWidget* parent)
+cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QWidget* parent,
+                                             const cSurfaceHardwareDiscoveryBase* hardware)
     : cFormBase(controlData, parent)
     , mUi(std::make_unique<Ui_cStripAssignmentsForm>())
+    , mHardwareDiscovery(hardware != nullptr ? *hardware : SurfaceHardware())
 {
     qRegisterMetaType<eBank>("eBank");
     qRegisterMetaType<QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(
@@ -183,9 +200,7 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QW
         mBankSwitcher = holder->GetBankSwitcherManager();
         mPreferences = holder->GetPreferencesManagerClient();
     }
-    if (!mBankSwitcher.isNull())
-        mBankList = mBankSwitcher->GetBankList();
-    else
+    if (mBankSwitcher.isNull())
         DebugErrTrace(TRACE_HERE, "Null BankSwitcherManager");
     mNumberOfInputFrames = cStripSourcePalette::FramesFor(int(cStripSourcePalette::VisibleInputs().size()));
     mNumberOfMixFrames = cStripSourcePalette::FramesFor(int(cStripSourcePalette::VisibleMixes().size()));
@@ -195,7 +210,7 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QW
     CreateUI();
 
     mCurrentBank = kNoBank;
-    for (UBYTE index = 0; index < UBYTE(mBankList.size()); ++index) {
+    for (UBYTE index = 0; index < mHardwareDiscovery.GetNumberOfBanks(); ++index) {
         const eBank bank = BankOfTab(index);
         if (cBankWidget* widget = mBankWidgets.value(bank))
             widget->LayerSelectionChanged(0);
@@ -203,8 +218,8 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QW
             Q_EMIT LayerSelectionChangedSignal(bank, 0);
     }
     mSyncLayersWithSurface = 0;
-    if (!mBankList.empty())
-        BankChanged(mBankList.front());
+    if (!mHardwareDiscovery.GetBankList().empty())
+        BankChanged(mHardwareDiscovery.GetBankList().front());
     UBYTE selected = 0;
     for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
         if (mUi->mLayerSwitches[layer] == mLayerRadio->GetSelectedButton())
@@ -315,23 +330,24 @@ void cStripAssignmentsForm::CreateUI()
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mBlockSelectSwitch->SetLabelText(tr("Block Select"), tr("Block Select"));
-    // Wide enough for its label on one line at the switch font.
-    mBlockSelectSwitch->setFixedSize(120, 30);
-    mBlockSelectSwitch->move(616, 20);
+    // 110 wide, not 100, with the same right edge: "Block Select" wraps at 100 in our switch font.
+    mBlockSelectSwitch->setFixedSize(110, 30);
+    mBlockSelectSwitch->move(614, 20);
     mBlockSelectSwitch->raise();
 
-    for (UBYTE index = 0; index < UBYTE(mBankList.size()); ++index) {
-        CreateBankFrame(mBankList[index]);
-        mBankTabIndexes.insert(mBankList[index], index);
+    const std::vector<eBank>& banks = mHardwareDiscovery.GetBankList();
+    for (UBYTE index = 0; index < UBYTE(banks.size()); ++index) {
+        CreateBankFrame(banks[index]);
+        mBankTabIndexes.insert(banks[index], index);
     }
     mDestinationTabWidget->Init(32, 0, cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mDestinationTabWidget->SetObjectName(QStringLiteral("Destination"));
-    auto* banks = new cTabGroup();
+    auto* bankTabs = new cTabGroup();
     for (UBYTE index = 0; index < UBYTE(mBankWidgets.size()); ++index) {
-        banks->AddTab(CommonText("Bank %1", "%1:Bank number").arg(index + 1), mBankWidgets.value(BankOfTab(index)));
+        bankTabs->AddTab(CommonText("Bank %1", "%1:Bank number").arg(index + 1), mBankWidgets.value(BankOfTab(index)));
     }
-    mDestinationTabWidget->AddTabGroup(banks);
-    mDestinationTabWidget->ShowTabGroup(banks);
+    mDestinationTabWidget->AddTabGroup(bankTabs);
+    mDestinationTabWidget->ShowTabGroup(bankTabs);
     connect(mDestinationTabWidget, &cTabWidget::TabChanged, this, &cStripAssignmentsForm::TabChanged);
     connect(mDestinationTabWidget, &cTabWidget::AboutToChangeTab, this,
             [this](UBYTE, UBYTE next) { cFirstShowBuilder::BuildWhatShowsWith(mBankWidgets.value(BankOfTab(next))); });
@@ -426,7 +442,7 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
     auto* widget = new cBankWidget(bank, this);
     widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
     mBankWidgets.insert(bank, widget);
-    const UBYTE strips = mBankSwitcher.isNull() ? UBYTE(0) : mBankSwitcher->GetNumberOfStripsForBank(bank);
+    const UBYTE strips = mHardwareDiscovery.GetNumberOfStripsForBank(bank);
     // F first: each layer is made with the one that takes its overflow.
     cLayerWidget* next = nullptr;
     for (int layer = kNumberOfLayers - 1; layer >= 0; --layer) {
@@ -501,7 +517,7 @@ void cStripAssignmentsForm::LayerSelectionChanged(UBYTE Layer)
     if (Layer >= kNumberOfLayers)
         return;
     const bool currentLinked = mBankSwitcher.isNull() ? false : mBankSwitcher->GetBankLayerLinked(UBYTE(mCurrentBank));
-    for (eBank bank : mBankList) {
+    for (eBank bank : mHardwareDiscovery.GetBankList()) {
         if (bank == mCurrentBank || (currentLinked && mBankSwitcher->GetBankLayerLinked(UBYTE(bank))))
             LayerSelectionChanged(bank, Layer);
     }

@@ -72,7 +72,10 @@ public:
     // The bank before the first is chosen.
     static constexpr eBank kNoBank = eBank(3);
 
-    cStripAssignmentsForm(const cControlData& controlData, QWidget* parent);
+    // The banks and their strips come from the hardware given, or else from the surface discovery
+    // object's.
+    cStripAssignmentsForm(const cControlData& controlData, QWidget* parent,
+                          const cSurfaceHardwareDiscoveryBase* hardware = nullptr);
     ~cStripAssignmentsForm() override;
 
     void SetFormHolder(cFormHolder* holder) override;
@@ -159,8 +162,9 @@ private:
     std::unique_ptr<Ui_cStripAssignmentsForm> mUi;
     QPointer<cUIBankSwitcherManager> mBankSwitcher;
     QPointer<cPreferencesManagerClient> mPreferences;
-    // The banks the bank switcher client mirrors, left to right, and their strips.
-    std::vector<eBank> mBankList;
+    // The surface's banks, left to right, and their strips, as its discovery object found them.
+    // A copy: connecting to another surface replaces the discovery object and its hardware.
+    cSurfaceHardwareDiscoveryBase mHardwareDiscovery;
     cTabWidget* mSourceTabWidget = nullptr;
     cTabWidget* mDestinationTabWidget = nullptr;
     cRadioButtonContainer* mLayerRadio = nullptr;

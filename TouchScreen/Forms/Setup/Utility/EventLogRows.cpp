@@ -42,6 +42,7 @@ cEventLogListItem::cEventLogListItem(const sTraceEvent& event, const QString& pr
     const int length = int(strnlen(event.mText, sizeof(event.mText)));
     mDescription = prefix + QStringLiteral(" - ") + QString::fromUtf8(event.mText, length);
     const QDate date = mTime.date();
+    // The locale's long day name, which QDate::longDayName gave before Qt deprecated it.
     mDay = date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) : QString();
     mClock = mTime.time().toString(QStringLiteral("HH:mm:ss"));
     if (const char* icon = IconName(mLevel)) {

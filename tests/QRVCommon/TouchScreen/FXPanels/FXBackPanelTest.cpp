@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -400,6 +401,21 @@ TEST_F(FXBackPanelPatchTest, TheSourceChoicesAndButtonLabelsKeepToOneLine)
     Settle();
 }
 
+// Answers the bus item, in the back panel's context and with its note, with the two numbers
+// turned round.
+class cBusItemTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("cFXControlUnitBackPanelBase")
+            || QLatin1String(sourceText) != QLatin1String("%1 FX%2 Bus") || disambiguation == nullptr
+            || QLatin1String(disambiguation) != QLatin1String("%1:'Mono'/'Stereo', %2:FX number"))
+            return QString();
+        return QStringLiteral("FX%2 (%1)");
+    }
+};
+
 TEST_F(FXBackPanelViewTest, ANewMixerConfigurationRebuildsTheBusChoice)
 {
     sMixerConfigurationSettings configuration = cProjectUIUtility::CurrentMixerConfiguration();
@@ -419,6 +435,15 @@ TEST_F(FXBackPanelViewTest, ANewMixerConfigurationRebuildsTheBusChoice)
         << "the patching is read again";
     EXPECT_EQ(panel.SystemFXType()->GetSelectedItemText(),
               QStringLiteral("%1 FX2 Bus").arg(cProjectUIUtility::GetChannelTypeFullStereoPrefix()));
+
+    // The bus item goes to the translators with its note on the two numbers' meaning.
+    cBusItemTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    panel.MixerConfigurationChanged(false);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(panel.SystemFXType()->GetSelectedItemText(),
+              QStringLiteral("FX2 (%1)").arg(cProjectUIUtility::GetChannelTypeFullStereoPrefix()));
+    panel.MixerConfigurationChanged(false);
 }
 
 TEST_F(FXBackPanelPatchTest, AHalfPatchedSystemFXAsksForApply)

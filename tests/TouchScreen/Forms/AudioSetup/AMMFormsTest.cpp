@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
@@ -237,6 +238,19 @@ TEST_F(AMMFormsTest, DropAreasShowTheSlotsOfEachNumberOfMixers)
     // The first mixer keeps every slot it can ever own.
     EXPECT_EQ(popup->DropWidget(0)->MaxInputs(), 64);
     popup->NumberOfAMMsChanged(4);
+    // Each area's "AMM n" is in the project table's label font, whole in its box beside Clear.
+    const QFont& labelFont = cProjectFontManager::Instance()->Style(19).mFont->mFont;
+    for (int amm = 0; amm < 4; ++amm) {
+        const cAMMDropWidget* area = popup->DropWidget(amm);
+        EXPECT_EQ(area->GetLabelText(), QStringLiteral("AMM %1").arg(amm + 1));
+        const QFont font = area->GetLabelFont();
+        EXPECT_EQ(font.family(), labelFont.family());
+        EXPECT_EQ(font.weight(), labelFont.weight()) << "not bold";
+        EXPECT_EQ(font.pointSizeF(), labelFont.pointSizeF()) << "its own size fits";
+        const QFontMetrics metrics(font);
+        EXPECT_LE(metrics.horizontalAdvance(area->GetLabelText()), area->ClearSwitch()->width());
+        EXPECT_LE(metrics.height(), area->ClearSwitch()->height());
+    }
     SavePicture(popup, "amm-input-assign-4");
     popup->NumberOfAMMsChanged(1);
     SavePicture(popup, "amm-input-assign-1");

@@ -200,12 +200,20 @@ TEST_F(AudioSyncFormsTest, ValuesTheFormDoesNotOfferSelectNothingAndAreNotWritte
 TEST_F(AudioSyncFormsTest, WordClockChoiceReachesTheRackFromEitherForm)
 {
     const tBytes before = RackParameter("Word Clock Out", 0x1000);
+    // Each form's selector answers an external controller under its own name.
+    const auto listboxNamed = [](const char* name) {
+        cMessagesPollLocker lock;
+        return gRegistryRouter->FindObjectByName(Prefixed(name).c_str()) != nullptr;
+    };
     auto* korvo = Show<cAudioSyncForm>();
+    EXPECT_TRUE(listboxNamed("Audio BNC Wordclock Out ListBox"));
     korvo->WordClockSelector()->SetCurrentIndex(1);
     SettleAll();
     EXPECT_EQ(RackParameter("Word Clock Out", 0x1000), tBytes{2});
 
     auto* surface = Show<cSurfaceAudioSyncForm>();
+    EXPECT_TRUE(listboxNamed("Surface Audio BNC Wordclock Out ListBox"));
+    EXPECT_FALSE(listboxNamed("Audio BNC Wordclock Out ListBox")) << "gone with its form";
     EXPECT_EQ(surface->WordClockSelector()->GetSelectedItemText(), "48kHz");
     surface->WordClockSelector()->SetCurrentIndex(0);
     SettleAll();

@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -192,6 +193,20 @@ TEST_F(MADIOptionCardFormTest, StatusPagesShowTheirOwnLinkAndTheIgnoreSwitchReac
     EXPECT_TRUE(link2->LEDs()[2]->GetState());
     EXPECT_TRUE(link2->LEDs()[4]->GetState()); // symbol error
     EXPECT_FALSE(link2->LEDs()[5]->GetState());
+
+    // Beside the LEDs they cover: centred on Symbol Error, Valid inverted and Active inverted, and
+    // Ignore parity between the parity rows, 8 above the bottom of the Parity inverted LED.
+    const struct
+    {
+        cSwitchWidget* mSwitch;
+        int mY;
+    } ignores[] = {{link2->IgnoreSymbolErrorSwitch(), 132},
+                   {link2->IgnoreParitySwitch(), 189},
+                   {link2->IgnoreValidSwitch(), 247},
+                   {link2->IgnoreActiveSwitch(), 270}};
+    for (const auto& ignore : ignores)
+        EXPECT_EQ(ignore.mSwitch->geometry(), cQRVScreenScaling::GetScaledGeometry(QRect(233, ignore.mY, 84, 22)))
+            << ignore.mSwitch->objectName().toStdString();
 
     const QDir folder(QStringLiteral(PICTURES_DIR));
     folder.mkpath(QStringLiteral("."));

@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/Metering/FXMeteringForm.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
+#include "TouchScreen/Forms/Metering/MeterStripStyle.h"
 #include "TouchScreen/Forms/Metering/MeteringSourceSelectMenu.h"
 #include "TouchScreen/Forms/Metering/MixMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
@@ -13,10 +14,12 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidgetStyles.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRowLabels.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
@@ -310,6 +313,47 @@ TEST_F(MeterPagesTest, AnFXStripShowsOnlyWhileItsUnitIsShort)
     SavePicture(fx, "FXMeteringForm");
     Q_EMIT unit->FXReturnIsShort(wasShort);
     Q_EMIT unit->FXSendIsShort(unit->IsFXSendShort());
+}
+
+// Every meter page draws its strips in the one shared look of strips with meters, made on first
+// use: the default strip without outline, free in height, short type name over the number and the
+// name written upwards. The FX page takes a copy 40 wide.
+TEST_F(MeterPagesTest, TheInputMixAndFXStripsShareTheLookOfStripsWithMeters)
+{
+    const sChannelStripWidgetStyle& shared = MeterStripStyle();
+    ASSERT_EQ(&shared, cChannelStripWidgetStyles::mChannelStripWithMetersChannelStripWidgetStyle.get());
+    const sChannelStripWidgetStyle plain;
+    EXPECT_FALSE(shared.mOutlined);
+    EXPECT_FALSE(shared.mFixedHeight);
+    EXPECT_TRUE(shared.mShowTypeShortName);
+    EXPECT_TRUE(shared.mTwoLineLabel);
+    EXPECT_EQ(shared.mNameOrientation, Qt::Vertical);
+    const auto sameLook = [&](const sChannelStripWidgetStyle& style, int width) {
+        return style.mOutlined == shared.mOutlined && style.mFixedHeight == shared.mFixedHeight
+               && style.mShowTypeShortName == shared.mShowTypeShortName && style.mTwoLineLabel == shared.mTwoLineLabel
+               && style.mNameOrientation == shared.mNameOrientation && style.mMinimumWidth == width
+               && style.mLabelWidth == plain.mLabelWidth && style.mNameLength == plain.mNameLength
+               && style.mHeight == plain.mHeight;
+    };
+
+    auto* inputs = Page<cInputMeteringForm>();
+    auto* mix = Page<cMixMeteringForm>();
+    auto* fx = Page<cFXMeteringForm>();
+    const struct
+    {
+        const char* mPage;
+        const cChannelStripWidget* mStrip;
+        int mWidth;
+    } strips[] = {
+        {"input", inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().value(0), plain.mMinimumWidth},
+        {"mix", mix->GetStripLayoutManager()->GetRows().first()->GetStrips().value(0), plain.mMinimumWidth},
+        {"FX", fx->GetReturnStrips().value(0), cQRVScreenScaling::GetScaledGeometry(0, 0, 40, 0).width()},
+    };
+    for (const auto& strip : strips) {
+        ASSERT_NE(strip.mStrip, nullptr) << strip.mPage;
+        EXPECT_TRUE(sameLook(strip.mStrip->GetStyle(), strip.mWidth)) << strip.mPage;
+    }
+    EXPECT_EQ(&MeterStripStyle(), &shared) << "made once";
 }
 
 TEST_F(MeterPagesTest, TheMixPageShowsNoFXSend)

@@ -169,7 +169,7 @@ TEST_F(GraphicEQFormTest, TheGEQTypeGivesTheFadersTheirSkin)
         EXPECT_EQ(form->GetFaderBlock()->GetFaderKey(), QString::fromLatin1(c.mSkin)) << int(c.mType);
         EXPECT_EQ(list->CurrentIndex(), int(c.mType));
     }
-    // A type past the table from a live unit: traced once as it arrives, the list reads
+    // A type past the table from a live unit: traced once, by the skin look-up, the list reads
     // "Unknown", the faders take Constant-Q's skin, and nothing is written back until the person
     // picks a type.
     cRecordingEventLogger log;

@@ -204,13 +204,15 @@ TEST_F(MIDIStripFormTest, RowsStandWhereTheScreenPutsThem)
         }
         ASSERT_NE(isLocal, nullptr);
         EXPECT_EQ(isLocal->objectName(), QString::fromLatin1(row.mSwitch));
-        EXPECT_EQ(isLocal->geometry(), QRect(694, row.mTop, 60, 30));
-        // Either label keeps clear of the switch's rim on both sides.
+        EXPECT_EQ(isLocal->geometry(), QRect(694, row.mTop, 48, 30));
+        // Either label keeps clear of the switch's rim on both sides, as "OFF" would not at the
+        // row's 45.
         const cTextDisplay* label = isLocal->Label();
         ASSERT_NE(label, nullptr);
         const QFontMetrics metrics(label->FontStyle().mFont->mFont);
         for (const char* text : {"OFF", "ON"})
             EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)) + 8, isLocal->width()) << text;
+        EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("OFF")) + 8, 45);
     }
     EXPECT_EQ(form->GetMainPanel()->geometry(), QRect(10, 10, 770, 540));
     EXPECT_GT(form->height(), form->GetMainPanel()->geometry().bottom()) << "the panel and its PAFL row stand whole";

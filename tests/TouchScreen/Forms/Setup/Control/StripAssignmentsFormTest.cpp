@@ -5,6 +5,8 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -52,14 +54,16 @@ sChannelStripKey Input(int number)
 }
 
 // The control set-up forms on the offline rack and surface of a VaroA (unit type 9: a left bank of
-// 12 strips, a right bank of 8), with the touch screen's bank switcher client linked to the
-// surface's banks, each form filling the case's own form.
+// 12 strips, a right bank of 8), found by the surface discovery as the program finds it, with the
+// touch screen's bank switcher client linked to the surface's banks, each form filling the case's
+// own form.
 class ControlSetupFormTest : public cOfflineFormSuiteTest
 {
 protected:
     static void SetUpTestSuite()
     {
         cOfflineFormSuiteTest::SetUpTestSuite();
+        FindSurface();
         sHardware = std::make_unique<cSurfaceHardwareDiscoveryBase>();
         sHardware->SetUnitType(UNIT_TYPE_VARO_A);
         {
@@ -77,7 +81,15 @@ protected:
             sBanks.reset();
         }
         sHardware.reset();
+        cSurfaceDiscovery::DeleteInstance();
         cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+    static void FindSurface()
+    {
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        for (int i = 0; i < 200 && discovery->GetSurfaceHardware().GetBankList().empty(); ++i)
+            Settle();
     }
 
     ControlSetupFormTest()
@@ -200,7 +212,14 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
         EXPECT_TRUE(kind.mFrame->GetSources().at(0)->isVisible()) << kind.mKind;
     }
     EXPECT_EQ(form->GetMixesFrames().size(), size_t((form->GetMixTabLabels().size())));
-    EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
+    // "Block Select" keeps the designer's right edge, 624 + 100, and grows left only as far as its
+    // label needs on one line in our switch font.
+    cSwitchWidget* blockSelect = form->GetBlockSelectSwitch();
+    EXPECT_EQ(blockSelect->objectName(), QStringLiteral("BlockSelectModeSwitch"));
+    const int blockNeeds = std::max(100, blockSelect->Label()->sizeHint().width() + 4);
+    EXPECT_EQ(blockSelect->geometry(), QRect(724 - blockNeeds, 20, blockNeeds, 30))
+        << "the label needs " << blockSelect->Label()->sizeHint().width();
+    EXPECT_GE(blockSelect->Label()->width(), blockSelect->Label()->sizeHint().width());
     SavePicture(form, "strip-assignments-form");
 
     ShowInputRange(form, 1);
@@ -341,17 +360,29 @@ TEST_F(StripAssignmentsFormTest, AssignmentsFromTheSyscallThreadAreShownQueued)
               sBanks->GetAssignedChannelStripKey(BANK_LEFT, 1, 4));
 }
 
-// Without a bank switcher client the form has no banks and says so; its layer buttons, sync
-// switch and the home key then change nothing. A form deleted in the middle of a drag leaves
-// nothing behind that the next events could reach.
-TEST_F(StripAssignmentsFormTest, WithoutABankClientOrDeletedMidDragTheFormHarmsNothing)
+// The banks are the surface's, as its discovery found them: before a surface is found the form
+// has none and says so. Without a bank switcher client it shows the surface's banks with no places
+// and says so; its layer buttons, sync switch and the home key then change nothing. A form deleted
+// in the middle of a drag leaves nothing behind that the next events could reach.
+TEST_F(StripAssignmentsFormTest, WithoutASurfaceABankClientOrDeletedMidDragTheFormHarmsNothing)
 {
+    cSurfaceDiscovery::DeleteInstance();
+    auto* unfound = Make<cStripAssignmentsForm>(cControlData(mRecord));
+    EXPECT_TRUE(Log().HasError("No surface discovery object: the strip assignments have no banks"));
+    const cTabGroup* noBanks = unfound->GetDestinationTabWidget()->GetActiveTabGroup();
+    EXPECT_TRUE(noBanks == nullptr || noBanks->GetTabs().isEmpty());
+    EXPECT_EQ(unfound->GetBankWidget(BANK_LEFT), nullptr);
+    Touch(unfound->GetLayerButton(1));
+    delete unfound;
+    FindSurface();
+
     Holder().SetBankSwitcherManager(nullptr);
     auto* lonely = Make<cStripAssignmentsForm>(cControlData(mRecord));
     Holder().SetBankSwitcherManager(sBanks.get());
     EXPECT_TRUE(Log().HasError("Null BankSwitcherManager"));
-    EXPECT_EQ(lonely->GetBankWidget(BANK_LEFT), nullptr);
-    EXPECT_EQ(lonely->GetFramework()->GetReceiverCount(), 0);
+    ASSERT_NE(lonely->GetBankWidget(BANK_LEFT), nullptr) << "the surface's banks";
+    EXPECT_NE(lonely->GetBankWidget(BANK_RIGHT), nullptr);
+    EXPECT_EQ(lonely->GetFramework()->GetReceiverCount(), 0) << "but no places without the client";
     Touch(lonely->GetLayerButton(2));
     Touch(lonely->GetSyncLayersSwitch());
     lonely->HomePressed(1);
