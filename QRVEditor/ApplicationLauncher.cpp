@@ -167,8 +167,10 @@ void cApplicationLauncher::Begin()
     for (const char* findString : kFindStrings)
         gMultiUnitFinder->StartFindingUnits(QString::fromLatin1(findString));
     cApplication::SetScreenScalingFactor();
-    // A terminating signal (Ctrl+C where the program was started) quits the pass's event loop
-    // through its application object, so the pass is torn down as after a close of the window.
+    // Left to their default action, a terminating signal (Ctrl+C where the program was started)
+    // would end the process at once and lose the settings not yet written, the window's place,
+    // the event log's last entries and the unsynced stored state; handled, it quits the pass's
+    // event loop, which tears the pass down and writes them as a close of the window does.
     cUnixSignalManager::SetUpUnixHandler();
     StartPass(true);
 }

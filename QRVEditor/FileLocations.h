@@ -48,8 +48,11 @@ public:
     static QString USBSaveDirectory();
     // A folder of this process's own in the system's temporary folder, made on first use (only
     // its owner may enter it) and removed when the process ends; it holds the trees a show is
-    // assembled in and unpacked into, so that a read-only data folder still stores and recalls.
-    // The data folder's "Tmp" when the system's temporary folder takes none.
+    // assembled in and unpacked into. In the data folder's "Tmp", a data folder that cannot be
+    // written would store and recall no show, and the refusal would blame the show's archive;
+    // the unforeseeable name and owner-only rights keep anyone else from having put a file or a
+    // link where a show is unpacked. The data folder's "Tmp" when the system's temporary folder
+    // takes none.
     static QString TempDirectory();
     // Removes that folder now, for a process that ends without running its static destructors
     // (the program's quick end); it is not made again.

@@ -43,6 +43,15 @@ void cSceneFolders::SetRoots(const QString& dataDirectory, const QString& sceneI
     roots.mSceneImportDirectory = SceneFolderWithSeparator(sceneImportDirectory);
 }
 
+QString cSceneFolders::ScenesDirectory()
+{
+    sSceneFolderRoots& roots = SceneFolderRoots();
+    std::lock_guard<std::mutex> lock(roots.mMutex);
+    if (roots.mDataDirectory.isEmpty())
+        return QString();
+    return roots.mDataDirectory + "Scenes" + QDir::separator();
+}
+
 QString cSceneFolders::SurfaceScenesDirectory()
 {
     sSceneFolderRoots& roots = SceneFolderRoots();

@@ -13,6 +13,8 @@ public:
     // separator gets one.
     static void SetRoots(const QString& dataDirectory, const QString& sceneImportDirectory);
 
+    // The data folder, then "Scenes": the cue lists and the other files kept beside the scenes.
+    static QString ScenesDirectory();
     // The data folder, "Scenes", then "Surface".
     static QString SurfaceScenesDirectory();
     // The data folder, "Scenes", then "StageBox".

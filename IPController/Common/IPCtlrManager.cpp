@@ -1212,7 +1212,7 @@ void cIPCtlrManager::GetStatus(const cKVNetMessage& request)
 }
 
 // The record is read whole before anything is applied: a record refused anywhere (its version,
-// its number of layers, a setting running past its end) changes nothing.
+// a setting of the layers it is read for running past its end) changes nothing.
 void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
 {
     if (message.GetLength() < 1 || message.GetDataBufferUBYTE(0) != kStatusVersion) {
@@ -1224,8 +1224,11 @@ void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "%s - status record refused: %d bytes", GetName(), int(message.GetLength()));
         return;
     }
-    const UBYTE layers = message.GetDataBufferUBYTE(1);
-    if (layers == 0 || layers > mModel.mMaximumLayers || layers > mLayers.size()) {
+    // A count the model cannot take keeps the stored one (SetNumberOfLayers traces it); the
+    // settings are read for the layers the controller has after it.
+    const UBYTE received = message.GetDataBufferUBYTE(1);
+    const UBYTE layers = received == 0 || received > mModel.mMaximumLayers ? *mNumberOfLayers : received;
+    if (layers > mLayers.size()) {
         DebugErrTrace(TRACE_HERE, "%s - status record of %d layers refused", GetName(), int(layers));
         return;
     }
@@ -1249,7 +1252,7 @@ void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
         }
     }
 
-    SetNumberOfLayers(layers);
+    SetNumberOfLayers(received);
     InformNumberOfLayers();
     const sChannelStripKey mix{eChannelStripType(message.GetDataBufferUBYTE(2)), message.GetDataBufferUBYTE(3)};
     const bool mixExists = mHelpers != nullptr && mHelpers->GetMixerConfiguration().DoesMixChannelExist(mix);

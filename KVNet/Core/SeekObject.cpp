@@ -17,6 +17,7 @@ cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool tickScan
     , mObjectCache(cacheSize != 0 ? new cObjectHandleCache(cacheSize) : nullptr)
     , mSeekName{}
     , mSeekPending(false)
+    , mCacheSize(cacheSize)
 {
 }
 

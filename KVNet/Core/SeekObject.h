@@ -33,6 +33,8 @@ public:
     virtual void FoundObject(const char* path, UWORD connectionId, UWORD handle) = 0;
 
     bool IsSeekPending() const { return mSeekPending; }
+    // The number of paths the cache remembers; 0 without a cache.
+    UWORD GetCacheSize() const { return mCacheSize; }
 
 protected:
     void ClearSeekPending() { mSeekPending = false; }
@@ -49,4 +51,5 @@ private:
     cKVNetMessage mCachedReply;
     char mSeekName[128];
     bool mSeekPending;
+    UWORD mCacheSize;
 };

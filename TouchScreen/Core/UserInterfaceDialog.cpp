@@ -398,7 +398,7 @@ void cUserInterfaceDialog::CreateUserInterface()
     }
     mNotificationPopups->AddToGlobalLayer();
     mSoundCheckBanner = std::make_unique<cVirtualSoundCheckNotification>(*this, mLayout, this);
-    Q_EMIT UserInterfaceDialogCreated();
+    Q_EMIT cUIManagerHolder::Instance()->UserInterfaceDialogCreated();
 }
 
 void cUserInterfaceDialog::CreateProcessingAppUserInterface()

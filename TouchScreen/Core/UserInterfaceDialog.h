@@ -175,8 +175,6 @@ Q_SIGNALS:
     void TabPressed();
     void BacktabPressed();
     void TopLevelFocusRequested();
-    // The user interface has been built (after the profiles, and after every show recall).
-    void UserInterfaceDialogCreated();
 
 public Q_SLOTS:
     void InitialEnquiryComplete();

@@ -109,20 +109,62 @@ TEST_F(IPCtlrManagerTest, RefusesRecordsItCannotTakeWhole)
     Watch(*remta, {cManager::NUMBER_OF_LAYERS, cManager::BRIGHTNESS, cManager::DEFAULT_MIX_CHANNEL});
     std::vector<UBYTE> version2 = good;
     version2[0] = 2;
-    std::vector<UBYTE> noLayers = good;
-    noLayers[1] = 0;
-    std::vector<UBYTE> sevenLayers = good;
-    sevenLayers[1] = 7;
     std::vector<UBYTE> twoLayersOfOne = good;
     twoLayersOfOne[1] = 2;
     twoLayersOfOne[4] = 0;
     twoLayersOfOne[5] = 1;
     const std::vector<UBYTE> cut(good.begin(), good.end() - 3);
-    for (const auto& record : {version2, noLayers, sevenLayers, twoLayersOfOne, cut}) {
+    for (const auto& record : {version2, twoLayersOfOne, cut}) {
         PostToObject(mFixture.mSystem, *remta, M_ALL_SET_CURRENT_STORE, record);
         EXPECT_TRUE(mWatcher.Received().empty()) << int(record[0]) << " " << int(record[1]) << " " << record.size();
         EXPECT_EQ(remta->GetNumberOfLayers(), 1);
         EXPECT_EQ(remta->GetBrightnessLevel(), 4);
+    }
+}
+
+// A count of layers the model cannot take keeps the stored one; the rest of the record is
+// recalled, the settings for the layers the controller has.
+TEST_F(IPCtlrManagerTest, ARecordOfAnImpossibleLayerCountKeepsTheStoredCountAndRecallsTheRest)
+{
+    const struct
+    {
+        UBYTE mLayers;
+        const char* mTrace;
+    } cases[] = {{0, "NumberOfLayers is less than the minimum possible value"},
+                 {7, "NumberOfLayers is more than the maximum possible value"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mLayers));
+        cTemporaryStorageFile file;
+        cNonVolatileStorageManager storage(file.Path(), 0x20000, false, true);
+        auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", storage);
+        PostToObject(mFixture.mSystem, *remta, cManager::NUMBER_OF_LAYERS, {2});
+        const sIPCtlrManagerModel& model = remta->GetModel();
+        const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, {CST_INPUT, 3});
+        cKVNetMessage packed;
+        mute.SetLengthAndPackMessage(packed);
+        const UWORD keyParameter = UWORD(model.mKeySettingsBase + model.mKeys + 2);
+        PostToObject(mFixture.mSystem, *remta, keyParameter, PayloadOf(packed));
+        std::vector<UBYTE> record = Status(*remta);
+        ASSERT_GE(record.size(), 6u);
+
+        cTemporaryStorageFile otherFile;
+        cNonVolatileStorageManager other(otherFile.Path(), 0x20000, false, true);
+        auto recalled = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 02", other);
+        PostToObject(mFixture.mSystem, *recalled, cManager::NUMBER_OF_LAYERS, {2});
+        Watch(*recalled, {cManager::NUMBER_OF_LAYERS, cManager::BRIGHTNESS, cManager::DEFAULT_MIX_CHANNEL, keyParameter});
+        const int traced = mFixture.mSystem.Log().CountErrors(c.mTrace);
+        record[1] = c.mLayers;
+        record[5] = 2;
+        PostToObject(mFixture.mSystem, *recalled, M_ALL_SET_CURRENT_STORE, record);
+
+        EXPECT_EQ(mFixture.mSystem.Log().CountErrors(c.mTrace), traced + 1);
+        EXPECT_EQ(recalled->GetNumberOfLayers(), 2);
+        EXPECT_EQ(Informed(cManager::NUMBER_OF_LAYERS), tPayloads{{2}});
+        EXPECT_EQ(recalled->GetBrightnessLevel(), 2);
+        EXPECT_EQ(Informed(cManager::BRIGHTNESS), (tPayloads{{2, 0, 2, 0, 2, 0}}));
+        EXPECT_EQ(Informed(cManager::DEFAULT_MIX_CHANNEL), (tPayloads{{0, 0}}));
+        EXPECT_TRUE(*recalled->GetLayer(1)->GetSoftSwitchSetting(2) == mute) << "the second layer is recalled";
+        EXPECT_EQ(Informed(keyParameter), tPayloads{PayloadOf(packed)});
     }
 }
 

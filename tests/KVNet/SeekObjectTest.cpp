@@ -93,6 +93,7 @@ TEST_F(SeekObjectTest, TheOldestCacheEntryIsOverwrittenFirstAndATerminatedConnec
     cRecordingNetObject second("Second");
     cRecordingNetObject third("Third");
     cTestSeeker seeker(2);
+    EXPECT_EQ(seeker.GetCacheSize(), 2);
     for (const char* path : {"First", "Second", "Third", "First", "Third"}) {
         seeker.SeekObject(path);
         mSystem.DeliverAll();

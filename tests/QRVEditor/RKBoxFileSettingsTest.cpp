@@ -45,6 +45,7 @@ TEST(RKBoxFileSettingsTest, TheRackBuiltFromTheFileLocationsKeepsItsFilesThere)
         EXPECT_EQ(root->GetBootStatus(), 0);
         EXPECT_TRUE(QFile::exists(settings.mAudioCoreSRAMFilePath));
         EXPECT_EQ(cSceneFolders::StageBoxScenesDirectory(), settings.mStageBoxScenesDirectory);
+        EXPECT_EQ(cSceneFolders::ScenesDirectory(), cFileLocations::ScenesDirectory());
         root->DestroyTCPMIDIServerThread();
         gRegistryRouter->MessagesPollLock();
         root.reset();

@@ -5,10 +5,10 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -224,9 +224,9 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         if (initial && !mVirtualInputSwitch) {
             char name[cChannelIntermediateNames::kLength];
             std::snprintf(name, sizeof(name), "Channel %d Virtual Input", int(mNumber) + 1);
-            // Scanned: a state set here goes to the rack.
-            mVirtualInputSwitch = std::make_unique<cChannelSwitch>(name, true);
-            connect(mVirtualInputSwitch.get(), &cChannelSwitch::StateChanged, this,
+            mVirtualInputSwitch = std::make_unique<cQtSignalSlotSwitchDriver>(
+                name, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+            connect(mVirtualInputSwitch.get(), &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
                     &cChannel::virtualInputActiveChanged);
             connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
         }
@@ -682,15 +682,15 @@ void cChannel::SyncMuteLinks(bool initial)
     }
 }
 
-void cChannel::LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter,
-                          UBYTE remove)
+void cChannel::LinkSwitch(std::unique_ptr<cQtSignalSlotSwitchDriver>& channelSwitch, const char* format,
+                          UWORD parameter, UBYTE remove)
 {
     if (!channelSwitch) {
         char name[cChannelIntermediateNames::kLength];
         std::snprintf(name, sizeof(name), format, int(mType), int(mNumber) + 1);
-        // Only the rack drives a mute switch: nothing to poll.
-        channelSwitch = std::make_unique<cChannelSwitch>(name, false);
-        connect(channelSwitch.get(), &cChannelSwitch::StateChanged, this, &cChannel::IsMutedUpdated);
+        channelSwitch = std::make_unique<cQtSignalSlotSwitchDriver>(
+            name, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+        connect(channelSwitch.get(), &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this, &cChannel::IsMutedUpdated);
     }
     // The rack drives the switch, never the reverse.
     channelSwitch->Link(mLinkedMixerName, parameter, remove, 1, false);
@@ -708,7 +708,7 @@ void cChannel::LinkDCAMute(UBYTE remove)
 
 bool cChannel::IsMuted() const
 {
-    return (mMuteSwitch && mMuteSwitch->IsOn()) || (mDCAMuteSwitch && mDCAMuteSwitch->IsOn());
+    return (mMuteSwitch && mMuteSwitch->GetValue()) || (mDCAMuteSwitch && mDCAMuteSwitch->GetValue());
 }
 
 void cChannel::IsMutedUpdated()

@@ -25,7 +25,7 @@
 #include <string>
 
 class cAudioReceivePoint;
-class cChannelSwitch;
+class cQtSignalSlotSwitchDriver;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
@@ -397,7 +397,8 @@ private:
     void CreatePart();
     // Keeps the mute links on the mixer object and parameters of the current strip.
     void SyncMuteLinks(bool initial);
-    void LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter, UBYTE remove);
+    void LinkSwitch(std::unique_ptr<cQtSignalSlotSwitchDriver>& channelSwitch, const char* format, UWORD parameter,
+                    UBYTE remove);
     const char* RackPrefix() const;
     bool IsMixStrip() const;
     // The rack's prefix and the text; a mix strip's form takes its type name, number and side.
@@ -448,8 +449,8 @@ private:
     QString mOwnName;
     // Formatted in the constructor: the fixed name of a mute group.
     QString mMuteGroupName;
-    std::unique_ptr<cChannelSwitch> mMuteSwitch;
-    std::unique_ptr<cChannelSwitch> mDCAMuteSwitch;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mMuteSwitch;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mDCAMuteSwitch;
     // What the mute switches are linked to now; empty while they are not.
     char mLinkedMixerName[cChannelIntermediateNames::kLength] = {};
     UWORD mLinkedMuteParam = 0;
@@ -459,7 +460,7 @@ private:
     QMetaObject::Connection mPreampConnection;
     QMetaObject::Connection mFXSendShortConnection;
     // Inputs only: the rack's virtual soundcheck switch of the input, and what it is linked to.
-    std::unique_ptr<cChannelSwitch> mVirtualInputSwitch;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualInputSwitch;
     char mVirtualInputLinkName[cChannelIntermediateNames::kLength] = {};
 };
 

@@ -6,7 +6,6 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
@@ -15,6 +14,7 @@
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyLookup.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <cstdio>
 #include <cstring>
@@ -531,7 +531,7 @@ void cChannel::LinkVirtualInput()
 
 bool cChannel::virtualInputActive() const
 {
-    if (!mVirtualInputSwitch || !mVirtualInputSwitch->IsOn() || GetChannelVirtualStart() == NullReceivePoint())
+    if (!mVirtualInputSwitch || !mVirtualInputSwitch->GetValue() || GetChannelVirtualStart() == NullReceivePoint())
         return false;
     const cAudioSendPoint* source = GetVirtualInputSource();
     if (source == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
@@ -547,10 +547,8 @@ bool cChannel::virtualInputActive() const
 
 void cChannel::setVirtualInputActive(bool active)
 {
-    if (!mVirtualInputSwitch || active == mVirtualInputSwitch->IsOn())
-        return;
-    mVirtualInputSwitch->SetOn(active);
-    Q_EMIT virtualInputActiveChanged();
+    if (mVirtualInputSwitch)
+        mVirtualInputSwitch->setValue(active);
 }
 
 void cChannel::ReceivePointUpdated()

@@ -162,7 +162,6 @@ public:
     static void SetLeftHandChannelLookup(tLeftHandChannelLookup lookup);
     // From the channel mapper listener.
     void SetTalkbackState(bool on);
-    void NotifyRecallingShow();
 
     // The frame-rate overlay "Global FPS Widget": made on the touch-screen window's global layer
     // when off, deleted when on. Alt+F anywhere in the program does the same. The shell, which
@@ -181,10 +180,6 @@ public:
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
     static void SetConfigurationNames(cUIConfigurationNames* names);
-    // The rack and surface have answered the initial enquiry: the names follow both configurations,
-    // then every UI manager is made in the 48 rows of the start-up order, rows 4 to 31 in one
-    // messages-poll-lock span and row 37 in a second. A second pass makes nothing again.
-    void InitialEnquiryComplete();
 
     // The rows of the start-up whose objects live in libraries above the holder (or are not
     // built yet): each is made by the maker its library installs, in its row, and deleted in its
@@ -282,6 +277,12 @@ public:
     QObject* GetSurfaceNetworkSettingsManager() const { return mSurfaceSettings.get(); }
 
 public Q_SLOTS:
+    // The rack and surface have answered the initial enquiry: the names follow both configurations,
+    // then every UI manager is made in the 48 rows of the start-up order, rows 4 to 31 in one
+    // messages-poll-lock span and row 37 in a second. A second pass makes nothing again.
+    void InitialEnquiryComplete();
+    // Emits RecallingShow.
+    void NotifyRecallingShow();
     // The scene client's auto update and preview states, shown as lasting popups on every screen.
     void SceneAutoUpdateStatusChangedSlot(bool On);
     void ScenePreviewModeStatusChangedSlot(bool On);
@@ -387,11 +388,15 @@ Q_SIGNALS:
     void MixerConfigurationChanged(bool ShowRestore);
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool On);
-    // Meeting points for the test harness's object map and the context help; the holder itself
-    // never emits them.
+    // Meeting points for the test harness's object map, the context help and the font-size
+    // adjusters; the holder itself never emits them.
     void CreateSquishObjectMap();
+    // The touch-screen window has built its user interface; the window emits it.
+    void UserInterfaceDialogCreated();
     void RecallingShow();
     void ShowHelpInContext();
+    void IncreaseFontSizeAdjuster();
+    void DecreaseFontSizeAdjuster();
     void KorvoNetworkConnectionCounterChanged();
     void SurfaceNetworkConnectionCounterChanged();
     void KorvoNetworkSettingsManagerChanged();

@@ -295,6 +295,10 @@ private:
     // Routing.
     bool ResolveRoute(const sAudioSource& source, UBYTE offset, bool invert, RouterStructures::sChannelMap& entry,
                       bool trace) const;
+    // As above, with a virtual soundcheck input taken from the given port.
+    bool ResolveRoute(const sAudioSource& source, UBYTE offset, bool invert, RouterStructures::sChannelMap& entry,
+                      bool trace, UBYTE virtualSoundCheckPort) const;
+    UBYTE CurrentVirtualSoundCheckPort() const;
     bool IsDestinationValid(UWORD index) const;
     void SetFixedRoute(UWORD index, UBYTE port, UWORD address);
     void SetMutedFixedRoute(UWORD index);
@@ -402,6 +406,9 @@ private:
     // Routing tables.
     UWORD mSequenceWords[CHANNEL_MAP_SIZE] = {};
     RouterStructures::sChannelMap mChannelMap[CHANNEL_MAP_SIZE];
+    // The virtual soundcheck port each destination was last routed under: a new port routes
+    // nothing, so until the next routing a destination may still follow an earlier one.
+    UBYTE mRoutedUnderPort[CHANNEL_MAP_SIZE] = {};
     bool mChannelMapChanged = false;
     RouterStructures::sCoefficient mCoefficients[NUMBER_OF_COEFFICIENTS];
     bool mCoefficientsChanged = false;

@@ -4,14 +4,15 @@
 
 // Every destination a patch table feeds carries the route its stored source gives, under the
 // rules that decide what feeds it now (virtual soundcheck, talkback and the signal generator,
-// polarity); a source the hardware cannot reach now stands for silence. Used by checks of outside
+// polarity) and the virtual soundcheck port it was last routed under; a source the hardware
+// cannot reach stands for silence. Used by checks of outside
 // input; traces the first destination that differs.
 bool cChannelMapper::RoutesMatchStoredPatch() const
 {
     UWORD mismatched = 0xFFFF;
     auto routes = [&](const sAudioSource& source, UWORD index, UBYTE offset, bool invert) {
         RouterStructures::sChannelMap entry;
-        if (!ResolveRoute(source, offset, invert, entry, false))
+        if (!ResolveRoute(source, offset, invert, entry, false, mRoutedUnderPort[index]))
             ResolveRoute(sAudioSource(), 0, invert, entry, false);
         return mChannelMap[index].SameRouteAs(entry);
     };
@@ -45,7 +46,7 @@ bool cChannelMapper::RoutesMatchStoredPatch() const
     for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port) {
         const UWORD first = GetChannelMapIndex(UBYTE(IO_MODULE_1_PORT + port));
         for (UWORD n = 0; n < NUMBER_OF_PATCH_IO_PORT_OUTPUTS; ++n) {
-            const bool virtualPort = *mVirtualSoundCheckPort == port;
+            const bool virtualPort = mRoutedUnderPort[first + n] == port;
             const bool invert = OutputPolarity(UBYTE(POLARITY_IO_PORT_1_OUTPUTS + port), n);
             if (virtualPort && VirtualOutputActive(UBYTE(n)))
                 expectEither(unrouted, VirtualOutputSource(UBYTE(n)), false, mIOPortOutputs[port][n], invert,
@@ -60,7 +61,7 @@ bool cChannelMapper::RoutesMatchStoredPatch() const
         const bool record = n >= FIRST_VLX_RECORD_OUTPUT && n < FIRST_VLX_RECORD_OUTPUT + 2 * VLX_RECORD_BLOCK_SIZE;
         const UWORD block = UWORD((n - FIRST_VLX_RECORD_OUTPUT) / VLX_RECORD_BLOCK_SIZE);
         const UBYTE position = UBYTE((n - FIRST_VLX_RECORD_OUTPUT) % VLX_RECORD_BLOCK_SIZE);
-        const bool virtualBlock = record && *mVirtualSoundCheckPort == 3 + block;
+        const bool virtualBlock = record && mRoutedUnderPort[vlx + n] == 3 + block;
         if (virtualBlock && VirtualOutputActive(position))
             expectEither(unrouted, VirtualOutputSource(position), false, mVLXOutputs[n], false, UWORD(vlx + n));
         else

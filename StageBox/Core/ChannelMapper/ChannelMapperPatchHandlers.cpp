@@ -373,9 +373,8 @@ bool cChannelMapper::SetVirtualSoundCheckPort(UBYTE port)
         return false;
     *mVirtualSoundCheckPort = port;
     mSceneDirty.mVirtualSoundCheckPort = true;
-    // Any destination may be patched to a virtual soundcheck input, and where such an input
-    // comes from is the port: every table routes again, not only the soundcheck's own.
-    ConfigureAll();
+    // Routes nothing: the port takes effect on the next routing of what it decides (a mode
+    // change, an input or virtual patch, a recall).
     return true;
 }
 

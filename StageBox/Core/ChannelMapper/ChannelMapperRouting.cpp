@@ -139,8 +139,19 @@ bool cChannelMapper::IsDestinationValid(UWORD index) const
     return false;
 }
 
+UBYTE cChannelMapper::CurrentVirtualSoundCheckPort() const
+{
+    return mVirtualSoundCheckPort != nullptr ? *mVirtualSoundCheckPort : 0xFF;
+}
+
 bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool invert, sChannelMap& entry,
                                   bool trace) const
+{
+    return ResolveRoute(source, offset, invert, entry, trace, CurrentVirtualSoundCheckPort());
+}
+
+bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool invert, sChannelMap& entry,
+                                  bool trace, UBYTE virtualSoundCheckPort) const
 {
     ULONG g = ULONG(source.mSourceNumber) + offset;
     sSourcePoint point;
@@ -254,7 +265,7 @@ bool cChannelMapper::ResolveRoute(const sAudioSource& source, UBYTE offset, bool
             g = 9;
         break;
     case SOURCE_VIRTUAL_SOUNDCHECK_INPUT: {
-        const UBYTE port = mVirtualSoundCheckPort != nullptr ? *mVirtualSoundCheckPort : 0xFF;
+        const UBYTE port = virtualSoundCheckPort;
         if (port <= 2)
             point = Point(UBYTE(IO_MODULE_1_PORT + port), 0, 128);
         else if (port == 3)
@@ -310,6 +321,7 @@ bool cChannelMapper::ConfigurePatchBay(const sAudioSource& source, UWORD index, 
     // it moved to) is silenced, never left on whatever fed the destination before.
     if (!ResolveRoute(source, offset, invert, entry, true))
         ResolveRoute(sAudioSource(), 0, invert, entry, false);
+    mRoutedUnderPort[index] = CurrentVirtualSoundCheckPort();
     return SetChannelMap(index, entry);
 }
 

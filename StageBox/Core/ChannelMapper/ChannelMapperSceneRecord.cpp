@@ -347,7 +347,7 @@ void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool for
         position = UWORD(position + block.Length());
     }
     // Any destination may be patched to a virtual soundcheck input, so a recalled port routes
-    // every table again, as the port's own setter does, though it marks nothing changed.
+    // every table again, though it marks nothing changed; the port's own setter routes nothing.
     if (changes.mVirtualSoundCheckPort)
         mMapper.ConfigureAll();
     else if (changes.mVirtualSoundCheckSettings)

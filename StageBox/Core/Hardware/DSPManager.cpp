@@ -19,19 +19,28 @@ constexpr ULONG kAliveWord = 0x555555;
 
 } // namespace
 
+namespace {
+
+cUSBManager& OwnManager(sDSPManagerOwnUSB& own)
+{
+    own.mOwnManager = std::make_unique<cUSBManager>("DSP");
+    return *own.mOwnManager;
+}
+
+} // namespace
+
 cDSPManager::cDSPManager(cUSBManager& manager, int selfTestWaitMs)
-    : mManager(&manager)
+    : cUSBDriverBase(manager)
 {
     Build(selfTestWaitMs);
 }
 
 cDSPManager::cDSPManager(bool withCores)
+    : sDSPManagerOwnUSB()
+    , cUSBDriverBase(OwnManager(*this))
 {
-    if (!withCores)
-        return;
-    mPrivateManager = std::make_unique<cUSBManager>("DSP");
-    mManager = mPrivateManager.get();
-    Build(0);
+    if (withCores)
+        Build(0);
 }
 
 cDSPManager::~cDSPManager()
@@ -49,10 +58,10 @@ cDSPManager::~cDSPManager()
 
 void cDSPManager::Build(int selfTestWaitMs)
 {
-    if (mManager->IsDeviceOpen())
+    if (GetUSBManager().IsDeviceOpen())
         ProgramDSPs();
 
-    mMonitorChip = std::make_unique<cUSBDriverDSP>(*mManager, kMonitorChipId);
+    mMonitorChip = std::make_unique<cUSBDriverDSP>(GetUSBManager(), kMonitorChipId);
     for (UBYTE core = 0; core < kNumberOfMonitorDSPs; ++core)
         mMonitorDSPs[core] = std::make_unique<cDSPM5637x>(mMonitorChip.get(), core);
 
@@ -65,7 +74,7 @@ void cDSPManager::Build(int selfTestWaitMs)
     InitialsiePFLDelay(1);
 
     for (UBYTE chip = 0; chip < kNumberOfFxChips; ++chip)
-        mFxChips[chip] = std::make_unique<cUSBDriverDSP>(*mManager, UBYTE(kFirstFxChipId + chip));
+        mFxChips[chip] = std::make_unique<cUSBDriverDSP>(GetUSBManager(), UBYTE(kFirstFxChipId + chip));
     for (UBYTE core = 0; core < kNumberOfFxDSPs; ++core)
         mFxDSPs[core] = std::make_unique<cDSPM5637x>(mFxChips[core / 2].get(), UBYTE(core % 2));
     for (auto& core : mFxDSPs) {
@@ -78,9 +87,9 @@ void cDSPManager::Build(int selfTestWaitMs)
         core->WriteULONGYMem(kAliveAddress, kAliveWord);
     for (auto& core : mFxDSPs)
         core->WriteULONGYMem(kAliveAddress, kAliveWord);
-    mManager->USBStart();
+    GetUSBManager().USBStart();
 
-    if (mManager->IsDeviceOpen() && !SelfTest(selfTestWaitMs))
+    if (GetUSBManager().IsDeviceOpen() && !SelfTest(selfTestWaitMs))
         return;
     cDSPM5637x* monitors[kNumberOfMonitorDSPs] = {mMonitorDSPs[0].get(), mMonitorDSPs[1].get()};
     cDSPM5637x* fx[kNumberOfFxDSPs];
@@ -121,7 +130,7 @@ void cDSPManager::ProgramDSPs()
         ProgramDSPsTranaction();
     while (mCodeWordCounter < kDSPProgramWords)
         ProgramDSPsTranaction();
-    mManager->Flush();
+    GetUSBManager().Flush();
 }
 
 bool cDSPManager::ProgramDSPsTranaction()
@@ -151,7 +160,7 @@ bool cDSPManager::ProgramDSPsTranaction()
         out[2] = UBYTE(words[n] >> 16);
         out[3] = UBYTE(words[n] >> 24);
     }
-    if (!mManager->WriteFrame(frame, kFrameBytes)) {
+    if (!GetUSBManager().WriteFrame(frame, kFrameBytes)) {
         DebugErrTrace(TRACE_HERE, "Error Tx File");
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/USBDriverBase.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 #include "StageBox/Core/Hardware/USBDriverDSP.h"
 
@@ -16,11 +17,19 @@ enum eDSPQueueCommand
     NUMBER_OF_DSP_QUEUE_COMMANDS
 };
 
+// The USB manager of a DSP manager built without the unit's, made before the driver base that
+// names it.
+struct sDSPManagerOwnUSB
+{
+    std::unique_ptr<cUSBManager> mOwnManager;
+};
+
 // The rack's DSP chips and cores: one monitor chip with monitor cores 0 and 1, four FX chips
 // with FX cores 0 to 7 (FX core n runs FX units 2n and 2n + 1). Building it loads the programs
 // (with a device open), the constant tables and the start-up words of every core, runs the self
-// test and creates the "DSP Diagnostic Manager".
-class cDSPManager
+// test and creates the "DSP Diagnostic Manager". It is a driver of the USB manager only for its
+// device and its transaction loop: it is not in the manager's driver table, the chips are.
+class cDSPManager : private sDSPManagerOwnUSB, public cUSBDriverBase
 {
 public:
     static constexpr UBYTE kNumberOfMonitorDSPs = 2;
@@ -39,7 +48,7 @@ public:
     // On a USB manager of its own, for a rack built without the unit's. A rack without DSP cores
     // answers null, and a driver given null writes nothing.
     explicit cDSPManager(bool withCores = true);
-    ~cDSPManager();
+    ~cDSPManager() override;
 
     cDSPManager(const cDSPManager&) = delete;
     cDSPManager& operator=(const cDSPManager&) = delete;
@@ -59,14 +68,16 @@ public:
     // manager's interface.
     void DelayQueueTransaction(eDSPQueueCommand command);
 
+    // Never in the driver table: no transfer of its own.
+    bool USBSetup() override { return false; }
+    void USBReturn() override {}
+
 private:
     void Build(int selfTestWaitMs);
     void ProgramDSPs();
     bool ProgramDSPsTranaction();
     bool SelfTest(int selfTestWaitMs);
 
-    std::unique_ptr<cUSBManager> mPrivateManager;
-    cUSBManager* mManager = nullptr;
     bool mFirstFrameSent = false;
     bool mSecondFrameSent = false;
     UWORD mCodeWordCounter = 0;

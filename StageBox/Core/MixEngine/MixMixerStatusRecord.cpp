@@ -542,20 +542,20 @@ void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, UBYT
         || !Takes(apply, matrix ? filter.mMatrixPan[destination] : filter.mSendPan[destination])
         || current.target == pan)
         return;
-    if (stereo) {
-        if (matrix)
-            mMixer.SetMatrixPan(attributes, mix, destination, pan, apply.mFrames);
-        else
-            mMixer.SetAuxPan(attributes, mix, destination, pan, apply.mFrames);
+    // Only a stereo destination's pan ramps: a faded pan into a mono bus would never reach its
+    // target, and the record stored next (which holds the current pan) would keep the old one. So
+    // a mono destination takes the position at once.
+    if (!matrix) {
+        mMixer.SetAuxPan(attributes, mix, destination, pan, stereo ? apply.mFrames : 0);
+    } else if (stereo) {
+        mMixer.SetMatrixPan(attributes, mix, destination, pan, apply.mFrames);
     } else {
-        // A mono bus has no pan of its own: the position is kept as it is, without a fade.
         for (int s = 0; s < sources; ++s) {
-            sPanXFade& kept = matrix ? attributes[mix + s].mMatrixPan[destination] : attributes[mix + s].mAuxPan[destination];
+            sPanXFade& kept = attributes[mix + s].mMatrixPan[destination];
             kept.target = pan;
             kept.current = pan;
             if (live)
-                (matrix ? mMixer.Track(UBYTE(mix + s)).mMatrixPan
-                        : mMixer.Track(UBYTE(mix + s)).mSendPan)[destination] = true;
+                mMixer.Track(UBYTE(mix + s)).mMatrixPan[destination] = true;
         }
     }
     if (live)

@@ -526,11 +526,10 @@ void cBankSwitcher::UseSpillConfig(const std::vector<sStripConfig>& config)
         DebugErrTrace(TRACE_HERE, "%s - spill of %d entries resized", cNetObject::GetName(), int(mSpillConfig.size()));
         mSpillConfig.resize(NumberOfEntries());
     }
-    // The positions are not refreshed here for the new layer: the strips are not resolved for
-    // the spill yet, so each position would briefly show its old layer's strip. The reload below
-    // shows the spill's strips.
-    if (GetCurrentLayer() != layerBefore && !IsGEQOnFaders())
+    if (GetCurrentLayer() != layerBefore && !IsGEQOnFaders()) {
+        UpdateSurfaceToNewLayer();
         SendLayer();
+    }
     ReloadStrips();
     SendByte(P_SPILL_SHOWN, BoolToUBYTE(IsSpillShown()));
     PackChannelStripSpillSettings(mMessage);

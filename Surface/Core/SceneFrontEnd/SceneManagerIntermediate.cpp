@@ -1,6 +1,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "Common/Qt/SceneFolders.h"
 #include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
@@ -9,6 +10,7 @@
 #include "QRVCommon/Surface/SceneManagement/CueListName.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "QRVCommon/SurfaceScene.h"
+#include "Surface/Core/SceneFrontEnd/CueListFolderMove.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndDataTarget.h"
 #include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
@@ -94,6 +96,7 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager&
 
 void cSceneManagerIntermediate::Start()
 {
+    MoveCueListFilesFromOldFolder(cSceneFolders::SurfaceScenesDirectory(), cSceneFolders::ScenesDirectory());
     ReadWorkingCueList();
     RebuildCueFileNames();
     MakeLinks();

@@ -25,12 +25,12 @@ const QString kCueFileExtension = QStringLiteral(".cue");
 
 QString cSceneManagerIntermediate::WorkingCueListPath() const
 {
-    return cSceneFolders::SurfaceScenesDirectory() + kWorkingCueListName;
+    return cSceneFolders::ScenesDirectory() + kWorkingCueListName;
 }
 
 QString cSceneManagerIntermediate::NamedCueListPath(const QString& name) const
 {
-    return cSceneFolders::SurfaceScenesDirectory() + name + kCueFileExtension;
+    return cSceneFolders::ScenesDirectory() + name + kCueFileExtension;
 }
 
 QString cSceneManagerIntermediate::GetLastLoadedName() const
@@ -155,7 +155,7 @@ void cSceneManagerIntermediate::DeleteCueList(const QString& name, bool raiseSta
         SetCueListModified(false);
     }
     mCueFileNames.removeAll(name);
-    SyncFolder(cSceneFolders::SurfaceScenesDirectory());
+    SyncFolder(cSceneFolders::ScenesDirectory());
     InformName(P_CUE_FILE_DELETED, name);
     if (raiseStatus)
         RaiseCueFileStatus(CUE_FILE_DELETED, name);
@@ -252,8 +252,8 @@ void cSceneManagerIntermediate::CueFileStatusReceived(const cKVNetMessage& messa
 void cSceneManagerIntermediate::RebuildCueFileNames()
 {
     mCueFileNames.clear();
-    const QDir folder(cSceneFolders::SurfaceScenesDirectory());
-    if (!cSceneFolders::SurfaceScenesDirectory().isEmpty() && folder.exists()) {
+    const QDir folder(cSceneFolders::ScenesDirectory());
+    if (!cSceneFolders::ScenesDirectory().isEmpty() && folder.exists()) {
         const QStringList files =
             folder.entryList(QStringList() << QStringLiteral("*.cue"), QDir::Files, QDir::Name);
         for (const QString& file : files) {

@@ -4,9 +4,9 @@
 #include "Surface/Core/ShowManagement/SurfaceShowFiles.h"
 
 // The external screen's application type and display offset: the two live files are copied into
-// the show; a recall puts each copy the show holds in place of its live file, written beside it
-// and swapped in only once complete, so that a failed copy leaves the live file as it was, and
-// then has the external screen reread both.
+// the show; a recall puts each copy the show holds in place of its live file (a live file that
+// cannot be removed stays, and the copy is not applied), and then has the external screen reread
+// both.
 class cExternalScreenArchiverRestorer final : public cArchiverRestorerBase
 {
 public:
@@ -24,7 +24,8 @@ public:
     const char* GetMemberName() const override { return "cExternalScreenArchiverRestorer"; }
 
 private:
-    static void ReplaceLiveFile(const QString& showFile, const QString& livePath, const char* copyFailure);
+    static void ReplaceLiveFile(const QString& showFile, const QString& livePath, const char* removeFailure,
+                                const char* copyFailure);
 
     const sSurfaceShowFiles& mFiles;
 };

@@ -166,7 +166,7 @@ void cGainTrackingArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
         // The restore held back waits for the inputs too.
         if (mState == WaitingForValues && !counted && CheckState(MixChannelComplete) &&
             !CheckState(InputChannelComplete))
-            DebugDiagnosticTrace(TRACE_HERE, "MixChannelComplete was received before InputChannelComplete");
+            DebugErrTrace(TRACE_HERE, "MixChannelComplete was received before InputChannelComplete");
     }
     if (mState == WaitingForValues)
         ValuesArrived();

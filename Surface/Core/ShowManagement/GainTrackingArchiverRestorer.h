@@ -74,6 +74,9 @@ private:
     cStageBoxDiscoveryObjectBase& mRackDiscovery;
     std::array<bool, kInputs> mInputValues{};
     std::array<bool, kInputs> mInputLinks{};
+    // Which values have arrived while waiting, not how many: counted, a value the rack changes
+    // twice would stand for one not yet in, and a held restore would run before its channel's
+    // link and value, leaving that channel as it was.
     std::array<bool, kInputs> mInputReceived{};
     std::array<bool, kMixes> mMixValues{};
     // The holder's path where the mix number is linked, empty where it is not.

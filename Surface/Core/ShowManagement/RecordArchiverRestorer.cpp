@@ -66,9 +66,15 @@ void cRecordArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
             return;
         }
     }
-    if (message.mMethod == M_REPLY_FAIL && mState != AWAITING_RECORD) {
-        DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", int(mState));
-        mState = IDLE;
+    // Any other refusal stops here, the seek's own not-found answer too: passed on, a stray
+    // refusal would end a lookup still under way as not found. The member seeks once, and a
+    // target that is not there leaves it unfound either way.
+    if (message.mMethod == M_REPLY_FAIL) {
+        if (mState != AWAITING_RECORD) {
+            DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", int(mState));
+            mState = IDLE;
+        }
+        return;
     }
     cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
 }

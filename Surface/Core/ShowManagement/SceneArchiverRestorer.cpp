@@ -29,8 +29,8 @@ cSceneArchiverRestorer::cSceneArchiverRestorer(cSceneManagerIntermediate* interm
     // The system's name for the thread, shown by debuggers, `top -H` and the sanitizers' reports.
     mCompressionThread.setObjectName(QString::fromLatin1(kThreadName));
     // The scenes of a show are compressed on a thread of their own, not the main thread's event
-    // loop: the GUI thread never waits for a compression, and a store of 500 scenes meets its
-    // time only when the compressions run beside the messages that fetch the next scenes.
+    // loop, as the member's cost (about one request and answer per scene) asks: on the main
+    // thread each of the 501 compressions would hold the window still while a show is stored.
     mCompressor->moveToThread(&mCompressionThread);
     // Emitted on the compression thread as it ends: what the compressor wrote there is ordered
     // before the join in the destructor, which Qt makes through a mutex of its own.

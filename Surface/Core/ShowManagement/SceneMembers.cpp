@@ -37,5 +37,5 @@ void AddSceneMembers(sShowMembers& members, cShowFileManager& manager)
     members.mMainSet.push_back(std::make_unique<cSceneArchiverRestorer>(intermediate, SCENE_DATA_TARGET_SURFACE));
     members.mMainSet.push_back(std::make_unique<cSceneArchiverRestorer>(intermediate, SCENE_DATA_TARGET_STAGEBOX));
     members.mMainSet.push_back(
-        std::make_unique<cSceneMiscArchiverRestorer>(intermediate, cSceneFolders::SurfaceScenesDirectory()));
+        std::make_unique<cSceneMiscArchiverRestorer>(intermediate, cSceneFolders::ScenesDirectory()));
 }

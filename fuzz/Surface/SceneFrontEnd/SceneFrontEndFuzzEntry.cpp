@@ -39,7 +39,7 @@ bool HoldsOnlySceneNumbers(const tCueList& cueList)
 
 bool FilesStayInTheScenesFolder(const QString& root)
 {
-    const QString scenes = QDir(cSceneFolders::SurfaceScenesDirectory()).canonicalPath();
+    const QString scenes = QDir(cSceneFolders::ScenesDirectory()).canonicalPath();
     QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
@@ -86,8 +86,11 @@ sSceneFrontEndFuzzOutcome RunSceneFrontEndFuzzInput(const UBYTE* data, size_t si
     QTemporaryDir root;
     cSceneFolders::SetRoots(root.path(), QString());
     const bool cueFile = (data[0] & 1) == 0;
+    // The second bit puts the file where earlier versions kept it, for the front end to move.
+    const QString folder =
+        (data[0] & 2) != 0 ? cSceneFolders::SurfaceScenesDirectory() : cSceneFolders::ScenesDirectory();
     if (cueFile)
-        cCueListFile::Write(cSceneFolders::SurfaceScenesDirectory() + "Cuelist.dat",
+        cCueListFile::Write(folder + "Cuelist.dat",
                             QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)));
     {
         cNonVolatileStorageManager storage(root.path() + "/storage", 64, false, false);

@@ -107,7 +107,7 @@ TEST_F(ShowRecallPassTest, ARequestAndItsCompletionInOneSendBringTheScreenBackOn
             peer.write(Bytes(cConnectionBaseQt::PackageMessage(hello, sizeof hello)));
             ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() >= 8; }, 5000)) << "no HELLO ACK";
             peer.read(8);
-            QSignalSpy rebuilt(window, &cUserInterfaceDialog::UserInterfaceDialogCreated);
+            QSignalSpy rebuilt(cUIManagerHolder::Instance(), &cUIManagerHolder::UserInterfaceDialogCreated);
             const QByteArray reply{char(kReplyMethod >> 8), char(kReplyMethod & 0xFF)};
             peer.write(MessageFrame(manager, kPeerHandle, kRequest, reply)
                        + MessageFrame(manager, kPeerHandle, kReportCompleted, QByteArray()));

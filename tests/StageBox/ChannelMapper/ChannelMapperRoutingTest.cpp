@@ -1,5 +1,8 @@
 #include "tests/StageBox/ChannelMapper/ChannelMapperTestRack.h"
 
+#include "KVNet/Core/KVNetMethods.h"
+#include "tests/support/ParameterMessaging.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -264,18 +267,43 @@ TEST(ChannelMapperSideChain, KeysAreRoutedIntoTheDetectorInputs)
 
 namespace {
 
-TEST(ChannelMapperRouting, MovingTheVirtualSoundCheckPortReroutesEveryDestinationItFeeds)
+// A new port is stored and routes nothing; what it decides follows it at its next routing.
+TEST(ChannelMapperRouting, MovingTheVirtualSoundCheckPortRoutesNothingUntilTheNextRouting)
 {
     cChannelMapperTestRack rack;
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn});
+    const UWORD input = UWORD(INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 2);
+    ASSERT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, input).mSourcePort, VLX_PORT) << "port 3: the first Velox block";
+    ASSERT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, input).mSourceAddress, 44 + 2);
+
+    rack.Mapper().ClearChangedFlags();
+    for (UBYTE port : {UBYTE(0), UBYTE(4), UBYTE(0xF8), UBYTE(1)}) {
+        rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {port});
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckPort(), port);
+        EXPECT_FALSE(rack.Mapper().IsChannelMapChanged()) << "port " << int(port);
+        EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port " << int(port);
+    }
+    EXPECT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, input).mSourcePort, VLX_PORT);
+
+    // A local output patched now is routed under the new port; the inputs at the next mode change.
     const UWORD outputs = UWORD(rack.StoredTable(cChannelMapper::kLocalOutputPatchMethod).size() / 3);
     rack.Send(cChannelMapper::kLocalOutputPatchMethod,
               cChannelMapperTestRack::Table(outputs, {SOURCE_MUTED_CHANNEL, 0}, {{3, {SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5}}}));
-    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    EXPECT_EQ(rack.Entry(STAGEBOX_IO_PORT, 3).mSourcePort, IO_MODULE_2_PORT);
+    EXPECT_EQ(rack.Entry(STAGEBOX_IO_PORT, 3).mSourceAddress, 5);
+    EXPECT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, input).mSourcePort, VLX_PORT);
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOff});
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn});
+    EXPECT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, input).mSourcePort, IO_MODULE_2_PORT);
+    EXPECT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, input).mSourceAddress, 2);
     EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
-    for (UBYTE port : {UBYTE(4), UBYTE(0xF8), UBYTE(1)}) {
-        rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {port});
-        EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port " << int(port);
-    }
+
+    // A destination carries the route of the port it was routed under, not of the port now.
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    RouterStructures::sChannelMap underPortNow = rack.Entry(STAGEBOX_IO_PORT, 3);
+    underPortNow.mSourcePort = IO_MODULE_1_PORT;
+    rack.Mapper().SetChannelMap(UWORD(rack.Mapper().GetChannelMapIndex(STAGEBOX_IO_PORT) + 3), underPortNow);
+    EXPECT_FALSE(rack.Mapper().RoutesMatchStoredPatch());
 }
 
 TEST(ChannelMapperRouting, ASourceTheMovedPortCannotReachIsSilencedUntilItCanAgain)
@@ -288,17 +316,20 @@ TEST(ChannelMapperRouting, ASourceTheMovedPortCannotReachIsSilencedUntilItCanAga
     ASSERT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourcePort, VLX_PORT);
 
     rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
     EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourcePort, DEFAULT_SOURCE_PORT) << "input 301 of a 128-input port";
     EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mMute, 1);
     EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
 
     rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {3});
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOff});
     EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourcePort, VLX_PORT);
     EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourceAddress, 44 + 300);
     EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
 }
 
-// Rerouting everything must leave a mix's external input with whoever holds it.
+// Rerouting everything (a recalled port does) must leave a mix's external input with whoever
+// holds it.
 TEST(ChannelMapperRouting, RoutingEverythingAgainKeepsHeldExternalInputsOnTheirHolder)
 {
     cChannelMapperTestRack rack;
@@ -310,7 +341,15 @@ TEST(ChannelMapperRouting, RoutingEverythingAgainKeepsHeldExternalInputsOnTheirH
     const RouterStructures::sChannelMap generator = rack.Mapper().GetChannelMapEntry(UWORD(entry + 5));
     const RouterStructures::sChannelMap talkback = rack.Mapper().GetChannelMapEntry(UWORD(entry + 6));
 
-    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    cRecordingNetObject requester("Routing Test Requester");
+    std::vector<UBYTE> record =
+        LastReplyOf(RequestFromObject(rack.System(), rack.Mapper(), M_ALL_GET_CURRENT_STORE, {}, requester)).second;
+    const size_t port = 1281;
+    ASSERT_GT(record.size(), port);
+    ASSERT_EQ(record[port], 3);
+    record[port] = 0;
+    rack.Send(M_ALL_SET_CURRENT_STORE, record);
+    ASSERT_EQ(rack.Mapper().GetVirtualSoundCheckPort(), 0);
     EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     EXPECT_EQ(rack.Mapper().GetChannelMapEntry(UWORD(entry + 5)).mSourceAddress, generator.mSourceAddress);
     EXPECT_EQ(rack.Mapper().GetChannelMapEntry(UWORD(entry + 6)).mSourceAddress, talkback.mSourceAddress);

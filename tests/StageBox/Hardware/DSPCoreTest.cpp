@@ -145,6 +145,11 @@ TEST(DSPManager, TheStartUpWordsReachEveryCore)
     cDSPManager manager(usb);
     EXPECT_EQ(manager.GetStatus(), 0);
     ASSERT_NE(manager.GetDiagnosticManager(), nullptr);
+    // The manager drives the unit's USB manager, whose table holds the five chips and not it.
+    EXPECT_EQ(&manager.GetUSBManager(), &usb);
+    ASSERT_EQ(usb.GetNumberOfDrivers(), 5);
+    for (int place = 0; place < usb.GetNumberOfDrivers(); ++place)
+        EXPECT_NE(usb.GetDriver(place), static_cast<cUSBDriverBase*>(&manager));
     for (UBYTE n = 0; n < 2; ++n) {
         cDSPM5637x& core = *manager.GetMonitorDSP(n);
         EXPECT_EQ(core.GetLastYMemWord(300), 0x555555u);

@@ -230,6 +230,35 @@ TEST_F(MixMixerSceneRecords, ARecallLeavesASendPanThatFollowsItsGroup)
     EXPECT_EQ(mRack->Sent(0x5280 + 9), (tPayloads{{0, 50}})) << "only the follow pan itself is sent";
 }
 
+// With a crossfade time, a send pan into a stereo aux fades; into a mono aux or a mono matrix,
+// whose pans never ramp, it is taken at once, so a scene stored right after holds it.
+TEST_F(MixMixerSceneRecords, ARecalledSendPanFadesOnlyIntoAStereoDestination)
+{
+    for (UWORD parameter : {UWORD(0x5280 + 5), UWORD(0x5280 + 9), UWORD(0x9280 + 17)})
+        mRack->SendWord(parameter, 20);
+    const std::vector<UBYTE> record = mRack->Record();
+    for (UWORD parameter : {UWORD(0x5280 + 5), UWORD(0x5280 + 9), UWORD(0x9280 + 17)})
+        mRack->SendWord(parameter, 50);
+    mRack->Watch(0x5280 + 5);
+    mRack->Watch(0x5280 + 9);
+    gCrossFadeTimeInFrames = 50;
+    Recall(record);
+
+    EXPECT_EQ(Mix(0).mAuxPan[5].current, 0x1400) << "mono aux";
+    EXPECT_EQ(Mix(0).mMatrixPan[17].current, 0x1400) << "mono matrix";
+    EXPECT_EQ(mRack->Sent(0x5280 + 5), (tPayloads{{0, 20}}));
+    EXPECT_EQ(Mix(0).mAuxPan[9].target, 0x1400);
+    EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x3200) << "the stereo aux fades";
+    ASSERT_EQ(mRack->Sent(0x5280 + 9).size(), 1u);
+    EXPECT_EQ(mRack->Sent(0x5280 + 9)[0].size(), 6u) << "the position with the crossfade time";
+    const std::vector<UBYTE> stored = mRack->Record();
+    EXPECT_EQ(stored[kGroup0Sends + 5 + 4], 20) << "the mono aux pan as recalled";
+
+    mRack->mSystem.Tick(60);
+    EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x1400);
+    EXPECT_EQ(mRack->Record(), record);
+}
+
 TEST_F(MixMixerSceneRecords, UpdatesAnswerFromACopyAndRelativeUpdatesAddTheChange)
 {
     UWORD reply = 0;

@@ -32,7 +32,7 @@ protected:
             bytes.push_back(0xFF);
         return bytes;
     }
-    static QString ScenesFolder() { return cSceneFolders::SurfaceScenesDirectory(); }
+    static QString ScenesFolder() { return cSceneFolders::ScenesDirectory(); }
 };
 
 TEST_F(SceneManagerIntermediateCueListTest, ACueListIsFilteredByRoleAndPlayedByPosition)
@@ -171,14 +171,46 @@ TEST_F(SceneManagerIntermediateCueListTest, ADamagedListIsNotLoaded)
     EXPECT_EQ(mSystem.Log().CountErrors("Damaged cue list file"), 1);
 }
 
+// Cue lists kept with the surface's scene files by earlier versions are taken up from there.
+TEST_F(SceneManagerIntermediateCueListTest, CueListsOfTheOldFolderMoveIntoTheScenesFolder)
+{
+    const QString old = cSceneFolders::SurfaceScenesDirectory();
+    tCueList working = cCueListFile::Empty();
+    working[0] = 7;
+    working[1] = 3;
+    ASSERT_TRUE(cCueListFile::Write(old + "Cuelist.dat", working));
+    ASSERT_TRUE(cCueListFile::Write(old + "Act 1.cue", working));
+    ASSERT_TRUE(cCueListFile::Write(old + "SceneUpdateFilters.dat", QByteArray("filters")));
+    ASSERT_TRUE(cCueListFile::Write(old + "SurfaceScene001.tar.gz", QByteArray("scene")));
+    tCueList newer = cCueListFile::Empty();
+    newer[0] = 9;
+    ASSERT_TRUE(cCueListFile::Write(ScenesFolder() + "Act 2.cue", newer));
+    ASSERT_TRUE(cCueListFile::Write(old + "Act 2.cue", working));
+
+    Restart();
+
+    EXPECT_EQ(mFrontEnd->GetCueList()[0], 7);
+    EXPECT_EQ(mFrontEnd->GetCueList()[1], 3);
+    EXPECT_TRUE(mFrontEnd->GetCueFileNames().contains(QStringLiteral("Act 1")));
+    for (const char* moved : {"Cuelist.dat", "Act 1.cue", "SceneUpdateFilters.dat"}) {
+        EXPECT_TRUE(QFile::exists(ScenesFolder() + moved)) << moved;
+        EXPECT_FALSE(QFile::exists(old + moved)) << moved;
+    }
+    EXPECT_TRUE(QFile::exists(old + "SurfaceScene001.tar.gz")) << "the scenes stay";
+    EXPECT_FALSE(QFile::exists(ScenesFolder() + "SurfaceScene001.tar.gz"));
+    tCueList kept;
+    ASSERT_EQ(cCueListFile::Read(ScenesFolder() + "Act 2.cue", kept), cCueListFile::READ_OK);
+    EXPECT_EQ(kept[0], 9) << "the scenes folder's own list wins";
+}
+
 TEST_F(SceneManagerIntermediateCueListTest, NamesThatLeaveTheScenesFolderWriteNothing)
 {
     const QString outside = QDir(mDataFolder.path()).filePath("escaped.cue");
-    std::vector<UBYTE> upload = Name("../../escaped");
+    std::vector<UBYTE> upload = Name("../escaped");
     const std::vector<UBYTE> list = CueList({1});
     upload.insert(upload.end(), list.begin(), list.end());
     Send(cFrontEnd::CMD_UPLOAD_CUE_LIST, upload);
-    Send(cFrontEnd::CMD_SAVE_CUE_LIST, Name("../../escaped"));
+    Send(cFrontEnd::CMD_SAVE_CUE_LIST, Name("../escaped"));
     std::vector<UBYTE> unterminated(cCueListName::kFieldSize, 'x');
     Send(cFrontEnd::CMD_SAVE_CUE_LIST, unterminated);
 

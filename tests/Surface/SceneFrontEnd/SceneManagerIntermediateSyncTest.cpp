@@ -97,7 +97,7 @@ TEST_F(SceneManagerIntermediateSyncTest, AnEditorThatIsNotMasterTakesTheSurfaces
     EXPECT_FALSE(mFrontEnd->IsSyncing());
     EXPECT_EQ(mFrontEnd->GetCueList()[1], 6);
     EXPECT_EQ(mFrontEnd->GetCueFileNames(), QStringList() << "Show A");
-    EXPECT_TRUE(QFile::exists(cSceneFolders::SurfaceScenesDirectory() + "Show A.cue"));
+    EXPECT_TRUE(QFile::exists(cSceneFolders::ScenesDirectory() + "Show A.cue"));
     EXPECT_TRUE(mRemote.mUploads.empty());
 }
 

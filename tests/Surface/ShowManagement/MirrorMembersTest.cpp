@@ -198,6 +198,33 @@ TEST_F(GainTrackingTest, ARestoreWhileValuesArriveWaitsForTheLastOfThemWhichever
     EXPECT_TRUE(member.GetRestoreComplete());
 }
 
+// The wait counts which values have arrived, not how many: an input reported twice while
+// another has not answered yet must not let a held restore run on the rack's old values.
+TEST_F(GainTrackingTest, AValueArrivingTwiceDoesNotEndTheWaitEarly)
+{
+    WriteTreeFile("GainTracking/GainTracking.dat", "1\ntrue\n" + FlagFile("false", 191).mid(6));
+    Input(128).mSyncSilent = true;
+    cGainTrackingArchiverRestorer member(*mShows.mRackDiscovery);
+    mShows.Settle();
+    ASSERT_EQ(member.GetState(), cGainTrackingArchiverRestorer::WaitingForValues);
+    EXPECT_EQ(mShows.mSystem.Log().CountErrors("MixChannelComplete was received before InputChannelComplete"), 1)
+        << "the mixes are in, input 128 is not";
+    member.Restore(Tree(), 10);
+    mShows.Settle();
+    Input(5).SetFlag(3, true);
+    mShows.Settle();
+    Input(5).SetFlag(3, false);
+    mShows.Settle();
+    EXPECT_FALSE(member.GetRestoreComplete());
+    EXPECT_FALSE(Input(1).Flag(3)) << "nothing restored yet";
+
+    Input(128).SetFlag(3, true);
+    mShows.Settle();
+    EXPECT_TRUE(member.GetRestoreComplete());
+    EXPECT_TRUE(Input(1).Flag(3));
+    EXPECT_FALSE(Input(128).Flag(3)) << "the show's value, sent once every value was in";
+}
+
 TEST_F(OptionMembersTest, AFollowPanFileReplacesTheRacksList)
 {
     cRackObjectStandIn& settings = Rack("Follow Pan Settings");

@@ -122,6 +122,22 @@ TEST_F(OptionMembersTest, AnArchiveWaitsForTheTargetsOwnAnswerAndWritesOnlyAReco
     EXPECT_TRUE(Traced("M_REPLY_FAIL, in State 0"));
 }
 
+// A stray refusal that reaches a member before the answer to its lookup does not end the
+// lookup: the member still finds its target.
+TEST_F(OptionMembersTest, AStrayRefusalDoesNotEndTheLookup)
+{
+    cAudioClockSourceArchiverRestorer member("");
+    cKVNetMessage refusal(0);
+    refusal.mConnectionId = LOCAL_CONNECTION_ID;
+    refusal.mDestination = member.GetHandle();
+    refusal.mSource = INVALID_HANDLE;
+    refusal.mMethod = M_REPLY_FAIL;
+    SyscallSendMessage(refusal);
+    mShows.Settle();
+    EXPECT_TRUE(Traced("M_REPLY_FAIL, in State 0"));
+    EXPECT_TRUE(member.IsTargetFound());
+}
+
 TEST_F(OptionMembersTest, AMemberWithoutItsTargetCompletesAtOnceAndSendsNothing)
 {
     cPEQAttributesArchiverRestorer member("", "Input PEQ Attributes Archiver Restorer", "No Such PEQ Attributes");

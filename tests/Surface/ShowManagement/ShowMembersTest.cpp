@@ -204,14 +204,14 @@ TEST_F(SceneRestoreTest, AMissingSceneEndsTheRestoreAsAFailure)
 class SceneMiscTest : public ShowMembersTest
 {
 protected:
-    QString Local(const QString& name) const { return mShows.Folder("Data/Scenes/Surface/" + name); }
-    cSceneMiscArchiverRestorer mMisc{mShows.mFrontEnd.get(), mShows.Folder("Data/Scenes/Surface")};
+    QString Local(const QString& name) const { return mShows.Folder("Data/Scenes/" + name); }
+    cSceneMiscArchiverRestorer mMisc{mShows.mFrontEnd.get(), mShows.Folder("Data/Scenes")};
 };
 
 TEST_F(SceneMiscTest, OnlyTheCueListFilesTravelWithAShow)
 {
     for (const char* name : {"Cuelist.dat", "SceneUpdateFilters.dat", "Opening.cue", "x.cue~", "Cuelist.dat.bak",
-                             "Notes.txt", "SurfaceScene001.dat"})
+                             "Notes.txt", "SurfaceScene001.dat", "Surface/Cuelist.dat"})
         WriteFile(Local(name), name);
     mMisc.Archive(Tree());
     QStringList copied = QDir(TreeFile("Scenes")).entryList(QDir::Files);
@@ -226,8 +226,8 @@ TEST_F(SceneMiscTest, TheCueListsStateReachesTheShowWhateverTheConsolesFolder)
 {
     WriteFile(Local("Cuelist.dat"), "list");
     WriteFile(TreeFile("Scenes/LastLoadedCuelist.dat"), "Old name\ntrue\n");
-    QDir(mShows.Folder("Data/Scenes/Surface")).removeRecursively();
-    WriteFile(mShows.Folder("Data/Scenes/Surface"), "not a folder");
+    QDir(mShows.Folder("Data/Scenes")).removeRecursively();
+    WriteFile(mShows.Folder("Data/Scenes"), "not a folder");
     mShows.mSystem.Log().Clear();
     mMisc.Archive(Tree());
     EXPECT_EQ(ReadFile(TreeFile("Scenes/LastLoadedCuelist.dat")), "\nfalse\n");

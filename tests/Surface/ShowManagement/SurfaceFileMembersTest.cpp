@@ -158,6 +158,20 @@ TEST_F(SurfaceFileMembersTest, TheExternalScreensLiveFilesAreReplacedOnlyByWhole
     cExternalScreenArchiverRestorer(unwritable).Restore(Tree(), 10);
     EXPECT_TRUE(mShows.mSystem.Log().HasError("Unable to copy External App Type file"));
     EXPECT_EQ(mReloads, 3);
+
+    // A live file that cannot be removed (here a folder that holds a file) stays and the show's
+    // copy is not applied; the offset is still handled.
+    sSurfaceShowFiles stuck = mFiles;
+    stuck.mExternalAppTypePath = Data("stuck");
+    WriteMemberFile(Data("stuck/kept"), "kept");
+    mShows.mSystem.Log().Clear();
+    ASSERT_TRUE(mScreen.SetVGAViewportOffsetAndAppType(0, 3));
+    cExternalScreenArchiverRestorer(stuck).Restore(Tree(), 10);
+    EXPECT_TRUE(mShows.mSystem.Log().HasError("Unable to remove existing External App Type file"));
+    EXPECT_FALSE(mShows.mSystem.Log().HasError("Unable to copy External App Type file"));
+    EXPECT_EQ(ReadMemberFile(Data("stuck/kept")), "kept");
+    EXPECT_FALSE(QFile::exists(Data("stuck.new")));
+    EXPECT_EQ(mScreen.GetViewportOffset(), 1);
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(LifecycleTest, ACompletionReachedDuringTheRecallTeardownIsHandledAfterIt)
     window = &Built();
     ASSERT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
     cMenuHandlerBase* home = window->GetMenuHandler(MENU_HOME);
-    QSignalSpy rebuilt(window, &cUserInterfaceDialog::UserInterfaceDialogCreated);
+    QSignalSpy rebuilt(cUIManagerHolder::Instance(), &cUIManagerHolder::UserInterfaceDialogCreated);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     window->RecallShowStarted();
     ASSERT_EQ(completionsDuringTeardown, 1);

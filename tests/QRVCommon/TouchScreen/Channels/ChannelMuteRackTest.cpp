@@ -73,6 +73,10 @@ TEST_F(cChannelMuteRackTest, MuteOnTheRackMutesTheChannelOnce)
     SetOnRack("Input Mixer", UWORD(0x3180 + 5), 0);
     EXPECT_FALSE(input->IsMuted());
     EXPECT_EQ(muted.count(), 2);
+
+    // The channel's switches are net objects of these names.
+    for (const char* name : {"Channel 0 6 Mute Control", "Channel 0 6 DCA Mute Control", "Channel 6 Virtual Input"})
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
 }
 
 TEST_F(cChannelMuteRackTest, DCAFollowsItsOwnMute)

@@ -278,6 +278,26 @@ TEST_F(ChannelListenersTest, ATalkbackMessageSetsTheHoldersTalkbackState)
     EXPECT_FALSE(talkback.at(1).at(0).toBool());
 }
 
+// A show recall reaches the holder as a slot, so a signal of another object can start it, and
+// the holder passes it on; the shared meeting points are there for the widgets to connect to.
+TEST_F(ChannelListenersTest, AShowRecallIsPassedOnAndTheMeetingPointsExist)
+{
+    QSignalSpy recalling(&Holder(), &cUIManagerHolder::RecallingShow);
+    QObject sender;
+    QObject::connect(&sender, &QObject::objectNameChanged, &Holder(), &cUIManagerHolder::NotifyRecallingShow);
+    sender.setObjectName(QStringLiteral("Show Recall"));
+    EXPECT_EQ(recalling.count(), 1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&Holder(), "NotifyRecallingShow", Qt::QueuedConnection));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recalling.count(), 2);
+
+    const QMetaObject& meta = cUIManagerHolder::staticMetaObject;
+    for (const char* slot : {"InitialEnquiryComplete()", "NotifyRecallingShow()"})
+        EXPECT_GE(meta.indexOfSlot(slot), 0) << slot;
+    for (const char* signal : {"UserInterfaceDialogCreated()", "IncreaseFontSizeAdjuster()", "DecreaseFontSizeAdjuster()"})
+        EXPECT_GE(meta.indexOfSignal(signal), 0) << signal;
+}
+
 TEST_F(ChannelListenersTest, AnF12ReleaseNeverReachesTheProgram)
 {
     // Counts the key events that reach it.
