@@ -217,8 +217,13 @@ TEST(ChannelMapperTrims, ExpanderTrimsFollowTheDevicesAndTheirCards)
         mapper.SetQSnakeInputGain(0, -1536, false);
         mapper.QSnakeDeviceStatusChanged(QSNAKE_LOCATION_RACK, QSNAKE_DEVICE_2, QSNAKE_UNIT_FOUR_SLOTS);
         EXPECT_EQ(mapper.GetCoefficient(130).mValue, minus6);
-        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeDevice 2"), 1);
+        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeDevice 2"), 4) << "once for each card slot";
         mapper.QSnakeDeviceStatusChanged(eQSnakeLocation(4), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeLocation 4"), 1);
+        // A unit without card slots has nothing to look at, so nothing is traced.
+        mapper.QSnakeDeviceStatusChanged(QSNAKE_LOCATION_RACK, QSNAKE_DEVICE_2, QSNAKE_UNIT_NO_SLOTS);
+        mapper.QSnakeDeviceStatusChanged(eQSnakeLocation(4), QSNAKE_DEVICE_0, QSNAKE_UNIT_NO_SLOTS);
+        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeDevice 2"), 4);
         EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeLocation 4"), 1);
     }
     gRKIdentification = previous;
