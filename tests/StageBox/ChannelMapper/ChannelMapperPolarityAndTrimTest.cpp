@@ -59,6 +59,25 @@ TEST_F(ChannelMapperPolarityTest, AFlagInvertsItsOutputsRoute)
     EXPECT_EQ(mRack.Entry(IO_MODULE_2_PORT, 5).mCoefficientIndex, 13);
 }
 
+TEST_F(ChannelMapperPolarityTest, AnOutputRecordingForSoundcheckKeepsItsFeedUntilItStops)
+{
+    mRack.Send(cChannelMapper::kIOPortOutputPatchBaseMethod,
+               cChannelMapperTestRack::Table(128, sAudioSource(), {{5, {SOURCE_LOCAL_INPUT, 5}}}));
+    mRack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
+    const sChannelMap recording = mRack.Entry(IO_MODULE_1_PORT, 5);
+
+    SendPolarity(cOutputPolarity::kIOPortOutputsMethod + 5, {1});
+    EXPECT_TRUE(mRack.Entry(IO_MODULE_1_PORT, 5).SameRouteAs(recording)) << "the recording is not switched";
+    EXPECT_EQ(mRack.Entry(IO_MODULE_1_PORT, 5).mInvert, 0);
+
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOff});
+    const sChannelMap patched = mRack.Entry(IO_MODULE_1_PORT, 5);
+    EXPECT_FALSE(patched.SameRouteAs(recording));
+    EXPECT_EQ(patched.mInvert, 1) << "the stored source takes the polarity";
+    EXPECT_TRUE(mRack.Mapper().RoutesMatchStoredPatch());
+}
+
 TEST_F(ChannelMapperPolarityTest, RecordsOfBothVersionsAreReadUnderPerOutputSafes)
 {
     auto reply = Request(M_ALL_GET_CURRENT_STORE, {});
