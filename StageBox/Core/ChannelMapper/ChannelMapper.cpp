@@ -168,7 +168,9 @@ void cChannelMapper::ConfigureDefaultMap()
         if (type == SOURCE_MUTED_CHANNEL)
             continue;
         // Stereo buses number their sources by side, mains by their index; a paired main's
-        // right side shares its strip with the left.
+        // right side shares its strip with the left. The side is the mix's own, not its number's
+        // parity, which would swap the sides after an odd count of mono mixes and number paired
+        // mains past the six there are.
         const UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(UBYTE(i));
         const bool stereo = mMixerConfiguration.IsMixChannelStereo(UBYTE(i));
         const UWORD side = stereo && !mMixerConfiguration.IsMixChannelStereoLHS(UBYTE(i)) ? 1 : 0;
@@ -210,7 +212,9 @@ void cChannelMapper::ConfigureAll()
     CheckForLongReturnsSendsAndInsertedFX();
     ConfigureExternalTalkToPAFLPatchBay();
     ConfigureDynamicsInputs();
-    // Routed like every other table, so that what is routed is always what is stored.
+    // Routed like every other table, so that what is routed is always what is stored: left
+    // unrouted, the serial outputs would stay silent after a restart while the stored patch
+    // names their sources.
     ConfigureiMX6PatchBay();
 }
 

@@ -48,8 +48,9 @@ void cChannelMapper::NewQSnake2Polarity(UBYTE output)
                       0, OutputPolarity(POLARITY_QSNAKE_2_OUTPUTS, output));
 }
 
-// An output recording for virtual soundcheck keeps its feed; it takes the polarity when it
-// stops recording.
+// An output recording for virtual soundcheck keeps its feed rather than taking its stored
+// source, which would switch a running recording to another signal; it takes the polarity when
+// it stops recording.
 void cChannelMapper::NewQSnakePortBPolarity(UBYTE slot, UBYTE output)
 {
     if (slot >= NUMBER_OF_PATCH_IO_PORTS) {

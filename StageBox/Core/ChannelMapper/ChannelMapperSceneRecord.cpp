@@ -346,11 +346,7 @@ void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool for
             RecallBlock(block, message, position, changes);
         position = UWORD(position + block.Length());
     }
-    // Any destination may be patched to a virtual soundcheck input, so a recalled port routes
-    // every table again, though it marks nothing changed; the port's own setter routes nothing.
-    if (changes.mVirtualSoundCheckPort)
-        mMapper.ConfigureAll();
-    else if (changes.mVirtualSoundCheckSettings)
+    if (changes.mVirtualSoundCheckSettings)
         RouteAfterVirtualSoundCheckChange();
 
     EnforceStereoRulesAndAnnounce(changes);
@@ -488,7 +484,6 @@ void cChannelMapperSceneRecord::RecallVirtualSoundCheckByte(const sBlock& block,
         *m.mVirtualSoundCheckPort = value;
         m.AnnounceByte(cChannelMapper::kVirtualSoundCheckPortMethod, value);
         changes.mVirtualSoundCheckSettings = true;
-        changes.mVirtualSoundCheckPort = true;
         return;
     }
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_RANGE_START) {

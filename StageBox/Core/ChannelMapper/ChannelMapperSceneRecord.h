@@ -112,8 +112,6 @@ private:
         bool mInputPatch = false;
         bool mVirtualPatch = false;
         bool mVirtualSoundCheckSettings = false;
-        // Where a virtual soundcheck input comes from is the port: every table routes again.
-        bool mVirtualSoundCheckPort = false;
         bool mInsertA = false;
         bool mInsertB = false;
         bool mMainExternalInputs = false;

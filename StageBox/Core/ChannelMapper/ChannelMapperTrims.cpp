@@ -92,6 +92,10 @@ void cChannelMapper::SetQSnakeInputGain(UWORD input, SWORD gain, bool behindIOPo
 
 void cChannelMapper::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType unitType)
 {
+    // Every card slot of the unit is looked at; a unit without slots has nothing to look at.
+    const UBYTE slots = cQSnakeStatusManager::GetNumberOfIOCardsForUnitType(unitType);
+    if (slots == 0)
+        return;
     if (location > QSNAKE_LOCATION_IO_PORT_3) {
         DebugErrTrace(TRACE_HERE, "Unhandled QSnakeLocation %d", int(location));
         return;
@@ -113,8 +117,10 @@ void cChannelMapper::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnake
             firstInput = 48;
             break;
         default:
-            // A device the rack's links cannot carry owns no inputs: nothing to reset.
-            DebugErrTrace(TRACE_HERE, "Unhandled QSnakeDevice %d", int(device));
+            // A device the rack's links cannot carry owns no inputs: each of its slots is traced
+            // and none resets the trims of the first link's inputs.
+            for (UBYTE slot = 0; slot < slots; ++slot)
+                DebugErrTrace(TRACE_HERE, "Unhandled QSnakeDevice %d", int(device));
             return;
         }
     } else {
@@ -124,7 +130,6 @@ void cChannelMapper::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnake
     }
     const cQSnakeStatusManager* status = StatusManagerOf(UBYTE(location));
     const UBYTE deviceId = cQSnakeStatusManager::GetQSnakeDeviceIDFromDevice(device);
-    const UBYTE slots = cQSnakeStatusManager::GetNumberOfIOCardsForUnitType(unitType);
     const SLONG unity = COEFF_LOOKUP.GetCoeffS4d27(0, 0, 0);
     std::lock_guard<std::recursive_mutex> lock(mCoefficientMutex);
     for (UBYTE slot = 0; slot < slots; ++slot) {

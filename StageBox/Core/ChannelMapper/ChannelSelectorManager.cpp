@@ -16,6 +16,7 @@ cChannelSelectorManager::cChannelSelectorManager(const cChannelMapperBase& chann
     , mMixerConfiguration(mixerConfiguration)
     , mInputStereoConfiguration(inputStereoConfiguration)
 {
+    mHolders.fill(INVALID_CONNECTION_ID);
     CreateSelector(0);
 }
 
@@ -55,7 +56,7 @@ cChannelSelector* cChannelSelectorManager::GetSelector(UBYTE slot) const
 
 bool cChannelSelectorManager::IsSlotHeld(UBYTE slot) const
 {
-    return slot < kNumberOfSlots && mHolders[slot].mConnectionId != INVALID_CONNECTION_ID;
+    return slot < kNumberOfSlots && mHolders[slot] != INVALID_CONNECTION_ID;
 }
 
 void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -65,21 +66,13 @@ void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    // A surface that asks again (it linked anew) keeps the slot it holds instead of taking
-    // another, so one surface cannot use up every slot.
-    UBYTE slot = kNumberOfSlots;
-    for (UBYTE s = 0; s < kNumberOfSlots && slot == kNumberOfSlots; ++s) {
-        if (mHolders[s].mConnectionId == connectionId && mHolders[s].mHandle == handle)
-            slot = s;
-    }
-    for (UBYTE s = 0; s < kNumberOfSlots && slot == kNumberOfSlots; ++s) {
-        if (mHolders[s].mConnectionId == INVALID_CONNECTION_ID)
-            slot = s;
-    }
+    UBYTE slot = 0;
+    while (slot < kNumberOfSlots && mHolders[slot] != INVALID_CONNECTION_ID)
+        ++slot;
     if (slot < kNumberOfSlots) {
         if (!mSelectors[slot])
             CreateSelector(slot);
-        mHolders[slot] = {connectionId, handle};
+        mHolders[slot] = connectionId;
     }
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(slot, 0);
@@ -90,9 +83,9 @@ void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
 void cChannelSelectorManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     cNetObject::ConnectionTerminated(connectionId, lostComms);
-    for (sHolder& holder : mHolders) {
-        if (holder.mConnectionId == connectionId)
-            holder = sHolder();
+    for (UWORD& holder : mHolders) {
+        if (holder == connectionId)
+            holder = INVALID_CONNECTION_ID;
     }
 }
 

@@ -215,6 +215,8 @@ private:
     UBYTE mMutedByDCA[AutoMicMixer::kNumberOfInputs];
     UWORD mChannelBase[AutoMicMixer::kNumberOfInputs];
 
+    // Non-recursive standard mutexes: the rack's processing depends on nothing beyond the
+    // standard library, so it takes no Qt mutex.
     std::mutex mMembersMutex;
     std::mutex mFlushMutex;
     bool mFlush = false;

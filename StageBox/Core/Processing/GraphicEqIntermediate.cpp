@@ -47,7 +47,8 @@ void cGraphicEqIntermediate::CreateAssignments()
 void cGraphicEqIntermediate::PassOnFromSender(const cKVNetMessage& sender, UWORD method)
 {
     // The sender's connection and handle make InformOtherObjects skip the unit, which already
-    // holds the value.
+    // holds the value: told it back, the unit would recalculate its bands and mark itself changed
+    // for a record that applies without recalculation.
     mMessage.mConnectionId = sender.mConnectionId;
     mMessage.mSource = sender.mSource;
     mMessage.mMethod = method;

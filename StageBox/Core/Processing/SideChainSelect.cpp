@@ -152,7 +152,8 @@ bool cSideChainSelect::DecideInternal()
         return true;
     if (IsSideChainPatchableMixStrip(source.mChannelStripType) && !configuration.DoesMixChannelExist(source))
         return true;
-    // A key the mapper does not route leaves the detector on the channel's own signal.
+    // A key the mapper refuses leaves the detector on the channel's own signal rather than on a
+    // side-chain route that nothing feeds or that still carries the previous key.
     return !SetChannelMapperForSource();
 }
 

@@ -14,8 +14,9 @@ enum eSignalType : ULONG {
 };
 
 // "Signal Generator Manager": the rack's test signal on monitor DSP 1, a sine or one of three
-// noises, with a frequency, a level and a mute, stored and turned into DSP words. It takes no
-// part in scene recalls: a record sent with method 14 is not applied.
+// noises, with a frequency, a level and a mute, stored and turned into DSP words. It has no
+// scene safe: a record sent with method 14 is traced, since it does not follow the mix
+// configuration, and applied all the same.
 class cSignalGeneratorManager : public cSingleRecordObject
 {
 public:

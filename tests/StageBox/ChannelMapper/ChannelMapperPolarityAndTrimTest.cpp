@@ -59,6 +59,25 @@ TEST_F(ChannelMapperPolarityTest, AFlagInvertsItsOutputsRoute)
     EXPECT_EQ(mRack.Entry(IO_MODULE_2_PORT, 5).mCoefficientIndex, 13);
 }
 
+TEST_F(ChannelMapperPolarityTest, AnOutputRecordingForSoundcheckKeepsItsFeedUntilItStops)
+{
+    mRack.Send(cChannelMapper::kIOPortOutputPatchBaseMethod,
+               cChannelMapperTestRack::Table(128, sAudioSource(), {{5, {SOURCE_LOCAL_INPUT, 5}}}));
+    mRack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
+    const sChannelMap recording = mRack.Entry(IO_MODULE_1_PORT, 5);
+
+    SendPolarity(cOutputPolarity::kIOPortOutputsMethod + 5, {1});
+    EXPECT_TRUE(mRack.Entry(IO_MODULE_1_PORT, 5).SameRouteAs(recording)) << "the recording is not switched";
+    EXPECT_EQ(mRack.Entry(IO_MODULE_1_PORT, 5).mInvert, 0);
+
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOff});
+    const sChannelMap patched = mRack.Entry(IO_MODULE_1_PORT, 5);
+    EXPECT_FALSE(patched.SameRouteAs(recording));
+    EXPECT_EQ(patched.mInvert, 1) << "the stored source takes the polarity";
+    EXPECT_TRUE(mRack.Mapper().RoutesMatchStoredPatch());
+}
+
 TEST_F(ChannelMapperPolarityTest, RecordsOfBothVersionsAreReadUnderPerOutputSafes)
 {
     auto reply = Request(M_ALL_GET_CURRENT_STORE, {});
@@ -217,8 +236,13 @@ TEST(ChannelMapperTrims, ExpanderTrimsFollowTheDevicesAndTheirCards)
         mapper.SetQSnakeInputGain(0, -1536, false);
         mapper.QSnakeDeviceStatusChanged(QSNAKE_LOCATION_RACK, QSNAKE_DEVICE_2, QSNAKE_UNIT_FOUR_SLOTS);
         EXPECT_EQ(mapper.GetCoefficient(130).mValue, minus6);
-        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeDevice 2"), 1);
+        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeDevice 2"), 4) << "once for each card slot";
         mapper.QSnakeDeviceStatusChanged(eQSnakeLocation(4), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeLocation 4"), 1);
+        // A unit without card slots has nothing to look at, so nothing is traced.
+        mapper.QSnakeDeviceStatusChanged(QSNAKE_LOCATION_RACK, QSNAKE_DEVICE_2, QSNAKE_UNIT_NO_SLOTS);
+        mapper.QSnakeDeviceStatusChanged(eQSnakeLocation(4), QSNAKE_DEVICE_0, QSNAKE_UNIT_NO_SLOTS);
+        EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeDevice 2"), 4);
         EXPECT_EQ(system.Log().CountErrors("Unhandled QSnakeLocation 4"), 1);
     }
     gRKIdentification = previous;

@@ -201,7 +201,7 @@ TEST_F(ChannelMapperRecallTest, ForcedRecallRestoresTheRecordRoutesAndAnnouncesC
     EXPECT_EQ(mRack.Heard(cChannelMapper::kLocalOutputPatchMethod).size(), 1u);
     EXPECT_EQ(mRack.Heard(cChannelMapper::kVirtualSoundCheckPortMethod), std::vector<std::vector<UBYTE>>{{1}});
     EXPECT_TRUE(mRack.Heard(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_GROUP)).empty());
-    EXPECT_TRUE(mRack.Mapper().RoutesMatchStoredPatch()) << "a recalled port routes every table again";
+    EXPECT_TRUE(mRack.Mapper().RoutesMatchStoredPatch());
 
     // The same record again rewrites and announces nothing.
     mRack.ForgetHeard();
@@ -490,6 +490,40 @@ TEST(ChannelMapperSceneRecordTest, RecordingOutputsFollowARecalledPortAndRange)
         rack.Send(M_ALL_SET_CURRENT_STORE, scene);
         EXPECT_TRUE(SameRoute(rack.Route(IO_MODULE_1_PORT, 0), STAGEBOX_IO_PORT, c.mPort1Socket));
         EXPECT_TRUE(SameRoute(rack.Route(IO_MODULE_2_PORT, 0), STAGEBOX_IO_PORT, c.mPort2Socket));
+    }
+}
+
+// A recalled port routes again only the patch bays the mode lets it decide: an output patched
+// to a virtual soundcheck input keeps the route it had under the earlier port.
+TEST(ChannelMapperSceneRecordTest, ARecalledPortRoutesOnlyWhatTheModeDecides)
+{
+    const sAudioSource virtualInput = {SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 2};
+    struct sCase
+    {
+        eVirtualSoundCheckMode mMode;
+        bool mInputFollowsThePort;
+    };
+    const sCase cases[] = {{VirtualSoundCheckOff, false}, {VirtualSoundCheckOn, true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(int(c.mMode));
+        cChannelMapperSceneTestRack rack;
+        rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {UBYTE(c.mMode)});
+        rack.Patch(cChannelMapper::kLocalOutputPatchMethod, 4, virtualInput);
+        std::vector<UBYTE> scene = rack.Record();
+        ASSERT_EQ(scene[kVirtualSoundCheckPort], 3);
+        scene[kVirtualSoundCheckPort] = 0;
+        const UWORD input = INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 2;
+        const RouterStructures::sChannelMap inputBefore = rack.Route(INPUT_PROCESSOR_PORT, input);
+
+        rack.Send(M_ALL_SET_CURRENT_STORE, scene);
+
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckPort(), 0);
+        EXPECT_TRUE(SameRoute(rack.Route(STAGEBOX_IO_PORT, 4), VLX_PORT, 44 + 2));
+        if (c.mInputFollowsThePort)
+            EXPECT_TRUE(SameRoute(rack.Route(INPUT_PROCESSOR_PORT, input), IO_MODULE_1_PORT, 2));
+        else
+            EXPECT_TRUE(rack.Route(INPUT_PROCESSOR_PORT, input).SameRouteAs(inputBefore));
+        EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     }
 }
 
