@@ -16,7 +16,6 @@ cChannelSelectorManager::cChannelSelectorManager(const cChannelMapperBase& chann
     , mMixerConfiguration(mixerConfiguration)
     , mInputStereoConfiguration(inputStereoConfiguration)
 {
-    mHolders.fill(INVALID_CONNECTION_ID);
     CreateSelector(0);
 }
 
@@ -56,7 +55,7 @@ cChannelSelector* cChannelSelectorManager::GetSelector(UBYTE slot) const
 
 bool cChannelSelectorManager::IsSlotHeld(UBYTE slot) const
 {
-    return slot < kNumberOfSlots && mHolders[slot] != INVALID_CONNECTION_ID;
+    return slot < kNumberOfSlots && mHolders[slot].mConnectionId != INVALID_CONNECTION_ID;
 }
 
 void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -66,13 +65,21 @@ void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    UBYTE slot = 0;
-    while (slot < kNumberOfSlots && mHolders[slot] != INVALID_CONNECTION_ID)
-        ++slot;
+    // A surface that asks again (it linked anew) keeps the slot it holds instead of taking
+    // another, so one surface cannot use up every slot.
+    UBYTE slot = kNumberOfSlots;
+    for (UBYTE s = 0; s < kNumberOfSlots && slot == kNumberOfSlots; ++s) {
+        if (mHolders[s].mConnectionId == connectionId && mHolders[s].mHandle == handle)
+            slot = s;
+    }
+    for (UBYTE s = 0; s < kNumberOfSlots && slot == kNumberOfSlots; ++s) {
+        if (mHolders[s].mConnectionId == INVALID_CONNECTION_ID)
+            slot = s;
+    }
     if (slot < kNumberOfSlots) {
         if (!mSelectors[slot])
             CreateSelector(slot);
-        mHolders[slot] = connectionId;
+        mHolders[slot] = {connectionId, handle};
     }
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(slot, 0);
@@ -83,9 +90,9 @@ void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
 void cChannelSelectorManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     cNetObject::ConnectionTerminated(connectionId, lostComms);
-    for (UWORD& holder : mHolders) {
-        if (holder == connectionId)
-            holder = INVALID_CONNECTION_ID;
+    for (sHolder& holder : mHolders) {
+        if (holder.mConnectionId == connectionId)
+            holder = sHolder();
     }
 }
 

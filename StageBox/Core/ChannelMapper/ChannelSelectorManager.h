@@ -45,6 +45,12 @@ public:
     bool IsSlotHeld(UBYTE slot) const;
 
 private:
+    struct sHolder
+    {
+        UWORD mConnectionId = INVALID_CONNECTION_ID;
+        UWORD mHandle = INVALID_HANDLE;
+    };
+
     void CreateSelector(UBYTE slot);
     template <typename Operation>
     void ForEachSelector(Operation operation)
@@ -63,6 +69,5 @@ private:
     sMixerConfigurationSettings mMixerConfiguration;
     sIPStereoConfigurationData mInputStereoConfiguration;
     std::array<std::unique_ptr<cChannelSelector>, kNumberOfSlots> mSelectors;
-    // The connection id of the surface holding each slot; INVALID_CONNECTION_ID when it is free.
-    std::array<UWORD, kNumberOfSlots> mHolders;
+    std::array<sHolder, kNumberOfSlots> mHolders;
 };

@@ -24,8 +24,8 @@ protected:
     }
     ~ChannelSelectorManagerTest() override { mManager.reset(); }
 
-    // A surface on this unit asks for a slot as its synchronised link to the request point does;
-    // the slot it is answered.
+    // A surface on this unit asks for a slot as its synchronised link to the request point does
+    // (again when it links anew); the slot it is answered.
     int AskForSlot(cRecordingNetObject& surface)
     {
         surface.ClearReceived();
@@ -63,15 +63,15 @@ TEST_F(ChannelSelectorManagerTest, EachSurfaceGetsItsOwnSlotUntilAllEightAreHeld
     AddListener(mRack.System(), *mManager, cChannelSelectorManager::kSlotRequestMethod, first, PARAMETER_BASE, true);
     ASSERT_EQ(first.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
     EXPECT_EQ(PayloadOf(first.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{0});
-    // A surface that asks again takes a further slot.
-    EXPECT_EQ(AskForSlot(first), 1);
-    EXPECT_TRUE(mManager->IsSlotHeld(0));
-    for (int slot = 2; slot < 8; ++slot) {
+    // Asking again keeps the slot it holds.
+    EXPECT_EQ(AskForSlot(first), 0);
+    for (int slot = 1; slot < 8; ++slot) {
         EXPECT_EQ(AskForSlot(NewSurface()), slot);
         ASSERT_NE(mManager->GetSelector(UBYTE(slot)), nullptr);
     }
     EXPECT_STREQ(mManager->GetSelector(7)->GetName(), "Control Surface Channel Selector 08");
     EXPECT_EQ(AskForSlot(NewSurface()), 8);
+    EXPECT_EQ(AskForSlot(first), 0);
 }
 
 TEST_F(ChannelSelectorManagerTest, AnEndedConnectionFreesItsSlotAndTheSelectorKeepsItsState)
