@@ -66,7 +66,8 @@ void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
         return;
     }
     // A surface that asks again (it linked anew) keeps the slot it holds instead of taking
-    // another, so one surface cannot use up every slot.
+    // another: taking a further slot at each ask would let one surface, or a peer asking over and
+    // over, use up all eight, and every other surface would be answered 8 and get no selector.
     UBYTE slot = kNumberOfSlots;
     for (UBYTE s = 0; s < kNumberOfSlots && slot == kNumberOfSlots; ++s) {
         if (mHolders[s].mConnectionId == connectionId && mHolders[s].mHandle == handle)
