@@ -11,7 +11,7 @@
 #include "KVNet/Core/SeekObject.h"
 #include "KVNet/Core/StringUtilities.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/TraceRateLimiter.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ UWORD cRegistryRouter::TakeHandle()
 {
     const ULONG next = (mTakePosition + 1) % kMaximumHandle;
     if (next == mReleasePosition) {
-        DebugErrTrace(TRACE_HERE, "Not enough handles available!");
+        DebugInternalErrTrace(TRACE_HERE, "Not enough handles available!");
         return INVALID_HANDLE;
     }
     // A slot no handle was released into yet holds 0 and stands for its own handle, position + 1.
@@ -115,7 +115,7 @@ UWORD cRegistryRouter::TakeHandle()
 void cRegistryRouter::ReleaseHandle(UWORD handle)
 {
     if (mReleasePosition == mTakePosition) {
-        DebugErrTrace(TRACE_HERE, "There are no used handles to release!");
+        DebugInternalErrTrace(TRACE_HERE, "There are no used handles to release!");
         return;
     }
     mFreeHandles[mReleasePosition] = handle;
@@ -148,20 +148,20 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     const size_t length = std::strlen(name);
     if (length > size_t(kMaximumNameLength)) {
-        DebugErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
-        DebugErrTrace(TRACE_HERE, "Name: \"%s\"", name);
+        DebugInternalErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
+        DebugInternalErrTrace(TRACE_HERE, "Name: \"%s\"", name);
         return;
     }
     const UWORD handle = TakeHandle();
     if (handle == INVALID_HANDLE) {
-        DebugErrTrace(TRACE_HERE, "Registry is full");
+        DebugInternalErrTrace(TRACE_HERE, "Registry is full");
         return;
     }
     char* slot = mObjectNames[handle - 1];
     strlcpy(slot, name, kMaximumNameLength + 1);
     if (!mNameMap->Insert(slot, object)) {
         ReleaseHandle(handle);
-        DebugErrTrace(TRACE_HERE, "Net object name is not unique, %s", name);
+        DebugInternalErrTrace(TRACE_HERE, "Net object name is not unique, %s", name);
         return;
     }
     object->YourHandleIs(handle, slot);
@@ -449,22 +449,22 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped
 
 void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message, bool withState)
 {
-    DebugErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
-                  int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
+    DebugInternalErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
+                          int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
     if (!withState)
         return;
     // The names are read under the messages-poll lock, which registration holds. A thread that
     // holds the builder's link mutex must not wait for it, so the wait is short.
     if (TryLockForAWhile(mRegistryMutex, kPoolsFullReportLockWaitMs)) {
         if (GetObject(message.mSource) != nullptr)
-            DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
-                          mObjectNames[message.mSource - 1]);
+            DebugInternalErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
+                                  mObjectNames[message.mSource - 1]);
         if (GetObject(message.mDestination) != nullptr)
-            DebugErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
-                          mObjectNames[message.mDestination - 1]);
+            DebugInternalErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
+                                  mObjectNames[message.mDestination - 1]);
         mRegistryMutex.unlock();
     } else {
-        DebugErrTrace(TRACE_HERE, "Message Pools Full: registry busy, object names left out");
+        DebugInternalErrTrace(TRACE_HERE, "Message Pools Full: registry busy, object names left out");
     }
     if (cSystemBuilder* builder = gSystemBuilder.Load())
         builder->ReportLinkPerformance();

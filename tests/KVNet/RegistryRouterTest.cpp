@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -783,6 +784,12 @@ TEST(RegistryDelivery, FullPoolsTraceEveryDroppedMessageAndTheBuildersStateOnce)
         + ", D:30583, M:4096";
     EXPECT_EQ(system.Log().CountErrors(header), 5);
     EXPECT_EQ(system.Log().CountErrors("SysBuild LinkPerformance:-  Requested: "), 1);
+    // Full pools are the program's own fault, whoever's message found them full.
+    {
+        const cOutsideInputTraceScope fromAPeer;
+        capped.PostLocalMessage(message);
+    }
+    EXPECT_EQ(system.Log().CountErrors("Mess Pools Full"), 6);
 
     // Under the trace limits a flood of drops logs a few lines and counts the rest.
     constexpr int kFlood = 200;
