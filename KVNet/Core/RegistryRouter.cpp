@@ -398,9 +398,11 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 // under the mutex, until the delivering thread has caught up and the ring takes posts again.
 void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
 {
+    // What the handling of outside input posts is delivered as outside input too.
+    const bool forOutsideInput = cOutsideInputTraceScope::IsActive();
     size_t queued = 0;
     while (queued < count) {
-        const size_t posted = mPostingRing.Post(messages + queued, count - queued);
+        const size_t posted = mPostingRing.Post(messages + queued, count - queued, forOutsideInput);
         if (posted != 0 && tDeliveringRouter != this && !mOtherThreadPosted.load(std::memory_order_relaxed))
             mOtherThreadPosted.store(true, std::memory_order_relaxed);
         queued += posted;
@@ -419,7 +421,7 @@ void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
             } else {
                 mMessagePool->PrefetchStatic(count - queued);
                 for (; queued < count; ++queued) {
-                    if (!QueueCopy(messages[queued], firstDropped))
+                    if (!QueueCopy(messages[queued], forOutsideInput, firstDropped))
                         dropped.push_back(&messages[queued]);
                 }
             }
@@ -431,7 +433,7 @@ void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
     }
 }
 
-bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped)
+bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool forOutsideInput, bool& firstDropped)
 {
     cKVNetMessage* pooled = mMessagePool->GetKVNetMessage(message.GetLength());
     if (pooled == nullptr) {
@@ -441,6 +443,7 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped
         return false;
     }
     *pooled = message;
+    pooled->SetQueuedForOutsideInput(forOutsideInput);
     mMessageQueue.Push(pooled);
     if (tDeliveringRouter != this && !mOtherThreadPosted.load(std::memory_order_relaxed))
         mOtherThreadPosted.store(true, std::memory_order_relaxed);
@@ -488,8 +491,10 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
 {
-    // What a message from a connection makes its receiver refuse is a peer's doing.
-    const cOutsideInputTraceScope outsideInput(message.mConnectionId != LOCAL_CONNECTION_ID);
+    // What a message from a connection makes its receiver refuse is a peer's doing, and so is
+    // what a message posted while such a message was handled makes its receiver refuse.
+    const cOutsideInputTraceScope outsideInput(message.mConnectionId != LOCAL_CONNECTION_ID
+                                               || message.IsQueuedForOutsideInput());
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {
