@@ -102,11 +102,11 @@ void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString
     });
 }
 
-void cEventLogArchiveExtraction::WaitForAll()
+bool cEventLogArchiveExtraction::WaitForAllUntil(std::chrono::steady_clock::time_point deadline)
 {
     sWorkersUnderWay& workers = WorkersUnderWay();
     std::unique_lock<std::mutex> lock(workers.mMutex);
-    workers.mEnded.wait(lock, [&] { return workers.mCount == 0; });
+    return workers.mEnded.wait_until(lock, deadline, [&] { return workers.mCount == 0; });
 }
 
 void cEventLogArchiveExtraction::ExtractionDone()
