@@ -1,7 +1,7 @@
 #pragma once
 
 // The trace functions every layer reports through. Callers pass their source location:
-//   DebugErrTrace(TRACE_HERE, "Mess Pools Full");
+//   DebugErrTrace(TRACE_HERE, "Invalid Handle %d", int(handle));
 // Texts are cut to 511 characters.
 
 #define TRACE_HERE __FILE__, __LINE__, __PRETTY_FUNCTION__
