@@ -33,7 +33,7 @@ cChannelMapperBase::~cChannelMapperBase() = default;
 const sAudioSource* cChannelMapperBase::Entry(const sAudioSource* table, UWORD size, UWORD index, const char* what)
 {
     if (table == nullptr) {
-        DebugErrTrace(TRACE_HERE, "%s table not allocated", what);
+        DebugInternalErrTrace(TRACE_HERE, "%s table not allocated", what);
         return nullptr;
     }
     if (index >= size) {
@@ -173,7 +173,7 @@ bool cChannelMapperBase::HasVirtualSoundCheckState() const
         && mVirtualSoundCheckRangeEnd != nullptr && mVirtualInputActive != nullptr && mVirtualOutputActive != nullptr
         && mVirtualInputPatch != nullptr && mVirtualSoundCheckOutputs != nullptr && mInputPatch != nullptr)
         return true;
-    DebugErrTrace(TRACE_HERE, "Virtual soundcheck state not allocated");
+    DebugInternalErrTrace(TRACE_HERE, "Virtual soundcheck state not allocated");
     return false;
 }
 

@@ -201,7 +201,7 @@ void cApplicationLauncher::Finish()
     mEventLoggerController.reset();
 }
 
-void cApplicationLauncher::FinishForExit()
+void cApplicationLauncher::FinishForExit(std::chrono::milliseconds archiveWait)
 {
     QElapsedTimer phase;
     phase.start();
@@ -212,9 +212,16 @@ void cApplicationLauncher::FinishForExit()
         application->StopForExit();
     SaveMainWindowGeometry();
     // The process's end runs no exit handler: a copy of the event logs still packed onto a drive,
-    // and a unit's logs being unpacked, are waited for here, as the full teardown waits for them.
-    cEventLogPacking::WaitForAll();
-    cEventLogArchiveExtraction::WaitForAll();
+    // and a unit's logs being unpacked, are waited for here, as the full teardown waits for them,
+    // but only for so long.
+    const auto deadline = std::chrono::steady_clock::now() + archiveWait;
+    const bool packed = cEventLogPacking::WaitForAllUntil(deadline);
+    const bool unpacked = cEventLogArchiveExtraction::WaitForAllUntil(deadline);
+    if (!packed || !unpacked)
+        DebugRefusalTrace(TRACE_HERE, "The close waited %lld ms for %s and went on without it",
+                          static_cast<long long>(archiveWait.count()),
+                          !packed ? "a copy of the event logs being packed onto the drive"
+                                  : "a unit's event logs being unpacked");
     // Last, so that what the stops reported is in the file.
     mEventLoggerController.reset();
     qDebug() << "Stopped the threads and stored the settings, the memories and the log in:" << phase.elapsed()

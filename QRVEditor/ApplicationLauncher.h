@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
 class cEventLoggerController;
@@ -40,14 +41,20 @@ public:
     void Begin();
     int RunPasses();
     void Finish();
+    // The longest the quick close waits for a copy of the event logs being packed onto a drive
+    // and a unit's logs being unpacked: a drive that stops answering held the close for good.
+    // Ending the process then loses nothing: a copy is packed under a hidden name, and a unit's
+    // logs are fetched again.
+    static constexpr std::chrono::milliseconds kLongestArchiveWaitAtExit{5000};
+
     // In place of Finish, in a process that ends right after it (the program, once no restart is
     // asked for): the pass's ticks and threads stop, what it keeps is written and synced (the
     // settings, the main window's place, the battery-backed memories, a show being stored), a
-    // copy of the event logs being packed and a unit's logs being unpacked end, and last the
-    // event logger's thread ends, its file synced. Nothing is deleted: the process's end
-    // takes back the windows, the views, both sides and their memory far sooner than deleting
-    // them one by one. The launcher is then left to the process's end, not deleted.
-    void FinishForExit();
+    // copy of the event logs being packed and a unit's logs being unpacked end, or archiveWait
+    // passes, and last the event logger's thread ends, its file synced. Nothing is deleted: the
+    // process's end takes back the windows, the views, both sides and their memory far sooner
+    // than deleting them one by one. The launcher is then left to the process's end, not deleted.
+    void FinishForExit(std::chrono::milliseconds archiveWait = kLongestArchiveWaitAtExit);
     // Keeps the first; a second is refused with "EventLoggerController already set!".
     void SetEventLoggerController(cEventLoggerController* controller);
 

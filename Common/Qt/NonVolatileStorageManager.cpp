@@ -171,7 +171,7 @@ UBYTE* cNonVolatileStorageManager::AllocateMemoryBlock(size_t size)
     // Value-initialised: the owner sees a cleared block, exactly as in a new storage file.
     UBYTE* bytes = new (std::nothrow) UBYTE[size > 0 ? size : 1]();
     if (bytes == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Could not allocate %zu bytes of memory for non-volatile storage", size);
+        DebugInternalErrTrace(TRACE_HERE, "Could not allocate %zu bytes of memory for non-volatile storage", size);
         return nullptr;
     }
     mMemoryBlocks.push_back({std::unique_ptr<UBYTE[]>(bytes), size});

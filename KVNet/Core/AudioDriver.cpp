@@ -8,7 +8,7 @@ cAudioDriver::cAudioDriver() = default;
 cAudioDriver::~cAudioDriver()
 {
     if (mAudioObject) {
-        DebugErrTrace(TRACE_HERE, "ERROR - The audio object should have been destroyed by now");
+        DebugInternalErrTrace(TRACE_HERE, "ERROR - The audio object should have been destroyed by now");
         // Deleted all the same: left registered, the object would go on calling into a driver
         // that no longer exists.
         DestroyAudioObject();

@@ -1,6 +1,7 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include "KVNet/Core/EventLogger.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/TraceOutputLimiter.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 
@@ -51,12 +52,13 @@ void ReportToLogger(cEventLogger& logger, eTraceLogLevel level, const char* text
 
 // A site's count is logged at the site's level, in the form of its lines, so it reads as theirs
 // and a flood of notes raises no error. The outside input's count covers every site it reached
-// and names the last; it is an error only when an error was among them, so that a peer's refused
-// messages stay plain events however many there are.
+// and names the last; like the errors it counts, it is a plain event, so that a peer's refused
+// messages stay plain events however many there are. Only explicit errors, which are said to the
+// person whoever caused them, make it an error.
 void ReportSuppressed(cEventLogger& logger, eTraceLogLevel level, const char* file, int line, ULONG count,
                       bool outsideInput)
 {
-    const bool error = level == eTraceLogLevel::Error || (outsideInput && level == eTraceLogLevel::ExplicitError);
+    const bool error = outsideInput ? level == eTraceLogLevel::ExplicitError : level == eTraceLogLevel::Error;
     const char* format = outsideInput ? (error ? "ERROR: %lu traces of outside input suppressed, the last\t(%s:%d)"
                                                : "%lu traces of outside input suppressed, the last\t(%s:%d)")
                        : error ? "ERROR: %lu similar traces suppressed\t(%s:%d)"
@@ -67,12 +69,13 @@ void ReportSuppressed(cEventLogger& logger, eTraceLogLevel level, const char* fi
 }
 
 // The event log, kept on disk in files of bounded size, takes a few a second from each call site
-// and a bounded few an hour of outside input, so no flood can rotate its history away. The logger
-// is called outside TraceMutex, so a logger that traces does not hold it.
-void ReportLimited(eTraceLogLevel level, const char* file, int line, const char* text)
+// and a bounded few an hour of outside input (outsideInput: the trace is counted against that
+// share), so no flood can rotate its history away. The logger is called outside TraceMutex, so a
+// logger that traces does not hold it.
+void ReportLimited(eTraceLogLevel level, const char* file, int line, const char* text,
+                   bool outsideInput = cOutsideInputTraceScope::IsActive())
 {
     cTraceRateLimiter& limiter = ErrorTraceRateLimiter();
-    const bool outsideInput = cOutsideInputTraceScope::IsActive();
     ULONG suppressedBefore = 0;
     UBYTE suppressedLevel = UBYTE(level);
     const bool admitted =
@@ -86,6 +89,23 @@ void ReportLimited(eTraceLogLevel level, const char* file, int line, const char*
         ReportSuppressed(*logger, eTraceLogLevel(suppressedLevel), file, line, suppressedBefore, outsideInput);
     if (admitted)
         ReportToLogger(*logger, level, text);
+}
+
+// An error line on standard output. Logged as an error, the whole line; or, for a refusal, as a
+// plain event of the text and its place, which raises no unit's error status.
+void TraceError(bool refusal, bool outsideInput, const char* file, int line, const char* text)
+{
+    WriteTraceLine("ERROR: ", text, file, line);
+    char logged[kTraceBufferSize + 4096];
+    std::snprintf(logged, sizeof(logged), refusal ? "%s\t(%s:%d)" : "ERROR: %s\t(%s:%d)", text, file, line);
+    ReportLimited(refusal ? eTraceLogLevel::Refusal : eTraceLogLevel::Error, file, line, logged, outsideInput);
+}
+
+// Outside input's errors are refusals; the program's own parts' are errors.
+void TraceErrorByOrigin(const char* file, int line, const char* text)
+{
+    const bool outsideInput = cOutsideInputTraceScope::IsActive();
+    TraceError(outsideInput, outsideInput, file, line, text);
 }
 
 } // namespace
@@ -114,11 +134,15 @@ void DebugDiagnosticTrace(const char* file, int line, const char*, const char* f
 void DebugErrTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
-    WriteTraceLine("ERROR: ", text, file, line);
-    // The logger gets the whole printed line, without its newline.
-    char logged[kTraceBufferSize + 4096];
-    std::snprintf(logged, sizeof(logged), "ERROR: %s\t(%s:%d)", text, file, line);
-    ReportLimited(eTraceLogLevel::Error, file, line, logged);
+    TraceErrorByOrigin(file, line, text);
+}
+
+void DebugInternalErrTrace(const char* file, int line, const char*, const char* format, ...)
+{
+    KV_FORMAT_TRACE_TEXT(text);
+    // A few sites, each limited on its own: the outside input's share is for what a peer can
+    // reach anywhere.
+    TraceError(false, false, file, line, text);
 }
 
 void DebugNotifTrace(const char* file, int line, const char*, const char* format, ...)
@@ -141,28 +165,16 @@ void DebugExplicitErrTrace(const char* file, int line, const char*, const char* 
     ReportLimited(eTraceLogLevel::ExplicitError, file, line, text);
 }
 
-namespace {
-
-void TraceRefusal(bool programFault, const char* file, int line, const char* text)
-{
-    WriteTraceLine("ERROR: ", text, file, line);
-    char logged[kTraceBufferSize + 4096];
-    std::snprintf(logged, sizeof(logged), programFault ? "ERROR: %s\t(%s:%d)" : "%s\t(%s:%d)", text, file, line);
-    ReportLimited(programFault ? eTraceLogLevel::Error : eTraceLogLevel::Refusal, file, line, logged);
-}
-
-} // namespace
-
 void DebugRefusalTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
-    TraceRefusal(false, file, line, text);
+    TraceError(true, cOutsideInputTraceScope::IsActive(), file, line, text);
 }
 
 void DebugInputRefusalTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
-    TraceRefusal(!cOutsideInputTraceScope::IsActive(), file, line, text);
+    TraceErrorByOrigin(file, line, text);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The trace functions every layer reports through. Callers pass their source location:
-//   DebugErrTrace(TRACE_HERE, "Mess Pools Full");
+//   DebugErrTrace(TRACE_HERE, "Invalid Handle %d", int(handle));
 // Texts are cut to 511 characters.
 
 #define TRACE_HERE __FILE__, __LINE__, __PRETTY_FUNCTION__
@@ -16,8 +16,16 @@
 void DebugTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // Event log only (level "event").
 void DebugDiagnosticTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
-// "ERROR: " line on standard output; the whole line is logged as an error event.
+// "ERROR: " line on standard output; the whole line is logged as an error event. While the thread
+// handles outside input (inside a cOutsideInputTraceScope: a connection's message and what its
+// handling posts, a peer's frames, a drive's file) the error is the input's doing, and is logged
+// as DebugRefusalTrace logs it.
 void DebugErrTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
+// For the few faults that are the program's own whoever set them off (its pools or memory run
+// out, its own state contradicts itself): printed and logged as DebugErrTrace outside any scope
+// of outside input, an error event on every thread, counted against its own call site only.
+void DebugInternalErrTrace(const char* file, int line, const char* function, const char* format, ...)
+    KV_PRINTF_FORMAT;
 // "Notification: " line on standard output; the bare text is logged as a notification.
 void DebugNotifTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // "Notification: " line on standard output; the bare text is logged as a history entry.
@@ -27,12 +35,12 @@ void DebugExplicitErrTrace(const char* file, int line, const char* function, con
 
 // Refusals that are no fault of the program print as DebugErrTrace does, but are logged as plain
 // events (the text, a tab and the place), not errors: they are listed in the detailed log only
-// and raise no unit's error status. For outside input a peer or a file gave, and for refusals the
-// person has been told about.
+// and raise no unit's error status. For refusals the person has been told about, and for any
+// other refusal that is never the program's fault, on whichever thread.
 void DebugRefusalTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // A refusal of a message or of input that may come from either side: a plain event as above while
-// the thread handles outside input (inside a cOutsideInputTraceScope, as the delivery of a
-// connection's message is), else an error as DebugErrTrace, the program's own parts having sent it.
+// the thread handles outside input, else an error, the program's own parts having sent it. The
+// same as DebugErrTrace; the name says at the site that both sides reach it.
 void DebugInputRefusalTrace(const char* file, int line, const char* function, const char* format, ...)
     KV_PRINTF_FORMAT;
 

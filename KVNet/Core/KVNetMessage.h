@@ -52,12 +52,22 @@ public:
         return offset >= 0 && count >= 0 && offset <= int(mLength) - count;
     }
 
+    // Whether the message was queued by a thread handling outside input (cOutsideInputTraceScope):
+    // what a peer's message makes a handler post locally is the peer's doing too, so its delivery
+    // handles outside input again. The queue marks each of its copies as it takes them; a copy
+    // made elsewhere starts unmarked and an assignment keeps the mark it had, since whoever posts
+    // a copy is that copy's poster.
+    bool IsQueuedForOutsideInput() const { return mQueuedForOutsideInput; }
+    void SetQueuedForOutsideInput(bool outsideInput) { mQueuedForOutsideInput = outsideInput; }
+
 private:
     bool CheckAccess(int offset, int width, bool write) const;
     void ReplaceBuffer(UWORD size);
 
     UWORD mLength;
     UWORD mBufferSize;
+    // In the padding before the pointer, so a message is no larger for it.
+    bool mQueuedForOutsideInput = false;
     UBYTE* mDataBuffer;
 
 public:

@@ -34,7 +34,7 @@ cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
 {
     if (mFreeMessages.empty()) {
         if (mMaxCount != 0 && mCreatedCount >= mMaxCount) {
-            DebugErrTrace(TRACE_HERE, "Mess Pools Full");
+            DebugInternalErrTrace(TRACE_HERE, "Mess Pools Full");
             return nullptr;
         }
         // A zero growth count (a cap closer than one message per step) still has to make progress.
@@ -77,7 +77,7 @@ cDynamicKVNetMessPool::cDynamicKVNetMessPool(ULONG heapCap)
 cKVNetMessage* cDynamicKVNetMessPool::GetKVNetMessage(UWORD length)
 {
     if (mHeapCap != 0 && mHeapInUse >= mHeapCap) {
-        DebugErrTrace(TRACE_HERE, "Heap Memory Cap Reached");
+        DebugInternalErrTrace(TRACE_HERE, "Heap Memory Cap Reached");
         return nullptr;
     }
     mHeapInUse += length;

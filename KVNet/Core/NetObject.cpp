@@ -33,8 +33,8 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan
     , mHandle(INVALID_HANDLE)
 {
     if (numberOfParameters > MAXIMUM_NUMBER_OF_PARAMETERS) {
-        DebugErrTrace(TRACE_HERE, "%s - NumberOfParameters  = 0x%X, exceeds maximum", name != nullptr ? name : "",
-                      unsigned(numberOfParameters));
+        DebugInternalErrTrace(TRACE_HERE, "%s - NumberOfParameters  = 0x%X, exceeds maximum", name != nullptr ? name : "",
+                              unsigned(numberOfParameters));
     }
     if (numberOfParameters != 0)
         mInformLists = new sInformEntry* [numberOfParameters] {};
@@ -46,7 +46,7 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan
         if (tockScan)
             gRegistryRouter->AddObjectToTockScan(this);
     } else {
-        DebugErrTrace(TRACE_HERE, "Net object \"%s\" created without a registry", name != nullptr ? name : "");
+        DebugInternalErrTrace(TRACE_HERE, "Net object \"%s\" created without a registry", name != nullptr ? name : "");
     }
     mRegistered = true;
 }
@@ -54,7 +54,7 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan
 cNetObject::~cNetObject()
 {
     if (mRegistered) {
-        DebugErrTrace(TRACE_HERE, "This object (%s) should have been unregistered by now", GetName());
+        DebugInternalErrTrace(TRACE_HERE, "This object (%s) should have been unregistered by now", GetName());
         // Tell the objects that inform this one as well, so none keeps a link to a handle that
         // will be given to another object.
         Unregister();

@@ -27,7 +27,7 @@ void cPostingRing::PrefetchAhead(uint64_t position, bool forWriting) const
     }
 }
 
-size_t cPostingRing::Post(const cKVNetMessage* messages, size_t count)
+size_t cPostingRing::Post(const cKVNetMessage* messages, size_t count, bool forOutsideInput)
 {
     size_t fitting = 0;
     while (fitting < count && messages[fitting].GetLength() <= mSlotLength)
@@ -69,7 +69,9 @@ size_t cPostingRing::Post(const cKVNetMessage* messages, size_t count)
     for (size_t i = 0; i < taking; ++i) {
         const size_t slot = size_t((first + i) & mMask);
         PrefetchAhead(first + i, true);
-        *mMessages[slot].load(std::memory_order_relaxed) = messages[i];
+        cKVNetMessage& copy = *mMessages[slot].load(std::memory_order_relaxed);
+        copy = messages[i];
+        copy.SetQueuedForOutsideInput(forOutsideInput);
         mSlots[slot].mSequence.store(first + i + 1, std::memory_order_release);
     }
     if (taking < count)

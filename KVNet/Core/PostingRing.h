@@ -39,8 +39,8 @@ public:
 
     // Posting side, any thread: copies the first of the messages into the ring, in order, and
     // returns how many it took. It takes fewer than count only when it overflows (or already
-    // did): the rest then go behind it.
-    size_t Post(const cKVNetMessage* messages, size_t count);
+    // did): the rest then go behind it. The copies are marked queued for outside input as told.
+    size_t Post(const cKVNetMessage* messages, size_t count, bool forOutsideInput = false);
     bool IsOverflowing() const { return (mClaims.load(std::memory_order_acquire) & kOverflowing) != 0; }
     // How many messages were ever claimed; the load orders with the syscall thread's sleep mark
     // (its last look before sleeping reads it, and a poster reads the mark after its claim).

@@ -11,7 +11,7 @@
 #include "KVNet/Core/SeekObject.h"
 #include "KVNet/Core/StringUtilities.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/TraceRateLimiter.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ UWORD cRegistryRouter::TakeHandle()
 {
     const ULONG next = (mTakePosition + 1) % kMaximumHandle;
     if (next == mReleasePosition) {
-        DebugErrTrace(TRACE_HERE, "Not enough handles available!");
+        DebugInternalErrTrace(TRACE_HERE, "Not enough handles available!");
         return INVALID_HANDLE;
     }
     // A slot no handle was released into yet holds 0 and stands for its own handle, position + 1.
@@ -115,7 +115,7 @@ UWORD cRegistryRouter::TakeHandle()
 void cRegistryRouter::ReleaseHandle(UWORD handle)
 {
     if (mReleasePosition == mTakePosition) {
-        DebugErrTrace(TRACE_HERE, "There are no used handles to release!");
+        DebugInternalErrTrace(TRACE_HERE, "There are no used handles to release!");
         return;
     }
     mFreeHandles[mReleasePosition] = handle;
@@ -148,20 +148,20 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     const size_t length = std::strlen(name);
     if (length > size_t(kMaximumNameLength)) {
-        DebugErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
-        DebugErrTrace(TRACE_HERE, "Name: \"%s\"", name);
+        DebugInternalErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
+        DebugInternalErrTrace(TRACE_HERE, "Name: \"%s\"", name);
         return;
     }
     const UWORD handle = TakeHandle();
     if (handle == INVALID_HANDLE) {
-        DebugErrTrace(TRACE_HERE, "Registry is full");
+        DebugInternalErrTrace(TRACE_HERE, "Registry is full");
         return;
     }
     char* slot = mObjectNames[handle - 1];
     strlcpy(slot, name, kMaximumNameLength + 1);
     if (!mNameMap->Insert(slot, object)) {
         ReleaseHandle(handle);
-        DebugErrTrace(TRACE_HERE, "Net object name is not unique, %s", name);
+        DebugInternalErrTrace(TRACE_HERE, "Net object name is not unique, %s", name);
         return;
     }
     object->YourHandleIs(handle, slot);
@@ -398,9 +398,11 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 // under the mutex, until the delivering thread has caught up and the ring takes posts again.
 void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
 {
+    // What the handling of outside input posts is delivered as outside input too.
+    const bool forOutsideInput = cOutsideInputTraceScope::IsActive();
     size_t queued = 0;
     while (queued < count) {
-        const size_t posted = mPostingRing.Post(messages + queued, count - queued);
+        const size_t posted = mPostingRing.Post(messages + queued, count - queued, forOutsideInput);
         if (posted != 0 && tDeliveringRouter != this && !mOtherThreadPosted.load(std::memory_order_relaxed))
             mOtherThreadPosted.store(true, std::memory_order_relaxed);
         queued += posted;
@@ -419,7 +421,7 @@ void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
             } else {
                 mMessagePool->PrefetchStatic(count - queued);
                 for (; queued < count; ++queued) {
-                    if (!QueueCopy(messages[queued], firstDropped))
+                    if (!QueueCopy(messages[queued], forOutsideInput, firstDropped))
                         dropped.push_back(&messages[queued]);
                 }
             }
@@ -431,7 +433,7 @@ void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
     }
 }
 
-bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped)
+bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool forOutsideInput, bool& firstDropped)
 {
     cKVNetMessage* pooled = mMessagePool->GetKVNetMessage(message.GetLength());
     if (pooled == nullptr) {
@@ -441,6 +443,7 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped
         return false;
     }
     *pooled = message;
+    pooled->SetQueuedForOutsideInput(forOutsideInput);
     mMessageQueue.Push(pooled);
     if (tDeliveringRouter != this && !mOtherThreadPosted.load(std::memory_order_relaxed))
         mOtherThreadPosted.store(true, std::memory_order_relaxed);
@@ -449,22 +452,22 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped
 
 void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message, bool withState)
 {
-    DebugErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
-                  int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
+    DebugInternalErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
+                          int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
     if (!withState)
         return;
     // The names are read under the messages-poll lock, which registration holds. A thread that
     // holds the builder's link mutex must not wait for it, so the wait is short.
     if (TryLockForAWhile(mRegistryMutex, kPoolsFullReportLockWaitMs)) {
         if (GetObject(message.mSource) != nullptr)
-            DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
-                          mObjectNames[message.mSource - 1]);
+            DebugInternalErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
+                                  mObjectNames[message.mSource - 1]);
         if (GetObject(message.mDestination) != nullptr)
-            DebugErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
-                          mObjectNames[message.mDestination - 1]);
+            DebugInternalErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
+                                  mObjectNames[message.mDestination - 1]);
         mRegistryMutex.unlock();
     } else {
-        DebugErrTrace(TRACE_HERE, "Message Pools Full: registry busy, object names left out");
+        DebugInternalErrTrace(TRACE_HERE, "Message Pools Full: registry busy, object names left out");
     }
     if (cSystemBuilder* builder = gSystemBuilder.Load())
         builder->ReportLinkPerformance();
@@ -488,8 +491,10 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
 {
-    // What a message from a connection makes its receiver refuse is a peer's doing.
-    const cOutsideInputTraceScope outsideInput(message.mConnectionId != LOCAL_CONNECTION_ID);
+    // What a message from a connection makes its receiver refuse is a peer's doing, and so is
+    // what a message posted while such a message was handled makes its receiver refuse.
+    const cOutsideInputTraceScope outsideInput(message.mConnectionId != LOCAL_CONNECTION_ID
+                                               || message.IsQueuedForOutsideInput());
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {

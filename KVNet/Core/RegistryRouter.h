@@ -225,10 +225,11 @@ private:
     void DropQueuedMessagesOf(UWORD connectionId);
     // The note's delivery: every ended search still open is answered as failed, at once.
     void AnswerSearchesOfEndedConnections();
-    // Under mQueueMutex: copies the message into a pooled one at the back of the queue; false
-    // when the pools gave none, which the caller reports once it has let go of mQueueMutex, with
-    // firstDropped set when it is the first message ever dropped.
-    bool QueueCopy(const cKVNetMessage& message, bool& firstDropped);
+    // Under mQueueMutex: copies the message into a pooled one at the back of the queue, marked
+    // queued for outside input as told; false when the pools gave none, which the caller reports
+    // once it has let go of mQueueMutex, with firstDropped set when it is the first message ever
+    // dropped.
+    bool QueueCopy(const cKVNetMessage& message, bool forOutsideInput, bool& firstDropped);
     // Queues the messages in order: into the posting ring while it takes them, the rest behind it
     // under mQueueMutex.
     void QueueMessages(const cKVNetMessage* messages, size_t count);

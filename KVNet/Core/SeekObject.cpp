@@ -27,7 +27,7 @@ cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool tickScan
 cSeekObject::~cSeekObject()
 {
     if (IsRegistered()) {
-        DebugErrTrace(TRACE_HERE, "This object (%s) should have been unregistered by now", GetName());
+        DebugInternalErrTrace(TRACE_HERE, "This object (%s) should have been unregistered by now", GetName());
         Unregister();
     }
     delete mObjectCache;

@@ -208,7 +208,7 @@ void cSystemBuilder::QueueCommand(const sParameterLinkingCommand& command)
     if (!wasEmpty)
         return;
     if (mState != SBS_IDLE) {
-        DebugErrTrace(TRACE_HERE, "Empty linking list but not idle");
+        DebugInternalErrTrace(TRACE_HERE, "Empty linking list but not idle");
         return;
     }
     ClearObjectCache();
@@ -252,7 +252,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
             }
             break;
         default:
-            DebugErrTrace(TRACE_HERE, "Unhandle action in system builder, %d", int(cell.mAction));
+            DebugInternalErrTrace(TRACE_HERE, "Unhandle action in system builder, %d", int(cell.mAction));
             return;
         }
         if (lookedUp)
@@ -639,12 +639,12 @@ void cSystemBuilder::ReportLinkPerformance()
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     if (mBusy.load()) {
-        DebugErrTrace(TRACE_HERE, "SysBuild is busy. Current link is:");
+        DebugInternalErrTrace(TRACE_HERE, "SysBuild is busy. Current link is:");
         ReportCurrentLinkAsAnError();
     }
-    DebugErrTrace(TRACE_HERE, "SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
-                  static_cast<unsigned long>(mLinksRequested), static_cast<unsigned long>(mLinksMade),
-                  static_cast<unsigned long>(mLinksQueued));
+    DebugInternalErrTrace(TRACE_HERE, "SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                          static_cast<unsigned long>(mLinksRequested), static_cast<unsigned long>(mLinksMade),
+                          static_cast<unsigned long>(mLinksQueued));
 }
 
 void cSystemBuilder::ReportCurrentLinkAsAnError()

@@ -15,8 +15,6 @@ size_t SiteHash(const char* file, int line)
     return size_t((address >> 3) ^ (address >> 12) ^ (uintptr_t(unsigned(line)) * 0x9E3779B1u));
 }
 
-thread_local int tOutsideInputDepth = 0;
-
 } // namespace
 
 constexpr int64_t cTraceRateLimiter::kWindowLengthsMs[cTraceRateLimiter::kBurstLevels];
@@ -211,21 +209,4 @@ cTraceRateLimiter& ErrorTraceRateLimiter()
 {
     static cTraceRateLimiter limiter;
     return limiter;
-}
-
-cOutsideInputTraceScope::cOutsideInputTraceScope(bool active) : mActive(active)
-{
-    if (mActive)
-        ++tOutsideInputDepth;
-}
-
-cOutsideInputTraceScope::~cOutsideInputTraceScope()
-{
-    if (mActive)
-        --tOutsideInputDepth;
-}
-
-bool cOutsideInputTraceScope::IsActive()
-{
-    return tOutsideInputDepth > 0;
 }

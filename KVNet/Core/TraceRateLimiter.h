@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 
 #include <atomic>
 #include <cstdint>
@@ -140,19 +141,3 @@ private:
 
 // The limiter every trace goes through on its way to the event log.
 cTraceRateLimiter& ErrorTraceRateLimiter();
-
-// While one lives on a thread, that thread's traces are outside input's doing: the handling of a
-// message that came from a connection, the parsing of a peer's frames.
-class cOutsideInputTraceScope
-{
-public:
-    explicit cOutsideInputTraceScope(bool active = true);
-    ~cOutsideInputTraceScope();
-    cOutsideInputTraceScope(const cOutsideInputTraceScope&) = delete;
-    cOutsideInputTraceScope& operator=(const cOutsideInputTraceScope&) = delete;
-
-    static bool IsActive();
-
-private:
-    bool mActive;
-};

@@ -1,7 +1,7 @@
 #include "KVNet/QT/ConnectionBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/TraceRateLimiter.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "KVNet/QT/ConnectionThreadWorkerBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UDPConnection.h"
 
@@ -92,6 +93,8 @@ void cConnectionThreadWorkerBase::HelloDeadlinePassed()
     if (mDisconnectReported || WasSocketErrorReported()
         || (tcpConnection != nullptr && tcpConnection->HasStartedClosing()))
         return;
+    // The peer's doing, as what it sends is.
+    const cOutsideInputTraceScope outsideInput;
     DebugErrTrace(TRACE_HERE, "%s did not complete HELLO within %d ms, connection closed, ConnectionId %d",
                   GetHostDescription().c_str(), mHelloDeadlineMs, int(mWorkerConnectionId));
     EndAtHelloDeadline();

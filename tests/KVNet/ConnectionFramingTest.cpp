@@ -168,7 +168,7 @@ class ConnectionFramingBadInput : public ::testing::TestWithParam<sBadInput>
 {
 };
 
-TEST_P(ConnectionFramingBadInput, IsDroppedWithAnErrorAndTheNextFrameIsReceived)
+TEST_P(ConnectionFramingBadInput, IsRefusedAndTheNextFrameIsReceived)
 {
     const sBadInput& input = GetParam();
     const cKVNetMessage good = MakeMessage({0x11, 0x22});
@@ -182,8 +182,9 @@ TEST_P(ConnectionFramingBadInput, IsDroppedWithAnErrorAndTheNextFrameIsReceived)
         const tBytes stream = Join({input.mBytes, FrameOf(good)});
         receiver.MessageReceived(stream.data(), ULONG(stream.size()));
     }
-    EXPECT_EQ(log.CountErrors(input.mError), 1);
-    EXPECT_EQ(log.ErrorCount(), 1);
+    // A peer's bad frame is no fault of the unit: a plain event.
+    EXPECT_EQ(log.CountRefusals(input.mError), 1);
+    EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_TRUE(receiver.mUtilityPayloads.empty());
     ASSERT_EQ(receiver.mMessages.size(), 1u);
     ExpectSameMessage(receiver.mMessages[0], good);
@@ -213,7 +214,7 @@ TEST(ConnectionFraming, AMessageFrameEndingInAUtilityStartGivesWayToThatFrame)
     receiver.MessageReceived(stream.data(), ULONG(stream.size()));
     EXPECT_TRUE(receiver.mMessages.empty());
     EXPECT_EQ(receiver.mUtilityPayloads, (std::vector<tBytes>{{UTILITY_HEARTBEAT}}));
-    EXPECT_EQ(log.CountErrors("Invalid KVNetMessage Data Packet!"), 1);
+    EXPECT_EQ(log.CountRefusals("Invalid KVNetMessage Data Packet!"), 1);
 }
 
 TEST(ConnectionFraming, AStreamEndingInsideAFrameReportsTheFrameAsLost)
@@ -226,9 +227,10 @@ TEST(ConnectionFraming, AStreamEndingInsideAFrameReportsTheFrameAsLost)
     receiver.EndOfStream();
     EXPECT_FALSE(receiver.IsInsideFrame());
     EXPECT_TRUE(receiver.mMessages.empty());
-    EXPECT_EQ(log.CountErrors("Connection ended inside a frame"), 1);
+    EXPECT_EQ(log.CountRefusals("Connection ended inside a frame"), 1);
     receiver.EndOfStream();
-    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(log.CountRefusals("Connection ended inside a frame"), 1);
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST(UtilityPayload, HelloIsReadOnlyWhenComplete)

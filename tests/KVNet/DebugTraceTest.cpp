@@ -1,5 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/TraceRateLimiter.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +25,10 @@ TEST(DebugTrace, EachTraceWritesItsLineAndLogsAtItsLevel)
     };
     const sCase cases[] = {
         {DebugErrTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Error, "ERROR: x=5\t(a:12)"},
+        // An error of outside input is the input's doing: printed as an error still, logged as a
+        // refusal (below); one the program owns whoever set it off stays an error.
+        {DebugErrTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)", true},
+        {DebugInternalErrTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Error, "ERROR: x=5\t(a:12)", true},
         {DebugNotifTrace, "Notification: x=5\t(a:12)\n", true, eLevel::Notification, "x=5"},
         {DebugHistoryTrace, "Notification: x=5\t(a:12)\n", true, eLevel::History, "x=5"},
         {DebugDiagnosticTrace, nullptr, true, eLevel::Event, "x=5"},

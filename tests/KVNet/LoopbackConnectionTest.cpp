@@ -165,11 +165,15 @@ TEST_F(LoopbackUnitTest, GarbageFromOnePeerIsDroppedAndTheUnitServesTheNext)
                      {0xE0, 0x00, 0x00, 0xE7},
                      UtilityFrame({UTILITY_HELLO, 3, 0xC8}),
                      {0xE0, 0x00, 0x01, 0x03, 0x00}}));
-    ASSERT_TRUE(WaitWithEvents([&] { return mSystem.Log().ErrorCount() == 4; }));
-    EXPECT_EQ(mSystem.Log().CountErrors("Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = 1"), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Empty Util Data Packet dropped, mConnectionId = 1"), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("CONNECTION HELLO of 3 bytes dropped, mConnectionId = 1"), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Invalid Util Data Packet! - No message delimiter, mConnectionId = 1"), 1);
+    // Each refused, as a plain event: a peer's garbage is no fault of the unit.
+    const auto refused = [&](const char* text) { return mSystem.Log().CountRefusals(text); };
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return refused("Invalid Util Data Packet! - No message delimiter, mConnectionId = 1") == 1;
+    }));
+    EXPECT_EQ(refused("Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = 1"), 1);
+    EXPECT_EQ(refused("Empty Util Data Packet dropped, mConnectionId = 1"), 1);
+    EXPECT_EQ(refused("CONNECTION HELLO of 3 bytes dropped, mConnectionId = 1"), 1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 
     QTcpSocket good;
     ConnectClient(good, 2);
@@ -181,14 +185,14 @@ TEST_F(LoopbackUnitTest, GarbageFromOnePeerIsDroppedAndTheUnitServesTheNext)
     bad.disconnectFromHost();
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 1; }));
     // Reported by the connection's thread as it ends, after the close.
-    EXPECT_TRUE(WaitWithEvents([&] { return mSystem.Log().CountErrors("Connection ended inside a frame, mConnectionId = 1") == 1; }));
+    EXPECT_TRUE(WaitWithEvents([&] { return refused("Connection ended inside a frame, mConnectionId = 1") == 1; }));
     EXPECT_EQ(target.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
     Write(good, MessageFrame(9, handle, 0x0055, PARAMETER_BASE, Word(0x5678)));
     ASSERT_TRUE(WaitWithEvents([&] { return target.Value(0) == 0x5678; }));
     const std::vector<cKVNetMessage> received = target.Received();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].mConnectionId, 2);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 5);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 void CountGivenUpLink(sParameterLinkingCommand* command)
@@ -258,7 +262,7 @@ TEST_F(LoopbackUnitTest, AConnectionArrivingWhenAllIdsAreTakenIsClosed)
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, kKVNetPort);
     ASSERT_TRUE(WaitWithEvents([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(mSystem.Log().CountErrors("All availible connections are in use"), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals("All availible connections are in use"), 1);
     EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Incoming Remote Connection closed: no connection id is free"), 1);
     for (UWORD id = 1; id <= 70; ++id)
         mTable->ReleaseConnectionID(id);

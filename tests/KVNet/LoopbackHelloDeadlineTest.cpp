@@ -126,17 +126,17 @@ TEST_F(LoopbackHelloDeadline, SilentPeersOnEveryIdGiveTheirIdsBackAndARealPeerIs
     EXPECT_EQ(ReadUntilClosed(silent.front()), ByeFrame());
     ::close(silent.front());
     silent.front() = newcomer;
-    EXPECT_EQ(mSystem.Log().CountErrors("All availible connections are in use"), 0);
+    EXPECT_EQ(mSystem.Log().CountRefusals("All availible connections are in use"), 0);
 
     // Nobody is closed before the deadline, everybody soon after it.
     WaitWithEvents([&] { return sinceFirst.elapsed() >= KVNET_HELLO_DEADLINE_MS - 500; }, KVNET_HELLO_DEADLINE_MS);
     EXPECT_EQ(mTable->GetNumberOfConnections(), kAcceptedIds);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }, KVNET_HELLO_DEADLINE_MS + 3000));
     EXPECT_GE(sinceFirst.elapsed(), KVNET_HELLO_DEADLINE_MS);
-    EXPECT_EQ(mSystem.Log().CountErrors(" - Server Side did not complete HELLO within 5000 ms, connection closed"), kAcceptedIds);
-    EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.2.1 - Server Side", KVNET_HELLO_DEADLINE_MS, 1)), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals(" - Server Side did not complete HELLO within 5000 ms, connection closed"), kAcceptedIds);
+    EXPECT_EQ(mSystem.Log().CountRefusals(DeadlineTrace("127.0.2.1 - Server Side", KVNET_HELLO_DEADLINE_MS, 1)), 1);
     for (int id = 2; id <= kAcceptedIds; ++id)
-        EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace(SilentPeerAddress(id - 1) + " - Server Side", KVNET_HELLO_DEADLINE_MS, id)), 1) << id;
+        EXPECT_EQ(mSystem.Log().CountRefusals(DeadlineTrace(SilentPeerAddress(id - 1) + " - Server Side", KVNET_HELLO_DEADLINE_MS, id)), 1) << id;
     EXPECT_EQ(target.Terminations().size(), size_t(kAcceptedIds + 1));
     for (int descriptor : silent) {
         EXPECT_EQ(ReadUntilClosed(descriptor), ByeFrame());
@@ -152,7 +152,7 @@ TEST_F(LoopbackHelloDeadline, SilentPeersOnEveryIdGiveTheirIdsBackAndARealPeerIs
     EXPECT_EQ(ReadExactly(unit, 8), HelloFrame(UTILITY_HELLO_ACK, kFirstAcceptorUDPPort));
     Write(unit, MessageFrame(0x0042, 0, 0x0033, M_REG_FIND_OBJECT, Text("Loopback Target")));
     EXPECT_EQ(ReadExactly(unit, 14), MessageFrame(1, 0x0033, 0, M_REPLY_OK, Word(target.GetHandle())));
-    EXPECT_EQ(mSystem.Log().ErrorCount(), kAcceptedIds);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 // The same unit with a deadline a test can wait for many times.
@@ -214,14 +214,16 @@ TEST_P(LoopbackAcceptedPeersWithoutHello, AreClosedAtTheDeadlineWhileAUnitBeside
     EXPECT_EQ(mTable->GetHostNameFromConnectionID(2), "127.0.0.1") << "the unit's connection stays";
     EXPECT_EQ(disconnections.mTexts, std::vector<std::string>{"1 127.0.0.1 " + kTimedOut});
     ASSERT_TRUE(WaitWithEvents([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.0.1 - Server Side", kShortDeadlineMs, 1)), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals(DeadlineTrace("127.0.0.1 - Server Side", kShortDeadlineMs, 1)), 1);
 
     // Long after its own deadline, the unit that said HELLO is still served.
     RunEventsFor(2 * kShortDeadlineMs);
     EXPECT_EQ(mTable->GetNumberOfConnections(), 1);
     EXPECT_EQ(unit.state(), QAbstractSocket::ConnectedState);
-    EXPECT_EQ(mSystem.Log().CountErrors("did not complete HELLO"), 1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 1 + peer.frameErrors);
+    EXPECT_EQ(mSystem.Log().CountRefusals("did not complete HELLO"), 1);
+    // A peer's silence and its garbage are no fault of the unit.
+    EXPECT_EQ(mSystem.Log().CountRefusals(""), 1 + peer.frameErrors);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,8 +306,8 @@ TEST_P(LoopbackOpenedPeers, AreClosedAtTheDeadlineUnlessTheyAnswerHello)
     const tBytes rest = ReadRest(*link, 1000);
     received.insert(received.end(), rest.begin(), rest.end());
     EXPECT_EQ(received, ByeFrame());
-    EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.0.1", kShortDeadlineMs, 1)), 1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals(DeadlineTrace("127.0.0.1", kShortDeadlineMs, 1)), 1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, LoopbackOpenedPeers,
@@ -346,13 +348,13 @@ TEST_F(LoopbackShortHelloDeadline, AConnectThatNeverCompletesEndsAtTheDeadline)
     ASSERT_TRUE(WaitWithEvents([&] { return requester.ReceivedWithMethod(M_REPLY_FAIL).size() == 1; }));
     EXPECT_GE(sinceFind.elapsed(), kShortDeadlineMs);
     EXPECT_EQ(mTable->GetNumberOfConnections(), 0);
-    EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.0.1", kShortDeadlineMs, 1)), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals(DeadlineTrace("127.0.0.1", kShortDeadlineMs, 1)), 1);
     EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event,
                                          "Unsuccessful Connection: 1, Code: "
                                              + std::to_string(int(QAbstractSocket::SocketTimeoutError))
                                              + ", Resolved: True - \"127.0.0.1\""),
               1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
     ::close(filler);
     ::close(listener);
 }

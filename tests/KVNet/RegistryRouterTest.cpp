@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -174,6 +175,76 @@ TEST_F(RegistryRouterTest, TheTockRunsAfterEverythingTheTicksPosted)
     EXPECT_EQ(poster.TickCount(), 1);
     EXPECT_EQ(poster.TockCount(), 1);
     EXPECT_EQ(poster.mNeighbourMessagesAtTock, 1u);
+}
+
+// Refuses every value it is sent, as an object refuses one out of its range.
+class cValueRefuser : public cNetObject
+{
+public:
+    cValueRefuser()
+        : cNetObject("Value Refuser", 1, false, false)
+    {
+    }
+    ~cValueRefuser() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+        else
+            DebugErrTrace(TRACE_HERE, "Value %d refused", int(message.GetDataBufferUWORD(0)));
+    }
+};
+
+// A value a peer sets is passed on by the objects linked to it as local messages of theirs; what
+// it makes an object two links on refuse is the peer's doing still, and logged as a refusal. The
+// same value set by our own parts is refused as an error, the queue's messages keeping no mark
+// of the peer's.
+TEST_F(RegistryRouterTest, WhatAPeersValueMakesAnObjectLinksAwayRefuseIsARefusal)
+{
+    cRecordingNetObject first("First In Chain", 1);
+    cRecordingNetObject second("Second In Chain", 1);
+    cValueRefuser refuser;
+    const auto link = [&](cNetObject& from, const cNetObject& to) {
+        cKVNetMessage request(10);
+        request.mConnectionId = LOCAL_CONNECTION_ID;
+        request.mDestination = from.GetHandle();
+        request.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        request.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        request.SetDataBufferUWORD(to.GetHandle(), 2);
+        request.SetDataBufferUWORD(PARAMETER_BASE, 4);
+        request.SetDataBufferUWORD(PARAMETER_BASE, 6);
+        request.SetDataBufferUBYTE(0, 8);
+        request.SetDataBufferUBYTE(0, 9);
+        SyscallSendMessage(request);
+    };
+    link(first, second);
+    link(second, refuser);
+    mSystem.DeliverAll();
+
+    struct sCase
+    {
+        UWORD mConnectionId;
+        UWORD mValue;
+        bool mRefusal;
+    };
+    const sCase cases[] = {{5, 11, true}, {LOCAL_CONNECTION_ID, 12, false}, {7, 13, true}, {LOCAL_CONNECTION_ID, 14, false}};
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.mValue);
+        const size_t from = mSystem.Log().EntryCount();
+        cKVNetMessage value(2);
+        value.mConnectionId = test.mConnectionId;
+        value.mDestination = first.GetHandle();
+        value.mSource = 0x0044;
+        value.mMethod = PARAMETER_BASE;
+        value.SetDataBufferUWORD(test.mValue, 0);
+        // Posted as a connection posts what it receives, or as our own parts post.
+        gRegistryRouter->PostLocalMessage(value);
+        mSystem.DeliverAll();
+        ASSERT_EQ(second.Value(0), test.mValue);
+        const std::string refused = "Value " + std::to_string(test.mValue) + " refused";
+        EXPECT_EQ(mSystem.Log().CountRefusalsSince(from, refused), test.mRefusal ? 1 : 0);
+        EXPECT_EQ(mSystem.Log().CountErrorsSince(from, refused), test.mRefusal ? 0 : 1);
+    }
 }
 
 // Unregisters another scanned object (and itself) in the middle of a walk of the scan list.
@@ -783,6 +854,12 @@ TEST(RegistryDelivery, FullPoolsTraceEveryDroppedMessageAndTheBuildersStateOnce)
         + ", D:30583, M:4096";
     EXPECT_EQ(system.Log().CountErrors(header), 5);
     EXPECT_EQ(system.Log().CountErrors("SysBuild LinkPerformance:-  Requested: "), 1);
+    // Full pools are the program's own fault, whoever's message found them full.
+    {
+        const cOutsideInputTraceScope fromAPeer;
+        capped.PostLocalMessage(message);
+    }
+    EXPECT_EQ(system.Log().CountErrors("Mess Pools Full"), 6);
 
     // Under the trace limits a flood of drops logs a few lines and counts the rest.
     constexpr int kFlood = 200;

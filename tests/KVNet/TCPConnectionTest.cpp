@@ -82,11 +82,11 @@ TEST_F(TCPConnectionTest, APeerSpeakingAnotherProtocolVersionIsClosed)
     EXPECT_EQ(mDisconnects, 1);
 }
 
-TEST_F(TCPConnectionTest, AHelloAckOfAnotherVersionIsAnErrorAndCloses)
+TEST_F(TCPConnectionTest, AHelloAckOfAnotherVersionIsRefusedAndCloses)
 {
     FeedUtility({UTILITY_HELLO_ACK, 4, 0xC8, 0x7D});
     EXPECT_TRUE(mHelloAcks.empty());
-    EXPECT_EQ(mSystem.Log().CountErrors("CONNECTION HELLO received with version: 4 should be 3"), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals("CONNECTION HELLO received with version: 4 should be 3"), 1);
     EXPECT_EQ(mDisconnects, 1);
 }
 
@@ -98,9 +98,10 @@ TEST_F(TCPConnectionTest, ShortOrUnknownUtilityPayloadsChangeNothing)
     FeedUtility({'B', 'Y', 'E', 'E'});
     EXPECT_TRUE(mHellos.empty());
     EXPECT_TRUE(mHelloAcks.empty());
-    EXPECT_EQ(mSystem.Log().CountErrors("CONNECTION HELLO of 3 bytes dropped, mConnectionId = 5"), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("CONNECTION HELLO of 1 bytes dropped"), 1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 2);
+    // A peer's refused frames are plain events: the unit has no fault to show.
+    EXPECT_EQ(mSystem.Log().CountRefusals("CONNECTION HELLO of 3 bytes dropped, mConnectionId = 5"), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals("CONNECTION HELLO of 1 bytes dropped"), 1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
     EXPECT_EQ(mDisconnects, 0);
 
     // The connection goes on: a proper HELLO still counts.
@@ -165,7 +166,8 @@ TEST_F(TCPConnectionTest, ReceivedMessagesAreReachedBackOverThisConnection)
     EXPECT_EQ(received[1].mConnectionId, 5);
     EXPECT_EQ(received[1].mMethod, M_OBJECT_ADD_TO_DELETE_LIST);
     EXPECT_EQ(received[1].GetDataBufferUWORD(0), 0x0909);
-    EXPECT_EQ(mSystem.Log().CountErrors("Inform list request without its connection word dropped, Length: 1"), 1);
+    EXPECT_EQ(mSystem.Log().CountRefusals("Inform list request without its connection word dropped, Length: 1"), 1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 } // namespace

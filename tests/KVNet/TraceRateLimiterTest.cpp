@@ -206,24 +206,42 @@ TEST(TraceRateLimiter, TracesPrintEveryLineAndLogAFewThenTheirCount)
     EXPECT_EQ(log.CountEntries(eLevel::Event, "15 similar traces suppressed\t(Connection.cpp:80)"), 1);
     EXPECT_EQ(log.CountEntries(eLevel::ExplicitError, "15 similar traces suppressed\t(Connection.cpp:81)"), 1);
 
-    // Traces of outside input, of any level, are counted together, naming the last site.
-    ErrorTraceRateLimiter().Reset();
-    testing::internal::CaptureStdout();
-    {
-        const cOutsideInputTraceScope outsideInput;
-        for (int trace = 0; trace < 20; ++trace) {
-            if (trace % 4 == 3)
-                DebugDiagnosticTrace(kOtherFile, 90 + trace, "f", "input attempt %d", trace);
-            else
-                DebugErrTrace(trace % 2 == 0 ? kFile : kOtherFile, 90 + trace, "f", "refused input %d", trace);
+    // Traces of outside input, of any level, are counted together, naming the last site. Its
+    // errors are refusals, plain events, and so is their count: a peer's flood raises no error.
+    static int64_t sNowMs = 0;
+    ErrorTraceRateLimiter().SetClock([] { return sNowMs; });
+    const auto burstOfOutsideInput = [&](int firstLine, bool withExplicitError) {
+        ErrorTraceRateLimiter().Reset();
+        testing::internal::CaptureStdout();
+        {
+            const cOutsideInputTraceScope outsideInput;
+            for (int trace = 0; trace < 20; ++trace) {
+                if (trace % 4 == 3)
+                    DebugDiagnosticTrace(kOtherFile, firstLine + trace, "f", "input attempt %d", trace);
+                else if (withExplicitError && trace == 18)
+                    DebugExplicitErrTrace(kOtherFile, firstLine + trace, "f", "told input %d", trace);
+                else
+                    DebugErrTrace(trace % 2 == 0 ? kFile : kOtherFile, firstLine + trace, "f", "refused input %d", trace);
+            }
         }
-    }
-    const std::string printedRefusals = testing::internal::GetCapturedStdout();
+        return testing::internal::GetCapturedStdout();
+    };
+    log.Clear();
+    const std::string printedRefusals = burstOfOutsideInput(90, false);
     EXPECT_EQ(std::count(printedRefusals.begin(), printedRefusals.end(), '\n'), 15);
-    EXPECT_EQ(log.CountErrors("refused input") + log.CountEntries(eLevel::Event, "input attempt"), 5);
-    QThread::msleep(cTraceRateLimiter::kWindowMs + 50);
+    EXPECT_EQ(log.CountRefusals("refused input") + log.CountEntries(eLevel::Event, "input attempt"), 5);
+    sNowMs += cTraceRateLimiter::kWindowMs;
     ReportSuppressedTraces(log);
-    EXPECT_EQ(log.CountErrors("ERROR: 15 traces of outside input suppressed, the last\t(Registry.cpp:109)"), 1);
+    EXPECT_EQ(log.CountEntries(eLevel::Event, "15 traces of outside input suppressed, the last\t(Registry.cpp:109)"), 1);
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    // An explicit error is said to the person whoever caused it, and makes its count an error.
+    log.Clear();
+    burstOfOutsideInput(190, true);
+    sNowMs += cTraceRateLimiter::kWindowMs;
+    ReportSuppressedTraces(log);
+    EXPECT_EQ(log.CountErrors("ERROR: 15 traces of outside input suppressed, the last\t(Registry.cpp:209)"), 1);
+    ErrorTraceRateLimiter().SetClock(nullptr);
 }
 
 } // namespace

@@ -291,7 +291,7 @@ TEST(UDPConnection, WhileTheQueueIsFullOnlyTheHeartbeatGetsThrough)
     EXPECT_TRUE(LoopbackPeer::WaitWithEvents([&] { return heartbeats.load() == 1; }));
     LoopbackPeer::WaitWithEvents([] { return false; }, 100);
     EXPECT_EQ(gRegistryRouter->QueuedMessageCount(), queued);
-    EXPECT_EQ(system.Log().CountErrors("Message queue above 20000 messages: datagram messages dropped, mConnectionId = 1"), 1);
+    EXPECT_EQ(system.Log().CountRefusals("Message queue above 20000 messages: datagram messages dropped, mConnectionId = 1"), 1);
 
     // Below the mark again: datagrams are delivered, and the run of drops is counted.
     system.DeliverAll();
@@ -304,7 +304,7 @@ TEST(UDPConnection, WhileTheQueueIsFullOnlyTheHeartbeatGetsThrough)
     EXPECT_EQ(system.Log().CountEntries(cRecordingEventLogger::eLevel::Notification,
                                         "7 datagram messages were dropped while the message queue was full, mConnectionId = 1"),
               1);
-    EXPECT_EQ(system.Log().ErrorCount(), 1);
+    EXPECT_EQ(system.Log().ErrorCount(), 0);
 }
 
 } // namespace

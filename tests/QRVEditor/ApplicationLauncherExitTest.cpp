@@ -6,10 +6,12 @@
 #include "TouchScreen/Forms/Setup/Utility/EventLogExport.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogPacking.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -144,4 +146,46 @@ TEST_F(ApplicationLauncherExitTest, TheCloseWaitsForACopyBeingPackedAndLogsBeing
     cEventLogPacking::WaitForAll();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_TRUE(finished.first().first().toBool());
+}
+
+TEST_F(ApplicationLauncherExitTest, TheCloseWaitsForAPackingThatDoesNotEndOnlyUntilItsBound)
+{
+    // A drive that stopped answering: the packing's write does not return until the test lets it.
+    auto gate = std::make_shared<sCloseGate>();
+    auto packing = cEventLogPacking::Start(
+        [gate](cArchiveProgressListener* job) {
+            job->ProgressUpdate(0, 1);
+            std::unique_lock<std::mutex> lock(gate->mMutex);
+            gate->mHeld = true;
+            gate->mChanged.notify_all();
+            gate->mChanged.wait_for(lock, std::chrono::seconds(30), [&] { return gate->mClosing; });
+            return EventLogExport::PACK_FAILED;
+        },
+        mFolder.path() + "/export/ExportedEventLogs", nullptr, nullptr);
+    {
+        std::unique_lock<std::mutex> lock(gate->mMutex);
+        ASSERT_TRUE(gate->mChanged.wait_for(lock, std::chrono::seconds(10), [&] { return gate->mHeld; }));
+    }
+
+    cRecordingEventLogger log;
+    cApplicationLauncher launcher;
+    constexpr std::chrono::milliseconds kBound{300};
+    QElapsedTimer close;
+    close.start();
+    launcher.FinishForExit(kBound);
+    const qint64 closedInMs = close.elapsed();
+    EXPECT_GE(closedInMs, kBound.count()) << "the close waited for the packing first";
+    EXPECT_LT(closedInMs, kBound.count() + 2000) << "and went on once its bound had passed";
+    EXPECT_TRUE(cEventLogPacking::AnyUnderWay());
+    EXPECT_EQ(log.CountRefusals("The close waited 300 ms for a copy of the event logs being packed onto the drive"), 1);
+    EXPECT_EQ(log.ErrorCount(), 0) << "a drive that stops answering is no fault of the program";
+
+    {
+        std::lock_guard<std::mutex> lock(gate->mMutex);
+        gate->mClosing = true;
+    }
+    gate->mChanged.notify_all();
+    packing->Release();
+    cEventLogPacking::WaitForAll();
+    EXPECT_FALSE(cEventLogPacking::AnyUnderWay());
 }

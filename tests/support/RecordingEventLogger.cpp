@@ -59,6 +59,19 @@ int cRecordingEventLogger::CountErrorsSince(size_t firstEntry, const std::string
     return CountFrom(firstEntry, eLevel::Error, text);
 }
 
+int cRecordingEventLogger::CountRefusalsSince(size_t firstEntry, const std::string& text) const
+{
+    std::lock_guard<std::mutex> locker(mMutex);
+    int count = 0;
+    for (size_t i = firstEntry; i < mEntries.size(); ++i) {
+        const sEntry& entry = mEntries[i];
+        if (entry.mLevel == eLevel::Event && entry.mText.find(text) != std::string::npos
+            && entry.mText.find("\t(") != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
 size_t cRecordingEventLogger::EntryCount() const
 {
     std::lock_guard<std::mutex> locker(mMutex);

@@ -47,6 +47,11 @@ public:
     // Number of entries of that level whose text contains the given text.
     int CountEntries(eLevel level, const std::string& text) const;
     bool HasError(const std::string& text) const { return CountErrors(text) > 0; }
+    // Number of refusals (plain events, as outside input's errors are logged: the text, a tab and
+    // the place) whose text contains the given text; from the given entry on.
+    int CountRefusals(const std::string& text) const { return CountRefusalsSince(0, text); }
+    int CountRefusalsSince(size_t firstEntry, const std::string& text) const;
+    bool HasRefusal(const std::string& text) const { return CountRefusals(text) > 0; }
     int ErrorCount() const;
     void Clear();
     // Forgets the entries recorded from the given number of entries on, keeping those before.

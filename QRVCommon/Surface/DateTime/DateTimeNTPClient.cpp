@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/NetworkConnection.h"
@@ -94,6 +95,8 @@ void cDateTimeNTPClient::SetHostAddress(const QHostAddress& address)
 
 void cDateTimeNTPClient::NTPReplyRecieved()
 {
+    // What a time server sends, or anyone else on the network.
+    const cOutsideInputTraceScope outsideInput;
     while (mSocket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = mSocket.receiveDatagram(SNTPPacket::kLength + 1);
         const QByteArray data = datagram.data();

@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogArchiveExtraction.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/ThreadSanitizer.h"
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
@@ -82,7 +83,11 @@ void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString
                 emptied = false;
             }
         }
-        mExtracted = emptied && cArchiveManager::Extract(archiveFile, exportBaseFolder, LimitsFor(units));
+        {
+            // Another unit's archive: what it makes the extraction refuse is that unit's doing.
+            const cOutsideInputTraceScope outsideInput;
+            mExtracted = emptied && cArchiveManager::Extract(archiveFile, exportBaseFolder, LimitsFor(units));
+        }
         // The destructor joins this thread; a call still queued when the object goes is dropped
         // with it. Qt's event queue orders the hand-over, which the thread sanitizer cannot see.
         HandingOver(this);
@@ -97,11 +102,11 @@ void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString
     });
 }
 
-void cEventLogArchiveExtraction::WaitForAll()
+bool cEventLogArchiveExtraction::WaitForAllUntil(std::chrono::steady_clock::time_point deadline)
 {
     sWorkersUnderWay& workers = WorkersUnderWay();
     std::unique_lock<std::mutex> lock(workers.mMutex);
-    workers.mEnded.wait(lock, [&] { return workers.mCount == 0; });
+    return workers.mEnded.wait_until(lock, deadline, [&] { return workers.mCount == 0; });
 }
 
 void cEventLogArchiveExtraction::ExtractionDone()

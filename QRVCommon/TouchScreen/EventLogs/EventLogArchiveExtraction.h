@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 struct sArchiveExtractLimits;
@@ -35,9 +36,10 @@ public:
     // "ExportedEventLogs/StageBox/" and everything below it).
     static sArchiveExtractLimits LimitsFor(const QStringList& units);
 
-    // Waits until no extraction's worker runs in this process: for a process that ends without
-    // deleting the objects, which would each wait for their own.
-    static void WaitForAll();
+    // Waits until no extraction's worker runs in this process, or until the deadline: for a
+    // process that ends without deleting the objects, which would each wait for their own. False
+    // when one still ran at the deadline.
+    static bool WaitForAllUntil(std::chrono::steady_clock::time_point deadline);
 
     bool IsRunning() const { return mRunning; }
     // Unpacks the archive into the export base folder; refused with Finished(false) at once while

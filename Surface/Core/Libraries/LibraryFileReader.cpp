@@ -1,7 +1,7 @@
 #include "Surface/Core/Libraries/LibraryFileReader.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/TraceRateLimiter.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 
 #include <QFile>
 #include <QPair>

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
@@ -182,6 +183,8 @@ void cSceneImportManager::LoadShows()
         }
         {
             QMutexLocker locker(&mImportMutex);
+            // A drive's show is outside input.
+            const cOutsideInputTraceScope outsideInput(key.mLocation == SHOW_LOCATION_USB);
             mLoadResult = ExtractShow(key);
             if (mLoadResult == LOAD_DONE)
                 mLoadResult = GetSceneHeaders();

@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
@@ -70,8 +71,11 @@ void cShowFileManager::StartUnpacking(const cShow& show, bool legacy, bool parti
     mStopUnpack = false;
     mUnpacking = true;
     // The last recall's tree may still be being removed: the worker, not the message, waits.
-    mUnpack = std::thread([this, file = show.GetFileInfo().absoluteFilePath()] {
+    mUnpack = std::thread([this, file = show.GetFileInfo().absoluteFilePath(),
+                           fromDrive = show.GetShowKey().mLocation == SHOW_LOCATION_USB] {
         JoinTreeRemoval();
+        // A drive's show is outside input, and so is the recall its hand-back goes on with.
+        const cOutsideInputTraceScope outsideInput(fromDrive);
         Unpack(file);
     });
 }

@@ -502,8 +502,11 @@ TEST_F(FileEventLoggerTest, HalfAnHourOfFloodOverManySitesLeavesTheEarlierHistor
     for (const QString& line : flood) {
         sTraceEvent event;
         ParseEventLine(line, event);
-        const QByteArray text(event.mText);
-        accounted += text.contains("suppressed") ? text.mid(7).split(' ').front().toULong() : 1;
+        QByteArray text(event.mText);
+        // Our own sites' counts are errors, the outside input's a plain event.
+        if (text.startsWith("ERROR: "))
+            text = text.mid(7);
+        accounted += text.contains("suppressed") ? text.split(' ').front().toULong() : 1;
     }
     EXPECT_EQ(accounted, traced);
 }

@@ -165,7 +165,9 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
     for (const QString& line : lines.filter("traces of outside input suppressed")) {
         sTraceEvent event;
         ParseEventLine(line, event);
-        suppressed += QByteArray(event.mText).mid(7).split(' ').front().toInt();
+        // A plain event, as the refusals it counts.
+        EXPECT_EQ(event.mLevel, int(EventLogger::EVENT_LOG_EVENT)) << event.mText;
+        suppressed += QByteArray(event.mText).split(' ').front().toInt();
     }
     EXPECT_EQ(floodLines + suppressed, 30000) << "two lines for each refused link, one for each unknown method";
 }

@@ -2,6 +2,7 @@
 // answer it, and their lapse when they stop answering.
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagramParser.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
 #include "StageBox/Core/ExternalDevices/Acn/internal/AcnLayerState.h"
@@ -86,6 +87,7 @@ void DiscoveryThread()
         socklen_t fromLength = sizeof(from);
         const ssize_t length = recvfrom(layer.mDiscoverySocket, buffer, sizeof(buffer), MSG_DONTWAIT,
                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
+        const cOutsideInputTraceScope outsideInput;
         if (length >= 0)
             slp_handle_datagram(buffer, std::size_t(length), from.sin_addr.s_addr, ntohs(from.sin_port));
     }

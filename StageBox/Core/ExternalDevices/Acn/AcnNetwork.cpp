@@ -1,6 +1,7 @@
 // The process lock, the network layer and the root layer of the ACN layer.
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
 #include "StageBox/Core/ExternalDevices/Acn/internal/AcnLayerState.h"
 
@@ -156,6 +157,7 @@ int netx_poll()
                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (length < 0)
             break;
+        const cOutsideInputTraceScope outsideInput;
         netx_handle_datagram(buffer, std::size_t(length), from.sin_addr.s_addr, ntohs(from.sin_port));
         ++handled;
     }

@@ -53,6 +53,25 @@ std::list<sWorker> TakeEnded(sWorkers& workers)
     return ended;
 }
 
+// Until every worker has ended, or the deadline (none: no limit); joins those that have ended.
+bool WaitForWorkers(const std::chrono::steady_clock::time_point* deadline)
+{
+    sWorkers& workers = Workers();
+    std::list<sWorker> ended;
+    bool allEnded = true;
+    {
+        std::unique_lock<std::mutex> lock(workers.mMutex);
+        const auto noneUnderWay = [&] { return workers.mUnderWay == 0; };
+        if (deadline != nullptr)
+            allEnded = workers.mEnded.wait_until(lock, *deadline, noneUnderWay);
+        else
+            workers.mEnded.wait(lock, noneUnderWay);
+        ended = TakeEnded(workers);
+    }
+    JoinAll(ended);
+    return allEnded;
+}
+
 } // namespace
 
 cEventLogPacking::cEventLogPacking(tPack pack, const QString& exportFolder, tTell progressed, tTell ended)
@@ -104,14 +123,12 @@ bool cEventLogPacking::AnyUnderWay()
 
 void cEventLogPacking::WaitForAll()
 {
-    sWorkers& workers = Workers();
-    std::list<sWorker> ended;
-    {
-        std::unique_lock<std::mutex> lock(workers.mMutex);
-        workers.mEnded.wait(lock, [&] { return workers.mUnderWay == 0; });
-        ended = TakeEnded(workers);
-    }
-    JoinAll(ended);
+    WaitForWorkers(nullptr);
+}
+
+bool cEventLogPacking::WaitForAllUntil(std::chrono::steady_clock::time_point deadline)
+{
+    return WaitForWorkers(&deadline);
 }
 
 void cEventLogPacking::Release()

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,9 @@ public:
     static bool AnyUnderWay();
     // Waits until no packing is under way and every worker has ended (at the program's end).
     static void WaitForAll();
+    // The same, but only until the deadline; false when a packing was still under way then, its
+    // worker left to go on (a later wait joins it).
+    static bool WaitForAllUntil(std::chrono::steady_clock::time_point deadline);
 
     cEventLogPacking(tPack pack, const QString& exportFolder, tTell progressed, tTell ended);
 

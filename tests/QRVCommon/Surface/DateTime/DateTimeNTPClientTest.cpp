@@ -243,10 +243,12 @@ TEST_F(DateTimeNTPClientTest, RepliesThatDoNotAnswerTheRequestAreIgnoredWithATra
     client.SetHostAddress(QHostAddress(QHostAddress::LocalHost));
     ASSERT_TRUE(TakeRequest().isValid());
     for (const sCase& test : cases) {
-        const int errors = mSystem->Log().CountErrors("ignored");
+        // Whatever the network sends is no fault of the unit: refused as a plain event.
+        const int refusals = mSystem->Log().CountRefusals("ignored");
         Exchange(test.mReply, test.mVia);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return mSystem->Log().CountErrors("ignored") > errors; }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mSystem->Log().CountRefusals("ignored") > refusals; }, 3000))
             << test.mWhat;
+        EXPECT_EQ(mSystem->Log().CountErrors("ignored"), 0) << test.mWhat;
         EXPECT_EQ(client.GetOffsetMs(), 0) << test.mWhat;
         EXPECT_EQ(mUpdates->count(), 0) << test.mWhat;
     }

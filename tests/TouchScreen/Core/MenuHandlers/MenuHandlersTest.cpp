@@ -1,7 +1,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
-#include "KVNet/Core/TraceRateLimiter.h"
+#include "KVNet/Core/OutsideInputTraceScope.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"

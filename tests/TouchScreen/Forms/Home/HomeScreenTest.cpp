@@ -1,5 +1,10 @@
 #include "TouchScreen/Forms/Home/HomeScreen.h"
 
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/Encryption.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -11,6 +16,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/MenuHandlers/HomeMenuHandler.h"
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
@@ -31,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -288,6 +295,86 @@ TEST_F(HomeScreenTest, ARackErrorShowsInternalErrorAndRaisesTheIndicatorUntilItI
     mPanel->AboutToShowForm();
     EXPECT_FALSE(indicator->IsErrorReported());
     EXPECT_FALSE(indicator->IsNotificationReported());
+}
+
+// A peer's messages that land on error sites of the objects they reach: each is refused as a
+// plain event, and Home, told of the events as the editor's own log client tells it, lists no
+// internal error on the surface. The same message from our own parts is a fault of ours, and does.
+TEST_F(HomeScreenTest, APeersMessagesThatReachErrorSitesRaiseNoInternalError)
+{
+    ASSERT_NE(mPanel, nullptr);
+    auto* home = dynamic_cast<cHomeMenuHandler*>(Window().GetMenuHandler(MENU_HOME));
+    ASSERT_NE(home, nullptr);
+    const cSurfaceSystemNode* surface = mInfo->GetSurfaceNode();
+    const auto crossed = [&] { return surface->statuses()->contains(surface->GetInternalErrorStatus()); };
+    // What was logged from the given entry on, handed to Home as the log's client hands it events.
+    const auto tellHome = [&](size_t firstEntry) {
+        const std::vector<cRecordingEventLogger::sEntry> entries = Log().Entries();
+        for (size_t i = firstEntry; i < entries.size(); ++i) {
+            sTraceEvent event;
+            event.mLevel = int(entries[i].mLevel);
+            event.SetText(entries[i].mText.c_str());
+            home->EventOccurred(event, EVENT_LOG_SOURCE_LOCAL);
+        }
+        SettleShell();
+    };
+    constexpr UWORD kPeer = 3;
+    constexpr UWORD kNobody = cRegistryRouter::kMaximumHandle - 1;
+    const auto post = [&](const char* object, UWORD connectionId, UWORD method, const std::vector<UBYTE>& payload) {
+        SyscallMessagesPollLock();
+        const cNetObject* target = gRegistryRouter->FindObjectByName(object);
+        const UWORD handle = target != nullptr ? target->GetHandle() : INVALID_HANDLE;
+        SyscallMessagesPollUnLock();
+        ASSERT_NE(handle, INVALID_HANDLE) << object;
+        cKVNetMessage message(UWORD(payload.size()));
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        message.mConnectionId = connectionId;
+        message.mDestination = handle;
+        // No object has that handle: an answer to our own parts' request goes nowhere.
+        message.mSource = kNobody;
+        message.mMethod = method;
+        // Posted as a connection posts what it receives.
+        gRegistryRouter->PostLocalMessage(message);
+        SettleShell();
+    };
+    struct sCase
+    {
+        const char* mObject;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        const char* mRefusal;
+    };
+    const sCase cases[] = {
+        {"Show File Manager", M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {},
+         "NYI - M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE for Show File Manager on 15"},
+        {"Show File Manager", M_ALL_RELATIVE_UPDATE_CURRENT_STORE, {},
+         "NYI - M_ALL_RELATIVE_UPDATE_CURRENT_STORE for Show File Manager on 19"},
+        // An inform-list request too short to name the object to inform.
+        {"Show File Manager", M_OBJECT_ADD_TO_INFORM_LIST, {0, kPeer, 0, 0x77},
+         "Add to inform list of \"Show File Manager\" refused: payload length 4, expected 10"},
+        // The rack's scene header "changed" for a scene number no scene has: refused for its
+        // number, or before it, as from a sender the object does not follow.
+        {"StageBox Scene Manager Intermediate Data", cSceneManagerIntermediateData::kSceneHeaderChangedParameter,
+         {0x01, 0xF4}, nullptr},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.mRefusal != nullptr ? test.mRefusal : test.mObject);
+        const size_t first = Log().EntryCount();
+        post(test.mObject, kPeer, test.mMethod, test.mPayload);
+        EXPECT_GE(Log().CountRefusalsSince(first, ""), 1);
+        if (test.mRefusal != nullptr)
+            EXPECT_EQ(Log().CountRefusalsSince(first, test.mRefusal), 1);
+        EXPECT_EQ(Log().CountErrorsSince(first, ""), 0);
+        tellHome(first);
+        EXPECT_FALSE(crossed()) << "a peer's refused message is no internal error";
+    }
+
+    // The unbuilt update asked by our own parts is a fault of ours.
+    const size_t first = Log().EntryCount();
+    post("Show File Manager", LOCAL_CONNECTION_ID, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {});
+    EXPECT_EQ(Log().CountErrorsSince(first, "NYI - M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE for Show File Manager on 15"), 1);
+    tellHome(first);
+    EXPECT_TRUE(crossed());
 }
 
 TEST_F(HomeScreenTest, ANotificationSelectsItsMenuFirstWhereItHasOne)
