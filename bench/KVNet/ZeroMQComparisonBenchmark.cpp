@@ -39,6 +39,7 @@
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 #include "bench/KVNet/OtherCoresLoad.h"
+#include "bench/support/BenchOnce.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -1017,14 +1018,14 @@ bool ConnectSendingUnit(void* zeroMQContext)
 
 } // namespace
 
-BENCHMARK(BM_KVNetTCPMessages)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQTCPMessages)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareTCPPingPongRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KVNetIdleAfterRoundTrips)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KVNetTCPMessages)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_ZeroMQTCPMessages)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(BenchMinTime(1.0))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(BenchMinTime(1.0))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTCPPingPongRoundTrip)->UseRealTime()->MinTime(BenchMinTime(1.0))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KVNetIdleAfterRoundTrips)->UseRealTime()->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
 
 // Runs the benchmarks against the receiving unit; the threads are stopped when it returns, so
 // nothing is delivered to the client any more.
