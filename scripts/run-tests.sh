@@ -5,7 +5,8 @@
 #
 #   build       clang at -O1 (the forms, the UI model and the widgets at -O0), unity batches, no
 #               debug information: the program's libraries (what scripts/run-editor.sh builds,
-#               there at -O2), the benchmarks (built, not run) and
+#               there at -O2), the benchmarks (each started once in its shortest form, no figure
+#               checked: label Benchmarks, scripts/run-benchmark-once.sh) and
 #               the tests only this tree runs: those of several units (label Slow) and the
 #               allocation tests (the CMake target vantor-plain-ci);
 #   build-asan  clang, every library and test instrumented for AddressSanitizer and
@@ -279,7 +280,7 @@ beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
 phase "build" once_more_if_failed cmake --build build -j "$build_jobs" --target vantor-plain-ci
 # Its tests wait on sockets and timers (26 CPU seconds in 63 s on two cores): they run beside the
 # clang tree's build, which takes the cores they leave idle.
-beside "tests" isolated bash scripts/ctest-once-more.sh --test-dir build -L 'Slow|Allocation|Scripts' \
+beside "tests" isolated bash scripts/ctest-once-more.sh --test-dir build -L '^(Slow|Allocation|Scripts|Benchmarks)$' \
   --output-on-failure -j "$jobs"
 
 # The sanitised tests wait on sockets and timers for part of their time (the clang tree's took

@@ -35,7 +35,9 @@ constexpr std::chrono::nanoseconds kSyscallSpinBeforeSleeping{2000};
 constexpr int kSyscallSpinsPerClockRead = 8;
 // A thread whose last sleep was this short is in an exchange (a set answered by another unit,
 // whose next set follows the answer): it watches for kSyscallBusyWatch, yielding its core to
-// any thread that wants it, which catches the next post of the exchange without a wake-up.
+// any thread that wants it from the first look on, which catches the next post of the exchange
+// without a wake-up. What it delivered last is most likely an answer that a connection thread
+// must now write, and on few cores that thread waits for this one's core.
 // A thread that sleeps longer (ticks every 20 ms, an idle unit) never watches that long.
 constexpr std::chrono::microseconds kSyscallBusyGap{500};
 constexpr std::chrono::microseconds kSyscallBusyWatch{100};
@@ -98,7 +100,7 @@ void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning
         const auto now = std::chrono::steady_clock::now();
         if (now >= watchUntil || (!busy && now >= spinUntil))
             break;
-        if (busy && now >= spinUntil)
+        if (busy)
             std::this_thread::yield();
     }
     // What the deliveries before gathered goes back to the pool now, not at every wake-up.

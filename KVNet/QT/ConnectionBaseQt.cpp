@@ -220,6 +220,7 @@ void cConnectionBaseQt::PostGatheredMessages()
         return;
     if (gRegistryRouter != nullptr)
         gRegistryRouter->PostLocalMessages(mGatheredMessages.data(), mGatheredCount);
+    mPostedMessageCount += mGatheredCount;
     mGatheredCount = 0;
 }
 

@@ -96,6 +96,8 @@ protected:
     // PostGatheredMessages: a whole read becomes one post and one wake of the syscall thread.
     void HoldGatheredMessages(bool hold) { mHoldingGathered = hold; }
     size_t GetGatheredCount() const { return mGatheredCount; }
+    // How many received messages this connection has handed to the registry so far.
+    uint64_t GetPostedMessageCount() const { return mPostedMessageCount; }
 
     // How many of the bytes taken from the queue the system has not yet accepted.
     void SetBytesHandedOn(ULONG bytes) { mBytesHandedOn.store(bytes); }
@@ -126,5 +128,6 @@ private:
     // Reused from batch to batch, so gathering allocates nothing once the messages have grown.
     std::vector<cKVNetMessage> mGatheredMessages;
     size_t mGatheredCount = 0;
+    uint64_t mPostedMessageCount = 0;
     std::atomic<bool>* mFirstMessageNote = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "KVNet/QT/UtilityPayload.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <limits>
@@ -65,7 +66,7 @@ void cTCPConnection::SendHelloAck(UWORD udpPort)
 
 bool cTCPConnection::WriteFrame(const UBYTE* frame, ULONG length)
 {
-    ULONG written = 0;
+    ULONG written = SendWithoutBuffering(frame, length);
     while (written < length) {
         const qint64 count = mSocket.write(reinterpret_cast<const char*>(frame + written), qint64(length - written));
         if (count <= 0)
@@ -75,10 +76,21 @@ bool cTCPConnection::WriteFrame(const UBYTE* frame, ULONG length)
     return true;
 }
 
+ULONG cTCPConnection::SendWithoutBuffering(const UBYTE* frame, ULONG length)
+{
+    // Only while the socket holds nothing of its own, so the bytes keep their order.
+    const int descriptor = int(mSocket.socketDescriptor());
+    if (descriptor < 0 || mSocket.bytesToWrite() != 0 || mSocket.state() != QAbstractSocket::ConnectedState)
+        return 0;
+    const ssize_t sent = ::send(descriptor, frame, length, MSG_DONTWAIT | MSG_NOSIGNAL);
+    // A full system buffer or a failed socket: the socket takes the bytes, and waits or reports.
+    return sent > 0 ? ULONG(sent) : 0;
+}
+
 void cTCPConnection::Transmit()
 {
     WriteQueuedFrames(kSocketWriteAheadBytes);
-    WatchBeforeSleeping();
+    WatchBeforeSleeping(WATCH_AFTER_WRITE);
 }
 
 bool cTCPConnection::SocketHasBytesToRead() const
@@ -87,7 +99,7 @@ bool cTCPConnection::SocketHasBytesToRead() const
     return ::poll(&socket, 1, 0) > 0 && (socket.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
-void cTCPConnection::WatchBeforeSleeping()
+void cTCPConnection::WatchBeforeSleeping(eWatch watch)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -106,6 +118,10 @@ void cTCPConnection::WatchBeforeSleeping()
     while (now < quietUntil && now < giveUp && mSocket.bytesToWrite() == 0 && !mDisconnected) {
         if (HasQueuedFrames()) {
             WriteQueuedFrames(kSocketWriteAheadBytes);
+            // The answer it watched for has gone: the peer's next frame comes no sooner than
+            // its own answer to this, which the socket's wake-up serves.
+            if (watch == WATCH_FOR_ANSWER)
+                break;
             quietUntil = Clock::now() + kWatchAfterActivity;
         }
         if (SocketHasBytesToRead())
@@ -151,6 +167,7 @@ void cTCPConnection::Receive()
     if (mReceivePaused)
         return;
     UBYTE chunk[kReceiveChunkSize];
+    const uint64_t postedBefore = GetPostedMessageCount();
     HoldGatheredMessages(true);
     while (!mByeReceived && !mDisconnected) {
         // What this read has gathered and not yet posted counts as queued.
@@ -168,7 +185,10 @@ void cTCPConnection::Receive()
     }
     HoldGatheredMessages(false);
     PostGatheredMessages();
-    WatchBeforeSleeping();
+    if (GetPostedMessageCount() != postedBefore)
+        WatchBeforeSleeping(WATCH_FOR_ANSWER);
+    else
+        mBackToEventLoop = std::chrono::steady_clock::now();
 }
 
 void cTCPConnection::ResumeReceivingWhenQueueDrained()

@@ -56,8 +56,12 @@ public:
     // After a write or a read that came soon after the one before (the connection is busy, as
     // in a set-and-answer exchange), the thread watches its queue and socket for a while before
     // it goes back to sleep in the event loop: what comes within the watch costs no wake-up.
-    // A connection that is quiet for longer than kBusyGap pays a wake-up for its next frame and
-    // no watch, so an idle or slowly ticking unit spends nothing on it.
+    // After a read that handed messages to the registry, the watch waits for this unit's answer,
+    // and ends once it is written: the peer's next frame cannot come before that answer has
+    // reached it, and a thread still watching then would only hold a core that the unit's
+    // other threads need; a read that handed nothing on does not watch. A connection that is
+    // quiet for longer than kBusyGap pays a wake-up for its next frame and no watch, so an idle
+    // or slowly ticking unit spends nothing on it.
     static constexpr std::chrono::microseconds kBusyGap{500};
     static constexpr std::chrono::microseconds kWatchAfterActivity{100};
     // However busy, the event loop gets its turn this often (the UDP channel, timers).
@@ -118,10 +122,19 @@ private:
     // Writes everything queued and BYE, and waits for the peer to take them (kCloseWriteTimeoutMs
     // at most, kCloseStallTimeoutMs without progress); aborts the socket when it does not.
     void FlushQueueAndByeToSocket();
+    enum eWatch
+    {
+        WATCH_AFTER_WRITE, // frames may follow the ones written: watch until quiet
+        WATCH_FOR_ANSWER,  // messages went to the registry: watch until their answer is written
+    };
     // Ends a write or a read on the connection's thread: watches, when the connection is busy,
     // until the socket has bytes to read or nothing has come for kWatchAfterActivity, writing
     // what is queued meanwhile.
-    void WatchBeforeSleeping();
+    void WatchBeforeSleeping(eWatch watch);
+    // Hands the frame's first bytes to the system at once when the socket holds none of its own
+    // (its buffer, and the notification it arms for writing, cost each frame a wake-up of this
+    // thread's event loop); returns how many it took, which may be none.
+    ULONG SendWithoutBuffering(const UBYTE* frame, ULONG length);
     bool SocketHasBytesToRead() const;
 
     QTcpSocket& mSocket;

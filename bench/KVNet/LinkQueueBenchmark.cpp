@@ -10,6 +10,7 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchOnce.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,4 +103,4 @@ BENCHMARK(BM_DeleteObjectsWithLinksQueued)
     ->Setup(LeaveBenchEnvironment)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(BenchMinTime(0.5));

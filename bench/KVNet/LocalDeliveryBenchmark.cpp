@@ -15,6 +15,7 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchOnce.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/KVNet/OtherCoresLoad.h"
 
@@ -240,9 +241,9 @@ const bool kLoadStarted [[maybe_unused]] = (BenchLoad().Start(), true);
 
 Q_DECLARE_METATYPE(sSixBytes)
 
-BENCHMARK(BM_KVNetLocalDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_QtQueuedSignal)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQInprocDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KVNetLocalDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_QtQueuedSignal)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_ZeroMQInprocDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(BenchMinTime(1.0));
 BENCHMARK(BM_KVNetFanOut)->Setup(LeaveBenchEnvironment)->Arg(1)->Arg(8)->Arg(64);
 
 // The delivery's rate beside each baseline's, from the same run.

@@ -14,6 +14,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchOnce.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <benchmark/benchmark.h>
@@ -149,9 +150,9 @@ BENCHMARK(BM_PollLockIdle)
     ->Setup(LeaveBenchEnvironment)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(500);
+    ->Iterations(BenchIterations(500));
 BENCHMARK(BM_PollLockDelivering)
     ->Setup(LeaveBenchEnvironment)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(500);
+    ->Iterations(BenchIterations(500));

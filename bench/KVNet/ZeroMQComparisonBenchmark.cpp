@@ -12,9 +12,12 @@
 // On two cores with every other core kept busy (OtherCoresLoad.h), as on a loaded host:
 //   unshare --net bash -c 'ip link set lo up; taskset -c 0,1 \
 //     build/bench/KVNet/KVNetZeroMQComparison --load_other_cores'
-// Beside the round trips it measures a bare TCP ping-pong of 16 bytes between two threads of the
-// sending process, one on each of the first two cores: the floor a round trip between two units
-// stands on.
+// A KVNet round trip is timed as two units' objects exchange: the sending unit's client sets the
+// echoed parameter again from its handler of the echo before, on its syscall thread, as ZeroMQ's
+// sets follow their answers on the thread that receives them; the benchmark's thread starts a
+// batch of exchanges and sleeps until its end. Beside the round trips it measures a bare TCP
+// ping-pong of 16 bytes between two threads of the sending process, one on each of the first two
+// cores: the floor a round trip between two units stands on.
 //
 // The program forks before any Qt or KVNet start-up: the child is the receiving unit (a KVNet
 // TCP server on 127.0.0.1 with a "Bench Sink" net object, and a ZeroMQ receiver thread), the
@@ -36,6 +39,7 @@
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 #include "bench/KVNet/OtherCoresLoad.h"
+#include "bench/support/BenchOnce.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -59,12 +63,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -309,15 +315,50 @@ public:
             UBYTE payload[kPayloadBytes] = {};
             message.GetDataBufferBytes(payload, kPayloadBytes, 0);
             mSinkCount.store(ReadCount(payload));
-            mEchoes.fetch_add(1, std::memory_order_release);
+            EchoArrived();
             return;
         }
         cNetObject::EntrypointMessage(message);
     }
 
+    // Sets the echoed parameter count times in a row, each set after the first sent by the
+    // handler of the echo before it, as one unit's object exchanges with another's; the calling
+    // thread sleeps meanwhile. False when an echo does not come.
+    bool RunExchanges(long count, const cKVNetMessage& set)
+    {
+        mSet = set;
+        {
+            std::lock_guard<std::mutex> locker(mExchangeMutex);
+            mExchangesLeft = count;
+        }
+        cKVNetMessage first = set;
+        SyscallSendMessage(first);
+        std::unique_lock<std::mutex> locker(mExchangeMutex);
+        return mExchangeDone.wait_for(locker, std::chrono::seconds(10), [this] { return mExchangesLeft == 0; });
+    }
+
     std::atomic<UWORD> mSinkHandle{INVALID_HANDLE};
-    std::atomic<long> mEchoes{0};
     std::atomic<ULONG> mSinkCount{0};
+
+private:
+    void EchoArrived()
+    {
+        std::unique_lock<std::mutex> locker(mExchangeMutex);
+        if (mExchangesLeft == 0)
+            return;
+        if (--mExchangesLeft == 0) {
+            mExchangeDone.notify_all();
+            return;
+        }
+        locker.unlock();
+        SyscallSendMessage(mSet);
+    }
+
+    // Syscall thread only while exchanges run.
+    cKVNetMessage mSet;
+    std::mutex mExchangeMutex;
+    std::condition_variable mExchangeDone;
+    long mExchangesLeft = 0;
 };
 
 // Levels whose every change carries the whole value, linked to the slow reader.
@@ -542,10 +583,7 @@ cKVNetMessage MessageToSink(UWORD method)
 // Sets the echoed parameter and waits for the sink's answer; false when none comes.
 bool KVNetSetAndEcho(cKVNetMessage& echo)
 {
-    cBenchClient& client = *gSendingUnit.mClient;
-    const long expected = client.mEchoes.load() + 1;
-    SyscallSendMessage(echo);
-    return SpinUntil([&] { return client.mEchoes.load(std::memory_order_acquire) >= expected; });
+    return gSendingUnit.mClient->RunExchanges(1, echo);
 }
 
 void BM_KVNetTCPMessages(benchmark::State& state)
@@ -620,11 +658,15 @@ void BM_KVNetTCPMessagesBesideSlowReader(benchmark::State& state)
     state.counters["slow_connection_up"] = table->GetConnectionThreadFromConnectionID(gSendingUnit.mSlowConnectionId) != nullptr;
 }
 
+// The exchanges of a batch follow one another on the syscall threads alone, as two units'
+// objects exchange; the benchmark's thread only starts the batch and waits for its end.
+constexpr long kExchangesPerBatch = 1000;
+
 void BM_KVNetSetAndEchoRoundTrip(benchmark::State& state)
 {
     cKVNetMessage echo = MessageToSink(kEchoedParameter);
-    for (auto _ : state) {
-        if (!KVNetSetAndEcho(echo)) {
+    while (state.KeepRunningBatch(kExchangesPerBatch)) {
+        if (!gSendingUnit.mClient->RunExchanges(kExchangesPerBatch, echo)) {
             state.SkipWithError("no echo from the receiving unit");
             return;
         }
@@ -662,11 +704,9 @@ void BM_KVNetIdleAfterRoundTrips(benchmark::State& state)
     cKVNetMessage echo = MessageToSink(kEchoedParameter);
     double percentSum = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kRoundTripsBeforeIdle; ++i) {
-            if (!KVNetSetAndEcho(echo)) {
-                state.SkipWithError("no echo from the receiving unit");
-                return;
-            }
+        if (!gSendingUnit.mClient->RunExchanges(kRoundTripsBeforeIdle, echo)) {
+            state.SkipWithError("no echo from the receiving unit");
+            return;
         }
         const uint64_t ranBefore = ProcessRunNanoseconds(gReceivingUnitPid);
         const auto before = std::chrono::steady_clock::now();
@@ -978,14 +1018,14 @@ bool ConnectSendingUnit(void* zeroMQContext)
 
 } // namespace
 
-BENCHMARK(BM_KVNetTCPMessages)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQTCPMessages)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareTCPPingPongRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KVNetIdleAfterRoundTrips)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KVNetTCPMessages)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_ZeroMQTCPMessages)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(BenchMinTime(1.0))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(BenchMinTime(1.0))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTCPPingPongRoundTrip)->UseRealTime()->MinTime(BenchMinTime(1.0))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KVNetIdleAfterRoundTrips)->UseRealTime()->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
 
 // Runs the benchmarks against the receiving unit; the threads are stopped when it returns, so
 // nothing is delivered to the client any more.

@@ -12,6 +12,7 @@
 //   build/bench/QRVEditor/CloseBenchmark
 
 #include "bench/QRVEditor/RunningProgram.h"
+#include "bench/support/BenchOnce.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,8 @@
 namespace {
 
 constexpr double kGoalSeconds = 0.5;
-constexpr int kCloses = 5;
-constexpr int kSettleSeconds = 8;
+const int kCloses = int(BenchIterations(5));
+const int kSettleSeconds = BenchSeconds(8);
 // A close the program has not ended on by then is not answered: the program is ended with SIGTERM.
 constexpr int kAnswerSeconds = 10;
 

@@ -27,6 +27,7 @@
 //   build/bench/QRVEditor/HostileSweepBenchmark
 
 #include "bench/QRVEditor/RunningProgram.h"
+#include "bench/support/BenchOnce.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -380,10 +381,12 @@ void BM_TwoSweepsThenAUnit(benchmark::State& state)
 {
     const std::vector<unsigned> methods =
         ValuesOf(RangesFrom(std::getenv("VANTOR_SWEEP_METHODS"), {{2, 8}, {0x100, 0x1FF}, {0x1000, 0x13FF}}));
-    const sRange handles = RangesFrom(std::getenv("VANTOR_SWEEP_HANDLES"), {{1, 30000}}).front();
-    const std::vector<unsigned> seeds = ValuesOf(RangesFrom(std::getenv("VANTOR_SWEEP_SEEDS"), {{1, 2}}));
+    const sRange handles =
+        RangesFrom(std::getenv("VANTOR_SWEEP_HANDLES"), {{1, BenchRunsOnce() ? 20u : 30000u}}).front();
+    const std::vector<unsigned> seeds =
+        ValuesOf(RangesFrom(std::getenv("VANTOR_SWEEP_SEEDS"), {{1, BenchRunsOnce() ? 1u : 2u}}));
     const char* quietText = std::getenv("VANTOR_SWEEP_QUIET");
-    const int quietSeconds = quietText != nullptr ? std::atoi(quietText) : 20;
+    const int quietSeconds = quietText != nullptr ? std::atoi(quietText) : BenchSeconds(20);
     for (auto _ : state) {
         QTemporaryDir folder;
         cRunningEditor editor(folder);

@@ -15,6 +15,7 @@
 //   build/bench/QRVEditor/IdleBenchmark --benchmark_counters_tabular=true
 
 #include "bench/QRVEditor/RunningProgram.h"
+#include "bench/support/BenchOnce.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -40,8 +41,8 @@ constexpr double kGoalPercent = 0.5;
 // What the editor may cost at rest beyond the wake-ups of the tick, which the fader banks' peak
 // flags on every tick keep.
 constexpr double kAboveAnchorGoalPercent = 0.35;
-constexpr int kWindowSeconds = 30;
-constexpr int kSettleSeconds = 15;
+const int kWindowSeconds = BenchSeconds(30);
+const int kSettleSeconds = BenchSeconds(15);
 
 // utime + stime of the whole process, in clock ticks; -1 once it has ended.
 long ProcessTicks(qint64 pid)

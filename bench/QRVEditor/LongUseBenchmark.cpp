@@ -19,6 +19,7 @@
 //   build/bench/QRVEditor/LongUseBenchmark --benchmark_counters_tabular=true
 
 #include "bench/QRVEditor/RunningProgram.h"
+#include "bench/support/BenchOnce.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -36,8 +37,8 @@ namespace {
 constexpr double kGoalIdleAbovePercent = 0.1;
 constexpr double kGoalResidentMegabytes = 700;
 constexpr double kGoalCloseSeconds = 0.5;
-constexpr int kWindowSeconds = 30;
-constexpr int kSettleSeconds = 15;
+const int kWindowSeconds = BenchSeconds(30);
+const int kSettleSeconds = BenchSeconds(15);
 constexpr int kAnswerSeconds = 10;
 
 struct sIdle

@@ -32,6 +32,7 @@
 #include "bench/QRVEditor/EditorPassBench.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchOnce.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -335,14 +336,14 @@ void BM_RestartPasses(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RackRootStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ProgramStartToBooted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RackRootStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
+BENCHMARK(BM_ProgramStartToBooted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 BENCHMARK(BM_RestartPasses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProgramStartToWindowMapped)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(int(BenchIterations(5)))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ProgramResidentAtRest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,6 +14,7 @@
 #include "QRVCommon/Shows/LibraryFile.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchOnce.h"
 #include "bench/support/RatioReporter.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -175,7 +176,7 @@ void BM_DriveLibrariesLoaded(benchmark::State& state)
     state.counters["fileBytes"] = double(drive.mFileBytes);
 }
 BENCHMARK(BM_DriveLibrariesLoaded)->Arg(1000)->Arg(11000)->Arg(40000)->Setup(LeaveBenchEnvironment)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
 
 // The anchor: the file read in the message handler, under the lock, with a search of the list
 // for every key.

@@ -14,6 +14,7 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchOnce.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/PollLockProbe.h"
@@ -302,27 +303,27 @@ void BM_ExtractSceneArchives(benchmark::State& state)
     state.counters["ratio"] = showNs > 0 ? double(sceneNs) / double(showNs) : 0.0;
 }
 
-BENCHMARK(BM_StoreShow)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StoreShow)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3))->UseRealTime();
 BENCHMARK(BM_PackFinishedTree)
     ->Setup(LeaveBenchEnvironment)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(BenchIterations(3))
     ->UseRealTime();
-BENCHMARK(BM_RecallShow)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RecallShow)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3))->UseRealTime();
 BENCHMARK(BM_RecallShowUnpackedUnderTheLock)
     ->Setup(LeaveBenchEnvironment)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(BenchIterations(3))
     ->UseRealTime();
 BENCHMARK(BM_RecallScenesAlone)
     ->Setup(LeaveBenchEnvironment)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(BenchIterations(3))
     ->UseRealTime();
 BENCHMARK(BM_ExtractSceneArchives)
     ->Setup(LeaveBenchEnvironment)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(BenchIterations(3))
     ->UseManualTime();
 
 } // namespace
