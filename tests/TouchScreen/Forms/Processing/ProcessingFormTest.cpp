@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
@@ -503,6 +504,9 @@ TEST_F(ProcessingFormTest, TheMIDIStripTabShowsTheSelectedStripsMessages)
     EXPECT_EQ(strip->objectName(), QStringLiteral("MIDIStripForm"));
     EXPECT_EQ(strip->GetChannel(), Channel(CST_MIDI_STRIP, 2));
     EXPECT_TRUE(strip->isVisible());
+    // The pane lays the form, 510 high of its own, out to its own height: the panel and its PAFL
+    // row stand whole.
+    EXPECT_GT(strip->height(), strip->GetMainPanel()->geometry().bottom());
     SavePicture(&Window(), "midi-strip-tab");
 }
 
