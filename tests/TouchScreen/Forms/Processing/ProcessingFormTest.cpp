@@ -338,6 +338,12 @@ TEST_F(ProcessingFormTest, TheChannelOrderSwapsTheTabsAndReachesTheSelectedInput
     EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
     EXPECT_FALSE(form->GetSetupMenu()->isEnabled());
     EXPECT_TRUE(form->GetChannelHeading()->GetText().endsWith(QStringLiteral(" 1 Processing Ordering")));
+    // An order that arrives late, after the selection left the inputs, reorders the input tabs
+    // but leaves the group's bar on the group's own tabs.
+    const QStringList groupBar = BarLabels(form);
+    form->PEQCompOrderingChangedBackend(true);
+    SettleShell();
+    EXPECT_EQ(BarLabels(form), groupBar);
 
     // The next input brings its own order.
     Select(Channel(CST_INPUT, 3));
