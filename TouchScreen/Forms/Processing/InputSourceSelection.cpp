@@ -345,7 +345,6 @@ const sRepresentedData* cInputSourceSelection::GetInputSocketsDataRepresenterByS
     case KIND_SURFACE_LINX_56: return &sockets->GetSurfaceQSnakeInputSocketsRepresentedData(stereo);
     case KIND_SURFACE_IO_PORT_4: return &sockets->GetSurfaceIOPortAInputSocketsRepresentedData(stereo);
     case KIND_SURFACE_IO_PORT_5: return &sockets->GetSurfaceIOPortBInputSocketsRepresentedData(stereo);
-    case KIND_USB: return &sockets->GetSurfaceUSBInputSocketsRepresentedData(stereo);
     case KIND_KORVO_LINX_12: return &sockets->GetKorvoQSnake12InputSocketsRepresentedData(stereo);
     case KIND_KORVO_LINX_34: return &sockets->GetKorvoQSnake34InputSocketsRepresentedData(stereo);
     case KIND_KORVO_IO_PORT_1: return &sockets->GetKorvoIOPortAInputSocketsRepresentedData(stereo);

@@ -291,12 +291,15 @@ TEST_F(InputSourceSelectionTest, NothingIsAppliedWithoutAChannelOrAUsableChoice)
     mSelection->ApplyPressed();
     EXPECT_EQ(mSelection->GetChannel(), nullptr);
 
-    // Kinds outside the socket kinds have no socket list or socket names.
+    // Kinds outside the socket kinds have no socket list or socket names; USB, whose field counts
+    // plain numbers, has no socket names either.
     EXPECT_TRUE(mSelection->GetInputSocketsBySourceSelectIndex(KIND_RACK_FX).empty());
     EXPECT_TRUE(mSelection->GetInputSocketsBySourceSelectIndex(200).empty());
-    EXPECT_EQ(mSelection->GetInputSocketsDataRepresenterBySourceSelectIndex(KIND_PAFL)->mCount,
-              Holder().GetSocketManager()->GetDefaultRepresentedData(false).mCount);
-    EXPECT_EQ(Log().CountErrors("Unhandeled Source Select Index"), 3);
+    for (UBYTE kind : {KIND_PAFL, KIND_USB})
+        EXPECT_EQ(mSelection->GetInputSocketsDataRepresenterBySourceSelectIndex(kind)->mCount,
+                  Holder().GetSocketManager()->GetDefaultRepresentedData(false).mCount)
+            << int(kind);
+    EXPECT_EQ(Log().CountErrors("Unhandeled Source Select Index"), 4);
 
     cChannel* input = Channel(CST_INPUT, 0);
     Edit(input);
