@@ -123,8 +123,8 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
 
     mSocketLabel = new cTextDisplay(CommonText("Socket", nullptr), fonts->White10(), this);
     mSocketLabel->setObjectName(QStringLiteral("SocketLabel"));
-    // Taller than its text needs by a few pixels, so that the label font is not cut at the foot.
-    mSocketLabel->setGeometry(270, 6, 160, 20);
+    // 20 high rather than 15: the label font's line is 20 high, and 15 cuts the foot of its letters.
+    mSocketLabel->setGeometry(270, 10, 160, 20);
     mSocketLabel->SetAlignment(Qt::AlignHCenter);
 
     mSocketField = new cValueWidget(GetControlFlags(), this);

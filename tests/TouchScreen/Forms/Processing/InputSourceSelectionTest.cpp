@@ -31,6 +31,8 @@
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -360,6 +362,12 @@ TEST_F(InputSourceAssignPopupTest, APressOutsideHidesItWithoutApplying)
     ASSERT_TRUE(mPopup->IsShown());
     EXPECT_EQ(mPopup->GetPanel()->size(), QSize(550, 560));
     cInputSourceSelection* selection = mPopup->GetSelection();
+    // The number label stands where the screen puts it, tall enough for the label font's line.
+    const cTextDisplay* label = selection->GetSocketLabel();
+    EXPECT_EQ(label->geometry().topLeft(), QPoint(270, 10));
+    ASSERT_NE(label->FontStyle().mFont, nullptr);
+    EXPECT_GE(label->height(), QFontMetrics(label->FontStyle().mFont->mFont).height());
+    EXPECT_LE(label->geometry().bottom(), selection->GetVisibleSourceList()->y());
     cAudioSendPoint* before = input->GetInputSource();
     const sSourceSettings live = selection->CalculateCurrentSourceSettings();
 
