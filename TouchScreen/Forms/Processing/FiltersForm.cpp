@@ -10,6 +10,7 @@
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -200,10 +201,11 @@ void cFiltersForm::CreateUI()
     mSlopeList->setObjectName(QStringLiteral("HPFTypeSelect"));
     mSlopeList->SetPopupHelpTag(QStringLiteral("HPFTypeSelect"));
     // The shown slope takes the 9-point white so that "12dB Butterworth" keeps to one line of the
-    // list's 180 pixels; the open list has room for the 12-point rows.
+    // list's 180 pixels; the open list's rows take the touch screen's list fonts.
     if (const cFontManager* fonts = cFontManager::Instance())
         mSlopeList->Init(this, this, fonts->mWhite9, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12,
                          fonts->mGrey12);
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mSlopeList->GetListbox());
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "12dB Butterworth", "HPF Type"));
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "18dB Butterworth", "HPF Type"));
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "24dB Butterworth", "HPF Type"));

@@ -22,6 +22,9 @@ namespace {
 
 // The touch-screen table's 12-point white (its first entries are the project table's styles).
 constexpr int kValueStyle = 21;
+// Its 9-point white, for the "Gain Tracking" heading and the channel names: the heading keeps to
+// one line of its 100 pixels in it.
+constexpr int kNameStyle = 18;
 
 // Inputs 127 and 128 to the user, 0-based.
 constexpr UBYTE kLastInput = 127;
@@ -40,7 +43,7 @@ cSwitchWidget* OptionsButton(QWidget* parent, const QString& label, QRect place)
 
 cTextDisplay* OptionsText(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* display = new cTextDisplay(text, cTouchScreenFontManager::Instance()->White10(), parent);
+    auto* display = new cTextDisplay(text, cTouchScreenFontManager::Instance()->Style(kNameStyle), parent);
     display->setObjectName(QString::fromLatin1(name));
     display->setGeometry(place);
     display->SetAlignment(Qt::AlignCenter);
@@ -85,8 +88,7 @@ void cGlobalPreAmpOptions::CreateUI()
     panel->setObjectName(QStringLiteral("GainTrackingComponentPanel"));
     panel->setGeometry(at(10, 190, 380, 200));
     panel->SetStyle(QStringLiteral("DEFAULT"));
-    // Wider than its 100 pixels, centred on the same point, so that the heading keeps to one line.
-    OptionsText(panel, "GainTrackingLabel", tr("Gain Tracking"), at(120, 2, 140, 30));
+    OptionsText(panel, "GainTrackingLabel", tr("Gain Tracking"), at(140, 2, 100, 30));
 
     const sRepresentedData* inputs = cProjectUIUtility::GetRepresentedData(CST_INPUT);
     const QSize valueSize = at(0, 0, 76, 46).size();

@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidgetDriver.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
@@ -205,6 +206,8 @@ void cGraphicEQForm::CreateUI()
     mTypeList->setObjectName(QStringLiteral("GEQTypeList"));
     if (fonts != nullptr)
         mTypeList->Init(this, this, fonts->mWhite12, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12, fonts->mGrey12);
+    // The open list's rows in the touch screen's list fonts.
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mTypeList->GetListbox());
     mTypeList->setFixedHeight(35);
     mUi->mGEQTypeCombo->Init(tr("GEQ Type"), label, mTypeList, 2, LABEL_ABOVE);
     mTypeList->AddItem(tr("Constant-Q"));

@@ -123,8 +123,8 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
 
     mSocketLabel = new cTextDisplay(CommonText("Socket", nullptr), fonts->White10(), this);
     mSocketLabel->setObjectName(QStringLiteral("SocketLabel"));
-    // Taller than its text needs by a few pixels, so that the label font is not cut at the foot.
-    mSocketLabel->setGeometry(270, 6, 160, 20);
+    // 20 high rather than 15: the label font's line is 20 high, and 15 cuts the foot of its letters.
+    mSocketLabel->setGeometry(270, 10, 160, 20);
     mSocketLabel->SetAlignment(Qt::AlignHCenter);
 
     mSocketField = new cValueWidget(GetControlFlags(), this);
@@ -345,7 +345,6 @@ const sRepresentedData* cInputSourceSelection::GetInputSocketsDataRepresenterByS
     case KIND_SURFACE_LINX_56: return &sockets->GetSurfaceQSnakeInputSocketsRepresentedData(stereo);
     case KIND_SURFACE_IO_PORT_4: return &sockets->GetSurfaceIOPortAInputSocketsRepresentedData(stereo);
     case KIND_SURFACE_IO_PORT_5: return &sockets->GetSurfaceIOPortBInputSocketsRepresentedData(stereo);
-    case KIND_USB: return &sockets->GetSurfaceUSBInputSocketsRepresentedData(stereo);
     case KIND_KORVO_LINX_12: return &sockets->GetKorvoQSnake12InputSocketsRepresentedData(stereo);
     case KIND_KORVO_LINX_34: return &sockets->GetKorvoQSnake34InputSocketsRepresentedData(stereo);
     case KIND_KORVO_IO_PORT_1: return &sockets->GetKorvoIOPortAInputSocketsRepresentedData(stereo);

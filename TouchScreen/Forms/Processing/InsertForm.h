@@ -30,6 +30,7 @@ class cSocketProxy;
 class cSocketProxyList;
 class cTextDisplay;
 class cUserControlDataRepresenter;
+class cValueWidget;
 class QTimer;
 struct sRepresentedData;
 struct Ui_cInsertForm;
@@ -208,6 +209,9 @@ private:
     cAudioReceivePoint* FirstTargetOf(cAudioSendPoint* point) const;
     cAudioSendPoint* CurrentReturnSource() const;
     bool IsViewOperated(eView view) const;
+    // Whether a move of this view is the person's work on the control the other side follows.
+    bool IsControlBeingOperated(eView view) const;
+    cValueWidget* ViewWidget(eView view) const;
 
     cChannel::eInsertPoint mInsertPoint;
     QString mLetter;

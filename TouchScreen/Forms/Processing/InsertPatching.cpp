@@ -16,6 +16,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -129,7 +130,8 @@ void cInsertForm::SetSelection(eSourceSelection selection, cListSelectionWidget*
             return;
         }
     }
-    DebugErrTrace(TRACE_HERE, "Unhandled selection: %d", int(selection));
+    DebugErrTrace(TRACE_HERE, "Insert %s list %s has no entry of kind %d", mLetter.toLatin1().constData(),
+                  qPrintable(list->objectName()), int(selection));
 }
 
 bool cInsertForm::SuspendTestForDirtyStatus()
@@ -153,12 +155,25 @@ void cInsertForm::DisconnectValueWidgets()
         value->PublicRequestDisconnection();
 }
 
+cValueWidget* cInsertForm::ViewWidget(eView view) const
+{
+    return view == VIEW_SEND_LEFT    ? mUi->mSendLeftSocketValue
+           : view == VIEW_SEND_RIGHT ? mUi->mSendRightSocketValue
+                                     : mUi->mReturnSocketValue;
+}
+
 bool cInsertForm::IsViewOperated(eView view) const
 {
-    const cValueWidget* widget = view == VIEW_SEND_LEFT    ? mUi->mSendLeftSocketValue
-                                 : view == VIEW_SEND_RIGHT ? mUi->mSendRightSocketValue
-                                                           : mUi->mReturnSocketValue;
+    const cValueWidget* widget = ViewWidget(view);
     return widget->IsControlConnected() || widget->IsDragging();
+}
+
+bool cInsertForm::IsControlBeingOperated(eView view) const
+{
+    // The rotary's control while the rotary holds one; the view dragged otherwise.
+    const cExternalControllerManagerBase* rotary = GetExternalControllerManager();
+    const QObject* held = rotary != nullptr ? rotary->ConnectedWidget() : nullptr;
+    return held == nullptr || held == ViewWidget(view);
 }
 
 void cInsertForm::SetView(eView view, const sRepresentedData* table, UWORD minimum, UWORD maximum, UWORD value)
@@ -193,7 +208,7 @@ void cInsertForm::ViewOperated(eView view, UWORD data, bool operated)
     if (cUserControlDataRepresenter* driver = GetViewDriver(view))
         driver->SetSelectedDataNoEmit(data);
     const int before = mOperatedView;
-    mOperatedView = view;
+    mOperatedView = IsControlBeingOperated(view) ? view : -1;
     RunViewHandler(view);
     mOperatedView = before;
 }
@@ -544,8 +559,7 @@ void cInsertForm::SendLeftSocketViewChanged(QString)
         }
     }
     // A drag of the send's unit takes the return's unit with it.
-    if (unitInRange && mOperatedView == VIEW_SEND_LEFT && mViews[VIEW_RETURN].mValue != n
-        && GetSelection(ui.mReturnSourceSelect) == kind)
+    if (unitInRange && mOperatedView == VIEW_SEND_LEFT && mViews[VIEW_RETURN].mValue != n)
         SetViewValue(VIEW_RETURN, n);
     PerformTestForDirtyStatus(outermost);
 }
@@ -612,8 +626,7 @@ void cInsertForm::ReturnSocketViewChanged(QString)
             FollowDescription(DESCRIPTION_RETURN_SECOND, FirstTargetOf(nextSocket->GetSendPoint()));
     }
     // A drag of the return's unit takes the send's unit with it.
-    if (unitInRange && mOperatedView == VIEW_RETURN && mViews[VIEW_SEND_LEFT].mValue != n
-        && GetSelection(ui.mSendLeftTargetSelect) == kind)
+    if (unitInRange && mOperatedView == VIEW_RETURN && mViews[VIEW_SEND_LEFT].mValue != n)
         SetViewValue(VIEW_SEND_LEFT, n);
     PerformTestForDirtyStatus(outermost);
 }
@@ -629,20 +642,18 @@ sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSou
         return p;
     const bool stereo = IsStereo();
     auto socketTarget = [this](eView view, int index) -> cAudioReceivePoint* {
+        // Beyond the list: no target.
         cSocketProxy* proxy = ProxyAt(view, index);
-        if (proxy == nullptr) {
-            DebugErrTrace(TRACE_HERE, "Invalid socket for insert");
+        if (proxy == nullptr)
             return NullTarget();
-        }
         cSocket* socket = proxy->GetMappedSocket();
         return socket != nullptr ? socket->GetReceivePoint() : nullptr;
     };
     auto socketSource = [this](int index) -> cAudioSendPoint* {
+        // Beyond the list: no source.
         cSocketProxy* proxy = ProxyAt(VIEW_RETURN, index);
-        if (proxy == nullptr) {
-            DebugErrTrace(TRACE_HERE, "Invalid socket for insert");
+        if (proxy == nullptr)
             return NullSource();
-        }
         cSocket* socket = proxy->GetMappedSocket();
         return socket != nullptr ? socket->GetSendPoint() : nullptr;
     };
@@ -805,7 +816,7 @@ void cInsertForm::ShowSendSocket(cAudioReceivePoint* target, bool right)
     cSocketProxyManager* proxies = Proxies();
     cSocketProxy* proxy = proxies != nullptr ? proxies->GetProxy(target->GetParent()) : nullptr;
     if (proxy == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Invalid socket for insert");
+        DebugErrTrace(TRACE_HERE, "Insert %s sends to a socket without a proxy", mLetter.toLatin1().constData());
         return;
     }
     const cSocket::eSocketLocation location = proxy->GetProxyKey().mLocation;
@@ -873,7 +884,7 @@ void cInsertForm::ShowCurrentReturn(cAudioSendPoint* source)
     cSocketProxyManager* proxies = Proxies();
     cSocketProxy* proxy = proxies != nullptr ? proxies->GetProxy(source->GetParent()) : nullptr;
     if (proxy == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Invalid socket for insert");
+        DebugErrTrace(TRACE_HERE, "Insert %s returns from a socket without a proxy", mLetter.toLatin1().constData());
         return;
     }
     const cSocket::eSocketLocation location = proxy->GetProxyKey().mLocation;

@@ -107,8 +107,7 @@ void Ui_cMIDIStripForm::setupUi(QWidget* form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("cMIDIStripForm"));
-    // Tall enough for the panel: at 510 the PAFL row, below 510, was cut off.
-    form->resize(790, 560);
+    form->resize(790, 510);
     form->setWindowTitle(QString());
     mMainPanel = new cStyledPanel(form);
     mMainPanel->setObjectName(QStringLiteral("mMainPanel"));

@@ -75,8 +75,8 @@ constexpr UWORD kGraphEQBypass = 0x1005;
 constexpr int kBandX[cParametricForm::kBands] = {140, 270, 400, 530};
 constexpr int kBypassX[cParametricForm::kBands] = {140, 270, 410, 540};
 
-// "EQ" for the channels whose EQ sits with their gate and compressor, "Mix EQ" for the mixes',
-// "FX Return" for the returns.
+// "EQ" for inputs and groups, "PEQ" for auxes, the main and matrices, "Parameters" for the
+// returns.
 constexpr sChannelPermission kPermissions[] = {
     {CST_INPUT, 12},       {CST_MONO_GROUP, 12},    {CST_STEREO_GROUP, 12}, {CST_MONO_AUX, 18},
     {CST_STEREO_AUX, 18},  {CST_MAIN, 18},          {CST_MONO_MATRIX, 18},  {CST_STEREO_MATRIX, 18},

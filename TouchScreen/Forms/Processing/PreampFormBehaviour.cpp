@@ -419,7 +419,7 @@ bool cPreampForm::PhantomPowerSwitchPress()
 {
     mPendingWidget = mUi->mPhantomPower;
     const QString change = mUi->mPhantomPower->GetIsOn() ? tr("off", "%1:'on'/'off'") : tr("on", "%1:'on'/'off'");
-    DisplayBlockedPopup(QStringLiteral("48V"), tr("Turn 48V %1?", "%1:'on'/'off'").arg(change));
+    DisplayBlockedPopup(tr("48V"), tr("Turn 48V %1?", "%1:'on'/'off'").arg(change));
     return true;
 }
 

@@ -177,6 +177,9 @@ void cProcessingForm::UpdateTabOrderingForPEQCompChange(bool peqFirst)
     cTab* active = mTabBar->GetActiveTab();
     if ((peqFirst && peq > comp) || (!peqFirst && comp > peq)) {
         inputs->SwapTabIndexes(mTabs[TAB_PEQ], mTabs[TAB_COMP]);
+        // Drawn again only while the input group is on show: an order that arrives after the
+        // selection left the inputs would put the input tabs on another group's bar, where a touch
+        // picks the other group's tab by its place.
         if (mTabWidget->GetActiveTabGroup() == inputs)
             mTabBar->ShowTabGroup(inputs);
     }

@@ -86,10 +86,10 @@ constexpr int kPreampPermission = 10;
 
 const QColor kControlBackground(82, 87, 92);
 
-// The screen's own name of one of the strip's objects.
-QByteArray ObjectName(eTouchScreenType screen, const char* name)
+// One of the strip's objects: they carry fixed names, without the screen's prefix.
+QByteArray ObjectName(const char* name)
 {
-    return QByteArray(cControlData::ApplyPrefix(screen, name).mName);
+    return QByteArray(name);
 }
 
 // A section's touch area. The design's sheet for it, "background-color: rgb(250,100,100,120);", is
@@ -283,7 +283,7 @@ void cWestProcessingForm::Init()
     CreateFilters();
     CreateHighlights();
 
-    const QByteArray mode = ObjectName(GetTouchScreenType(), "West Revavir AzaviVezuz Mode Name");
+    const QByteArray mode = ObjectName("West Revavir AzaviVezuz Mode Name");
     mVirtualSoundCheckMode = new cQtSignalSlotSwitchDriver(mode.constData(), 50, true);
     connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
             &cWestProcessingForm::VirtualSoundCheckActiveChanged, Qt::QueuedConnection);
@@ -345,7 +345,7 @@ void cWestProcessingForm::CreateGainAndTrim()
 
     {
         cMessagesPollLocker lock;
-        const QByteArray name = ObjectName(GetTouchScreenType(), "West Preamp On Surface Driver");
+        const QByteArray name = ObjectName("West Preamp On Surface Driver");
         mPreampOnSurface = new cSwitchWidgetDriver(name.constData(), nullptr, nullptr);
     }
     connect(mPreampOnSurface, &cSwitchWidgetDriver::Pressed, this, &cWestProcessingForm::PreampOnSurfaceChanged,
@@ -356,9 +356,9 @@ void cWestProcessingForm::CreateGainAndTrim()
     for (QWidget* meter : {static_cast<QWidget*>(mUi->mTrimMeter), static_cast<QWidget*>(mUi->mPreampModelMeter)})
         meter->setAttribute(Qt::WA_TransparentForMouseEvents);
     mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(
-        mUi->mTrimMeter, ObjectName(GetTouchScreenType(), "West Preamp Trim Meter").constData());
+        mUi->mTrimMeter, ObjectName("West Preamp Trim Meter").constData());
     mPreampModelMeterDriver = new cStereoReadyMeterDriverWrapper(
-        mUi->mPreampModelMeter, ObjectName(GetTouchScreenType(), "West Preamp Model Meter").constData());
+        mUi->mPreampModelMeter, ObjectName("West Preamp Model Meter").constData());
 
     cPreampModelImages* modelImages = cPreampModelImages::Instance();
     mDualStageLogo = new cImageWidget(mUi->mPreampModelLogo);
@@ -371,7 +371,7 @@ void cWestProcessingForm::CreateGainAndTrim()
         mDualStageLogo->SetImage(modelImages->GetDualStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
         mSingleStageLogo->SetImage(modelImages->GetSingleStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
     }
-    mModelType = new cPreampModelTypeWatcher(ObjectName(GetTouchScreenType(), "West Preamp Model Type").constData());
+    mModelType = new cPreampModelTypeWatcher(ObjectName("West Preamp Model Type").constData());
     connect(mModelType, &cPreampModelTypeWatcher::preampModelTypeChanged, this,
             &cWestProcessingForm::PreampModelModeChanged, Qt::QueuedConnection);
 }
@@ -401,7 +401,7 @@ void cWestProcessingForm::CreateFilters()
         auto* graph = new cParametricWidget(*this, this);
         graph->setObjectName(f.mMode == PEQ_MODE_COMPACT_HPF ? QStringLiteral("WestHPFGraph")
                                                              : QStringLiteral("WestLPFGraph"));
-        const QByteArray driver = ObjectName(GetTouchScreenType(), f.mDriver);
+        const QByteArray driver = ObjectName(f.mDriver);
         const bool hpf = f.mMode == PEQ_MODE_COMPACT_HPF;
         graph->Init(nullptr, f.mMode, hpf ? driver.constData() : nullptr, hpf ? nullptr : driver.constData());
         graph->SetUseAltFreqValues(true);
@@ -453,12 +453,11 @@ void cWestProcessingForm::Link()
         DebugErrTrace(TRACE_HERE, "West Processing Form Linked Twice");
         return;
     }
-    const eTouchScreenType screen = GetTouchScreenType();
     const QByteArray mapper = QByteArray::fromStdString(cBindingTable::EscapedPath(RackObjectPath(kChannelMapper)));
-    const QByteArray hpfGraph = ObjectName(screen, "West Preamp HPF Graph");
-    const QByteArray lpfGraph = ObjectName(screen, "West Preamp LPF Graph");
-    const QByteArray modelType = ObjectName(screen, "West Preamp Model Type");
-    const QByteArray mode = ObjectName(screen, "West Revavir AzaviVezuz Mode Name");
+    const QByteArray hpfGraph = ObjectName("West Preamp HPF Graph");
+    const QByteArray lpfGraph = ObjectName("West Preamp LPF Graph");
+    const QByteArray modelType = ObjectName("West Preamp Model Type");
+    const QByteArray mode = ObjectName("West Revavir AzaviVezuz Mode Name");
 
     for (size_t i = 0; i < NUMBER_OF_SECTIONS; ++i) {
         // Drivers for the surface's Sel keys; the touches come from the Sel areas.
@@ -512,13 +511,13 @@ void cWestProcessingForm::Link()
         sBindingRow::Switch(mSelSwitches[SECTION_HPF], "West Preamp HPF Sel Switch", PARAMETER_BASE).Unlinked().Fixed(),
         sBindingRow::Switch(mSelSwitches[SECTION_LPF], "West Preamp LPF Sel Switch", PARAMETER_BASE).Unlinked().Fixed(),
     };
-    MakeBindings("West Processing", kSelector);
+    MakeBindings("West Processing", kSelector).SetScreenPrefix(false);
     BindRows(rows, int(std::size(rows)));
 
     // The pad lowers only what the gain box shows: the switcher works on the box's interpreter.
     auto* gainBox = GetBindings()->Wrapper<cUserControlDriverWrapper>(1);
     if (gainBox != nullptr) {
-        const QByteArray pad = ObjectName(screen, "West Preamp Pad Exponent Switcher");
+        const QByteArray pad = ObjectName("West Preamp Pad Exponent Switcher");
         {
             cMessagesPollLocker lock;
             mPadSwitcher = new cKVCCExponentSwitcher(pad.constData(), gainBox->GetValueInterpreter(), 0.0, kPadExponent);

@@ -51,8 +51,9 @@ void cExternalDevicePreampPanel::BuildLayout()
     mBattery->SetOrientation(cExternalDeviceBatteryForm::ORIENTATION_HORIZONTAL);
 
     mRFLabel = new cTextDisplay(QStringLiteral("RF"), styles.Label10(true), this);
-    // Wide enough for both letters at the label's size.
-    mRFLabel->setGeometry(53, 128, 20, 15);
+    // 50 and 23 wide rather than 53 and 15: our 10-point label font cuts the "F" there, and the
+    // meter beside it, from 73 on, covers what stands past it.
+    mRFLabel->setGeometry(50, 128, 23, 15);
     mRFLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     mRFMeter = new cMeterWidget(this);

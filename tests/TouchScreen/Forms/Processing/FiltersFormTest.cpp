@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/HPFBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -9,6 +10,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
 #include "tests/TouchScreen/Forms/Processing/ValueInsideBox.h"
@@ -112,8 +114,12 @@ TEST_F(FiltersFormTest, TheSlopeListAndTheSelectorAgreeOnTheHPFType)
     RackSetsByte(kHPFType, 3);
     EXPECT_EQ(slope->CurrentIndex(), 3);
     EXPECT_EQ(mFilters->GetGraph()->GetHPFType(), 3);
-    // The open list's help is the slope selection's.
+    // The open list's help is the slope selection's, its rows in the touch screen's list fonts.
     EXPECT_EQ(slope->GetPopup()->mHelpTag, QStringLiteral("HPFTypeSelect"));
+    const sListboxFontStyles* rows = cTouchScreenFontManager::GetListboxStyles();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(slope->GetListbox()->NormalFontStyle(), rows->Normal);
+    EXPECT_EQ(slope->GetListbox()->SelectedFontStyle(), rows->Selected);
 
     // Every slope shows on one line inside the list's text area.
     const cTextDisplay* shown = slope->GetTextDisplay();

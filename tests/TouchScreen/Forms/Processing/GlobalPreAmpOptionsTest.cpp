@@ -17,6 +17,7 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <vector>
@@ -74,6 +75,13 @@ TEST_F(GlobalPreAmpOptionsTest, GainTrackingOnARangeIsSentOnlyAfterYes)
     EXPECT_EQ(mOptions->size(), QSize(400, 400));
     EXPECT_EQ(mOptions->GetStartInput(), 0);
     EXPECT_EQ(mOptions->GetEndInput(), 127) << "the last pair is mono";
+    // The heading stands where the screen puts it, on one line of its width.
+    const auto* heading = mOptions->findChild<cTextDisplay*>(QStringLiteral("GainTrackingLabel"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->geometry(), QRect(140, 2, 100, 30));
+    ASSERT_NE(heading->FontStyle().mFont, nullptr);
+    EXPECT_LE(QFontMetrics(heading->FontStyle().mFont->mFont).horizontalAdvance(heading->GetText()),
+              heading->width() - 2 * heading->Margin());
     mOptions->GetStart()->PostContinuousControllerValue(mOptions->GetStart()->GetValue(10));
     mOptions->GetEnd()->PostContinuousControllerValue(mOptions->GetEnd()->GetValue(20));
     Settle();

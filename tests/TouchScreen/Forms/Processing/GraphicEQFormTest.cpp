@@ -3,11 +3,13 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQFreqResponseGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
@@ -145,6 +147,13 @@ TEST_F(GraphicEQFormTest, TheGEQTypeGivesTheFadersTheirSkin)
     cGraphicEQForm* form = Make();
     cListSelectionWidget* list = form->GetTypeList();
     ASSERT_EQ(list->GetListbox()->Count(), 4);
+    // The open list's rows read in the touch screen's list fonts: the types not chosen white, not
+    // in the grey of an entry that cannot be chosen.
+    const sListboxFontStyles* rows = cTouchScreenFontManager::GetListboxStyles();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(list->GetListbox()->NormalFontStyle(), rows->Normal);
+    EXPECT_EQ(list->GetListbox()->SelectedFontStyle(), rows->Selected);
+    EXPECT_EQ(list->GetListbox()->InactiveFontStyle(), rows->Inactive);
 
     KeepRackParameter(kSelector, kSelectorType);
     list->SetCurrentIndex(3);

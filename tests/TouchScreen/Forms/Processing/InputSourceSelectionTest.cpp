@@ -31,6 +31,8 @@
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -291,12 +293,15 @@ TEST_F(InputSourceSelectionTest, NothingIsAppliedWithoutAChannelOrAUsableChoice)
     mSelection->ApplyPressed();
     EXPECT_EQ(mSelection->GetChannel(), nullptr);
 
-    // Kinds outside the socket kinds have no socket list or socket names.
+    // Kinds outside the socket kinds have no socket list or socket names; USB, whose field counts
+    // plain numbers, has no socket names either.
     EXPECT_TRUE(mSelection->GetInputSocketsBySourceSelectIndex(KIND_RACK_FX).empty());
     EXPECT_TRUE(mSelection->GetInputSocketsBySourceSelectIndex(200).empty());
-    EXPECT_EQ(mSelection->GetInputSocketsDataRepresenterBySourceSelectIndex(KIND_PAFL)->mCount,
-              Holder().GetSocketManager()->GetDefaultRepresentedData(false).mCount);
-    EXPECT_EQ(Log().CountErrors("Unhandeled Source Select Index"), 3);
+    for (UBYTE kind : {KIND_PAFL, KIND_USB})
+        EXPECT_EQ(mSelection->GetInputSocketsDataRepresenterBySourceSelectIndex(kind)->mCount,
+                  Holder().GetSocketManager()->GetDefaultRepresentedData(false).mCount)
+            << int(kind);
+    EXPECT_EQ(Log().CountErrors("Unhandeled Source Select Index"), 4);
 
     cChannel* input = Channel(CST_INPUT, 0);
     Edit(input);
@@ -357,6 +362,12 @@ TEST_F(InputSourceAssignPopupTest, APressOutsideHidesItWithoutApplying)
     ASSERT_TRUE(mPopup->IsShown());
     EXPECT_EQ(mPopup->GetPanel()->size(), QSize(550, 560));
     cInputSourceSelection* selection = mPopup->GetSelection();
+    // The number label stands where the screen puts it, tall enough for the label font's line.
+    const cTextDisplay* label = selection->GetSocketLabel();
+    EXPECT_EQ(label->geometry().topLeft(), QPoint(270, 10));
+    ASSERT_NE(label->FontStyle().mFont, nullptr);
+    EXPECT_GE(label->height(), QFontMetrics(label->FontStyle().mFont->mFont).height());
+    EXPECT_LE(label->geometry().bottom(), selection->GetVisibleSourceList()->y());
     cAudioSendPoint* before = input->GetInputSource();
     const sSourceSettings live = selection->CalculateCurrentSourceSettings();
 

@@ -15,16 +15,19 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
@@ -86,14 +89,21 @@ protected:
     ~InsertFormTest() override
     {
         delete mInsert;
+        if (mRotaryRecord != nullptr)
+            cControlData(mRotaryRecord).DestroyControlData();
         for (cChannel* channel : mPatched)
             Unpatch(channel);
         Settle();
     }
 
-    cInsertForm* Make(cChannel::eInsertPoint insert = cChannel::INSERT_A)
+    cInsertForm* Make(cChannel::eInsertPoint insert = cChannel::INSERT_A, bool withRotary = false)
     {
-        mInsert = new cInsertForm(cControlData(mRecord), mForm, insert);
+        if (withRotary && mRotaryRecord == nullptr)
+            mRotaryRecord = new cControlData::cControlDataInternal(
+                new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
+                QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
+                nullptr);
+        mInsert = new cInsertForm(withRotary ? cControlData(mRotaryRecord) : cControlData(mRecord), mForm, insert);
         mForm->AddChildForm(mInsert);
         mInsert->show();
         Settle();
@@ -234,6 +244,7 @@ protected:
     }
 
     cInsertForm* mInsert = nullptr;
+    cControlData::cControlDataInternal* mRotaryRecord = nullptr;
     std::vector<cChannel*> mPatched;
 };
 
@@ -461,6 +472,35 @@ TEST_F(InsertFormTest, KeepsSendAndReturnKindsTogether)
     EXPECT_EQ(Kind("mReturnSourceSelect"), kUnassigned);
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_FALSE(CancelEnabled());
+}
+
+// The other side follows the unit of the control the person works: the rotary's while it holds
+// one, else the view dragged.
+TEST_F(InsertFormTest, AUnitFollowsOnlyTheControlBeingOperated)
+{
+    SelectChannel(CST_INPUT, 0);
+    Make(cChannel::INSERT_A, true);
+    ChooseAndClose("mSendLeftTargetSelect", kRackFX);
+    Drag(cInsertForm::VIEW_SEND_LEFT, 3);
+    ASSERT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_RETURN), 3);
+
+    auto* returnUnit = Part<cValueWidget>("mReturnSocketValue");
+    ASSERT_NE(returnUnit, nullptr);
+    returnUnit->PublicRequestConnection();
+    ASSERT_EQ(mInsert->GetExternalControllerManager()->ConnectedWidget(), returnUnit);
+    Drag(cInsertForm::VIEW_SEND_LEFT, 7);
+    EXPECT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_SEND_LEFT), 7);
+    EXPECT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_RETURN), 3) << "the rotary's return is the one worked";
+    Drag(cInsertForm::VIEW_RETURN, 9);
+    EXPECT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_SEND_LEFT), 9);
+
+    returnUnit->PublicRequestDisconnection();
+    // A send unit dragged while the return is unassigned still moves the return's view.
+    Choose("mReturnSourceSelect", kUnassigned);
+    Choose("mSendLeftTargetSelect", kRackFX);
+    ASSERT_EQ(Kind("mReturnSourceSelect"), kUnassigned) << "the send's popup is still open";
+    Drag(cInsertForm::VIEW_SEND_LEFT, 4);
+    EXPECT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_RETURN), 4);
 }
 
 // Tessa proposes the first unit nothing feeds; with every unit in use unit 1 and the warning.

@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
@@ -337,6 +338,12 @@ TEST_F(ProcessingFormTest, TheChannelOrderSwapsTheTabsAndReachesTheSelectedInput
     EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
     EXPECT_FALSE(form->GetSetupMenu()->isEnabled());
     EXPECT_TRUE(form->GetChannelHeading()->GetText().endsWith(QStringLiteral(" 1 Processing Ordering")));
+    // An order that arrives late, after the selection left the inputs, reorders the input tabs
+    // but leaves the group's bar on the group's own tabs.
+    const QStringList groupBar = BarLabels(form);
+    form->PEQCompOrderingChangedBackend(true);
+    SettleShell();
+    EXPECT_EQ(BarLabels(form), groupBar);
 
     // The next input brings its own order.
     Select(Channel(CST_INPUT, 3));
@@ -503,6 +510,9 @@ TEST_F(ProcessingFormTest, TheMIDIStripTabShowsTheSelectedStripsMessages)
     EXPECT_EQ(strip->objectName(), QStringLiteral("MIDIStripForm"));
     EXPECT_EQ(strip->GetChannel(), Channel(CST_MIDI_STRIP, 2));
     EXPECT_TRUE(strip->isVisible());
+    // The pane lays the form, 510 high of its own, out to its own height: the panel and its PAFL
+    // row stand whole.
+    EXPECT_GT(strip->height(), strip->GetMainPanel()->geometry().bottom());
     SavePicture(&Window(), "midi-strip-tab");
 }
 

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
@@ -209,6 +210,28 @@ TEST_F(WestProcessingFormTest, EveryControlFollowsTheSelectorAndSendsToIt)
     }
     EXPECT_EQ(mStrip->GetHPFGraph()->GetHPFGraphFreq(), 0x8C00) << "the HPF graph follows the selector";
     EXPECT_EQ(mStrip->GetLPFGraph()->GetLPFGraphFreq(), 0xCE00) << "the LPF graph follows the selector";
+
+    // The strip's objects carry fixed names, without the screen's prefix.
+    const struct
+    {
+        QObject* mControl;
+        const char* mObject;
+    } named[] = {
+        {mStrip->GetGainRotary(), "West Preamp Gain Rotary"}, {mStrip->GetGainValue(), "West Preamp Gain Textfield"},
+        {mStrip->GetTrimRotary(), "West Preamp Trim Rotary"}, {mStrip->GetTrimValue(), "West Preamp Trim Textfield"},
+        {mStrip->GetHPFValue(), "West Preamp HPF Freq Textfield"},
+        {mStrip->GetLPFValue(), "West Preamp LPF Freq Textfield"},
+    };
+    for (const auto& n : named) {
+        cUserControlDriverWrapper* driver = DriverOf(n.mControl);
+        ASSERT_NE(driver, nullptr) << n.mObject;
+        ASSERT_NE(driver->GetAudioObject(), nullptr) << n.mObject;
+        EXPECT_STREQ(driver->GetAudioObject()->GetName(), n.mObject);
+    }
+    for (const char* object : {"West Preamp HPF Graph", "West Preamp LPF Graph", "West Preamp Model Type",
+                               "West Revavir AzaviVezuz Mode Name", "West Preamp On Surface Driver",
+                               "West Preamp Pad Exponent Switcher", "West Preamp Gain Sel Switch"})
+        EXPECT_NE(gRegistryRouter->FindObjectByName(object), nullptr) << object;
 }
 
 TEST_F(WestProcessingFormTest, TheSectionsShowWhatTheSelectedChannelHas)

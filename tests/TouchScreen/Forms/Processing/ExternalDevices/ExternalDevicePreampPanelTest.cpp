@@ -98,6 +98,14 @@ TEST_F(ExternalDevicePreampPanelTest, OfflineGreysTheLabelsAndHidesBatteryAndMut
     EXPECT_TRUE(battery->isVisible());
     EXPECT_EQ(battery->ShownPath(), QStringLiteral(":/Batteries/BatteryHoriz_ext_large.png"));
     EXPECT_TRUE(Child<cImageWidget>("MuteSwitch")->isVisible());
+    // "RF" stands whole, left of its meter.
+    for (const cTextDisplay* label : mPanel->findChildren<cTextDisplay*>()) {
+        if (label->GetText() != QStringLiteral("RF"))
+            continue;
+        ASSERT_NE(label->FontStyle().mFont, nullptr);
+        EXPECT_LE(QFontMetrics(label->FontStyle().mFont->mFont).horizontalAdvance(label->GetText()), label->width());
+        EXPECT_LE(label->geometry().right(), 72) << "the RF meter starts at 73";
+    }
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     EXPECT_TRUE(mPanel->grab().save(QStringLiteral(PICTURES_DIR "/ReceiverPanel.png")));
 
