@@ -149,7 +149,8 @@ public:
         RECALL_LEGACY_VERSION = 5,
         RECALL_BUSY = 6,
     };
-    enum eShowRecallCompleteResult : UBYTE { RECALL_COMPLETE = 0, RECALL_FAILED = 1 };
+    // LAST_SHOW_STORED ends no recall: a show a person stored has become the last show.
+    enum eShowRecallCompleteResult : UBYTE { RECALL_COMPLETE = 0, RECALL_FAILED = 1, LAST_SHOW_STORED = 2 };
     enum eShowDeleteResult : UBYTE { DELETE_DONE = 0, DELETE_FAILED = 1, DELETE_NO_SUCH_SHOW = 2 };
     enum eShowReNameResult : UBYTE {
         RENAME_DONE = 0,

@@ -256,6 +256,14 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
             list->push_back(std::move(show));
             InformKey(P_SHOW_ADDED, list->back()->GetShowKey());
         }
+        // A show a person stored holds the settings the system has now, as a recalled one does:
+        // it is the last show, which Home names and the rack keeps over a restart (Home said
+        // nothing until the next recall). Told with a result of its own, which ends no recall
+        // for those waiting on one. The internal show the editor stores for itself is not.
+        if (location == SHOW_LOCATION_USER || location == SHOW_LOCATION_USB) {
+            mLastShowRecalled = mArchiveKey.mName;
+            InformLastShowRecalled(LAST_SHOW_STORED);
+        }
     } else {
         // A failed store leaves no file: a listed show without one could be neither recalled nor
         // deleted.

@@ -27,6 +27,7 @@
 #include "StageBox/Core/Processing/CompressorIntermediate.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
+#include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
@@ -51,6 +52,8 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QUrl>
 
 #include <functional>
@@ -181,6 +184,23 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
                 return shows.size() == 1;
             }));
             EXPECT_EQ(shows.at(0).mName, "Gig");
+            // The show just stored is the last show: Home names it, and the rack keeps it.
+            cUserInterfaceDialog* home = cApplication::Get()->GetUserInterfaceDialog();
+            home->ShowHomeScreen();
+            QQuickItem* lastShow = nullptr;
+            EXPECT_TRUE(Within(5000, [&] {
+                for (QQuickWidget* view : home->findChildren<QQuickWidget*>())
+                    if (view->isVisible() && view->rootObject() != nullptr && lastShow == nullptr)
+                        lastShow = FindItem(view->rootObject(), QStringLiteral("LastShow"));
+                return lastShow != nullptr && lastShow->property("text").toString() == QLatin1String("Gig");
+            })) << (lastShow != nullptr ? lastShow->property("text").toString().toStdString() : "no Last Show");
+            {
+                cMessagesPollLocker lock;
+                const auto* rackMemory = dynamic_cast<const cLastShowRecalledManager*>(
+                    gRegistryRouter->FindObjectByName("Last Show Recalled Manager"));
+                ASSERT_NE(rackMemory, nullptr);
+                EXPECT_EQ(rackMemory->GetLastShowRecalled(), QLatin1String("Gig"));
+            }
 
             SetMIDIChannelFromTheSurface(7);
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 7; }));

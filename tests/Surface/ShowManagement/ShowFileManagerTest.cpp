@@ -362,6 +362,13 @@ TEST_F(ShowFileManagerTest, TheNameOfAShowBeingStoredIsTakenUntilItIsStored)
               QFileInfo(mShows.UserShows() + "Band.tar.gz").permissions())
         << "the rights of any new file";
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 2u);
+    // The show just stored is the last show, told as a recall's is, so the rack keeps it, but as
+    // no recall's end.
+    const std::vector<cKVNetMessage> told = mShows.Received(cManager::P_LAST_SHOW_RECALLED);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].GetDataBufferUBYTE(0), cManager::LAST_SHOW_STORED);
+    EXPECT_STREQ(told[0].GetDataBufferString(1), "Gig");
+    EXPECT_EQ(mShows.mManager->GetLastShowRecalled(), "Gig");
 
     // A file that comes to the name by other means (another program; a drive that ignores letter
     // case) stays as it is: the new show fails to store, visibly, and leaves nothing beside it.
@@ -376,6 +383,16 @@ TEST_F(ShowFileManagerTest, TheNameOfAShowBeingStoredIsTakenUntilItIsStored)
     EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
     EXPECT_EQ(QFileInfo(mShows.UserShows() + "Encore.tar.gz").size(), 30);
     EXPECT_EQ(QDir(mShows.UserShows()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty()) << "a failed store names nothing";
+
+    // Nor is the show the editor stores for itself a person's last show.
+    mShows.mClient.ClearReceived();
+    mShows.Command(cManager::CMD_ARCHIVE, UserKey("Vantor Reconf", SHOW_LOCATION_INTERNAL));
+    ASSERT_EQ(mShows.LastByte(cManager::REPLY_ARCHIVE), cManager::ARCHIVE_STARTED);
+    ASSERT_TRUE(mShows.RunUntil(stored));
+    EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORED);
+    EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty());
+    EXPECT_EQ(mShows.mManager->GetLastShowRecalled(), "Gig");
     mShows.Destroy();
 }
 
