@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class QFileSystemWatcher;
 class cGainTrackingArchiverRestorer;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
@@ -116,6 +117,8 @@ public:
         REPLY_FREE_SPACE = 0x10D,
         // Sent by the unpacking worker to this object itself: the result byte and the version.
         CMD_RECALL_UNPACKED = 0x10E,
+        // Sent by this object to itself when the user shows' folder changed on disk.
+        CMD_USER_SHOWS_CHANGED = 0x10F,
     };
     enum eParameter : UWORD {
         P_LIST_REPLACED = 0x1000,
@@ -226,6 +229,14 @@ private:
     // Lists and simple commands (ShowFileManager.cpp).
     std::vector<std::unique_ptr<cShow>>* ListOf(eShowLocation location);
     void BuildFileListForLocation(const QDir& directory, eShowLocation location);
+    static void ListShowFiles(const QDir& directory, eShowLocation location, std::vector<std::unique_ptr<cShow>>& list);
+
+    // The user shows' folder on disk (ShowFileManagerFolderWatch.cpp): a show file put there or
+    // taken away by other means is listed or unlisted when the folder changes.
+    void WatchUserShows();
+    // GUI thread: the folder changed; the lists are the syscall thread's, which is told.
+    void UserShowsFolderChanged();
+    void RelistUserShows();
     void RemoveShowsByLocation(eShowLocation location);
     // The two configuration members and the gain tracking member, then the main set (the gain
     // tracking member in its place) and the remaining set; then the sum of their progress steps.
@@ -312,6 +323,8 @@ private:
     std::vector<std::unique_ptr<cShow>> mUSBShows;
     std::vector<std::unique_ptr<cShow>> mInternalShows;
     QString mLastShowRecalled;
+    // Lives on the thread that made the manager (the GUI thread).
+    std::unique_ptr<QFileSystemWatcher> mUserShowsWatch;
     // Until the rack's answer to the link made at the start, the last show is not known yet, and
     // the syncs asked meanwhile (connection id, handle) wait for it.
     bool mRackLastShowKnown = false;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,6 +173,46 @@ TEST(ShowFileManagerLinkedTest, ASyncBeforeTheRackNamesItsLastShowIsAnsweredWith
     told = shows.Received(cManager::P_LAST_SHOW_RECALLED);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_STREQ(told[0].GetDataBufferString(1), "Gig");
+}
+
+// A show file copied into the user shows' folder while the program runs is listed, and one taken
+// away is unlisted, as the folder changes; a folder made only later is watched from then on.
+TEST_F(ShowFileManagerTest, ShowsPutIntoOrTakenFromTheUserFolderFollowItOnDisk)
+{
+    QDir(mShows.UserShows()).removeRecursively();
+    mShows.Build();
+    const auto until = [&](const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 5000) {
+            mShows.Settle();
+            QThread::msleep(5);
+        }
+        return condition();
+    };
+    const auto listed = [&] {
+        std::vector<QString> names;
+        for (const auto& show : *mShows.mManager->GetShowsList(SHOW_LOCATION_USER))
+            names.push_back(show->GetShowKey().mName);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    mShows.mClient.ClearReceived();
+    mShows.MakeFile(mShows.UserShows() + "Festival.tar.gz");
+    ASSERT_TRUE(until([&] { return !mShows.KeysReceived(cManager::P_SHOW_ADDED).empty(); }))
+        << "the folder made after the start";
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_ADDED), (std::vector<QString>{"Festival"}));
+    mShows.MakeFile(mShows.UserShows() + "Encore.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "notes.txt");
+    ASSERT_TRUE(until([&] { return listed().size() == 2; }));
+    EXPECT_EQ(listed(), (std::vector<QString>{"Encore", "Festival"}));
+
+    mShows.mClient.ClearReceived();
+    ASSERT_TRUE(QFile::remove(mShows.UserShows() + "Festival.tar.gz"));
+    ASSERT_TRUE(until([&] { return !mShows.KeysReceived(cManager::P_SHOW_REMOVED).empty(); }));
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_REMOVED), (std::vector<QString>{"Festival"}));
+    EXPECT_TRUE(mShows.KeysReceived(cManager::P_SHOW_ADDED).empty()) << "Encore is told once";
+    EXPECT_EQ(listed(), (std::vector<QString>{"Encore"}));
 }
 
 TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
