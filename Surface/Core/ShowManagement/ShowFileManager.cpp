@@ -331,6 +331,20 @@ void cShowFileManager::ActionTick()
         RestFromTicks();
 }
 
+void cShowFileManager::SendToItself(UWORD command, std::initializer_list<UBYTE> payload)
+{
+    cMessagesPollLocker locker;
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    message.mMethod = command;
+    int offset = 0;
+    for (UBYTE byte : payload)
+        message.SetDataBufferUBYTE(byte, offset++);
+    SyscallSendMessage(message);
+}
+
 void cShowFileManager::Reply(const cKVNetMessage& request, UWORD method, UBYTE result)
 {
     AddressMessageTo(request.mConnectionId, request.mSource, method);

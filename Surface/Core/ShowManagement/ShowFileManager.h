@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -250,6 +251,9 @@ private:
     void USBHotplugChanged();
     void ReSyncUSB();
     void Reply(const cKVNetMessage& request, UWORD method, UBYTE result);
+    // A command to this object itself from another thread (the compression, the folder watch),
+    // handled on the syscall thread, where the lists and flags live.
+    void SendToItself(UWORD command, std::initializer_list<UBYTE> payload);
     void InformKey(UWORD method, const sShowKey& key);
     void InformByte(UWORD method, UBYTE value);
     void InformLastShowRecalled(UBYTE result);

@@ -3,7 +3,6 @@
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
@@ -199,14 +198,7 @@ void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugF
     if (stored && !driveFolder.isEmpty())
         SyncFolder(folder);
     RemoveTempDirectory();
-    cMessagesPollLocker locker;
-    cKVNetMessage message(1);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = CMD_ARCHIVE_COMPLETE;
-    message.SetDataBufferUBYTE(stored ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED, 0);
-    SyscallSendMessage(message);
+    SendToItself(CMD_ARCHIVE_COMPLETE, {UBYTE(stored ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED)});
 }
 
 void cShowFileManager::JoinCompression()

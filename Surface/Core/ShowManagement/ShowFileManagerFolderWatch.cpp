@@ -3,8 +3,6 @@
 
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
-#include "KVNet/Core/Syscall.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -42,13 +40,7 @@ void cShowFileManager::UserShowsFolderChanged()
     const QString nearest = NearestFolder(mLocations.mUserShowDirectory);
     if (!nearest.isEmpty() && !mUserShowsWatch->directories().contains(nearest))
         mUserShowsWatch->addPath(nearest);
-    cMessagesPollLocker locker;
-    cKVNetMessage message(0);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = CMD_USER_SHOWS_CHANGED;
-    SyscallSendMessage(message);
+    SendToItself(CMD_USER_SHOWS_CHANGED, {});
 }
 
 void cShowFileManager::RelistUserShows()
