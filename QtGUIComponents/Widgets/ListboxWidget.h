@@ -159,7 +159,6 @@ public:
     // height, instead of every row of the usual height: for rows whose text wraps to more lines
     // than a usual row holds. Off unless asked for, so other lists measure nothing.
     void SetRowsTakeTheirHeight(bool take);
-    bool RowsTakeTheirHeight() const { return mRowsTakeTheirHeight; }
     // A row of the usual height as the body paints it, at the list's top.
     QRect UsualRowRect() const;
     // Where a row starts in the list (the first at 0) and how far the next one starts below it.
