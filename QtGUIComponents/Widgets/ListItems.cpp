@@ -12,4 +12,9 @@ bool cAbstractListItem::MousePressed(int)
     return false;
 }
 
+int cAbstractListItem::RowHeight(const QFont&, const QRect& usualRow)
+{
+    return usualRow.height();
+}
+
 #include "moc_ListItems.cpp"

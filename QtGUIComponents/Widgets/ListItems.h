@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QFont;
 class QPainter;
 
 // One row of a list box. Forms derive their own rows; the list box only keeps pointers, and a
@@ -23,6 +24,10 @@ public:
     virtual void CustomPaint(QPainter& painter, QRect& rect);
     // A press at this x position of the list body landed on the row; true when the row used it.
     virtual bool MousePressed(int x);
+    // The height the row paints in when drawn in this font, given the rectangle of a row of the
+    // list's usual height: that height by default. Asked only by a list whose rows take their own
+    // height (cListboxWidget::SetRowsTakeTheirHeight).
+    virtual int RowHeight(const QFont& font, const QRect& usualRow);
 
 Q_SIGNALS:
     void DescriptionChanged();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -51,6 +52,25 @@ qint64 MonotonicMs()
         .count();
 }
 
+// A row's background at the row's height: a taller row keeps the background's top and bottom
+// (its rounded corners) and stretches the line between them.
+void DrawRowBackground(QPainter& painter, const QRect& row, const QPixmap& background)
+{
+    const int height = background.height();
+    if (height == row.height() || height < 3 || row.height() < height) {
+        painter.drawPixmap(row.topLeft(), background);
+        return;
+    }
+    const int width = background.width();
+    const int upper = height / 2;
+    const int lower = height - upper;
+    painter.drawPixmap(QRect(row.left(), row.top(), width, upper), background, QRect(0, 0, width, upper));
+    painter.drawPixmap(QRect(row.left(), row.top() + upper, width, row.height() - height), background,
+                       QRect(0, upper, width, 1));
+    painter.drawPixmap(QRect(row.left(), row.bottom() + 1 - lower, width, lower), background,
+                       QRect(0, upper, width, lower));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,6 +104,11 @@ QRect cListboxBoxWidget::GetScrollerRect() const
     const int y = qMin(static_cast<int>(mListboxWidget->GetPixelsOffset() / mListboxWidget->GetScrollerStep()),
                        lowest);
     return QRect(QPoint(x, y), mScrollerPixmap.size());
+}
+
+int cListboxBoxWidget::RowWidth() const
+{
+    return mScrollBarOn ? static_cast<int>(width() - 8 * Scale()) : width();
 }
 
 void cListboxBoxWidget::CreatePixmaps()
@@ -147,18 +172,21 @@ void cListboxBoxWidget::paintEvent(QPaintEvent*)
     if (itemHeight <= 0)
         return;
     const int offset = mListboxWidget->GetPixelsOffset();
-    int index = qMax(0, offset / itemHeight);
-    const int rowWidth = mScrollBarOn ? static_cast<int>(width() - 8 * Scale()) : width();
-    QRect row(0, -(offset - index * itemHeight), rowWidth, static_cast<int>(itemHeight - 4 * Scale()));
+    int index = qMax(0, mListboxWidget->IndexAtListY(offset));
+    const QRect usual = mListboxWidget->UsualRowRect();
+    const int gap = itemHeight - usual.height();
     const QList<cAbstractListItem*>& items = mListboxWidget->Items();
-    while (row.top() < height() && index < items.size()) {
+    while (index < items.size()) {
+        QRect row(0, mListboxWidget->RowTop(index) - offset, usual.width(), mListboxWidget->RowPitch(index) - gap);
+        if (row.top() >= height())
+            break;
         cAbstractListItem* item = items.at(index);
         bool selected = false;
         bool touched = false;
         bool inactive = false;
         const QPixmap& background =
             GetPixmapForItem(static_cast<unsigned short>(index), item, selected, touched, inactive);
-        painter.drawPixmap(row.topLeft(), background);
+        DrawRowBackground(painter, row, background);
         const sFontStyle* style = &mListboxWidget->NormalFontStyle();
         if (inactive)
             style = &mListboxWidget->InactiveFontStyle();
@@ -177,7 +205,6 @@ void cListboxBoxWidget::paintEvent(QPaintEvent*)
             painter.setPen(*style->mColour);
         if (item != nullptr)
             item->CustomPaint(painter, row);
-        row.translate(0, itemHeight);
         ++index;
     }
 }
@@ -387,6 +414,7 @@ void cListboxWidget::RemoveItemLater(cAbstractListItem* item)
     DisconnectAbstractListItem(item);
     mItems.removeAt(index);
     --mItemCount;
+    mRowTopsDirty = true;
 }
 
 void cListboxWidget::RemoveAllItems()
@@ -478,7 +506,81 @@ void cListboxWidget::UpdateingListIsComplete()
 
 void cListboxWidget::SetMaxListHeight()
 {
-    mListHeight = static_cast<int>(mItemCount * mItemHeight - 4 * Scale());
+    mRowTopsDirty = true;
+    if (!mRowsTakeTheirHeight) {
+        mListHeight = static_cast<int>(mItemCount * mItemHeight - 4 * Scale());
+        return;
+    }
+    mListHeight = static_cast<int>(RowTop(mItems.size()) - 4 * Scale());
+}
+
+void cListboxWidget::SetRowsTakeTheirHeight(bool take)
+{
+    if (take == mRowsTakeTheirHeight)
+        return;
+    mRowsTakeTheirHeight = take;
+    RefreshHeight();
+    RepaintBody();
+}
+
+QRect cListboxWidget::UsualRowRect() const
+{
+    return QRect(0, 0, mListboxBoxWidget->RowWidth(), static_cast<int>(mItemHeight - 4 * Scale()));
+}
+
+void cListboxWidget::LayOutRows() const
+{
+    if (!mRowTopsDirty && mRowTops.size() == mItems.size() + 1)
+        return;
+    mRowTopsDirty = false;
+    const QRect usual = UsualRowRect();
+    const int gap = mItemHeight - usual.height();
+    // Measured in the font of an unselected row, which most rows are painted in.
+    const sFontStyle& style = mNormalFontStyle.mFont != nullptr ? mNormalFontStyle : mSelectedFontStyle;
+    const QFont font = style.mFont != nullptr ? style.mFont->mFont : QFont();
+    mRowTops.resize(mItems.size() + 1);
+    int top = 0;
+    for (int index = 0; index < mItems.size(); ++index) {
+        mRowTops[index] = top;
+        cAbstractListItem* item = mItems.at(index);
+        const int height = item != nullptr ? item->RowHeight(font, usual) : usual.height();
+        top += std::max(height, usual.height()) + gap;
+    }
+    mRowTops[mItems.size()] = top;
+}
+
+int cListboxWidget::RowTop(int index) const
+{
+    if (!mRowsTakeTheirHeight)
+        return index * mItemHeight;
+    LayOutRows();
+    return mRowTops.at(qBound(0, index, mItems.size()));
+}
+
+int cListboxWidget::RowPitch(int index) const
+{
+    if (!mRowsTakeTheirHeight || !IndexIsInBounds(index))
+        return mItemHeight;
+    LayOutRows();
+    return mRowTops.at(index + 1) - mRowTops.at(index);
+}
+
+int cListboxWidget::IndexAtListY(int y) const
+{
+    if (mItemHeight <= 0)
+        return -1;
+    // Divided toward zero above the first row, as the list always has.
+    if (!mRowsTakeTheirHeight || y < 0)
+        return y / mItemHeight;
+    LayOutRows();
+    if (y >= mRowTops.last())
+        return mItems.size();
+    return int(std::upper_bound(mRowTops.begin(), mRowTops.end(), y) - mRowTops.begin()) - 1;
+}
+
+void cListboxWidget::RowsReordered()
+{
+    mRowTopsDirty = true;
 }
 
 void cListboxWidget::SetScrollerStep()
@@ -629,7 +731,7 @@ void cListboxWidget::EnsureIndexIsVisible(int index)
 {
     mScrollAnimation->stop();
     const int bodyHeight = mListboxBoxWidget->height();
-    int target = index * mItemHeight + mItemHeight / 2 - bodyHeight / 2;
+    int target = RowTop(index) + RowPitch(index) / 2 - bodyHeight / 2;
     target = qBound(0, target, qMax(0, mListHeight - bodyHeight));
     if (mJumpToSelection) {
         mJumpToSelection = false;
@@ -670,7 +772,7 @@ int cListboxWidget::GetIndexOfItemAtLoaction(int y, bool outsideGivesNone, bool 
         return -1;
     // Divided toward zero: the body's top pixels, and anything less than a row's pitch above
     // them, name the first row.
-    const int index = (y + mPixelsOffset - 2) / mItemHeight;
+    const int index = IndexAtListY(y + mPixelsOffset - 2);
     if (index < 0)
         return outsideGivesNone ? -1 : 0;
     if (index < mItems.size())
@@ -708,6 +810,9 @@ void cListboxWidget::FontSizeAdjusterChanged()
 void cListboxWidget::SetScrollBarOff(bool off)
 {
     mListboxBoxWidget->SetScrollBarOn(!off);
+    // The rows' width changed with it.
+    if (mRowsTakeTheirHeight)
+        RefreshHeight();
 }
 
 void cListboxWidget::SetItemAppearsActive(int index, bool active)
@@ -790,7 +895,7 @@ void cListboxWidget::BeginGesture(QPoint position)
         mScrollerDragging = true;
         return;
     }
-    int index = mItemHeight > 0 ? (static_cast<int>(position.y() - 2 * Scale()) + mPixelsOffset - 2) / mItemHeight : -1;
+    int index = IndexAtListY(static_cast<int>(position.y() - 2 * Scale()) + mPixelsOffset - 2);
     if (!IndexIsInBounds(index))
         index = -1;
     cAbstractListItem* item = ItemAt(index);
@@ -1006,6 +1111,9 @@ void cListboxWidget::resizeEvent(QResizeEvent*)
 {
     mListboxBoxWidget->setGeometry(BodyRect());
     CreateBasePixmaps();
+    // A row's height may follow the width its text wraps in.
+    if (mRowsTakeTheirHeight)
+        SetMaxListHeight();
     RefreshGeometry();
     mJumpToSelection = true;
     mLocationUpdatePending = true;

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 
@@ -31,6 +32,8 @@ public:
     static unsigned char GetScrollerWidth();
     static unsigned char GetScrollerHeight();
     QRect GetScrollerRect() const;
+    // The width the rows are painted in.
+    int RowWidth() const;
     virtual void CreatePixmaps();
     // The background of a row, and whether it is drawn selected, touched or inactive.
     virtual const QPixmap& GetPixmapForItem(unsigned short index, cAbstractListItem* item, bool& selected,
@@ -152,6 +155,17 @@ public:
     void SetPixelsOffset(int offset);
     int GetItemHeight() const { return mItemHeight; }
     int GetListHeight() const { return mListHeight; }
+    // Each row as tall as it asks (cAbstractListItem::RowHeight), never less than the usual
+    // height, instead of every row of the usual height: for rows whose text wraps to more lines
+    // than a usual row holds. Off unless asked for, so other lists measure nothing.
+    void SetRowsTakeTheirHeight(bool take);
+    // A row of the usual height as the body paints it, at the list's top.
+    QRect UsualRowRect() const;
+    // Where a row starts in the list (the first at 0) and how far the next one starts below it.
+    int RowTop(int index) const;
+    int RowPitch(int index) const;
+    // The row at a height in the list: below 0 above the first row, the row count past the last.
+    int IndexAtListY(int y) const;
     int GetMaxPixelsOffset() const { return mMaxPixelsOffset; }
     float GetScrollerStep() const { return mScrollerStep; }
     double GetVelocity() const { return mVelocity; }
@@ -207,6 +221,8 @@ protected:
     QRect BodyRect() const;
     QRect ScrollerRectInListbox() const;
     void SetDragging(bool dragging);
+    // The rows changed their order, none came or went.
+    void RowsReordered();
 
     cListboxBoxWidget* mListboxBoxWidget;
     QList<cAbstractListItem*> mItems;
@@ -248,4 +264,12 @@ protected:
     bool mDetectHorizontalSwipes = false;
     bool mSwipeDetected = false;
     tClock mClock;
+
+private:
+    // The rows' tops and the end of the last, made again when rows, fonts or the width changed.
+    void LayOutRows() const;
+
+    bool mRowsTakeTheirHeight = false;
+    mutable QVector<int> mRowTops;
+    mutable bool mRowTopsDirty = true;
 };

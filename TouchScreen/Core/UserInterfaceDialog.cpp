@@ -116,7 +116,9 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
         break;
     case TOUCH_SCREEN_UNIFIED:
         setWindowTitle(QStringLiteral("Orvex Firmware UI - Unified"));
-        mCurrentState = TFT_STATE_PROCESSING;
+        // Home, with no screen key lit: Processing is a menu of its own on this screen (below),
+        // so starting on it would open the processing screen instead of Home.
+        mCurrentState = TFT_STATE_HOME;
         break;
     case TOUCH_SCREEN_EXTERNAL:
         setWindowTitle(QStringLiteral("Orvex Firmware UI - External"));

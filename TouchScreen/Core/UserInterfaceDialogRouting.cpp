@@ -52,7 +52,9 @@ cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates 
 {
     switch (state) {
     case TFT_STATE_PROCESSING:
-        if (mCurrentChannel != nullptr || mType == TOUCH_SCREEN_PROCESSING)
+        // A unified screen shows its processing menu with no channel selected too (the bank's
+        // overview alone), not Home under a lit Processing key: Home is state 10 there.
+        if (mCurrentChannel != nullptr || mType == TOUCH_SCREEN_PROCESSING || mType == TOUCH_SCREEN_UNIFIED)
             return mHandlers[MENU_PROCESSING].get();
         return mHandlers[MENU_HOME].get();
     case TFT_STATE_METERING:
@@ -164,7 +166,8 @@ void cUserInterfaceDialog::ShowHomeScreen()
     if (mType == TOUCH_SCREEN_SETTINGS) {
         mScreenKeyManager->SetTFTState(TFT_STATE_HOME);
     } else if (mType == TOUCH_SCREEN_UNIFIED) {
-        mScreenKeyManager->SetTFTState(TFT_STATE_PROCESSING);
+        // Home itself, which lights no screen key, rather than Processing without a channel.
+        mScreenKeyManager->SetTFTState(TFT_STATE_HOME);
         mScreenKeyManager->DeselectChannel();
     }
 }
@@ -244,6 +247,10 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
             && (handler == mHandlers[MENU_PROCESSING].get() || handler == mHandlers[MENU_HOME].get()))
             ReshowCentre(handler, mCurrentState);
     }
+    // A channel selected while a unified screen shows Home opens its processing, as it did when
+    // Home was Processing without a channel.
+    if (mType == TOUCH_SCREEN_UNIFIED && previous == nullptr && channel != nullptr && mCurrentState == TFT_STATE_HOME)
+        SetTFTState(TFT_STATE_PROCESSING);
     FollowSelectedFXUnit();
 }
 

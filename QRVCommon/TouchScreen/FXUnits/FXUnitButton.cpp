@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TextDisplayFit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,9 @@ namespace {
 constexpr int kDesignWidth = 92;
 constexpr int kDesignHeight = 78;
 constexpr int kNamePointSize = 6;
+// The number's plate ends at x 25; the names' rows end at x 90.
+constexpr int kNumberRight = 25;
+constexpr int kNameRowRight = 90;
 constexpr SWORD kMeterMinimum = -12288;
 constexpr SWORD kMeterMaximum = 0;
 constexpr SWORD kMeterScaleOffset = 4608;
@@ -80,26 +84,33 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
     const cFontManager* fonts = cFontManager::Instance();
 
     // Our stand-in Arial cuts the 16-point numbers from 10 up at their 24-pixel plate, and the
-    // 8-point names run past their 12-pixel rows and cut "Bus Unavailable": the number takes the
-    // 14-point black and the names the 6-point white of the same weight, the largest that fit.
+    // 8-point names run past their 12-pixel rows: the number takes the 14-point black and the
+    // names the 6-point white of the same weight, the largest whose line fits a row's height.
     const sFontStyle numberStyle(&fonts->mArial14, &cFontManager::kBlack);
     cTextDisplay* numberText = new cTextDisplay(QString::number(number), numberStyle, this);
     numberText->setObjectName(QStringLiteral("NumberText"));
-    numberText->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 0, 24, 45));
+    numberText->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 0, kNumberRight - 1, 45));
     mNameFont = sFont(QFont(QString::fromLatin1(FontFamilies::kArial), kNamePointSize, QFont::DemiBold),
                       fonts->GetScalingFactor());
     const sFontStyle nameStyle(&mNameFont, &cFontManager::kWhite);
-    mReceivePointNameText = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), nameStyle, this);
+    // The number plate runs down the button's whole left edge, so the names start beside it (a
+    // row from the button's edge put "Bus Unavailable" on the grey plate and lost the "E" of
+    // "Empty Rack" on the lit one); a name wider than the narrower row takes a smaller size of
+    // the font before it ends in an ellipsis.
+    mReceivePointNameText = new cTextDisplay(QString(), nameStyle, this);
     mReceivePointNameText->setObjectName(QStringLiteral("ReceivePointNameText"));
-    mReceivePointNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 49, 90, 12));
-    mProgramNameText = new cTextDisplay(mFXUnit->GetProgramName(), nameStyle, this);
+    mReceivePointNameText->setGeometry(
+        cQRVScreenScaling::GetScaledGeometry(kNumberRight, 49, kNameRowRight - kNumberRight, 12));
+    mProgramNameText = new cTextDisplay(QString(), nameStyle, this);
     mProgramNameText->setObjectName(QStringLiteral("ProgramNameText"));
-    mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, 90, 12));
-    // A name longer than its row ends in an ellipsis rather than running off the button.
-    for (cTextDisplay* name : {mReceivePointNameText, mProgramNameText})
-        name->SetElideMode(Qt::ElideRight);
-    connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameText, &cTextDisplay::TextChanged);
-    connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameText, &cTextDisplay::TextChanged);
+    mProgramNameText->setGeometry(
+        cQRVScreenScaling::GetScaledGeometry(kNumberRight, 62, kNameRowRight - kNumberRight, 12));
+    mReceivePointNameFit = new cTextDisplayFit(mReceivePointNameText, nameStyle);
+    mProgramNameFit = new cTextDisplayFit(mProgramNameText, nameStyle);
+    mReceivePointNameFit->Show(mFXUnit->GetFirstReceivePointName());
+    mProgramNameFit->Show(mFXUnit->GetProgramName());
+    connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameFit, &cTextDisplayFit::Show);
+    connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameFit, &cTextDisplayFit::Show);
 
     mLeftMeter = new cMeterWidget(this);
     mLeftMeter->setGeometry(cQRVScreenScaling::GetScaledGeometry(81, 0, 6, 45));
@@ -158,14 +169,14 @@ void cFXUnitButton::SetButtonPixmaps()
 
 void cFXUnitButton::SetFXReceivePointName(QString name)
 {
-    if (mReceivePointNameText != nullptr)
-        mReceivePointNameText->SetText(name);
+    if (mReceivePointNameFit != nullptr)
+        mReceivePointNameFit->Show(name);
 }
 
 void cFXUnitButton::SetFXProgramName(QString name)
 {
-    if (mProgramNameText != nullptr)
-        mProgramNameText->SetText(name);
+    if (mProgramNameFit != nullptr)
+        mProgramNameFit->Show(name);
 }
 
 void cFXUnitButton::ShowHideMeters()

@@ -11,6 +11,7 @@
 class cFXUnit;
 class cMeterWidget;
 class cTextDisplay;
+class cTextDisplayFit;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -72,6 +73,9 @@ private:
     eFXUnitType mFXUnitType = FX_UNIT_TYPE_EMPTY_RACK;
     cTextDisplay* mReceivePointNameText = nullptr;
     cTextDisplay* mProgramNameText = nullptr;
+    // Each a Qt child of its display.
+    cTextDisplayFit* mReceivePointNameFit = nullptr;
+    cTextDisplayFit* mProgramNameFit = nullptr;
     cMeterWidget* mLeftMeter = nullptr;
     cMeterWidget* mRightMeter = nullptr;
     // The names' font, which the base table does not hold (see the constructor).

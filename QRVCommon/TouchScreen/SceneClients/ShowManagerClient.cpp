@@ -36,6 +36,8 @@ constexpr UWORD kShowAdded = 0x1001;
 constexpr UWORD kShowRemoved = 0x1002;
 constexpr UWORD kShowArchived = 0x1003;
 constexpr UWORD kShowRecalled = 0x1004;
+// The result the last show is told with when a show a person stored became it.
+constexpr UBYTE kLastShowStored = 2;
 constexpr UWORD kArchiveProgress = 0x1007;
 constexpr UWORD kRestoreProgress = 0x1008;
 constexpr UWORD kLinkedParameters[] = {kShowsCleared, kShowAdded,       kShowRemoved,    kShowArchived,
@@ -425,7 +427,9 @@ void cShowManagerClient::ReceiveRecallComplete(const cKVNetMessage& message)
         mLastShowRecalled = showName;
     }
     Q_EMIT ShowRecalled(showName);
-    Q_EMIT ShowRecallComplete(message.GetDataBufferUBYTE(0));
+    // A show stored and so become the last show ends no recall.
+    if (message.GetDataBufferUBYTE(0) != kLastShowStored)
+        Q_EMIT ShowRecallComplete(message.GetDataBufferUBYTE(0));
 }
 
 void cShowManagerClient::UpdatePartialRecallEnabled(bool enabled)

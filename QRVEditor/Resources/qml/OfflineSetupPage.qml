@@ -96,6 +96,7 @@ GroupBox {
     // The expander on one pair of Linx ports: connected or not, and its four cards.
     component LinxaBox: GroupBox {
         id: expander
+        objectName: "linxaBox" + pair
         property int pair: 0
         property string ports: ""
         title: "Linxa - Linx Port " + ports
@@ -148,9 +149,13 @@ GroupBox {
     ColumnLayout {
         spacing: 8 * page.scaling
 
-        // The rack with its ports and expanders beside the surface with its own.
-        RowLayout {
-            spacing: 16 * page.scaling
+        // The rack with its ports and expanders beside the surface with its own: the expanders on a
+        // row of their own, so the surface's box lines up with the rack's whatever the number of
+        // ports above each (the rack has three, the surface two).
+        GridLayout {
+            columns: 2
+            columnSpacing: 16 * page.scaling
+            rowSpacing: 8 * page.scaling
 
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
@@ -176,16 +181,6 @@ GroupBox {
                     delegate: PortRow {
                         port: index + 1
                         visible: !(port > 1 && page.compactKorvo)
-                    }
-                }
-                RowLayout {
-                    Repeater {
-                        id: rackExpanders
-                        model: ["1/2", "3/4"]
-                        delegate: LinxaBox {
-                            pair: index
-                            ports: modelData
-                        }
                     }
                 }
             }
@@ -216,10 +211,28 @@ GroupBox {
                         visible: !(port === 5 && page.compactSurface)
                     }
                 }
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignTop
+                Repeater {
+                    id: rackExpanders
+                    model: ["1/2", "3/4"]
+                    delegate: LinxaBox {
+                        Layout.alignment: Qt.AlignTop
+                        pair: index
+                        ports: modelData
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignTop
                 Repeater {
                     id: surfaceExpanders
                     model: ["5/6"]
                     delegate: LinxaBox {
+                        Layout.alignment: Qt.AlignTop
                         pair: index + 2
                         ports: modelData
                     }

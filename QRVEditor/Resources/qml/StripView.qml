@@ -51,7 +51,7 @@ Item {
             textColor: colours.getTextColorForLCDColor(stripView.colourIndex)
             upperText: (stripView.strip !== null && stripView.strip.showStereo ? "St " : "   ")
                        + (stripView.strip !== null ? stripView.strip.channelTop1TextDriver.value.substring(0, 6) : "")
-            lowerText: stripView.strip !== null ? stripView.strip.channelNameDriver.value.substring(0, 6) : ""
+            lowerText: stripView.strip !== null ? stripView.strip.channelNameDriver.value : ""
             fontSize: height * 0.38
         }
 

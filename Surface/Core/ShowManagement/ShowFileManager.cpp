@@ -16,6 +16,7 @@
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
 
 #include <QFile>
+#include <QFileSystemWatcher>
 
 #include <algorithm>
 #include <string>
@@ -70,10 +71,12 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
     InitalizeShowFileLists();
     connect(this, &cShowFileManager::StartShowCompression, this, &cShowFileManager::CompressNewShow,
             Qt::QueuedConnection);
+    WatchUserShows();
 }
 
 cShowFileManager::~cShowFileManager()
 {
+    mUserShowsWatch.reset();
     FinishFileWork();
     Unregister();
     mMixConfiguration.reset();
@@ -169,8 +172,14 @@ void cShowFileManager::RemoveShowsByLocation(eShowLocation location)
 
 void cShowFileManager::BuildFileListForLocation(const QDir& directory, eShowLocation location)
 {
-    auto* list = ListOf(location);
-    if (list == nullptr || directory.path().isEmpty() || !directory.exists())
+    if (auto* list = ListOf(location))
+        ListShowFiles(directory, location, *list);
+}
+
+void cShowFileManager::ListShowFiles(const QDir& directory, eShowLocation location,
+                                     std::vector<std::unique_ptr<cShow>>& list)
+{
+    if (directory.path().isEmpty() || !directory.exists())
         return;
     const QString filter = QStringLiteral("*") + QLatin1String(cShow::kFileSuffix);
     // The filter applies to folders too, so only a folder named like a show is walked. Links are
@@ -180,9 +189,9 @@ void cShowFileManager::BuildFileListForLocation(const QDir& directory, eShowLoca
         if (entry.isSymLink())
             continue;
         if (entry.isDir())
-            BuildFileListForLocation(QDir(entry.absoluteFilePath()), location);
+            ListShowFiles(QDir(entry.absoluteFilePath()), location, list);
         else if (entry.isFile())
-            list->push_back(std::make_unique<cShow>(entry, location));
+            list.push_back(std::make_unique<cShow>(entry, location));
     }
 }
 
@@ -270,6 +279,10 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
             message.IsInPayload(0, 1))
             ActionArchiveComplete(message.GetDataBufferUBYTE(0));
         return;
+    case CMD_USER_SHOWS_CHANGED:
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
+            RelistUserShows();
+        return;
     case CMD_RECALL_UNPACKED:
         // Only the unpacking worker sends it, locally and to this object itself.
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
@@ -316,6 +329,20 @@ void cShowFileManager::ActionTick()
     // With no store, recall or request under way it rests; starting one wakes it.
     if (!mArchiving && !mRestoreProgressReporting && !mRestoring && !mArchiveProgressReporting && !mRequestAgain)
         RestFromTicks();
+}
+
+void cShowFileManager::SendToItself(UWORD command, std::initializer_list<UBYTE> payload)
+{
+    cMessagesPollLocker locker;
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    message.mMethod = command;
+    int offset = 0;
+    for (UBYTE byte : payload)
+        message.SetDataBufferUBYTE(byte, offset++);
+    SyscallSendMessage(message);
 }
 
 void cShowFileManager::Reply(const cKVNetMessage& request, UWORD method, UBYTE result)

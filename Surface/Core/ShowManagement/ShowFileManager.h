@@ -14,11 +14,13 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
+class QFileSystemWatcher;
 class cGainTrackingArchiverRestorer;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
@@ -116,6 +118,8 @@ public:
         REPLY_FREE_SPACE = 0x10D,
         // Sent by the unpacking worker to this object itself: the result byte and the version.
         CMD_RECALL_UNPACKED = 0x10E,
+        // Sent by this object to itself when the user shows' folder changed on disk.
+        CMD_USER_SHOWS_CHANGED = 0x10F,
     };
     enum eParameter : UWORD {
         P_LIST_REPLACED = 0x1000,
@@ -149,7 +153,8 @@ public:
         RECALL_LEGACY_VERSION = 5,
         RECALL_BUSY = 6,
     };
-    enum eShowRecallCompleteResult : UBYTE { RECALL_COMPLETE = 0, RECALL_FAILED = 1 };
+    // LAST_SHOW_STORED ends no recall: a show a person stored has become the last show.
+    enum eShowRecallCompleteResult : UBYTE { RECALL_COMPLETE = 0, RECALL_FAILED = 1, LAST_SHOW_STORED = 2 };
     enum eShowDeleteResult : UBYTE { DELETE_DONE = 0, DELETE_FAILED = 1, DELETE_NO_SUCH_SHOW = 2 };
     enum eShowReNameResult : UBYTE {
         RENAME_DONE = 0,
@@ -225,6 +230,14 @@ private:
     // Lists and simple commands (ShowFileManager.cpp).
     std::vector<std::unique_ptr<cShow>>* ListOf(eShowLocation location);
     void BuildFileListForLocation(const QDir& directory, eShowLocation location);
+    static void ListShowFiles(const QDir& directory, eShowLocation location, std::vector<std::unique_ptr<cShow>>& list);
+
+    // The user shows' folder on disk (ShowFileManagerFolderWatch.cpp): a show file put there or
+    // taken away by other means is listed or unlisted when the folder changes.
+    void WatchUserShows();
+    // GUI thread: the folder changed; the lists are the syscall thread's, which is told.
+    void UserShowsFolderChanged();
+    void RelistUserShows();
     void RemoveShowsByLocation(eShowLocation location);
     // The two configuration members and the gain tracking member, then the main set (the gain
     // tracking member in its place) and the remaining set; then the sum of their progress steps.
@@ -238,6 +251,9 @@ private:
     void USBHotplugChanged();
     void ReSyncUSB();
     void Reply(const cKVNetMessage& request, UWORD method, UBYTE result);
+    // A command to this object itself from another thread (the compression, the folder watch),
+    // handled on the syscall thread, where the lists and flags live.
+    void SendToItself(UWORD command, std::initializer_list<UBYTE> payload);
     void InformKey(UWORD method, const sShowKey& key);
     void InformByte(UWORD method, UBYTE value);
     void InformLastShowRecalled(UBYTE result);
@@ -311,6 +327,8 @@ private:
     std::vector<std::unique_ptr<cShow>> mUSBShows;
     std::vector<std::unique_ptr<cShow>> mInternalShows;
     QString mLastShowRecalled;
+    // Lives on the thread that made the manager (the GUI thread).
+    std::unique_ptr<QFileSystemWatcher> mUserShowsWatch;
     // Until the rack's answer to the link made at the start, the last show is not known yet, and
     // the syncs asked meanwhile (connection id, handle) wait for it.
     bool mRackLastShowKnown = false;

@@ -3,7 +3,6 @@
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
@@ -199,14 +198,7 @@ void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugF
     if (stored && !driveFolder.isEmpty())
         SyncFolder(folder);
     RemoveTempDirectory();
-    cMessagesPollLocker locker;
-    cKVNetMessage message(1);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = CMD_ARCHIVE_COMPLETE;
-    message.SetDataBufferUBYTE(stored ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED, 0);
-    SyscallSendMessage(message);
+    SendToItself(CMD_ARCHIVE_COMPLETE, {UBYTE(stored ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED)});
 }
 
 void cShowFileManager::JoinCompression()
@@ -255,6 +247,14 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
         if (!replaced) {
             list->push_back(std::move(show));
             InformKey(P_SHOW_ADDED, list->back()->GetShowKey());
+        }
+        // A show a person stored holds the settings the system has now, as a recalled one does:
+        // it is the last show, which Home names and the rack keeps over a restart (Home said
+        // nothing until the next recall). Told with a result of its own, which ends no recall
+        // for those waiting on one. The internal show the editor stores for itself is not.
+        if (location == SHOW_LOCATION_USER || location == SHOW_LOCATION_USB) {
+            mLastShowRecalled = mArchiveKey.mName;
+            InformLastShowRecalled(LAST_SHOW_STORED);
         }
     } else {
         // A failed store leaves no file: a listed show without one could be neither recalled nor

@@ -146,7 +146,9 @@ void cTFTSwitchRotaryManager::SetTFTState(eTFTSwitchStates state)
             DeselectChannel();
         else if (type == TOUCH_SCREEN_SETTINGS)
             next = TFT_STATE_HOME;
-        else if (type == TOUCH_SCREEN_UNIFIED)
+        // Home asked for again stays Home: on a unified screen it is a screen of its own, not
+        // Processing without a channel.
+        else if (type == TOUCH_SCREEN_UNIFIED && state != TFT_STATE_HOME)
             next = TFT_STATE_PROCESSING;
     }
     mState = next;

@@ -1,5 +1,7 @@
+#include "QRVCommon/TouchScreen/FXUnits/FXUnitButton.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -9,6 +11,7 @@
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QImage>
 #include <QTest>
 #include <QThread>
 #include <QWidget>
@@ -45,6 +48,28 @@ protected:
             QTest::qWait(200);
         }
         return form;
+    }
+
+    // The unit's button as the screen draws it: its two names whole in the rows beside the number
+    // plate, and the plate under the number bare of their letters.
+    static void ExpectNamesBesideTheNumber(cFXUnitButton* button)
+    {
+        const QString number = QString::number(button->objectName().mid(8, 2).toInt());
+        SCOPED_TRACE(number.toStdString());
+        const QRect plate = cQRVScreenScaling::GetScaledGeometry(0, 45, 25, 33);
+        for (cTextDisplay* name : {button->GetReceivePointNameText(), button->GetProgramNameText()}) {
+            EXPECT_EQ(name->ShownText(), name->GetText());
+            EXPECT_GE(name->geometry().left(), plate.right() + 1) << name->GetText().toStdString();
+            EXPECT_LE(name->geometry().right(), button->width() - 1);
+        }
+        const QImage shown = button->grab().toImage();
+        const QRgb ground = shown.pixel(plate.center());
+        int lettered = 0;
+        // Inside the plate's one-pixel frame.
+        for (int y = plate.top() + 1; y < plate.bottom() - 1; ++y)
+            for (int x = plate.left() + 1; x < plate.right() - 1; ++x)
+                lettered += shown.pixel(x, y) != ground ? 1 : 0;
+        EXPECT_EQ(lettered, 0);
     }
 };
 
@@ -95,12 +120,22 @@ TEST_F(FXSendsPassTest, AUnitPastTheFXSendsNamesTheUnitsTheyFeed)
                                                    "FX 1 and FX 2 only.")))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("has no FX sends"))) << text.toStdString();
+        for (int unit = 2; unit < 8; ++unit)
+            EXPECT_EQ(form->GetUnitButton(unit)->GetReceivePointNameText()->GetText(), QLatin1String("Bus Unavailable"));
+        for (int unit = 0; unit < 8; ++unit)
+            ExpectNamesBesideTheNumber(form->GetUnitButton(unit));
         SavePicture(Window(), "pass-fx-unit-past-the-fx-sends");
 
         Touch(form->GetUnitButton(1));
         QTest::qWait(200);
         EXPECT_FALSE(note->isVisible());
         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("SendPanel[1]"))->isVisible());
+        // The selected unit's plate is lit white, as its names are.
+        Touch(form->GetUnitButton(0));
+        QTest::qWait(200);
+        ASSERT_TRUE(form->GetUnitButton(0)->IsOn());
+        ExpectNamesBesideTheNumber(form->GetUnitButton(0));
+        SavePicture(form->GetUnitButton(0)->parentWidget(), "pass-fx-unit-buttons-first-selected");
 
         ApplyMonoFXSends(0);
         form = ShowUnit(3);

@@ -4,6 +4,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
@@ -39,25 +40,25 @@ protected:
     // Input 5 selected and its PEQ tab shown, as a person opens it; the tab's form.
     static cParametricForm* ShowInputFivePEQ()
     {
-        cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 4});
-        if (!QTest::qWaitFor(
-                [] {
-                    cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
-                    return centre != nullptr && centre->GetForm()->mHelpTag != QStringLiteral("HomeScreen");
-                },
-                5000))
-            return nullptr;
-        Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        holder->GetChannelSelectListener()->SelectChannel({CST_INPUT, 4});
+        const cChannel* five = holder->GetChannelManager()->GetChannel(CST_INPUT, 4);
         cParametricForm* shown = nullptr;
-        // Built as it is first shown, which a loaded host takes a while over.
+        // Asked for once the processing screen follows input 5 (it may already be on show, with
+        // no channel); built as it is first shown, which a loaded host takes a while over.
         (void)QTest::qWaitFor(
             [&] {
+                cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+                if (holder->GetCurrentlySelectedChannel() != five || centre == nullptr
+                    || centre->objectName() != QStringLiteral("ProcessingFormHolder"))
+                    return false;
+                Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
                 for (cParametricForm* form : Window().findChildren<cParametricForm*>())
                     if (form->isVisible() && form->objectName() == QStringLiteral("ChannelParametricForm"))
                         shown = form;
                 return shown != nullptr;
             },
-            10000);
+            15000);
         return shown;
     }
 
@@ -82,16 +83,16 @@ protected:
     }
 
     // A pairing that changed is taken in once the rack holds it, the editor has let go of the
-    // channel whose strips it rebuilt (Home at the centre), and the system builder has made every
-    // link the rebuild queued: some fifty thousand, which a loaded host takes many seconds over.
+    // channel whose strips it rebuilt (none selected), and the system builder has made every link
+    // the rebuild queued: some fifty thousand, which a loaded host takes many seconds over.
     // Opened before that, the tab is closed again under the edits.
     static bool PairingTakenIn(UBYTE pair, bool stereo)
     {
         return QTest::qWaitFor(
             [&] {
-                const cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
-                return RackPairIsStereo(pair) == stereo && centre != nullptr
-                       && centre->GetForm()->mHelpTag == QStringLiteral("HomeScreen") && !gSystemBuilder->IsBusy();
+                return RackPairIsStereo(pair) == stereo
+                       && cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == nullptr
+                       && !gSystemBuilder->IsBusy();
             },
             60000);
     }

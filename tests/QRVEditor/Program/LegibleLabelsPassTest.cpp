@@ -30,6 +30,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTest>
@@ -540,6 +541,108 @@ TEST_F(LegibleLabelsPassTest, AnEightLetterChannelNameReadsWholeWhereverItIsShow
             QTest::qWait(200);
             Picture("legible-bank-channel-name.png");
             EXPECT_LE(plate->property("contentWidth").toReal(), plate->width()) << "inside its plate";
+            Window().ShowHomeScreen();
+            QTest::qWait(300);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+namespace {
+
+// The size a Qt Quick text is drawn at, which its fit may have made smaller than its font's.
+int DrawnPixelSize(QQuickItem* text)
+{
+    return text->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
+}
+
+// Every visible Qt Quick text under an item that shows exactly this text.
+void CollectTexts(QQuickItem* item, const QString& objectName, const QString& text, QList<QQuickItem*>& found)
+{
+    if (item->isVisible() && item->objectName() == objectName && item->property("text").toString() == text)
+        found << item;
+    for (QQuickItem* child : item->childItems())
+        CollectTexts(child, objectName, text, found);
+}
+
+// A name is whole in its box, at a size no smaller than the floor of its fit; or, where even that
+// is too wide, cut with an ellipsis at the floor.
+void ExpectWholeOrMarked(QQuickItem* text, const char* where, bool mayBeCut)
+{
+    const QString name = text->property("text").toString();
+    SCOPED_TRACE(std::string(where) + ": \"" + name.toStdString() + "\"");
+    const int floor = text->property("minimumPixelSize").toInt();
+    const int size = text->property("font").value<QFont>().pixelSize();
+    EXPECT_GE(floor, int(std::ceil(0.7 * size)));
+    EXPECT_GE(DrawnPixelSize(text), floor);
+    EXPECT_LE(DrawnPixelSize(text), size);
+    EXPECT_EQ(text->property("elide").toInt(), int(Qt::ElideRight)) << "a cut name is marked";
+    if (!mayBeCut)
+        EXPECT_FALSE(text->property("truncated").toBool());
+    if (!text->property("truncated").toBool())
+        EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
+    else
+        EXPECT_EQ(DrawnPixelSize(text), floor) << "cut only at the smallest size";
+}
+
+} // namespace
+
+// Input 1's name on the on-screen surface's first strip and in the I/O screen's input rows:
+// "Choeur G" whole in both, in a smaller size where it must be; a name of eight of the widest
+// letters whole or cut with an ellipsis, never cut unmarked.
+TEST_F(LegibleLabelsPassTest, AChannelsNameIsWholeOrMarkedOnTheSurfaceStripAndTheIORows)
+{
+    const int result = Run({
+        [&] {
+            cChannel* input = cUIManagerHolder::Instance()->GetChannelManager()->GetChannel(CST_INPUT, 0);
+            ASSERT_NE(input, nullptr);
+            const QString oldName = input->GetName();
+            const std::shared_ptr<void> restore(nullptr, [&](void*) {
+                input->SetName(oldName);
+                QTest::qWait(300);
+            });
+            QQuickItem* surface = cApplication::Get()->GetMainQmlView()->rootObject();
+            ASSERT_NE(surface, nullptr);
+            QQuickItem* strip = FindItem(surface, QStringLiteral("strip1"));
+            ASSERT_NE(strip, nullptr);
+            Window().SetTFTState(TFT_STATE_OUTPUTS);
+            QTest::qWait(300);
+            Window().SetScreenState(eScreenState(8));
+            for (const char* name : {"Choeur G", "WWWWWWWW"}) {
+                const QString text = QString::fromLatin1(name);
+                const bool wide = text.startsWith(QLatin1Char('W'));
+                input->SetName(text);
+                QList<QQuickItem*> shown;
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        shown.clear();
+                        CollectTexts(strip, QStringLiteral("displayName"), text, shown);
+                        return !shown.isEmpty();
+                    },
+                    10000))
+                    << name << " on the strip";
+                ExpectWholeOrMarked(shown.first(), "the surface's strip", wide);
+                QList<QQuickItem*> rows;
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        rows.clear();
+                        for (QQuickWidget* view : Window().findChildren<QQuickWidget*>())
+                            if (view->isVisible() && view->rootObject() != nullptr)
+                                CollectTexts(view->rootObject(), QStringLiteral("RowHeaderName"), text, rows);
+                        return !rows.isEmpty();
+                    },
+                    10000))
+                    << name << " in the I/O rows";
+                for (QQuickItem* row : rows)
+                    ExpectWholeOrMarked(row, "an I/O row", wide);
+                QTest::qWait(200);
+                if (!wide) {
+                    Picture("legible-io-rows-name.png");
+                    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+                    cApplication::Get()->GetMainQmlView()->grab().save(
+                        QStringLiteral(PICTURES_DIR "/legible-surface-strip-name.png"));
+                }
+            }
             Window().ShowHomeScreen();
             QTest::qWait(300);
         },

@@ -286,7 +286,7 @@ bool ShownWithin(cNamespaceProcess& program, int timeoutMs, const std::function<
 
 // A person clicks a mode key the moment the window shows, through the X server of a display
 // with no window manager, while the touch screen still connects: its menu opens and stays, its
-// key lit and Processing's, which Home lights, not; Home then shows another touch screen. The
+// key lit and Processing's not; Home then shows another touch screen and lights no key. The
 // click may come before the touch screen hears the key at all: it is kept, and counted once (a
 // second Meters press would turn the screen to Processing). Under load, run it many times with
 // repeat-under-load.sh beside this file.
@@ -315,8 +315,9 @@ TEST_F(ProgramTest, AModeKeyClickedAsSoonAsTheWindowMapsOpensItsMenu)
 
     Click(home);
     EXPECT_TRUE(ShownWithin(*program, 10000, [&](const QImage& screen) {
-        return LitLampPixels(screen, processing) > 200 && screen.copy(touchScreen) != metering.copy(touchScreen);
-    })) << "Home did not replace the Meters menu";
+        return LitLampPixels(screen, processing) == 0 && LitLampPixels(screen, meters) == 0
+               && screen.copy(touchScreen) != metering.copy(touchScreen);
+    })) << "Home did not replace the Meters menu, or left a key lit";
     EXPECT_EQ(Terminate(*program), 0);
 }
 

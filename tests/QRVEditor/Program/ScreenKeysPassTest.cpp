@@ -9,6 +9,8 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/NotificationPopupWidget.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -166,8 +168,8 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 }
 
 // The mode keys' lights say which menu is shown: each key shows its menu and lights alone; its key
-// pressed again, or Home, goes to the processing menu, which with no channel selected shows Home
-// and lights Processing.
+// pressed again goes to the processing menu; Home lights no key, and Processing with no channel
+// selected is the processing menu with the bank's overview alone, its key lit.
 TEST_F(ScreenKeysPassTest, TheModeKeysLightTheMenuShown)
 {
     const char* const keys[] = {"Meters", "FX",           "IO",           "Scenes",       "Ganging",
@@ -181,34 +183,45 @@ TEST_F(ScreenKeysPassTest, TheModeKeysLightTheMenuShown)
     const sStep steps[] = {
         {"modeKeyMeters", "MeteringFormHolder", "Meters"},
         {"modeKeyFX", "FXFormHolder", "FX"},
-        {"modeKeyFX", "HomeFormHolder", "Processing"},
+        {"modeKeyFX", "ProcessingFormHolder", "Processing"},
         {"modeKeyScenes", "ScenesFormHolder", "Scenes"},
-        {"homeKey", "HomeFormHolder", "Processing"},
+        {"homeKey", "HomeFormHolder", ""},
+        {"homeKey", "HomeFormHolder", ""},
         {"modeKeySetupKorvo", "KorvoSetupFormHolder", "SetupKorvo"},
         {"modeKeyRouting", "RoutingFormHolder", "Routing"},
-        {"modeKeyProcessing", "HomeFormHolder", "Processing"},
+        {"modeKeyProcessing", "ProcessingFormHolder", "Processing"},
+    };
+    const auto shown = [] {
+        cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+        return centre != nullptr ? centre->objectName() : QString();
+    };
+    const auto lit = [&] {
+        QStringList names;
+        for (const char* key : keys)
+            if (Lit(("modeKey" + QByteArray(key)).constData()))
+                names << QString::fromLatin1(key);
+        return names;
     };
     const int result = Run({
         [&] {
             ShowHome();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lit().isEmpty(); }, 3000)) << lit().join(' ').toStdString();
+            Picture("screen-keys-home.png");
             for (const sStep& step : steps) {
                 Click(step.mPressed);
-                const auto shown = [] {
-                    cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
-                    return centre != nullptr ? centre->objectName() : QString();
-                };
-                const auto lit = [&] {
-                    QStringList names;
-                    for (const char* key : keys)
-                        if (Lit(("modeKey" + QByteArray(key)).constData()))
-                            names << QString::fromLatin1(key);
-                    return names;
-                };
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] { return shown() == QLatin1String(step.mShown) && lit() == QStringList{step.mLit}; }, 3000))
+                const QStringList wanted = *step.mLit != '\0' ? QStringList{step.mLit} : QStringList();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == QLatin1String(step.mShown) && lit() == wanted; },
+                                            3000))
                     << step.mPressed << ": " << shown().toStdString() << ", lit " << lit().join(' ').toStdString();
             }
-            Picture("screen-keys-processing-home.png");
+            EXPECT_EQ(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel(), nullptr);
+            QStringList tabs;
+            for (cStyledTab* tab : Window().GetShownHolder(FORM_POSITION_CENTRE)->findChildren<cStyledTab*>())
+                if (tab->isVisible() && tab->GetTab() != nullptr)
+                    tabs << tab->GetTab()->GetLabel();
+            EXPECT_EQ(tabs, QStringList{QStringLiteral("Bank")}) << "no channel: the bank's overview alone";
+            Picture("screen-keys-processing-no-channel.png");
+            ShowHome();
         },
     });
     EXPECT_EQ(result, 0);

@@ -10,6 +10,9 @@
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
@@ -27,6 +30,7 @@
 #include "StageBox/Core/Processing/CompressorIntermediate.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
+#include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
@@ -51,6 +55,8 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QUrl>
 
 #include <functional>
@@ -181,6 +187,23 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
                 return shows.size() == 1;
             }));
             EXPECT_EQ(shows.at(0).mName, "Gig");
+            // The show just stored is the last show: Home names it, and the rack keeps it.
+            cUserInterfaceDialog* home = cApplication::Get()->GetUserInterfaceDialog();
+            home->ShowHomeScreen();
+            QQuickItem* lastShow = nullptr;
+            EXPECT_TRUE(Within(5000, [&] {
+                for (QQuickWidget* view : home->findChildren<QQuickWidget*>())
+                    if (view->isVisible() && view->rootObject() != nullptr && lastShow == nullptr)
+                        lastShow = FindItem(view->rootObject(), QStringLiteral("LastShow"));
+                return lastShow != nullptr && lastShow->property("text").toString() == QLatin1String("Gig");
+            })) << (lastShow != nullptr ? lastShow->property("text").toString().toStdString() : "no Last Show");
+            {
+                cMessagesPollLocker lock;
+                const auto* rackMemory = dynamic_cast<const cLastShowRecalledManager*>(
+                    gRegistryRouter->FindObjectByName("Last Show Recalled Manager"));
+                ASSERT_NE(rackMemory, nullptr);
+                EXPECT_EQ(rackMemory->GetLastShowRecalled(), QLatin1String("Gig"));
+            }
 
             SetMIDIChannelFromTheSurface(7);
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 7; }));
@@ -450,6 +473,64 @@ TEST_F(ShowPassTest, AWholeRecallIsToldCompleteOnceTheProcessingScreensShowTheSh
         EXPECT_EQ(heard.front().second.mGain, stored.mGain);
         EXPECT_EQ(heard.front().second.mThreshold, stored.mThreshold);
     }});
+    EXPECT_EQ(result, 0);
+}
+
+// A show file copied into the shows folder while the editor runs, as a person copies one in
+// beside it, is listed on the open Show Manager page, and goes from it when taken away again.
+TEST_F(ShowPassTest, AShowFileCopiedIntoTheShowsFolderIsListedWhileTheEditorRuns)
+{
+    const int result = Run({
+        [&] {
+            cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+            ASSERT_NE(client, nullptr);
+            ASSERT_TRUE(Within(10000, [&] { return client->IsFileManagerFound(); }));
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            window->SetTFTState(TFT_STATE_UTILITY_SETUP);
+            for (const char* label : {"Memory", "Show Manager"}) {
+                cStyledTab* tab = nullptr;
+                ASSERT_TRUE(Within(5000, [&] {
+                    for (cStyledTab* shown : window->findChildren<cStyledTab*>())
+                        if (shown->isVisible() && shown->GetTab() != nullptr
+                            && shown->GetTab()->GetLabel() == QLatin1String(label))
+                            tab = shown;
+                    return tab != nullptr;
+                })) << label;
+                Touch(tab);
+            }
+            cQRVListboxWidget* list = nullptr;
+            // The console's list, named after its driver.
+            ASSERT_TRUE(Within(5000, [&] {
+                for (cQRVListboxWidget* shown : window->findChildren<cQRVListboxWidget*>())
+                    if (shown->isVisible() && shown->objectName().endsWith(QLatin1String("SBC Show List Box")))
+                        list = shown;
+                return list != nullptr;
+            }));
+            const auto listed = [&](const QString& name) {
+                for (int row = 0; row < list->Count(); ++row)
+                    if (list->GetItemDescriptionAtIndex(row) == name)
+                        return true;
+                return false;
+            };
+            EXPECT_FALSE(listed(QStringLiteral("Dropped In")));
+
+            const QString file = cFileLocations::UserShowDirectory() + QStringLiteral("Dropped In.tar.gz");
+            ASSERT_TRUE(QDir().mkpath(cFileLocations::UserShowDirectory()));
+            QFile dropped(file);
+            ASSERT_TRUE(dropped.open(QIODevice::WriteOnly));
+            dropped.write(QByteArray(4096, 'x'));
+            dropped.close();
+            EXPECT_TRUE(Within(5000, [&] { return listed(QStringLiteral("Dropped In")); }))
+                << "the page lists the show without a restart";
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            window->grab().save(QStringLiteral(PICTURES_DIR "/show-manager-dropped-show.png"));
+
+            ASSERT_TRUE(QFile::remove(file));
+            EXPECT_TRUE(Within(5000, [&] { return !listed(QStringLiteral("Dropped In")); }));
+            window->ShowHomeScreen();
+            CloseMainWindow();
+        },
+    });
     EXPECT_EQ(result, 0);
 }
 

@@ -171,13 +171,18 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
             return pathRow >= 0;
         },
         5000));
-    // Its row holds the whole of it.
+    // Its row holds the whole of it, in the list's font.
     const QString description = list->GetItemDescriptionAtIndex(pathRow);
-    const auto columns = cEventLogListItem::Columns(QRect(0, 0, list->width(), list->GetItemHeight()));
-    const auto wrapped = cEventLogListItem::WrapToColumn(list->font(), description, columns.mText.size());
+    const QRect usual = list->UsualRowRect();
+    const QRect row(0, 0, usual.width(), list->RowPitch(pathRow) - (list->GetItemHeight() - usual.height()));
+    const auto columns = cEventLogListItem::Columns(row);
+    const QFont font = list->NormalFontStyle().mFont->mFont;
+    const auto wrapped = cEventLogListItem::WrapToColumn(font, description, columns.mText.size(),
+                                                         cEventLogListItem::SmallestBodyFont());
     EXPECT_GT(wrapped.mLines.size(), 1) << "a path this long does not fit one line";
     EXPECT_EQ(wrapped.mLines.join(QString()), description);
-    EXPECT_LE(wrapped.mLines.size() * QFontMetrics(wrapped.mFont).lineSpacing(), columns.mText.height());
+    EXPECT_EQ(wrapped.mFont, font);
+    EXPECT_LE(wrapped.mHeight, columns.mText.height());
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     window->grab().save(QStringLiteral(PICTURES_DIR "/store-failure-history.png"));
 }

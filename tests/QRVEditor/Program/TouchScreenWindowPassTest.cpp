@@ -303,6 +303,26 @@ TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
             EXPECT_LT(qGray(picture.pixel(corner.toPoint())), 80) << "the console's dark panel, not a white pane";
             EXPECT_EQ(page->property("font").value<QFont>().family(), QStringLiteral("Arial"));
 
+            // The three expander boxes stand on one line, however many I/O ports the rack and the
+            // surface list above them.
+            QQuickItem* korvo = FindItem(root, "offlineKorvoCombo");
+            ASSERT_NE(korvo, nullptr);
+            const int korvoRow = korvo->property("currentIndex").toInt();
+            for (int row : {korvoRow, 4}) {
+                korvo->setProperty("currentIndex", row);
+                QTest::qWait(100);
+                QList<qreal> tops;
+                for (int pair = 0; pair < 3; ++pair) {
+                    QQuickItem* box = FindItem(root, QStringLiteral("linxaBox%1").arg(pair));
+                    ASSERT_NE(box, nullptr) << pair;
+                    tops << SceneRect(box).top();
+                }
+                EXPECT_EQ(tops.at(0), tops.at(1)) << "Korvo row " << row;
+                EXPECT_EQ(tops.at(2), tops.at(0)) << "Korvo row " << row << ": Linx Port 5/6";
+            }
+            korvo->setProperty("currentIndex", korvoRow);
+            QTest::qWait(100);
+
             // A first start stores no card: each selector offers the cards and says "None".
             QQuickItem* port = FindItem(root, "ioPort1");
             ASSERT_NE(port, nullptr);

@@ -288,6 +288,57 @@ TEST_F(ListboxWidgetTest, RowAtABodyHeightRoundsTowardZeroAndNamesTheEdges)
     }
 }
 
+// A row that asks for more than the usual height by a fixed amount.
+class cTallRow : public cTextListItem
+{
+public:
+    cTallRow(int extra, QObject* parent) : cTextListItem(QString::number(extra), parent), mExtra(extra) {}
+    int RowHeight(const QFont&, const QRect& usualRow) override { return usualRow.height() + mExtra; }
+
+private:
+    int mExtra;
+};
+
+// Rows that take their own height stack one below the other: a touch, a selection from the
+// network and the list's length all follow their heights, and a list that stops taking them is
+// back at one pitch a row.
+TEST_F(ListboxWidgetTest, RowsTakingTheirHeightAreFoundAndCentredWhereTheyAre)
+{
+    const int extras[] = {0, 60, 0, 0, 130, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int extra : extras)
+        mList->AddItemLater(new cTallRow(extra, mList));
+    EXPECT_EQ(mList->GetListHeight(), 15 * mPitch - 4) << "not taken unless asked";
+    mList->SetRowsTakeTheirHeight(true);
+    int top = 0;
+    for (int row = 0; row < 15; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(mList->RowTop(row), top);
+        EXPECT_EQ(mList->RowPitch(row), mPitch + extras[row]);
+        top += mPitch + extras[row];
+    }
+    EXPECT_EQ(mList->GetListHeight(), top - 4);
+    EXPECT_EQ(mList->GetIndexOfItemAtLoaction(2 + mList->RowTop(4) + mPitch + 100, true, false), 4)
+        << "low in the tall row";
+    EXPECT_EQ(mList->GetIndexOfItemAtLoaction(2 + mList->RowTop(5), true, false), 5);
+    EXPECT_EQ(mList->GetIndexOfItemAtLoaction(2 + top, true, false), -1) << "below the last row";
+
+    mList->SetSelectedIndex(4);
+    Paint();
+    EXPECT_EQ(mList->GetPixelsOffset(), mList->RowTop(4) + mList->RowPitch(4) / 2 - 392 / 2);
+    const QPoint lowInTheTallRow(100, 4 + mList->RowTop(4) + mList->RowPitch(4) - 10 - mList->GetPixelsOffset());
+    mList->BeginGesture(lowInTheTallRow + QPoint(0, 20));
+    mList->EndGesture(lowInTheTallRow + QPoint(0, 20));
+    EXPECT_EQ(mList->GetSelectedIndex(), 5);
+    mList->BeginGesture(lowInTheTallRow);
+    mList->EndGesture(lowInTheTallRow);
+    EXPECT_EQ(mList->GetSelectedIndex(), 4);
+
+    mList->SetRowsTakeTheirHeight(false);
+    EXPECT_EQ(mList->RowTop(5), 5 * mPitch);
+    EXPECT_EQ(mList->GetListHeight(), 15 * mPitch - 4);
+    mList->RemoveAndDeleteAllItems();
+}
+
 TEST_F(ListboxWidgetTest, ShownAgainCentresTheSelectionAtOnceATapAnimates)
 {
     Fill(100);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,6 +173,46 @@ TEST(ShowFileManagerLinkedTest, ASyncBeforeTheRackNamesItsLastShowIsAnsweredWith
     told = shows.Received(cManager::P_LAST_SHOW_RECALLED);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_STREQ(told[0].GetDataBufferString(1), "Gig");
+}
+
+// A show file copied into the user shows' folder while the program runs is listed, and one taken
+// away is unlisted, as the folder changes; a folder made only later is watched from then on.
+TEST_F(ShowFileManagerTest, ShowsPutIntoOrTakenFromTheUserFolderFollowItOnDisk)
+{
+    QDir(mShows.UserShows()).removeRecursively();
+    mShows.Build();
+    const auto until = [&](const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 5000) {
+            mShows.Settle();
+            QThread::msleep(5);
+        }
+        return condition();
+    };
+    const auto listed = [&] {
+        std::vector<QString> names;
+        for (const auto& show : *mShows.mManager->GetShowsList(SHOW_LOCATION_USER))
+            names.push_back(show->GetShowKey().mName);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    mShows.mClient.ClearReceived();
+    mShows.MakeFile(mShows.UserShows() + "Festival.tar.gz");
+    ASSERT_TRUE(until([&] { return !mShows.KeysReceived(cManager::P_SHOW_ADDED).empty(); }))
+        << "the folder made after the start";
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_ADDED), (std::vector<QString>{"Festival"}));
+    mShows.MakeFile(mShows.UserShows() + "Encore.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "notes.txt");
+    ASSERT_TRUE(until([&] { return listed().size() == 2; }));
+    EXPECT_EQ(listed(), (std::vector<QString>{"Encore", "Festival"}));
+
+    mShows.mClient.ClearReceived();
+    ASSERT_TRUE(QFile::remove(mShows.UserShows() + "Festival.tar.gz"));
+    ASSERT_TRUE(until([&] { return !mShows.KeysReceived(cManager::P_SHOW_REMOVED).empty(); }));
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_REMOVED), (std::vector<QString>{"Festival"}));
+    EXPECT_TRUE(mShows.KeysReceived(cManager::P_SHOW_ADDED).empty()) << "Encore is told once";
+    EXPECT_EQ(listed(), (std::vector<QString>{"Encore"}));
 }
 
 TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
@@ -362,6 +406,13 @@ TEST_F(ShowFileManagerTest, TheNameOfAShowBeingStoredIsTakenUntilItIsStored)
               QFileInfo(mShows.UserShows() + "Band.tar.gz").permissions())
         << "the rights of any new file";
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 2u);
+    // The show just stored is the last show, told as a recall's is, so the rack keeps it, but as
+    // no recall's end.
+    const std::vector<cKVNetMessage> told = mShows.Received(cManager::P_LAST_SHOW_RECALLED);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].GetDataBufferUBYTE(0), cManager::LAST_SHOW_STORED);
+    EXPECT_STREQ(told[0].GetDataBufferString(1), "Gig");
+    EXPECT_EQ(mShows.mManager->GetLastShowRecalled(), "Gig");
 
     // A file that comes to the name by other means (another program; a drive that ignores letter
     // case) stays as it is: the new show fails to store, visibly, and leaves nothing beside it.
@@ -376,6 +427,16 @@ TEST_F(ShowFileManagerTest, TheNameOfAShowBeingStoredIsTakenUntilItIsStored)
     EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
     EXPECT_EQ(QFileInfo(mShows.UserShows() + "Encore.tar.gz").size(), 30);
     EXPECT_EQ(QDir(mShows.UserShows()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty()) << "a failed store names nothing";
+
+    // Nor is the show the editor stores for itself a person's last show.
+    mShows.mClient.ClearReceived();
+    mShows.Command(cManager::CMD_ARCHIVE, UserKey("Vantor Reconf", SHOW_LOCATION_INTERNAL));
+    ASSERT_EQ(mShows.LastByte(cManager::REPLY_ARCHIVE), cManager::ARCHIVE_STARTED);
+    ASSERT_TRUE(mShows.RunUntil(stored));
+    EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORED);
+    EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty());
+    EXPECT_EQ(mShows.mManager->GetLastShowRecalled(), "Gig");
     mShows.Destroy();
 }
 

@@ -18,17 +18,30 @@ protected:
     cChannel mInput2{sChannelStripKey{CST_INPUT, 1}, false};
 };
 
-TEST_F(RoutingTest, SelectingAChannelSwapsHomeForProcessingOnlyWhenTheSelectionAppearsOrGoes)
+// A unified screen starts on Home with no screen key lit; a channel selected there opens its
+// processing; Processing stays Processing when the channel goes, and is Processing with none.
+TEST_F(RoutingTest, AUnifiedScreensHomeAndProcessingAreEachTheirOwnScreen)
 {
     cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    EXPECT_EQ(window.GetTFTState(), TFT_STATE_HOME);
     window.ChangeChannel(&mInput1);
+    Settle();
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
+    EXPECT_EQ(window.GetTFTState(), TFT_STATE_PROCESSING);
     window.HideForm(FORM_POSITION_CENTRE);
     window.ChangeChannel(&mInput2);
+    Settle();
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QString()) << "another channel does not re-show it";
     window.ChangeChannel(nullptr);
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
+    EXPECT_EQ(window.GetTFTState(), TFT_STATE_PROCESSING);
+
+    window.TFTSwitchStateChanged(TFT_STATE_HOME);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    window.TFTSwitchStateChanged(TFT_STATE_PROCESSING);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing")) << "with no channel selected";
 }
 
 TEST_F(RoutingTest, TheSettingsScreensCentreNeverFollowsTheSelection)
@@ -241,14 +254,13 @@ TEST_F(RoutingTest, SelectionsMadeWhileTheSurfaceIsLockedApplyTheLastAtUnlock)
     window.ChangeChannel(&mInput2);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
     window.SurfaceLockChanged(false);
+    Settle();
     EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
     EXPECT_FALSE(window.GetSoundCheckBanner()->IsSuspended());
-    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
-    window.ChangeChannel(nullptr);
-    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "input 2 was the current channel";
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing")) << "input 2, the last selected";
 }
 
-TEST_F(RoutingTest, HomeOnAUnifiedScreenAsksForStateZeroAndDeselects)
+TEST_F(RoutingTest, HomeOnAUnifiedScreenAsksForHomeAndDeselects)
 {
     cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
     window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
@@ -257,9 +269,12 @@ TEST_F(RoutingTest, HomeOnAUnifiedScreenAsksForStateZeroAndDeselects)
     EXPECT_TRUE(mKeys->mAsked.empty()) << "a release does nothing";
     window.HardwareHomeSwitchPressed(true);
     Settle();
-    EXPECT_EQ(mKeys->mAsked, std::vector<eTFTSwitchStates>({TFT_STATE_PROCESSING}));
+    EXPECT_EQ(mKeys->mAsked, std::vector<eTFTSwitchStates>({TFT_STATE_HOME}));
     EXPECT_EQ(mKeys->mDeselections, 1);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    window.HardwareHomeSwitchPressed(true);
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "Home on Home stays";
 }
 
 // The surface's update key takes a settings or unified screen to the scenes screen, asking for the

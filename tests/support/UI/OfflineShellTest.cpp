@@ -49,6 +49,14 @@ cOfflineShellTest::~cOfflineShellTest()
 
 void PressScreenKeyOn(cUserInterfaceDialog& window, eTFTSwitchStates state, const std::function<void()>& settleShell)
 {
+    // Home has a key of its own beside the screen-select keys.
+    if (state == TFT_STATE_HOME) {
+        window.HardwareHomeSwitchPressed(true);
+        settleShell();
+        window.HardwareHomeSwitchPressed(false);
+        settleShell();
+        return;
+    }
     auto* keys = dynamic_cast<cTFTSwitchRotaryManager*>(window.GetScreenKeyManager());
     ASSERT_NE(keys, nullptr) << "the window has no screen keys of the surface";
     keys->TFTSwitchPressed(state, 1);

@@ -34,8 +34,8 @@ void SettleShellWith(tSettle settle)
     }
 }
 
-// A press and release of the surface's screen-select key for that state on the window, the
-// shell settled after each.
+// A press and release of the surface's screen-select key for that state on the window (Home's
+// own key for Home), the shell settled after each.
 void PressScreenKeyOn(cUserInterfaceDialog& window, eTFTSwitchStates state, const std::function<void()>& settleShell);
 
 // The touch-screen window as the program builds it, with every menu, the screen keys and the

@@ -12,7 +12,7 @@
 void cRecordingScreenKeys::SetTFTState(eTFTSwitchStates state)
 {
     mAsked.push_back(state);
-    if (mType == TOUCH_SCREEN_UNIFIED && state == mState && state != TFT_STATE_PROCESSING)
+    if (mType == TOUCH_SCREEN_UNIFIED && state == mState && state != TFT_STATE_PROCESSING && state != TFT_STATE_HOME)
         state = TFT_STATE_PROCESSING;
     mState = state;
     Q_EMIT TFTSwitchStateChanged(state);

@@ -14,7 +14,7 @@
 #include <vector>
 
 // Screen keys with the surface's toggle rule that matters here: asking a unified screen for the
-// menu it shows goes back to state 0.
+// menu it shows goes back to state 0, but for Home, which stays.
 class cRecordingScreenKeys : public cScreenKeyManagerBase
 {
 public:
@@ -28,7 +28,7 @@ public:
     void DeselectChannel() override { ++mDeselections; }
 
     eTouchScreenType mType;
-    eTFTSwitchStates mState = TFT_STATE_PROCESSING;
+    eTFTSwitchStates mState = TFT_STATE_HOME;
     std::vector<eTFTSwitchStates> mAsked;
     int mDeselections = 0;
 };

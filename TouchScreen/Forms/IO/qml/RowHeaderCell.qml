@@ -60,6 +60,11 @@ Rectangle {
         text: cell.backend !== null ? cell.backend.name : ""
         font.family: "Arial"
         font.pixelSize: 0.65 * cell.cellSize
+        // As the touch screen's text displays fit a name (cTextDisplayFit): a smaller size down to
+        // 70 % of the row's where the name is too wide for it ("Choeur G" lost its end), and an
+        // ellipsis only where even that is too wide.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, Math.ceil(0.7 * font.pixelSize))
         elide: Text.ElideRight
         color: cell.soundCheckOn && typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour
                                                                                    : "#d7d7d7"

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -118,30 +120,60 @@ QStringList LinesAt(const QFont& font, const QString& text, int width)
     return lines;
 }
 
-// Below this share of the row's own font a text is no longer read at a glance.
-constexpr double kSmallestWrapScale = 0.55;
+cEventLogListItem::sWrappedText Wrapped(const QFont& font, const QString& text, int width)
+{
+    const QStringList lines = LinesAt(font, text, width);
+    return {font, lines, int(lines.size()) * QFontMetrics(font).lineSpacing()};
+}
 
 } // namespace
 
 cEventLogListItem::sWrappedText cEventLogListItem::WrapToColumn(const QFont& font, const QString& text,
-                                                                const QSize& column)
+                                                                const QSize& column, const QFont& smallest)
 {
-    sWrappedText wrapped{font, {text}};
-    if (column.width() <= 0 || QFontMetrics(font).horizontalAdvance(text) <= column.width())
-        return wrapped;
+    const QFontMetrics metrics(font);
+    if (column.width() <= 0 || metrics.horizontalAdvance(text) <= column.width())
+        return {font, {text}, metrics.height()};
+    // A smaller font lets the lines into the column (a row painted in a wider font than it was
+    // measured in) as long as the text is still read at a glance: a long path once shrank to
+    // letters about 7 pixels high, too small to read.
+    const int smallestHeight = QFontMetrics(smallest).height();
     const bool pixels = font.pixelSize() > 0;
     const double size = pixels ? font.pixelSize() : font.pointSizeF();
-    for (double scale = 1.0; scale >= kSmallestWrapScale; scale -= 0.05) {
+    for (double scale = 1.0; scale > 0.0; scale -= 0.05) {
         QFont smaller = font;
         if (pixels)
             smaller.setPixelSize(std::max(1, int(size * scale)));
         else
             smaller.setPointSizeF(std::max(1.0, size * scale));
-        wrapped = {smaller, LinesAt(smaller, text, column.width())};
-        if (wrapped.mLines.size() * QFontMetrics(smaller).lineSpacing() <= column.height())
+        if (scale < 1.0 && QFontMetrics(smaller).height() < smallestHeight)
             break;
+        const sWrappedText wrapped = Wrapped(smaller, text, column.width());
+        if (wrapped.mHeight <= column.height())
+            return wrapped;
     }
-    return wrapped;
+    return Wrapped(font, text, column.width());
+}
+
+QFont cEventLogListItem::SmallestBodyFont()
+{
+    const sFontStyle& body = cFontManager::StyleOrNone(&cFontManager::mWhite6);
+    return body.mFont != nullptr ? body.mFont->mFont : QFont();
+}
+
+int cEventLogListItem::RowHeight(const QFont& font, const QRect& usualRow)
+{
+    if (mHeight >= 0 && mHeightRow == usualRow.size() && mHeightFont == font)
+        return mHeight;
+    // As many lines as the text takes in the list's font, every row's text the same size.
+    const QRect text = Columns(usualRow).mText;
+    const sWrappedText wrapped = WrapToColumn(font, mDescription, QSize(text.width(), std::numeric_limits<int>::max()),
+                                              SmallestBodyFont());
+    mHeightFont = font;
+    mHeightRow = usualRow.size();
+    // Each line beyond the first adds its spacing, so the lines keep a one-line row's room around them.
+    mHeight = usualRow.height() + std::max(0, wrapped.mHeight - QFontMetrics(font).height());
+    return mHeight;
 }
 
 void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
@@ -157,7 +189,8 @@ void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
     painter.save();
     painter.setClipRect(columns.mText, Qt::IntersectClip);
     // A long reason (a file's path, say) is read whole in its row rather than cut at its edge.
-    const sWrappedText wrapped = WrapToColumn(painter.font(), mDescription, columns.mText.size());
+    const sWrappedText wrapped =
+        WrapToColumn(painter.font(), mDescription, columns.mText.size(), SmallestBodyFont());
     painter.setFont(wrapped.mFont);
     const int spacing = QFontMetrics(wrapped.mFont).lineSpacing();
     QRect line(columns.mText.left(), columns.mText.center().y() - wrapped.mLines.size() * spacing / 2,
@@ -185,6 +218,8 @@ bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b)
 cSortedListboxWidget::cSortedListboxWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
     : cQRVListboxWidget(flags, parent)
 {
+    // A reason too long for a usual row (a file's path) is read whole in a taller one.
+    SetRowsTakeTheirHeight(true);
 }
 
 void cSortedListboxWidget::SortList()
@@ -195,6 +230,7 @@ void cSortedListboxWidget::SortList()
     // Both steps are stable, and the merge keeps rows of the sorted part before equal new ones.
     std::stable_sort(sortedEnd, mItems.end(), CompareMoreThan);
     std::inplace_merge(mItems.begin(), sortedEnd, mItems.end(), CompareMoreThan);
+    RowsReordered();
 }
 
 void cSortedListboxWidget::DeSelect()

@@ -23,6 +23,9 @@ public:
     QString GetDescription() override { return mDescription; }
     // Paints in the font and pen the list box has set for the row's state.
     void CustomPaint(QPainter& painter, QRect& rect) override;
+    // Taller than the usual row by the lines its text, wrapped in the list's font, takes beyond
+    // the first.
+    int RowHeight(const QFont& font, const QRect& usualRow) override;
 
     const QDateTime& GetTime() const { return mTime; }
     bool HasValidTime() const { return mValidTime; }
@@ -49,14 +52,21 @@ public:
     // not fit the column's width ("Wednesday" in the day column).
     static QFont FittedFont(const QFont& font, const QString& text, int width);
     // A text too long for one line of its column, broken into lines (at blanks where it can be,
-    // else anywhere, as in a path) in the largest font down to a little over half the painter's
-    // that lets every line into the column's height; a text that fits one line stays whole in it.
+    // else anywhere, as in a path): in the largest font, from the given one down to the smallest,
+    // that lets every line into the column's height, or where even the smallest does not, in the
+    // given font on as many lines as it takes, taller than the column. A text that fits one line
+    // stays whole in it.
     struct sWrappedText
     {
         QFont mFont;
         QStringList mLines;
+        // What the lines take of the column's height.
+        int mHeight = 0;
     };
-    static sWrappedText WrapToColumn(const QFont& font, const QString& text, const QSize& column);
+    static sWrappedText WrapToColumn(const QFont& font, const QString& text, const QSize& column,
+                                     const QFont& smallest);
+    // The smallest font of the screen's running text, below which a row's text does not shrink.
+    static QFont SmallestBodyFont();
 
 private:
     QDateTime mTime;
@@ -67,6 +77,10 @@ private:
     QString mClock;
     QPixmap mIcon;
     int mLevel;
+    // The last height asked for, and what it was asked for with.
+    QFont mHeightFont;
+    QSize mHeightRow;
+    int mHeight = -1;
 };
 
 // Newest first; rows without a valid time after all others.

@@ -204,24 +204,36 @@ TEST_F(cFXUnitButtonTest, NumbersAndNamesKeepInsideTheirPlaces)
         ASSERT_NE(number, nullptr);
         const cTextDisplay* source = button->GetReceivePointNameText();
         const cTextDisplay* program = button->GetProgramNameText();
+        // The names' rows lie beside the number's plate, which runs down the whole left edge.
         EXPECT_EQ(number->geometry(), QRect(1, 0, 24, 45));
-        EXPECT_EQ(source->geometry(), QRect(0, 49, 90, 12));
-        EXPECT_EQ(program->geometry(), QRect(0, 62, 90, 12));
+        EXPECT_EQ(source->geometry(), QRect(25, 49, 65, 12));
+        EXPECT_EQ(program->geometry(), QRect(25, 62, 65, 12));
         EXPECT_EQ(*number->FontStyle().mColour, QColor(0, 0, 0));
         EXPECT_EQ(*source->FontStyle().mColour, QColor(255, 255, 255));
         EXPECT_EQ(source->FontStyle().mFont->mFont.weight(), 63);
-        EXPECT_EQ(program->FontStyle(), source->FontStyle());
         // The longest name the rack gives (a unit without a bus of its own), an eight-character
-        // name of wide letters, and no program; all whole.
+        // name of wide letters, and no program; all whole, the short one at the rows' own size
+        // and the long ones no smaller than they must be.
+        Unit(unit)->UpdateProgramName("Empty Rack");
+        QCoreApplication::processEvents();
+        const sFont* rowFont = program->FontStyle().mFont;
+        ASSERT_NE(rowFont, nullptr);
         for (const char* sourceName : {"Bus Unavailable", "WWWWWWWW"}) {
+            SCOPED_TRACE(sourceName);
             button->SetFXReceivePointName(QString::fromLatin1(sourceName));
-            Unit(unit)->UpdateProgramName("Empty Rack");
             QCoreApplication::processEvents();
             EXPECT_TRUE(fits(number)) << number->GetText().toStdString();
             EXPECT_EQ(source->ShownText(), QLatin1String(sourceName));
             EXPECT_EQ(program->ShownText(), QLatin1String("Empty Rack"));
             EXPECT_TRUE(fits(source)) << source->ShownText().toStdString();
             EXPECT_TRUE(fits(program)) << program->ShownText().toStdString();
+            const double shown = source->FontStyle().mFont->mFont.pointSizeF();
+            EXPECT_LE(shown, rowFont->mFont.pointSizeF());
+            QFont larger = source->FontStyle().mFont->mFont;
+            larger.setPointSizeF(shown + 1);
+            EXPECT_TRUE(shown == rowFont->mFont.pointSizeF() ||
+                        QFontMetrics(larger).horizontalAdvance(source->GetText()) > source->contentsRect().width())
+                << "a size larger than " << shown << " fits";
         }
         // A name too long for the row is cut with an ellipsis and kept whole.
         Unit(unit)->UpdateProgramName(longName.toLatin1().constData());

@@ -155,8 +155,10 @@ TEST_F(cShowManagerClientTest, RecallReportNamesTheShowBeforeItsResult)
     mManager->Publish(0x1004, {1, 'S', 'h', 'o', 'w', 0});
     // Without its terminating zero the report is refused.
     mManager->Publish(0x1004, {0, 'S', 'h'});
+    // A show stored, and so the last show, ends no recall.
+    mManager->Publish(0x1004, {2, 'G', 'i', 'g', 0});
     mSystem.DeliverAll();
-    EXPECT_EQ(events, (std::vector<QString>{"recalled Show last Show", "complete 1"}));
+    EXPECT_EQ(events, (std::vector<QString>{"recalled Show last Show", "complete 1", "recalled Gig last Gig"}));
 }
 
 TEST_F(cShowManagerClientTest, ResultsAndProgressPassThrough)

@@ -182,10 +182,12 @@ TEST_F(ScreenKeysTest, TheKeyOfTheMenuShownGoesWhereTheScreenTypeSays)
         bool mDeselected;
     };
     const sCase cases[] = {
-        // A unified screen falls back on processing; Processing again deselects the channel.
+        // A unified screen falls back on processing; Processing again deselects the channel;
+        // Home asked for on Home stays there.
         {TOUCH_SCREEN_UNIFIED, {3, 3}, 0, false},
         {TOUCH_SCREEN_UNIFIED, {0, 0}, 0, true},
-        {TOUCH_SCREEN_UNIFIED, {10}, 0, false},
+        {TOUCH_SCREEN_UNIFIED, {10}, 10, false},
+        {TOUCH_SCREEN_UNIFIED, {3, 10, 10}, 10, false},
         // A settings screen goes home and has no processing menu.
         {TOUCH_SCREEN_SETTINGS, {3, 3}, 10, false},
         {TOUCH_SCREEN_SETTINGS, {0}, 10, false},

@@ -318,7 +318,7 @@ TEST_F(CornersInWindowTest, TheIndicatorShowsWhatIsUnreadAndLeadsHome)
 
     ASSERT_TRUE(TouchAt(&Window(), QPoint(1009, 15)));
     SettleShell();
-    EXPECT_EQ(Window().GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_EQ(Window().GetCurrentTFTState(), TFT_STATE_HOME);
     EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), nullptr) << "home deselects the channel";
     // The home screen, now on show, is what reads them.
     EXPECT_FALSE(state.IsErrorReported());

@@ -252,6 +252,58 @@ TEST_F(EventLogFormTest, EveryDayNameFitsTheDayColumn)
     SavePicture(&mDialog, "EventLogFormWednesday");
 }
 
+// A reason with a path reads whole in the History in the list's own font, on as many lines as it
+// takes, its row as tall as they are. A touch anywhere on a tall row picks that row, and the rows
+// below start below it.
+TEST_F(EventLogFormTest, ALongReasonIsReadWholeInARowAsTallAsItNeeds)
+{
+    mLog->EventSlot(At(0, "Show stored", 1), EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    mLog->EventSlot(At(0,
+                       "PEQ library entry 'Lead Vocal' was not stored: /home/engineer/Library/Application Support/"
+                       "Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/Libraries/PEQ/Lead Vocal.peq could not be written",
+                       2),
+                    EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    mLog->EventSlot(At(0,
+                       "The mixer's state was not stored: /home/engineer/Library/Application Support/Kelvane/Kelvane/"
+                       "QRVV1.71/QRVData/Vantor/State/StageBox/Stored State.dat could not be written, and its copy "
+                       "/home/engineer/Library/Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/State/"
+                       "StageBox/Stored State Backup.dat could not be written either",
+                       3),
+                    EVENT_LOG_SOURCE_LOCAL, "Vantor");
+    cSortedListboxWidget* list = mLog->GetListbox();
+    ASSERT_EQ(list->Count(), 3);
+    ASSERT_NE(list->NormalFontStyle().mFont, nullptr);
+    const QFont rowFont = list->NormalFontStyle().mFont->mFont;
+    const QRect usual = list->UsualRowRect();
+    const int gap = list->GetItemHeight() - usual.height();
+    for (int row = 0; row < list->Count(); ++row) {
+        const QString description = list->GetItemDescriptionAtIndex(row);
+        SCOPED_TRACE(description.toStdString());
+        const QRect painted(0, list->RowTop(row), usual.width(), list->RowPitch(row) - gap);
+        const QSize column = cEventLogListItem::Columns(painted).mText.size();
+        const cEventLogListItem::sWrappedText wrapped =
+            cEventLogListItem::WrapToColumn(rowFont, description, column, cEventLogListItem::SmallestBodyFont());
+        EXPECT_EQ(wrapped.mLines.join(QString()), description);
+        EXPECT_LE(wrapped.mHeight, column.height()) << "every line inside the row";
+        EXPECT_EQ(wrapped.mFont, rowFont);
+        EXPECT_EQ(list->RowPitch(row) > list->GetItemHeight(), wrapped.mLines.size() > 1);
+    }
+    EXPECT_GT(list->RowPitch(0), list->RowPitch(1)) << "the state's two paths";
+    EXPECT_GT(list->RowPitch(1), list->GetItemHeight()) << "the library's path";
+    EXPECT_EQ(list->RowPitch(2), list->GetItemHeight()) << "a short reason";
+    EXPECT_EQ(list->RowTop(1), list->RowPitch(0));
+    EXPECT_EQ(list->RowTop(2), list->RowPitch(0) + list->RowPitch(1));
+    SavePicture(&mDialog, "EventLogFormLongReasons");
+
+    // Near the foot of the tall row, well below where a row of the usual height would end.
+    const QPoint body = list->GetListboxBoxWidget()->pos();
+    const QPoint foot(list->width() / 2, body.y() + list->RowPitch(0) - gap - 4);
+    ASSERT_TRUE(TouchAt(&mDialog, list->mapTo(&mDialog, foot)));
+    EXPECT_EQ(list->GetSelectedIndex(), 0);
+    ASSERT_TRUE(TouchAt(&mDialog, list->mapTo(&mDialog, foot + QPoint(0, gap + 8))));
+    EXPECT_EQ(list->GetSelectedIndex(), 1);
+}
+
 TEST_F(EventLogFormTest, TheListSortsNewestFirstStablyWithInvalidTimesLast)
 {
     cSortedListboxWidget list(cControlData::ControlFlags(), nullptr);

@@ -7,42 +7,62 @@
 
 namespace {
 
-// A reason too long for its row is read whole there: broken into lines that together are the
-// text, every line within the column, all of them within the row's height, in a font that is
-// still read at a glance; a reason that fits stays one line in the row's own font.
-TEST(EventLogRowWrapTest, ALongReasonIsWrappedWholeIntoItsRow)
+// A reason too long for its row is read whole: broken into lines that together are the text,
+// every line within the column; it keeps the row's height in a smaller font while that font is
+// no smaller than the smallest running text, and otherwise keeps the row's own font on as many
+// lines as it takes, taller than the row. A reason that fits stays one line in the row's font.
+TEST(EventLogRowWrapTest, ALongReasonIsWrappedWholeNoSmallerThanTheSmallestRunningText)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
-    const QSize column(700, 36);
+    QFont smallest(QStringLiteral("Arial"));
+    smallest.setPixelSize(12);
+    const QSize column(700, 33);
+    enum eFit { kOneLine, kShrunkIntoTheRow, kTallerRow };
     const struct
     {
         const char* mText;
-        int mLines;
+        eFit mFit;
     } cases[] = {
-        {"Vantor - Login from user 3", 1},
+        {"Vantor - Login from user 3", kOneLine},
         {"Vantor - Scene 3 was not stored: its scene file could not be written to /home/engineer/Library/"
          "Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/Scenes/StageBox/Scene 3.dat",
-         2},
+         kShrunkIntoTheRow},
         // No blank to break at: a path is broken anywhere.
         {"Vantor - /home/engineer/Library/ApplicationSupport/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/Scenes/"
          "StageBox/Scene3.dat/and/somewhat/further/down/than/that",
-         2},
+         kShrunkIntoTheRow},
+        {"Vantor - The state could not be stored: /home/engineer/Library/Application Support/Kelvane/Kelvane/"
+         "QRVV1.71/QRVData/Vantor/State/StageBox/Stored State.dat could not be written, and neither could "
+         "/home/engineer/Library/Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/State/Backup.dat",
+         kTallerRow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mText);
         const QString text = QString::fromUtf8(c.mText);
-        const cEventLogListItem::sWrappedText wrapped = cEventLogListItem::WrapToColumn(font, text, column);
-        EXPECT_EQ(wrapped.mLines.size(), c.mLines);
+        const cEventLogListItem::sWrappedText wrapped =
+            cEventLogListItem::WrapToColumn(font, text, column, smallest);
         EXPECT_EQ(wrapped.mLines.join(QString()), text) << "nothing left out";
         const QFontMetrics metrics(wrapped.mFont);
-        EXPECT_LE(wrapped.mLines.size() * metrics.lineSpacing(), column.height());
         for (const QString& line : wrapped.mLines)
             EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), column.width()) << qPrintable(line);
-        if (c.mLines == 1)
+        EXPECT_GE(metrics.height(), QFontMetrics(smallest).height()) << "still read at a glance";
+        EXPECT_EQ(wrapped.mHeight > column.height(), c.mFit == kTallerRow) << wrapped.mHeight;
+        switch (c.mFit) {
+        case kOneLine:
+            EXPECT_EQ(wrapped.mLines.size(), 1);
             EXPECT_EQ(wrapped.mFont.pixelSize(), 16);
-        else
-            EXPECT_GE(wrapped.mFont.pixelSize(), 9);
+            break;
+        case kShrunkIntoTheRow:
+            EXPECT_EQ(wrapped.mLines.size(), 2);
+            EXPECT_LT(wrapped.mFont.pixelSize(), 16);
+            break;
+        case kTallerRow:
+            EXPECT_GT(wrapped.mLines.size(), 2);
+            EXPECT_EQ(wrapped.mFont.pixelSize(), 16) << "the row's own font";
+            EXPECT_EQ(wrapped.mHeight, wrapped.mLines.size() * metrics.lineSpacing());
+            break;
+        }
     }
 }
 
