@@ -596,7 +596,7 @@ endfunction()
 # label Benchmarks; scripts/run-benchmark-once.sh), so that a benchmark that can no longer run
 # fails CI; no figure is checked. ONCE gives its arguments (by default each benchmark once:
 # --benchmark_min_time=0), ONCE_OWN_NETWORK runs it in a network namespace of its own, for a
-# program that listens on fixed ports, and ONCE_ENVIRONMENT sets variables for it. A program whose
+# program that listens on fixed ports (the others take the port tests' lock), and ONCE_ENVIRONMENT sets variables for it. A program whose
 # shortest form still takes minutes (ONCE_LONG: a walk of every screen) is labelled LongBenchmarks
 # instead, which CI leaves out.
 function(vantor_add_benchmark name)
@@ -624,6 +624,12 @@ function(vantor_add_benchmark name)
   set_tests_properties(Benchmarks.${name} PROPERTIES LABELS ${label} TIMEOUT 600)
   if(ARG_ONCE_ENVIRONMENT)
     set_tests_properties(Benchmarks.${name} PROPERTIES ENVIRONMENT "${ARG_ONCE_ENVIRONMENT}")
+  endif()
+  # A program in the test namespace may build a rack or surface, which listens on the system's
+  # fixed ports (MIDI over TCP, KVNet): it takes the lock the port tests take, so two never bind
+  # at once and the second is refused its port.
+  if(NOT ARG_ONCE_OWN_NETWORK)
+    set_tests_properties(Benchmarks.${name} PROPERTIES RESOURCE_LOCK KVNetPorts)
   endif()
 endfunction()
 
