@@ -95,7 +95,7 @@ public:
     void DimensionModeChanged();
     void DimensionDirectSignalChanged();
     void DimensionConstIni();
-    // "Sub Harmonic Synth" (FXManagerDriverNonReverbSubHarmonic.cpp).
+    // "Sub Harmonic Synth" (FXManagerDriverNonReverb.cpp).
     void SubHarmonicLevelsPhaseType();
     void SubHarmonicSynthConstIni();
     // "Bucket Brigade" (FXManagerDriverBBDelay.cpp).
@@ -206,7 +206,7 @@ public:
     void MultiBCompSetBypassed();
     void MultiBCompSetTrim();
     void MultiBCompConstIni();
-    // "Flanger", "Chorus", "Doubler", "Tremolo", "Phaser" (FXManagerDriverNonReverbModulation.cpp).
+    // "Flanger", "Chorus", "Doubler", "Tremolo", "Phaser" (FXManagerDriverNonReverb.cpp).
     void StdModLFOSpeed();
     void StdModLFOSelector(eIFXDSPParamType type);
     void StdModLFOPhaseSplit();
