@@ -6,7 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/NetworkSettings.h"
 #include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
 
 
 #include <cstdio>
