@@ -54,7 +54,7 @@ struct sRackStartUpObjects
     cWordClockOutSelectorDriver mWordClock;
     cDateTimeManager mDateTime;
     cPSUStatusMonitorDriver mPSU;
-    cStageBoxMacAddressManager mMacAddresses;
+    cStageBoxMacAddressManager mMacAddresses{mUSB};
 };
 
 void RackStartUpFuzzDeliver(cStageBoxFuzzRack& rack)
