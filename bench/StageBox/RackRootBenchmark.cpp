@@ -11,7 +11,7 @@
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"

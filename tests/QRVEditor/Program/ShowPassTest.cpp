@@ -27,7 +27,7 @@
 #include "StageBox/Core/Processing/CompressorIntermediate.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
 #include "QRVQtGUIComponents/FormHolder.h"

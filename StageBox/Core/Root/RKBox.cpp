@@ -1,4 +1,4 @@
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
