@@ -54,7 +54,7 @@
 #include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"

@@ -13,7 +13,7 @@
 #include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 
 #include <QTemporaryDir>
 

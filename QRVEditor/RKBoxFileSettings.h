@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 
 // The application setting that holds the administrator's password for as long as its profile
 // file is missing; blank when not set, as the built-in default was. It is a setting so that the

@@ -13,7 +13,7 @@
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"

@@ -4,6 +4,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
 #include "QRVCommon/Settings/EditorSettingsKeys.h"
 
 #include <QSettings>
@@ -19,7 +21,7 @@ constexpr UBYTE kRackOfflineExpanders = 2;
 
 } // namespace
 
-cQSnakeNetObject::cQSnakeNetObject(cNonVolatileStorageManager& storage, cQSnakeNetObjectOwner* driver, const char* name)
+cQSnakeNetObject::cQSnakeNetObject(cNonVolatileStorageManager& storage, cQSnakeDriverBase* driver, const char* name)
     : cNetObject(name, kNumberOfParameters, true, false)
     , mDriver(driver)
     , mStored(reinterpret_cast<sBatteryBacked*>(storage.AllocateBBSRAM(sizeof(sBatteryBacked))))
@@ -74,11 +76,15 @@ void cQSnakeNetObject::SetStereoLink(UBYTE pair, bool linked)
 sDiscoveredQSnakeDevice cQSnakeNetObject::LoadDeviceDetailsFromSettings(UBYTE position) const
 {
     sDiscoveredQSnakeDevice device;
-    if (mDriver == nullptr || !mDriver->PublishesOfflineExpanders())
+    // Port B links publish no offline expanders, nor a link without its device manager.
+    const cQSnakeDeviceManager* manager = mDriver != nullptr ? mDriver->GetDeviceManager() : nullptr;
+    if (manager == nullptr || manager->IsPortB())
         return device;
     const bool surface = std::strcmp(GetName(), kSurfaceLinkName) == 0;
     // The rack's link carries expanders 0 and 1 only; the surface's position 0 is expander 2.
-    // Other positions would read keys the offline set-up never writes, or the surface's.
+    // Other positions would read keys the offline set-up never writes, or the surface's: the
+    // rack's position 2 would show the surface's expander a second time, on the rack's link, and
+    // the rack would route and recall inputs of a unit it does not have.
     if (surface ? position != 0 : position >= kRackOfflineExpanders)
         return device;
     const int number = surface ? position + 2 : position;

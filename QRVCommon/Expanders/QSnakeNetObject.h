@@ -6,20 +6,7 @@
 #include <atomic>
 
 class cNonVolatileStorageManager;
-
-// What the net object of an expander link asks of the link driver that owns it.
-class cQSnakeNetObjectOwner
-{
-public:
-    virtual ~cQSnakeNetObjectOwner() = default;
-    // True for a unit's own link with its device manager: port B links publish no offline
-    // expanders.
-    virtual bool PublishesOfflineExpanders() const = 0;
-    // Link up on the FPGA's local port 0..4.
-    virtual bool IsLinkUp(UBYTE port) const = 0;
-    // A finished firmware update has been published once and can be forgotten.
-    virtual void UpdateCompleteStateSent(UBYTE position) = 0;
-};
+class cQSnakeDriverBase;
 
 // The net object of one expander link: the status record of each device position (from the
 // offline expander settings in the editor), the link's local status and the stereo links of
@@ -40,7 +27,7 @@ public:
     static constexpr UWORD kEndSentinel = 0x17E1;
     static constexpr UBYTE kRecordVersion = 1;
 
-    cQSnakeNetObject(cNonVolatileStorageManager& storage, cQSnakeNetObjectOwner* driver, const char* name);
+    cQSnakeNetObject(cNonVolatileStorageManager& storage, cQSnakeDriverBase* driver, const char* name);
     ~cQSnakeNetObject() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -75,7 +62,7 @@ private:
     void ReplyStatus(const cKVNetMessage& request);
     void InformStereoLink(UBYTE pair);
 
-    cQSnakeNetObjectOwner* mDriver;
+    cQSnakeDriverBase* mDriver;
     sBatteryBacked* mStored;
     std::atomic<bool> mDeviceChanged[kNumberOfDevices];
     std::atomic<bool> mLocalStatusChanged{false};

@@ -146,8 +146,10 @@ bool cVelaOptionCardStatus::ParameterMessage(cKVNetMessage& message)
             InformOtherObjects(message);
             return true;
         }
-        // The links are told the mode kept, not the one refused.
+        // The links are told the mode kept, not the one refused, the sender included: passed on
+        // as received, the refused mode would show on every form as if the card ran it.
         message.SetDataBufferUBYTE(UBYTE(mStore->mInputRoutingMode), 0);
+        message.mConnectionId = INVALID_CONNECTION_ID;
         InformOtherObjects(message);
         return true;
     default:

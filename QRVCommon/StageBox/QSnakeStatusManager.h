@@ -112,7 +112,8 @@ public:
 
     cQSnakeStatusManager(cQSnakeStatusManagerParent* parent, eQSnakeLocation location, const char* name,
                          UWORD parameters);
-    // The rack's manager of that location, under its own name, without a parent.
+    // Nothing in the program builds this one: tests and benchmarks take the rack's manager of
+    // that location, under its own name, without a parent.
     explicit cQSnakeStatusManager(eQSnakeLocation location);
     ~cQSnakeStatusManager() override;
 
@@ -138,8 +139,9 @@ public:
         return deviceId < kNumberOfDevices ? mDevices[deviceId] : sQSnakeDeviceStatus();
     }
 
-    // Puts a device in place as its record would (a modular unit unless a record gave its board
-    // id), for a system without an expander net object.
+    // Nothing in the program calls these: tests and benchmarks put a device in place as its
+    // record would (a modular unit unless a record gave its board id), without an expander net
+    // object.
     void SetDeviceConnected(UBYTE deviceId, bool connected);
     void SetCard(UBYTE deviceId, UBYTE slot, eCardKind kind);
 

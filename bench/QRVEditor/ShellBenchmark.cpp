@@ -24,7 +24,7 @@
 #include "QRVEditor/Graphics/RenderPath.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RKBoxFileSettings.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

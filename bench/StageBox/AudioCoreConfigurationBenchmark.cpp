@@ -56,7 +56,7 @@ void BM_AudioCoreMixerConfigurationChange(benchmark::State& state)
     cUSBManager usb;
     cDSPManager dsps;
     cStageBoxSceneSafesOrRecallFilter updateFilter;
-    cStageBoxMacAddressManager macAddresses;
+    cStageBoxMacAddressManager macAddresses(usb);
     cQSnakeStatusManager rackStatus(QSNAKE_LOCATION_RACK);
     cQSnakeStatusManager slot1(QSNAKE_LOCATION_IO_PORT_1), slot2(QSNAKE_LOCATION_IO_PORT_2),
         slot3(QSNAKE_LOCATION_IO_PORT_3);

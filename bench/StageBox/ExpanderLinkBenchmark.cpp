@@ -5,8 +5,8 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
-#include "StageBox/Core/Hardware/QSnakeDriver.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDriver.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/KVNetTestSystem.h"
 

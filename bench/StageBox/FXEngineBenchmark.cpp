@@ -4,7 +4,7 @@
 
 #include "FXBenchRackUnit.h"
 
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "bench/support/BenchMain.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/ParameterMessaging.h"

@@ -20,7 +20,7 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"

@@ -11,7 +11,7 @@
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -37,7 +37,7 @@ void BM_AudioCoreAloneBuildAndTearDown(benchmark::State& state)
     cUSBManager usb;
     cDSPManager dsps(usb, 0);
     cStageBoxSceneSafesOrRecallFilter updateFilter;
-    cStageBoxMacAddressManager macAddresses;
+    cStageBoxMacAddressManager macAddresses(usb);
     cQSnakeStatusManager rackStatus(QSNAKE_LOCATION_RACK);
     cQSnakeStatusManager slot1(QSNAKE_LOCATION_IO_PORT_1), slot2(QSNAKE_LOCATION_IO_PORT_2),
         slot3(QSNAKE_LOCATION_IO_PORT_3);

@@ -6,7 +6,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "QRVCommon/Preamps/MicPreLookup.h"
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"

@@ -6,8 +6,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
-#include "StageBox/Core/Hardware/QSnakeDriver.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDriver.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "StageBox/Core/FX/FXClock.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"

@@ -5,7 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Hardware/DateTimeManager.h"
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"
@@ -54,7 +54,7 @@ struct sRackStartUpObjects
     cWordClockOutSelectorDriver mWordClock;
     cDateTimeManager mDateTime;
     cPSUStatusMonitorDriver mPSU;
-    cStageBoxMacAddressManager mMacAddresses;
+    cStageBoxMacAddressManager mMacAddresses{mUSB};
 };
 
 void RackStartUpFuzzDeliver(cStageBoxFuzzRack& rack)

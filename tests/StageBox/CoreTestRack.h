@@ -6,7 +6,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/StageBox/RackSettings.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 
 // The application as a rack root sees it: it names the rack's files and hardware, and hands the
 // expander status managers' news to its rack's audio core, as the program's application does.

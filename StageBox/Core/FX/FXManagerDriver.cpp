@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/CoeffLookup.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 
 #include <cstdio>

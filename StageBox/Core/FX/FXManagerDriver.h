@@ -36,9 +36,9 @@ public:
 
     cFXManagerDriver(cDSPM5637x* dsp, UBYTE fxUnit, cFXGlobalTapTempo* tapTempo, cNonVolatileStorageManager& storage,
                      cMonitorManager* monitorManager);
-    // A driver without a core whose family operations read and write through a unit kept
-    // elsewhere instead of its own unit object (which it still creates): the families' handlers
-    // and operations then run on a recorded unit.
+    // Nothing in the program builds this one: the family tests do, to run the families'
+    // handlers and operations on a recorded unit. It has no core, and its family operations read
+    // and write through that unit instead of its own unit object (which it still creates).
     cFXManagerDriver(cFXUnitAccess& unit, cNonVolatileStorageManager& storage);
     ~cFXManagerDriver() override;
 
@@ -95,7 +95,7 @@ public:
     void DimensionModeChanged();
     void DimensionDirectSignalChanged();
     void DimensionConstIni();
-    // "Sub Harmonic Synth" (FXManagerDriverNonReverbSubHarmonic.cpp).
+    // "Sub Harmonic Synth" (FXManagerDriverNonReverb.cpp).
     void SubHarmonicLevelsPhaseType();
     void SubHarmonicSynthConstIni();
     // "Bucket Brigade" (FXManagerDriverBBDelay.cpp).
@@ -206,7 +206,7 @@ public:
     void MultiBCompSetBypassed();
     void MultiBCompSetTrim();
     void MultiBCompConstIni();
-    // "Flanger", "Chorus", "Doubler", "Tremolo", "Phaser" (FXManagerDriverNonReverbModulation.cpp).
+    // "Flanger", "Chorus", "Doubler", "Tremolo", "Phaser" (FXManagerDriverNonReverb.cpp).
     void StdModLFOSpeed();
     void StdModLFOSelector(eIFXDSPParamType type);
     void StdModLFOPhaseSplit();

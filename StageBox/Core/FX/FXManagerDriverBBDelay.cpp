@@ -5,7 +5,7 @@
 #include "QRVCommon/FXTapUtility.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 
 #include <algorithm>
 
@@ -139,7 +139,9 @@ void cFXManagerDriver::BBDelayParamChanged()
         right = left;
     }
 
-    // A voice longer than the delay memory keeps every pointer it had.
+    // A voice longer than the unit's quarter of the delay memory (a recalled note the tempo does
+    // not allow) keeps every pointer it had: written, it would point into a neighbour unit's
+    // delay memory and spoil the delays running there.
     if (left <= cFXEffectWords::kMaxDelaySamples)
     {
         WriteYWord(FX_BLOCK_P, 0, left);

@@ -3,7 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 
 namespace FXDimensionChorus
 {

@@ -3,7 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 
 namespace FXSpeakerMatrix
 {
@@ -78,9 +78,10 @@ const sPEQValues SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_HIGH[kRows] = {
     Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz), Flat(k10kHz)};
 
 // One table per shape step, picked through kShapeTables: rows 0-3 the main high-pass, 4-5 the
-// sub high-pass, 6-7 the sub low-pass. They are read only: the crossover's frequency goes into a
-// copy of the rows it applies, so no unit's frequency can reach another unit running the same
-// program.
+// sub high-pass, 6-7 the sub low-pass. They are read only and the crossover's frequency goes into
+// a copy of the rows it applies: every row a crossover applies with a frequency of its own is set
+// before it is used, and the others are flat, so the bands come out as from shared tables written
+// by every unit.
 const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE0[kRows] = {
     HighPass1(), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass1(), Flat(k1kHz), LowPass1(), Flat(k1kHz)};
 const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASE1[kRows] = {

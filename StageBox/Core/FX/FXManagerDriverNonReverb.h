@@ -20,3 +20,28 @@ inline UBYTE RequiredDivider(ULONG longestSamples)
     return longestSamples <= kFullRateSamples ? 1 : 2;
 }
 }  // namespace FXTwoTapDelay
+
+// The modulation programs "Flanger", "Chorus", "Doubler", the symphonic "Chorus", "Tremolo" and
+// "Phaser": LFO coefficients, modulated delay pointers, regeneration and mix words. Their handler
+// is the unit object's ProcessStdModParameters, their operations the driver's StdMod... and
+// Phaser... operations, StdModConstIni, StdTremConstIni and PhaserModConstIni.
+namespace FXModulation
+{
+// The Tremolo's speed parameter has no speed table; its LFO runs at this fixed rate.
+constexpr double kTremoloLFOHz = 4.0;
+
+// The LFO's sine rotation word for a rate in Hz.
+ULONG RotationWord(double hz);
+}  // namespace FXModulation
+
+// "Sub Harmonic Synth": adds an infra and a sub component below the input, each with its own
+// level, under one polarity switch; the input bell and the harmonic frequency are filter bands
+// the unit sets itself. Its handler is the unit object's ProcessSubHarmonicSynthParameters, its
+// operations the driver's SubHarmonicLevelsPhaseType and SubHarmonicSynthConstIni.
+namespace FXSubHarmonicSynth
+{
+constexpr int kNumberOfLevelSteps = 20;
+
+// The gain of level step 1 to 20 in 1/256 dB; false for a step outside.
+bool LevelGain(int step, GAIN& gain);
+}  // namespace FXSubHarmonicSynth

@@ -4,7 +4,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 
 #include <cmath>
 #include <initializer_list>

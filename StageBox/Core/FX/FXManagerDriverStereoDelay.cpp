@@ -5,7 +5,7 @@
 #include "QRVCommon/FXTapUtility.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 
 #include <algorithm>
 

@@ -67,8 +67,9 @@ void cFXManagerDriver::SDRAMTestV3ConstIni()
            WriteUtilityP(0, 1) && WriteUtilityP(1, 0) && WriteUtilityP(2, 0));
 }
 
-// Tests the unit's own quarter of the delay memory, the same quarter its delays use, so a test
-// never overwrites the delays of a neighbour that keeps running.
+// Tests the unit's own quarter of the delay memory, the same quarter its delays use, units 8 to
+// 15 included: taking the first quarter for those would overwrite the delays of a neighbour on
+// the same memory that keeps running.
 void cFXManagerDriver::SDRAMTestV4ConstIni()
 {
     const ULONG start = Unit().GetAddresses().mExternalRegionStart;

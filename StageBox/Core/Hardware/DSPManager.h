@@ -45,8 +45,9 @@ public:
     // Builds on the unit's USB manager. selfTestWaitMs is how long the cores get to start
     // before the self test reads them (only with a device open).
     explicit cDSPManager(cUSBManager& manager, int selfTestWaitMs = kSelfTestWaitMs);
-    // On a USB manager of its own, for a rack built without the unit's. A rack without DSP cores
-    // answers null, and a driver given null writes nothing.
+    // Nothing in the program builds this one: tests and fuzz targets build a rack without the
+    // unit's USB manager on one of its own. A rack without DSP cores answers null, and a driver
+    // given null writes nothing.
     explicit cDSPManager(bool withCores = true);
     ~cDSPManager() override;
 

@@ -1,12 +1,13 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/NetworkSettings.h"
 #include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
 
 
 #include <cstdio>
@@ -266,14 +267,27 @@ void cRKIdentification::SetInputStereoConfigurationFromMessage(cKVNetMessage& me
         mSceneListener->NewInputStereoConfiguration();
 }
 
+void cRKIdentification::GetDSPVersion(const cKVNetMessage& request)
+{
+    mMessage.SetLength(kDSPVersionLength + 1);
+    for (int n = 0; n <= kDSPVersionLength; ++n)
+        mMessage.SetDataBufferUBYTE(UBYTE(mDSPVersion[n]), n);
+    ReplyOK(request);
+}
+
+void cRKIdentification::GetJumperSettings(const cKVNetMessage& request)
+{
+    mMessage.SetLength(kNumberOfJumpers);
+    for (int n = 0; n < kNumberOfJumpers; ++n)
+        mMessage.SetDataBufferUBYTE(mJumpers[n], n);
+    ReplyOK(request);
+}
+
 void cRKIdentification::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
     case kGetDSPVersion:
-        mMessage.SetLength(kDSPVersionLength + 1);
-        for (int n = 0; n <= kDSPVersionLength; ++n)
-            mMessage.SetDataBufferUBYTE(UBYTE(mDSPVersion[n]), n);
-        ReplyOK(message);
+        GetDSPVersion(message);
         return;
     case kSetMixerConfiguration:
         SetMixerConfigurationFromMessage(message, false);
@@ -288,7 +302,7 @@ void cRKIdentification::EntrypointMessage(cKVNetMessage& message)
         SetInputStereoConfigurationFromMessage(message, true);
         return;
     case kSyncFileSystem:
-        // The editor keeps its files through Qt, which has nothing left to flush.
+        SyncFS();
         return;
     case kLoadOfflineExpander:
         if (!message.IsInPayload(0, 1)) {
@@ -302,10 +316,7 @@ void cRKIdentification::EntrypointMessage(cKVNetMessage& message)
         mExpanderDeviceManager->LoadOfflineQSnakeDevice(message.GetDataBufferUBYTE(0));
         return;
     case kGetJumperSettings:
-        mMessage.SetLength(kNumberOfJumpers);
-        for (int n = 0; n < kNumberOfJumpers; ++n)
-            mMessage.SetDataBufferUBYTE(mJumpers[n], n);
-        ReplyOK(message);
+        GetJumperSettings(message);
         return;
     case kAudioCoreExists:
         // Only this identity knows whether its audio core exists.

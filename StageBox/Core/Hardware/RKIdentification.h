@@ -87,6 +87,10 @@ public:
     // At most 12 characters are kept.
     void SetDSPVersion(const char* text);
     const char* GetDSPVersion() const { return mDSPVersion; }
+    // The answers of 0x107 (the 13-byte DSP version text) and 0x112 (the four jumper flags, as 0
+    // or 1), sent to the sender of the request.
+    void GetDSPVersion(const cKVNetMessage& request);
+    void GetJumperSettings(const cKVNetMessage& request);
     void SetBootStatus(SLONG status) { mBootStatus = status; }
     // The rack root's four jumper flags, jumper 0 first.
     void SetJumperFlags(const std::array<UBYTE, kNumberOfJumpers>& flags);

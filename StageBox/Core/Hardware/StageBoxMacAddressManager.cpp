@@ -7,7 +7,8 @@
 #include <cstdio>
 
 cStageBoxMacAddressManager::cStageBoxMacAddressManager(cUSBManager& manager)
-    : mBaseAddress(0)
+    : cUSBDriverBase(manager)
+    , mBaseAddress(0)
 {
     // Only over an open device; the editor has none, so both addresses stay 0.
     if (!manager.IsDeviceOpen())
@@ -25,8 +26,9 @@ cStageBoxMacAddressManager::cStageBoxMacAddressManager(cUSBManager& manager)
         TakeAnswer(answer, kAnswerLength);
 }
 
-cStageBoxMacAddressManager::cStageBoxMacAddressManager(uint64_t baseAddress)
-    : mBaseAddress(baseAddress & kAddressMask)
+cStageBoxMacAddressManager::cStageBoxMacAddressManager(cUSBManager& manager, uint64_t baseAddress)
+    : cUSBDriverBase(manager)
+    , mBaseAddress(baseAddress & kAddressMask)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/USBDriverBase.h"
 
 #include <cstdint>
 #include <string>
@@ -8,8 +9,10 @@
 class cUSBManager;
 
 // The rack's MAC addresses: the high-capacity link's, read from the device at start-up, and the
-// base the expander link numbers its devices from, one above it.
-class cStageBoxMacAddressManager
+// base the expander link numbers its devices from, one above it. A driver of the unit's USB
+// manager for its device only: it reads once, in its constructor, and is not in the manager's
+// driver table.
+class cStageBoxMacAddressManager : public cUSBDriverBase
 {
 public:
     static constexpr int kAnswerLength = 6;
@@ -17,8 +20,13 @@ public:
 
     // Reads the address when the manager has a device; otherwise both stay 0.
     explicit cStageBoxMacAddressManager(cUSBManager& manager);
-    // A rack built without a device but with a known expander base.
-    explicit cStageBoxMacAddressManager(uint64_t baseAddress = 0);
+    // Nothing in the program builds this one: tests and benchmarks give a rack without a device
+    // a known expander base.
+    cStageBoxMacAddressManager(cUSBManager& manager, uint64_t baseAddress);
+
+    // Never in the driver table: no transfer of its own.
+    bool USBSetup() override { return false; }
+    void USBReturn() override {}
 
     // The device's answer, least significant byte first; shorter than 6 bytes is refused and
     // the addresses stay as they were.

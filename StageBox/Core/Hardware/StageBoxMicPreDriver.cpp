@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
-#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
+#include "QRVCommon/Preamps/MicPreLookup.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QRVCommon/USBDriverBase.h"
-#include "StageBox/Core/Hardware/AnalogueInputDriverBase.h"
+#include "QRVCommon/Preamps/AnalogueInputDriverBase.h"
 
 #include <array>
 #include <memory>

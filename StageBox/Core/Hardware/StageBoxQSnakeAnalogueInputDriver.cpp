@@ -1,10 +1,10 @@
 #include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
-#include "StageBox/Core/Hardware/MicPreLookup.h"
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
-#include "StageBox/Core/Hardware/QSnakePortMapping.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
+#include "QRVCommon/Preamps/MicPreLookup.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakePortMapping.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/Hardware/QSnakeChannelInformation.h"
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include <cstdio>

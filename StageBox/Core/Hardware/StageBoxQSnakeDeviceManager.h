@@ -3,7 +3,7 @@
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "StageBox/Core/Hardware/StageBoxQSnakeDigitalInputDriver.h"
 
 #include "QRVCommon/Expanders/LinxaDigitalInput.h"
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
-#include "StageBox/Core/Hardware/QSnakePortMapping.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakePortMapping.h"
 
 cStageBoxQSnakeDigitalInputDriver::cStageBoxQSnakeDigitalInputDriver(cQSnakeDriverBase& linkDriver,
                                                                      cNonVolatileStorageManager& storage,

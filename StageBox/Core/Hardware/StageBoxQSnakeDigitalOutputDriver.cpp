@@ -1,8 +1,8 @@
 #include "StageBox/Core/Hardware/StageBoxQSnakeDigitalOutputDriver.h"
 
 #include "QRVCommon/Expanders/LinxaDigitalOutput.h"
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
-#include "StageBox/Core/Hardware/QSnakePortMapping.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakePortMapping.h"
 
 cStageBoxQSnakeDigitalOutputDriver::cStageBoxQSnakeDigitalOutputDriver(cQSnakeDriverBase& linkDriver,
                                                                        cNonVolatileStorageManager& storage,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StageBox/Core/Hardware/AnalogueInputDriverBase.h"
+#include "QRVCommon/Preamps/AnalogueInputDriverBase.h"
 
 #include <memory>
 #include <vector>

@@ -35,7 +35,7 @@ private:
     cUSBManager mUSB;
     cDSPManager mDSPs;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
-    cStageBoxMacAddressManager mMacAddresses{0x0019C3000000ull};
+    cStageBoxMacAddressManager mMacAddresses{mUSB, 0x0019C3000000ull};
     cQSnakeStatusManager mRackStatus{QSNAKE_LOCATION_RACK};
     cQSnakeStatusManager mPortBStatus[3] = {cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_1},
                                             cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_2},

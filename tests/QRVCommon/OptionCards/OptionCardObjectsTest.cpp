@@ -48,7 +48,8 @@ TEST_F(VelaOptionCardTest, FreshStorageGivesRedundancyOnLinkOneRoutingAndConfigu
     EXPECT_EQ(driver.GetFirmwareVersion(), 0);
 }
 
-// A routing mode the card cannot take is refused, and the links hear the mode kept.
+// A routing mode the card cannot take is refused, and the links hear the mode kept, the form
+// that asked for it too.
 TEST_F(VelaOptionCardTest, RefusedRoutingModeIsRelayedAsTheModeKept)
 {
     cVelaOptionCardDriver driver(mUSB, 41);
@@ -57,19 +58,19 @@ TEST_F(VelaOptionCardTest, RefusedRoutingModeIsRelayedAsTheModeKept)
     cRecordingNetObject form("Vela Form", 8);
     AddListener(mSystem, status, cVelaOptionCardStatus::kInputRoutingMethod, form, 0x1004, false);
 
-    SendParameterBytes(mSystem, status, cVelaOptionCardStatus::kInputRoutingMethod, {1});
+    PostToObject(mSystem, status, cVelaOptionCardStatus::kInputRoutingMethod, {1}, form.GetHandle());
     EXPECT_EQ(driver.GetInputRouting(), 0xF0);
-    SendParameterBytes(mSystem, status, cVelaOptionCardStatus::kInputRoutingMethod, {2});
+    EXPECT_TRUE(form.ReceivedWithMethod(0x1004).empty()) << "a mode taken is not echoed to its sender";
+    PostToObject(mSystem, status, cVelaOptionCardStatus::kInputRoutingMethod, {2}, form.GetHandle());
     EXPECT_EQ(driver.GetInputRouting(), 0xF0);
     const auto relayed = form.ReceivedWithMethod(0x1004);
-    ASSERT_EQ(relayed.size(), 2u);
+    ASSERT_EQ(relayed.size(), 1u);
     EXPECT_EQ(Payloads(relayed, 0), std::vector<UBYTE>{1});
-    EXPECT_EQ(Payloads(relayed, 1), std::vector<UBYTE>{1});
 
     // The same holds for a recalled record.
     PostToObject(mSystem, status, M_ALL_SET_CURRENT_STORE, {1, 1, 0, 7});
     const auto recalled = form.ReceivedWithMethod(0x1004);
-    EXPECT_EQ(Payloads(recalled, 2), std::vector<UBYTE>{1});
+    EXPECT_EQ(Payloads(recalled, 1), std::vector<UBYTE>{1});
     EXPECT_EQ(static_cast<cVelaOptionCardStatus&>(status).GetInputRoutingMode(), 1u);
     EXPECT_TRUE(static_cast<cVelaOptionCardStatus&>(status).GetDefaultRXPort());
     EXPECT_EQ(driver.GetConfiguration(), 0x51) << "receive port 1, redundancy off";

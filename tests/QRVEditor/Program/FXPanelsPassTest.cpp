@@ -18,7 +18,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "tests/QRVEditor/Program/FXScreenSteps.h"

@@ -9,7 +9,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnitType.h"
 #include "QRVEditor/Application.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 

@@ -27,7 +27,7 @@
 #include "IPController/Common/IPCtlrManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "Surface/Core/Surface.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Core/Common/ApplicationUtility.h"

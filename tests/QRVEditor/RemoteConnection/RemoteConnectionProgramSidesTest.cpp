@@ -9,7 +9,7 @@
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "Surface/Core/Services/SurfaceStatusDrivers.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"

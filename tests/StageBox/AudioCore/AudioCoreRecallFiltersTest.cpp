@@ -3,7 +3,7 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/Hardware/StageBoxQSnakeDigitalInputDriver.h"

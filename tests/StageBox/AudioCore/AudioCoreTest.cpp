@@ -136,7 +136,7 @@ protected:
     cUSBManager mUSB;
     cDSPManager mDSPs;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
-    cStageBoxMacAddressManager mMacAddresses;
+    cStageBoxMacAddressManager mMacAddresses{mUSB};
     cQSnakeStatusManager mRackStatus{QSNAKE_LOCATION_RACK};
     cQSnakeStatusManager mPortBStatus[3] = {cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_1},
                                             cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_2},

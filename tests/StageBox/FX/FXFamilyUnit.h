@@ -2,7 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "fuzz/StageBox/FXFuzzCases.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 

@@ -3,7 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"

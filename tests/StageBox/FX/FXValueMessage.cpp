@@ -1,7 +1,7 @@
 #include "tests/StageBox/FX/FXValueMessage.h"
 
 #include "KVNet/Core/Syscall.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 
 cFXValueMessage::cFXValueMessage(cKVNetTestSystem& system, const cNetObject& unit, UBYTE slot)
     : mSystem(system)

@@ -2,7 +2,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/QSnakeChannelInformation.h"
-#include "StageBox/Core/Hardware/QSnakeDriver.h"
+#include "QRVCommon/Expanders/QSnakeDriver.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxQSnakeDeviceManager.h"
 #include "tests/support/KVNetTestSystem.h"

@@ -11,7 +11,7 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "tests/support/PrivateLoopback.h"
 #include "tests/StageBox/MIDIOutput.h"

@@ -4,7 +4,7 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Scenes/EmbeddedPatchRecall.h"

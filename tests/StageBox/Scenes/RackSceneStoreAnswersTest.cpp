@@ -6,7 +6,7 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
 #include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
 #include "tests/StageBox/Scenes/RackSceneObjects.h"
 #include "tests/support/ParameterMessaging.h"

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
-#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "QRVCommon/Preamps/MicPreLookup.h"
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"

@@ -35,7 +35,7 @@
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"

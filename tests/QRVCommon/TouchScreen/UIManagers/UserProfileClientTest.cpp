@@ -3,7 +3,7 @@
 #include "QRVCommon/Encryption.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "StageBox/Core/Users/UserProfileManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "tests/Surface/Core/BankSwitching/OfflineRackAndSurface.h"
 #include "tests/support/KVNetTestSystem.h"

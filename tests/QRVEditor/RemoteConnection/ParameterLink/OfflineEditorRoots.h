@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QRVCommon/MixerConfigurationSettings.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"

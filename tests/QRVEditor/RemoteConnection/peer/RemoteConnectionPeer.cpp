@@ -44,7 +44,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
 #include "StageBox/Core/Users/UserProfileManager.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "tests/Surface/SurfaceTestApplication.h"
 #include "Surface/Core/EventLogEcho.h"

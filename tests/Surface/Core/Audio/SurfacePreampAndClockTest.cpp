@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/CoeffLookup.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
-#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
+#include "QRVCommon/Preamps/MicPreLookup.h"
 #include "QRVCommon/Expanders/LinxaDigitalInput.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"

@@ -5,7 +5,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"

@@ -25,7 +25,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "StageBox/Core/FX/FXManager.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"

@@ -27,7 +27,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 

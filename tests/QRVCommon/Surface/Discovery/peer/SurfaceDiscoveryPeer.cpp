@@ -17,7 +17,7 @@
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 #include "tests/StageBox/RackTestApplication.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 

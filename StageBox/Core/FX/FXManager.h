@@ -71,7 +71,7 @@ public:
     static void ReleaseScrubbingAccess(UBYTE unit);
     static bool HasScrubbingAccess(UBYTE unit);
 
-    // --- the family handlers (FXManagerNetObjectFamilies.cpp and the FXManagerDriver family
+    // --- the family handlers (the end of FXManager.cpp and the FXManagerDriver family
     // files): each takes up one parameter of its family's programs through the driver's family
     // operations ---
     // The handler of the program's family; a program without one is traced.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
 
 class cNonVolatileStorageManager;
 class cPortBPlusManager;

@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/QSnakeDriver.h"
+#include "QRVCommon/Expanders/QSnakeDriver.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "StageBox/Core/Hardware/AnalogueInput.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/Hardware/AnalogueInputDriverBase.h"
+#include "QRVCommon/Preamps/AnalogueInputDriverBase.h"
 
 #include <algorithm>
 

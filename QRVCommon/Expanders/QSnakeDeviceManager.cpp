@@ -1,9 +1,9 @@
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "StageBox/Core/Hardware/AnalogueInputDriverBase.h"
+#include "QRVCommon/Preamps/AnalogueInputDriverBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "StageBox/Core/Hardware/AnalogueInput.h"
+#include "QRVCommon/Preamps/AnalogueInput.h"
 
 cAnalogueInputDriverBase::cAnalogueInputDriverBase() = default;
 

@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
+#include "QRVCommon/OptionCards/PortBPlusQSnakeDriver.h"
 
 #include "QRVCommon/OptionCards/PortBPlusVelox.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"

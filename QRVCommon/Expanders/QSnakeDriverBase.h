@@ -3,19 +3,18 @@
 #include "QRVCommon/Expanders/DigitalOutputSampleRate.h"
 #include "QRVCommon/Expanders/QSnakeNetObject.h"
 #include "QRVCommon/USBDriverBase.h"
-#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "QRVCommon/Expanders/QSnakeDeviceManager.h"
 
 #include <memory>
 
 class cNonVolatileStorageManager;
-class cQSnakeDriverBase;
 
 // The USB end of one expander link: what the devices must be told about every port (preamp
 // codes, pad and phantom power of 128 inputs, SRC bypass of 64 input pairs, sample rates of 64
 // output pairs), the link FPGA's local status, and the transfers that carry the device manager's
 // messages. A setter stores its value and, while any device is present, has the device manager
 // queue the settings message of the card concerned.
-class cQSnakeDriverBase : public cUSBDriverBase, public cQSnakeNetObjectOwner
+class cQSnakeDriverBase : public cUSBDriverBase
 {
 public:
     static constexpr UBYTE kNumberOfInputs = 128;
@@ -52,11 +51,12 @@ public:
     bool GetSRCBypass(UBYTE pair) const { return pair < kNumberOfPairs && mSRCBypass[pair] != 0; }
     SLONG GetSampleRate(UBYTE pair) const { return pair < kNumberOfPairs ? mSampleRate[pair] : 3; }
     bool GetStereoLink(UBYTE pair) const;
-    bool IsLinkUp(UBYTE port) const override { return port < kNumberOfLocalPorts && mLocalLinkStatus[port] != 0; }
+    // Link up on the FPGA's local port 0..4.
+    bool IsLinkUp(UBYTE port) const { return port < kNumberOfLocalPorts && mLocalLinkStatus[port] != 0; }
     bool IsDeluxeMixPre(UBYTE input) const;
     sDiscoveredQSnakeDevice GetDeviceDetails(UBYTE position) const;
-    void UpdateCompleteStateSent(UBYTE position) override;
-    bool PublishesOfflineExpanders() const override;
+    // A finished firmware update has been published once and can be forgotten.
+    void UpdateCompleteStateSent(UBYTE position);
 
     // Transfers the device manager prepares; each sets the length and direction of the next one.
     void SendQSnakeMessage(const sQSnakeMessage& message);

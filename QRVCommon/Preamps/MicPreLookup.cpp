@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "QRVCommon/Preamps/MicPreLookup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
+#include "QRVCommon/Expanders/QSnakeDriverBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBManager.h"
@@ -107,11 +107,6 @@ bool cQSnakeDriverBase::IsDeluxeMixPre(UBYTE input) const
 sDiscoveredQSnakeDevice cQSnakeDriverBase::GetDeviceDetails(UBYTE position) const
 {
     return mDeviceManager != nullptr ? mDeviceManager->GetDeviceDetails(position) : sDiscoveredQSnakeDevice();
-}
-
-bool cQSnakeDriverBase::PublishesOfflineExpanders() const
-{
-    return mDeviceManager != nullptr && !mDeviceManager->IsPortB();
 }
 
 void cQSnakeDriverBase::UpdateCompleteStateSent(UBYTE position)

@@ -6,7 +6,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "QRVCommon/StageBox/RackSettings.h"
-#include "StageBox/Root/iMX6GPIO.h"
+#include "StageBox/Core/Root/iMX6GPIO.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "StageBox/Root/RKBox.h"
+#include "StageBox/Core/Root/RKBox.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
@@ -199,11 +199,8 @@ cRKBox::~cRKBox()
 {
     if (mUSBManager)
         mUSBManager->USBSetPortPin(kPowerOffPin, false);
-    if (mTCPMidiServerThread) {
-        // The connections' MIDI objects are rack objects: they go before the rest of the rack.
-        DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread should be stopped before the rack root is deleted");
-        DestroyTCPMIDIServerThread();
-    }
+    // The connections' MIDI objects are rack objects: they go before the rest of the rack.
+    DestroyTCPMIDIServerThread();
     mLastShowRecalledManager.reset();
     mMIDIMMCMediator.reset();
     mMIDIManager.reset();

@@ -1,4 +1,4 @@
-#include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
+#include "QRVCommon/OptionCards/PortBPlusQSnakeDriver.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/OptionCards/PortBPlusVelox.h"
