@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -77,6 +78,45 @@ inline void PostToObject(cKVNetTestSystem& system, const cNetObject& object, UWO
         message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
     SyscallSendMessage(message);
     system.DeliverAll();
+}
+
+// Queues a message with the payload for the object as if from (connectionId, source): one with a
+// connection id is delivered as a peer's message over that connection is.
+inline void PostAs(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, UWORD connectionId,
+                   UWORD source)
+{
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connectionId;
+    message.mDestination = object.GetHandle();
+    message.mSource = source;
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    gRegistryRouter->PostLocalMessage(message);
+}
+
+// The same, and delivers everything.
+inline void PostToObjectAs(cKVNetTestSystem& system, const cNetObject& object, UWORD method,
+                           const std::vector<UBYTE>& payload, UWORD connectionId, UWORD source)
+{
+    PostAs(object, method, payload, connectionId, source);
+    system.DeliverAll();
+}
+
+// Who must not set a parameter that follows the object at followedHandle: another object of this
+// unit (strangerHandle), a sender with no handle, and the followed object's handle from a peer's
+// connection.
+struct sForeignSender
+{
+    const char* mWhat;
+    UWORD mConnectionId;
+    UWORD mSource;
+};
+inline std::vector<sForeignSender> ForeignSendersOf(UWORD followedHandle, UWORD strangerHandle)
+{
+    return {{"another local object", LOCAL_CONNECTION_ID, strangerHandle},
+            {"no sender", LOCAL_CONNECTION_ID, INVALID_HANDLE},
+            {"the followed handle from a peer", 5, followedHandle}};
 }
 
 // Sends a store-protocol request from the requester and delivers everything; gives what the
