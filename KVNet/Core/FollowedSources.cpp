@@ -42,9 +42,18 @@ void cFollowedSources::Unlinked(UWORD method, UWORD connectionId, UWORD handle)
     }
 }
 
+void cFollowedSources::Found(UWORD connectionId, UWORD handle)
+{
+    mHasFound = true;
+    mFoundConnectionId = connectionId;
+    mFoundHandle = handle;
+}
+
 template <typename Matches>
 void cFollowedSources::Forget(Matches matches)
 {
+    if (mHasFound && matches(sSource{mFoundConnectionId, mFoundHandle, 1}))
+        mHasFound = false;
     for (auto& followed : mSources) {
         std::vector<sSource>& sources = followed.second;
         sources.erase(std::remove_if(sources.begin(), sources.end(), matches), sources.end());
@@ -68,6 +77,8 @@ bool cFollowedSources::IsSource(UWORD method, UWORD connectionId, UWORD handle) 
     const auto found = mSources.find(method);
     if (found == mSources.end())
         return false;
+    if (mHasFound && mFoundConnectionId == connectionId && mFoundHandle == handle)
+        return true;
     return std::any_of(found->second.begin(), found->second.end(), [connectionId, handle](const sSource& source) {
         return source.mConnectionId == connectionId && source.mHandle == handle;
     });

@@ -13,7 +13,9 @@
 // one message straight to a follower would stand for the state of the object it follows.
 //
 // A source is recorded per link, so that two links from one source need two removals; it is
-// forgotten when its connection ends or it goes away.
+// forgotten when its connection ends or it goes away. The object a follower found itself and
+// asks (its manager) counts for every following parameter: it answers requests on them, and may
+// do so before the system builder has made the links.
 class cFollowedSources
 {
 public:
@@ -23,6 +25,8 @@ public:
     // Nothing for a method that does not follow.
     void Linked(UWORD method, UWORD connectionId, UWORD handle);
     void Unlinked(UWORD method, UWORD connectionId, UWORD handle);
+    // Replaces the object found before, if any.
+    void Found(UWORD connectionId, UWORD handle);
     void ForgetConnection(UWORD connectionId);
     void ForgetObject(UWORD connectionId, UWORD handle);
 
@@ -40,4 +44,7 @@ private:
 
     // A following method's sources; a method that follows has an entry, empty until linked.
     std::unordered_map<UWORD, std::vector<sSource>> mSources;
+    bool mHasFound = false;
+    UWORD mFoundConnectionId = 0;
+    UWORD mFoundHandle = 0;
 };

@@ -207,6 +207,12 @@ bool cNetObject::IsFromFollowedSource(const cKVNetMessage& message) const
     return false;
 }
 
+void cNetObject::FollowFoundObject(UWORD connectionId, UWORD handle)
+{
+    if (mFollowedSources)
+        mFollowedSources->Found(connectionId, handle);
+}
+
 void cNetObject::SourceLinked(UWORD method, UWORD connectionId, UWORD handle)
 {
     if (mFollowedSources)

@@ -111,6 +111,10 @@ protected:
     // parameters that mirror another object's state, not a person's control; marked before the
     // object asks for its links.
     void FollowLinkedSources(UWORD method, UWORD count = 1);
+    // The object this one found itself and asks (its manager) may set every following parameter
+    // too, in answer to a request before the system builder has linked it; in place of the one
+    // found before.
+    void FollowFoundObject(UWORD connectionId, UWORD handle);
     // False, with a refusal trace, for a message to a following method from anyone but its linked
     // sources; the caller then leaves its state alone. True for every other message.
     bool IsFromFollowedSource(const cKVNetMessage& message) const;

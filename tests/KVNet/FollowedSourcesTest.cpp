@@ -39,6 +39,8 @@ public:
         if (IsFromFollowedSource(message))
             cRecordingNetObject::EntrypointMessage(message);
     }
+    // As a client does when its own lookup finds its manager.
+    void Found(const cNetObject& manager) { FollowFoundObject(LOCAL_CONNECTION_ID, manager.GetHandle()); }
 };
 
 void Link(const char* source, UWORD sourceParameter, UWORD followerParameter, bool bothWays, bool remove = false)
@@ -148,6 +150,25 @@ TEST_F(FollowedSources, ASourceIsForgottenWithItsLastLinkOrWhenItGoes)
     mSystem.DeliverAll();
     EXPECT_EQ(mFollower.Value(1), 0);
     EXPECT_EQ(mSystem.Log().CountErrors(RefusalOf(kBothWays, LOCAL_CONNECTION_ID, gone)), 1);
+}
+
+// The manager a client found itself answers its requests on what the client follows before any
+// link is made; a manager found later takes its place.
+TEST_F(FollowedSources, TheObjectAFollowerFoundCountsUntilAnotherIsFound)
+{
+    mFollower.Found(mManager);
+    SendAs(mFollower, LOCAL_CONNECTION_ID, mManager.GetHandle(), kOneWay, 1);
+    SendAs(mFollower, LOCAL_CONNECTION_ID, mManager.GetHandle(), kBothWays, 2);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mFollower.Value(0), 1);
+    EXPECT_EQ(mFollower.Value(1), 2);
+
+    mFollower.Found(mStranger);
+    SendAs(mFollower, LOCAL_CONNECTION_ID, mManager.GetHandle(), kOneWay, 3);
+    SendAs(mFollower, LOCAL_CONNECTION_ID, mStranger.GetHandle(), kBothWays, 4);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mFollower.Value(0), 1);
+    EXPECT_EQ(mFollower.Value(1), 4);
 }
 
 // Over a connection: the editor follows a live rack's manager. The manager's changes come in on

@@ -37,6 +37,12 @@ inline void SendParameterBytes(cKVNetTestSystem& system, const cNetObject& objec
 inline void AddListener(cKVNetTestSystem& system, const cNetObject& object, UWORD sourceMethod,
                         const cNetObject& listener, UWORD destinationMethod, bool sync)
 {
+    {
+        // The builder tells the listener its source too, so that a parameter it follows takes it.
+        cMessagesPollLocker lock;
+        if (cNetObject* informed = gRegistryRouter->GetObject(listener.GetHandle()))
+            informed->SourceLinked(destinationMethod, LOCAL_CONNECTION_ID, object.GetHandle());
+    }
     cKVNetMessage message;
     MakeLocalLinkRequest(message, object.GetHandle(), sourceMethod, listener.GetHandle(), destinationMethod, sync);
     SyscallSendMessage(message);
