@@ -190,6 +190,8 @@ void cNetObject::FollowLinkedSources(UWORD method, UWORD count)
                       unsigned(method + count - 1));
         return;
     }
+    // Objects that start following once they link (as their unit is found) do so on any thread.
+    cMessagesPollLocker locker;
     if (!mFollowedSources)
         mFollowedSources = std::make_unique<cFollowedSources>();
     for (ULONG followed = method; followed < ULONG(method) + count; ++followed)
@@ -198,7 +200,9 @@ void cNetObject::FollowLinkedSources(UWORD method, UWORD count)
 
 bool cNetObject::IsFromFollowedSource(const cKVNetMessage& message) const
 {
+    // What the object posts to itself is its own doing.
     if (!mFollowedSources || !mFollowedSources->IsFollowed(message.mMethod)
+        || (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == mHandle)
         || mFollowedSources->IsSource(message.mMethod, message.mConnectionId, message.mSource))
         return true;
     DebugInputRefusalTrace(TRACE_HERE, "\"%s\" refused 0x%X from connection %u, handle %u: not an object it follows",
@@ -209,6 +213,7 @@ bool cNetObject::IsFromFollowedSource(const cKVNetMessage& message) const
 
 void cNetObject::FollowFoundObject(UWORD connectionId, UWORD handle)
 {
+    cMessagesPollLocker locker;
     if (mFollowedSources)
         mFollowedSources->Found(connectionId, handle);
 }

@@ -109,14 +109,15 @@ protected:
     // Marks count methods from method on as following their links: a change of one counts only
     // from an object this program's system builder linked to it (see cFollowedSources). For
     // parameters that mirror another object's state, not a person's control; marked before the
-    // object asks for its links.
+    // object asks for its links. Any thread: it takes the messages-poll lock.
     void FollowLinkedSources(UWORD method, UWORD count = 1);
     // The object this one found itself and asks (its manager) may set every following parameter
     // too, in answer to a request before the system builder has linked it; in place of the one
     // found before.
     void FollowFoundObject(UWORD connectionId, UWORD handle);
     // False, with a refusal trace, for a message to a following method from anyone but its linked
-    // sources; the caller then leaves its state alone. True for every other message.
+    // sources (or the object itself); the caller then leaves its state alone. True for every other
+    // message.
     bool IsFromFollowedSource(const cKVNetMessage& message) const;
     // A tick-scanned object with nothing to do on its ticks rests, so that an idle system's tick
     // walks past it, and wakes as soon as something gives it tick work again (a countdown

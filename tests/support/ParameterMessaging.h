@@ -32,6 +32,32 @@ inline void SendParameterBytes(cKVNetTestSystem& system, const cNetObject& objec
     system.DeliverAll();
 }
 
+// The same, as from the source: the object the receiver follows on that parameter.
+inline void SendParameterBytes(cKVNetTestSystem& system, const cNetObject& object, UWORD method,
+                               std::initializer_list<UBYTE> bytes, const cNetObject& source)
+{
+    cKVNetMessage message(UWORD(bytes.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = source.GetHandle();
+    message.mMethod = method;
+    int offset = 0;
+    for (UBYTE byte : bytes)
+        message.SetDataBufferUBYTE(byte, offset++);
+    SyscallSendMessage(message);
+    system.DeliverAll();
+}
+
+// Tells the follower that the source is linked to count of its methods from method on, as the
+// system builder does when it makes those links, for a test whose source stands in for an object
+// the follower would link to.
+inline void LinkAsSource(cNetObject& follower, const cNetObject& source, UWORD method, UWORD count = 1)
+{
+    cMessagesPollLocker lock;
+    for (UWORD n = 0; n < count; ++n)
+        follower.SourceLinked(UWORD(method + n), LOCAL_CONNECTION_ID, source.GetHandle());
+}
+
 // Puts the listener's destinationMethod on the inform list of the object's sourceMethod, as
 // the system builder does for a one-way link, and delivers everything (a sync-up reply too).
 inline void AddListener(cKVNetTestSystem& system, const cNetObject& object, UWORD sourceMethod,

@@ -94,8 +94,10 @@ protected:
     cManagerStandIn mBusyManager{cSystemBusyStatusClient::kManagerName, 3};
     cManagerStandIn mRecallManager{cShowRecallActivationClient::kManagerName, 5};
     cManagerStandIn mShowManager{cShowManagerClient::kFileManagerName, 9};
-    cManagerStandIn mImportManager{cSceneImportManagerClient::kManagerName, cSceneImportManagerClient::kNumberOfParameters};
-    cManagerStandIn mLibraryManager{cLibraryManagerClient::kFileManagerName, cLibraryManagerClient::kNumberOfParameters};
+    cManagerStandIn mImportManager{cSceneImportManagerClient::kManagerName,
+                                   cSceneImportManagerClient::kNumberOfParameters};
+    cManagerStandIn mLibraryManager{cLibraryManagerClient::kFileManagerName,
+                                    cLibraryManagerClient::kNumberOfParameters};
     cManagerStandIn mNameManager{cQuickNameManagerClient::kManagerName, cQuickNameManagerClient::kNumberOfParameters};
     cManagerStandIn mStranger{"Stranger", 1};
     cSystemBusyStatusClient mBusy;
@@ -120,8 +122,10 @@ TEST_F(ClientsFollowTheirManagers, EachFollowedParameterIsTakenFromItsManagerOnl
     const std::vector<sFollowed> followed = {
         {"busy report", mBusy, mBusy, cSystemBusyStatusClient::kBusyReport, mBusyManager, 0x1001, {0, 0}, {}},
         {"manual busy", mBusy, mBusy, cSystemBusyStatusClient::kManualBusy, mBusyManager, 0x1002, {0, 5}, {}},
-        {"recall pending", mRecall, mRecall, cShowRecallActivationClient::kRecallPending, mRecallManager, 0x1002, {1}, {}},
-        {"recall complete", mRecall, mRecall, cShowRecallActivationClient::kRecallComplete, mRecallManager, 0x1004, {1}, {}},
+        {"recall pending", mRecall, mRecall, cShowRecallActivationClient::kRecallPending, mRecallManager, 0x1002,
+         {1}, {}},
+        {"recall complete", mRecall, mRecall, cShowRecallActivationClient::kRecallComplete, mRecallManager, 0x1004,
+         {1}, {}},
         {"shows cleared", mShows, shows, 0x1000, mShowManager, 0x1000, {UBYTE(SHOW_LOCATION_USER)}, {}},
         {"show added", mShows, shows, 0x1001, mShowManager, 0x1001, ShowKeyBytes("Gig"), {}},
         {"show removed", mShows, shows, 0x1002, mShowManager, 0x1002, ShowKeyBytes("Gig"), {}},
@@ -130,16 +134,24 @@ TEST_F(ClientsFollowTheirManagers, EachFollowedParameterIsTakenFromItsManagerOnl
         {"archive progress", mShows, shows, 0x1007, mShowManager, 0x1007, {5}, {}},
         {"restore progress", mShows, shows, 0x1008, mShowManager, 0x1008, {5}, {}},
         {"show loaded", mImport, import, cSceneImportManagerClient::kLoadShowResult, mImportManager, 0x1000, {0}, {}},
-        {"scene imported", mImport, import, cSceneImportManagerClient::kImportSceneResult, mImportManager, 0x1001, {0}, {}},
+        {"scene imported", mImport, import, cSceneImportManagerClient::kImportSceneResult, mImportManager, 0x1001,
+         {0}, {}},
         {"first header", mImport, import, 0x1002, mImportManager, 0x1002, HeaderBytes("Intro"), header(0)},
-        {"last header", mImport, import, 0x1002 + 499, mImportManager, 0x1002 + 499, HeaderBytes("Encore"), header(499)},
-        {"user library added", mLibraries, libraries, 0x1002, mLibraryManager, 0x1002, LibraryBytes("Kick", LIBRARY_LOCATION_USER), {}},
-        {"user library renamed", mLibraries, libraries, 0x1003, mLibraryManager, 0x1003, RenameBytes("Kick", "Moved", LIBRARY_LOCATION_USER), {}},
-        {"user library deleted", mLibraries, libraries, 0x1001, mLibraryManager, 0x1001, LibraryBytes("Moved", LIBRARY_LOCATION_USER), {}},
+        {"last header", mImport, import, 0x1002 + 499, mImportManager, 0x1002 + 499, HeaderBytes("Encore"),
+         header(499)},
+        {"user library added", mLibraries, libraries, 0x1002, mLibraryManager, 0x1002,
+         LibraryBytes("Kick", LIBRARY_LOCATION_USER), {}},
+        {"user library renamed", mLibraries, libraries, 0x1003, mLibraryManager, 0x1003,
+         RenameBytes("Kick", "Moved", LIBRARY_LOCATION_USER), {}},
+        {"user library deleted", mLibraries, libraries, 0x1001, mLibraryManager, 0x1001,
+         LibraryBytes("Moved", LIBRARY_LOCATION_USER), {}},
         {"user libraries cleared", mLibraries, libraries, 0x1000, mLibraryManager, 0x1000, {}, {}},
-        {"drive library added", mLibraries, libraries, 0x1007, mLibraryManager, 0x1007, LibraryBytes("Snare", LIBRARY_LOCATION_USB), {}},
-        {"drive library renamed", mLibraries, libraries, 0x1008, mLibraryManager, 0x1008, RenameBytes("Snare", "Moved", LIBRARY_LOCATION_USB), {}},
-        {"drive library deleted", mLibraries, libraries, 0x1006, mLibraryManager, 0x1006, LibraryBytes("Moved", LIBRARY_LOCATION_USB), {}},
+        {"drive library added", mLibraries, libraries, 0x1007, mLibraryManager, 0x1007,
+         LibraryBytes("Snare", LIBRARY_LOCATION_USB), {}},
+        {"drive library renamed", mLibraries, libraries, 0x1008, mLibraryManager, 0x1008,
+         RenameBytes("Snare", "Moved", LIBRARY_LOCATION_USB), {}},
+        {"drive library deleted", mLibraries, libraries, 0x1006, mLibraryManager, 0x1006,
+         LibraryBytes("Moved", LIBRARY_LOCATION_USB), {}},
         {"drive libraries cleared", mLibraries, libraries, 0x1005, mLibraryManager, 0x1005, {}, {}},
         {"first quick name", mNames, names, 0x1000, mNameManager, 0x1000, {'V', 'o', 'x', 0}, {}},
         {"last quick name", mNames, names, 0x1000 + 14, mNameManager, 0x1000 + 14, {'G', 't', 'r', 0}, {}},

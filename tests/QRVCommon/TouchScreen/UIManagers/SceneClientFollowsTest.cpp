@@ -83,7 +83,8 @@ TEST_F(SceneClientFollows, EachFollowedParameterIsTakenFromItsSourceOnly)
         {"undo question", tClient::P_UNDO_CONFIRMATION, mIntermediate, 0x101B, {0, 0}},
         {"store question", tClient::P_STORE_CONFIRMATION, mIntermediate, 0x101D, {0, 3}},
         {"embedded recall", tClient::P_EMBEDDED_RECALL_ACTIVE, mEmbeddedRecall, 0x1000, {1}},
-        {"rack recall begun", tClient::P_RACK_RECALL_BEGUN, mRackScenes, cSceneManager::kSceneRecallStartedParameter, {0, 2}},
+        {"rack recall begun", tClient::P_RACK_RECALL_BEGUN, mRackScenes, cSceneManager::kSceneRecallStartedParameter,
+         {0, 2}},
         {"rack update status", tClient::P_RACK_SCENE_UPDATE_STATUS, mRackScenes,
          cSceneManager::kAnyUnitSceneUpdateBusyParameter, {1}},
     };
