@@ -6,13 +6,13 @@
 #include "KVNet/QT/NetworkConnection.h"
 #include "tests/KVNet/LoopbackPeer.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -52,13 +52,7 @@ void Link(const char* source, UWORD sourceParameter, UWORD followerParameter, bo
 // connection or a local object posts it.
 void SendAs(const cNetObject& follower, UWORD connectionId, UWORD source, UWORD method, UWORD value)
 {
-    cKVNetMessage message(2);
-    message.mConnectionId = connectionId;
-    message.mDestination = follower.GetHandle();
-    message.mSource = source;
-    message.mMethod = method;
-    message.SetDataBufferUWORD(value, 0);
-    gRegistryRouter->PostLocalMessage(message);
+    PostAs(follower, method, WordBytes(value), connectionId, source);
 }
 
 std::string RefusalOf(UWORD method, UWORD connectionId, UWORD source)
@@ -193,19 +187,6 @@ protected:
     {
         Write(peer, MessageFrame(0, mFollower.GetHandle(), kRackManager, kAnyones, Word(marker)));
         ASSERT_TRUE(WaitWithEvents([&] { return mFollower.Value(2) == marker; }));
-    }
-
-    // What the unit sends the peer until the bytes end with the expected ones.
-    static bool ReadUntilEndsWith(QTcpSocket& socket, const tBytes& expected)
-    {
-        tBytes received;
-        return WaitWithEvents([&] {
-            socket.waitForReadyRead(5);
-            const QByteArray bytes = socket.readAll();
-            received.insert(received.end(), bytes.begin(), bytes.end());
-            return received.size() >= expected.size()
-                && std::equal(expected.begin(), expected.end(), received.end() - expected.size());
-        });
     }
 
     static constexpr UWORD kRackManager = 0x0123;

@@ -48,15 +48,13 @@ TEST_F(SceneDataTest, BothSidesTakeWhatTheyFollowOnlyFromTheirOwnManager)
     for (const auto& side : sides) {
         for (const sFollowedCase& followed : kFollowed) {
             SCOPED_TRACE(std::string(side.mData->GetName()) + ", " + followed.mName);
-            for (const sForeignSender& sender : ForeignSendersOf(side.mManager->GetHandle(), peer.GetHandle())) {
-                SCOPED_TRACE(sender.mWhat);
-                PostToObjectAs(mSystem, *side.mData, followed.mParameter, followed.mPayload, sender.mConnectionId,
-                               sender.mSource);
-                EXPECT_TRUE(mParent.mReports.empty()) << mParent.mReports.front();
-                EXPECT_TRUE(side.mManager->mReceived.empty()) << "nothing asked of the manager";
-            }
-            InformAndDeliver(*side.mManager, followed.mManagerParameter, followed.mPayload);
-            EXPECT_FALSE(mParent.mReports.empty() && side.mManager->mReceived.empty()) << "the manager's is taken";
+            // Nothing reported to the owner, nothing asked of the manager.
+            const auto unchanged = [&] { return mParent.mReports.empty() && side.mManager->mReceived.empty(); };
+            ExpectTakenOnlyFromSource(mSystem, *side.mData, followed.mParameter, followed.mPayload, *side.mManager,
+                                      peer, unchanged, [&] {
+                                          InformAndDeliver(*side.mManager, followed.mManagerParameter,
+                                                           followed.mPayload);
+                                      });
             Settle(*side.mManager);
         }
     }

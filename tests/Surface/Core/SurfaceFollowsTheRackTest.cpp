@@ -1,6 +1,5 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QRVCommon/Surface/UserIdentification/UserIdentification.h"
-#include "QRVCommon/UserProfile.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/PreAmpOptionDiscovery.h"
 #include "Surface/Core/SurfaceRoleManager.h"
@@ -21,16 +20,6 @@
 // rack object it linked and from no other sender; a peer's clock setting would set the surface's
 // clock.
 namespace {
-
-std::vector<UBYTE> UserProfileRecord(const char* name)
-{
-    cUserProfile profile;
-    profile.SetName(name);
-    profile.SetEnabled(true);
-    cKVNetMessage message(profile.GetKVNetMessageLength());
-    profile.PackKVNetMessage(message, 0);
-    return PayloadOf(message);
-}
 
 class SurfaceFollowsTheRack : public ::testing::Test
 {
@@ -93,14 +82,13 @@ TEST_F(SurfaceFollowsTheRack, EachFollowedParameterIsTakenFromTheRackOnly)
     for (const sFollowed& row : followed) {
         SCOPED_TRACE(row.mName);
         const std::string held = row.mHeld();
-        for (const sForeignSender& sender : ForeignSendersOf(row.mSource.GetHandle(), mStranger.GetHandle())) {
-            SCOPED_TRACE(sender.mWhat);
-            PostToObjectAs(mSystem, row.mFollower, row.mMethod, row.mPayload, sender.mConnectionId, sender.mSource);
-            EXPECT_EQ(row.mHeld(), held);
-        }
-        row.mSource.Publish(row.mSourceParameter, MessageWithPayload(row.mPayload));
-        mSystem.DeliverAll();
-        EXPECT_NE(row.mHeld(), held) << "the rack's is taken";
+        ExpectTakenOnlyFromSource(
+            mSystem, row.mFollower, row.mMethod, row.mPayload, row.mSource, mStranger,
+            [&] { return row.mHeld() == held; },
+            [&] {
+                row.mSource.Publish(row.mSourceParameter, MessageWithPayload(row.mPayload));
+                mSystem.DeliverAll();
+            });
     }
     EXPECT_TRUE(mStranger.mReceived.empty()) << "a refusal is not answered";
 }

@@ -160,16 +160,12 @@ TEST_F(ClientsFollowTheirManagers, EachFollowedParameterIsTakenFromItsManagerOnl
         SCOPED_TRACE(row.mName);
         const cSignalCounter signals(row.mClient);
         const std::string held = row.mHeld ? row.mHeld() : std::string();
-        for (const sForeignSender& sender : ForeignSendersOf(row.mManager.GetHandle(), mStranger.GetHandle())) {
-            SCOPED_TRACE(sender.mWhat);
-            PostToObjectAs(mSystem, row.mObject, row.mMethod, row.mPayload, sender.mConnectionId, sender.mSource);
-            EXPECT_EQ(signals.Count(), 0);
-            if (row.mHeld)
-                EXPECT_EQ(row.mHeld(), held);
-        }
-        row.mManager.Publish(row.mManagerParameter, MessageWithPayload(row.mPayload));
-        mSystem.DeliverAll();
-        EXPECT_TRUE(signals.Count() > 0 || (row.mHeld && row.mHeld() != held)) << "the manager's is taken";
+        const auto unchanged = [&] { return signals.Count() == 0 && (!row.mHeld || row.mHeld() == held); };
+        ExpectTakenOnlyFromSource(mSystem, row.mObject, row.mMethod, row.mPayload, row.mManager, mStranger, unchanged,
+                                  [&] {
+                                      row.mManager.Publish(row.mManagerParameter, MessageWithPayload(row.mPayload));
+                                      mSystem.DeliverAll();
+                                  });
     }
     EXPECT_TRUE(mStranger.mReceived.empty()) << "a refusal is not answered";
 }

@@ -1,9 +1,8 @@
-#include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QRVCommon/UserProfile.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
+#include "tests/Surface/Core/RoleProfileRecord.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/SignalCounter.h"
@@ -18,27 +17,6 @@
 // surface's and the rack's: the touch screen's mirrors take them from the objects they linked and
 // from no other sender. A peer's current user would hand the screen that user's permissions.
 namespace {
-
-std::vector<UBYTE> RoleBytes(UWORD start, UWORD end)
-{
-    cRoleProfile profile;
-    profile.SetStartScene(start);
-    profile.SetEndScene(end);
-    profile.SetRoleName("Band");
-    cKVNetMessage message;
-    cRoleProfile::PackKVNetMessage(profile, message);
-    return PayloadOf(message);
-}
-
-std::vector<UBYTE> UserBytes(const char* name)
-{
-    cUserProfile profile;
-    profile.SetName(name);
-    profile.SetEnabled(true);
-    cKVNetMessage message(profile.GetKVNetMessageLength());
-    profile.PackKVNetMessage(message, 0);
-    return PayloadOf(message);
-}
 
 class ManagersFollowTheSurfaceAndRack : public ::testing::Test
 {
@@ -86,13 +64,13 @@ TEST_F(ManagersFollowTheSurfaceAndRack, EachFollowedParameterIsTakenFromItsSourc
     for (UBYTE role = 1; role < cUIRoleManager::kNumberOfRoles; ++role) {
         followed.push_back({"role profile " + std::to_string(role), mRoles, mRoles,
                             UWORD(cUIRoleManager::P_FIRST_PROFILE + role), mRackRoles, UWORD(0x1000 + role),
-                            RoleBytes(10, UWORD(20 + role)),
+                            RoleProfileRecord(10, UWORD(20 + role)),
                             [this, role] { return std::to_string(mRoles.GetRoleAllowedScenesEndNumber(role)); }});
     }
     for (UWORD user = 0; user < cUIUserProfileManager::kNumberOfUsers; ++user) {
         followed.push_back({"user profile " + std::to_string(user), mUsers, mUsers,
                             UWORD(cUIUserProfileManager::P_FIRST_PROFILE + user), mRackUsers, UWORD(0x1000 + user),
-                            UserBytes("Guest"),
+                            UserProfileRecord("Guest"),
                             [this, user] { return std::string(mUsers.GetUserProfile(user).GetName()); }});
     }
     for (UWORD n = 0; n < cPreferencesManagerClient::kNumberOfPreferences; ++n) {
@@ -108,16 +86,12 @@ TEST_F(ManagersFollowTheSurfaceAndRack, EachFollowedParameterIsTakenFromItsSourc
         SCOPED_TRACE(row.mName);
         const cSignalCounter signals(row.mManager);
         const std::string held = row.mHeld ? row.mHeld() : std::string();
-        for (const sForeignSender& sender : ForeignSendersOf(row.mSource.GetHandle(), mStranger.GetHandle())) {
-            SCOPED_TRACE(sender.mWhat);
-            PostToObjectAs(mSystem, row.mObject, row.mMethod, row.mPayload, sender.mConnectionId, sender.mSource);
-            EXPECT_EQ(signals.Count(), 0);
-            if (row.mHeld)
-                EXPECT_EQ(row.mHeld(), held);
-        }
-        row.mSource.Publish(row.mSourceParameter, MessageWithPayload(row.mPayload));
-        mSystem.DeliverAll();
-        EXPECT_TRUE(signals.Count() > 0 || (row.mHeld && row.mHeld() != held)) << "the source's is taken";
+        const auto unchanged = [&] { return signals.Count() == 0 && (!row.mHeld || row.mHeld() == held); };
+        ExpectTakenOnlyFromSource(mSystem, row.mObject, row.mMethod, row.mPayload, row.mSource, mStranger, unchanged,
+                                  [&] {
+                                      row.mSource.Publish(row.mSourceParameter, MessageWithPayload(row.mPayload));
+                                      mSystem.DeliverAll();
+                                  });
     }
     EXPECT_TRUE(mStranger.mReceived.empty()) << "a refusal is not answered";
 }

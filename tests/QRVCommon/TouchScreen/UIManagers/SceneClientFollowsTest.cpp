@@ -91,13 +91,9 @@ TEST_F(SceneClientFollows, EachFollowedParameterIsTakenFromItsSourceOnly)
     for (const sFollowed& row : followed) {
         SCOPED_TRACE(row.mName);
         const cSignalCounter signals(*mClient);
-        for (const sForeignSender& sender : ForeignSendersOf(row.mSource.GetHandle(), mStranger.GetHandle())) {
-            SCOPED_TRACE(sender.mWhat);
-            PostToObjectAs(mSystem, *mClient, row.mMethod, row.mPayload, sender.mConnectionId, sender.mSource);
-            EXPECT_EQ(signals.Count(), 0);
-        }
-        Inform(row.mSource, row.mSourceParameter, row.mPayload);
-        EXPECT_GT(signals.Count(), 0) << "the source's is taken";
+        ExpectTakenOnlyFromSource(
+            mSystem, *mClient, row.mMethod, row.mPayload, row.mSource, mStranger, [&] { return signals.Count() == 0; },
+            [&] { Inform(row.mSource, row.mSourceParameter, row.mPayload); });
     }
     EXPECT_TRUE(mStranger.mReceived.empty()) << "a refusal is not answered";
 }

@@ -114,19 +114,15 @@ TEST_F(SurfaceClientsFollowTest, EachFollowedParameterIsTakenFromItsSourceOnly)
         ASSERT_NE(source, nullptr) << row.mSource;
         const cSignalCounter signals(row.mClient);
         const std::string held = row.mHeld ? row.mHeld() : std::string();
-        for (const sForeignSender& sender : ForeignSendersOf(source->GetHandle(), mStranger.GetHandle())) {
-            SCOPED_TRACE(sender.mWhat);
-            PostToObjectAs(mRack.System(), row.mObject, row.mMethod, row.mPayload, sender.mConnectionId,
-                           sender.mSource);
+        const auto unchanged = [&] {
             Deliver();
-            EXPECT_EQ(signals.Count(), 0);
-            if (row.mHeld)
-                EXPECT_EQ(row.mHeld(), held);
-        }
-        PostToObjectAs(mRack.System(), row.mObject, row.mMethod, row.mPayload, LOCAL_CONNECTION_ID,
-                       source->GetHandle());
-        Deliver();
-        EXPECT_TRUE(signals.Count() > 0 || (row.mHeld && row.mHeld() != held)) << "the source's is taken";
+            return signals.Count() == 0 && (!row.mHeld || row.mHeld() == held);
+        };
+        ExpectTakenOnlyFromSource(mRack.System(), row.mObject, row.mMethod, row.mPayload, *source, mStranger,
+                                  unchanged, [&] {
+                                      PostToObjectAs(mRack.System(), row.mObject, row.mMethod, row.mPayload,
+                                                     LOCAL_CONNECTION_ID, source->GetHandle());
+                                  });
     }
     EXPECT_TRUE(mStranger.Received().empty()) << "a refusal is not answered";
 }
