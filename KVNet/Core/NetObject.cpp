@@ -1,6 +1,7 @@
 #include "KVNet/Core/NetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/FollowedSources.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
@@ -85,6 +86,7 @@ void cNetObject::Unregister()
     }
     FreeInformLists();
     mLinkIndex.reset();
+    mFollowedSources.reset();
 }
 
 void cNetObject::FreeInformLists()
@@ -179,6 +181,53 @@ void cNetObject::MarkWholeValueParameter(UWORD method)
 bool cNetObject::IsWholeValueParameter(UWORD method) const
 {
     return IsOwnParameter(method) && !mWholeValueParameters.empty() && mWholeValueParameters[method - PARAMETER_BASE];
+}
+
+void cNetObject::FollowLinkedSources(UWORD method, UWORD count)
+{
+    if (method < NON_PARAMETER_BASE || ULONG(method) + count > 0x10000UL) {
+        DebugErrTrace(TRACE_HERE, "Object \"%s\" cannot follow methods 0x%X to 0x%X", GetName(), unsigned(method),
+                      unsigned(method + count - 1));
+        return;
+    }
+    // Objects that start following once they link (as their unit is found) do so on any thread.
+    cMessagesPollLocker locker;
+    if (!mFollowedSources)
+        mFollowedSources = std::make_unique<cFollowedSources>();
+    for (ULONG followed = method; followed < ULONG(method) + count; ++followed)
+        mFollowedSources->Follow(UWORD(followed));
+}
+
+bool cNetObject::IsFromFollowedSource(const cKVNetMessage& message) const
+{
+    // What the object posts to itself is its own doing.
+    if (!mFollowedSources || !mFollowedSources->IsFollowed(message.mMethod)
+        || (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == mHandle)
+        || mFollowedSources->IsSource(message.mMethod, message.mConnectionId, message.mSource))
+        return true;
+    DebugInputRefusalTrace(TRACE_HERE, "\"%s\" refused 0x%X from connection %u, handle %u: not an object it follows",
+                           GetName(), unsigned(message.mMethod), unsigned(message.mConnectionId),
+                           unsigned(message.mSource));
+    return false;
+}
+
+void cNetObject::FollowFoundObject(UWORD connectionId, UWORD handle)
+{
+    cMessagesPollLocker locker;
+    if (mFollowedSources)
+        mFollowedSources->Found(connectionId, handle);
+}
+
+void cNetObject::SourceLinked(UWORD method, UWORD connectionId, UWORD handle)
+{
+    if (mFollowedSources)
+        mFollowedSources->Linked(method, connectionId, handle);
+}
+
+void cNetObject::SourceUnlinked(UWORD method, UWORD connectionId, UWORD handle)
+{
+    if (mFollowedSources)
+        mFollowedSources->Unlinked(method, connectionId, handle);
 }
 
 void cNetObject::SendLibraryMessage(UWORD connectionId, UWORD handle, UWORD method)
@@ -428,11 +477,16 @@ void cNetObject::ObjectDeleted(cKVNetMessage* message)
     DropLinks([connectionId, handle](UWORD entryConnectionId, UWORD entryHandle) {
         return entryConnectionId == connectionId && entryHandle == handle;
     });
+    if (mFollowedSources)
+        mFollowedSources->ForgetObject(connectionId, handle);
 }
 
 void cNetObject::ConnectionTerminated(UWORD connectionId, bool)
 {
     DropLinks([connectionId](UWORD entryConnectionId, UWORD) { return entryConnectionId == connectionId; });
+    // The connection's id may come back for another peer.
+    if (mFollowedSources)
+        mFollowedSources->ForgetConnection(connectionId);
 }
 
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const

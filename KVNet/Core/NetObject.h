@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class cFollowedSources;
+
 // The base of every addressable object: a unique name, a 16-bit handle from the registry
 // router, one inform list per parameter and a delete list. A link on a parameter's inform list
 // receives every change of that parameter; the delete list names the objects that inform this
@@ -78,6 +80,12 @@ public:
     // not: a quick press and release must both arrive.
     bool IsWholeValueParameter(UWORD method) const;
 
+    // This program's system builder tells the object it links to whom it asked to inform which of
+    // its methods (connection id and handle, as this unit reaches the source), and when it asked
+    // that source to stop. Kept only for a method that follows its links.
+    void SourceLinked(UWORD method, UWORD connectionId, UWORD handle);
+    void SourceUnlinked(UWORD method, UWORD connectionId, UWORD handle);
+
 protected:
     // True when method is a parameter of this object (0x1000 + n, n below the count).
     bool IsOwnParameter(UWORD method) const
@@ -98,6 +106,19 @@ protected:
     // IsWholeValueParameter). Never for a parameter whose messages address part of it, count
     // steps or carry commands.
     void MarkWholeValueParameter(UWORD method);
+    // Marks count methods from method on as following their links: a change of one counts only
+    // from an object this program's system builder linked to it (see cFollowedSources). For
+    // parameters that mirror another object's state, not a person's control; marked before the
+    // object asks for its links. Any thread: it takes the messages-poll lock.
+    void FollowLinkedSources(UWORD method, UWORD count = 1);
+    // The object this one found itself and asks (its manager) may set every following parameter
+    // too, in answer to a request before the system builder has linked it; in place of the one
+    // found before.
+    void FollowFoundObject(UWORD connectionId, UWORD handle);
+    // False, with a refusal trace, for a message to a following method from anyone but its linked
+    // sources (or the object itself); the caller then leaves its state alone. True for every other
+    // message.
+    bool IsFromFollowedSource(const cKVNetMessage& message) const;
     // A tick-scanned object with nothing to do on its ticks rests, so that an idle system's tick
     // walks past it, and wakes as soon as something gives it tick work again (a countdown
     // started, a change to pass on). It keeps its place in the walk. Only for work that starts
@@ -164,4 +185,6 @@ private:
     std::unique_ptr<cLinkIndex> mLinkIndex;
     // One flag per parameter, empty while no parameter is marked.
     std::vector<bool> mWholeValueParameters;
+    // Made by FollowLinkedSources; null for an object that follows nothing.
+    std::unique_ptr<cFollowedSources> mFollowedSources;
 };

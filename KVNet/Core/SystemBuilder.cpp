@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
 #include <cstdio>
@@ -474,6 +475,17 @@ void cSystemBuilder::SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD t
     entry.mSync = sync;
     MakeInformListRequest(mMessage, method, toConnectionId, toHandle, GetHandle(), entry);
     SyscallSendMessage(mMessage);
+    // A local object to inform is told its source here, for one-way and two-way links alike: an
+    // inform-list request reaches it only as the reverse of a two-way link, and a peer may send
+    // it one of those too.
+    if (informConnectionId != LOCAL_CONNECTION_ID || gRegistryRouter == nullptr)
+        return;
+    if (cNetObject* informed = gRegistryRouter->GetObject(informHandle)) {
+        if (method == M_OBJECT_ADD_TO_INFORM_LIST)
+            informed->SourceLinked(destinationMethod, toConnectionId, toHandle);
+        else
+            informed->SourceUnlinked(destinationMethod, toConnectionId, toHandle);
+    }
 }
 
 void cSystemBuilder::MakeLink()

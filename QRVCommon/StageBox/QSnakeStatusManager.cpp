@@ -49,6 +49,8 @@ void cQSnakeStatusManager::CreateAssignments(const char* netObjectName)
 {
     if (gSystemBuilder == nullptr || netObjectName == nullptr)
         return;
+    // The records are the expanders' status as that object reports it.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfDevices);
     for (UWORD position = 0; position < kNumberOfDevices; ++position) {
         const sParameterLinkingCommand command = CreateLinkingCommand(
             netObjectName, UWORD(kDeviceStatusBase + position), GetName(), UWORD(PARAMETER_BASE + position), false, 0, 1);
@@ -58,6 +60,8 @@ void cQSnakeStatusManager::CreateAssignments(const char* netObjectName)
 
 void cQSnakeStatusManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod >= PARAMETER_BASE && message.mMethod < PARAMETER_BASE + kNumberOfDevices) {
         ApplyRecord(UBYTE(message.mMethod - PARAMETER_BASE), message);
         return;

@@ -25,6 +25,8 @@ void cPreAmpOptionDiscovery::CreateAssignments(const char* rackPrefix)
 {
     char manager[sParameterLinkingCommand::kPathSize];
     std::snprintf(manager, sizeof(manager), "%sPreAmp Option Manager", rackPrefix != nullptr ? rackPrefix : "");
+    // Which inputs' trims are on the surface is the rack's.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfInputs);
     for (UWORD n = 0; n < kNumberOfInputs; ++n)
         CreateAssignmentsUtility(manager, UWORD(PARAMETER_BASE + n), kObjectName, UWORD(PARAMETER_BASE + n), false, 0, 1);
 }
@@ -36,6 +38,8 @@ bool cPreAmpOptionDiscovery::GetInputPreAmpTrimOnSurface(UBYTE input) const
 
 void cPreAmpOptionDiscovery::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (!IsOwnParameter(message.mMethod)) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -45,6 +45,8 @@ void cSurfaceRoleManager::Init(const char* rackPrefix)
 {
     mRackPath = std::string(rackPrefix != nullptr ? rackPrefix : "") + kRackRoleManager;
     mLinked = true;
+    // The current role's profile is the rack's; the role itself is chosen here and on the screens.
+    FollowLinkedSources(kProfileParameter);
     CreateLink(GetCurrentRoleID());
 }
 
@@ -152,6 +154,8 @@ bool cSurfaceRoleManager::ReceiveProfile(const cKVNetMessage& message)
 
 void cSurfaceRoleManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case M_ALL_SET_CURRENT_STORE:
         SetStatus(message);

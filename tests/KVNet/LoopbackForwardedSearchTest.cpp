@@ -266,19 +266,6 @@ class LoopbackOwnSearch : public LoopbackUnitTest
 protected:
     static void Search(const cNetObject& asker, const char* path) { SendSearch(asker.GetHandle(), path); }
 
-    // What the unit sends until the bytes end with the expected ones (after its HELLO).
-    static bool ReadUntilEndsWith(QTcpSocket& socket, const tBytes& expected)
-    {
-        tBytes received;
-        return WaitWithEvents([&] {
-            socket.waitForReadyRead(5);
-            const QByteArray bytes = socket.readAll();
-            received.insert(received.end(), bytes.begin(), bytes.end());
-            return received.size() >= expected.size()
-                && std::equal(expected.begin(), expected.end(), received.end() - expected.size());
-        });
-    }
-
     int Attempts()
     {
         return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Outgoing Remote Connection: ");

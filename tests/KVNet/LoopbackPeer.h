@@ -24,6 +24,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -65,6 +66,19 @@ inline tBytes ReadExactly(QTcpSocket& socket, size_t count)
     });
     const QByteArray bytes = socket.read(qint64(count));
     return tBytes(bytes.begin(), bytes.end());
+}
+
+// What the socket delivers until the bytes end with the expected ones.
+inline bool ReadUntilEndsWith(QTcpSocket& socket, const tBytes& expected)
+{
+    tBytes received;
+    return WaitWithEvents([&] {
+        socket.waitForReadyRead(5);
+        const QByteArray bytes = socket.readAll();
+        received.insert(received.end(), bytes.begin(), bytes.end());
+        return received.size() >= expected.size()
+            && std::equal(expected.begin(), expected.end(), received.end() - expected.size());
+    });
 }
 
 // Whatever else the socket delivers until it is closed or a short quiet time has passed.

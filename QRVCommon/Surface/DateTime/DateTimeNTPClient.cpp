@@ -66,6 +66,8 @@ void cDateTimeNTPClient::CreateAssignments(const char* path)
         DebugErrTrace(TRACE_HERE, "%s: no system builder to link the date-time manager", GetName());
         return;
     }
+    // A change of the time is the date-time manager's to tell.
+    FollowLinkedSources(kDateTimeChangedParameter);
     sParameterLinkingCommand command;
     command.mSourceParam = kDateTimeChangedParameter;
     command.mDestParam = kDateTimeChangedParameter;
@@ -172,6 +174,8 @@ void cDateTimeNTPClient::StartSyncTimer()
 
 void cDateTimeNTPClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod == kDateTimeChangedParameter) {
         // The syscall thread: the socket belongs to the main thread.
         QMetaObject::invokeMethod(this, &cDateTimeNTPClient::SyncTime, Qt::QueuedConnection);

@@ -179,7 +179,9 @@ void cChannelMapperDiscovery::CreateAssignments()
     char rack[sParameterLinkingCommand::kPathSize];
     std::snprintf(rack, sizeof(rack), "%s%s", mRackDiscovery != nullptr ? mRackDiscovery->GetUnitPrefix() : "",
                   kRackChannelMapper);
+    // The mirror holds the rack's channel mapper's tables.
     auto link = [&](UWORD rackParameter, UWORD mirrorParameter) {
+        FollowLinkedSources(mirrorParameter);
         CreateAssignmentsUtility(rack, rackParameter, GetName(), mirrorParameter, true, 0, 1);
     };
     for (UWORD p = 0; p < 4; ++p)
@@ -290,6 +292,8 @@ void cChannelMapperDiscovery::TableApplied(ePatchEvent event, UWORD method)
 
 void cChannelMapperDiscovery::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     for (const auto& entry : kTables) {
         if (entry.mMirror != method)

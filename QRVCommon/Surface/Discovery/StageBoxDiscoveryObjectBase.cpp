@@ -369,6 +369,8 @@ void cStageBoxDiscoveryObjectBase::QueueLink(const char* rackObject, UWORD rackP
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", GetUnitPrefix(), rackObject);
+    // The rack's state: a peer's mixer configuration would rebuild this unit's mixer.
+    FollowLinkedSources(ownParameter);
     CreateAssignmentsUtility(path, rackParameter, GetName(), ownParameter, bidirect, 0, 1);
 }
 
@@ -392,6 +394,8 @@ void cStageBoxDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
 
 void cStageBoxDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (method == M_REPLY_OK) {
         // Every answer moves the enquiry on, whatever its length: nothing asks again, so a refused

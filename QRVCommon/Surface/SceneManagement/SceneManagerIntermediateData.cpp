@@ -22,7 +22,8 @@ struct sManagerLink
 
 using cIntermediateData = cSceneManagerIntermediateData;
 
-// The manager's informing parameters this object follows.
+// The manager's informing parameters this object follows; the cross-fade time is the front end's
+// own control and takes anyone's.
 constexpr sManagerLink kManagerLinks[] = {
     {cSceneManager::kSceneHeaderChangedParameter, cIntermediateData::kSceneHeaderChangedParameter, false, false},
     {cSceneManager::kSceneRecallCompleteParameter, cIntermediateData::kSceneRecallCompleteParameter, false, false},
@@ -89,6 +90,9 @@ cSceneManagerIntermediateData::cSceneManagerIntermediateData(eSceneDataTarget ta
 {
     for (bool& needed : mHeaderNeeded)
         needed = true;
+    // What the manager informs is its own state: a peer's busy count would hold every scene key.
+    for (const sManagerLink& link : kManagerLinks)
+        FollowLinkedSources(link.mOwnParameter);
     FindSceneManager();
     CreateAssignments();
 }
@@ -675,7 +679,8 @@ void cSceneManagerIntermediateData::HandleMessage(cKVNetMessage& message)
         break;
     default:
         if (IsOwnParameter(message.mMethod)) {
-            HandleParameter(message);
+            if (IsFromFollowedSource(message))
+                HandleParameter(message);
             return;
         }
         break;

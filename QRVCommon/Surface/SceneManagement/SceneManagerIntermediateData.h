@@ -14,10 +14,11 @@
 class cScene;
 
 // A scene front end's proxy for one side's scene manager. It finds the manager by name, follows
-// the manager's informing parameters, keeps the headers of all 500 scene slots, turns the front
-// end's wishes into the manager's commands and reports every answer to its parent. Only one
-// request that waits for an answer is outstanding at a time; requests that need the object idle
-// are refused meanwhile. Nothing is sent before the manager has been found.
+// the manager's informing parameters (taken only from the manager it linked), keeps the headers
+// of all 500 scene slots, turns the front end's wishes into the manager's commands and reports
+// every answer to its parent. Only one request that waits for an answer is outstanding at a time;
+// requests that need the object idle are refused meanwhile. Nothing is sent before the manager
+// has been found.
 class cSceneManagerIntermediateData : public cSeekObject
 {
 public:

@@ -38,6 +38,8 @@ void cUserIdentification::CreateAssignments()
     cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder == nullptr || mProfileSourcePath.empty())
         return;
+    // The profiles are the rack's; the login comes from the screens.
+    FollowLinkedSources(kFirstProfileParameter, kNumberOfUsers);
     for (int user = 0; user < kNumberOfUsers; ++user) {
         sParameterLinkingCommand command;
         command.mSourceParam = UWORD(PARAMETER_BASE + user);
@@ -51,6 +53,8 @@ void cUserIdentification::CreateAssignments()
 
 void cUserIdentification::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (method == kCurrentUserParameter) {
         if (!message.IsInPayload(0, 2)) {

@@ -75,6 +75,9 @@ void cUICopyPasteResetManager::CreateStaticAssignments()
     const QByteArray prefix(SurfaceUnitPrefix());
     const QByteArray interpreter = prefix + kSwitchInterpreterName;
     const QByteArray manager = prefix + kSurfaceManagerName;
+    // The task and its progress are the surface's.
+    for (UWORD parameter : {P_PENDING_TASK, P_STATUS, P_TASK_COMPLETED})
+        FollowLinkedSources(parameter);
     CreateAssignmentsUtility(interpreter.constData(), 0x1018, GetName(), P_PENDING_TASK, false, 0, 0);
     CreateAssignmentsUtility(manager.constData(), 0x1004, GetName(), P_STATUS, false, 0, 0);
     CreateAssignmentsUtility(manager.constData(), 0x1003, GetName(), P_TASK_COMPLETED, false, 0, 0);
@@ -334,6 +337,8 @@ void cUICopyPasteResetManager::Send(const sUICopyPasteResetCommand& command)
 
 void cUICopyPasteResetManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     // A message shorter than its bytes would be read past its payload; a longer one is not ours.
     const auto refuse = [&message](const char* what) {
         DebugErrTrace(TRACE_HERE, "Copy paste reset %s refused: length %d", what, int(message.GetLength()));

@@ -94,6 +94,10 @@ void cUIListenManager::CreateStaticAssignments()
     const QByteArray switches = surface + "Surface Switch Manager";
     const QByteArray selector = surface + "Control Surface Channel Selector Lite";
     const QByteArray monitor = rack + "Monitor Manager";
+    // The surface's listen bus and cancel, and the rack's monitor sources; the listen switch is
+    // the surface's key, a person's.
+    for (UWORD parameter : {P_PAFL_NUMBER, P_LISTEN_CANCEL, P_MONITOR_SOURCE_BUS_0, P_MONITOR_SOURCE_BUS_1})
+        FollowLinkedSources(parameter);
     CreateAssignmentsUtility(bankSwitcher.constData(), 0x1015, GetName(), P_PAFL_NUMBER, false, 0, 1);
     CreateAssignmentsUtility(switches.constData(), 0x1001, GetName(), P_LISTEN_SWITCH, true, 0, 0);
     CreateAssignmentsUtility(selector.constData(), 0x1092, GetName(), P_LISTEN_CANCEL, false, 0, 0);
@@ -484,6 +488,8 @@ void cUIListenManager::NotificationPopupManagerReady()
 
 void cUIListenManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case P_MONITOR_SOURCE_BUS_0:
     case P_MONITOR_SOURCE_BUS_1:

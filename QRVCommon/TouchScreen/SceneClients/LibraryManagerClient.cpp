@@ -67,6 +67,10 @@ cLibraryManagerClient::cLibraryManagerClient(const QString& surfaceHostName, QOb
 {
     // The forms on the GUI thread get the signal queued from the syscall thread.
     qRegisterMetaType<eLibraryLocation>("eLibraryLocation");
+    // The lists are the file manager's.
+    for (UWORD parameter : {kUserCleared, kUserDeleted, kUserAdded, kUserUpdated, kUSBCleared, kUSBDeleted, kUSBAdded,
+                            kUSBUpdated})
+        FollowLinkedSources(parameter);
     CreateAssignments();
 }
 
@@ -286,6 +290,8 @@ void cLibraryManagerClient::SendUpdateLibraryMessage(const sLibraryKey& oldKey, 
 
 void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case kFactoryRecord:
     case kUserAdded:
@@ -416,6 +422,8 @@ void cLibraryManagerClient::FoundObject(const char* path, UWORD connectionId, UW
             return;
         }
         mInitialRequestsPending = false;
+        // It answers the requests below on the lists' parameters.
+        FollowFoundObject(connectionId, handle);
         if (mFileManagerWasMissing)
             CreateAssignments();
         for (UWORD request : {kRequestFactory, kRequestUser, kRequestUSB}) {

@@ -16,6 +16,8 @@ cQuickNameManagerClient::cQuickNameManagerClient(const QString& surfaceHostName,
     qRegisterMetaType<UBYTE>("UBYTE");
     connect(this, &cQuickNameManagerClient::PrivateQuickNameSet, this, &cQuickNameManagerClient::NewQuickNameSet,
             Qt::QueuedConnection);
+    // The names are the quick name manager's.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfParameters);
     SeekObject(mManager.Path());
     CreateAssignments();
 }
@@ -91,6 +93,8 @@ void cQuickNameManagerClient::NewQuickNameSet(eQuickNameType type, UBYTE index, 
 
 void cQuickNameManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (!IsOwnParameter(message.mMethod)) {
         cSeekObject::EntrypointMessage(message);
         return;

@@ -12,6 +12,8 @@ cSceneImportManagerClient::cSceneImportManagerClient(const QString& surfaceHostN
     mSceneHeaders.reserve(kNumberOfScenes);
     for (int scene = 0; scene < kNumberOfScenes; ++scene)
         mSceneHeaders.append(cSceneHeader());
+    // The headers are those of the show the import manager loaded.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfParameters);
     CreateAssignments();
 }
 
@@ -85,6 +87,8 @@ void cSceneImportManagerClient::NewHeaderMessage(const cKVNetMessage& message)
 
 void cSceneImportManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod == kLoadShowResult || message.mMethod == kImportSceneResult) {
         // A result without its byte would be read past the payload.
         if (message.GetLength() < 1) {

@@ -58,6 +58,10 @@ cShowManagerClient::cShowManagerClient(const QString& surfaceHostName, QObject* 
     , mPartialRecallFilePath(partialRecallFilePath.isEmpty() ? cFileLocations::PartialRecallFilePath()
                                                              : partialRecallFilePath)
 {
+    // The show lists and the progress are the file manager's: a peer's would show shows that
+    // are not there.
+    for (UWORD parameter : kLinkedParameters)
+        FollowLinkedSources(parameter);
     CreateAssignments();
     SeekObject(mFileManager.Path());
     InitialisePartialRecall();
@@ -254,6 +258,8 @@ void cShowManagerClient::FoundObject(const char*, UWORD connectionId, UWORD hand
     WakeForTicks();
     if (!mFileManager.IsFound())
         return;
+    // It answers the request below on the lists' parameters.
+    FollowFoundObject(connectionId, handle);
     // Asks for every show list, one report per show.
     mMessage.SetLength(0);
     mMessage.mMethod = kRequestShowLists;
@@ -262,6 +268,8 @@ void cShowManagerClient::FoundObject(const char*, UWORD connectionId, UWORD hand
 
 void cShowManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case kArchiveResult:
     case kRecallResult:

@@ -1,6 +1,5 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
@@ -17,6 +16,7 @@ cShowRecallActivationClient::cShowRecallActivationClient(QObject* parent)
     : QObject(parent)
     , cNetObject(kObjectName, 2, false, false)
 {
+    FollowLinkedSources(kRecallPending, 2);
 }
 
 cShowRecallActivationClient::~cShowRecallActivationClient()
@@ -35,54 +35,21 @@ void cShowRecallActivationClient::CreateAssignments(const char* rackHostName)
 
 void cShowRecallActivationClient::EntrypointMessage(cKVNetMessage& message)
 {
-    if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST)
-        LinkRequestArrived(message);
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod == kRecallPending) {
-        if (!IsFromLinkedManager(message) || !CheckParameterPayloadLength(*this, message, 1))
+        if (!CheckParameterPayloadLength(*this, message, 1))
             return;
         if (message.GetDataBufferUBYTE(0) == 1)
             ShowRecallActivationPending();
     } else if (message.mMethod == kRecallComplete) {
-        if (!IsFromLinkedManager(message) || !CheckParameterPayloadLength(*this, message, 1))
+        if (!CheckParameterPayloadLength(*this, message, 1))
             return;
         if (message.GetDataBufferUBYTE(0) == 1 && mAwaitingRecallComplete.exchange(false))
             Q_EMIT ShowRecallComplete();
     } else {
         cNetObject::EntrypointMessage(message);
     }
-}
-
-void cShowRecallActivationClient::LinkRequestArrived(const cKVNetMessage& message)
-{
-    // Only this program's system builder links the client: a peer's request names no manager.
-    if (message.mConnectionId != LOCAL_CONNECTION_ID || message.GetLength() < INFORM_LIST_PAYLOAD_LENGTH)
-        return;
-    const UWORD sourceMethod = message.GetDataBufferUWORD(6);
-    if (sourceMethod != kRecallPending && sourceMethod != kRecallComplete)
-        return;
-    const UWORD connectionId = message.GetDataBufferUWORD(0);
-    const UWORD handle = message.GetDataBufferUWORD(2);
-    if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST)
-        mManager = sManager{true, connectionId, handle};
-    else if (mManager.mKnown && mManager.mConnectionId == connectionId && mManager.mHandle == handle)
-        mManager = sManager{};
-}
-
-bool cShowRecallActivationClient::IsFromLinkedManager(const cKVNetMessage& message) const
-{
-    if (mManager.mKnown && message.mConnectionId == mManager.mConnectionId && message.mSource == mManager.mHandle)
-        return true;
-    DebugErrTrace(TRACE_HERE, "Show recall %s from connection %u, handle %u refused: not the linked \"%s\"",
-                  message.mMethod == kRecallPending ? "pending" : "complete", unsigned(message.mConnectionId),
-                  unsigned(message.mSource), kManagerName);
-    return false;
-}
-
-void cShowRecallActivationClient::ConnectionTerminated(UWORD connectionId, bool lostComms)
-{
-    if (mManager.mKnown && mManager.mConnectionId == connectionId)
-        mManager = sManager{};
-    cNetObject::ConnectionTerminated(connectionId, lostComms);
 }
 
 void cShowRecallActivationClient::ShowRecallActivationPending()

@@ -40,7 +40,6 @@ public:
     void ShowRecallActivationPending();
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
 
 public Q_SLOTS:
     // Tells the manager this screen is ready for the pending recall; nothing without one.
@@ -51,20 +50,6 @@ Q_SIGNALS:
     void ShowRecallComplete();
 
 private:
-    // The linked manager's connection and handle, learnt from the link requests of this program.
-    struct sManager
-    {
-        bool mKnown = false;
-        UWORD mConnectionId = 0;
-        UWORD mHandle = 0;
-    };
-
-    void LinkRequestArrived(const cKVNetMessage& message);
-    // False, with a trace, for an announcement from anyone but the linked manager.
-    bool IsFromLinkedManager(const cKVNetMessage& message) const;
-
-    // Syscall thread only.
-    sManager mManager;
     // Written on the syscall thread and by the ready answer on the GUI thread.
     std::atomic<bool> mShowRecallPending{false};
     std::atomic<bool> mAwaitingRecallComplete{false};

@@ -25,6 +25,9 @@ cSystemBusyStatusClient::cSystemBusyStatusClient(QObject* parent)
     connect(this, &cSystemBusyStatusClient::StopTimer, this, &cSystemBusyStatusClient::StopExitBusyTimer);
     connect(this, &cSystemBusyStatusClient::StartTimer, this, &cSystemBusyStatusClient::StartExitBusyTimer);
     connect(this, &cSystemBusyStatusClient::SetBusy, this, &cSystemBusyStatusClient::PrivateSetSystemBusy);
+    // The busy state is the rack manager's: a peer's report would hold the screen busy.
+    FollowLinkedSources(kBusyReport);
+    FollowLinkedSources(kManualBusy);
 }
 
 cSystemBusyStatusClient::~cSystemBusyStatusClient()
@@ -42,6 +45,8 @@ void cSystemBusyStatusClient::CreateAssignments(const char* rackHostName)
 
 void cSystemBusyStatusClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod == kBusyReport) {
         ReceiveBusyReport(message);
     } else if (message.mMethod == kManualBusy) {

@@ -15,6 +15,8 @@ cNetworkConnectionCounter::cNetworkConnectionCounter(const cDiscoveryObjectBase*
     : QObject(parent)
     , cNetObject(name, 1, false, false)
 {
+    // The count is the unit's identity's.
+    FollowLinkedSources(kNumberOfConnections);
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", unit->GetUnitPrefix(), unit->GetIdentityObjectName());
     CreateAssignmentsUtility(path, kIdentityNumberOfConnections, GetName(), kNumberOfConnections, false, 0, 1);
@@ -27,6 +29,8 @@ cNetworkConnectionCounter::~cNetworkConnectionCounter()
 
 void cNetworkConnectionCounter::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod != kNumberOfConnections) {
         cNetObject::EntrypointMessage(message);
         return;

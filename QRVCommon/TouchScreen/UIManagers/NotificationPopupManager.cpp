@@ -82,6 +82,9 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType screenType
             qOverload<cNotificationPopupProxy::ePopupPriority, bool>(&cNotificationPopupManager::HideMessage));
     connect(this, &cNotificationPopupManager::ShowTimedFromSyscall, this, &cNotificationPopupManager::NewTimedPopup);
 
+    // The surface's texts are its bank switcher's to show and hide.
+    FollowLinkedSources(kShowSurfaceText);
+    FollowLinkedSources(kHideSurfaceText);
     CreateAssignments();
 
     mTimedPopupMapper = new QSignalMapper(this);
@@ -337,6 +340,8 @@ void cNotificationPopupManager::PopupMouseReleased(eNotificationTaskType Notific
 
 void cNotificationPopupManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case kHideSurfaceText:
         Q_EMIT HideFromSyscall(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);

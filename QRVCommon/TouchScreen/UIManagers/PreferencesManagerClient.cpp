@@ -47,6 +47,9 @@ cPreferencesManagerClient::cPreferencesManagerClient(const QString& surfacePrefi
 {
     for (UWORD i = 0; i < kNumberOfPreferences; ++i)
         mValues[i] = kDefaults[i];
+    // The preferences are the surface's.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfPreferences);
+    FollowLinkedSources(P_CONTROL_BLOCKED);
     CreateAssignments();
 }
 
@@ -116,6 +119,8 @@ void cPreferencesManagerClient::ControlBlocked()
 
 void cPreferencesManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (method == P_CONTROL_BLOCKED) {
         ControlBlocked();

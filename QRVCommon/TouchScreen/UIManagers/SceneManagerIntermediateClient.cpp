@@ -95,6 +95,13 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& 
         if (cShowManagerClient* shows = holder->GetShowManagerClient())
             connect(shows, &cShowManagerClient::ShowRecalled, this, &cSceneManagerIntermediateClient::ShowRecalled);
     }
+    // The positions, the cue lists and the questions are the front end's, the recalls the rack's.
+    for (const sLink& link : kIntermediateLinks) {
+        if (link.mFromIntermediate)
+            FollowLinkedSources(link.mParameter);
+    }
+    for (UWORD parameter : {P_EMBEDDED_RECALL_ACTIVE, P_RACK_RECALL_BEGUN, P_RACK_SCENE_UPDATE_STATUS})
+        FollowLinkedSources(parameter);
     SeekObject(mIntermediate->Path());
     CreateAssignments();
 }
@@ -158,6 +165,8 @@ void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionI
     WakeForTicks();
     if (!mIntermediate->IsFound())
         return;
+    // It answers the request below on the cue file name parameter.
+    FollowFoundObject(connectionId, handle);
     cKVNetMessage listFiles(0);
     listFiles.mMethod = CMD_LIST_CUE_FILES;
     SendCommand(listFiles);
@@ -177,6 +186,8 @@ void cSceneManagerIntermediateClient::ActionTick()
 
 void cSceneManagerIntermediateClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case P_SCENE_RECALLED:
         HandleSceneRecalled(message);

@@ -28,6 +28,8 @@ void cSideChainSelectQObject::LinkToChannelSelector(bool compressor)
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", SurfaceUnitPrefix(), kChannelSelector);
+    // The source is the surface's channel selector's.
+    FollowLinkedSources(kSideChainSource);
     CreateAssignmentsUtility(path, compressor ? kSelectorCompressorSideChain : kSelectorGateSideChain, GetName(),
                              kSideChainSource, true, 0, 1);
 }
@@ -46,6 +48,8 @@ void cSideChainSelectQObject::SetChannel(sChannelStripKey key)
 
 void cSideChainSelectQObject::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod != kSideChainSource) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -88,6 +88,8 @@ const char* cSurfaceDiscoveryObjectBase::GetSurfaceApplicationStateDescription(e
 
 void cSurfaceDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case M_REPLY_OK:
         ProcessEvent(EVENT_ANSWER, &message);
@@ -373,6 +375,8 @@ void cSurfaceDiscoveryObjectBase::QueueLink(const char* surfaceObject, UWORD sur
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", GetUnitPrefix(), surfaceObject);
+    // What the surface's objects hold: which rack it works with, its state, its lock.
+    FollowLinkedSources(ownParameter);
     if (fromOwn)
         CreateAssignmentsUtility(GetName(), ownParameter, path, surfaceParameter, bidirect, 0, 0);
     else

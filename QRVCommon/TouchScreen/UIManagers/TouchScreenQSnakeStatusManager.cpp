@@ -149,6 +149,8 @@ void cTouchScreenQSnakeStatusManager::CreateRedundancyAssignments()
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%sPort B Plus Linx Link Option Card, %02d", UnitPrefixForIOPort(port),
                   int(port) + 1);
+    // The mode is the card's.
+    FollowLinkedSources(kRedundantMode);
     CreateAssignmentsUtility(path, kLinxLinkRedundancy, GetName(), kRedundantMode, false, 0, 1);
 }
 
@@ -173,6 +175,8 @@ void cTouchScreenQSnakeStatusManager::InformRedundancyModeChanged(eQSnakeDevice 
 
 void cTouchScreenQSnakeStatusManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod != kRedundantMode) {
         cQSnakeStatusManager::EntrypointMessage(message);
         return;

@@ -114,6 +114,16 @@ void cUIBankSwitcherManager::InstallInUIManagerHolder()
 void cUIBankSwitcherManager::CreateStaticAssignments(const cSurfaceHardwareDiscoveryBase& hardware)
 {
     const QByteArray prefix = SurfacePrefix();
+    // What each bank shows is its bank switcher's, the layer links the surface manager's; a layer
+    // key's press and the home key are the surface's keys, a person's.
+    for (eBank bank : mBanks) {
+        for (UWORD parameter : {GetBankStripSettingsParameter(bank), GetBankStripSettingsWithFreezeParameter(bank),
+                                GetBankLayerParameter(bank), GetBankLayerDeselectedParameter(bank),
+                                GetBankSpiltParameter(bank), GetBankStripSpillSettingsParameter(bank)})
+            FollowLinkedSources(parameter);
+    }
+    FollowLinkedSources(P_LAYER_LINKS);
+    FollowLinkedSources(P_NO_SENDS_ON_FADERS);
     for (eBank bank : mBanks) {
         const QByteArray path = prefix + hardware.GetBankSwitcherName(bank);
         const char* switcher = path.constData();
@@ -534,6 +544,8 @@ void cUIBankSwitcherManager::LayerLinksMessage(const cKVNetMessage& message)
 
 void cUIBankSwitcherManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     const bool hasByte = message.GetLength() >= 1;
     const UBYTE byte = hasByte ? message.GetDataBufferUBYTE(0) : UBYTE(0);

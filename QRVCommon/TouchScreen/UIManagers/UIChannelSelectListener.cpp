@@ -72,6 +72,9 @@ void cUIChannelSelectListener::CreateAssignments()
     const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     const QByteArray path = (surface != nullptr ? QByteArray(surface->GetUnitPrefix()) : QByteArray()) +
                             kSurfaceObjectName;
+    // The selection is the surface's.
+    for (UWORD parameter : {P_SELECTED_CHANNEL, P_MIX_CHANNEL, P_SELECTED_STRIP, P_SPILL_CHANNEL})
+        FollowLinkedSources(parameter);
     CreateAssignmentsUtility(path.constData(), 0x1005, GetName(), P_SELECTED_CHANNEL, true, 0, 1);
     CreateAssignmentsUtility(path.constData(), 0x1006, GetName(), P_MIX_CHANNEL, true, 0, 1);
     CreateAssignmentsUtility(path.constData(), 0x1014, GetName(), P_SELECTED_STRIP, true, 0, 1);
@@ -110,6 +113,8 @@ void cUIChannelSelectListener::SelectChannel(const sChannelStripKey& key)
 
 void cUIChannelSelectListener::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     cUIManagerHolder* holder = Holder();
     switch (message.mMethod) {
     case P_SELECTED_CHANNEL:

@@ -32,6 +32,8 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char* name)
     qRegisterMetaType<eCustomRotaryId>("eCustomRotaryId");
     qRegisterMetaType<sCustomRotaryDefinition>("sCustomRotaryDefinition");
     const QByteArray manager = QByteArray(SurfaceUnitPrefix()) + kSurfaceManagerName;
+    // The rotaries' definitions are the surface's.
+    FollowLinkedSources(PARAMETER_BASE, NUMBER_OF_CUSTOM_ROTARIES);
     for (UWORD rotary = 0; rotary < NUMBER_OF_CUSTOM_ROTARIES; ++rotary)
         CreateAssignmentsUtility(manager.constData(), UWORD(kSurfaceParameter + rotary), GetName(),
                                  UWORD(PARAMETER_BASE + rotary), true, 0, 1);
@@ -110,6 +112,8 @@ void cUICustomRotaryManager::Send(eCustomRotaryId rotary, const sCustomRotaryDef
 
 void cUICustomRotaryManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (!IsOwnParameter(message.mMethod)) {
         cNetObject::EntrypointMessage(message);
         return;

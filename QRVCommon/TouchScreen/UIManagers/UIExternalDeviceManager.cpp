@@ -33,6 +33,9 @@ cUIExternalDeviceManager::cUIExternalDeviceManager()
             &cUIExternalDeviceManager::SetDeviceCapacity, Qt::QueuedConnection);
     connect(this, &cUIExternalDeviceManager::PrivateShureSystemActiveUpdated, this,
             &cUIExternalDeviceManager::SetShureSystemActive, Qt::QueuedConnection);
+    // The rack's manager reports these.
+    for (UWORD method : {kDevicesRegistered, kDeviceCapacityExceeded, kSystemActive})
+        FollowLinkedSources(method);
     CreateLinks();
 }
 
@@ -61,6 +64,8 @@ void cUIExternalDeviceManager::CreateLinks()
 
 void cUIExternalDeviceManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case kUnassignAllSources:
     case kUnassignAllUnconnectedDevices:

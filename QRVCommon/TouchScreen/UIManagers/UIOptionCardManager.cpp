@@ -52,6 +52,8 @@ cUIOptionCardManager::cUIOptionCardManager(QObject* parent)
             &cUIOptionCardManager::OptionCardIDReceived, Qt::QueuedConnection);
     connect(this, &cUIOptionCardManager::NotifyVeloxOptionCardTxFormatChanged, this,
             &cUIOptionCardManager::VeloxOptionCardTxFormatChanged, Qt::QueuedConnection);
+    // The cards are those the units' card discoveries found: a peer's report would make cards.
+    FollowLinkedSources(kCardReport);
     CreateAssignments();
 }
 
@@ -79,6 +81,8 @@ eOptionCardType cUIOptionCardManager::GetOptionCardTypeFromID(UBYTE cardID)
 
 void cUIOptionCardManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod != kCardReport) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -23,6 +23,9 @@ cUIRoleManager::cUIRoleManager(const QString& rackPrefix, const QString& surface
 {
     for (cRoleProfile& profile : mProfiles)
         profile.Reset();
+    // The current role is the surface's, the profiles the rack's.
+    FollowLinkedSources(P_CURRENT_ROLE);
+    FollowLinkedSources(P_FIRST_PROFILE, kNumberOfRoles);
     CreateAssignments();
 }
 
@@ -125,6 +128,8 @@ void cUIRoleManager::SendRoleProfileMessage(UBYTE role)
 
 void cUIRoleManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     bool passOn = true;
     if (method == P_CURRENT_ROLE)

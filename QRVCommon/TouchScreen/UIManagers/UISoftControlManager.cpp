@@ -20,6 +20,8 @@ cUISoftControlManager::cUISoftControlManager(const char* name)
             setting = std::make_unique<cUnusedSoftSetting>();
     }
     const QByteArray surface = QByteArray(SurfaceUnitPrefix()) + kSurfaceObjectName;
+    // The keys' settings are the surface's.
+    FollowLinkedSources(P_SWITCH_SETTING, 2 * kNumberOfSoftKeys);
     for (UWORD key = 0; key < kNumberOfSoftKeys; ++key) {
         CreateAssignmentsUtility(surface.constData(), UWORD(kSurfaceSwitchSetting + key), GetName(),
                                  MethodOf(SWITCH, key), true, 0, 1);
@@ -161,6 +163,8 @@ void cUISoftControlManager::Send(UWORD method, const cSoftSetting& setting)
 
 void cUISoftControlManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (!IsOwnParameter(message.mMethod)) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -40,6 +40,12 @@ cUIUserProfileManager::cUIUserProfileManager(const QString& rackPrefix, const QS
     mProfiles[0].CreateAdminProfile(cEncryption::EncryptPassword(adminDefaultPassword.toLocal8Bit().constData()));
     connect(this, &cUIUserProfileManager::SurfacePermissionBlockedSignal, this,
             &cUIUserProfileManager::SurfacePermissionBlocked, Qt::QueuedConnection);
+    // Who is logged in is the surface's, the profiles the rack's: a peer's user would hand the
+    // screen that user's permissions.
+    FollowLinkedSources(P_CURRENT_USER);
+    FollowLinkedSources(P_PREVIOUS_USER);
+    FollowLinkedSources(P_FIRST_PROFILE, kNumberOfUsers);
+    FollowLinkedSources(P_PERMISSION_BLOCKED);
     CreateAssignments();
 }
 
@@ -294,6 +300,8 @@ void cUIUserProfileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UW
 
 void cUIUserProfileManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (method == P_CURRENT_USER) {
         NewCurrentUser(message);

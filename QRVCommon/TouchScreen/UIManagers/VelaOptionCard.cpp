@@ -56,6 +56,9 @@ void cVelaOptionCard::CreateStaticAssignments()
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%sVela Option Card Status. Option Card, %02d", UnitPrefixForIOPort(mPort),
                   int(mPort) + 1);
+    // The card's settings are its status object's, changed there by any screen's control.
+    FollowLinkedSources(kEnableRedundant);
+    FollowLinkedSources(kInputRoutingMode);
     CreateAssignmentsUtility(path, kStatusEnableRedundant, GetName(), kEnableRedundant, true, 0, 1);
     CreateAssignmentsUtility(path, kStatusInputRoutingMode, GetName(), kInputRoutingMode, true, 0, 1);
 }
@@ -102,6 +105,8 @@ void cVelaOptionCard::ModeReceived(const cKVNetMessage& message)
 
 void cVelaOptionCard::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case kMode:
         if (CheckParameterPayloadLength(*this, message, 1))

@@ -28,11 +28,15 @@ void cVeloxOptionCard::CreateStaticAssignments()
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%sPort B Velox Status - Port %d", UnitPrefixForIOPort(mPort), int(mPort) + 1);
+    // The format is the card's status object's, changed there by any screen's control.
+    FollowLinkedSources(kTxFormat);
     CreateAssignmentsUtility(path, kStatusTxFormat, GetName(), kTxFormat, true, 0, 1);
 }
 
 void cVeloxOptionCard::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod != kTxFormat) {
         cOptionCard::EntrypointMessage(message);
         return;

@@ -65,11 +65,15 @@ void QueueSurfaceSyncLink(const char* sourcePath, const char* destinationPath)
 
 void cSurfaceClockSync::CreateAssignments()
 {
+    // The setting is the rack's: a peer's would set this surface's clock.
+    FollowLinkedSources(PARAMETER_BASE);
     QueueSurfaceSyncLink(mRackPath.c_str(), GetName());
 }
 
 void cSurfaceClockSync::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod != PARAMETER_BASE) {
         cNetObject::EntrypointMessage(message);
         return;

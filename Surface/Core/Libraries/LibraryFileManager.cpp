@@ -129,6 +129,8 @@ void cLibraryFileManager::CreateAssignments()
         DebugNotifTrace(TRACE_HERE, "No USB drive watch: the library file manager follows no USB drive");
         return;
     }
+    // Whether a drive is in is the watch's.
+    FollowLinkedSources(P_USB_DRIVE);
     CreateAssignmentsUtility(cUSBHotPlugFileManager::kObjectName, cUSBHotPlugFileManager::kPresentParameter,
                              kObjectName, P_USB_DRIVE, false, 0, 1);
 }
@@ -409,6 +411,8 @@ void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
 
 void cLibraryFileManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod == CMD_FILE_READ || message.mMethod == CMD_ANNOUNCE_DRIVE) {
         // Only this object's own.
         if (message.mConnectionId != LOCAL_CONNECTION_ID || message.mSource != GetHandle())

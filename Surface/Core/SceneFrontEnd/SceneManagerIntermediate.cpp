@@ -161,6 +161,13 @@ void cSceneManagerIntermediate::MakeLinks()
         {kSceneSelect, 0x1008, kObjectName, P_UPDATE_SWITCH, false, false},
         {kObjectName, P_AUTO_UPDATE_INDICATOR, kSceneSelect, 0x1007, false, true},
     };
+    // The preferences are the surface's; the cue file reports come only from a live surface's
+    // front end this one syncs with, which names its files in answer to a request. The scene keys
+    // are the surface's keys, a person's.
+    for (UWORD parameter : {P_AUTO_UPDATE, P_AUTO_INCREMENT, P_MOVE_CURRENT_WITH_EMBEDDED,
+                            P_STORE_CONFIRMATION_PREFERENCE, P_RECALL_CONFIRMATION_PREFERENCE,
+                            P_DISABLE_SURFACE_CONTROLS, P_CUE_FILE_STATUS, P_CUE_FILE_NAME})
+        FollowLinkedSources(parameter);
     for (const sLink& link : links)
         CreateAssignmentsUtility(link.mSource, link.mSourceParameter, link.mDestination, link.mDestinationParameter,
                                  link.mBidirect, 0, link.mSync ? 1 : 0);
@@ -168,6 +175,8 @@ void cSceneManagerIntermediate::MakeLinks()
 
 void cSceneManagerIntermediate::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     UWORD scene = 0;
     switch (message.mMethod) {
     case CMD_UNDO:

@@ -41,6 +41,7 @@ void cSceneManagerIntermediate::FoundObject(const char* path, UWORD connectionId
     mRemoteFound = true;
     mRemoteConnectionId = connectionId;
     mRemoteHandle = handle;
+    FollowFoundObject(connectionId, handle);
     CreateAssignmentsUtility(mRemoteName.c_str(), P_CUE_FILE_STATUS, GetName(), P_CUE_FILE_STATUS, true, 0, 0);
     const QString working = QLatin1String(kWorkingCueListFile);
     if (mLocalIsMaster) {

@@ -233,6 +233,10 @@ void cShowFileManager::CreateAssignments()
     const std::string rack = mServices.mRackDiscovery->GetUnitPrefix();
     const std::string lastShow = rack + kLastShowRecalledManager;
     const std::string activation = rack + kActivationManager;
+    // The drive, the last shows and the grant are the watch's and the rack's: a peer's grant
+    // would start a recall that no rack asked for.
+    for (UWORD parameter : {P_USB_CHANGED, P_LAST_SHOW_RECALLED, P_RACK_LAST_SHOW_RECALLED, P_ACTIVATION_GRANTED})
+        FollowLinkedSources(parameter);
     CreateAssignmentsUtility(cUSBHotPlugFileManager::kObjectName, cUSBHotPlugFileManager::kPresentParameter,
                              kObjectName, P_USB_CHANGED, false, 0, 1);
     CreateAssignmentsUtility(lastShow.c_str(), 0x1000, kObjectName, P_LAST_SHOW_RECALLED, true, 0, 0);
@@ -251,6 +255,8 @@ bool cShowFileManager::HasEnoughFreeDiskSpaceForShowArchive() const
 
 void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     switch (message.mMethod) {
     case CMD_SYNC:
         Sync(message);

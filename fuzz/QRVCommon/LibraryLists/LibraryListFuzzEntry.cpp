@@ -7,6 +7,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "fuzz/FuzzFollowedSender.h"
 
 #include <algorithm>
 #include <memory>
@@ -95,7 +96,8 @@ sLibraryListFuzzOutcome RunLibraryListFuzzInput(const UBYTE* data, size_t size)
     // No file manager in this run: its links would be retried without end.
     AbortLinks();
     Deliver();
-    const cNetObject& object = *gRegistryRouter->FindObjectByName(cLibraryManagerClient::kObjectName);
+    cNetObject& object = *gRegistryRouter->FindObjectByName(cLibraryManagerClient::kObjectName);
+    FollowFuzzSender(object, kPeerHandle);
 
     size_t offset = 0;
     while (offset + 3 <= size) {

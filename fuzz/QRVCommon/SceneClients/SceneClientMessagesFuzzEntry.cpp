@@ -9,6 +9,7 @@
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "fuzz/FuzzByteReader.h"
+#include "fuzz/FuzzFollowedSender.h"
 
 #include <QCoreApplication>
 
@@ -103,6 +104,9 @@ cSceneClientMessagesFuzzUnit::cSceneClientMessagesFuzzUnit()
     , mSceneClient(std::make_unique<cSceneManagerIntermediateClient>())
 {
     DeliverQueuedUntilSettled(kMessagesPerInput);
+    FollowFuzzSender(*mImportClient, kSenderHandle);
+    FollowFuzzSender(*mQuickNameClient, kSenderHandle);
+    FollowFuzzSender(*mSceneClient, kSenderHandle);
 }
 
 cSceneClientMessagesFuzzUnit::~cSceneClientMessagesFuzzUnit() = default;

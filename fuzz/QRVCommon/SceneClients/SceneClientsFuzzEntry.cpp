@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "fuzz/FuzzByteReader.h"
+#include "fuzz/FuzzFollowedSender.h"
 
 #include <QTemporaryDir>
 
@@ -72,6 +73,9 @@ sSceneClientsFuzzOutcome RunSceneClientsFuzzInput(const UBYTE* data, size_t size
     cShowRecallActivationClient recall;
     cShowManagerClient shows(QString(), nullptr, folder.filePath("PartialRecallEnabled.dat"));
     Deliver();
+    for (cNetObject* client : {static_cast<cNetObject*>(&busy), static_cast<cNetObject*>(&recall),
+                               static_cast<cNetObject*>(&shows)})
+        FollowFuzzSender(*client, peer.GetHandle());
 
     cFuzzByteReader reader(data, size);
     while (!reader.AtEnd()) {

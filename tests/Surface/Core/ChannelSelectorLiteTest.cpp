@@ -167,8 +167,10 @@ TEST_F(ProcessingVisibilityTest, OnlyTheSelectedChannelsControlsWork)
     EXPECT_FALSE(mActuator.mState["hf width"]) << "a shelf has no width";
     EXPECT_TRUE(mActuator.mState["hf gain"]);
 
-    // The preamp option puts the trim on the surface: the gain controls go, the trim stays.
-    PostToObject(mSystem, mOptions, 0x1002, {1});
+    // The rack's preamp option puts the trim on the surface: the gain controls go, the trim stays.
+    cRecordingNetObject rackOptions("Rack PreAmp Options Stand-In", 1);
+    LinkAsSource(mOptions, rackOptions, 0x1002);
+    PostToObject(mSystem, mOptions, 0x1002, {1}, rackOptions.GetHandle());
     mManager.UpdateSurfaceControls(ACT_INPUT_CHANNEL, CST_INPUT, 2, PEQ_BELL, PEQ_BELL);
     EXPECT_FALSE(mActuator.mState["gain rotary"]);
     EXPECT_FALSE(mActuator.mState["preamp keys"]);

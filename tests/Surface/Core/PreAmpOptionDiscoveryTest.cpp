@@ -24,14 +24,14 @@ TEST(PreAmpOptionDiscoveryTest, PreampTrimsAreOnTheSurfaceUntilTheRackSaysOtherw
     EXPECT_TRUE(options.GetInputPreAmpTrimOnSurface(17)) << "a change on the rack follows";
     EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(16));
     AddListener(system, options, PARAMETER_BASE + 18, client, PARAMETER_BASE, false);
-    PostToObject(system, options, PARAMETER_BASE + 18, {2});
+    PostToObject(system, options, PARAMETER_BASE + 18, {2}, rack.GetHandle());
     EXPECT_TRUE(options.GetInputPreAmpTrimOnSurface(18)) << "any non-zero byte is true";
-    PostToObject(system, options, PARAMETER_BASE + 18, {0});
+    PostToObject(system, options, PARAMETER_BASE + 18, {0}, rack.GetHandle());
     EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(18));
     const std::vector<cKVNetMessage> passedOn = client.ReceivedWithMethod(PARAMETER_BASE);
     ASSERT_EQ(passedOn.size(), 2u);
     EXPECT_EQ(PayloadOf(passedOn.back()), std::vector<UBYTE>{0});
-    PostToObject(system, options, PARAMETER_BASE + 17, {});
+    PostToObject(system, options, PARAMETER_BASE + 17, {}, rack.GetHandle());
     EXPECT_TRUE(options.GetInputPreAmpTrimOnSurface(17)) << "a message without its byte changes nothing";
 }
 

@@ -219,10 +219,13 @@ TEST(SurfaceRootTest, TheExpanderStatusManagersReportToTheApplication)
     system.DeliverAll();
     std::vector<UBYTE> present(cQSnakeStatusManager::kRecordLength, 0);
     present[9] = 1;
+    // As the expanders' status objects the managers follow report it.
+    cRecordingNetObject expanders("Expander Status Stand-In", 1);
     for (const char* name : {"Surface QSnake Status Manager", "Surface Stagebox QSnake Status Manager"}) {
-        const cNetObject* manager = gRegistryRouter->FindObjectByName(name);
+        cNetObject* manager = gRegistryRouter->FindObjectByName(name);
         ASSERT_NE(manager, nullptr) << name;
-        PostToObject(system, *manager, PARAMETER_BASE, present);
+        LinkAsSource(*manager, expanders, PARAMETER_BASE);
+        PostToObject(system, *manager, PARAMETER_BASE, present, expanders.GetHandle());
     }
     EXPECT_EQ(application.mHeard, (std::vector<std::string>{"changing 4", "changed 4", "changing 0", "changed 0"}));
 }

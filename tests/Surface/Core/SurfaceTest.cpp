@@ -217,7 +217,7 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
 
     mSurface->GetRoleManager()->SetCurrentRoleID(2);
     PostToObject(mSystem, *mSurface->GetRoleManager(), cSurfaceRoleManager::kProfileParameter,
-                 RoleProfileRecord(10, 20));
+                 RoleProfileRecord(10, 20), roles.GetHandle());
     EXPECT_EQ(mSurface->GetCurrentRoleID(), 2);
     EXPECT_EQ(frontEnd.GetCurrentIndex(), 10) << "scene 0 lies outside the role's range";
     EXPECT_EQ(frontEnd.GetGoIndex(), 10);

@@ -64,6 +64,11 @@ protected:
         return dynamic_cast<const cStripInputChannel&>(
             *mSettings.Manager()->GetSurfaceChannels()->GetChannel(CST_INPUT, channel));
     }
+    // A table as the rack's channel mapper sends it, which the mirror follows.
+    void FromRack(UWORD method, const std::vector<UBYTE>& table)
+    {
+        PostToObject(mSystem, mMirror, method, table, mRack.GetHandle());
+    }
     // How often the manager told the touch screen to take the surface's headphone source again.
     size_t HeadphoneChanges()
     {
@@ -96,28 +101,28 @@ TEST_F(VexaChannelMapperDiscoveryTest, PatchTablesAreAppliedAndPassedOn)
     // The stand-in rack's first values are two bytes long, and refused.
     mSystem.Log().Clear();
 
-    PostToObject(mSystem, mMirror, 0x1000, Table(128));
+    FromRack(0x1000, Table(128));
     EXPECT_EQ(mPreAmp.GetNumberOfInformListItems(0x1001), 0);
     EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
 
-    PostToObject(mSystem, mMirror, 0x1000, Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 7)}}));
+    FromRack(0x1000, Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 7)}}));
     EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
     EXPECT_STREQ(Input(5).GetSocketText(), "R-8") << "the strips hear of the new input patch";
     EXPECT_EQ(mPreAmp.GetNumberOfInformListItems(0x1001), 1) << "input 5's preamp linked to its new source";
 
     std::vector<UBYTE> shortTable = Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 9)}});
     shortTable.pop_back();
-    PostToObject(mSystem, mMirror, 0x1000, shortTable);
+    FromRack(0x1000, shortTable);
     EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
     EXPECT_STREQ(Input(5).GetSocketText(), "R-8");
     EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
     EXPECT_EQ(mSystem.Log().CountErrors("patch table 0x1000 refused"), 1);
 
     // The high-capacity link table has 512 entries; no table has more.
-    PostToObject(mSystem, mMirror, 0x108B, Table(512, {{511, Source(SOURCE_PAFL, 1)}}));
+    FromRack(0x108B, Table(512, {{511, Source(SOURCE_PAFL, 1)}}));
     EXPECT_EQ(mSystem.Log().CountErrors("refused"), 1);
     EXPECT_EQ(mMirror.GetIOPortOutputs(0)[0], sAudioSource());
-    PostToObject(mSystem, mMirror, 0x1000, Table(513, {{5, Source(SOURCE_LOCAL_INPUT, 9)}}));
+    FromRack(0x1000, Table(513, {{5, Source(SOURCE_LOCAL_INPUT, 9)}}));
     EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
     EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
     EXPECT_EQ(mSystem.Log().CountErrors("patch table 0x1000 refused"), 2);
@@ -127,16 +132,16 @@ TEST_F(VexaChannelMapperDiscoveryTest, PatchTablesAreAppliedAndPassedOn)
 // has no mic pre of its own.
 TEST_F(VexaChannelMapperDiscoveryTest, AnActiveVirtualInputHasNoMicPre)
 {
-    PostToObject(mSystem, mMirror, 0x1000, Table(128, {{0, Source(SOURCE_LOCAL_INPUT, 0)}}));
+    FromRack(0x1000, Table(128, {{0, Source(SOURCE_LOCAL_INPUT, 0)}}));
     EXPECT_TRUE(mMirror.HasChannelGotMicPre(cChannelMapperDiscovery::kInputChannel, 0));
-    PostToObject(mSystem, mMirror, 0x1001, Table(128, {{0, Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 0)}}));
-    PostToObject(mSystem, mMirror, 0x1002, {0, 1});
-    PostToObject(mSystem, mMirror, 0x1003, {0, 64});
-    PostToObject(mSystem, mMirror, 0x1084, {2});
-    PostToObject(mSystem, mMirror, 0x1004, {1});
+    FromRack(0x1001, Table(128, {{0, Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 0)}}));
+    FromRack(0x1002, {0, 1});
+    FromRack(0x1003, {0, 64});
+    FromRack(0x1084, {2});
+    FromRack(0x1004, {1});
     EXPECT_TRUE(mMirror.VirtualInputActive(0));
     EXPECT_FALSE(mMirror.HasChannelGotMicPre(cChannelMapperDiscovery::kInputChannel, 0));
-    PostToObject(mSystem, mMirror, 0x1004, {0});
+    FromRack(0x1004, {0});
     EXPECT_FALSE(mMirror.VirtualInputActive(0));
     EXPECT_TRUE(mMirror.HasChannelGotMicPre(cChannelMapperDiscovery::kInputChannel, 0));
 }
@@ -165,9 +170,9 @@ TEST_F(VexaChannelMapperDiscoveryTest, InsertReturnsResetTheirMicPreToZerodB)
 {
     cRecordingNetObject expanderInput("Surface QSnake Analogue Input, Number 01", 6);
     mSystem.DeliverAll();
-    PostToObject(mSystem, mMirror, 0x1086, Table(128, {{0, Source(SOURCE_VLX_INPUT, 9)}}));
+    FromRack(0x1086, Table(128, {{0, Source(SOURCE_VLX_INPUT, 9)}}));
     EXPECT_TRUE(expanderInput.Received().empty());
-    PostToObject(mSystem, mMirror, 0x1086, Table(128, {{0, Source(SOURCE_VLX_INPUT, 12)}, {1, Source(SOURCE_VLX_INPUT, 9)}}));
+    FromRack(0x1086, Table(128, {{0, Source(SOURCE_VLX_INPUT, 12)}, {1, Source(SOURCE_VLX_INPUT, 9)}}));
     EXPECT_EQ(expanderInput.Value(1), 0x9400);
     EXPECT_EQ(expanderInput.Value(3), 0);
     EXPECT_EQ(expanderInput.Value(4), 1);
@@ -193,7 +198,7 @@ TEST_F(VexaChannelMapperDiscoveryTest, AStereoMixInsertReturnResetsBothSides)
     };
     const UWORD monoGroups = 0x108F;
     const UWORD stereoGroups = 0x1090;
-    PostToObject(mSystem, mMirror, stereoGroups, Table(32, {{0, Source(SOURCE_VLX_INPUT, 5)}}));
+    FromRack(stereoGroups, Table(32, {{0, Source(SOURCE_VLX_INPUT, 5)}}));
     EXPECT_EQ(reset(), "00000000") << "no stereo group exists yet";
 
     sMixerConfigurationSettings settings{};
@@ -205,9 +210,9 @@ TEST_F(VexaChannelMapperDiscoveryTest, AStereoMixInsertReturnResetsBothSides)
                  std::vector<UBYTE>(packed.GetDataBufferPointer(), packed.GetDataBufferPointer() + packed.GetLength()));
     mMirror.NewMixerConfiguration();
 
-    PostToObject(mSystem, mMirror, monoGroups, Table(64, {{0, Source(SOURCE_VLX_INPUT, 2)}}));
+    FromRack(monoGroups, Table(64, {{0, Source(SOURCE_VLX_INPUT, 2)}}));
     EXPECT_EQ(reset(), "00100000");
-    PostToObject(mSystem, mMirror, stereoGroups, Table(32, {{0, Source(SOURCE_VLX_INPUT, 4)}}));
+    FromRack(stereoGroups, Table(32, {{0, Source(SOURCE_VLX_INPUT, 4)}}));
     EXPECT_EQ(reset(), "00101100");
 }
 

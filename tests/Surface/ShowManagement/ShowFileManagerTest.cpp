@@ -160,7 +160,7 @@ TEST(ShowFileManagerLinkedTest, ASyncBeforeTheRackNamesItsLastShowIsAnsweredWith
     EXPECT_TRUE(shows.Received(cManager::P_LAST_SHOW_RECALLED).empty()) << "told before the rack has said";
 
     PostToObject(shows.mSystem, *shows.mManager, cManager::P_RACK_LAST_SHOW_RECALLED, {'G', 'i', 'g', 0},
-                 INVALID_HANDLE);
+                 shows.mClient.GetHandle());
     shows.Settle();
     std::vector<cKVNetMessage> told = shows.Received(cManager::P_LAST_SHOW_RECALLED);
     ASSERT_EQ(told.size(), 1u);

@@ -94,6 +94,10 @@ void cShowFixture::Build(std::function<sShowMembers(cShowFileManager&)> members)
     for (UWORD parameter = 0; parameter < cShowFileManager::kNumberOfParameters; ++parameter)
         AddListener(mSystem, *mManager, UWORD(PARAMETER_BASE + parameter), mClient, UWORD(PARAMETER_BASE + parameter),
                     false);
+    // The client stands in for the drive watch and the rack's managers the file manager follows.
+    for (UWORD parameter : {cShowFileManager::P_USB_CHANGED, cShowFileManager::P_LAST_SHOW_RECALLED,
+                            cShowFileManager::P_RACK_LAST_SHOW_RECALLED, cShowFileManager::P_ACTIVATION_GRANTED})
+        LinkAsSource(*mManager, mClient, parameter);
     mClient.ClearReceived();
 }
 

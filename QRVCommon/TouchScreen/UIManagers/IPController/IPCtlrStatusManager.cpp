@@ -45,6 +45,8 @@ cIPCtlrStatusManager::~cIPCtlrStatusManager()
 
 void cIPCtlrStatusManager::CreateAssignments(const char* holderPath)
 {
+    // The controllers' status is their holder's.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfParameters);
     for (UWORD i = 0; i < kNumberOfParameters; ++i)
         CreateAssignmentsUtility(holderPath, UWORD(PARAMETER_BASE + i), GetName(), UWORD(PARAMETER_BASE + i), false, 0,
                                  1);
@@ -52,6 +54,8 @@ void cIPCtlrStatusManager::CreateAssignments(const char* holderPath)
 
 void cIPCtlrStatusManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (method >= PARAMETER_BASE && method < kFirstRemvoStatus)
         StoreStatus(IP_CONTROLLER_REMTA, UWORD(method - PARAMETER_BASE), message);

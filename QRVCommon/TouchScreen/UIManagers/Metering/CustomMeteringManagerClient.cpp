@@ -56,6 +56,8 @@ void cCustomMeteringManagerClient::CreateAssignments()
 {
     const QByteArray path = SurfaceObjectPath();
     SeekObject(path.constData());
+    // The views are the surface's.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfViews);
     for (UWORD i = 0; i < kNumberOfViews; ++i)
         CreateAssignmentsUtility(path.constData(), UWORD(PARAMETER_BASE + i), GetName(), UWORD(PARAMETER_BASE + i),
                                  false, 0, 1);
@@ -70,6 +72,8 @@ void cCustomMeteringManagerClient::FoundObject(const char*, UWORD connectionId, 
 
 void cCustomMeteringManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfViews)
         GetCustomeMetersFromMessage(message, UBYTE(method - PARAMETER_BASE));

@@ -2,6 +2,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/PrivateLoopback.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -138,8 +139,11 @@ TEST_F(DateTimeNTPClientTest, TheRacksStampMovesTheClockAndEveryTriggerAsksAgain
     EXPECT_NEAR(double(client.GetDateTime().toMSecsSinceEpoch()), double(worked), 1000.0);
 
     // The rack's date-time manager reports a change of its clock.
+    cRecordingNetObject rackDateTime("Rack Date Time Stand-In", 1);
+    LinkAsSource(client, rackDateTime, cDateTimeNTPClient::kDateTimeChangedParameter);
     cKVNetMessage changed(4);
     changed.mConnectionId = 0;
+    changed.mSource = rackDateTime.GetHandle();
     changed.mDestination = client.GetHandle();
     changed.mMethod = cDateTimeNTPClient::kDateTimeChangedParameter;
     SyscallSendMessage(changed);

@@ -164,6 +164,7 @@ TEST_F(cSceneImportManagerClientTest, HeadersCopiedWhileTheyAreRewrittenAreWhole
 
 TEST_F(cSceneImportManagerClientTest, RefusesWhatIsNoHeaderOrTooShort)
 {
+    MakeManager();
     MakeClient();
     cRecordingEventLogger traces;
     cKVNetMessage beyond = HeaderMessage("Beyond", 1);
@@ -180,9 +181,8 @@ TEST_F(cSceneImportManagerClientTest, RefusesWhatIsNoHeaderOrTooShort)
     EXPECT_STREQ(mClient->GetSceneHeader(5)->GetName(), "Kept");
 
     QSignalSpy loaded(mClient.get(), &tImportClient::LoadShowResultReceived);
-    cKVNetMessage empty(0);
-    empty.mMethod = tImportClient::kLoadShowResult;
-    mClient->EntrypointMessage(empty);
+    mManager->Publish(tImportClient::kLoadShowResult, {});
+    mSystem.DeliverAll();
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_TRUE(traces.HasError("Empty scene import result"));
 }

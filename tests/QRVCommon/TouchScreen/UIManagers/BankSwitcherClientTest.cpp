@@ -44,6 +44,7 @@ protected:
     }
     ~BankSwitcherClientTest() override { mClient.reset(); }
     cBankSwitcher& Left() const { return *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_LEFT); }
+    cBankSwitcher& Right() const { return *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_RIGHT); }
     void Hear(UWORD method)
     {
         AddListener(mRack.System(), *mClient, method, mSent, method, false);
@@ -126,7 +127,8 @@ TEST_F(BankSwitcherClientTest, LayerLinksAreToldAtOnceAndSentOnTheTick)
     EXPECT_EQ(linked.count(), 1);
 
     // From the surface: only the bank that changed is told.
-    SendParameterBytes(mRack.System(), *mClient, cUIBankSwitcherManager::P_LAYER_LINKS, {0, 1, 1});
+    SendParameterBytes(mRack.System(), *mClient, cUIBankSwitcherManager::P_LAYER_LINKS, {0, 1, 1},
+                       *mSurface->GetBankSwitcherManager());
     ASSERT_EQ(linked.count(), 2);
     EXPECT_EQ(linked.at(1).at(0).value<UBYTE>(), 2);
 }
@@ -140,26 +142,26 @@ TEST_F(BankSwitcherClientTest, TheSurfacesMessagesOfTheWrongLengthAreRefused)
     table[1] = 2;
     table[2] = 40; // no such strip type: the key stays
     const UWORD spillSettings = cUIBankSwitcherManager::GetBankStripSpillSettingsParameter(BANK_RIGHT);
-    PostToObject(mRack.System(), *mClient, spillSettings, table);
+    PostToObject(mRack.System(), *mClient, spillSettings, table, Right().GetHandle());
     EXPECT_EQ(spill.count(), 1);
     EXPECT_EQ(mClient->GetSpillChannelStripKeys(BANK_RIGHT, 0)[0], (sChannelStripKey{CST_DCA, 2}));
     EXPECT_EQ(mClient->GetSpillChannelStripKeys(BANK_RIGHT, 0)[1], sChannelStripKey());
 
-    SendParameterBytes(mRack.System(), *mClient, spillSettings, {CST_INPUT, 1});
+    SendParameterBytes(mRack.System(), *mClient, spillSettings, {CST_INPUT, 1}, Right());
     EXPECT_EQ(mRack.System().Log().CountErrorsExactly("Unexpected message length"), 1);
     // A short table of assigned strips is refused; a longer one is read as far as the bank goes.
     const UWORD settings = cUIBankSwitcherManager::GetBankStripSettingsParameter(BANK_RIGHT);
-    SendParameterBytes(mRack.System(), *mClient, settings, {CST_INPUT, 1});
+    SendParameterBytes(mRack.System(), *mClient, settings, {CST_INPUT, 1}, Right());
     EXPECT_EQ(mRack.System().Log().CountErrors("Short strip settings message 2 for bank"), 1);
     EXPECT_TRUE(mOther.mCalls.empty());
     std::vector<UBYTE> longer(97, 0);
     longer[0] = CST_INPUT;
     longer[1] = 5;
-    PostToObject(mRack.System(), *mClient, settings, longer);
+    PostToObject(mRack.System(), *mClient, settings, longer, Right().GetHandle());
     EXPECT_EQ(mClient->GetAssignedChannelStripKey(BANK_RIGHT, 0, 0), (sChannelStripKey{CST_INPUT, 5}));
 
     // An empty spill clears the bank's spill keys.
-    SendParameterBytes(mRack.System(), *mClient, spillSettings, {});
+    SendParameterBytes(mRack.System(), *mClient, spillSettings, {}, Right());
     EXPECT_EQ(spill.count(), 2);
     EXPECT_EQ(mClient->GetSpillChannelStripKeys(BANK_RIGHT, 0)[0], sChannelStripKey());
 }

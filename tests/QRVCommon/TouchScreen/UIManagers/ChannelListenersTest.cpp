@@ -233,24 +233,30 @@ TEST_F(ChannelListenersTest, TheSurfacesSelectionReachesTheHolder)
 {
     QSignalSpy strip(&Holder(), &cUIManagerHolder::StripSelected);
     QSignalSpy spill(&Holder(), &cUIManagerHolder::SpillChannelChanged);
-    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, {CST_INPUT, 4});
+    // The surface's selection, which the listener follows.
+    cRecordingNetObject surface("Surface Selection", 1);
+    LinkAsSource(Select(), surface, cUIChannelSelectListener::P_SELECTED_CHANNEL);
+    LinkAsSource(Select(), surface, cUIChannelSelectListener::P_MIX_CHANNEL);
+    LinkAsSource(Select(), surface, cUIChannelSelectListener::P_SELECTED_STRIP);
+    LinkAsSource(Select(), surface, cUIChannelSelectListener::P_SPILL_CHANNEL);
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, {CST_INPUT, 4}, surface);
     EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Input(4));
-    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_MIX_CHANNEL, {CST_INPUT, 7});
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_MIX_CHANNEL, {CST_INPUT, 7}, surface);
     EXPECT_EQ(Holder().GetCurrentMixChannel(), Input(7));
-    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_STRIP, {3, BANK_RIGHT, 2});
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_STRIP, {3, BANK_RIGHT, 2}, surface);
     ASSERT_EQ(strip.count(), 1);
     EXPECT_EQ(Holder().GetSelectedStripNumber(), 3);
     EXPECT_EQ(Holder().GetSelectedStripBank(), BANK_RIGHT);
     EXPECT_EQ(Holder().GetSelectedStripLayer(), 2);
 
-    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SPILL_CHANNEL, {CST_INPUT, 1});
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SPILL_CHANNEL, {CST_INPUT, 1}, surface);
     EXPECT_EQ(Holder().GetCurrentSpillChannel(), Input(1));
-    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SPILL_CHANNEL, {CST_UNUSED, 1});
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SPILL_CHANNEL, {CST_UNUSED, 1}, surface);
     EXPECT_EQ(Holder().GetCurrentSpillChannel(), nullptr) << "type 9: nothing spilt";
     EXPECT_EQ(spill.count(), 2);
 
     // A strip the model does not have selects nothing.
-    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, {CST_MONO_AUX, 40});
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, {CST_MONO_AUX, 40}, surface);
     EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), nullptr);
 }
 

@@ -42,6 +42,9 @@ protected:
         Deliver();
     }
 
+    // The surface's manager, whose status and completed tasks the client follows.
+    static const cNetObject& Manager() { return *Find<cNetObject>(tCPRClient::kSurfaceManagerName); }
+
     std::unique_ptr<tCPRClient> mClient;
     static constexpr UWORD kCopyKey = 0x1003;
     static constexpr UWORD kPasteKey = 0x1004;
@@ -104,7 +107,7 @@ TEST_F(CopyPasteResetClientTest, ARepeatedTaskRepeatsTheTextPopupAndFramesWithou
     QSignalSpy status(mClient.get(), &tCPRClient::StatusStringChanged);
     QSignalSpy colour(mClient.get(), &tCPRClient::UpdateWidgetColour);
     const auto pending = [this](UBYTE task) {
-        SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {task});
+        SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {task}, *mInterpreter);
         Deliver();
     };
     pending(RESET_TASK);
@@ -147,9 +150,10 @@ TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
     QSignalSpy active(mClient.get(), &tCPRClient::CurrentActiveTarget);
     QSignalSpy status(mClient.get(), &tCPRClient::StatusStringChanged);
     QSignalSpy colour(mClient.get(), &tCPRClient::UpdateWidgetColour);
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {});
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, CST_INPUT});
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_STATUS, {1, 0});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {}, *mInterpreter);
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, CST_INPUT},
+                       Manager());
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_STATUS, {1, 0}, Manager());
     Deliver();
     EXPECT_EQ(mClient->PendingTask(), NO_TASK);
     EXPECT_EQ(active.count(), 0);
@@ -158,7 +162,7 @@ TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
     // An unknown pending task is followed with an empty text and a hidden popup; only the frames
     // stay as they were.
     ClearPopups();
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {9});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {9}, *mInterpreter);
     Deliver();
     EXPECT_EQ(mClient->PendingTask(), eCopyPasteResetTask(9));
     ASSERT_EQ(status.count(), 1);
@@ -171,7 +175,7 @@ TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
     // Completed bytes out of range are followed too (not idle now): the unknown target names
     // itself empty.
     status.clear();
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, 40, 30, 1});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, 40, 30, 1}, Manager());
     Deliver();
     EXPECT_EQ(mClient->LastCopiedTarget(), eCopyPasteResetTarget(40));
     ASSERT_EQ(active.count(), 1);
@@ -183,9 +187,10 @@ TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
 
     // A completed copy while idle (after the surface said no task) records the target without a
     // text.
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {NO_TASK});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {NO_TASK}, *mInterpreter);
     status.clear();
-    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, CST_INPUT, 4});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED,
+                       {COPY_TASK, GATE_TARGET, CST_INPUT, 4}, Manager());
     Deliver();
     EXPECT_EQ(mClient->LastCopiedTarget(), GATE_TARGET);
     EXPECT_EQ(mClient->LastCopiedChannel(), (sChannelStripKey{CST_INPUT, 4}));

@@ -34,7 +34,8 @@ protected:
     }
     void FromSurface(eCustomRotaryId rotary, std::initializer_list<UBYTE> bytes)
     {
-        SendParameterBytes(mRack.System(), *mClient, UWORD(0x1000 + rotary), bytes);
+        SendParameterBytes(mRack.System(), *mClient, UWORD(0x1000 + rotary), bytes,
+                           *mSurface->GetBankSwitcherManager());
     }
 
     std::unique_ptr<tRotaryClient> mClient;

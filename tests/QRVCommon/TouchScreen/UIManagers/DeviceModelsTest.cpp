@@ -113,14 +113,17 @@ TEST(OptionCardTest, VeloxFormatIsPassedOnOnlyWhenItChanges)
     cKVNetTestSystem system;
     cVeloxOptionCard card(OPTION_CARD_VELOX, 1, "Velox Option Card, Port 2");
     cRecordingNetObject form("Velox form", 1);
+    // The card's status object on the unit, which the card follows.
+    cRecordingNetObject status("Velox Status Stand-In", 1);
+    LinkAsSource(card, status, cVeloxOptionCard::kTxFormat);
     AddListener(system, card, cVeloxOptionCard::kTxFormat, form, 0x1000, true);
     EXPECT_EQ(BytesReceived(form, 0x1000), std::vector<UBYTE>({1})) << "the current format on linking";
     // The forms take the format queued, by the name it is registered under.
     const int formatType = qRegisterMetaType<eVeloxTxFormat>("eVeloxTxFormat");
     QSignalSpy formats(&card, &cVeloxOptionCard::VeloxTxFormatChanged);
 
-    PostToObject(system, card, cVeloxOptionCard::kTxFormat, {2});
-    PostToObject(system, card, cVeloxOptionCard::kTxFormat, {2});
+    PostToObject(system, card, cVeloxOptionCard::kTxFormat, {2}, status.GetHandle());
+    PostToObject(system, card, cVeloxOptionCard::kTxFormat, {2}, status.GetHandle());
     ASSERT_EQ(formats.count(), 1);
     ASSERT_EQ(formats.at(0).at(0).userType(), formatType);
     EXPECT_EQ(*static_cast<const eVeloxTxFormat*>(formats.at(0).at(0).constData()), eVeloxTxFormat(2));
@@ -134,14 +137,16 @@ TEST(OptionCardTest, VeloxFormatIsPassedOnOnlyWhenItChanges)
 class OptionCardManagerTest : public ::testing::Test
 {
 protected:
+    OptionCardManagerTest() { LinkAsSource(mManager, mDiscovery, cUIOptionCardManager::kCardReport); }
     void Report(const std::vector<UBYTE>& report)
     {
-        PostToObject(mSystem, mManager, cUIOptionCardManager::kCardReport, report);
+        PostToObject(mSystem, mManager, cUIOptionCardManager::kCardReport, report, mDiscovery.GetHandle());
         QCoreApplication::processEvents();
     }
 
     cKVNetTestSystem mSystem;
     cUIOptionCardManager mManager;
+    cRecordingNetObject mDiscovery{"Card Discovery Stand-In"};
     QSignalSpy mDiscovered{&mManager, &cUIOptionCardManager::PortBCardIDDiscovered};
 };
 
@@ -290,14 +295,17 @@ TEST(NetworkConnectionCounterTest, EveryReportIsSignalledEvenWhenEqual)
     cKVNetTestSystem system;
     cSurfaceDiscoveryObject surface("Remote Surface Discovery Object", "", nullptr, 5);
     cNetworkConnectionCounter counter(&surface, "Surface UI Unit Name Manager");
+    // The unit's identity, whose count the counter follows.
+    cRecordingNetObject identity("Identity Stand-In");
+    LinkAsSource(counter, identity, cNetworkConnectionCounter::kNumberOfConnections);
     QSignalSpy counts(&counter, &cNetworkConnectionCounter::NumberOfConnectionsChanged);
-    PostToObject(system, counter, cNetworkConnectionCounter::kNumberOfConnections, {3});
-    PostToObject(system, counter, cNetworkConnectionCounter::kNumberOfConnections, {3});
+    PostToObject(system, counter, cNetworkConnectionCounter::kNumberOfConnections, {3}, identity.GetHandle());
+    PostToObject(system, counter, cNetworkConnectionCounter::kNumberOfConnections, {3}, identity.GetHandle());
     EXPECT_EQ(counts.count(), 2);
     EXPECT_EQ(counter.GetNumberOfConnections(), 3);
 
     cRecordingEventLogger logger;
-    PostToObject(system, counter, cNetworkConnectionCounter::kNumberOfConnections, {});
+    PostToObject(system, counter, cNetworkConnectionCounter::kNumberOfConnections, {}, identity.GetHandle());
     EXPECT_EQ(counts.count(), 2);
     EXPECT_EQ(logger.ErrorCount(), 1);
 }

@@ -49,9 +49,14 @@ protected:
         cMessagesPollLocker lock;
         mListen.reset();
     }
+    // As the object the client follows there sends it: the rack's monitor manager, the surface's
+    // bank switcher or channel selector. The listen switch is the surface's key.
     void Post(UWORD method, std::initializer_list<UBYTE> bytes)
     {
-        SendParameterBytes(mRack.System(), *mListen, method, bytes);
+        const char* source = method == tListen::P_PAFL_NUMBER     ? "Bank Switcher Manager"
+                             : method == tListen::P_LISTEN_CANCEL ? "Control Surface Channel Selector Lite"
+                                                                  : "Monitor Manager";
+        SendParameterBytes(mRack.System(), *mListen, method, bytes, *Find<cNetObject>(source));
         Deliver();
     }
     void Switch(bool on) { Post(tListen::P_LISTEN_SWITCH, {UBYTE(on ? 1 : 0)}); }

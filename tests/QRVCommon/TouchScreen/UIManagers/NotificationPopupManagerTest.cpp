@@ -127,18 +127,22 @@ TEST_F(NotificationPopupManagerTest, TheCachedPopupChangesTextInPlaceAndClearsIt
 TEST_F(NotificationPopupManagerTest, SurfaceHintsComeByTextCode)
 {
     cNotificationPopupWidget* momentary = mManager->GetPopup(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
-    PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {0, 3});
+    // The surface's bank switcher, whose texts these are.
+    cRecordingNetObject bankSwitcher("Bank Switcher Stand-In");
+    LinkAsSource(*mManager, bankSwitcher, cNotificationPopupManager::kShowSurfaceText);
+    LinkAsSource(*mManager, bankSwitcher, cNotificationPopupManager::kHideSurfaceText);
+    PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {0, 3}, bankSwitcher.GetHandle());
     ASSERT_EQ(mManager->GetTimedPopups().size(), 1);
     EXPECT_EQ(mManager->GetTimedPopups().front()->PopupId(), 777);
     EXPECT_EQ(TextOf(mManager->GetTimedPopups().front()), "Pan change not allowed when Follow Main Pan is on");
     EXPECT_FALSE(Slides(momentary));
 
-    PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {0, 0});
+    PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {0, 0}, bankSwitcher.GetHandle());
     EXPECT_EQ(TextOf(momentary), "Reset freeze in layers");
     EXPECT_TRUE(Slides(momentary));
     ASSERT_TRUE(WaitUntilStill(momentary));
     EXPECT_EQ(momentary->pos(), momentary->ShownPosition()) << "stays until the surface hides it";
-    PostToObject(mSystem, *mManager, cNotificationPopupManager::kHideSurfaceText, {});
+    PostToObject(mSystem, *mManager, cNotificationPopupManager::kHideSurfaceText, {}, bankSwitcher.GetHandle());
     ASSERT_TRUE(WaitUntilStill(momentary));
     EXPECT_EQ(momentary->pos(), momentary->HiddenPosition());
 
@@ -149,7 +153,8 @@ TEST_F(NotificationPopupManagerTest, SurfaceHintsComeByTextCode)
     } unknown[] = {{4, "No string for notification text code"}, {5, "TextCode too large"}};
     for (const auto& c : unknown) {
         cRecordingEventLogger logger;
-        PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {0, c.mCode});
+        PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {0, c.mCode},
+                     bankSwitcher.GetHandle());
         EXPECT_TRUE(logger.HasError(c.mTrace)) << int(c.mCode);
         EXPECT_TRUE(TextOf(momentary).isEmpty()) << int(c.mCode);
     }
@@ -157,7 +162,7 @@ TEST_F(NotificationPopupManagerTest, SurfaceHintsComeByTextCode)
     // new popup, whatever is left of the earlier ones.
     const auto before = mManager->GetTimedPopups();
     cRecordingEventLogger logger;
-    PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {3});
+    PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {3}, bankSwitcher.GetHandle());
     EXPECT_EQ(logger.ErrorCount(), 1) << "a short code is refused";
     for (cNotificationPopupWidget* popup : mManager->GetTimedPopups())
         EXPECT_TRUE(before.contains(popup)) << "no popup for a short code";

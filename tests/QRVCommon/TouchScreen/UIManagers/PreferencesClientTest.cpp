@@ -23,7 +23,8 @@ namespace {
 
 using tPreference = cPreferencesManagerClient::ePreference;
 
-// The client alone, a recorder linked to every preference parameter.
+// The client alone, a recorder linked to every preference parameter, and a stand-in for the
+// surface's preferences it follows.
 class PreferencesClientTest : public ::testing::Test
 {
 protected:
@@ -32,11 +33,14 @@ protected:
         for (UWORD method = 0x1000; method < 0x1014; ++method)
             AddListener(mSystem, mClient, method, mSent, method, false);
         mSent.ClearReceived();
+        LinkAsSource(mClient, mSurface, 0x1000, 0x14);
+        LinkAsSource(mClient, mSurface, cPreferencesManagerClient::P_CONTROL_BLOCKED);
     }
 
     cKVNetTestSystem mSystem;
     cPreferencesManagerClient mClient;
     cRecordingNetObject mSent{"Sent Preferences", 0x20};
+    cRecordingNetObject mSurface{"Surface Preferences Stand-In"};
 };
 
 TEST_F(PreferencesClientTest, OnlyAChangeMadeHereIsToldAndSent)
@@ -77,13 +81,13 @@ TEST_F(PreferencesClientTest, AByteOtherThanOneCountsAsOnAndIsSentAsItCame)
 TEST_F(PreferencesClientTest, TheSurfacesValuesAreToldButNeverSentBack)
 {
     QSignalSpy increment(&mClient, &cPreferencesManagerClient::SceneAutoIncrementChange);
-    SendParameterBytes(mSystem, mClient, 0x100B, {0});
-    SendParameterBytes(mSystem, mClient, 0x100B, {0});
+    SendParameterBytes(mSystem, mClient, 0x100B, {0}, mSurface);
+    SendParameterBytes(mSystem, mClient, 0x100B, {0}, mSurface);
     EXPECT_FALSE(mClient.GetSceneAutoIncrement());
     EXPECT_EQ(increment.count(), 1);
     // Wrong lengths are refused whole.
-    SendParameterBytes(mSystem, mClient, 0x100B, {});
-    SendParameterBytes(mSystem, mClient, 0x100B, {1, 1});
+    SendParameterBytes(mSystem, mClient, 0x100B, {}, mSurface);
+    SendParameterBytes(mSystem, mClient, 0x100B, {1, 1}, mSurface);
     EXPECT_FALSE(mClient.GetSceneAutoIncrement());
     EXPECT_EQ(mSystem.Log().CountErrors("Preference 0x100B message of"), 2);
     EXPECT_TRUE(mSent.Received().empty());
@@ -93,8 +97,8 @@ TEST_F(PreferencesClientTest, EachBlockedControlNoticeShowsItsPopup)
 {
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     QSignalSpy popups(cUIManagerHolder::Instance()->GetNotificationPopupProxy(), &cNotificationPopupProxy::NewTimedPopup);
-    SendParameterBytes(mSystem, mClient, cPreferencesManagerClient::P_CONTROL_BLOCKED, {});
-    SendParameterBytes(mSystem, mClient, cPreferencesManagerClient::P_CONTROL_BLOCKED, {});
+    SendParameterBytes(mSystem, mClient, cPreferencesManagerClient::P_CONTROL_BLOCKED, {}, mSurface);
+    SendParameterBytes(mSystem, mClient, cPreferencesManagerClient::P_CONTROL_BLOCKED, {}, mSurface);
     ASSERT_EQ(popups.count(), 2);
     EXPECT_EQ(popups.at(1).at(0).toString(), "Control Disabled");
     EXPECT_EQ(popups.at(1).at(1).toInt(), 2000);
@@ -104,7 +108,8 @@ TEST_F(PreferencesClientTest, EachBlockedControlNoticeShowsItsPopup)
     // holder made the client at the initial enquiry.
     ASSERT_NE(cUIManagerHolder::Instance()->GetUserProfileManager(), nullptr);
     cUIUserProfileManager& profiles = *cUIManagerHolder::Instance()->GetUserProfileManager();
-    SendParameterBytes(mSystem, profiles, cUIUserProfileManager::P_PERMISSION_BLOCKED, {});
+    LinkAsSource(profiles, mSurface, cUIUserProfileManager::P_PERMISSION_BLOCKED);
+    SendParameterBytes(mSystem, profiles, cUIUserProfileManager::P_PERMISSION_BLOCKED, {}, mSurface);
     EXPECT_EQ(popups.count(), 2);
     QCoreApplication::processEvents();
     ASSERT_EQ(popups.count(), 3);

@@ -29,7 +29,8 @@ cRoleProfile Range(UWORD start, UWORD end)
     return profile;
 }
 
-// The client alone on a messaging system, a recorder linked to each of its parameters.
+// The client alone on a messaging system, a recorder linked to each of its parameters, and two
+// stand-ins for the surface's and the rack's role managers it follows.
 class RoleClientTest : public ::testing::Test
 {
 protected:
@@ -39,6 +40,8 @@ protected:
         for (UWORD method = cUIRoleManager::P_CURRENT_ROLE; method < 0x1008; ++method)
             AddListener(mSystem, mClient, method, mSent, method, false);
         mSent.ClearReceived();
+        LinkAsSource(mClient, mSurfaceRoles, cUIRoleManager::P_CURRENT_ROLE);
+        LinkAsSource(mClient, mRackRoles, cUIRoleManager::P_FIRST_PROFILE, cUIRoleManager::kNumberOfRoles);
     }
     void PostProfile(UBYTE role, const cRoleProfile& profile)
     {
@@ -46,7 +49,7 @@ protected:
         cRoleProfile::PackKVNetMessage(profile, message);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = mClient.GetHandle();
-        message.mSource = INVALID_HANDLE;
+        message.mSource = mRackRoles.GetHandle();
         message.mMethod = UWORD(cUIRoleManager::P_FIRST_PROFILE + role);
         SyscallSendMessage(message);
         mSystem.DeliverAll();
@@ -59,7 +62,7 @@ protected:
     void MakeRoleTwoCurrent()
     {
         PostProfile(2, Range(10, 20));
-        SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {2});
+        SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {2}, mSurfaceRoles);
         mSent.ClearReceived();
     }
     std::vector<UWORD> Sent(UWORD method) const
@@ -74,6 +77,8 @@ protected:
     mutable cKVNetTestSystem mSystem;
     cUIRoleManager mClient;
     cRecordingNetObject mSent{"Sent Roles", 0x10};
+    cRecordingNetObject mSurfaceRoles{"Surface Roles Stand-In"};
+    cRecordingNetObject mRackRoles{"Rack Roles Stand-In"};
 };
 
 TEST_F(RoleClientTest, TheCurrentRolesRangeDecidesWhichScenesAreAllowed)
@@ -96,11 +101,11 @@ TEST_F(RoleClientTest, TheCurrentRolesRangeDecidesWhichScenesAreAllowed)
 TEST_F(RoleClientTest, ANewCurrentRoleSendsItsRangeOneBased)
 {
     PostProfile(3, Range(0, 41));
-    SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {3});
+    SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {3}, mSurfaceRoles);
     EXPECT_EQ(Sent(0x1001), (std::vector<UWORD>{1}));
     EXPECT_EQ(Sent(0x1002), (std::vector<UWORD>{42}));
     EXPECT_EQ(mSent.ReceivedWithMethod(0x1000).size(), 1u) << "passed on";
-    SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {9});
+    SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {9}, mSurfaceRoles);
     EXPECT_EQ(Errors("Unknown Role ID 9"), 1);
     EXPECT_EQ(mClient.GetCurrentRoleID(), 3);
     EXPECT_EQ(mSent.ReceivedWithMethod(0x1000).size(), 1u) << "an unknown role is not passed on";
@@ -150,12 +155,12 @@ TEST_F(RoleClientTest, MessagesThatCannotBeReadAreRefusedWhole)
 {
     MakeRoleTwoCurrent();
     QSignalSpy changed(&mClient, &cUIRoleManager::RoleProfileChanged);
-    SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {});
+    SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {}, mSurfaceRoles);
     SendParameterBytes(mSystem, mClient, cUIRoleManager::P_START_SCENE, {1});
     EXPECT_TRUE(mSent.Received().empty());
     // A profile that cannot be read keeps the role's own, and still goes on.
-    SendParameterBytes(mSystem, mClient, 0x1005, {2, 0, 1, 0, 2, 0});
-    SendParameterBytes(mSystem, mClient, 0x1005, {1, 0});
+    SendParameterBytes(mSystem, mClient, 0x1005, {2, 0, 1, 0, 2, 0}, mRackRoles);
+    SendParameterBytes(mSystem, mClient, 0x1005, {1, 0}, mRackRoles);
     EXPECT_EQ(Errors("Role profile 2 refused"), 2);
     EXPECT_EQ(mSent.ReceivedWithMethod(0x1005).size(), 2u);
     EXPECT_EQ(changed.count(), 0);
@@ -167,7 +172,7 @@ TEST_F(RoleClientTest, AProfileBeyondTheLastSceneIsTakenAsTheRackHasIt)
     MakeRoleTwoCurrent();
     QSignalSpy changed(&mClient, &cUIRoleManager::RoleProfileChanged);
     mSent.ClearReceived();
-    SendParameterBytes(mSystem, mClient, 0x1005, {1, 0x10, 0, 0x10, 0, 0});
+    SendParameterBytes(mSystem, mClient, 0x1005, {1, 0x10, 0, 0x10, 0, 0}, mRackRoles);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(mClient.GetRoleAllowedScenesStartNumber(2), 0x1000);
     EXPECT_EQ(mSent.ReceivedWithMethod(0x1005).size(), 1u);

@@ -4,6 +4,7 @@
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <QSignalSpy>
 
@@ -44,16 +45,20 @@ protected:
             mClient->CrossFadeTick();
     }
     cSceneManagerIntermediateDataParent& Reports() { return *mClient; }
-    void Receive(UWORD parameter, UBYTE value)
+    // From the rack's embedded recall, which the client follows there.
+    void ReceiveEmbeddedRecall(UBYTE value)
     {
         cKVNetMessage message(1);
-        message.mMethod = parameter;
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mSource = mEmbeddedRecall.GetHandle();
+        message.mMethod = tClient::P_EMBEDDED_RECALL_ACTIVE;
         message.SetDataBufferUBYTE(value, 0);
         mClient->EntrypointMessage(message);
     }
 
     cKVNetTestSystem mSystem;
     cHeaderServingSceneManager mRackManager{tClient::kRackSceneManagerName};
+    cRecordingNetObject mEmbeddedRecall{tClient::kEmbeddedRecallName, 1};
     std::unique_ptr<tClient> mClient;
 };
 
@@ -85,6 +90,8 @@ TEST_F(cSceneClientCrossFadeTest, AFiftyTickFadeRunsThenHoldsItsBarFullFor99Tick
     QSignalSpy activity(mClient.get(), &tClient::SceneRecallActiveUpdated);
     // The rack reports that the recall of scene 2 has begun.
     cKVNetMessage begun(2);
+    begun.mConnectionId = LOCAL_CONNECTION_ID;
+    begun.mSource = mRackManager.GetHandle();
     begun.mMethod = tClient::P_RACK_RECALL_BEGUN;
     begun.SetDataBufferUWORD(2, 0);
     mClient->EntrypointMessage(begun);
@@ -130,13 +137,13 @@ TEST_F(cSceneClientCrossFadeTest, ASecondRecallDuringAHoldCountsButEmitsNothingA
 TEST_F(cSceneClientCrossFadeTest, AnEmbeddedRecallIsActiveAtOnceAndClearedOnTheNextTick)
 {
     QSignalSpy activity(mClient.get(), &tClient::SceneRecallActiveUpdated);
-    Receive(tClient::P_EMBEDDED_RECALL_ACTIVE, 1);
-    Receive(tClient::P_EMBEDDED_RECALL_ACTIVE, 1);
+    ReceiveEmbeddedRecall(1);
+    ReceiveEmbeddedRecall(1);
     EXPECT_EQ(activity.count(), 1);
     EXPECT_TRUE(mClient->IsSceneRecallActive());
     Tick(3);
     EXPECT_TRUE(mClient->IsSceneRecallActive()) << "held while the rack reports it";
-    Receive(tClient::P_EMBEDDED_RECALL_ACTIVE, 0);
+    ReceiveEmbeddedRecall(0);
     EXPECT_TRUE(mClient->IsSceneRecallActive());
     Tick(1);
     EXPECT_FALSE(mClient->IsSceneRecallActive());

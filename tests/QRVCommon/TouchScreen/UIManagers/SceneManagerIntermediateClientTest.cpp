@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "tests/support/ParameterMessaging.h"
 
 #include <QSignalSpy>
 
@@ -44,8 +45,13 @@ TEST(SceneManagerIntermediateClientTest, FollowsTheRoleManagersCurrentRoleAndIts
     client.FollowRoles(&roles);
     EXPECT_TRUE(client.GetSceneIsAllowed(499));
 
-    const auto send = [&roles](UWORD parameter, std::initializer_list<UBYTE> bytes) {
+    // The current role as the surface's role manager tells it.
+    cRecordingNetObject surfaceRoles("Surface Roles Stand-In");
+    LinkAsSource(roles, surfaceRoles, cUIRoleManager::P_CURRENT_ROLE);
+    const auto send = [&roles, &surfaceRoles](UWORD parameter, std::initializer_list<UBYTE> bytes) {
         cKVNetMessage message(UWORD(bytes.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mSource = surfaceRoles.GetHandle();
         message.mMethod = parameter;
         UWORD at = 0;
         for (UBYTE byte : bytes)

@@ -45,6 +45,9 @@ protected:
         mClient.reset();
     }
 
+    // The surface's soft controls, whose settings the client follows.
+    static UWORD SurfaceSoftControls() { return Find<cNetObject>(tSoftClient::kSurfaceObjectName)->GetHandle(); }
+
     std::unique_ptr<tSoftClient> mClient;
     cSurfaceSoftControlManager* mSurfaceKeys = nullptr;
     cRecordingNetObject mSent{"Recorded Soft Settings", 4};
@@ -99,13 +102,13 @@ TEST_F(SoftControlClientTest, IndexesPastTheLastKeyAndUnreadableSettingsAreRefus
     EXPECT_EQ(mRack.System().Log().CountErrors("Soft switch index 26 greater than total number of soft switches 26"), 2);
     EXPECT_EQ(mRack.System().Log().CountErrors("Soft LED index 26 greater than total number of soft switches 26"), 1);
 
-    // From a peer: a short setting changes nothing and goes no further.
+    // From the surface: a short setting changes nothing and goes no further.
     QSignalSpy lit(mClient.get(), &tSoftClient::LEDSettingChanged);
     cKVNetMessage message;
     red->SetLengthAndPackMessage(message);
     std::vector<UBYTE> bytes = PayloadOf(message);
     bytes.resize(2);
-    PostToObject(mRack.System(), *mClient, tSoftClient::P_LED_SETTING + 3, bytes);
+    PostToObject(mRack.System(), *mClient, tSoftClient::P_LED_SETTING + 3, bytes, SurfaceSoftControls());
     Deliver();
     EXPECT_EQ(lit.count(), 0);
     EXPECT_EQ(mClient->GetSoftLEDSetting(3)->GetColour(), RGB_LED_OFF);
@@ -114,7 +117,7 @@ TEST_F(SoftControlClientTest, IndexesPastTheLastKeyAndUnreadableSettingsAreRefus
 
     // A readable one is stored, told and passed on.
     bytes = PayloadOf(message);
-    PostToObject(mRack.System(), *mClient, tSoftClient::P_LED_SETTING + 3, bytes);
+    PostToObject(mRack.System(), *mClient, tSoftClient::P_LED_SETTING + 3, bytes, SurfaceSoftControls());
     Deliver();
     EXPECT_EQ(lit.count(), 1);
     EXPECT_EQ(mClient->GetSoftLEDSetting(3)->GetColour(), RGB_LED_RED);

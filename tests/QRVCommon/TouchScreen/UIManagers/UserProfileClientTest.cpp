@@ -60,18 +60,25 @@ protected:
         for (UWORD method = cUIUserProfileManager::P_CURRENT_USER; method < 0x100C; ++method)
             AddListener(mSystem, mClient, method, mSent, method, false);
         mSent.ClearReceived();
+        LinkAsSource(mClient, mSurface, cUIUserProfileManager::P_CURRENT_USER);
+        LinkAsSource(mClient, mSurface, cUIUserProfileManager::P_PREVIOUS_USER);
+        LinkAsSource(mClient, mRack, cUIUserProfileManager::P_FIRST_PROFILE, cUIUserProfileManager::kNumberOfUsers);
     }
+    // A profile, as the rack sends it.
     void Post(UWORD method, const cKVNetMessage& payload)
     {
         cKVNetMessage message(payload);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = mClient.GetHandle();
-        message.mSource = INVALID_HANDLE;
+        message.mSource = mRack.GetHandle();
         message.mMethod = method;
         SyscallSendMessage(message);
         mSystem.DeliverAll();
     }
-    void PostUser(UWORD user) { SendParameterBytes(mSystem, mClient, 0x1000, {UBYTE(user >> 8), UBYTE(user)}); }
+    void PostUser(UWORD user)
+    {
+        SendParameterBytes(mSystem, mClient, 0x1000, {UBYTE(user >> 8), UBYTE(user)}, mSurface);
+    }
     void PostProfile(UWORD user, const cUserProfile& profile) { Post(UWORD(0x1002 + user), PackedProfile(profile)); }
     void Tick()
     {
@@ -83,6 +90,8 @@ protected:
     mutable cKVNetTestSystem mSystem;
     cUIUserProfileManager mClient;
     cRecordingNetObject mSent{"Sent Profiles", 0x10};
+    cRecordingNetObject mSurface{"Surface Users Stand-In"};
+    cRecordingNetObject mRack{"Rack Profiles Stand-In"};
 };
 
 TEST_F(UserProfileClientTest, ALoginNeedsAnEnabledProfileAndTheRightPasswordValue)
@@ -159,7 +168,7 @@ TEST_F(UserProfileClientTest, TheSurfacesUserIsCheckedAndNobodyLogsOut)
     EXPECT_EQ(Errors("Unknown User ID 10"), 1);
     EXPECT_EQ(users.count(), 0);
     EXPECT_TRUE(mSent.ReceivedWithMethod(0x1000).empty()) << "a refused user is not passed on";
-    SendParameterBytes(mSystem, mClient, 0x1000, {4});
+    SendParameterBytes(mSystem, mClient, 0x1000, {4}, mSurface);
     EXPECT_EQ(Errors("Current user message of 1 bytes"), 1);
 
     PostUser(4);
@@ -292,9 +301,9 @@ TEST_F(UserProfileClientTest, ASceneRecallFollowsOnlyALoginThatChangesTheUser)
     PostProfile(7, withoutScene);
     // Nobody logged in and no previous user on the surface.
     EXPECT_FALSE(mClient.LoginWillCauseSceneRecall(6));
-    SendParameterBytes(mSystem, mClient, 0x1001, {0, 6});
+    SendParameterBytes(mSystem, mClient, 0x1001, {0, 6}, mSurface);
     EXPECT_FALSE(mClient.LoginWillCauseSceneRecall(6)) << "the surface's previous user";
-    SendParameterBytes(mSystem, mClient, 0x1001, {0, 2});
+    SendParameterBytes(mSystem, mClient, 0x1001, {0, 2}, mSurface);
     EXPECT_TRUE(mClient.LoginWillCauseSceneRecall(6));
     EXPECT_FALSE(mClient.LoginWillCauseSceneRecall(7));
     ASSERT_TRUE(mClient.LoginUser(6, 1, nullptr));

@@ -127,8 +127,11 @@ TEST(SurfaceClockTest, FrameSyncFollowsTheClockSourceAndTheLinksFarEnd)
     EXPECT_TRUE(clock.USBSetup());
     EXPECT_FALSE(clock.IsFrameSyncPending());
 
-    SendParameterBytes(system, *gRegistryRouter->FindObjectByName(cSurfaceClockSourceSelectorDriver::kSyncName),
-                       PARAMETER_BASE, {14});
+    // As the rack's clock source setting, which the surface's sync follows.
+    cNetObject& sync = *gRegistryRouter->FindObjectByName(cSurfaceClockSourceSelectorDriver::kSyncName);
+    cRecordingNetObject rackClock("Rack Clock Source Stand-In", 1);
+    LinkAsSource(sync, rackClock, PARAMETER_BASE);
+    SendParameterBytes(system, sync, PARAMETER_BASE, {14}, rackClock);
     EXPECT_EQ(clock.GetFrameSyncSelect(), 0);
     EXPECT_TRUE(system.Log().HasError("Unhandled eSurfaceSyncSource"));
 

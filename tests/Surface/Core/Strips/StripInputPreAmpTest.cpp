@@ -96,10 +96,10 @@ TEST_F(StripInputPreAmpTest, AStripBuiltDuringAVirtualSoundcheckStartsOnTheTrim)
 {
     PatchInputs({{0, Source(SOURCE_LOCAL_INPUT, 0)}});
     Patch(0x1001, 128, {{0, Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 0)}});
-    PostToObject(mSystem, mMirror, 0x1002, {0, 1});
-    PostToObject(mSystem, mMirror, 0x1003, {0, 64});
-    PostToObject(mSystem, mMirror, 0x1084, {2});
-    PostToObject(mSystem, mMirror, 0x1004, {1});
+    PostToObject(mSystem, mMirror, 0x1002, {0, 1}, MapperHandle());
+    PostToObject(mSystem, mMirror, 0x1003, {0, 64}, MapperHandle());
+    PostToObject(mSystem, mMirror, 0x1084, {2}, MapperHandle());
+    PostToObject(mSystem, mMirror, 0x1004, {1}, MapperHandle());
     ASSERT_TRUE(mMirror.VirtualInputActive(0));
     Build(0);
     EXPECT_EQ(Links("StageBox Analogue Input, Number 01", 0x1001), 0);

@@ -103,8 +103,10 @@ protected:
             bytes.push_back(UBYTE(source.mSourceNumber >> 8));
             bytes.push_back(UBYTE(source.mSourceNumber));
         }
-        PostToObject(mSystem, mMirror, method, bytes);
+        PostToObject(mSystem, mMirror, method, bytes, MapperHandle());
     }
+    // The rack's channel mapper, which the mirror follows.
+    UWORD MapperHandle() const { return mRack.Object("Channel Mapper").GetHandle(); }
     void PatchInputs(const std::vector<std::pair<int, sAudioSource>>& changes) { Patch(0x1000, 128, changes); }
 
     void Post(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload)

@@ -1,3 +1,6 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -12,6 +15,7 @@
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
@@ -183,6 +187,52 @@ TEST_F(CornersInWindowTest, AShowRecallMidSlideAndMidFlashLeavesNothingBehind)
     SettleShell();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder"), nullptr);
+}
+
+// A peer's action-queue count straight to the front end's rack scene data would stand for the
+// rack's busy count, and no scene key would pass until the rack's own count next changed: it is
+// refused, and the surface's Next key still moves the next scene on.
+TEST_F(CornersInWindowTest, APeersBusyCountLeavesTheSceneKeysWorking)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    auto* east = Corner<cNorthEastCornerForm>("NorthEastCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(east, nullptr);
+    const auto find = [](const char* name) {
+        cMessagesPollLocker lock;
+        return gRegistryRouter->FindObjectByName(name);
+    };
+    const cNetObject* rackData = find("StageBox Scene Manager Intermediate Data");
+    const cNetObject* rackManager = find("StageBox Scene Manager");
+    const cNetObject* nextKey = find("Control Surface Next Switch");
+    ASSERT_NE(rackData, nullptr);
+    ASSERT_NE(rackManager, nullptr);
+    ASSERT_NE(nextKey, nullptr);
+    Scenes().SceneStoreAll(4);
+    SettleShell();
+    Scenes().SceneStoreAll(5);
+    SettleShell();
+    Scenes().SetGoSceneIndex(4);
+    SettleShell();
+    ASSERT_EQ(east->GetGoSceneNumber(), 4);
+    const QString shown = east->GetNextScenePanel().mLabel->GetText();
+
+    for (const sForeignSender& sender : ForeignSendersOf(rackManager->GetHandle(), nextKey->GetHandle()))
+        PostAs(*rackData, cSceneManagerIntermediateData::kAddingObjectsParameter, {0, 0, 0, 1}, sender.mConnectionId,
+               sender.mSource);
+    SettleShell();
+    for (const UBYTE state : {1, 0}) {
+        PostAs(*nextKey, PARAMETER_BASE, {state}, LOCAL_CONNECTION_ID, INVALID_HANDLE);
+        SettleShell();
+    }
+    EXPECT_EQ(east->GetGoSceneNumber(), 5);
+    EXPECT_NE(east->GetNextScenePanel().mLabel->GetText(), shown);
+
+    Scenes().DeleteScene(4);
+    SettleShell();
+    Scenes().DeleteScene(5);
+    Scenes().SetCurrentAndGoSceneIndex(0, 0);
+    BringUp(*west, *east);
 }
 
 // A user without the names and colours permission who touches the channel toolbar is told why

@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -73,7 +74,8 @@ protected:
         cKVNetMessage message(2);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = profiles->GetHandle();
-        message.mSource = INVALID_HANDLE;
+        // From the surface's user identification, whose login the screen follows.
+        message.mSource = RackObject(cUIUserProfileManager::kSurfaceObjectName)->GetHandle();
         message.mMethod = cUIUserProfileManager::P_CURRENT_USER;
         message.SetDataBufferUBYTE(0xFF, 0);
         message.SetDataBufferUBYTE(0xFF, 1);

@@ -59,7 +59,9 @@ protected:
         cKVNetMessage message(1);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = Intermediate()->GetHandle();
-        message.mSource = INVALID_HANDLE;
+        // From the object whose link carries it: the surface's preferences, or its scene keys.
+        const bool preference = method >= cSceneManagerIntermediate::P_AUTO_UPDATE;
+        message.mSource = RackObject(preference ? "Preferences Manager" : "Surface Scene Select")->GetHandle();
         message.mMethod = method;
         message.SetDataBufferUBYTE(value, 0);
         SyscallSendMessage(message);

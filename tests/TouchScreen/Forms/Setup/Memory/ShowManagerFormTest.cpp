@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
@@ -89,10 +90,15 @@ protected:
         Until(settled, 10000 * mStoresSent);
         mStoresSent = 0;
     }
+    // As the surface's show file manager, which the client follows, sends it.
     static void Deliver(cKVNetMessage& message)
     {
         {
             cMessagesPollLocker lock;
+            const cNetObject* manager = gRegistryRouter->FindObjectByName(cShowManagerClient::kFileManagerName);
+            ASSERT_NE(manager, nullptr);
+            message.mConnectionId = LOCAL_CONNECTION_ID;
+            message.mSource = manager->GetHandle();
             Client()->EntrypointMessage(message);
         }
         QCoreApplication::processEvents();
