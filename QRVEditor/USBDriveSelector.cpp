@@ -58,7 +58,7 @@ bool cUSBDriveSelector::setUSBLocation(QUrl URI)
     }
     // Watched but not stored, the folder would be lost at the next start without a word.
     if (!EditorSettings::Write(kUSBDriveKey, URI)) {
-        SetSettingsError(EditorSettings::NotWrittenMessage());
+        SetSettingsError(EditorSettings::TellNotWritten());
         return false;
     }
     SetSettingsError(QString());

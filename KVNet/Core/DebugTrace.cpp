@@ -91,14 +91,24 @@ void ReportLimited(eTraceLogLevel level, const char* file, int line, const char*
         ReportToLogger(*logger, level, text);
 }
 
-// An error line on standard output. Logged as an error, the whole line; or, for a refusal, as a
-// plain event of the text and its place, which raises no unit's error status.
-void TraceError(bool refusal, bool outsideInput, const char* file, int line, const char* text)
+constexpr const char* kErrorPrefix = "ERROR: ";
+// What the program was asked and did not do, through no fault of its own, is no error.
+constexpr const char* kRefusedPrefix = "Refused: ";
+
+// Logged as an error, the whole error line; or, for a refusal, as a plain event of the text and
+// its place, which raises no unit's error status.
+void LogError(bool refusal, bool outsideInput, const char* file, int line, const char* text)
 {
-    WriteTraceLine("ERROR: ", text, file, line);
     char logged[kTraceBufferSize + 4096];
     std::snprintf(logged, sizeof(logged), refusal ? "%s\t(%s:%d)" : "ERROR: %s\t(%s:%d)", text, file, line);
     ReportLimited(refusal ? eTraceLogLevel::Refusal : eTraceLogLevel::Error, file, line, logged, outsideInput);
+}
+
+// An error line on standard output, logged as LogError logs it.
+void TraceError(bool refusal, bool outsideInput, const char* file, int line, const char* text)
+{
+    WriteTraceLine(kErrorPrefix, text, file, line);
+    LogError(refusal, outsideInput, file, line, text);
 }
 
 // Outside input's errors are refusals; the program's own parts' are errors.
@@ -168,7 +178,22 @@ void DebugExplicitErrTrace(const char* file, int line, const char*, const char* 
 void DebugRefusalTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
-    TraceError(true, cOutsideInputTraceScope::IsActive(), file, line, text);
+    WriteTraceLine(kRefusedPrefix, text, file, line);
+    LogError(true, cOutsideInputTraceScope::IsActive(), file, line, text);
+}
+
+void DebugToldRefusalTrace(const char* file, int line, const char*, const char* format, ...)
+{
+    KV_FORMAT_TRACE_TEXT(text);
+    // Written for a box of several lines; one line on standard output and one row in the History.
+    for (char* character = text; *character != 0; ++character) {
+        if (*character == '\n' || *character == '\r')
+            *character = ' ';
+    }
+    WriteTraceLine(kRefusedPrefix, text, file, line);
+    // Whatever set it off, the person has seen it: it is the person's History, not a share of
+    // outside input's.
+    ReportLimited(eTraceLogLevel::History, file, line, text, false);
 }
 
 void DebugInputRefusalTrace(const char* file, int line, const char*, const char* format, ...)

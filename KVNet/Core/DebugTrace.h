@@ -33,11 +33,18 @@ void DebugHistoryTrace(const char* file, int line, const char* function, const c
 // Event log only (level "explicit error"): for faults a user is to be shown, not just read later.
 void DebugExplicitErrTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 
-// Refusals that are no fault of the program print as DebugErrTrace does, but are logged as plain
-// events (the text, a tab and the place), not errors: they are listed in the detailed log only
-// and raise no unit's error status. For refusals the person has been told about, and for any
-// other refusal that is never the program's fault, on whichever thread.
+// Refusals that are no fault of the program (a disk that takes no file, a setting not kept):
+// "Refused: " line on standard output, not an error's, and logged as plain events (the text, a
+// tab and the place): they are listed in the detailed log only and raise no unit's error status.
+// For the account of a refusal that its caller tells the person, and for any other refusal that
+// is never the program's fault, on whichever thread.
 void DebugRefusalTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
+// A refusal the person has just been shown (a message box, a line on the page), in the words
+// shown: "Refused: " line on standard output; the bare text, its line breaks made blanks, logged
+// as a history entry, the one plain row the History lists for it. Called where the person is
+// told, once a telling, so that a refusal two parts report on the way is listed once.
+void DebugToldRefusalTrace(const char* file, int line, const char* function, const char* format, ...)
+    KV_PRINTF_FORMAT;
 // A refusal of a message or of input that may come from either side: a plain event as above while
 // the thread handles outside input, else an error, the program's own parts having sent it. The
 // same as DebugErrTrace; the name says at the site that both sides reach it.

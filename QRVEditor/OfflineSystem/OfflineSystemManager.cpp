@@ -148,7 +148,7 @@ void cOfflineSystemManager::setShowInitialSetup(bool showInitialSetup)
 bool cOfflineSystemManager::Store(const QList<QPair<QString, QVariant>>& values)
 {
     const bool written = EditorSettings::Write(values);
-    const QString error = written ? QString() : EditorSettings::NotWrittenMessage();
+    const QString error = written ? QString() : EditorSettings::TellNotWritten();
     if (error != mSettingsError) {
         mSettingsError = error;
         Q_EMIT settingsErrorChanged(mSettingsError);

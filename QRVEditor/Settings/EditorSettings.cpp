@@ -128,10 +128,12 @@ bool Write(const QList<QPair<QString, QVariant>>& values)
     return Flush(settings);
 }
 
-QString NotWrittenMessage()
+QString TellNotWritten()
 {
-    return QStringLiteral("The change was not saved: the settings file %1 cannot be written.")
-        .arg(QDir::toNativeSeparators(QSettings().fileName()));
+    const QString message = QStringLiteral("The change was not saved: the settings file %1 cannot be written.")
+                                .arg(QDir::toNativeSeparators(QSettings().fileName()));
+    DebugToldRefusalTrace(TRACE_HERE, "%s", message.toUtf8().constData());
+    return message;
 }
 
 } // namespace EditorSettings

@@ -31,7 +31,8 @@ QStringList OptionCardIdentTexts(const QList<UBYTE>& idents);
 bool Write(const char* key, const QVariant& value);
 // Several values, flushed once.
 bool Write(const QList<QPair<QString, QVariant>>& values);
-// What a window tells the person whose change a write could not store.
-QString NotWrittenMessage();
+// What a window tells the person whose change a write could not store; listed in the History as
+// the refusal told, so called as the window shows it.
+QString TellNotWritten();
 
 } // namespace EditorSettings

@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/StoreFailureMessages.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
@@ -217,6 +218,9 @@ sShowKey cStoreFailureMessages::ShownKey(sShowKey (cShowManagerClient::*key)() c
 
 void cStoreFailureMessages::Show(const QString& title, const QString& text)
 {
+    // The History's one row for it: the parts it passed on the way keep their accounts in the
+    // detailed log.
+    DebugToldRefusalTrace(TRACE_HERE, "%s", text.toUtf8().constData());
     auto* message = new cPopupMessage(this, title, text, POPUP_BUTTONS_OK, POPUP_ICON_ERROR, false, true);
     // Answered, it has closed itself: it is not shown again.
     connect(message, &cPopupMessage::PopupResult, message, [message](cPopupMessage*, eMessageResult) {

@@ -18,10 +18,10 @@ class cUserInterfaceDialogBase;
 // Tells the person at the touch screen that a scene store, a show save, a show copy, a preset's
 // store or the event log's writing did not happen, and why, in a message on the window's global
 // layer that stays until it is answered: a store the program could not carry out must never look
-// done. It follows the UI manager holder's scene, show and library clients and the event logger,
-// whose reports arrive from the syscall and logger threads and are shown on the GUI thread. It is
-// the one that tells a show's failed store or copy, whoever asked for it: the show manager shows
-// none of its own.
+// done. Each message shown is the History's one row for its refusal. It follows the UI manager
+// holder's scene, show and library clients and the event logger, whose reports arrive from the
+// syscall and logger threads and are shown on the GUI thread. It is the one that tells a show's
+// failed store or copy, whoever asked for it: the show manager shows none of its own.
 class cStoreFailureMessages : public QObject, public cLayeredParent
 {
     Q_OBJECT

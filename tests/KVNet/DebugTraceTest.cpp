@@ -33,10 +33,14 @@ TEST(DebugTrace, EachTraceWritesItsLineAndLogsAtItsLevel)
         {DebugHistoryTrace, "Notification: x=5\t(a:12)\n", true, eLevel::History, "x=5"},
         {DebugDiagnosticTrace, nullptr, true, eLevel::Event, "x=5"},
         {DebugTrace, "x=5\t(a:12)\n", false, eLevel::Event, nullptr},
-        // A refusal prints as an error but is logged as a plain event with its place, so that it
-        // raises no error status; a refused message of the program's own parts stays an error.
-        {DebugRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)"},
-        {DebugRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)", true},
+        // A refusal no fault of the program is not called an error, and is logged as a plain event
+        // with its place, so that it raises no error status; a refused message of the program's
+        // own parts stays an error.
+        {DebugRefusalTrace, "Refused: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)"},
+        {DebugRefusalTrace, "Refused: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)", true},
+        // One the person was shown is the History's plain row, whatever set it off.
+        {DebugToldRefusalTrace, "Refused: x=5\t(a:12)\n", true, eLevel::History, "x=5"},
+        {DebugToldRefusalTrace, "Refused: x=5\t(a:12)\n", true, eLevel::History, "x=5", true},
         {DebugInputRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Event, "x=5\t(a:12)", true},
         {DebugInputRefusalTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Error, "ERROR: x=5\t(a:12)", false},
     };
@@ -66,6 +70,17 @@ TEST(DebugTrace, LongTextsAreCutTo511Characters)
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].mText, std::string(511, 'z'));
+}
+
+// A box's text of several lines is one line of output and one row of the History.
+TEST(DebugTrace, ATextShownOnSeveralLinesIsToldOnOne)
+{
+    cRecordingEventLogger log;
+    testing::internal::CaptureStdout();
+    DebugToldRefusalTrace("a", 1, "f", "%s", "Not stored.\nCheck the folder.\r\nThen again.");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Refused: Not stored. Check the folder.  Then again.\t(a:1)\n");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].mText, "Not stored. Check the folder.  Then again.");
 }
 
 TEST(DebugTrace, WithoutALoggerTracesOnlyPrint)

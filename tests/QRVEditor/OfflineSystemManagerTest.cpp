@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -237,12 +238,23 @@ TEST_F(OfflineSystemManagerTest, AChangeThatCannotBeStoredIsToldAndNotActedOn)
         {"initial choice", [&] { return manager.setBasicOfflineSetup(UNIT_TYPE_RAKO_A, UNIT_TYPE_VARO_B, false); }},
         {"expander", [&] { return manager.setLinxaSetup(0, true, digitalIn, digitalIn, nullptr, nullptr); }},
     };
+    cRecordingEventLogger logger;
     for (const auto& change : changes) {
         SCOPED_TRACE(change.mChange);
+        const size_t before = logger.EntryCount();
         EXPECT_FALSE(change.mApply());
         EXPECT_EQ(manager.settingsError(),
                   "The change was not saved: the settings file " + QSettings().fileName() + " cannot be written.");
+        // Each change refused is the History's row, in the words on the page.
+        const std::vector<cRecordingEventLogger::sEntry> entries = logger.Entries();
+        ASSERT_EQ(std::count_if(entries.begin() + long(before), entries.end(),
+                                [&](const cRecordingEventLogger::sEntry& entry) {
+                                    return entry.mLevel == cRecordingEventLogger::eLevel::History &&
+                                           entry.mText == manager.settingsError().toStdString();
+                                }),
+                  1);
     }
+    EXPECT_EQ(logger.ErrorCount(), 0);
     EXPECT_EQ(errors.count(), 1) << "told once while it stays the same";
     EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts);
     EXPECT_EQ(selected.count(), 0);

@@ -735,8 +735,9 @@ void cSceneManagerIntermediateData::HandleReplyFail(cKVNetMessage& message)
         mState = STATE_IDLE;
         return;
     case STATE_STORING_SCENE:
-        // The History names the scene as the person knows it: slot 0 is scene 1.
-        DebugHistoryTrace(TRACE_HERE, "Failed to store scene: %d", int(mStoredScene) + 1);
+        // Named as the person knows it, slot 0 being scene 1. An event of the detailed log: the
+        // front end tells the person, whose History lists it once, from whichever sides refused.
+        DebugDiagnosticTrace(TRACE_HERE, "Failed to store scene: %d", int(mStoredScene) + 1);
         mState = STATE_IDLE;
         mParent->SceneStoreFailed(mTarget, mStoredScene);
         return;

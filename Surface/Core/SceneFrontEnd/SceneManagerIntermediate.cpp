@@ -760,9 +760,10 @@ void cSceneManagerIntermediate::SceneStoreFailed(eSceneDataTarget target, UWORD 
         DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
         return;
     }
-    // Numbered as the person sees it, slot 0 being scene 1.
-    DebugHistoryTrace(TRACE_HERE, "Store of scene %d refused by the %s: the waiting go is dropped", int(scene) + 1,
-                      SideName(target));
+    // Numbered as the person sees it, slot 0 being scene 1. An event of the detailed log: the
+    // store's end tells the person once, whose History lists that, however many sides refused.
+    DebugDiagnosticTrace(TRACE_HERE, "Store of scene %d refused by the %s: the waiting go is dropped", int(scene) + 1,
+                         SideName(target));
     mGoPending = false;
     mStoreFailed = true;
     if (!mRackStorePending && !mSurfaceStorePending)

@@ -2,6 +2,7 @@
 #include "QRVCommon/EventLog/FileEventLogger.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
@@ -17,6 +18,8 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
@@ -31,10 +34,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -106,6 +112,33 @@ protected:
         return blocker.open(QIODevice::WriteOnly);
     }
     void CheckTheHistoryOfTheFailedStore(QString reason);
+    // The name typed on the keyboard a button opened, and applied; false when none opened.
+    static bool TypedOn(const std::function<cKeyboardForm*()>& keyboard, const QString& name)
+    {
+        if (!Within(5000, [&] { return keyboard() != nullptr && keyboard()->IsOpen(); }))
+            return false;
+        keyboard()->SetText(name);
+        Touch(keyboard()->ActionButtons().at(0));
+        return true;
+    }
+    // Store Show of the Utility's Show Manager, under that name, as a person stores a show; the
+    // form, or null when it or its keyboard did not show.
+    static cShowManagerForm* StoreShowFromTheShowManager(const QString& name)
+    {
+        cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+        window->SetTFTState(TFT_STATE_UTILITY_SETUP);
+        cShowManagerForm* form = nullptr;
+        Within(5000, [&] {
+            for (cShowManagerForm* shown : window->findChildren<cShowManagerForm*>())
+                if (shown->isVisible())
+                    form = shown;
+            return form != nullptr;
+        });
+        if (form == nullptr)
+            return nullptr;
+        Touch(form->Widgets().mArchiveNewShowButton);
+        return TypedOn([form] { return form->GetArchiveKeyboard(); }, name) ? form : nullptr;
+    }
     static cPopupMessage* Shown()
     {
         cStoreFailureMessages* messages = cApplication::Get()->GetUserInterfaceDialog()->GetStoreFailureMessages();
@@ -113,9 +146,10 @@ protected:
     }
 };
 
-// The History names the scene as the person knows it and gives the reason whole in its row; the
-// storage's own account, with the folder's path, is an event of the Event Logs view, read whole
-// there too: the person was told, so it is no internal error.
+// The History has the refusal once, in the words the person was told, with the reason whole in
+// its row; each side's refusal, naming the scene as the person knows it, and the storage's own
+// account, with the folder's path, are events of the Event Logs view, read whole there too: the
+// person was told, so none is an internal error.
 void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
 {
     using eLevel = cRecordingEventLogger::eLevel;
@@ -123,13 +157,17 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
     for (const cRecordingEventLogger::sEntry& entry : mLog.Entries())
         if (entry.mLevel == eLevel::History)
             history.push_back(entry.mText);
-    const auto said = [&](const std::string& text) {
-        return std::any_of(history.begin(), history.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    };
-    EXPECT_TRUE(said("Failed to store scene: 1"));
-    EXPECT_TRUE(said("Store of scene 1 refused by the rack"));
-    EXPECT_FALSE(said("Failed to store scene: 0") || said("Store of scene 0 ")) << "the slot, not the scene";
+    EXPECT_EQ(std::count(history.begin(), history.end(), QString(reason).replace('\n', ' ').toStdString()), 1);
+    EXPECT_EQ(mLog.CountEntries(eLevel::History, "Failed to store scene") +
+                  mLog.CountEntries(eLevel::History, "refused by the"),
+              0)
+        << "the sides' own accounts are not the History's";
+    EXPECT_GT(mLog.CountEntries(eLevel::Event, "Failed to store scene: 1"), 0);
+    EXPECT_GT(mLog.CountEntries(eLevel::Event, "Store of scene 1 refused by the rack"), 0);
+    EXPECT_EQ(mLog.CountEntries(eLevel::Event, "Failed to store scene: 0") +
+                  mLog.CountEntries(eLevel::Event, "Store of scene 0 "),
+              0)
+        << "the slot, not the scene";
 
     cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
     window->SetTFTState(TFT_STATE_UTILITY_SETUP);
@@ -314,18 +352,8 @@ TEST_F(StoreFailurePassTest, AFailedStoreIsToldOnceAndLoggedAsARefusal)
             EXPECT_EQ(Shown()->Title(), "Scene Not Stored");
             Shown()->ReportPositiveAction();
 
-            window->SetTFTState(TFT_STATE_UTILITY_SETUP);
-            cShowManagerForm* form = nullptr;
-            ASSERT_TRUE(Within(5000, [&] {
-                for (cShowManagerForm* shown : window->findChildren<cShowManagerForm*>())
-                    if (shown->isVisible())
-                        form = shown;
-                return form != nullptr;
-            }));
-            Touch(form->Widgets().mArchiveNewShowButton);
-            ASSERT_TRUE(Within(5000, [&] { return form->GetArchiveKeyboard() != nullptr && form->GetArchiveKeyboard()->IsOpen(); }));
-            form->GetArchiveKeyboard()->SetText(QStringLiteral("Gig"));
-            Touch(form->GetArchiveKeyboard()->ActionButtons().at(0));
+            cShowManagerForm* form = StoreShowFromTheShowManager(QStringLiteral("Gig"));
+            ASSERT_NE(form, nullptr);
             ASSERT_TRUE(Within(20000, [&] { return Shown() != nullptr && Shown()->isVisible() && Shown()->Title() == "Show Not Saved"; }))
                 << "shown: " << (form->DisplayedPopup() != nullptr ? qPrintable(form->DisplayedPopup()->Title()) : "none");
             EXPECT_EQ(Shown()->Text(), "The show \"Gig\" was not saved: its file could not be written to the show folder " +
@@ -374,6 +402,171 @@ TEST_F(StoreFailurePassTest, AnEventLogThatCannotBeWrittenTellsThePerson)
             EXPECT_EQ(Shown()->Title(), "Event Log Not Written");
             EXPECT_EQ(Shown()->Text(), logger->WriteFailure());
             EXPECT_TRUE(Shown()->Text().contains(logs)) << qPrintable(Shown()->Text());
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A scene store, a show store, a preset's Store New and a setting's change, each refused by a
+// folder that takes no file and each told in its box, are one plain History row each, in the
+// words the person read, and not one of them is called an error on standard output: the parts
+// they passed keep their accounts in the detailed log. The event log itself cannot be written
+// either, as on a read-only disk, and is the History's row of its own box.
+TEST_F(StoreFailurePassTest, EachRefusalThePersonIsToldIsOnePlainHistoryRow)
+{
+    QTemporaryDir folder;
+    const QString logs = folder.filePath(QStringLiteral("EventLogs"));
+    ASSERT_TRUE(MakeUnwritable(logs));
+    auto* logger = new cFileEventLogger(QDir(logs), QStringLiteral("EventLog.txt"), QDir(folder.filePath("Exported")));
+    const std::unique_ptr<cEventLoggerController> controller(cEventLoggerController::InitEventLogger(logger));
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient();
+            cShowManagerClient* shows = holder->GetShowManagerClient();
+            ASSERT_TRUE(Within(10000, [&] { return scenes->IsIntermediateFound() && shows->IsFileManagerFound(); }));
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            ASSERT_TRUE(
+                Within(10000, [&] { return Shown() != nullptr && Shown()->Title() == "Event Log Not Written"; }));
+            QStringList told{Shown()->Text()};
+            Shown()->ReportPositiveAction();
+            const QString data = cFileLocations::DataDirectory();
+            ASSERT_TRUE(MakeUnwritable(data + "Scenes/StageBox"));
+            ASSERT_TRUE(MakeUnwritable(data + "Scenes/Surface"));
+            ASSERT_TRUE(MakeUnwritable(QDir::cleanPath(cFileLocations::UserShowDirectory())));
+            ASSERT_TRUE(MakeUnwritable(QFileInfo(cFileLocations::UserLibraryFilePath()).absolutePath()));
+            // The show's own tree can be written (a test before this one in the same process may
+            // have blocked the process's temporary folder); its file cannot be placed.
+            const QString showTree = QDir(cFileLocations::TempShowDirectory()).absolutePath();
+            ASSERT_TRUE(!QFileInfo(showTree).isFile() || QFile::remove(showTree));
+            const QString ini = QSettings().fileName();
+            const bool stored = QFile::exists(ini);
+            ASSERT_TRUE(!stored || QFile::rename(ini, ini + ".aside"));
+            ASSERT_TRUE(QDir().mkpath(ini)) << "a folder where the settings file belongs";
+            const std::shared_ptr<void> settingsBack(nullptr, [ini, stored](void*) {
+                QDir(ini).removeRecursively();
+                if (stored)
+                    QFile::rename(ini + ".aside", ini);
+            });
+            const auto tell = [&](const char* title) {
+                ASSERT_TRUE(Within(20000, [&] {
+                    return Shown() != nullptr && Shown()->isVisible() && Shown()->Title() == title;
+                })) << title;
+                told << Shown()->Text();
+                Shown()->ReportPositiveAction();
+            };
+            // Standard output while the person is refused, read and given back however the steps
+            // end (a failure's own lines among it).
+            testing::internal::CaptureStdout();
+            bool capturing = true;
+            const std::shared_ptr<void> captureEnds(nullptr, [&capturing](void*) {
+                if (capturing)
+                    std::fputs(testing::internal::GetCapturedStdout().c_str(), stdout);
+            });
+
+            // The scene, refused by both sides.
+            scenes->SceneStoreAll(0);
+            tell("Scene Not Stored");
+
+            // The show, from the Show Manager's Store Show.
+            ASSERT_NE(StoreShowFromTheShowManager(QStringLiteral("Gig")), nullptr);
+            tell("Show Not Saved");
+
+            // A PEQ preset, from the library popup's Store New on input 1's PEQ tab.
+            cLibraryForm* library = nullptr;
+            // The processing screen's PEQ's popup, which stays hidden until the Lib key slides it up.
+            const auto shownLibrary = [&] {
+                library = nullptr;
+                cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+                if (centre == nullptr || centre->objectName() != QLatin1String("ProcessingFormHolder"))
+                    return false;
+                for (cParametricForm* peq : centre->findChildren<cParametricForm*>())
+                    if (peq->isVisible())
+                        library = peq->GetLibrary();
+                return library != nullptr;
+            };
+            window->SetTFTState(TFT_STATE_PROCESSING);
+            Within(500, [] { return false; });
+            // Asked again until it stays: a pass just started may let go of a selection.
+            for (int attempt = 0; attempt < 15 && !shownLibrary(); ++attempt) {
+                holder->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+                if (!Within(1000, [&] {
+                        cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+                        return centre != nullptr && centre->objectName() == QLatin1String("ProcessingFormHolder");
+                    }))
+                    continue;
+                window->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+                Within(200, [] { return false; });
+            }
+            ASSERT_TRUE(shownLibrary());
+            library->Open();
+            ASSERT_TRUE(Within(15000, [&] { return library->IsOpen(); }));
+            library->StoreNewButtonClicked();
+            ASSERT_TRUE(TypedOn([library] { return library->GetKeyboard(); }, QStringLiteral("Vox")));
+            tell("Preset Not Stored");
+
+            // A setting, the System page's check box for the set-up dialog at the start.
+            QWidget* view = cApplication::Get()->GetMainQmlView();
+            QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
+            QQuickItem* tab = FindItem(root, "pageTabSystem");
+            ASSERT_NE(tab, nullptr);
+            QTest::mouseClick(view, Qt::LeftButton, {},
+                              tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+            QQuickItem* check = FindItem(root, "showBasicSetup");
+            QQuickItem* error = FindItem(root, "offlineSetupError");
+            ASSERT_TRUE(check && error);
+            ASSERT_TRUE(QMetaObject::invokeMethod(check, "toggle"));
+            ASSERT_TRUE(QMetaObject::invokeMethod(check, "clicked"));
+            ASSERT_TRUE(Within(2000, [&] { return error->isVisible(); }));
+            told << error->property("text").toString();
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/setting-not-saved.png"));
+
+            capturing = false;
+            const std::string printed = testing::internal::GetCapturedStdout();
+            std::fputs(printed.c_str(), stdout);
+            const QStringList lines = QString::fromStdString(printed).split('\n');
+            EXPECT_TRUE(lines.filter(QRegularExpression("^ERROR: ")).isEmpty()) << printed;
+            for (const QString& text : told.mid(1)) {
+                const QString said = "Refused: " + QString(text).replace('\n', ' ') + '\t';
+                EXPECT_EQ(lines.filter(said).size(), 1) << qPrintable(said) << "\n" << printed;
+            }
+
+            // The History, as the person opens it.
+            window->SetTFTState(TFT_STATE_UTILITY_SETUP);
+            cUtilitySetupForm* utility = nullptr;
+            ASSERT_TRUE(Within(5000, [&] {
+                cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+                utility = centre != nullptr ? qobject_cast<cUtilitySetupForm*>(centre->GetForm()) : nullptr;
+                return utility != nullptr && utility->isVisible();
+            }));
+            window->SetScreenState(eScreenState(4));
+            cEventLogForm* log = utility->GetEventLogForm();
+            ASSERT_NE(log, nullptr);
+            ASSERT_EQ(log->GetFormType(), EVENT_FORM_TYPE_HISTORY);
+            cSortedListboxWidget* list = log->GetListbox();
+            const auto rows = [&](const QString& text) {
+                QList<const cEventLogListItem*> found;
+                for (int row = 0; row < list->Count(); ++row)
+                    if (list->GetItemDescriptionAtIndex(row) == "Vantor - " + text)
+                        found << static_cast<const cEventLogListItem*>(list->ItemAt(row));
+                return found;
+            };
+            Within(5000, [&] { return !rows(QString(told.last()).replace('\n', ' ')).isEmpty(); });
+            window->grab().save(QStringLiteral(PICTURES_DIR "/told-refusals-history.png"));
+            for (const QString& text : told) {
+                SCOPED_TRACE(text.toStdString());
+                const QList<const cEventLogListItem*> found = rows(QString(text).replace('\n', ' '));
+                ASSERT_EQ(found.size(), 1) << "listed once";
+                EXPECT_EQ(found.front()->GetLevel(), 0) << "a plain row";
+                EXPECT_TRUE(found.front()->GetIcon().isNull());
+            }
+            for (int row = 0; row < list->Count(); ++row) {
+                const QString description = list->GetItemDescriptionAtIndex(row);
+                EXPECT_FALSE(description.contains("Failed to store scene") || description.contains("refused by the"))
+                    << "a side's account of the scene: " << qPrintable(description);
+            }
         },
     });
     EXPECT_EQ(result, 0);
