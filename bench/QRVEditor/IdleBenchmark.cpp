@@ -37,8 +37,8 @@
 namespace {
 
 constexpr double kGoalPercent = 0.5;
-// What the editor may cost at rest beyond the wake-ups of the tick, which the fader banks' peak
-// flags on every tick keep.
+// What the editor may cost at rest beyond the wake-ups of the tick, which its ticking objects
+// keep however little they find to do.
 constexpr double kAboveAnchorGoalPercent = 0.35;
 constexpr int kWindowSeconds = 30;
 constexpr int kSettleSeconds = 15;
