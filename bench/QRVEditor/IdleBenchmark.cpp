@@ -38,8 +38,8 @@
 namespace {
 
 constexpr double kGoalPercent = 0.5;
-// What the editor may cost at rest beyond the wake-ups of the tick, which the fader banks' peak
-// flags on every tick keep.
+// What the editor may cost at rest beyond the wake-ups of the tick, which its ticking objects
+// keep however little they find to do.
 constexpr double kAboveAnchorGoalPercent = 0.35;
 const int kWindowSeconds = BenchSeconds(30);
 const int kSettleSeconds = BenchSeconds(15);

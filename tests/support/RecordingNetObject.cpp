@@ -23,8 +23,9 @@ void cRecordingNetObject::EntrypointMessage(cKVNetMessage& message)
     if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
         return;
     if (IsOwnParameter(message.mMethod)) {
-        const UWORD value = message.GetLength() >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
-        {
+        // A parameter message without payload (an end announced) carries no value to keep.
+        if (message.GetLength() > 0) {
+            const UWORD value = message.GetLength() >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
             std::lock_guard<std::mutex> locker(mMutex);
             mValues[message.mMethod - PARAMETER_BASE] = value;
         }

@@ -248,8 +248,12 @@ void cShowRecallActivationManager::InformReady()
 // Only the requester ends its recall: a report from elsewhere would end someone else's.
 void cShowRecallActivationManager::ReportCompleted(const cKVNetMessage& message)
 {
+    // A partial recall asks for no activation and still reports its end, as the show file manager
+    // reports the end of every recall, and so does one given up before it was granted: there is
+    // nothing to end, and refused as a fault the report logged an error at each of them.
     if (!mActive) {
-        Refuse(message, "no recall is active");
+        DebugDiagnosticTrace(TRACE_HERE, "Show recall completion from connection %d, handle 0x%X, with no recall active",
+                             int(message.mConnectionId), unsigned(message.mSource));
         return;
     }
     if (message.mConnectionId != mRequester) {

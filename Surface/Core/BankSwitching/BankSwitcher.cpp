@@ -52,6 +52,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
     mFaderPositions.assign(mNumberOfStrips, kNoFaderPosition);
     mSelectLEDs.assign(mNumberOfStrips, false);
     std::fill(std::begin(mGEQGains), std::end(mGEQGains), cFaderGEQLayout::kFlatGain);
+    mLayerPeakSent.fill(kNoPeakSent);
     for (UBYTE index = 0; index < mNumberOfStrips; ++index) {
         const UBYTE surfaceStrip = UBYTE(mFirstStrip + index);
         const size_t board = surfaceStrip / kStripsPerDisplay;
@@ -607,17 +608,33 @@ void cBankSwitcher::InformOtherObjectsOfVisibleChannelStripSettings()
 
 void cBankSwitcher::ActionTick()
 {
-    for (UBYTE layer = 0; layer < mNumberOfLayers; ++layer) {
-        bool peaking = false;
-        for (UBYTE strip = 0; strip < mNumberOfStrips && !peaking; ++strip) {
-            const cChannelStripControl* shown = LayerStrip(layer, strip);
-            // The flag first: at rest no strip peaks, and the walk then asks nothing else.
-            peaking = shown != nullptr && shown->IsPeaking() && !IsLongFXStrip(shown);
-        }
-        SendByte(UWORD(P_LAYER_PEAK + layer), BoolToUBYTE(peaking));
-    }
+    // While no strip of the surface peaks, no layer does: the positions are not walked.
+    const bool somePeaking = mBankSwitcherManager.GetPeakingStripCount() > 0;
+    for (UBYTE layer = 0; layer < mNumberOfLayers; ++layer)
+        SendLayerPeak(layer, somePeaking && IsLayerPeaking(layer));
     for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners)
         listener->ActionTick();
+}
+
+bool cBankSwitcher::IsLayerPeaking(UBYTE layer) const
+{
+    for (UBYTE strip = 0; strip < mNumberOfStrips; ++strip) {
+        const cChannelStripControl* shown = LayerStrip(layer, strip);
+        if (shown != nullptr && shown->IsPeaking() && !IsLongFXStrip(shown))
+            return true;
+    }
+    return false;
+}
+
+// The flag went out on every tick, changed or not; a peer can tell no difference but the repeats,
+// which woke every peak LED and its drivers 50 times a second at rest.
+void cBankSwitcher::SendLayerPeak(UBYTE layer, bool peaking)
+{
+    const UBYTE flag = BoolToUBYTE(peaking);
+    if (flag == mLayerPeakSent[layer])
+        return;
+    mLayerPeakSent[layer] = flag;
+    SendByte(UWORD(P_LAYER_PEAK + layer), flag);
 }
 
 // --- Sending ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Surface/Core/BankSwitching/FaderGEQLayout.h"
 #include "Surface/Core/Strips/StripTypes.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -307,6 +308,15 @@ private:
     void SendStripText(UWORD base, UBYTE strip, const char* text);
     void SendLayer();
     void PackAssignments(cKVNetMessage& message) const;
+    // Some position of the layer holds a strip, not a long FX strip, whose peak is on.
+    bool IsLayerPeaking(UBYTE layer) const;
+    // The layer's peak flag goes out only when it differs from the last one sent: its peers hear
+    // every change, and one linked later hears the flag as it links (AnswerNewPeakLink).
+    void SendLayerPeak(UBYTE layer, bool peaking);
+    // A link to a layer's peak, synchronised or not, gets the last flag sent: sent on every tick,
+    // the flag reached a peer linked at any time within a tick.
+    void AnswerNewPeakLink(const cKVNetMessage& request, SLONG linksBefore);
+    void SendLayerPeakTo(UWORD connectionId, UWORD handle, UWORD destinationMethod, UBYTE layer);
 
     // --- Storage ------------------------------------------------------------------------------
     void SetAssignment(size_t entry, const sStripConfig& config);
@@ -364,4 +374,6 @@ private:
     cFaderGEQLayout mGEQLayout{UNIT_TYPE_NONE, BANK_LEFT};
     UBYTE mGEQPage = 0;
     UWORD mGEQGains[cFaderGEQLayout::kNumberOfBands];
+    static constexpr UBYTE kNoPeakSent = 0xFF;
+    std::array<UBYTE, kMaximumLayers> mLayerPeakSent;
 };

@@ -351,6 +351,15 @@ void cBankSwitcherManager::InformDCAAssign(UBYTE dca)
         mSpillManager->InformDCAAssign(dca);
 }
 
+void cBankSwitcherManager::StripPeakingChanged(bool peaking)
+{
+    if (!peaking && mPeakingStrips == 0) {
+        DebugErrTrace(TRACE_HERE, "A strip's peak went off with none counted on");
+        return;
+    }
+    mPeakingStrips += peaking ? 1 : -1;
+}
+
 bool cBankSwitcherManager::IsMixNumberFollowPanOn(UBYTE mixNumber) const
 {
     const sMixerConfigurationSettings& mixer = mStageBoxDiscovery.GetMixerConfiguration();

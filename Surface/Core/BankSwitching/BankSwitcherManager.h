@@ -134,6 +134,10 @@ public:
     eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const;
     // A strip joined or left DCA dca (0 to 23).
     void InformDCAAssign(UBYTE dca);
+    // A strip object's peak flag went on or off. While no strip peaks no layer of any bank does,
+    // and the banks' tick need not look at their positions.
+    void StripPeakingChanged(bool peaking);
+    int GetPeakingStripCount() const { return mPeakingStrips; }
 
     // --- What the channel mapper mirror tells -------------------------------------------------
     cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels.get(); }
@@ -288,4 +292,5 @@ private:
     UBYTE mPAFLBusCount = 0;
     bool mSceneSafeAssignMode = false;
     bool mTalkbackAssignMode = false;
+    int mPeakingStrips = 0;
 };

@@ -49,6 +49,13 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
     case M_CURRENT_STORE_TRACKING_CHANGES:
         SetTrackingChanges(message);
         return;
+    case M_OBJECT_ADD_TO_INFORM_LIST: {
+        const UWORD sourceMethod = message.GetLength() >= INFORM_LIST_PAYLOAD_LENGTH ? message.GetDataBufferUWORD(6) : 0;
+        const SLONG linksBefore = IsOwnParameter(sourceMethod) ? GetNumberOfInformListItems(sourceMethod) : 0;
+        cNetObject::EntrypointMessage(message);
+        AnswerNewPeakLink(message, linksBefore);
+        return;
+    }
     default:
         break;
     }
@@ -223,8 +230,36 @@ void cBankSwitcher::UpdateCurrentStore(const cKVNetMessage& request)
 
 // --- Late links ------------------------------------------------------------------------------
 
+void cBankSwitcher::AnswerNewPeakLink(const cKVNetMessage& request, SLONG linksBefore)
+{
+    if (request.GetLength() < INFORM_LIST_PAYLOAD_LENGTH)
+        return;
+    const UWORD sourceMethod = request.GetDataBufferUWORD(6);
+    // A synchronised link was answered as it was made (UpdateNewObject); a refused one gets nothing.
+    if (sourceMethod < P_LAYER_PEAK || sourceMethod >= P_LAYER_PEAK + mNumberOfLayers
+        || request.GetDataBufferUBYTE(9) != 0 || GetNumberOfInformListItems(sourceMethod) <= linksBefore)
+        return;
+    SendLayerPeakTo(request.GetDataBufferUWORD(0), request.GetDataBufferUWORD(2), request.GetDataBufferUWORD(4),
+                    UBYTE(sourceMethod - P_LAYER_PEAK));
+}
+
+// Before the first tick nothing was sent: that tick sends the flag to every peer, this one too.
+void cBankSwitcher::SendLayerPeakTo(UWORD connectionId, UWORD handle, UWORD destinationMethod, UBYTE layer)
+{
+    if (layer >= mNumberOfLayers || mLayerPeakSent[layer] == kNoPeakSent)
+        return;
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(mLayerPeakSent[layer], 0);
+    SyscallSendMessage(mMessage);
+}
+
 void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
+    if (sourceMethod >= P_LAYER_PEAK && sourceMethod < P_LAYER_PEAK + kMaximumLayers) {
+        SendLayerPeakTo(connectionId, handle, destinationMethod, UBYTE(sourceMethod - P_LAYER_PEAK));
+        return;
+    }
     AddressMessageTo(connectionId, handle, destinationMethod);
     const auto sendByte = [this](UBYTE value) {
         mMessage.SetLength(1);

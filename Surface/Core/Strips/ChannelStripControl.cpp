@@ -61,6 +61,8 @@ cChannelStripControl::cChannelStripControl(const char* name, UWORD numberOfParam
 
 cChannelStripControl::~cChannelStripControl()
 {
+    if (mPeaking && mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->StripPeakingChanged(false);
     const std::vector<cChannelListener*> listeners = mListeners;
     mListeners.clear();
     for (cChannelListener* listener : listeners)
@@ -269,14 +271,21 @@ void cChannelStripControl::StageBoxNewCompressorEnabled(const cKVNetMessage& mes
 void cChannelStripControl::StageBoxNewPeakMeterValueMonoLeft(const cKVNetMessage& message)
 {
     mPeakLeft = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    mPeaking = mPeakLeft || mPeakRight;
-    UpdateListenersPeaking(mPeaking);
+    UpdatePeaking();
 }
 
 void cChannelStripControl::StageBoxNewPeakMeterValueRight(const cKVNetMessage& message)
 {
     mPeakRight = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    mPeaking = mPeakLeft || mPeakRight;
+    UpdatePeaking();
+}
+
+void cChannelStripControl::UpdatePeaking()
+{
+    const bool peaking = mPeakLeft || mPeakRight;
+    if (peaking != mPeaking && mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->StripPeakingChanged(peaking);
+    mPeaking = peaking;
     UpdateListenersPeaking(mPeaking);
 }
 

@@ -197,6 +197,8 @@ protected:
     void StageBoxNewCompressorEnabled(const cKVNetMessage& message);
     void StageBoxNewPeakMeterValueMonoLeft(const cKVNetMessage& message);
     void StageBoxNewPeakMeterValueRight(const cKVNetMessage& message);
+    // Either side's peak: the listeners and the manager's count of peaking strips are told.
+    void UpdatePeaking();
     void StageBoxNewPAFL(const cKVNetMessage& message);
     void StageBoxNewDCAMuted(const cKVNetMessage& message);
     void StageBoxNewMainSceneSafe(bool on);

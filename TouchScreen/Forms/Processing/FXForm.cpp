@@ -273,8 +273,16 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
         for (int n = 0; n < kNumberOfUnits; ++n)
             CreateStripDrivers(n);
     }
-    for (int n = 0; n < kNumberOfUnits; ++n)
-        CreateInsertForm(n);
+    // Most units are never used as an insert, and the controls stay hidden until one is: made
+    // with the screen, the sixteen forms more than doubled its widgets and held the loop over twice
+    // as long, in its build and in the style's polish as the screen is put in its holder. They are
+    // made in a turn of the event loop of their own after the screen, with their links, and a unit
+    // shown as an insert before then makes its own at once, so nothing a person sees waits for them.
+    mInsertFormTurn = new QTimer(this);
+    mInsertFormTurn->setSingleShot(true);
+    mInsertFormTurn->setInterval(0);
+    connect(mInsertFormTurn, &QTimer::timeout, this, &cFXForm::MakeRemainingInsertForms);
+    mInsertFormTurn->start();
     connect(mPEQSignalMapper, &QSignalMapper::mappedInt, this, &cFXForm::PEQButtonPressedRequested);
     for (int n = 0; n < kNumberOfUnits; ++n)
         PlaceFaders(n);
@@ -574,10 +582,33 @@ void cFXForm::CreateInsertForm(int n)
     connect(form, &cFXInsertControlForm::FXUnitPEQPressed, mPEQSignalMapper, qOverload<>(&QSignalMapper::map));
     mPEQSignalMapper->setMapping(form, n);
     strip.mInsertForm = form;
+    {
+        cMessagesPollLocker lock;
+        ResetSendPointMeters(n);
+        ResetReceivePointMeters(n);
+        RemoveLinks(strip.mInsertInLinks);
+        CreateInsertInAssignments(n);
+    }
+    // Polished now, as the screen was in its holder, rather than at its first show.
+    form->ensurePolished();
+}
+
+void cFXForm::MakeRemainingInsertForms()
+{
+    for (int n = 0; n < kNumberOfUnits; ++n)
+        if (mStrips[size_t(n)].mInsertForm == nullptr)
+            CreateInsertForm(n);
+}
+
+bool cFXForm::IsMakingInsertForms() const
+{
+    return mInsertFormTurn->isActive();
 }
 
 cFXInsertControlForm* cFXForm::InsertForm(int n)
 {
+    if (mStrips[size_t(n)].mInsertForm == nullptr)
+        CreateInsertForm(n);
     return mStrips[size_t(n)].mInsertForm;
 }
 

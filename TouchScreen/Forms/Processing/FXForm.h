@@ -91,8 +91,11 @@ public:
     cStyledPanel* GetUnitPanel(int unit) const;
     cStyledPanel* GetReturnPanel(int unit) const;
     cStyledPanel* GetCurrentMixPanel(int unit) const;
-    // Made with the screen, shown only while the unit's source is an insert send.
+    // Made in a turn of the event loop after the screen, or at once when the unit first shows
+    // them; shown only while the unit's source is an insert send. Null until made.
     cFXInsertControlForm* GetInsertControlForm(int unit) const;
+    // Whether the units' insert controls are still to be made in a later turn.
+    bool IsMakingInsertForms() const;
     // The unit's return EQ panel, made on first need: it shows only while its PEQ key is on.
     cFXPEQObject* GetPEQObject(int unit);
     cTextDisplay* GetSourceText(int unit) const;
@@ -226,8 +229,11 @@ private:
     void InitButtonPanel();
     void InitBottomPanels();
     void CreateBottomPanelComponents(int unit);
-    // The unit's insert controls, made on their first show.
+    // The unit's insert controls, with the links of their meters and In switches.
     void CreateInsertForm(int unit);
+    // The insert controls of every unit that has none yet.
+    void MakeRemainingInsertForms();
+    // The unit's insert controls, made now when a later turn has not made them yet.
     cFXInsertControlForm* InsertForm(int unit);
     void HideInsertForm(int unit);
     void CreateFXFrontPanel(int unit);
@@ -294,6 +300,7 @@ private:
     std::array<UBYTE, kNumberOfUnits> mReturnEQState{};
     std::array<bool, kNumberOfUnits> mTypeChangePending{};
     QTimer* mBuilderWait = nullptr;
+    QTimer* mInsertFormTurn = nullptr;
     QPointer<cChannel> mCurrentMix;
     QMetaObject::Connection mCurrentMixNameConnection;
     int mWaitSteps = 0;

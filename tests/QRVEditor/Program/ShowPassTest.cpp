@@ -410,6 +410,8 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             ASSERT_TRUE(Within(45000, [&] { return !recalled.empty(); }));
             EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
             EXPECT_EQ(RackMIDIChannel(), changedChannel) << "a surface-only recall leaves the rack's values";
+            EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Error, "Show recall"), 0)
+                << "the end of a recall that asked for no activation is no refusal";
             client->UpdatePartialRecallEnabled(partial);
             delete holder.data();
         },

@@ -225,9 +225,10 @@ TEST_F(ShowRecallActivationManagerTest, BadRequestsAreRefused)
     EXPECT_TRUE(mSystem.Log().HasError("which no unit has"));
 }
 
-// A peer's message the handshake turns away is traced, and changes nothing: a completion with no
-// recall, the editor's relay methods on a manager that is not an editor's, and a request while a
-// recall is active (answered 0).
+// A peer's message the handshake turns away is traced, and changes nothing: the editor's relay
+// methods on a manager that is not an editor's, and a request while a recall is active (answered
+// 0). A completion with no recall active, the end of a recall that asked for none (a partial one),
+// changes nothing either, and is no error.
 TEST_F(ShowRecallActivationManagerTest, EveryRefusedMessageIsTracedAndChangesNothing)
 {
     const struct
@@ -236,7 +237,6 @@ TEST_F(ShowRecallActivationManagerTest, EveryRefusedMessageIsTracedAndChangesNot
         std::vector<UBYTE> payload;
         const char* trace;
     } refused[] = {
-        {PARAMETER_BASE + 3, {}, "refused: no recall is active"},
         {PARAMETER_BASE + 4, {1}, "refused: this manager announces completions itself"},
         {PARAMETER_BASE + 5, {1}, "refused: only an editor's manager follows a live system"},
         {PARAMETER_BASE + 8, {1}, "refused: only an editor's manager asks a live system"},
@@ -248,6 +248,14 @@ TEST_F(ShowRecallActivationManagerTest, EveryRefusedMessageIsTracedAndChangesNot
         const size_t before = mSystem.Log().EntryCount();
         FromConnection(5, row.method, row.payload);
         EXPECT_EQ(mSystem.Log().CountErrorsSince(before, row.trace), 1);
+        EXPECT_FALSE(mManager->IsShowRecallActive());
+        EXPECT_EQ(mListener->Received().size(), informed);
+    }
+    for (UWORD connection : {UWORD(LOCAL_CONNECTION_ID), UWORD(5)}) {
+        SCOPED_TRACE(connection);
+        const size_t before = mSystem.Log().EntryCount();
+        FromConnection(connection, PARAMETER_BASE + 3, {});
+        EXPECT_EQ(mSystem.Log().CountErrorsSince(before, ""), 0);
         EXPECT_FALSE(mManager->IsShowRecallActive());
         EXPECT_EQ(mListener->Received().size(), informed);
     }

@@ -107,7 +107,16 @@ cAMMInputAssignForm::cAMMInputAssignForm(cFormBase* parentForm)
 {
     setObjectName(QStringLiteral("AMMInputAssignForm"));
     setAttribute(Qt::WA_AcceptTouchEvents);
+    hide();
+}
 
+// Made with the screen, the popup's palette strips and drop areas more than doubled its widgets
+// and its opening time, while they stay hidden until the popup first shows; they are made then,
+// with the values they show and the links that keep them current.
+void cAMMInputAssignForm::MakeContents()
+{
+    if (mMainPanel != nullptr)
+        return;
     CreateUI();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     cQRVScreenScaling::ScaleWidget(this);
@@ -138,7 +147,6 @@ cAMMInputAssignForm::cAMMInputAssignForm(cFormBase* parentForm)
             &cAMMInputAssignForm::AMMMeterSourceListboxDisplayStateChanged, Qt::QueuedConnection);
     connect(mPAFLList, &cListSelectionWidget::DisplayStateChangedSignal, this,
             &cAMMInputAssignForm::AMMInputPAFLSourceListboxDisplayStateChanged, Qt::QueuedConnection);
-    hide();
 }
 
 cAMMInputAssignForm::~cAMMInputAssignForm()
@@ -351,6 +359,8 @@ void cAMMInputAssignForm::CreatePopups()
 
 void cAMMInputAssignForm::NumberOfAMMsChanged(UBYTE NumberOfAMMs)
 {
+    if (mMainPanel == nullptr)
+        return;
     for (cAMMDropWidget* area : mDropWidgets)
         area->NumberOfAMMsChanged(NumberOfAMMs);
     const double s = FormScale();
@@ -438,6 +448,8 @@ void cAMMInputAssignForm::NewAMMMeterSourceSelected()
 
 void cAMMInputAssignForm::AMMMeterSourceChanged(UBYTE AMMInputMeterPoint)
 {
+    if (mMainPanel == nullptr)
+        return;
     for (int i = 0; i < kMeterEntryCount; ++i) {
         if (UBYTE(kMeterEntries[i].mPoint) == AMMInputMeterPoint) {
             mMeterList->SetCurrentIndex(i);
@@ -464,6 +476,8 @@ void cAMMInputAssignForm::NewAMMInputPAFLSourceSelected()
 
 void cAMMInputAssignForm::AMMInputPAFLSourceChanged(UBYTE AMMInputPAFLSourcePoint)
 {
+    if (mMainPanel == nullptr)
+        return;
     switch (AMMInputPAFLSourcePoint) {
     case 0:
         mPAFLList->SetCurrentIndex(0);
@@ -532,6 +546,7 @@ void cAMMInputAssignForm::PopHelpTag()
 
 void cAMMInputAssignForm::Display()
 {
+    MakeContents();
     mDisplayed = true;
     PushHelpTag();
     const double s = FormScale();
@@ -587,6 +602,8 @@ void cAMMInputAssignForm::AboutToHideForm()
 
 void cAMMInputAssignForm::InputConfigurationChanged()
 {
+    if (mMainPanel == nullptr)
+        return;
     mBlockSelectSwitch->SetState(0);
     CreateInputsFrames();
 }
@@ -626,6 +643,14 @@ void cAMMInputAssignForm::RemoveFromLocalLayer(QWidget* widget)
     mLayout->RemoveFromLayer(widget);
     widget->hide();
     widget->setParent(this);
+}
+
+// Shown however it is shown, it is whole before its first frame.
+void cAMMInputAssignForm::setVisible(bool visible)
+{
+    if (visible)
+        MakeContents();
+    cFormBase::setVisible(visible);
 }
 
 bool cAMMInputAssignForm::event(QEvent* event)

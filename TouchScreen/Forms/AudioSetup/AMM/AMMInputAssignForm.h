@@ -28,7 +28,8 @@ class cSwitchWidget;
 // The full-screen popup of the AMM screen where inputs are dragged onto the mixers' slots, 32
 // input strips a tab above one drop area per mixer in use, with the number of mixers and the
 // points the mixers meter and listen from. Everything goes to the mixers' manager; what shows
-// follows its signals. Presses on the popup never reach the screen behind it.
+// follows its signals. Presses on the popup never reach the screen behind it. Its widgets are
+// made the first time it shows: until then the accessors below give null.
 class cAMMInputAssignForm : public cFormBase
 {
     Q_OBJECT
@@ -84,6 +85,8 @@ public Q_SLOTS:
     void AMMInputPAFLSourceChanged(UBYTE AMMInputPAFLSourcePoint);
     void AMMInputPAFLSourceListboxDisplayStateChanged(bool Visible);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
 
@@ -96,6 +99,8 @@ private:
         bool mBlocking;
     };
 
+    // The popup's widgets, made the first time it shows; once.
+    void MakeContents();
     void CreateUI();
     void CreateInputsFrames();
     void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);

@@ -3,7 +3,10 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -18,6 +21,19 @@ std::vector<cSceneSafeChangeWatcher*>& Watchers()
 {
     static std::vector<cSceneSafeChangeWatcher*> watchers;
     return watchers;
+}
+
+// A recalculation asked for and not yet delivered; a node gone meanwhile reads null.
+struct sQueuedRecalculation
+{
+    QPointer<cSceneSafeNode> mNode;
+    int mBit;
+};
+
+std::vector<sQueuedRecalculation>& QueuedRecalculations()
+{
+    static std::vector<sQueuedRecalculation> queued;
+    return queued;
 }
 
 } // namespace
@@ -110,7 +126,33 @@ void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target)
     if ((target->mPendingEvents & tKind::kBit) != 0)
         return;
     target->mPendingEvents |= tKind::kBit;
-    QCoreApplication::postEvent(target, new QEvent(EventType(tKind::kBit)));
+    QueueRecalculation(target, tKind::kBit);
+}
+
+void cSceneSafeNode::QueueRecalculation(cSceneSafeNode* target, int bit)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || target->thread() != application->thread()) {
+        QCoreApplication::postEvent(target, new QEvent(EventType(bit)));
+        return;
+    }
+    auto& queued = QueuedRecalculations();
+    queued.push_back({target, bit});
+    if (queued.size() == 1)
+        QMetaObject::invokeMethod(application, &cSceneSafeNode::DeliverQueuedRecalculations, Qt::QueuedConnection);
+}
+
+void cSceneSafeNode::DeliverQueuedRecalculations()
+{
+    // Those asked for while these run wait for the next turn, as posted events would.
+    std::vector<sQueuedRecalculation> delivering;
+    delivering.swap(QueuedRecalculations());
+    for (const sQueuedRecalculation& recalculation : delivering) {
+        if (recalculation.mNode.isNull())
+            continue;
+        QEvent event(EventType(recalculation.mBit));
+        QCoreApplication::sendEvent(recalculation.mNode.data(), &event);
+    }
 }
 
 template void cSceneSafeNode::setOn<cSceneSafeNode::RFOn>(eSceneSafeOn);

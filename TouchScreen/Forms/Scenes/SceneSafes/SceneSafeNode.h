@@ -33,8 +33,8 @@ public:
 //
 // A change travels down to the existing children and sideways to the twins (the nodes standing
 // for the same setting in another grid) at once, and up to the column and row parents through
-// posted events: a node has at most one pending recalculation per kind, so a burst of changes
-// below it recalculates it once.
+// queued recalculations: a node has at most one pending recalculation per kind, so a burst of
+// changes below it recalculates it once.
 class cSceneSafeNode : public QObject
 {
     Q_OBJECT
@@ -122,7 +122,11 @@ public:
     // The combining rule of aggregation: the value when both agree, else Partial.
     static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b) { return a == b ? a : Partial; }
 
-    // Posts the kind's recalculation to the target unless one is pending there.
+    // Queues the kind's recalculation on the target unless one is pending there. The
+    // recalculations asked for on the GUI thread before the event loop turns reach their nodes
+    // together, in order, from one posted call: a grid's build or a filter written into it asks
+    // for thousands, and an event posted to each node wakes the loop each time and, for a node
+    // deleted with its event waiting, makes Qt search the application's whole posted queue.
     template <typename tKind>
     void queuedInvoke(cSceneSafeNode* target);
 
@@ -174,6 +178,8 @@ private:
     static void Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin);
     // A value or existence changed: told to the watchers.
     static void TellWatchers();
+    static void QueueRecalculation(cSceneSafeNode* target, int bit);
+    static void DeliverQueuedRecalculations();
     void childExistsChangedSlot();
 
     bool mExists = false;

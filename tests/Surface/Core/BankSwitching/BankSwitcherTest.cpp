@@ -302,4 +302,87 @@ TEST(BankSwitcherTest, ARecordOfAnotherStripCountIsLaidOutByLayerAndStrip)
     EXPECT_EQ(client.ReceivedWithMethod(B::P_ASSIGNMENTS).size(), 1u);
 }
 
+// A layer's peak flag goes to its peers as it changes and not again while it holds: a strip of
+// the layer peaking on either side lights it, a long FX strip or a strip of another layer does not.
+TEST(BankSwitcherTest, ALayersPeakGoesOutOnlyWhenItChanges)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    model.Tick();
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    cBankSwitcher& right = model.Bank(BANK_RIGHT);
+    cRecordingNetObject& leftClient = model.Listen(left, {UWORD(B::P_LAYER_PEAK), UWORD(B::P_LAYER_PEAK + 1)});
+    cRecordingNetObject& rightClient = model.Listen(right, {UWORD(B::P_LAYER_PEAK + 2)});
+    model.Tick(3);
+    const std::vector<std::vector<UBYTE>> off{{0}};
+    ASSERT_EQ(model.Heard(leftClient, B::P_LAYER_PEAK), off) << "the flag once as the peer links";
+    ASSERT_EQ(model.Heard(rightClient, B::P_LAYER_PEAK + 2), off);
+
+    // Input 0 is layer 0's first strip of the left bank; FX return 0, long, layer 2's fifth of
+    // the right bank.
+    const auto peak = [&](eChannelStripType type, UWORD side, UBYTE on) {
+        model.Post(*model.Strip(type, 0), side, {on});
+        model.Tick(3);
+    };
+    peak(CST_INPUT, cChannelStripControl::P_PEAK_LEFT, 1);
+    peak(CST_INPUT, cChannelStripControl::P_PEAK_RIGHT, 1);
+    peak(CST_INPUT, cChannelStripControl::P_PEAK_LEFT, 0);
+    peak(CST_FX_RETURN, cChannelStripControl::P_PEAK_LEFT, 1);
+    EXPECT_EQ(model.Heard(leftClient, B::P_LAYER_PEAK), (std::vector<std::vector<UBYTE>>{{0}, {1}}));
+    peak(CST_INPUT, cChannelStripControl::P_PEAK_RIGHT, 0);
+    EXPECT_EQ(model.Heard(leftClient, B::P_LAYER_PEAK), (std::vector<std::vector<UBYTE>>{{0}, {1}, {0}}));
+    EXPECT_EQ(model.Heard(leftClient, B::P_LAYER_PEAK + 1), off);
+    EXPECT_EQ(model.Heard(rightClient, B::P_LAYER_PEAK + 2), off) << "a long FX return lights no layer";
+}
+
+// A peer that links while a layer peaks hears the flag at once, whether its link asks for the
+// first value or not, and no repeat of it on the ticks after.
+TEST(BankSwitcherTest, APeerLinkedLaterHearsTheCurrentPeakOnce)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    model.Post(*model.Strip(CST_INPUT, 0), cChannelStripControl::P_PEAK_LEFT, {1});
+    model.Tick(2);
+    for (bool sync : {false, true}) {
+        SCOPED_TRACE(sync);
+        cRecordingNetObject client(sync ? "Synchronised Peak Client" : "Peak Client", 2);
+        AddListener(model.System(), left, B::P_LAYER_PEAK, client, PARAMETER_BASE, sync);
+        EXPECT_EQ(client.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+        model.Tick(3);
+        ASSERT_EQ(client.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+        EXPECT_EQ(PayloadOf(client.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{1});
+        EXPECT_EQ(model.System().Log().CountErrors("Method undefined"), 0);
+    }
+}
+
+// The manager counts the strip objects whose peak is on, either side, as their flags change,
+// and a strip that goes while peaking leaves the count.
+TEST(BankSwitcherTest, TheManagerCountsPeakingStripsAsTheirFlagsChange)
+{
+    struct sStep
+    {
+        UBYTE mInput;
+        UWORD mSide;
+        UBYTE mOn;
+        int mCount;
+    };
+    constexpr UWORD kLeft = cChannelStripControl::P_PEAK_LEFT;
+    constexpr UWORD kRight = cChannelStripControl::P_PEAK_RIGHT;
+    const sStep steps[] = {
+        {0, kLeft, 1, 1}, {0, kLeft, 1, 1},  {0, kRight, 1, 1}, {0, kLeft, 0, 1}, {5, kRight, 1, 2},
+        {0, kRight, 0, 1}, {0, kRight, 0, 1}, {5, kLeft, 1, 1},  {5, kRight, 0, 1}, {5, kLeft, 0, 0},
+        {7, kLeft, 1, 1},
+    };
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    for (const sStep& step : steps) {
+        model.Post(*model.Strip(CST_INPUT, step.mInput), step.mSide, {step.mOn});
+        EXPECT_EQ(model.Manager().GetPeakingStripCount(), step.mCount)
+            << "input " << int(step.mInput) << (step.mSide == kLeft ? " left " : " right ") << int(step.mOn);
+    }
+    sInputConfigurationSettings stereo;
+    stereo.mIsStereo[3] = 1;
+    model.ChangeInputConfiguration(stereo);
+    EXPECT_EQ(model.Manager().GetPeakingStripCount(), 0) << "the strips made again peak no more";
+    EXPECT_EQ(model.System().Log().CountErrors("none counted"), 0);
+}
+
 } // namespace

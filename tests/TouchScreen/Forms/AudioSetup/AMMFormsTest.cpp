@@ -515,6 +515,9 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     EXPECT_EQ(form->objectName(), QStringLiteral("AMMForm"));
     ASSERT_NE(form->InputAssignForm(), nullptr) << "made with the screen, before any press";
     EXPECT_FALSE(form->IsInputAssignShown());
+    // Its strips and drop areas come as it first shows: nobody sees them before.
+    EXPECT_EQ(form->InputAssignForm()->DropWidget(0), nullptr);
+    EXPECT_TRUE(form->InputAssignForm()->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(form->size(), QSize(770, 502));
 
     // The screen wears the AMM skin: panels and logos are pictures, the mixers' switches their sets.
@@ -576,6 +579,9 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     Dialog().mFullScreenPopups.clear();
     form->InputAssignPressed();
     EXPECT_TRUE(form->IsInputAssignShown());
+    ASSERT_NE(form->InputAssignForm()->DropWidget(0), nullptr) << "whole as it first shows";
+    EXPECT_TRUE(form->InputAssignForm()->DropWidget(0)->isVisibleTo(form->InputAssignForm()));
+    EXPECT_EQ(form->InputAssignForm()->InputTabs()->isVisibleTo(form->InputAssignForm()), true);
     EXPECT_EQ(Dialog().mFullScreenPopups, QList<bool>{true});
     form->InputAssignForm()->CloseSwitchPressed();
     EXPECT_FALSE(form->IsInputAssignShown());

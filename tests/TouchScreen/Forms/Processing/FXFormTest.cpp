@@ -87,6 +87,15 @@ protected:
         mForm->UpdateActiveChildAndInform(mFXForm);
         mFXForm->show();
         SettleAll();
+        MakeInsertFormsInTheirTurns();
+    }
+
+    // The units' insert controls come in a turn of the event loop after the screen.
+    void MakeInsertFormsInTheirTurns()
+    {
+        for (int turn = 0; turn < 10 && mFXForm->IsMakingInsertForms(); ++turn)
+            QCoreApplication::processEvents();
+        SettleAll();
     }
 
     static void SettleAll()
@@ -440,7 +449,7 @@ TEST_F(FXFormTest, TheSendPanelShowsWhatTheUnitsSourceKindCanBeDrivenBy)
         Points().PerformTaskSetTargetToHaveSource(input, c.source);
         SettleAll();
         ASSERT_TRUE(mFXForm->GetSendPanel(2)->isVisible()) << c.what;
-        ASSERT_NE(mFXForm->GetInsertControlForm(2), nullptr) << c.what << ": made with the screen";
+        ASSERT_NE(mFXForm->GetInsertControlForm(2), nullptr) << c.what << ": made in the turns after the screen";
         EXPECT_FALSE(mFXForm->GetInsertControlForm(2)->isVisible()) << c.what;
         EXPECT_TRUE(mFXForm->GetSendMeter(2)->isVisible()) << c.what;
         EXPECT_EQ(mFXForm->GetSendMeter(2)->pos(), c.meter) << c.what;
@@ -747,6 +756,42 @@ TEST_F(FXFormTest, ADualMonoInsertLinksOneInSwitchPerInput)
     EXPECT_TRUE(mFXForm->GetInsertInLinks(kUnit).isEmpty()) << "out of the inserts, nothing to drive";
 }
 
+// The screen is made without the units' insert controls: they come in a turn of the event loop
+// after it, each with its In switch and meter links, and a unit shown as an insert before then
+// makes its own at once.
+TEST_F(FXFormTest, InsertControlsAreMadeInATurnAfterTheScreen)
+{
+    constexpr int kUnit = 9;
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(kUnit);
+    InsertUnit(Channel(CST_INPUT, 2), unit);
+    mForm->RemoveChildForm(mFXForm);
+    delete mFXForm;
+    mFXForm = new cFXForm(*mForm, mForm);
+    mForm->AddChildForm(mFXForm);
+    for (int n = 0; n < cFXForm::kNumberOfUnits; ++n)
+        ASSERT_EQ(mFXForm->GetInsertControlForm(n), nullptr) << n;
+    EXPECT_TRUE(mFXForm->IsMakingInsertForms());
+
+    mFXForm->FXUnitSelected(kUnit, true);
+    cFXInsertControlForm* insert = mFXForm->GetInsertControlForm(kUnit);
+    ASSERT_NE(insert, nullptr) << "shown before their turn: made at once";
+    EXPECT_EQ(mFXForm->GetInsertControlForm(kUnit - 1), nullptr);
+    mForm->UpdateActiveChildAndInform(mFXForm);
+    mFXForm->show();
+    SettleAll();
+    EXPECT_TRUE(insert->isVisible());
+    ASSERT_EQ(mFXForm->GetInsertInLinks(kUnit).size(), 1);
+    EXPECT_STREQ(mFXForm->GetInsertInLinks(kUnit)[0].mSourcePath,
+                 RackObjectPath("Insert 1, Input Channel 03 - Intermediate").c_str());
+    EXPECT_TRUE(insert->GetSendMeterDriver(0)->IsLeftLinked());
+
+    MakeInsertFormsInTheirTurns();
+    EXPECT_FALSE(mFXForm->IsMakingInsertForms());
+    for (int n = 0; n < cFXForm::kNumberOfUnits; ++n)
+        EXPECT_NE(mFXForm->GetInsertControlForm(n), nullptr) << n;
+    EXPECT_EQ(mFXForm->GetInsertControlForm(kUnit), insert) << "not made again";
+}
+
 // Each unit panel carries its own copy/paste/reset frame for the return's EQ, and the return's
 // title shows its name and the multiple-targets note side by side.
 TEST_F(FXFormTest, EachUnitPanelHasItsReturnEQFrameAndATwoPartReturnTitle)
@@ -846,6 +891,7 @@ TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCo
     mForm->UpdateActiveChildAndInform(mFXForm);
     mFXForm->show();
     SettleAll();
+    MakeInsertFormsInTheirTurns();
 
     cFXLibraryForm* library = mFXForm->GetLibraryForm();
     cPolygonPanel* popup = library->GetPopupPanel();

@@ -165,8 +165,8 @@ TEST(SceneSafeNodeTest, SetOnAGroupPostsOneRecalculationPerParentAndKind)
     EXPECT_EQ(all.onGS(), On);
 }
 
-// Each recalculation is an event posted to its node: one deleted while its event waits takes the
-// event with it, and the others still recalculate.
+// Recalculations asked for before the event loop turns reach their nodes together; a node
+// deleted while its recalculation waits is passed over, and the others still recalculate.
 TEST(SceneSafeNodeTest, ARecalculationWaitingForADeletedNodeIsPassedOver)
 {
     NodeList first{new cNode(QStringLiteral("cell"), true, nullptr)};
@@ -180,12 +180,44 @@ TEST(SceneSafeNodeTest, ARecalculationWaitingForADeletedNodeIsPassedOver)
     delete going;
     RunPosted();
     EXPECT_EQ(staying.onRF(), On);
+}
 
-    // The request is the node's own posted event: taken from the queue, nothing recalculates.
-    second[0]->setOnRF(Off);
-    QCoreApplication::removePostedEvents(&staying, cSceneSafeNode::EventType(1));
+// Counts what the event loop delivers to the application object itself.
+class cApplicationEvents : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+            ++mCalls;
+        return false;
+    }
+    int mCalls = 0;
+};
+
+// A grid's thousands of requests are one posted call per turn of the loop, not an event per
+// node: each post wakes the loop, and each node deleted with its event waiting makes Qt search
+// the whole posted queue.
+TEST(SceneSafeNodeTest, ManyRowsRecalculateFromOnePostedCallPerTurn)
+{
+    std::vector<std::unique_ptr<cNode>> rows;
+    NodeList cells;
+    for (int i = 0; i < 200; ++i) {
+        cells.append(new cNode(QStringLiteral("cell"), true, nullptr));
+        rows.push_back(std::make_unique<cNode>(QStringLiteral("row"), NodeList{cells.back()}, cSceneSafeNode::Column,
+                                               true, nullptr));
+    }
     RunPosted();
-    EXPECT_EQ(staying.onRF(), On);
+
+    cApplicationEvents calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    for (cSceneSafeNode* cell : cells)
+        cell->setOnUF(On);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    EXPECT_EQ(calls.mCalls, 1);
+    for (const std::unique_ptr<cNode>& row : rows)
+        ASSERT_EQ(row->onUF(), On);
 }
 
 // Cells removed from a row recalculate it once per kind, however many go.

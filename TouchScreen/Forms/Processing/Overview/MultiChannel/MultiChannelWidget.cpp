@@ -23,8 +23,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QMetaObject>
 #include <QQmlContext>
+#include <QShowEvent>
 #include <QTimer>
 #include <QtQml>
 
@@ -589,6 +591,30 @@ void cMultiChannelWidget::auxSendPrePostDriverCreated(int StripIndex, int Channe
 {
     if (ChannelNumber >= 0 && ChannelNumber < kNumberOfSlots)
         mAuxSendPrePostDrivers[ChannelNumber].insert(StripIndex, Driver);
+}
+
+// Made hidden, as a screen made ahead is, the view built its twelve strips in one go, the longest
+// hold of the loop of any form made in idle time; nobody sees them being made while it is hidden,
+// so they are made in slices then, and whatever is left as it shows.
+void cMultiChannelWidget::showEvent(QShowEvent* event)
+{
+    // Before the view draws its first frame: no strip a person sees is half made.
+    SetStripsInBackground(false);
+    cQQuickWidgetWithOwnContext::showEvent(event);
+}
+
+void cMultiChannelWidget::hideEvent(QHideEvent* event)
+{
+    cQQuickWidgetWithOwnContext::hideEvent(event);
+    SetStripsInBackground(true);
+}
+
+void cMultiChannelWidget::SetStripsInBackground(bool background)
+{
+    if (background == mStripsInBackground)
+        return;
+    mStripsInBackground = background;
+    Q_EMIT stripsInBackgroundChanged();
 }
 
 bool cMultiChannelWidget::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,8 @@
 class cAudioSendPoint;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotSwitchDriver;
+class QHideEvent;
+class QShowEvent;
 class QTimer;
 
 // The bank overview's host ("qrc:/Processing/Overview/MultiChannelWidget.qml", published to it as
@@ -41,6 +43,9 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConf
     Q_PROPERTY(bool highlightWidgetsVisible READ highlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
+    // While the view is not shown its strips are made in the engine's slices, which give way to
+    // input; as it shows, what is left of them is finished before its first frame.
+    Q_PROPERTY(bool stripsInBackground READ stripsInBackground NOTIFY stripsInBackgroundChanged)
 
 public:
     static constexpr int kNumberOfSlots = 12;
@@ -70,6 +75,7 @@ public:
     bool highlightWidgetsVisible() const { return mTargetHighlightsVisible || mListenHighlightsVisible; }
     int virtualSoundCheckMode() const;
     double screenScalingFactor() const;
+    bool stripsInBackground() const { return mStripsInBackground; }
 
     eBank GetCurrentBank() const { return mCurrentBank; }
     UBYTE GetCurrentLayer() const { return mCurrentLayer; }
@@ -127,11 +133,15 @@ Q_SIGNALS:
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
     void virtualSoundCheckModeChanged();
+    void stripsInBackgroundChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void SetStripsInBackground(bool background);
     void Setup();
     void SetupQML();
     void ConnectSignals();
@@ -167,6 +177,7 @@ private:
     bool mUpdateThrottle = false;
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
+    bool mStripsInBackground = true;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualSoundCheckModeDriver;
     QList<QPointer<cChannel>> mConnectedChannels;
     QPointer<cUIBankSwitcherManager> mBanks;

@@ -51,6 +51,8 @@
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -395,9 +397,10 @@ TEST_F(MultiChannelOverviewTest, TheBankViewIsPlacedAndScaledWithItsForm)
     cScreenScaling::SetScalingFactor(before);
 }
 
-// A bank makes each slot's strip as it is made, hidden (as a screen made ahead is) or not, and
-// follows the channels the bank shows later.
-TEST_F(MultiChannelOverviewTest, ABankMakesItsStripsAsItIsMade)
+// A bank made hidden, as a screen made ahead is, makes its slots' strips in the engine's slices
+// on later turns of the loop; shown, at once or later, it shows every slot's strip whole from its
+// first frame, and follows the channels the bank shows later.
+TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndFinishesThemAsItShows)
 {
     cMultiChannelOverviewForm* shown = BankForm();
     ASSERT_NE(shown, nullptr);
@@ -426,13 +429,43 @@ TEST_F(MultiChannelOverviewTest, ABankMakesItsStripsAsItIsMade)
             }
         }
     };
+    const auto stripsMade = [](cMultiChannelWidget* widget) {
+        int made = 0;
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot)
+            for (const char* kind : {"MultiChannelInputStrip", "MultiChannelMixOutputStrip"})
+                if (ItemNamed(widget->rootObject(), QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(slot + 1)))
+                    ++made;
+        return made;
+    };
+    const auto slotsWithChannels = [](const cMultiChannelWidget* widget) {
+        int slots = 0;
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot)
+            slots += widget->GetSlotChannel(slot) != nullptr ? 1 : 0;
+        return slots;
+    };
     {
-        SCOPED_TRACE("made hidden");
+        SCOPED_TRACE("made hidden, left to the loop");
         cMultiChannelOverviewForm form(screen);
         cMultiChannelWidget* widget = form.GetMultiChannelWidget();
         ASSERT_NE(widget, nullptr);
         EXPECT_FALSE(widget->isVisible());
+        EXPECT_EQ(stripsMade(widget), 0) << "none made with the view";
+        QQmlIncubationController* incubation = widget->engine()->incubationController();
+        ASSERT_NE(incubation, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return incubation->incubatingObjectCount() == 0; }, 10000));
+        EXPECT_EQ(stripsMade(widget), slotsWithChannels(widget));
         expectWhole(widget);
+    }
+    {
+        SCOPED_TRACE("made hidden, shown at once");
+        cMultiChannelOverviewForm form(screen);
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_EQ(stripsMade(widget), 0);
+        form.show();
+        EXPECT_EQ(stripsMade(widget), slotsWithChannels(widget)) << "every strip before the first frame";
+        expectWhole(widget);
+        form.hide();
     }
     {
         SCOPED_TRACE("made hidden, moved to a mix, then shown");
@@ -441,7 +474,6 @@ TEST_F(MultiChannelOverviewTest, ABankMakesItsStripsAsItIsMade)
         ASSERT_NE(widget, nullptr);
         const int mixSlot = ShowAMix(widget);
         ASSERT_GE(mixSlot, 0);
-        expectWhole(widget);
         form.show();
         expectWhole(widget);
         form.hide();

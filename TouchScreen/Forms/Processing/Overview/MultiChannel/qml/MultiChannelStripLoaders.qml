@@ -2,13 +2,16 @@ import QtQuick 2.12
 
 // The strips of one slot, one loader per kind, each made the first time the slot shows a channel
 // of its kind and kept: a slot that showed an input and then another kind keeps both, only the
-// one of its channel's kind shown.
+// one of its channel's kind shown. While the bank is not shown a strip is made in the engine's
+// slices, which give way to input; as the bank shows, a strip still being made is finished at
+// once, before the bank's first frame, and one made while it shows is made whole at once.
 Item {
     id: loaders
 
     property var channel: null
     property bool channelSelected: false
     property int stripIndex: -1
+    property bool inBackground: false
     readonly property bool showsInput: channel !== null && channel.isInput === true
     readonly property bool showsMix: channel !== null && channel.isMixOutput === true && channel.isFX !== true
     readonly property bool showsDCA: channel !== null && channel.isDCA === true
@@ -59,6 +62,7 @@ Item {
         id: inputLoader
         objectName: "inputStripLoader" + (loaders.stripIndex + 1)
         active: false
+        asynchronous: loaders.inBackground
         anchors.fill: parent
         visible: loaders.showsInput && loaders.channel.isVisible !== false
     }
@@ -67,6 +71,7 @@ Item {
         id: mixLoader
         objectName: "mixStripLoader" + (loaders.stripIndex + 1)
         active: false
+        asynchronous: loaders.inBackground
         anchors.fill: parent
         visible: loaders.showsMix
     }
@@ -75,6 +80,7 @@ Item {
         id: dcaLoader
         objectName: "dcaStripLoader" + (loaders.stripIndex + 1)
         active: false
+        asynchronous: loaders.inBackground
         anchors.fill: parent
         visible: loaders.showsDCA
     }
@@ -83,6 +89,7 @@ Item {
         id: monitorLoader
         objectName: "monitorStripLoader" + (loaders.stripIndex + 1)
         active: false
+        asynchronous: loaders.inBackground
         anchors.fill: parent
         visible: loaders.showsMonitor
     }
@@ -91,6 +98,7 @@ Item {
         id: fxLoader
         objectName: "fxStripLoader" + (loaders.stripIndex + 1)
         active: false
+        asynchronous: loaders.inBackground
         anchors.fill: parent
         visible: loaders.showsFX
     }

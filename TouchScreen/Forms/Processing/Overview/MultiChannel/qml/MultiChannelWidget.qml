@@ -49,6 +49,16 @@ Item {
                                            ? dragDistance / 2 - (showingOffScreenProcessingComponents ? 0 : 52 * s + topMargin)
                                            : (showingOffScreenProcessingComponents ? 0 : -52 * s - topMargin)
 
+    // The strip kinds' components, read as the bank is made and kept: a slot's loader making its
+    // strip in the background then finds its component whole, so that the strip finished as the
+    // bank shows keeps the index and channel it was given. Asked to finish a component it is still
+    // reading, Qt's loader reads it again and drops the strip's initial properties.
+    readonly property var stripComponents: [
+        Qt.createComponent("MultiChannelInputStrip.qml"), Qt.createComponent("MultiChannelMixOutputStrip.qml"),
+        Qt.createComponent("MultiChannelDCAStrip.qml"), Qt.createComponent("MultiChannelMonitorStrip.qml"),
+        Qt.createComponent("MultiChannelFXStrip.qml")
+    ]
+
     property Gradient activeGradient: Gradient {
         GradientStop { position: 0.0; color: Qt.rgba(55 / 255, 90 / 255, 65 / 255, 1) }
         GradientStop { position: 0.5; color: Qt.rgba(70 / 255, 110 / 255, 85 / 255, 1) }
@@ -177,6 +187,7 @@ Item {
                         channel: slot.channel
                         channelSelected: slot.channelSelected
                         stripIndex: slot.stripIndex
+                        inBackground: owner === null || owner.stripsInBackground
                     }
                 }
 
