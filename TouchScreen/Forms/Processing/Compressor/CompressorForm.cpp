@@ -434,7 +434,9 @@ void cCompressorForm::CreateStaticAssignments()
     const char* repeater = cGUIMeteringUtility::kMeteringRepeater;
     mGainReductionDriver->Link(repeater, POINT_GAIN_REDUCTION, 0);
     mSideChainMeterDriver->Link(repeater, POINT_SIDE_CHAIN, 0);
-    mOutputMeterDriver->Link(repeater, POINT_OUTPUT_LEFT, POINT_OUTPUT_RIGHT, 0, false);
+    // Linked once for every channel: the links stay when a channel change makes the meter stereo
+    // or mono.
+    mOutputMeterDriver->Link(repeater, POINT_OUTPUT_LEFT, POINT_OUTPUT_RIGHT, 0, true);
     SetModelPanelsToStartingState();
 
     connect(mInOutSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::CompressorIn);

@@ -359,6 +359,12 @@ TEST_F(CompressorFormTest, AStereoChannelMakesTheOutputMeterStereo)
     SelectChannel(CST_INPUT, 0);
     EXPECT_FALSE(mComp->GetOutputMeterDriver()->IsStereo());
     EXPECT_FALSE(mComp->GetModelPanels()->mPedaloPeakDriver->IsStereo());
+    // The meter is linked once, for every channel: a change between mono and stereo keeps it
+    // reading the repeater's two output points.
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsRightLinked());
+    EXPECT_EQ(mComp->GetOutputMeterDriver()->LeftParameter(), 7371);
+    EXPECT_EQ(mComp->GetOutputMeterDriver()->RightParameter(), 7372);
 }
 
 TEST_F(CompressorFormTest, TheLibraryIsTheCompressorsAndNoControlIsUnnamedOrTwice)
