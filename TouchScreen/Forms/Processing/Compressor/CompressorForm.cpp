@@ -231,8 +231,7 @@ void cCompressorForm::CreateParallelPathPanel()
         d.mField->ConnectToValueInterpreter(shown);
         shown->Broadcast();
         d.mField->UpdateToPos(float(d.mPosition) / float(FADER_LAW_0DB_POSITION));
-        d.mField->SetMouseMoveControlEnabled(false);
-        d.mField->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        d.mField->SetMouseControlSuspended(true);
     }
 }
 
@@ -258,8 +257,9 @@ void cCompressorForm::CreateInOutPanel()
     SetSwitchStyleAndFonts(mSCFSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     const QString scf = QCoreApplication::translate("cCompressorForm", "SCF", "Side Chain Filter");
     mSCFSwitch->SetLabelText(scf, scf);
-    // After the press has changed the state, which the handler reads.
-    connect(mSCFSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::SCFButtonPressed);
+    // A press turns the latching switch before it reports the press, so the handler reads the
+    // new state.
+    connect(mSCFSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::SCFButtonPressed);
 
     mLibraryButton = new cSwitchWidget(mInOutPanel);
     mLibraryButton->setObjectName(QStringLiteral("Library Button"));
