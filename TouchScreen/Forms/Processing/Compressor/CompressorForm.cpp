@@ -309,9 +309,8 @@ void cCompressorForm::CreateGraphsAndMeters()
     // Named after its driver by Init; the graph keeps its own name.
     mGraph->setObjectName(QStringLiteral("CompGraph"));
     connect(mGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
-    connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph, [this](int point) {
-        mGraph->ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint(point));
-    });
+    connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph,
+            &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
     for (const GraphFieldLinks::sField& field : GraphFields())
         if (field.mField != nullptr)
             connect(field.mField, &cUserControl::ConnectionChanged, this,
@@ -491,7 +490,7 @@ void cCompressorForm::GraphRepresentedTextFieldSelected(bool connectedToExternal
         return;
     for (const GraphFieldLinks::sField& field : GraphFields())
         if (sender() == field.mField)
-            Q_EMIT RequestGraphDragPointSelection(field.mPoint);
+            Q_EMIT RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint(field.mPoint));
 }
 
 void cCompressorForm::SideChainGraphBandSelected(SBYTE band)
