@@ -20,6 +20,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
@@ -37,6 +38,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
 
 #include <cstdio>
@@ -91,12 +93,11 @@ sGraphStyleData GraphStyle(const sFont& font)
                            QColor(0, 145, 160));
 }
 
-const sFontStyle& Fonts(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle sNone;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : sNone;
-}
+// The project table's styles of the side panel's two labels: the title in its narrow 8-point bold
+// white (the 8-point bold of the free fonts cuts "Tessa: 63/64" in the panel's 76 pixels), the
+// insert's state in its 9-point bold white.
+constexpr int kTitleStyle = 74;
+constexpr int kInsertBypassedStyle = 117;
 
 cColouredWidget* TouchArea(QWidget* parent)
 {
@@ -238,7 +239,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     connect(mUnassignSwitch, &cColouredWidget::Released, this, &cPelmoControlForm::UnassignPressed);
 
     // One line in the panel's 76 x 14: a stereo pair's "Tessa: 63/64" fits at 8 points.
-    mTitleLabel = new cTextDisplay(QString(), Fonts(&cFontManager::mWhite8DemiBold), mOverviewSidePanel);
+    mTitleLabel = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kTitleStyle), mOverviewSidePanel);
     mTitleLabel->setObjectName(QStringLiteral("mTitleLabel"));
     mTitleLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mTitleLabel->SetTextWrapMode(Qt::TextSingleLine);
@@ -248,7 +249,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     if (mMasterTrimControl != nullptr)
         mMasterTrimControl->setGeometry(Scaled(33, 162, 50, 29));
 
-    mInsertBypassedLabel = new cTextDisplay(QString(), Fonts(&cFontManager::mWhite10Bold), this);
+    mInsertBypassedLabel = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kInsertBypassedStyle), this);
     mInsertBypassedLabel->setObjectName(QStringLiteral("mInsertBypassedLabel"));
     mInsertBypassedLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mInsertBypassedLabel->setGeometry(Scaled(10, 195, 95, 36));
@@ -262,7 +263,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     mSideChainImage = new cImageWidget(mSideChainSwitch);
     mSideChainImage->setGeometry(Scaled(0, 0, 90, 50));
     mSideChainImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mSideChainSourceLabel = new cTextDisplay(tr("Self Keyed"), Fonts(&cFontManager::mWhite9), mSideChainImage);
+    mSideChainSourceLabel = new cTextDisplay(tr("Self Keyed"), cTouchScreenFontManager::Instance()->White9(), mSideChainImage);
     mSideChainSourceLabel->setObjectName(QStringLiteral("mSideChainSourceLabel"));
     mSideChainSourceLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSideChainSourceLabel->setGeometry(Scaled(3, 33, 84, 14));

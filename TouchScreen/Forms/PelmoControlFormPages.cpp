@@ -27,12 +27,12 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QTimer>
 
@@ -95,25 +95,20 @@ const cKVCCFormat* FormatForPoint(UBYTE point)
     }
 }
 
-// The value boxes are narrow (the trim's 50 pixels must hold "-12.0 dB", the widths' 54
-// "2.25 oct"): values in 8 point, units in 6 point.
+// Two styles of the touch-screen table for every value box: the boxes are narrow (the trim's 50
+// pixels must hold "-12.0 dB", the widths' 54 "2.25 oct"), so values in its 8-point white and
+// units in its 6-point white.
+constexpr int kValueFontStyle = 17;
+constexpr int kUnitsFontStyle = 15;
+
 const sFontStyle& ValueFont()
 {
-    static const QColor sWhite(255, 255, 255);
-    static const sFontStyle sNone;
-    static sFontStyle sStyle;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts == nullptr)
-        return sNone;
-    sStyle = sFontStyle(&fonts->mArial8, &sWhite);
-    return sStyle;
+    return cTouchScreenFontManager::Instance()->Style(kValueFontStyle);
 }
 
 const sFontStyle& UnitsFont()
 {
-    static const sFontStyle sNone;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite6 : sNone;
+    return cTouchScreenFontManager::Instance()->Style(kUnitsFontStyle);
 }
 
 cColouredWidget* Veil(QWidget* parent)

@@ -217,9 +217,9 @@ void cCompressorForm::CreateParallelPathPanel()
     mWetComponent =
         LabelledField(mParallelPanel, "ParallelWetTextField", tr("Wet"), QRect(120, 70, 71, 65), flags, mWet, field);
     mDisabledDryComponent = LabelledField(mParallelPanel, "ParallelDryDisabledTextField", tr("Dry"),
-                                          QRect(40, 70, 70, 65), flags, mDisabledDry, field);
+                                          QRect(40, 70, 70, 65), flags, mDisabledDry, field, GeneralLabelFont());
     mDisabledWetComponent = LabelledField(mParallelPanel, "ParallelWetDisabledTextField", tr("Wet"),
-                                          QRect(120, 70, 71, 65), flags, mDisabledWet, field);
+                                          QRect(120, 70, 71, 65), flags, mDisabledWet, field, GeneralLabelFont());
     // The fields of the path switched off show the law's off and 0 dB, and take no touch.
     const struct
     {

@@ -30,6 +30,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <QCoreApplication>
@@ -166,6 +167,13 @@ TEST_F(PelmoControlFormTest, ShowsStereoPairsOnEvenUnitsOnly)
     EXPECT_FALSE(mEditor->IsUnitStereo());
     EXPECT_EQ(mEditor->GetTitleLabel()->GetText(), QStringLiteral("Tessa: 6"));
     EXPECT_EQ(mEditor->GetRightInMeterDriver(), nullptr);
+    delete mEditor;
+
+    // The longest title keeps to its one line of the side panel.
+    Make(62, true);
+    const cTextDisplay* title = mEditor->GetTitleLabel();
+    ASSERT_EQ(title->GetText(), QStringLiteral("Tessa: 63/64"));
+    EXPECT_LE(QFontMetrics(title->FontStyle().mFont->mFont).horizontalAdvance(title->GetText()), title->width());
 }
 
 // A three-band unit lays bands 1, 2 and 4 out across the page and hides band 3.
