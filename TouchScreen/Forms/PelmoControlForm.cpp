@@ -895,47 +895,47 @@ void cPelmoControlForm::AboutToHideForm()
     ResetSideChainPicture();
 }
 
-bool cPelmoControlForm::IsSelectedMBCBandSelfKeyed(int band) const
+bool cPelmoControlForm::IsSelectedMBCBandSelfKeyed(ePelmoMBCBandSubType band) const
 {
-    return band < 0 || band > 3 || (this->*kMBCSideChainSwitches[band])->mCurrentState.load() == 0;
+    return band > 3 || (this->*kMBCSideChainSwitches[band])->mCurrentState.load() == 0;
 }
 
-bool cPelmoControlForm::IsSelectedDynEQBandSelfKeyed(int band) const
+bool cPelmoControlForm::IsSelectedDynEQBandSelfKeyed(ePelmoDynEQBandSubType band) const
 {
-    return band < 0 || band > 3 || mDynEQSideChainSwitches[band]->mCurrentState.load() == 0;
+    return band > 3 || mDynEQSideChainSwitches[band]->mCurrentState.load() == 0;
 }
 
-bool cPelmoControlForm::IsSelectedMBCBandWide(int band) const
+bool cPelmoControlForm::IsSelectedMBCBandWide(ePelmoMBCBandSubType band) const
 {
-    return band < 0 || band > 3 || (this->*kMBCSideChainWideSwitches[band])->mCurrentState.load() == 0;
+    return band > 3 || (this->*kMBCSideChainWideSwitches[band])->mCurrentState.load() == 0;
 }
 
-bool cPelmoControlForm::IsSelectedDynEQBandWide(int band) const
+bool cPelmoControlForm::IsSelectedDynEQBandWide(ePelmoDynEQBandSubType band) const
 {
-    return band < 0 || band > 3 || mDynEQSideChainWideSwitches[band]->mCurrentState.load() == 0;
+    return band > 3 || mDynEQSideChainWideSwitches[band]->mCurrentState.load() == 0;
 }
 
-void cPelmoControlForm::SetSelectedMBCBandSelfKeyed(int band, bool selfKeyed)
+void cPelmoControlForm::SetSelectedMBCBandSelfKeyed(ePelmoMBCBandSubType band, bool selfKeyed)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         (this->*kMBCSideChainSwitches[band])->SetState(selfKeyed ? 0 : 1);
 }
 
-void cPelmoControlForm::SetSelectedDynEQBandSelfKeyed(int band, bool selfKeyed)
+void cPelmoControlForm::SetSelectedDynEQBandSelfKeyed(ePelmoDynEQBandSubType band, bool selfKeyed)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         mDynEQSideChainSwitches[band]->SetState(selfKeyed ? 0 : 1);
 }
 
-void cPelmoControlForm::SetSelectedMBCBandWide(int band, bool wide)
+void cPelmoControlForm::SetSelectedMBCBandWide(ePelmoMBCBandSubType band, bool wide)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         (this->*kMBCSideChainWideSwitches[band])->SetState(wide ? 0 : 1);
 }
 
-void cPelmoControlForm::SetSelectedDynEQBandWide(int band, bool wide)
+void cPelmoControlForm::SetSelectedDynEQBandWide(ePelmoDynEQBandSubType band, bool wide)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         mDynEQSideChainWideSwitches[band]->SetState(wide ? 0 : 1);
 }
 
