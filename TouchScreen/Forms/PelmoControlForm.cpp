@@ -762,10 +762,14 @@ void cPelmoControlForm::SetDynamicsUnitBypassed()
     const bool bypassed = IsBypassed();
     mMultiBCompGraph->SetBypass(bypassed);
     mDynEQGraph->SetBypass(bypassed);
-    for (int band = 0; band < kBands; ++band)
-        MultiBCompBlockBand(band);
-    for (int band = 0; band < kBands; ++band)
-        BlockDynEQ4Band(band);
+    MultiBCompBlockBand1();
+    MultiBCompBlockBand2();
+    MultiBCompBlockBand3();
+    MultiBCompBlockBand4();
+    BlockDynEQ4Band1();
+    BlockDynEQ4Band2();
+    BlockDynEQ4Band3();
+    BlockDynEQ4Band4();
 }
 
 void cPelmoControlForm::SetInsertIn()

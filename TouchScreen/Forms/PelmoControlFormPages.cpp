@@ -160,6 +160,53 @@ const std::array<cSwitchWidget* cPelmoControlForm::*, cPelmoControlForm::kBands>
         &cPelmoControlForm::mSideChainMBCBand1WideSwitch, &cPelmoControlForm::mSideChainMBCBand2WideSwitch,
         &cPelmoControlForm::mSideChainMBCBand3WideSwitch, &cPelmoControlForm::mSideChainMBCBand4WideSwitch};
 
+namespace {
+
+// The pages' slots by band (the crossovers' by crossover), as the controls are connected to them.
+using tSlot = void (cPelmoControlForm::*)();
+using tBandSlots = std::array<tSlot, cPelmoControlForm::kBands>;
+const tBandSlots kMBCBandSelected = {&cPelmoControlForm::MultiBCompLFBandSelected,
+                                     &cPelmoControlForm::MultiBCompLMBandSelected,
+                                     &cPelmoControlForm::MultiBCompHMBandSelected,
+                                     &cPelmoControlForm::MultiBCompHFBandSelected};
+const tBandSlots kMBCAttackPressed = {
+    &cPelmoControlForm::MultiBCompBand1AttackPressed, &cPelmoControlForm::MultiBCompBand2AttackPressed,
+    &cPelmoControlForm::MultiBCompBand3AttackPressed, &cPelmoControlForm::MultiBCompBand4AttackPressed};
+const tBandSlots kMBCReleasePressed = {
+    &cPelmoControlForm::MultiBCompBand1ReleasePressed, &cPelmoControlForm::MultiBCompBand2ReleasePressed,
+    &cPelmoControlForm::MultiBCompBand3ReleasePressed, &cPelmoControlForm::MultiBCompBand4ReleasePressed};
+const tBandSlots kMBCGainPressed = {&cPelmoControlForm::MultiBCompBand1GainPressed,
+                                    &cPelmoControlForm::MultiBCompBand2GainPressed,
+                                    &cPelmoControlForm::MultiBCompBand3GainPressed,
+                                    &cPelmoControlForm::MultiBCompBand4GainPressed};
+const tBandSlots kMBCThresholdPressed = {
+    &cPelmoControlForm::MultiBCompBand1ThresholdPressed, &cPelmoControlForm::MultiBCompBand2ThresholdPressed,
+    &cPelmoControlForm::MultiBCompBand3ThresholdPressed, &cPelmoControlForm::MultiBCompBand4ThresholdPressed};
+const tBandSlots kMBCRatioPressed = {&cPelmoControlForm::MultiBCompBand1RatioPressed,
+                                     &cPelmoControlForm::MultiBCompBand2RatioPressed,
+                                     &cPelmoControlForm::MultiBCompBand3RatioPressed,
+                                     &cPelmoControlForm::MultiBCompBand4RatioPressed};
+const tBandSlots kMBCBlockBand = {&cPelmoControlForm::MultiBCompBlockBand1, &cPelmoControlForm::MultiBCompBlockBand2,
+                                  &cPelmoControlForm::MultiBCompBlockBand3, &cPelmoControlForm::MultiBCompBlockBand4};
+const tBandSlots kMBCThresholdChanged = {
+    &cPelmoControlForm::MultiBCompBand1ThresholdChanged, &cPelmoControlForm::MultiBCompBand2ThresholdChanged,
+    &cPelmoControlForm::MultiBCompBand3ThresholdChanged, &cPelmoControlForm::MultiBCompBand4ThresholdChanged};
+const std::array<tSlot, 3> kMBCFrequencyChanged = {&cPelmoControlForm::MultiBCompBand1FrequencyChanged,
+                                                   &cPelmoControlForm::MultiBCompBand2FrequencyChanged,
+                                                   &cPelmoControlForm::MultiBCompBand3FrequencyChanged};
+const tBandSlots kMBCGainChanged = {&cPelmoControlForm::MultiBCompBand1GainChanged,
+                                    &cPelmoControlForm::MultiBCompBand2GainChanged,
+                                    &cPelmoControlForm::MultiBCompBand3GainChanged,
+                                    &cPelmoControlForm::MultiBCompBand4GainChanged};
+const tBandSlots kMBCRatioChanged = {&cPelmoControlForm::MultiBCompBand1RatioChanged,
+                                     &cPelmoControlForm::MultiBCompBand2RatioChanged,
+                                     &cPelmoControlForm::MultiBCompBand3RatioChanged,
+                                     &cPelmoControlForm::MultiBCompBand4RatioChanged};
+const tBandSlots kDynEQBlockBand = {&cPelmoControlForm::BlockDynEQ4Band1, &cPelmoControlForm::BlockDynEQ4Band2,
+                                    &cPelmoControlForm::BlockDynEQ4Band3, &cPelmoControlForm::BlockDynEQ4Band4};
+
+} // namespace
+
 cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, UBYTE point, int kind)
 {
     if (control == nullptr || point >= NUMBER_OF_PELMO_PARAM_POINTS)
@@ -477,29 +524,25 @@ void cPelmoControlForm::LinkMultiBCompSignalsAndInit()
     connect(mMBCTypeControl, &cUserControlSwitch::StateChangedSignal, this,
             &cPelmoControlForm::MultiBCompTypeStateChanged, Qt::QueuedConnection);
     for (int band = 0; band < kBands; ++band) {
-        auto select = [this, band] { SetMultiBCompActiveBand(band); };
+        const tSlot select = kMBCBandSelected[size_t(band)];
         connect(mMBCBandPanels[band], &cTransparentMouseWidget::Pressed, this, select);
         connect(mMBCBandInSwitches[band], &cUserControlSwitch::Pressed, this, select);
         for (cFXMouseRedirectingValueWidget* w :
              {mMBCGainControls[band], mMBCRatioControls[band], mMBCThresholdControls[band]})
             connect(w, &cValueWidgetBase::Pressed, this, select);
-        const SBYTE b = SBYTE(band);
-        connect(mMBCAttackControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_ATTACK, b); });
-        connect(mMBCReleaseControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_RELEASE, b); });
-        connect(mMBCGainControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_GAIN, b); });
-        connect(mMBCThresholdControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_THRESHOLD, b); });
-        connect(mMBCRatioControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_RATIO, b); });
+    }
+    for (int band = 0; band < kBands; ++band) {
+        const size_t b = size_t(band);
+        connect(mMBCAttackControls[band], &cValueWidgetBase::Pressed, this, kMBCAttackPressed[b]);
+        connect(mMBCReleaseControls[band], &cValueWidgetBase::Pressed, this, kMBCReleasePressed[b]);
+        connect(mMBCGainControls[band], &cValueWidgetBase::Pressed, this, kMBCGainPressed[b]);
+        connect(mMBCThresholdControls[band], &cValueWidgetBase::Pressed, this, kMBCThresholdPressed[b]);
+        connect(mMBCRatioControls[band], &cValueWidgetBase::Pressed, this, kMBCRatioPressed[b]);
     }
     for (int band = 0; band < kBands; ++band)
-        connect(mMBCBandInSwitches[band], &cUserControlSwitch::StateChangedSignal, this,
-                [this, band] { MultiBCompBlockBand(band); });
-    for (int band = 0; band < kBands; ++band)
-        MultiBCompBlockBand(band);
+        connect(mMBCBandInSwitches[band], &cUserControlSwitch::StateChangedSignal, this, kMBCBlockBand[size_t(band)]);
+    for (const tSlot block : kMBCBlockBand)
+        (this->*block)();
     connect(mMBCLinkSwitch, &cSwitchWidget::Pressed, this, &cPelmoControlForm::MultiBCompLinkPressed);
     connect(mMBCRelSwitch, &cSwitchWidget::Pressed, this, &cPelmoControlForm::MultiBCompRelativePressed);
     connect(mMBCLinkTFTControl, &cUserControl::ConnectionChanged, this,
@@ -531,26 +574,25 @@ void cPelmoControlForm::LinkMultiBCompSignalsAndInit()
     SetMultiBCompControlMode(MBCCM_NORMAL);
     if (mDynamicsUnitClient != nullptr)
         connect(mDynamicsUnitClient, &cDynamicsUnitClient::SetStatusWarning, this, &cPelmoControlForm::SetStatusWarning);
+    auto follow = [this](UBYTE point, tSlot slot) {
+        connect(mPointDrivers[point]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this, slot);
+    };
     for (int band = 0; band < kBands; ++band) {
-        connect(mPointDrivers[PP_MBC_THRESHOLD_1 + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
-                this, [this, band] { MultiBCompThresholdChanged(band); });
-        MultiBCompThresholdChanged(band);
+        follow(UBYTE(PP_MBC_THRESHOLD_1 + band), kMBCThresholdChanged[size_t(band)]);
+        (this->*kMBCThresholdChanged[size_t(band)])();
     }
     for (int k = 0; k < 3; ++k)
-        connect(mPointDrivers[PP_MBC_FREQ_1 + k]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                [this, k] { MultiBCompFrequencyChanged(k + 1); });
+        follow(UBYTE(PP_MBC_FREQ_1 + k), kMBCFrequencyChanged[size_t(k)]);
     for (int k = 0; k < 3; ++k)
         mMultiBCompGraph->SetBandFreqs(eDynMBCFreqParam(k), PointValue(PP_MBC_FREQ_1), PointValue(PP_MBC_FREQ_2),
                                        PointValue(PP_MBC_FREQ_3));
     for (int band = 0; band < kBands; ++band) {
-        connect(mPointDrivers[PP_MBC_GAIN_1 + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                [this, band] { MultiBCompGainChanged(band); });
-        MultiBCompGainChanged(band);
+        follow(UBYTE(PP_MBC_GAIN_1 + band), kMBCGainChanged[size_t(band)]);
+        (this->*kMBCGainChanged[size_t(band)])();
     }
     for (int band = 0; band < kBands; ++band) {
-        connect(mPointDrivers[PP_MBC_RATIO_1 + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
-                this, [this, band] { MultiBCompRatioChanged(band); });
-        MultiBCompRatioChanged(band);
+        follow(UBYTE(PP_MBC_RATIO_1 + band), kMBCRatioChanged[size_t(band)]);
+        (this->*kMBCRatioChanged[size_t(band)])();
     }
 }
 
@@ -1099,30 +1141,41 @@ void cPelmoControlForm::CreateDynEQ4Controls()
 
 void cPelmoControlForm::ConnectDynEQ4SignalsAndInitStates()
 {
+    // Each kind's slots of bands 1 to 4, by the kind's first point.
     struct sHandler
     {
         UBYTE mFirstPoint;
-        void (cPelmoControlForm::*mHandler)(int);
+        tBandSlots mSlots;
     };
-    const sHandler handlers[] = {{PP_DYNEQ_ABOVE_BELOW_1, &cPelmoControlForm::DynEQ4AboveBelowChanged},
-                                 {PP_DYNEQ_RATIO_1, &cPelmoControlForm::DynEQ4CutBoostChanged},
-                                 {PP_DYNEQ_FREQUENCY_1, &cPelmoControlForm::DynEQ4FrequencyChanged},
-                                 {PP_DYNEQ_WIDTH_1, &cPelmoControlForm::DynEQ4WidthChanged},
-                                 {PP_DYNEQ_THRESHOLD_1, &cPelmoControlForm::DynEQ4ThresholdChanged}};
+    const sHandler handlers[] = {
+        {PP_DYNEQ_ABOVE_BELOW_1,
+         {&cPelmoControlForm::DynEQ4Band1AboveBelowChanged, &cPelmoControlForm::DynEQ4Band2AboveBelowChanged,
+          &cPelmoControlForm::DynEQ4Band3AboveBelowChanged, &cPelmoControlForm::DynEQ4Band4AboveBelowChanged}},
+        {PP_DYNEQ_RATIO_1,
+         {&cPelmoControlForm::DynEQ4Band1CutBoostChanged, &cPelmoControlForm::DynEQ4Band2CutBoostChanged,
+          &cPelmoControlForm::DynEQ4Band3CutBoostChanged, &cPelmoControlForm::DynEQ4Band4CutBoostChanged}},
+        {PP_DYNEQ_FREQUENCY_1,
+         {&cPelmoControlForm::DynEQ4Band1FrequencyChanged, &cPelmoControlForm::DynEQ4Band2FrequencyChanged,
+          &cPelmoControlForm::DynEQ4Band3FrequencyChanged, &cPelmoControlForm::DynEQ4Band4FrequencyChanged}},
+        {PP_DYNEQ_WIDTH_1,
+         {&cPelmoControlForm::DynEQ4Band1WidthChanged, &cPelmoControlForm::DynEQ4Band2WidthChanged,
+          &cPelmoControlForm::DynEQ4Band3WidthChanged, &cPelmoControlForm::DynEQ4Band4WidthChanged}},
+        {PP_DYNEQ_THRESHOLD_1,
+         {&cPelmoControlForm::DynEQ4Band1ThresholdChanged, &cPelmoControlForm::DynEQ4Band2ThresholdChanged,
+          &cPelmoControlForm::DynEQ4Band3ThresholdChanged, &cPelmoControlForm::DynEQ4Band4ThresholdChanged}},
+    };
     for (int band = 0; band < kBands; ++band) {
         connect(mDynEQBandInSwitches[band], &cUserControlSwitch::StateChangedSignal, this,
-                [this, band] { BlockDynEQ4Band(band); });
-        for (const sHandler& h : handlers) {
-            auto handler = h.mHandler;
-            connect(GetPointDriver(UBYTE(h.mFirstPoint + band))->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
-                    this, [this, handler, band] { (this->*handler)(band); });
-        }
+                kDynEQBlockBand[size_t(band)]);
+        for (const sHandler& h : handlers)
+            connect(GetPointDriver(UBYTE(h.mFirstPoint + band))->GetValueInterpreter(),
+                    &cValueInterpreterQObject::ValueChanged, this, h.mSlots[size_t(band)]);
     }
-    for (int band = 0; band < kBands; ++band)
-        BlockDynEQ4Band(band);
+    for (const tSlot block : kDynEQBlockBand)
+        (this->*block)();
     for (const sHandler& h : handlers)
-        for (int band = 0; band < kBands; ++band)
-            (this->*h.mHandler)(band);
+        for (const tSlot slot : h.mSlots)
+            (this->*slot)();
 }
 
 void cPelmoControlForm::BlockDynEQ4Band(int band)

@@ -293,6 +293,35 @@ TEST_F(PelmoControlFormTest, BindsControlsToTheRackUnitBothWays)
     EXPECT_EQ(DynEQBand(0)->mFreq, 40000);
 }
 
+// A touch on a band's control selects the band and, in a linked or relative group, hands the
+// group control that kind; an attack touched in a relative group ends the group.
+TEST_F(PelmoControlFormTest, ATouchedBandControlTakesItsBandAndKind)
+{
+    Make(0);
+    Touch(mEditor->GetModeSwitch(1));
+    mEditor->MultiBCompLinkPressed();
+    ASSERT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_LINKED);
+    auto* ratio = dynamic_cast<QWidget*>(mEditor->GetPointControl(UBYTE(PP_MBC_RATIO_1 + 2)));
+    ASSERT_NE(ratio, nullptr);
+    Touch(ratio);
+    Settle();
+    EXPECT_EQ(mEditor->GetMultiBCompSelectedBand(), 2);
+    EXPECT_EQ(mEditor->GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_RATIO);
+
+    // Peak ballistics, which have an attack to touch; the unit's own are put back.
+    const UWORD ballistics = Value(PP_MBC_DETECTOR_TYPE);
+    Post(PP_MBC_DETECTOR_TYPE, 32768);
+    mEditor->MultiBCompRelativePressed();
+    ASSERT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_RELATIVE);
+    auto* attack = dynamic_cast<QWidget*>(mEditor->GetPointControl(UBYTE(PP_MBC_ATTACK_1 + 1)));
+    ASSERT_TRUE(attack->isEnabled());
+    Touch(attack);
+    Settle();
+    EXPECT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_NORMAL);
+    EXPECT_EQ(mEditor->GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_NONE);
+    Post(PP_MBC_DETECTOR_TYPE, ballistics);
+}
+
 TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
 {
     Make(0);
