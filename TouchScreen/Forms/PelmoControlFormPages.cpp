@@ -44,9 +44,28 @@ namespace {
 
 constexpr const char* kMeterRepeater = "Metering Repeater";
 // How long a change of the screen control's target waits for the system builder to carry out
-// the unlink before it links anyway: 200 tries of 5 ms.
-constexpr int kBuilderRetries = 200;
-constexpr int kBuilderRetryMs = 5;
+// the unlink before it links anyway: tries of 1 ms, for at most a second.
+constexpr int kBuilderRetries = 1000;
+constexpr int kBuilderRetryMs = 1;
+
+// Asks for the control's attachment once the system builder is idle, trying again on the event
+// loop; when the tries run out it asks anyway, traced. A control deleted meanwhile asks nothing.
+void RequestConnectionWhenBuilderIdle(QPointer<cFXMouseRedirectingValueWidget> target, int triesLeft = kBuilderRetries)
+{
+    if (target == nullptr)
+        return;
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr && builder->IsBusy()) {
+        if (triesLeft > 0) {
+            QTimer::singleShot(kBuilderRetryMs, target,
+                               [target, triesLeft] { RequestConnectionWhenBuilderIdle(target, triesLeft - 1); });
+            return;
+        }
+        DebugErrTrace(TRACE_HERE, "System builder still busy: attaching %s anyway",
+                      target->objectName().toLatin1().constData());
+    }
+    target->PublicRequestConnection();
+}
 
 // The dynamic EQ's Q x 256 by width index.
 constexpr int kWidthQ[33] = {148, 161, 179, 204, 230, 256, 281, 307,  320,  332,  345,  358,  371,  384,  396,  409, 422,
@@ -812,25 +831,14 @@ void cPelmoControlForm::SetMultiBCompActiveControl(ePelmoMBCActiveControl contro
             mMBCLastRelativeValue = v;
         }
         tftDriver->PostContinuousControllerRangeAndValue(type.mMin, type.mMax, v);
-        // The unlink of the old target must be carried out before the new link is asked for; the
-        // GUI thread never waits for it: the request is retried on a timer, with a bound.
-        QPointer<cFXMouseRedirectingValueWidget> target(tft);
-        auto request = std::make_shared<std::function<void(int)>>();
-        *request = [target, request](int triesLeft) {
-            if (target == nullptr)
-                return;
-            cSystemBuilder* builder = gSystemBuilder.Load();
-            if (builder != nullptr && builder->IsBusy() && triesLeft > 0) {
-                QTimer::singleShot(kBuilderRetryMs, target, [request, triesLeft] { (*request)(triesLeft - 1); });
-                return;
-            }
-            if (builder != nullptr && builder->IsBusy())
-                DebugErrTrace(TRACE_HERE, "System builder still busy: attaching %s anyway",
-                              target->objectName().toLatin1().constData());
-            target->PublicRequestConnection();
-            *request = nullptr;
-        };
-        (*request)(waitForBuilder ? kBuilderRetries : 0);
+        // The unlink of the old target must be carried out before the new link is asked for. The
+        // wait runs on the event loop, 1 ms a try and for at most a second, not as a sleep on the
+        // GUI thread: the builder is busy until its whole queue is worked off, which after a show
+        // recall holds thousands of links, and a sleep would freeze the screen all that time.
+        if (waitForBuilder)
+            RequestConnectionWhenBuilderIdle(tft);
+        else
+            tft->PublicRequestConnection();
         for (int b = 0; b < kBands; ++b)
             if (cUserControl* w = ActiveControlWidget(control, b))
                 w->DisplayAsConnectedToExternalControl();

@@ -607,12 +607,16 @@ TEST_F(PelmoControlFormTest, ANewLinkedGroupWaitsForTheSystemBuilderOnTheEventLo
         editor.AboutToShowForm();
         Settle();
         editor.MultiBCompLinkPressed();
-        editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_THRESHOLD, 2);
-        SettleFully();
-        ASSERT_EQ(rotary->ConnectedWidget(), editor.GetLinkTFTControl());
-
         cSystemBuilder* builder = gSystemBuilder.Load();
         ASSERT_NE(builder, nullptr);
+        // With no old link to unmake, the link control takes the rotary at once, busy or not.
+        builder->EnterBusy();
+        editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_THRESHOLD, 2);
+        builder->ExitBusy();
+        SettleFully();
+        ASSERT_EQ(rotary->ConnectedWidget(), editor.GetLinkTFTControl());
+        EXPECT_FALSE(Log().HasError("System builder still busy")) << "nothing was waited for";
+
         builder->EnterBusy();
         editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_GAIN, 0);
         EXPECT_EQ(editor.GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_GAIN) << "returned at once";
