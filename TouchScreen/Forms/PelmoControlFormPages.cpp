@@ -90,30 +90,6 @@ const std::array<double, 109>& CutBoostSlopes()
     return sSlopes;
 }
 
-const cKVCCFormat* FormatForPoint(UBYTE point)
-{
-    switch (cDynamicsProgramDefines::GetParamType(point)) {
-    case PPT_TRIM:
-    case PPT_MBC_GAIN:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_TENTH_DB);
-    case PPT_MBC_THRESHOLD:
-    case PPT_DYNEQ_THRESHOLD:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_HALF_DB);
-    case PPT_MBC_ATTACK:
-    case PPT_MBC_RELEASE:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_TIME);
-    case PPT_MBC_FREQ_1:
-    case PPT_MBC_FREQ_2:
-    case PPT_MBC_FREQ_3:
-    case PPT_DYNEQ_FREQUENCY:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_FREQUENCY);
-    case PPT_DYNEQ_RATIO:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW);
-    default:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_LINEAR_OFFSET);
-    }
-}
-
 // Two styles of the touch-screen table for every value box: the boxes are narrow (the trim's 50
 // pixels must hold "-12.0 dB", the widths' 54 "2.25 oct"), so values in its 8-point white and
 // units in its 6-point white.
@@ -235,10 +211,9 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
     // A switch steps through its parameter's range one state per 16 values. Mapped before the
     // driver is linked, as the rack's values reach the switch on the syscall thread from then on.
     if (auto* states = dynamic_cast<cStateMapable*>(control))
-        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMin, type.mMax,
-                                                UWORD(type.mParamType));
-    auto* driver = new cUserControlDriverWrapper(FormatForPoint(point), control, name.constData(), type.mMin,
-                                                 type.mMax, false, GetExternalControllerManager(),
+        states->SetStateMapForLinearOffsetParam(type);
+    auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), control, name.constData(),
+                                                 type.mMin, type.mMax, false, GetExternalControllerManager(),
                                                  cUserControl::eContinuousControllerType(kind));
     if (mDynamicsUnitClient != nullptr) {
         char object[cDynamicsUnitClient::kLinkNameSize] = {};
