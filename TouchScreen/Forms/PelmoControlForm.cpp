@@ -11,7 +11,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"

@@ -10,7 +10,7 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
