@@ -1,6 +1,6 @@
 #include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
 
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"

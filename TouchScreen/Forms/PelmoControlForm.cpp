@@ -11,7 +11,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
@@ -20,6 +20,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
@@ -37,6 +38,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
 
 #include <cstdio>
@@ -91,12 +93,11 @@ sGraphStyleData GraphStyle(const sFont& font)
                            QColor(0, 145, 160));
 }
 
-const sFontStyle& Fonts(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle sNone;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : sNone;
-}
+// The project table's styles of the side panel's two labels: the title in its narrow 8-point bold
+// white (the 8-point bold of the free fonts cuts "Tessa: 63/64" in the panel's 76 pixels), the
+// insert's state in its 9-point bold white.
+constexpr int kTitleStyle = 74;
+constexpr int kInsertBypassedStyle = 117;
 
 cColouredWidget* TouchArea(QWidget* parent)
 {
@@ -238,7 +239,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     connect(mUnassignSwitch, &cColouredWidget::Released, this, &cPelmoControlForm::UnassignPressed);
 
     // One line in the panel's 76 x 14: a stereo pair's "Tessa: 63/64" fits at 8 points.
-    mTitleLabel = new cTextDisplay(QString(), Fonts(&cFontManager::mWhite8DemiBold), mOverviewSidePanel);
+    mTitleLabel = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kTitleStyle), mOverviewSidePanel);
     mTitleLabel->setObjectName(QStringLiteral("mTitleLabel"));
     mTitleLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mTitleLabel->SetTextWrapMode(Qt::TextSingleLine);
@@ -248,7 +249,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     if (mMasterTrimControl != nullptr)
         mMasterTrimControl->setGeometry(Scaled(33, 162, 50, 29));
 
-    mInsertBypassedLabel = new cTextDisplay(QString(), Fonts(&cFontManager::mWhite10Bold), this);
+    mInsertBypassedLabel = new cTextDisplay(QString(), cProjectFontManager::Instance()->Style(kInsertBypassedStyle), this);
     mInsertBypassedLabel->setObjectName(QStringLiteral("mInsertBypassedLabel"));
     mInsertBypassedLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mInsertBypassedLabel->setGeometry(Scaled(10, 195, 95, 36));
@@ -262,7 +263,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     mSideChainImage = new cImageWidget(mSideChainSwitch);
     mSideChainImage->setGeometry(Scaled(0, 0, 90, 50));
     mSideChainImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mSideChainSourceLabel = new cTextDisplay(tr("Self Keyed"), Fonts(&cFontManager::mWhite9), mSideChainImage);
+    mSideChainSourceLabel = new cTextDisplay(tr("Self Keyed"), cTouchScreenFontManager::Instance()->White9(), mSideChainImage);
     mSideChainSourceLabel->setObjectName(QStringLiteral("mSideChainSourceLabel"));
     mSideChainSourceLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSideChainSourceLabel->setGeometry(Scaled(3, 33, 84, 14));
@@ -761,10 +762,14 @@ void cPelmoControlForm::SetDynamicsUnitBypassed()
     const bool bypassed = IsBypassed();
     mMultiBCompGraph->SetBypass(bypassed);
     mDynEQGraph->SetBypass(bypassed);
-    for (int band = 0; band < kBands; ++band)
-        MultiBCompBlockBand(band);
-    for (int band = 0; band < kBands; ++band)
-        BlockDynEQ4Band(band);
+    MultiBCompBlockBand1();
+    MultiBCompBlockBand2();
+    MultiBCompBlockBand3();
+    MultiBCompBlockBand4();
+    BlockDynEQ4Band1();
+    BlockDynEQ4Band2();
+    BlockDynEQ4Band3();
+    BlockDynEQ4Band4();
 }
 
 void cPelmoControlForm::SetInsertIn()
@@ -894,47 +899,47 @@ void cPelmoControlForm::AboutToHideForm()
     ResetSideChainPicture();
 }
 
-bool cPelmoControlForm::IsSelectedMBCBandSelfKeyed(int band) const
+bool cPelmoControlForm::IsSelectedMBCBandSelfKeyed(ePelmoMBCBandSubType band) const
 {
-    return band < 0 || band > 3 || (this->*kMBCSideChainSwitches[band])->mCurrentState.load() == 0;
+    return band > 3 || (this->*kMBCSideChainSwitches[band])->mCurrentState.load() == 0;
 }
 
-bool cPelmoControlForm::IsSelectedDynEQBandSelfKeyed(int band) const
+bool cPelmoControlForm::IsSelectedDynEQBandSelfKeyed(ePelmoDynEQBandSubType band) const
 {
-    return band < 0 || band > 3 || mDynEQSideChainSwitches[band]->mCurrentState.load() == 0;
+    return band > 3 || mDynEQSideChainSwitches[band]->mCurrentState.load() == 0;
 }
 
-bool cPelmoControlForm::IsSelectedMBCBandWide(int band) const
+bool cPelmoControlForm::IsSelectedMBCBandWide(ePelmoMBCBandSubType band) const
 {
-    return band < 0 || band > 3 || (this->*kMBCSideChainWideSwitches[band])->mCurrentState.load() == 0;
+    return band > 3 || (this->*kMBCSideChainWideSwitches[band])->mCurrentState.load() == 0;
 }
 
-bool cPelmoControlForm::IsSelectedDynEQBandWide(int band) const
+bool cPelmoControlForm::IsSelectedDynEQBandWide(ePelmoDynEQBandSubType band) const
 {
-    return band < 0 || band > 3 || mDynEQSideChainWideSwitches[band]->mCurrentState.load() == 0;
+    return band > 3 || mDynEQSideChainWideSwitches[band]->mCurrentState.load() == 0;
 }
 
-void cPelmoControlForm::SetSelectedMBCBandSelfKeyed(int band, bool selfKeyed)
+void cPelmoControlForm::SetSelectedMBCBandSelfKeyed(ePelmoMBCBandSubType band, bool selfKeyed)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         (this->*kMBCSideChainSwitches[band])->SetState(selfKeyed ? 0 : 1);
 }
 
-void cPelmoControlForm::SetSelectedDynEQBandSelfKeyed(int band, bool selfKeyed)
+void cPelmoControlForm::SetSelectedDynEQBandSelfKeyed(ePelmoDynEQBandSubType band, bool selfKeyed)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         mDynEQSideChainSwitches[band]->SetState(selfKeyed ? 0 : 1);
 }
 
-void cPelmoControlForm::SetSelectedMBCBandWide(int band, bool wide)
+void cPelmoControlForm::SetSelectedMBCBandWide(ePelmoMBCBandSubType band, bool wide)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         (this->*kMBCSideChainWideSwitches[band])->SetState(wide ? 0 : 1);
 }
 
-void cPelmoControlForm::SetSelectedDynEQBandWide(int band, bool wide)
+void cPelmoControlForm::SetSelectedDynEQBandWide(ePelmoDynEQBandSubType band, bool wide)
 {
-    if (band >= 0 && band <= 3)
+    if (band <= 3)
         mDynEQSideChainWideSwitches[band]->SetState(wide ? 0 : 1);
 }
 

@@ -77,14 +77,16 @@ public:
     void SetDynamicsLibraryPanelMustHide();
     void ClosePopups();
 
-    bool IsSelectedMBCBandSelfKeyed(int band) const;
-    bool IsSelectedDynEQBandSelfKeyed(int band) const;
-    bool IsSelectedMBCBandWide(int band) const;
-    bool IsSelectedDynEQBandWide(int band) const;
-    void SetSelectedMBCBandSelfKeyed(int band, bool selfKeyed);
-    void SetSelectedDynEQBandSelfKeyed(int band, bool selfKeyed);
-    void SetSelectedMBCBandWide(int band, bool wide);
-    void SetSelectedDynEQBandWide(int band, bool wide);
+    // Nothing in the program calls these; they stay as the by-band face of the side-chain switches
+    // (off: self keyed, or wide). A band past the fourth reads as self keyed and wide, sets nothing.
+    bool IsSelectedMBCBandSelfKeyed(ePelmoMBCBandSubType band) const;
+    bool IsSelectedDynEQBandSelfKeyed(ePelmoDynEQBandSubType band) const;
+    bool IsSelectedMBCBandWide(ePelmoMBCBandSubType band) const;
+    bool IsSelectedDynEQBandWide(ePelmoDynEQBandSubType band) const;
+    void SetSelectedMBCBandSelfKeyed(ePelmoMBCBandSubType band, bool selfKeyed);
+    void SetSelectedDynEQBandSelfKeyed(ePelmoDynEQBandSubType band, bool selfKeyed);
+    void SetSelectedMBCBandWide(ePelmoMBCBandSubType band, bool wide);
+    void SetSelectedDynEQBandWide(ePelmoDynEQBandSubType band, bool wide);
 
     void AboutToHideForm() override;
 

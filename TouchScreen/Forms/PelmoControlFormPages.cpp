@@ -10,7 +10,7 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
@@ -27,12 +27,12 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QTimer>
 
@@ -44,9 +44,28 @@ namespace {
 
 constexpr const char* kMeterRepeater = "Metering Repeater";
 // How long a change of the screen control's target waits for the system builder to carry out
-// the unlink before it links anyway: 200 tries of 5 ms.
-constexpr int kBuilderRetries = 200;
-constexpr int kBuilderRetryMs = 5;
+// the unlink before it links anyway: tries of 1 ms, for at most a second.
+constexpr int kBuilderRetries = 1000;
+constexpr int kBuilderRetryMs = 1;
+
+// Asks for the control's attachment once the system builder is idle, trying again on the event
+// loop; when the tries run out it asks anyway, traced. A control deleted meanwhile asks nothing.
+void RequestConnectionWhenBuilderIdle(QPointer<cFXMouseRedirectingValueWidget> target, int triesLeft = kBuilderRetries)
+{
+    if (target == nullptr)
+        return;
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr && builder->IsBusy()) {
+        if (triesLeft > 0) {
+            QTimer::singleShot(kBuilderRetryMs, target,
+                               [target, triesLeft] { RequestConnectionWhenBuilderIdle(target, triesLeft - 1); });
+            return;
+        }
+        DebugErrTrace(TRACE_HERE, "System builder still busy: attaching %s anyway",
+                      target->objectName().toLatin1().constData());
+    }
+    target->PublicRequestConnection();
+}
 
 // The dynamic EQ's Q x 256 by width index.
 constexpr int kWidthQ[33] = {148, 161, 179, 204, 230, 256, 281, 307,  320,  332,  345,  358,  371,  384,  396,  409, 422,
@@ -71,49 +90,20 @@ const std::array<double, 109>& CutBoostSlopes()
     return sSlopes;
 }
 
-const cKVCCFormat* FormatForPoint(UBYTE point)
-{
-    switch (cDynamicsProgramDefines::GetParamType(point)) {
-    case PPT_TRIM:
-    case PPT_MBC_GAIN:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_TENTH_DB);
-    case PPT_MBC_THRESHOLD:
-    case PPT_DYNEQ_THRESHOLD:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_HALF_DB);
-    case PPT_MBC_ATTACK:
-    case PPT_MBC_RELEASE:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_TIME);
-    case PPT_MBC_FREQ_1:
-    case PPT_MBC_FREQ_2:
-    case PPT_MBC_FREQ_3:
-    case PPT_DYNEQ_FREQUENCY:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_FREQUENCY);
-    case PPT_DYNEQ_RATIO:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW);
-    default:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_LINEAR_OFFSET);
-    }
-}
+// Two styles of the touch-screen table for every value box: the boxes are narrow (the trim's 50
+// pixels must hold "-12.0 dB", the widths' 54 "2.25 oct"), so values in its 8-point white and
+// units in its 6-point white.
+constexpr int kValueFontStyle = 17;
+constexpr int kUnitsFontStyle = 15;
 
-// The value boxes are narrow (the trim's 50 pixels must hold "-12.0 dB", the widths' 54
-// "2.25 oct"): values in 8 point, units in 6 point.
 const sFontStyle& ValueFont()
 {
-    static const QColor sWhite(255, 255, 255);
-    static const sFontStyle sNone;
-    static sFontStyle sStyle;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts == nullptr)
-        return sNone;
-    sStyle = sFontStyle(&fonts->mArial8, &sWhite);
-    return sStyle;
+    return cTouchScreenFontManager::Instance()->Style(kValueFontStyle);
 }
 
 const sFontStyle& UnitsFont()
 {
-    static const sFontStyle sNone;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite6 : sNone;
+    return cTouchScreenFontManager::Instance()->Style(kUnitsFontStyle);
 }
 
 cColouredWidget* Veil(QWidget* parent)
@@ -165,6 +155,53 @@ const std::array<cSwitchWidget* cPelmoControlForm::*, cPelmoControlForm::kBands>
         &cPelmoControlForm::mSideChainMBCBand1WideSwitch, &cPelmoControlForm::mSideChainMBCBand2WideSwitch,
         &cPelmoControlForm::mSideChainMBCBand3WideSwitch, &cPelmoControlForm::mSideChainMBCBand4WideSwitch};
 
+namespace {
+
+// The pages' slots by band (the crossovers' by crossover), as the controls are connected to them.
+using tSlot = void (cPelmoControlForm::*)();
+using tBandSlots = std::array<tSlot, cPelmoControlForm::kBands>;
+const tBandSlots kMBCBandSelected = {&cPelmoControlForm::MultiBCompLFBandSelected,
+                                     &cPelmoControlForm::MultiBCompLMBandSelected,
+                                     &cPelmoControlForm::MultiBCompHMBandSelected,
+                                     &cPelmoControlForm::MultiBCompHFBandSelected};
+const tBandSlots kMBCAttackPressed = {
+    &cPelmoControlForm::MultiBCompBand1AttackPressed, &cPelmoControlForm::MultiBCompBand2AttackPressed,
+    &cPelmoControlForm::MultiBCompBand3AttackPressed, &cPelmoControlForm::MultiBCompBand4AttackPressed};
+const tBandSlots kMBCReleasePressed = {
+    &cPelmoControlForm::MultiBCompBand1ReleasePressed, &cPelmoControlForm::MultiBCompBand2ReleasePressed,
+    &cPelmoControlForm::MultiBCompBand3ReleasePressed, &cPelmoControlForm::MultiBCompBand4ReleasePressed};
+const tBandSlots kMBCGainPressed = {&cPelmoControlForm::MultiBCompBand1GainPressed,
+                                    &cPelmoControlForm::MultiBCompBand2GainPressed,
+                                    &cPelmoControlForm::MultiBCompBand3GainPressed,
+                                    &cPelmoControlForm::MultiBCompBand4GainPressed};
+const tBandSlots kMBCThresholdPressed = {
+    &cPelmoControlForm::MultiBCompBand1ThresholdPressed, &cPelmoControlForm::MultiBCompBand2ThresholdPressed,
+    &cPelmoControlForm::MultiBCompBand3ThresholdPressed, &cPelmoControlForm::MultiBCompBand4ThresholdPressed};
+const tBandSlots kMBCRatioPressed = {&cPelmoControlForm::MultiBCompBand1RatioPressed,
+                                     &cPelmoControlForm::MultiBCompBand2RatioPressed,
+                                     &cPelmoControlForm::MultiBCompBand3RatioPressed,
+                                     &cPelmoControlForm::MultiBCompBand4RatioPressed};
+const tBandSlots kMBCBlockBand = {&cPelmoControlForm::MultiBCompBlockBand1, &cPelmoControlForm::MultiBCompBlockBand2,
+                                  &cPelmoControlForm::MultiBCompBlockBand3, &cPelmoControlForm::MultiBCompBlockBand4};
+const tBandSlots kMBCThresholdChanged = {
+    &cPelmoControlForm::MultiBCompBand1ThresholdChanged, &cPelmoControlForm::MultiBCompBand2ThresholdChanged,
+    &cPelmoControlForm::MultiBCompBand3ThresholdChanged, &cPelmoControlForm::MultiBCompBand4ThresholdChanged};
+const std::array<tSlot, 3> kMBCFrequencyChanged = {&cPelmoControlForm::MultiBCompBand1FrequencyChanged,
+                                                   &cPelmoControlForm::MultiBCompBand2FrequencyChanged,
+                                                   &cPelmoControlForm::MultiBCompBand3FrequencyChanged};
+const tBandSlots kMBCGainChanged = {&cPelmoControlForm::MultiBCompBand1GainChanged,
+                                    &cPelmoControlForm::MultiBCompBand2GainChanged,
+                                    &cPelmoControlForm::MultiBCompBand3GainChanged,
+                                    &cPelmoControlForm::MultiBCompBand4GainChanged};
+const tBandSlots kMBCRatioChanged = {&cPelmoControlForm::MultiBCompBand1RatioChanged,
+                                     &cPelmoControlForm::MultiBCompBand2RatioChanged,
+                                     &cPelmoControlForm::MultiBCompBand3RatioChanged,
+                                     &cPelmoControlForm::MultiBCompBand4RatioChanged};
+const tBandSlots kDynEQBlockBand = {&cPelmoControlForm::BlockDynEQ4Band1, &cPelmoControlForm::BlockDynEQ4Band2,
+                                    &cPelmoControlForm::BlockDynEQ4Band3, &cPelmoControlForm::BlockDynEQ4Band4};
+
+} // namespace
+
 cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, UBYTE point, int kind)
 {
     if (control == nullptr || point >= NUMBER_OF_PELMO_PARAM_POINTS)
@@ -174,10 +211,9 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
     // A switch steps through its parameter's range one state per 16 values. Mapped before the
     // driver is linked, as the rack's values reach the switch on the syscall thread from then on.
     if (auto* states = dynamic_cast<cStateMapable*>(control))
-        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMin, type.mMax,
-                                                UWORD(type.mParamType));
-    auto* driver = new cUserControlDriverWrapper(FormatForPoint(point), control, name.constData(), type.mMin,
-                                                 type.mMax, false, GetExternalControllerManager(),
+        states->SetStateMapForLinearOffsetParam(type);
+    auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), control, name.constData(),
+                                                 type.mMin, type.mMax, false, GetExternalControllerManager(),
                                                  cUserControl::eContinuousControllerType(kind));
     if (mDynamicsUnitClient != nullptr) {
         char object[cDynamicsUnitClient::kLinkNameSize] = {};
@@ -482,29 +518,25 @@ void cPelmoControlForm::LinkMultiBCompSignalsAndInit()
     connect(mMBCTypeControl, &cUserControlSwitch::StateChangedSignal, this,
             &cPelmoControlForm::MultiBCompTypeStateChanged, Qt::QueuedConnection);
     for (int band = 0; band < kBands; ++band) {
-        auto select = [this, band] { SetMultiBCompActiveBand(band); };
+        const tSlot select = kMBCBandSelected[size_t(band)];
         connect(mMBCBandPanels[band], &cTransparentMouseWidget::Pressed, this, select);
         connect(mMBCBandInSwitches[band], &cUserControlSwitch::Pressed, this, select);
         for (cFXMouseRedirectingValueWidget* w :
              {mMBCGainControls[band], mMBCRatioControls[band], mMBCThresholdControls[band]})
             connect(w, &cValueWidgetBase::Pressed, this, select);
-        const SBYTE b = SBYTE(band);
-        connect(mMBCAttackControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_ATTACK, b); });
-        connect(mMBCReleaseControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_RELEASE, b); });
-        connect(mMBCGainControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_GAIN, b); });
-        connect(mMBCThresholdControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_THRESHOLD, b); });
-        connect(mMBCRatioControls[band], &cValueWidgetBase::Pressed, this,
-                [this, b] { SetMultiBCompActiveControl(MBCAC_RATIO, b); });
+    }
+    for (int band = 0; band < kBands; ++band) {
+        const size_t b = size_t(band);
+        connect(mMBCAttackControls[band], &cValueWidgetBase::Pressed, this, kMBCAttackPressed[b]);
+        connect(mMBCReleaseControls[band], &cValueWidgetBase::Pressed, this, kMBCReleasePressed[b]);
+        connect(mMBCGainControls[band], &cValueWidgetBase::Pressed, this, kMBCGainPressed[b]);
+        connect(mMBCThresholdControls[band], &cValueWidgetBase::Pressed, this, kMBCThresholdPressed[b]);
+        connect(mMBCRatioControls[band], &cValueWidgetBase::Pressed, this, kMBCRatioPressed[b]);
     }
     for (int band = 0; band < kBands; ++band)
-        connect(mMBCBandInSwitches[band], &cUserControlSwitch::StateChangedSignal, this,
-                [this, band] { MultiBCompBlockBand(band); });
-    for (int band = 0; band < kBands; ++band)
-        MultiBCompBlockBand(band);
+        connect(mMBCBandInSwitches[band], &cUserControlSwitch::StateChangedSignal, this, kMBCBlockBand[size_t(band)]);
+    for (const tSlot block : kMBCBlockBand)
+        (this->*block)();
     connect(mMBCLinkSwitch, &cSwitchWidget::Pressed, this, &cPelmoControlForm::MultiBCompLinkPressed);
     connect(mMBCRelSwitch, &cSwitchWidget::Pressed, this, &cPelmoControlForm::MultiBCompRelativePressed);
     connect(mMBCLinkTFTControl, &cUserControl::ConnectionChanged, this,
@@ -536,26 +568,25 @@ void cPelmoControlForm::LinkMultiBCompSignalsAndInit()
     SetMultiBCompControlMode(MBCCM_NORMAL);
     if (mDynamicsUnitClient != nullptr)
         connect(mDynamicsUnitClient, &cDynamicsUnitClient::SetStatusWarning, this, &cPelmoControlForm::SetStatusWarning);
+    auto follow = [this](UBYTE point, tSlot slot) {
+        connect(mPointDrivers[point]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this, slot);
+    };
     for (int band = 0; band < kBands; ++band) {
-        connect(mPointDrivers[PP_MBC_THRESHOLD_1 + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
-                this, [this, band] { MultiBCompThresholdChanged(band); });
-        MultiBCompThresholdChanged(band);
+        follow(UBYTE(PP_MBC_THRESHOLD_1 + band), kMBCThresholdChanged[size_t(band)]);
+        (this->*kMBCThresholdChanged[size_t(band)])();
     }
     for (int k = 0; k < 3; ++k)
-        connect(mPointDrivers[PP_MBC_FREQ_1 + k]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                [this, k] { MultiBCompFrequencyChanged(k + 1); });
+        follow(UBYTE(PP_MBC_FREQ_1 + k), kMBCFrequencyChanged[size_t(k)]);
     for (int k = 0; k < 3; ++k)
         mMultiBCompGraph->SetBandFreqs(eDynMBCFreqParam(k), PointValue(PP_MBC_FREQ_1), PointValue(PP_MBC_FREQ_2),
                                        PointValue(PP_MBC_FREQ_3));
     for (int band = 0; band < kBands; ++band) {
-        connect(mPointDrivers[PP_MBC_GAIN_1 + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                [this, band] { MultiBCompGainChanged(band); });
-        MultiBCompGainChanged(band);
+        follow(UBYTE(PP_MBC_GAIN_1 + band), kMBCGainChanged[size_t(band)]);
+        (this->*kMBCGainChanged[size_t(band)])();
     }
     for (int band = 0; band < kBands; ++band) {
-        connect(mPointDrivers[PP_MBC_RATIO_1 + band]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
-                this, [this, band] { MultiBCompRatioChanged(band); });
-        MultiBCompRatioChanged(band);
+        follow(UBYTE(PP_MBC_RATIO_1 + band), kMBCRatioChanged[size_t(band)]);
+        (this->*kMBCRatioChanged[size_t(band)])();
     }
 }
 
@@ -775,25 +806,14 @@ void cPelmoControlForm::SetMultiBCompActiveControl(ePelmoMBCActiveControl contro
             mMBCLastRelativeValue = v;
         }
         tftDriver->PostContinuousControllerRangeAndValue(type.mMin, type.mMax, v);
-        // The unlink of the old target must be carried out before the new link is asked for; the
-        // GUI thread never waits for it: the request is retried on a timer, with a bound.
-        QPointer<cFXMouseRedirectingValueWidget> target(tft);
-        auto request = std::make_shared<std::function<void(int)>>();
-        *request = [target, request](int triesLeft) {
-            if (target == nullptr)
-                return;
-            cSystemBuilder* builder = gSystemBuilder.Load();
-            if (builder != nullptr && builder->IsBusy() && triesLeft > 0) {
-                QTimer::singleShot(kBuilderRetryMs, target, [request, triesLeft] { (*request)(triesLeft - 1); });
-                return;
-            }
-            if (builder != nullptr && builder->IsBusy())
-                DebugErrTrace(TRACE_HERE, "System builder still busy: attaching %s anyway",
-                              target->objectName().toLatin1().constData());
-            target->PublicRequestConnection();
-            *request = nullptr;
-        };
-        (*request)(waitForBuilder ? kBuilderRetries : 0);
+        // The unlink of the old target must be carried out before the new link is asked for. The
+        // wait runs on the event loop, 1 ms a try and for at most a second, not as a sleep on the
+        // GUI thread: the builder is busy until its whole queue is worked off, which after a show
+        // recall holds thousands of links, and a sleep would freeze the screen all that time.
+        if (waitForBuilder)
+            RequestConnectionWhenBuilderIdle(tft);
+        else
+            tft->PublicRequestConnection();
         for (int b = 0; b < kBands; ++b)
             if (cUserControl* w = ActiveControlWidget(control, b))
                 w->DisplayAsConnectedToExternalControl();
@@ -1104,30 +1124,41 @@ void cPelmoControlForm::CreateDynEQ4Controls()
 
 void cPelmoControlForm::ConnectDynEQ4SignalsAndInitStates()
 {
+    // Each kind's slots of bands 1 to 4, by the kind's first point.
     struct sHandler
     {
         UBYTE mFirstPoint;
-        void (cPelmoControlForm::*mHandler)(int);
+        tBandSlots mSlots;
     };
-    const sHandler handlers[] = {{PP_DYNEQ_ABOVE_BELOW_1, &cPelmoControlForm::DynEQ4AboveBelowChanged},
-                                 {PP_DYNEQ_RATIO_1, &cPelmoControlForm::DynEQ4CutBoostChanged},
-                                 {PP_DYNEQ_FREQUENCY_1, &cPelmoControlForm::DynEQ4FrequencyChanged},
-                                 {PP_DYNEQ_WIDTH_1, &cPelmoControlForm::DynEQ4WidthChanged},
-                                 {PP_DYNEQ_THRESHOLD_1, &cPelmoControlForm::DynEQ4ThresholdChanged}};
+    const sHandler handlers[] = {
+        {PP_DYNEQ_ABOVE_BELOW_1,
+         {&cPelmoControlForm::DynEQ4Band1AboveBelowChanged, &cPelmoControlForm::DynEQ4Band2AboveBelowChanged,
+          &cPelmoControlForm::DynEQ4Band3AboveBelowChanged, &cPelmoControlForm::DynEQ4Band4AboveBelowChanged}},
+        {PP_DYNEQ_RATIO_1,
+         {&cPelmoControlForm::DynEQ4Band1CutBoostChanged, &cPelmoControlForm::DynEQ4Band2CutBoostChanged,
+          &cPelmoControlForm::DynEQ4Band3CutBoostChanged, &cPelmoControlForm::DynEQ4Band4CutBoostChanged}},
+        {PP_DYNEQ_FREQUENCY_1,
+         {&cPelmoControlForm::DynEQ4Band1FrequencyChanged, &cPelmoControlForm::DynEQ4Band2FrequencyChanged,
+          &cPelmoControlForm::DynEQ4Band3FrequencyChanged, &cPelmoControlForm::DynEQ4Band4FrequencyChanged}},
+        {PP_DYNEQ_WIDTH_1,
+         {&cPelmoControlForm::DynEQ4Band1WidthChanged, &cPelmoControlForm::DynEQ4Band2WidthChanged,
+          &cPelmoControlForm::DynEQ4Band3WidthChanged, &cPelmoControlForm::DynEQ4Band4WidthChanged}},
+        {PP_DYNEQ_THRESHOLD_1,
+         {&cPelmoControlForm::DynEQ4Band1ThresholdChanged, &cPelmoControlForm::DynEQ4Band2ThresholdChanged,
+          &cPelmoControlForm::DynEQ4Band3ThresholdChanged, &cPelmoControlForm::DynEQ4Band4ThresholdChanged}},
+    };
     for (int band = 0; band < kBands; ++band) {
         connect(mDynEQBandInSwitches[band], &cUserControlSwitch::StateChangedSignal, this,
-                [this, band] { BlockDynEQ4Band(band); });
-        for (const sHandler& h : handlers) {
-            auto handler = h.mHandler;
-            connect(GetPointDriver(UBYTE(h.mFirstPoint + band))->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
-                    this, [this, handler, band] { (this->*handler)(band); });
-        }
+                kDynEQBlockBand[size_t(band)]);
+        for (const sHandler& h : handlers)
+            connect(GetPointDriver(UBYTE(h.mFirstPoint + band))->GetValueInterpreter(),
+                    &cValueInterpreterQObject::ValueChanged, this, h.mSlots[size_t(band)]);
     }
-    for (int band = 0; band < kBands; ++band)
-        BlockDynEQ4Band(band);
+    for (const tSlot block : kDynEQBlockBand)
+        (this->*block)();
     for (const sHandler& h : handlers)
-        for (int band = 0; band < kBands; ++band)
-            (this->*h.mHandler)(band);
+        for (const tSlot slot : h.mSlots)
+            (this->*slot)();
 }
 
 void cPelmoControlForm::BlockDynEQ4Band(int band)

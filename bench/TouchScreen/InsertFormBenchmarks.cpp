@@ -16,7 +16,7 @@
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "bench/support/BenchMain.h"

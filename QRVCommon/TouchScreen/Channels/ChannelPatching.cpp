@@ -6,7 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"

@@ -217,6 +217,8 @@ void cDynamicsDynEQWidget::SetAboveBelow(ePelmoDynEQBandSubType band, bool above
 
 void cDynamicsDynEQWidget::SetEQBandIn(ePelmoDynEQBandSubType band, bool in)
 {
+    // Checked as the setters above are, though the editor passes bands 1 to 4 only: a band past
+    // the fourth would index beyond the bands.
     if (!CheckBand(band, "void cDynamicsDynEQWidget::SetEQBandIn(ePelmoDynEQBandSubType, bool)",
                    "Band out of range! Band: %d"))
         return;
@@ -266,6 +268,7 @@ void cDynamicsDynEQWidget::SelectBand(cDynamicsDynEQBand* band)
 
 void cDynamicsDynEQWidget::SelectTFTBand(ePelmoDynEQBandSubType band)
 {
+    // Checked as SetEQBandIn is.
     if (!CheckBand(band, "void cDynamicsDynEQWidget::SelectTFTBand(ePelmoDynEQBandSubType)",
                    "Band out of range! Band: %d"))
         return;

@@ -15,11 +15,6 @@ static void RegisterDynamicsResources()
     Q_INIT_RESOURCE(Dynamics);
 }
 
-static QString ResourcePath(const char* file)
-{
-    return QStringLiteral(":/DynamicsImages/") + QLatin1String(file);
-}
-
 namespace {
 enum eImage {
     IMG_TESSA_LOGO,

@@ -45,7 +45,9 @@ eAnalogueSectionShape SectionShape(ePelmoBiquadType type)
 const sDynamicsMBCompSlopeMode* sDynamicsMBCompSlopeMode::GetStruct(ePelmoMBCompSlopeMode mode)
 {
     if (mode < 0 || mode >= NUMBER_OF_PMBCSM) {
-        DebugErrTrace(TRACE_HERE, "Unhandled ePelmoMBCompSlopeMode: %d", int(mode));
+        DebugErrTrace("QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompSPlanePEQBand", __LINE__,
+                      "static const sDynamicsMBCompSlopeMode *sDynamicsMBCompSlopeMode::GetStruct(ePelmoMBCompSlopeMode)",
+                      "Unhandled ePelmoMBCompSlopeMode: %d", int(mode));
         return &kSlopeModes[PMBCSM_SLOPE_6];
     }
     return &kSlopeModes[mode];

@@ -366,10 +366,8 @@ UWORD cDynamicsMultiBCompWidget::SetBandFreqs(eDynMBCFreqParam changed, UWORD lo
 
 void cDynamicsMultiBCompWidget::SetMBCSlopeMode(ePelmoMBCompSlopeMode mode)
 {
-    if (mode < 0 || mode >= NUMBER_OF_PMBCSM) {
-        DebugErrTrace(TRACE_HERE, "Unhandled ePelmoMBCompSlopeMode: %d", int(mode));
-        mode = PMBCSM_SLOPE_6;
-    }
+    // A mode past the three is stored as given: the sections' coefficients then trace it and
+    // use "Slope 6".
     if (mode != mSlopeMode) {
         {
             QMutexLocker lock(&mLock);
@@ -391,6 +389,8 @@ bool cDynamicsMultiBCompWidget::CheckBand(ePelmoMBCBandSubType band, const char*
 
 void cDynamicsMultiBCompWidget::SetMBCBandIn(ePelmoMBCBandSubType band, bool in)
 {
+    // Checked as SetGain is, though the editor passes bands 1 to 4 only: a band past the fourth
+    // would index beyond the bands.
     if (!CheckBand(band, "void cDynamicsMultiBCompWidget::SetMBCBandIn(ePelmoMBCBandSubType, bool)"))
         return;
     cDynamicsMultiBCompBand* b = mBands[band];
@@ -426,6 +426,8 @@ void cDynamicsMultiBCompWidget::SetRatio(ePelmoMBCBandSubType band, UWORD ratio)
 {
     if (!CheckBand(band, "void cDynamicsMultiBCompWidget::SetRatio(ePelmoMBCBandSubType, UWORD)"))
         return;
+    // A ratio past the table (a value from outside the editor's range) is refused rather than
+    // drawn with the table's last entry.
     if (ratio >= cDynamicsMultiBCompBand::kRatioIndexes) {
         DebugErrTrace(TRACE_HERE, "Ratio out of range! MBCRatio: %d", int(ratio));
         return;
@@ -458,6 +460,8 @@ void cDynamicsMultiBCompWidget::DeSelectFreq()
 
 void cDynamicsMultiBCompWidget::SelectTFTBand(ePelmoMBCBandSubType band)
 {
+    // Checked as SetGain is, though the editor passes bands 1 to 4 only: a band past the fourth
+    // would index beyond the bands.
     if (!CheckBand(band, "void cDynamicsMultiBCompWidget::SelectTFTBand(ePelmoMBCBandSubType)"))
         return;
     mGainCurveWidget->SetTFTBand(band, false);

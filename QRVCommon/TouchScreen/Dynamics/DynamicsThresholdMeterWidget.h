@@ -67,5 +67,4 @@ private:
     int mMarkRight = 0;
     int mThresholdY = 0;
     bool mDisconnected = true;
-    std::atomic<bool> mVisibleForUpdates{false};
 };

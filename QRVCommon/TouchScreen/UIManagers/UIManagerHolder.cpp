@@ -6,7 +6,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnitSocketContext.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"

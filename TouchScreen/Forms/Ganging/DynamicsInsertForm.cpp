@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"

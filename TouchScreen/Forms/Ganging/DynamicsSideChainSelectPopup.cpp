@@ -4,7 +4,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/RepresentedData.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"

@@ -4,7 +4,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/RepresentedData.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"

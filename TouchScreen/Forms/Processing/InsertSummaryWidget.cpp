@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"

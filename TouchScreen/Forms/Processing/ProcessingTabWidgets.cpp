@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 
@@ -20,10 +21,20 @@ namespace ProcessingTabWidgets {
 
 const sFontStyle& ValueFont()
 {
-    return cFontManager::StyleOrNone(&cFontManager::mWhite9);
+    return cTouchScreenFontManager::Instance()->White9();
 }
 
 const sFontStyle& LabelFont()
+{
+    return cTouchScreenFontManager::Instance()->White10();
+}
+
+const sFontStyle& GeneralValueFont()
+{
+    return cFontManager::StyleOrNone(&cFontManager::mWhite9);
+}
+
+const sFontStyle& GeneralLabelFont()
 {
     return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
@@ -54,9 +65,10 @@ cStyledPanel* Panel(QWidget* parent, const char* name, int x, int y, int width, 
     return panel;
 }
 
-cTextDisplay* Labelled(cLabeledComponent* component, const char* name, const QString& text, QWidget* inside)
+cTextDisplay* Labelled(cLabeledComponent* component, const char* name, const QString& text, QWidget* inside,
+                       const sFontStyle& font)
 {
-    auto* label = new cTextDisplay(text, LabelFont(), component);
+    auto* label = new cTextDisplay(text, font, component);
     component->Init(label, inside, 2, LABEL_ABOVE);
     component->setObjectName(QString::fromLatin1(name));
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));

@@ -26,9 +26,13 @@ struct sFontStyle;
 // and Comp tabs.
 namespace ProcessingTabWidgets {
 
-// The 9-point white keeps "-72.0 dB", "300 ms" and "20.00 kHz" inside the 80-pixel boxes.
+// The touch-screen table's value and label fonts: its 9-point white keeps "-72.0 dB", "300 ms"
+// and "20.00 kHz" inside the 80-pixel boxes; labels in its 10-point white.
 const sFontStyle& ValueFont();
 const sFontStyle& LabelFont();
+// The same looks from the general font manager, for the texts the tabs take from it.
+const sFontStyle& GeneralValueFont();
+const sFontStyle& GeneralLabelFont();
 // A text of the common translation class's "Processing control" context.
 QString Common(const char* text);
 // A driver name made from its format with "Processing", with the screen's prefix.
@@ -55,7 +59,8 @@ constexpr UWORD kEQGainUpper = 0x8F00;
 cStyledPanel* Panel(QWidget* parent, const char* name, int x, int y, int width, int height, const char* style);
 // The label above the component; the component keeps its own object name, which a label text
 // would otherwise replace.
-cTextDisplay* Labelled(cLabeledComponent* component, const char* name, const QString& text, QWidget* inside);
+cTextDisplay* Labelled(cLabeledComponent* component, const char* name, const QString& text, QWidget* inside,
+                       const sFontStyle& font = LabelFont());
 // A 55 x 30 latching "Out" / "In" switch.
 cSwitchWidget* InOutSwitch(QWidget* parent, const char* name, bool inverted);
 // Moves a widget to a point of the base design, scaled.

@@ -6,8 +6,8 @@
 #include "fuzz/FuzzByteReader.h"
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzParts.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"

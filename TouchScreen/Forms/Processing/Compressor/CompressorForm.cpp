@@ -217,9 +217,9 @@ void cCompressorForm::CreateParallelPathPanel()
     mWetComponent =
         LabelledField(mParallelPanel, "ParallelWetTextField", tr("Wet"), QRect(120, 70, 71, 65), flags, mWet, field);
     mDisabledDryComponent = LabelledField(mParallelPanel, "ParallelDryDisabledTextField", tr("Dry"),
-                                          QRect(40, 70, 70, 65), flags, mDisabledDry, field);
+                                          QRect(40, 70, 70, 65), flags, mDisabledDry, field, GeneralLabelFont());
     mDisabledWetComponent = LabelledField(mParallelPanel, "ParallelWetDisabledTextField", tr("Wet"),
-                                          QRect(120, 70, 71, 65), flags, mDisabledWet, field);
+                                          QRect(120, 70, 71, 65), flags, mDisabledWet, field, GeneralLabelFont());
     // The fields of the path switched off show the law's off and 0 dB, and take no touch.
     const struct
     {
@@ -231,8 +231,7 @@ void cCompressorForm::CreateParallelPathPanel()
         d.mField->ConnectToValueInterpreter(shown);
         shown->Broadcast();
         d.mField->UpdateToPos(float(d.mPosition) / float(FADER_LAW_0DB_POSITION));
-        d.mField->SetMouseMoveControlEnabled(false);
-        d.mField->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        d.mField->SetMouseControlSuspended(true);
     }
 }
 
@@ -258,8 +257,9 @@ void cCompressorForm::CreateInOutPanel()
     SetSwitchStyleAndFonts(mSCFSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     const QString scf = QCoreApplication::translate("cCompressorForm", "SCF", "Side Chain Filter");
     mSCFSwitch->SetLabelText(scf, scf);
-    // After the press has changed the state, which the handler reads.
-    connect(mSCFSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::SCFButtonPressed);
+    // A press turns the latching switch before it reports the press, so the handler reads the
+    // new state.
+    connect(mSCFSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::SCFButtonPressed);
 
     mLibraryButton = new cSwitchWidget(mInOutPanel);
     mLibraryButton->setObjectName(QStringLiteral("Library Button"));
@@ -309,9 +309,8 @@ void cCompressorForm::CreateGraphsAndMeters()
     // Named after its driver by Init; the graph keeps its own name.
     mGraph->setObjectName(QStringLiteral("CompGraph"));
     connect(mGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
-    connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph, [this](int point) {
-        mGraph->ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint(point));
-    });
+    connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph,
+            &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
     for (const GraphFieldLinks::sField& field : GraphFields())
         if (field.mField != nullptr)
             connect(field.mField, &cUserControl::ConnectionChanged, this,
@@ -434,7 +433,9 @@ void cCompressorForm::CreateStaticAssignments()
     const char* repeater = cGUIMeteringUtility::kMeteringRepeater;
     mGainReductionDriver->Link(repeater, POINT_GAIN_REDUCTION, 0);
     mSideChainMeterDriver->Link(repeater, POINT_SIDE_CHAIN, 0);
-    mOutputMeterDriver->Link(repeater, POINT_OUTPUT_LEFT, POINT_OUTPUT_RIGHT, 0, false);
+    // Linked once for every channel: the links stay when a channel change makes the meter stereo
+    // or mono.
+    mOutputMeterDriver->Link(repeater, POINT_OUTPUT_LEFT, POINT_OUTPUT_RIGHT, 0, true);
     SetModelPanelsToStartingState();
 
     connect(mInOutSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::CompressorIn);
@@ -489,7 +490,7 @@ void cCompressorForm::GraphRepresentedTextFieldSelected(bool connectedToExternal
         return;
     for (const GraphFieldLinks::sField& field : GraphFields())
         if (sender() == field.mField)
-            Q_EMIT RequestGraphDragPointSelection(field.mPoint);
+            Q_EMIT RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint(field.mPoint));
 }
 
 void cCompressorForm::SideChainGraphBandSelected(SBYTE band)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QtGUIComponents/Widgets/GraphFieldLinks.h"
 #include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
@@ -11,7 +12,6 @@
 #include <vector>
 
 class cCPRHighlightWidget;
-class cCompressorGraphWidget;
 class cChannel;
 class cCompressorTypeWatcher;
 class cHistogramWidget;
@@ -99,9 +99,7 @@ public:
     QWidget* GetModelPanel(int model) const;
 
 Q_SIGNALS:
-    // A cCompressorGraphWidget::eCompDragPoint: the header stays clear of the graph's, whose model
-    // enum meets another of the same name in the forms that include this one.
-    void RequestGraphDragPointSelection(int DragPoint);
+    void RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint DragPoint);
     void RequestSideChainGraphBandSelection(UBYTE Band);
 
 public Q_SLOTS:

@@ -161,9 +161,6 @@ void cCompressorForm::SetToCompressorType()
 
 void cCompressorForm::SCFButtonPressed()
 {
-    // The switch shows, and governs the panel, for the Ferrin models only.
-    if (mCurrentType != MODEL_FERRIN && mCurrentType != MODEL_FERRIN_VU)
-        return;
     const bool on = mSCFSwitch->GetIsOn();
     if (!on && mSideChainPanelShown)
         HideSideChainPanel();

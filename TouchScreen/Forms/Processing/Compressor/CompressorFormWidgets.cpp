@@ -6,7 +6,8 @@
 namespace CompressorFormWidgets {
 
 cLabeledComponent* LabelledField(QWidget* parent, const char* name, const QString& label, QRect place,
-                                 QFlags<cControlData::ControlFlags> flags, cValueWidget*& field, QSize fieldSize)
+                                 QFlags<cControlData::ControlFlags> flags, cValueWidget*& field, QSize fieldSize,
+                                 const sFontStyle& labelFont)
 {
     auto* component = new cLabeledComponent(parent);
     component->setGeometry(place);
@@ -14,7 +15,7 @@ cLabeledComponent* LabelledField(QWidget* parent, const char* name, const QStrin
     field->setObjectName(QString::fromLatin1(name) + QStringLiteral("Value"));
     field->setFixedSize(fieldSize);
     field->Init(ValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-    Labelled(component, name, label, field);
+    Labelled(component, name, label, field, labelFont);
     return component;
 }
 

@@ -20,6 +20,6 @@ using namespace ProcessingTabWidgets;
 // An 80 x 40 value box under its label, in a labelled component of the given size.
 cLabeledComponent* LabelledField(QWidget* parent, const char* name, const QString& label, QRect place,
                                  QFlags<cControlData::ControlFlags> flags, cValueWidget*& field,
-                                 QSize fieldSize = QSize(80, 40));
+                                 QSize fieldSize = QSize(80, 40), const sFontStyle& labelFont = LabelFont());
 
 } // namespace CompressorFormWidgets

@@ -330,7 +330,7 @@ void cCompressorForm::CreateModelPanels()
         {m.mEvenorPeakValue, m.mEvenorPeak, 332, "EvenorPeakValue"},
     };
     for (const auto& v : values) {
-        v.mValue = new cTwinTextWidget(ValueFont(), LabelFont(), evenor);
+        v.mValue = new cTwinTextWidget(GeneralValueFont(), GeneralLabelFont(), evenor);
         v.mValue->setObjectName(QString::fromLatin1(v.mName));
         v.mValue->setGeometry(v.mX, 352, 76, 20);
         // A touch on the value takes the knob to the surface's rotary, or gives it back.

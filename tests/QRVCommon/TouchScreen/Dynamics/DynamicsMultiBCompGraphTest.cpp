@@ -107,6 +107,13 @@ TEST_F(DynamicsMultiBCompGraphTest, SlopesBuildTheirSections)
     cRecordingEventLogger log;
     EXPECT_EQ(sDynamicsMBCompSlopeMode::GetStruct(ePelmoMBCompSlopeMode(3))->mSlopeMode, PMBCSM_SLOPE_6);
     EXPECT_EQ(log.CountErrors("Unhandled ePelmoMBCompSlopeMode: 3"), 1);
+
+    // A mode past the three reaches the sections, which trace it and build "Slope 6".
+    mGraph.SetMBCSlopeMode(ePelmoMBCompSlopeMode(3));
+    Settle();
+    const int x = int(std::lround(cDynamicsMultiBCompWidget::GetGraphPosFromFreq(30000, mGraph.GetPixelWidth())));
+    EXPECT_NEAR(20 * std::log10(std::abs(Band(0)->mCrossOverResponse[x])), -3.01, 0.15);
+    EXPECT_GT(log.CountErrors("Unhandled ePelmoMBCompSlopeMode: 3"), 1);
 }
 
 TEST_F(DynamicsMultiBCompGraphTest, PotentialGainOfThresholdAndRatioIsFlooredAt18dB)

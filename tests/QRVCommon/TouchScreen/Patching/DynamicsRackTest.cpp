@@ -1,6 +1,6 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"

@@ -1,8 +1,8 @@
 #include "TouchScreen/Forms/DynamicsLibraryForm.h"
 
 #include "QRVCommon/Shows/LibraryData.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"

@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompressorModelPanels.h"
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Processing/DynamicsTabTest.h"
 
 #include <QSet>
@@ -210,6 +211,28 @@ TEST_F(CompressorFormTest, EachModelShowsItsPanelsAndTheSideChainFilterAsItShoul
     }
 }
 
+// On the Ferrin models the person's touch on "SCF" shows and hides the side-chain filter panel.
+TEST_F(CompressorFormTest, ATouchOnSCFShowsAndHidesTheSideChainFilterOnFerrin)
+{
+    RackSetsByte(kCompType, 3);
+    ASSERT_EQ(mComp->GetCurrentType(), 3);
+    if (mComp->GetSCFSwitch()->GetIsOn())
+        Touch(mComp->GetSCFSwitch());
+    ASSERT_FALSE(mComp->IsSideChainPanelShown());
+
+    Touch(mComp->GetSCFSwitch());
+    EXPECT_TRUE(mComp->GetSCFSwitch()->GetIsOn());
+    EXPECT_TRUE(mComp->IsSideChainPanelShown());
+    EXPECT_TRUE(mComp->GetSideChainPanel()->isVisibleTo(mComp));
+    mComp->GetLPFField()->PublicRequestConnection();
+    ASSERT_EQ(Rotary()->ConnectedWidget(), mComp->GetLPFField());
+
+    Touch(mComp->GetSCFSwitch());
+    EXPECT_FALSE(mComp->IsSideChainPanelShown());
+    EXPECT_FALSE(mComp->GetSideChainPanel()->isVisibleTo(mComp));
+    EXPECT_NE(Rotary()->ConnectedWidget(), mComp->GetLPFField()) << "the hidden field lets go";
+}
+
 TEST_F(CompressorFormTest, TheDuckerMovesTheFieldsAndTypeZeroPutsThemBack)
 {
     RackSetsByte(kCompType, 5);
@@ -359,6 +382,12 @@ TEST_F(CompressorFormTest, AStereoChannelMakesTheOutputMeterStereo)
     SelectChannel(CST_INPUT, 0);
     EXPECT_FALSE(mComp->GetOutputMeterDriver()->IsStereo());
     EXPECT_FALSE(mComp->GetModelPanels()->mPedaloPeakDriver->IsStereo());
+    // The meter is linked once, for every channel: a change between mono and stereo keeps it
+    // reading the repeater's two output points.
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsRightLinked());
+    EXPECT_EQ(mComp->GetOutputMeterDriver()->LeftParameter(), 7371);
+    EXPECT_EQ(mComp->GetOutputMeterDriver()->RightParameter(), 7372);
 }
 
 TEST_F(CompressorFormTest, TheLibraryIsTheCompressorsAndNoControlIsUnnamedOrTwice)

@@ -8,9 +8,9 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
@@ -30,6 +30,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <QCoreApplication>
@@ -166,6 +167,13 @@ TEST_F(PelmoControlFormTest, ShowsStereoPairsOnEvenUnitsOnly)
     EXPECT_FALSE(mEditor->IsUnitStereo());
     EXPECT_EQ(mEditor->GetTitleLabel()->GetText(), QStringLiteral("Tessa: 6"));
     EXPECT_EQ(mEditor->GetRightInMeterDriver(), nullptr);
+    delete mEditor;
+
+    // The longest title keeps to its one line of the side panel.
+    Make(62, true);
+    const cTextDisplay* title = mEditor->GetTitleLabel();
+    ASSERT_EQ(title->GetText(), QStringLiteral("Tessa: 63/64"));
+    EXPECT_LE(QFontMetrics(title->FontStyle().mFont->mFont).horizontalAdvance(title->GetText()), title->width());
 }
 
 // A three-band unit lays bands 1, 2 and 4 out across the page and hides band 3.
@@ -283,6 +291,35 @@ TEST_F(PelmoControlFormTest, BindsControlsToTheRackUnitBothWays)
     EXPECT_EQ(RackWord("Dynamics Unit 01", 0x1029), 40000);
     EXPECT_EQ(Value(PP_DYNEQ_FREQUENCY_1), 40000);
     EXPECT_EQ(DynEQBand(0)->mFreq, 40000);
+}
+
+// A touch on a band's control selects the band and, in a linked or relative group, hands the
+// group control that kind; an attack touched in a relative group ends the group.
+TEST_F(PelmoControlFormTest, ATouchedBandControlTakesItsBandAndKind)
+{
+    Make(0);
+    Touch(mEditor->GetModeSwitch(1));
+    mEditor->MultiBCompLinkPressed();
+    ASSERT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_LINKED);
+    auto* ratio = dynamic_cast<QWidget*>(mEditor->GetPointControl(UBYTE(PP_MBC_RATIO_1 + 2)));
+    ASSERT_NE(ratio, nullptr);
+    Touch(ratio);
+    Settle();
+    EXPECT_EQ(mEditor->GetMultiBCompSelectedBand(), 2);
+    EXPECT_EQ(mEditor->GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_RATIO);
+
+    // Peak ballistics, which have an attack to touch; the unit's own are put back.
+    const UWORD ballistics = Value(PP_MBC_DETECTOR_TYPE);
+    Post(PP_MBC_DETECTOR_TYPE, 32768);
+    mEditor->MultiBCompRelativePressed();
+    ASSERT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_RELATIVE);
+    auto* attack = dynamic_cast<QWidget*>(mEditor->GetPointControl(UBYTE(PP_MBC_ATTACK_1 + 1)));
+    ASSERT_TRUE(attack->isEnabled());
+    Touch(attack);
+    Settle();
+    EXPECT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_NORMAL);
+    EXPECT_EQ(mEditor->GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_NONE);
+    Post(PP_MBC_DETECTOR_TYPE, ballistics);
 }
 
 TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
@@ -570,12 +607,16 @@ TEST_F(PelmoControlFormTest, ANewLinkedGroupWaitsForTheSystemBuilderOnTheEventLo
         editor.AboutToShowForm();
         Settle();
         editor.MultiBCompLinkPressed();
-        editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_THRESHOLD, 2);
-        SettleFully();
-        ASSERT_EQ(rotary->ConnectedWidget(), editor.GetLinkTFTControl());
-
         cSystemBuilder* builder = gSystemBuilder.Load();
         ASSERT_NE(builder, nullptr);
+        // With no old link to unmake, the link control takes the rotary at once, busy or not.
+        builder->EnterBusy();
+        editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_THRESHOLD, 2);
+        builder->ExitBusy();
+        SettleFully();
+        ASSERT_EQ(rotary->ConnectedWidget(), editor.GetLinkTFTControl());
+        EXPECT_FALSE(Log().HasError("System builder still busy")) << "nothing was waited for";
+
         builder->EnterBusy();
         editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_GAIN, 0);
         EXPECT_EQ(editor.GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_GAIN) << "returned at once";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/ContinuousController.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 
 // A continuous controller of its own name ("Dyn NN Continuous Control Intermediate PP") that
 // holds one Tessa parameter's value between a rack reached by host name and the editor's

@@ -1,7 +1,7 @@
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/DynamicsRack.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 
 

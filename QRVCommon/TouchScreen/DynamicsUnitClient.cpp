@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
@@ -7,7 +7,7 @@
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsCCIntermediate.h"
+#include "QRVCommon/TouchScreen/DynamicsCCIntermediate.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"

@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsCCIntermediate.h"
+#include "QRVCommon/TouchScreen/DynamicsCCIntermediate.h"
 
 cDynamicsUnitClient::cDyncCCIntermediate::cDyncCCIntermediate(const char* name, UWORD lower, UWORD upper,
                                                                UWORD value)
