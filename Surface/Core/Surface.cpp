@@ -195,6 +195,8 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     CreateSoftControlManager();
     CreateCopyPasteReset();
+    mFaderCalibrationManager =
+        std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
     CreateSettingsFiles();
     mSceneFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, prefix.c_str(), *this);
     mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
@@ -520,6 +522,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mLEDBrightnessDriver)
         mLEDBrightnessDriver->SetRecallFilter(mEffectiveRecallFilter.mOther.mSurfaceIllumination);
+    if (mSoftRotaryManager)
+        mSoftRotaryManager->SetRecallFilter(mEffectiveRecallFilter.mSoftRotary);
     if (mSoftControlManager != nullptr)
         for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
             mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
@@ -544,6 +548,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (mChannelMapperDriver)
         mChannelMapperDriver->GetChannelMapper().GetOutputPolarity().SetRecallFilter(
             mEffectiveRecallFilter.mOther.mOutputPolarity);
+    if (cSurfaceExpanderIO* io = mExpanderIO[SURFACE_EXPANDER_LINK].get())
+        io->SetDigitalOutputsRecallFilter(mEffectiveRecallFilter.mOther.mLinxOutputSampleRate);
     // Each remote controller safe in the scene safes keeps its settings over a recall.
     if (mIPCtlrHolder != nullptr)
         mIPCtlrHolder->SetRecallFilter(mEffectiveRecallFilter.mIPControllers);

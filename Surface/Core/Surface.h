@@ -209,6 +209,7 @@ public:
     cSurfaceChannelMapperUSBDriver* GetChannelMapperDriver() const { return mChannelMapperDriver.get(); }
     cSurfaceMicPreDriver* GetMicPreDriver() const { return mMicPreDriver.get(); }
     cLEDBrightnessUSBDriver* GetLEDBrightnessDriver() const { return mLEDBrightnessDriver.get(); }
+    cSurfaceHSLinkStatusDriver* GetHSLinkStatusDriver() const { return mHSLinkStatusDriver.get(); }
     // Null until the initial enquiry is complete.
     cSurfaceClockSourceSelectorDriver* GetClockSourceDriver() const { return mClockSourceDriver.get(); }
     cWordClockBNCController* GetWordClockBNCController() const { return mWordClockBNCController.get(); }

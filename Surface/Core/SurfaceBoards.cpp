@@ -7,6 +7,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/USBManager.h"
 #include "QRVCommon/WordClockBNCController.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
@@ -14,7 +15,6 @@
 #include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
-#include "Surface/Core/Hardware/FaderCalibrationManager.h"
 #include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
@@ -102,8 +102,6 @@ void cSurface::CreateBoards(cApplicationBase* application, const sSurfaceSetting
     mRotaryDriver = std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, *mSwitchLEDDriver);
     for (UBYTE address : DisplayAddresses(type))
         mDisplays.push_back(std::make_unique<cDisplayADriver>(*mProcessingUSB, address));
-    mFaderCalibrationManager =
-        std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
 }
 
 void cSurface::CreateSurfaceAudio()
@@ -123,6 +121,7 @@ void cSurface::CreateServices()
     mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(*mDigitalAudioUSB);
     mPSUStatusMonitor = std::make_unique<cSurfacePSUStatusMonitor>(*mDigitalAudioUSB);
     mHSLinkStatusDriver = std::make_unique<cSurfaceHSLinkStatusDriver>(*mDigitalAudioUSB);
+    mHSLinkStatusDriver->SetMaskByte(mPortBManager->GetMaskByte());
     mLEDBrightnessDriver = std::make_unique<cLEDBrightnessUSBDriver>(*mProcessingUSB, *mStorage);
     mMIDIManager = std::make_unique<cSurfaceMIDIManager>();
     mUSBAudioDriver =

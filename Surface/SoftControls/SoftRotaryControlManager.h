@@ -76,6 +76,9 @@ public:
     // The flags in use: the own safes outside a recall; in one, the changed flags while changes
     // are tracked, else the recall filter object's.
     const sSoftRotarySceneSafeRecallFilters& GetSceneSafeRecallFilter(bool recall) const;
+    // The pages safe from a scene recall: the surface's recall filter gives its soft rotary flags
+    // before each recall.
+    void SetRecallFilter(const sSoftRotarySceneSafeRecallFilters& safes) { mOwnSafes = safes; }
 
 private:
     using tPages = sSoftPage[kNumberOfPages];

@@ -96,7 +96,9 @@ void cSurfaceChannelMapper::Route(eChannelMapperPorts port, UWORD offset, UWORD 
 }
 
 // The 14 local outputs, analogue then digital, each with its stored polarity: a restart must
-// route them as the last change left them.
+// route them as the last change left them. The six digital outputs take their flags as well,
+// where a fixed normal routing would leave a polarity the person inverted on the screen doing
+// nothing to the signal.
 void cSurfaceChannelMapper::ConfigureLocalOutputs()
 {
     bool polarity[cSurfaceOutputPolarity::kNumberOfLocalOutputs];
@@ -155,7 +157,8 @@ void cSurfaceChannelMapper::SetOutputPolarity(UWORD index, bool inverted)
     mChannelMapChanged = true;
 }
 
-// The 14 local outputs are the analogue port followed by the digital one.
+// The 14 local outputs are the analogue port followed by the digital one; a digital output's
+// flag is applied like an analogue one's, so that inverting it inverts the signal.
 void cSurfaceChannelMapper::NewSurfaceOutputPolarity(UBYTE output)
 {
     if (output >= cSurfaceOutputPolarity::kNumberOfLocalOutputs) {

@@ -92,7 +92,8 @@ void cUSBAudioSurfaceNetObject::UpdateStatus(UBYTE state)
     const UBYTE previous = mState;
     if (state == previous)
         return;
-    // Reported before acting, so that a state the action leads to is reported after this one.
+    // Reported before acting, so that a state the action leads to is reported after this one:
+    // reported last, this state would stay on the screen while the player is already in the next.
     mState = state;
     mPreviousState = previous;
     Inform(STATE);

@@ -1,9 +1,11 @@
 #include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/QT/FindMe.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/Expanders/LinxaDigitalOutput.h"
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Audio/SurfaceExpanderIO.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
@@ -11,8 +13,10 @@
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/Core/Services/SurfaceStatusDrivers.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "Surface/SoftControls/SoftRotaryControlManager.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 #include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -410,4 +414,52 @@ TEST(SurfaceRootTest, TheRecallFilterReachesTheRemoteControllers)
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(first->IsRecallSafe());
     EXPECT_TRUE(second->IsRecallSafe());
+}
+
+// A recall keeps what the safes keep: the soft rotary pages marked safe and the surface
+// expander's digital outputs stay as they are, the rest takes the scene.
+TEST(SurfaceRootTest, ARecallLeavesTheSafeSoftRotaryPagesAndExpanderOutputs)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cSoftRotaryControlManager* rotaries = model.Surface().GetSoftRotaryManager();
+    cSurfaceExpanderIO* io = model.Surface().GetExpanderIO(SURFACE_EXPANDER_LINK);
+    ASSERT_NE(rotaries, nullptr);
+    ASSERT_NE(io, nullptr);
+    cLinxaDigitalOutput* output = io->GetDigitalOutputs().GetLinxaDigitalOutput(0);
+    ASSERT_NE(output, nullptr);
+    // Every block of the scene's record is a scene block (type 8).
+    std::vector<UBYTE> pages(cSoftRotaryControlManager::kRecordLength, 0);
+    pages[0] = cSoftRotaryControlManager::kRecordVersion;
+    for (int block = 0; block < 2 * cSoftRotaryControlManager::kNumberOfPages; ++block)
+        pages[size_t(1 + block * sSoftPageBlock::kNumberOfFields)] = 8;
+    const ULONG safePageType = rotaries->GetPage(1).mBlocks[0].mCells[sSoftPageBlock::BLOCK_TYPE];
+    ASSERT_NE(safePageType, 8u);
+    const eDigitalOutputSampleRate rate = output->GetSampleRate();
+    const UBYTE otherRate = UBYTE(rate == DIGITAL_OUTPUT_RATE_0 ? DIGITAL_OUTPUT_RATE_1 : DIGITAL_OUTPUT_RATE_0);
+
+    cSurfaceSceneSafesOrRecallFilter safes;
+    safes.mSoftRotary.mLeft[1] = true;
+    safes.mOther.mLinxOutputSampleRate = true;
+    model.Surface().SetRecallFiltersAndRoleID(safes, 0);
+    model.Post(*rotaries, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, pages);
+    model.Post(*output, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {cLinxaDigitalPair::kStatusVersion, otherRate});
+    EXPECT_EQ(rotaries->GetPage(0).mBlocks[0].mCells[sSoftPageBlock::BLOCK_TYPE], 8u);
+    EXPECT_EQ(rotaries->GetPage(1).mBlocks[0].mCells[sSoftPageBlock::BLOCK_TYPE], safePageType) << "the safe page";
+    EXPECT_EQ(output->GetSampleRate(), rate) << "the safe output";
+
+    model.Surface().SetRecallFiltersAndRoleID(cSurfaceSceneSafesOrRecallFilter(), 0);
+    model.Post(*rotaries, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, pages);
+    model.Post(*output, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {cLinxaDigitalPair::kStatusVersion, otherRate});
+    EXPECT_EQ(rotaries->GetPage(1).mBlocks[0].mCells[sSoftPageBlock::BLOCK_TYPE], 8u);
+    EXPECT_EQ(output->GetSampleRate(), eDigitalOutputSampleRate(otherRate));
+}
+
+// The high-speed link's LEDs start from the option cards the surface found in its slots.
+TEST(SurfaceRootTest, TheLinkStatusLEDsTakeTheOptionCardSlots)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    const cSurfaceHSLinkStatusDriver* link = model.Surface().GetHSLinkStatusDriver();
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->IsMaskChanged()) << "the slots' mask waits to be written";
+    EXPECT_EQ(link->GetMaskByte(), 4);
 }
