@@ -79,13 +79,13 @@ UWORD SlotParameter(ULONG program, const sIFXCCParameter& parameter)
     return UWORD(0x1002 + cFXProgramDefine::GetParameterIndex(program, parameter.mParamType, parameter.mSubType));
 }
 
-// A program's tap parameter as the unit's parameter; 0 for a bad unit or a program without tap
-// delays.
+// A program's tap parameter as the unit's parameter; 0 for a program without tap delays, which
+// is answered before the unit is looked at and so without a trace, and 0 for a bad unit.
 template <typename Pick>
 UWORD UnitParameter(ULONG program, UBYTE unit, Pick pick)
 {
     const sTapDelayProgram* entry = TapDelayProgram(program);
-    if (!IsFXUnit(unit) || entry == nullptr)
+    if (entry == nullptr || !IsFXUnit(unit))
         return 0;
     return SlotParameter(program, pick(*entry));
 }

@@ -352,7 +352,9 @@ const char* sMixerConfigurationSettings::GetChannelStripTypeNameFromMixNumber(UB
 }
 
 // The side of a stereo bus is taken from its offset within its block, which is the parity of
-// the mix number itself whenever every mono count before it is even.
+// the mix number itself whenever every mono count before it is even: a configuration from a
+// peer or a file with an odd mono count still names each half rightly, where the parity of the
+// mix number would call the left half "Right".
 const char* sMixerConfigurationSettings::GetChannelStripStereoSideNameFromMixNumber(UBYTE mix) const
 {
     const sMixerConfigPlace place = MixerConfigLocate(*this, mix);

@@ -143,9 +143,21 @@ void cGPIOUnitManager::BuildControl(UBYTE slot)
     mValid[slot] = SoftSettingChannelsAreValid(*mSettings[slot]);
     const bool isLED = IsLEDSlot(slot);
     const cSoftSetting* setting = mValid[slot] ? mSettings[slot].get() : &mSpareSetting;
+    // A new control starts clean: its rebuild flag is its own.
     mControls[slot] = mControlFactory.FromSoftSetting(setting, PortOf(slot), isLED, isLED ? this : nullptr,
                                                       GetControlNamePrefix(), &mHelper, GetName());
-    mRebuild[slot] = false;
+}
+
+void cGPIOUnitManager::MarkForRebuild(UBYTE slot)
+{
+    if (mControls[slot] != nullptr)
+        mControls[slot]->SetDirty(true);
+}
+
+bool cGPIOUnitManager::NeedsRebuild(UBYTE slot) const
+{
+    // A slot the factory built nothing for is tried again with every rebuild.
+    return mControls[slot] == nullptr || mControls[slot]->IsDirty();
 }
 
 void cGPIOUnitManager::ActionTick()
@@ -173,7 +185,7 @@ void cGPIOUnitManager::MarkPending()
 void cGPIOUnitManager::UpdateDirtyControls()
 {
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot)
-        if (mRebuild[slot])
+        if (NeedsRebuild(slot))
             BuildControl(slot);
 }
 
@@ -182,12 +194,12 @@ void cGPIOUnitManager::CheckControlsValidity()
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
         // A control the configuration change marked must be rebuilt at the next tick too, or it
         // would go on working a channel that is no longer there.
-        if (mRebuild[slot]) {
+        if (NeedsRebuild(slot)) {
             MarkPending();
             continue;
         }
         if (SoftSettingChannelsAreValid(*mSettings[slot]) != mValid[slot]) {
-            mRebuild[slot] = true;
+            MarkForRebuild(slot);
             MarkPending();
         }
     }
@@ -200,7 +212,7 @@ void cGPIOUnitManager::MarkDependentControls(bool mixer)
         if (control == nullptr)
             continue;
         if (mixer ? control->MixerConfigurationDependent() : control->InputConfigurationDependent())
-            mRebuild[slot] = true;
+            control->SetDirty(true);
         else if (!mixer)
             control->InputConfigurationChanged();
     }
@@ -286,7 +298,7 @@ void cGPIOUnitManager::NewSoftSetting(const cSoftSetting& setting, UBYTE slot)
 {
     mSettings[slot] = setting.CreateNewCopy();
     WriteSlot(slot);
-    mRebuild[slot] = true;
+    MarkForRebuild(slot);
     SetFilterEntry(mTracking, slot);
     MarkPending();
 }
@@ -392,7 +404,7 @@ void cGPIOUnitManager::SetStatus(const cKVNetMessage& message, tSettings& settin
         if (intoCopies)
             continue;
         WriteSlot(slot);
-        mRebuild[slot] = true;
+        MarkForRebuild(slot);
         SetFilterEntry(mTracking, slot);
         MarkPending();
         InformSetting(slot);

@@ -123,6 +123,9 @@ private:
     void LoadFromNonVolatileStorage(cNonVolatileStorageManager& storage);
     void WriteSlot(UBYTE slot);
     void BuildControl(UBYTE slot);
+    // Each control carries its own rebuild flag, set here and cleared by building it anew.
+    void MarkForRebuild(UBYTE slot);
+    bool NeedsRebuild(UBYTE slot) const;
     void UpdateDirtyControls();
     // A control to rebuild on the next tick: the manager rests from the ticks in between.
     void MarkPending();
@@ -149,7 +152,6 @@ private:
     const cUnusedSoftSetting mSpareSetting;
     std::array<std::unique_ptr<cSoftControl>, kNumberOfSlots> mControls;
     std::array<bool, kNumberOfSlots> mValid{};
-    std::array<bool, kNumberOfSlots> mRebuild{};
     bool mPending = false;
     sGPIOControllerSceneSafeRecallFilter mTracking;
     bool mTrackingChanges = false;

@@ -88,6 +88,8 @@ QString cFileEventLogger::RotateFile(short depth, short limit)
 QStringList cFileEventLogger::LogFilesOldestFirst() const
 {
     // By number, not by character: ".10" is the oldest file, not one between ".1" and ".2".
+    // Sorted by character, the list read back after a rotation with ten old files held the oldest
+    // file's events before the newest one's, where the two newest belong.
     QStringList files;
     for (short depth = kNumberOfOldFiles; depth >= 0; --depth) {
         const QString path = LevelPath(depth);

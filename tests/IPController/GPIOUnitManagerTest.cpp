@@ -231,8 +231,11 @@ TEST_F(GPIOUnitManagerTest, AControlWhoseChannelIsHiddenIsUnusedUntilItReturns)
     mRack.mHelpers->MixerConfigurationChanged(fewerGroups);
     Manager().MixerConfigurationChanged();
     EXPECT_TRUE(Manager().IsPending());
+    EXPECT_TRUE(Manager().GetSwitchControl(4)->IsDirty()) << "the control carries its rebuild flag";
+    EXPECT_FALSE(Manager().GetSwitchControl(5)->IsDirty());
     mRack.Tick();
     EXPECT_EQ(Manager().GetSwitchControl(4)->GetSetting().GetFunction(), SF_UNUSED);
+    EXPECT_FALSE(Manager().GetSwitchControl(4)->IsDirty());
     EXPECT_TRUE(Manager().GetSwitchSetting(4) == kMuteGroup3);
 
     Manager().MixerConfigurationChanging();

@@ -140,6 +140,9 @@ TEST(FXTablesTest, TapDelaysFindTheirUnitsParameters)
 
     EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(IFX_PROG_BEAT_DELAY, 16, true), 0);
     EXPECT_EQ(cFXTapUtility::GetFXProgramTypeParameter(16), 0);
+    // A program without tap delays answers 0 whatever the unit, and says nothing.
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(IFX_PROG_HALL, 16, true), 0);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayBPMModeParameter(IFX_PROG_HALL, 16), 0);
     EXPECT_EQ(log.CountErrors("FXUnit 16 is not valid"), 2);
     EXPECT_EQ(cFXTapUtility::GetFXProgramTypeParameter(15), 0x1000);
 }

@@ -86,8 +86,10 @@ void cGainTrackingArchiverRestorer::CreateMixChannelAssignments(const sMixerConf
 
 void cGainTrackingArchiverRestorer::RemoveMixChannelAssignments()
 {
-    // The old buses' links go first, so that a bus of the same name is linked afresh and sends
-    // its value again.
+    // The old buses' links go first. Kept, a bus that keeps its name and mix number would be
+    // linked a second time, which its holder takes for the link it has and answers with no
+    // value, so a restore held for the new values waited for ever; and a bus that moved to
+    // another mix number would still be sent the value of the number it left.
     for (int mix = 0; mix < kMixes; ++mix) {
         std::string& link = mMixLinks[size_t(mix)];
         if (!link.empty())

@@ -93,6 +93,15 @@ void cRoleManagerArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
         }
         return;
     }
+    // Any other refusal goes no further, the seek's own not-found answer too, as the record
+    // members' refusals do: neither lookup is made again, so a role manager that is not there
+    // leaves the member unfound either way. Traced while nothing is awaited; while a record is,
+    // a refusal from elsewhere ends nothing.
+    if (message.mMethod == M_REPLY_FAIL) {
+        if (mState == STATE_IDLE)
+            DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", int(mState));
+        return;
+    }
     cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
 }
 

@@ -235,4 +235,25 @@ TEST_F(RemoteMembersTest, ARefusedRoleArchiveFailsAndWritesOnlyTheRecordsBeforeI
     }
 }
 
+// A refusal that answers nothing the member asked is traced and goes no further: the lookups of
+// the role managers still under way find them, and a later archive stores both records.
+TEST_F(RemoteMembersTest, AStrayRefusalEndsNeitherTheRoleLookupNorAnArchive)
+{
+    cStoreTargetStandIn rackRoles(Rack("Role Manager").c_str(), {1, 4, 4});
+    cStoreTargetStandIn surfaceRole("Surface Role Manager", {1, 2});
+    mShows.Build([](cShowFileManager&) { return sShowMembers(); });
+    cRoleManagerArchiverRestorer member(mShows.mManager.get());
+    PostToObject(mShows.mSystem, member, M_REPLY_FAIL, {});
+    EXPECT_TRUE(mShows.mSystem.Log().HasError("M_REPLY_FAIL, in State 0"));
+    ASSERT_TRUE(member.IsRackRoleManagerFound());
+    ASSERT_TRUE(member.IsSurfaceRoleManagerFound());
+
+    member.Archive(Tree());
+    mShows.mSystem.DeliverAll();
+    EXPECT_TRUE(member.GetArchiveComplete());
+    EXPECT_FALSE(member.GetArchiveFailed());
+    EXPECT_TRUE(QFile::exists(TreeFile("RoleManager/StageBoxRoleManagerData.dat")));
+    EXPECT_TRUE(QFile::exists(TreeFile("RoleManager/SurfaceRoleManagerData.dat")));
+}
+
 } // namespace
