@@ -44,8 +44,7 @@ bool cSceneSafesArchiverRestorerBase::IsFromManager(const cKVNetMessage& message
 
 void cSceneSafesArchiverRestorerBase::EntrypointMessage(cKVNetMessage& message)
 {
-    // A refusal from the manager while the record is awaited; any other (the seek's answer
-    // that the manager is not there) goes to the seek object.
+    // A refusal from the manager while the record is awaited ends the archive.
     if (message.mMethod == M_REPLY_FAIL && mWaiting && IsFromManager(message)) {
         DebugErrTrace(TRACE_HERE, "Archive Failure");
         EndArchive(true);
@@ -56,10 +55,14 @@ void cSceneSafesArchiverRestorerBase::EntrypointMessage(cKVNetMessage& message)
         StoreStatus(message);
         return;
     }
-    // Told as the other seek members tell it; the seek object still takes it, as the answer that
-    // ends its search.
-    if (message.mMethod == M_REPLY_FAIL && !mWaiting)
-        DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", 0);
+    // A refusal goes no further, as the record members' do: traced while nothing is awaited (the
+    // member seeks its manager only once, so a lookup left pending does no harm); while a record
+    // is, a refusal from another object ends nothing.
+    if (message.mMethod == M_REPLY_FAIL) {
+        if (!mWaiting)
+            DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", 0);
+        return;
+    }
     cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
 }
 

@@ -208,6 +208,13 @@ TEST_F(SceneSafesMembersTest, TheSurfacesRecordIsOneMessageAndARefusalFailsTheMe
     mShows.mSystem.DeliverAll();
     EXPECT_TRUE(mShows.mSystem.Log().HasError("M_REPLY_FAIL, in State 0"));
     EXPECT_TRUE(member.GetArchiveComplete());
+    // It went no further: the member still has its manager and archives again.
+    manager.mSilent = false;
+    member.Archive(Tree());
+    mShows.mSystem.DeliverAll();
+    EXPECT_TRUE(member.GetArchiveComplete());
+    EXPECT_FALSE(member.GetArchiveFailed());
+    EXPECT_TRUE(QFile::exists(SafesFile("SurfaceSceneSafes.dat")));
 }
 
 TEST_F(SceneSafesMembersTest, AShowHoldsTwelveSafesFilesAndAPartialRecallRestoresTheSurfaces)
