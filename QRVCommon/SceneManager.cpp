@@ -1127,6 +1127,11 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         mMessage.SetDataBufferUBYTE(mPreview ? 1 : 0, 0);
         SyscallSendMessage(mMessage);
         return;
+    case kCopyFilterStartedParameter:
+    case kCopyFilterProgressParameter:
+    case kCopyFilterCompleteParameter:
+        // The steps of a copy are events, with no present value to tell.
+        return;
     case kSceneUpdateScopeParameter:
     case kUnitSceneUpdateScopeParameter:
     case kAnyUnitSceneUpdateBusyParameter:

@@ -127,6 +127,10 @@ public:
     static constexpr UWORD kAnyUnitSceneUpdateBusyParameter = 0x1012;
     static constexpr UWORD kPreviewModeParameter = 0x1013;
     static constexpr UWORD kSceneRecallStartedParameter = 0x1014;
+    // A recall filter copy started, progressed (UBYTE 0 to 255), ended.
+    static constexpr UWORD kCopyFilterStartedParameter = 0x1015;
+    static constexpr UWORD kCopyFilterProgressParameter = 0x1016;
+    static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
     static constexpr UBYTE kNumberOfRoles = 5;
 
     // The busy table: one entry per connection id 1 to 70.
