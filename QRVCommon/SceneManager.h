@@ -312,7 +312,9 @@ protected:
     // scene is stored into or recalled.
     virtual void SetUndoScene(UBYTE role) {}
     // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
-    // it while they apply recalled gains).
+    // it while they apply recalled gains). Only the rack's manager sets the mixers' fade: a
+    // surface's scenes carry none, and with both sides in one process a surface recall setting
+    // it would zero the fade of a rack recall still applying.
     virtual void SetCrossFadeTimeInFrames(UWORD frames) {}
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}
