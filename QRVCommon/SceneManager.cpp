@@ -478,9 +478,10 @@ void cSceneManager::CheckSceneActionQueue()
             SendReply(M_REPLY_OK, mRequesterConnectionId, mRequesterHandle);
             InformOthersSceneHeaderChanged(mSceneSceneNumber);
         } else if (mSceneSceneNumber == kSceneCurrentSettings) {
-            // The current settings stay in the working scene for a later recall of them: the one
-            // who asked for the store learns that they are held. The scenes kept for the manager's
-            // own use answer nobody.
+            // The current settings stay in the working scene for a later recall of them, and the
+            // one who asked for the store is answered: left unanswered, it waits until its bound
+            // and reports the store as failed. The scenes kept for the manager's own use answer
+            // nobody.
             SendReply(M_REPLY_OK, mRequesterConnectionId, mRequesterHandle);
         }
         mRequesterConnectionId = INVALID_CONNECTION_ID;
@@ -1126,6 +1127,11 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         mMessage.SetLength(1);
         mMessage.SetDataBufferUBYTE(mPreview ? 1 : 0, 0);
         SyscallSendMessage(mMessage);
+        return;
+    case kCopyFilterStartedParameter:
+    case kCopyFilterProgressParameter:
+    case kCopyFilterCompleteParameter:
+        // The steps of a copy are events, with no present value to tell.
         return;
     case kSceneUpdateScopeParameter:
     case kUnitSceneUpdateScopeParameter:

@@ -127,6 +127,10 @@ public:
     static constexpr UWORD kAnyUnitSceneUpdateBusyParameter = 0x1012;
     static constexpr UWORD kPreviewModeParameter = 0x1013;
     static constexpr UWORD kSceneRecallStartedParameter = 0x1014;
+    // A recall filter copy started, progressed (UBYTE 0 to 255), ended.
+    static constexpr UWORD kCopyFilterStartedParameter = 0x1015;
+    static constexpr UWORD kCopyFilterProgressParameter = 0x1016;
+    static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
     static constexpr UBYTE kNumberOfRoles = 5;
 
     // The busy table: one entry per connection id 1 to 70.
@@ -308,7 +312,9 @@ protected:
     // scene is stored into or recalled.
     virtual void SetUndoScene(UBYTE role) {}
     // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
-    // it while they apply recalled gains).
+    // it while they apply recalled gains). Only the rack's manager sets the mixers' fade: a
+    // surface's scenes carry none, and with both sides in one process a surface recall setting
+    // it would zero the fade of a rack recall still applying.
     virtual void SetCrossFadeTimeInFrames(UWORD frames) {}
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}

@@ -410,8 +410,9 @@ bool cSceneManagerOf<tScene>::CopyFilterIntoNextScene()
         const UWORD target = copy.mTargets.front();
         copy.mTargets.pop_front();
         ++copy.mDone;
-        // Only a stored scene takes the filter: a slot with no scene stays without a file, as the
-        // scene lists show it.
+        // Only a stored scene takes the filter: writing it into an empty slot would leave a file
+        // for a scene the lists show as empty, one per slot (up to 500 files, some 54 MB on the
+        // rack side).
         if (IsUserScene(target)) {
             // The working scene is read again from its file when next used: what it held goes
             // there first.

@@ -27,9 +27,6 @@ class cSceneManagerOf : protected sSceneManagerScenes<tScene>, public cSceneMana
 public:
     using tFilter = decltype(tScene::mRecallFilter);
 
-    static constexpr UWORD kCopyFilterStartedParameter = 0x1015;
-    static constexpr UWORD kCopyFilterProgressParameter = 0x1016;
-    static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
     static constexpr UWORD kOtherSideRecalledParameter = 0x101D;
     // Sent by the manager to itself between two scenes of a recall filter copy.
     static constexpr UWORD kContinueCopyRecallFilters = 0x11D;

@@ -208,8 +208,7 @@ void cSceneManager::SceneHeaderChanged(const cKVNetMessage& message)
 void cSceneManager::CheckSyncQ()
 {
     if (!IsIdle()) {
-        if (IsSyncWaiting())
-            DebugTrace(TRACE_HERE, "Checking Sync Q from non idle state");
+        DebugTrace(TRACE_HERE, "Checking Sync Q from non idle state");
         return;
     }
     if (IsSyncWaiting())

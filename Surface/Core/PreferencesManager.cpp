@@ -97,7 +97,7 @@ void cPreferencesManager::ReadFile(const QList<QByteArray>& lines)
 {
     const int version = lines.isEmpty() ? 0 : SettingsFile::VersionOf(lines.front());
     if (version < 1 || version > kPreferencesFileVersion) {
-        DebugErrTrace(TRACE_HERE, "Saved preferences file invalid or missing. Resetting.");
+        DebugDiagnosticTrace(TRACE_HERE, "Saved preferences file invalid or missing. Resetting.");
         SetDefaults();
         WriteFile();
         return;

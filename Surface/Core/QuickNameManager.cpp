@@ -107,7 +107,8 @@ void cQuickNameManager::LoadFromShowFile(const QDir& showFolder)
 
 void cQuickNameManager::FillNameMessage(UBYTE index)
 {
-    // The first 8 bytes of the name, NUL-terminated.
+    // The first 8 bytes of the name, NUL-terminated, in Latin-1 as names arrive: sent in the
+    // locale's encoding, a name taken from a touch screen would go back to it garbled.
     const QByteArray bytes = mNames[index].toLatin1().left(kNameBytes);
     PrepareOwnParameterMessage(UWORD(PARAMETER_BASE + index), kNameMessageLength);
     for (int offset = 0; offset < kNameMessageLength; ++offset)

@@ -767,6 +767,14 @@ TEST_F(SceneManagerTest, ANewLinkGetsTheLastSceneOfItsRoleAndTheFirstBusyUnit)
     AddListener(mSystem, *mManager, cSceneManager::kAnyUnitSceneUpdateBusyParameter, late, 0x1002, true);
     EXPECT_EQ(late.Value(1), 42);
     EXPECT_EQ(late.Value(2), cSceneManager::SCENE_UPDATE_SCOPE_MANUAL) << "connection id 4 comes first";
+
+    // The steps of a recall filter copy have no value to sync: a late link to them gets nothing.
+    for (UWORD method : {cSceneManager::kCopyFilterStartedParameter, cSceneManager::kCopyFilterProgressParameter,
+                         cSceneManager::kCopyFilterCompleteParameter}) {
+        AddListener(mSystem, *mManager, method, late, method, true);
+        EXPECT_TRUE(late.ReceivedWithMethod(method).empty()) << method;
+    }
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 TEST_F(SceneManagerTest, UndoRecallsTheStateCapturedBeforeTheLastRecall)

@@ -211,7 +211,9 @@ void cSceneManagerIntermediateData::StoreCachedHeader(UWORD scene, const cSceneH
 
 QString cSceneManagerIntermediateData::GetSceneName(UWORD scene) const
 {
-    // Scene texts are UTF-8, whatever the process's locale.
+    // Scene texts are UTF-8, whatever the process's locale: read and written in the locale's
+    // own encoding, a name would come back garbled from another machine, or lose every character
+    // outside ASCII under the C locale.
     return QString::fromUtf8(GetCachedSceneHeader(scene).GetName());
 }
 

@@ -238,16 +238,17 @@ void cBankSwitcher::StageBoxGEQFader(const cKVNetMessage& message)
 
 void cBankSwitcher::SetRTAMeters(const cKVNetMessage& message)
 {
+    // The loudest band is the block's last byte.
     constexpr UWORD kPeakOffset = 62;
     if (!IsGEQOnFaders())
         return;
-    if (!CheckParameterPayloadLength(*this, message, kPeakOffset + 2))
+    if (!CheckParameterPayloadLength(*this, message, kPeakOffset + 1))
         return;
     UBYTE first = 0;
     UBYTE last = 0;
     if (!mGEQLayout.GetFirstBand(mGEQPage, first, last))
         return;
-    const UWORD peak = message.GetDataBufferUWORD(kPeakOffset);
+    const UBYTE peak = message.GetDataBufferUBYTE(kPeakOffset);
     for (UBYTE band = first; band <= last && band < cFaderGEQLayout::kNumberOfBands; ++band) {
         const UBYTE strip = UBYTE(band - first);
         if (strip >= mNumberOfStrips)

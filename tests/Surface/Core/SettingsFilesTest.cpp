@@ -80,9 +80,15 @@ TEST_F(SettingsFilesTest, AnInvalidPreferencesVersionIsReplacedByTheDefaults)
         QByteArray file = flipped;
         file.replace(0, 1, version);
         Write("Preferences/Preferences.dat", file);
+        const size_t logged = mSystem.Log().EntryCount();
         cPreferencesManager preferences(Path("Preferences"));
         EXPECT_EQ(preferences.GetValue(0x1000), 0);
         EXPECT_EQ(Read("Preferences/Preferences.dat"), kDefaultPreferences);
+        // A file the program replaces raises no error: the reset is only noted in the log.
+        const std::vector<cRecordingEventLogger::sEntry> entries = mSystem.Log().Entries();
+        ASSERT_EQ(entries.size(), logged + 1);
+        EXPECT_EQ(entries.back().mLevel, cRecordingEventLogger::eLevel::Event);
+        EXPECT_EQ(entries.back().mText, "Saved preferences file invalid or missing. Resetting.");
     }
     QByteArray wrapped = flipped;
     wrapped.replace(0, 1, "259");

@@ -136,6 +136,48 @@ TEST(FaderGEQTest, ALayerChangeFromOutsideRefreshesEvenWithTheGEQOnTheFaders)
     EXPECT_EQ(left.GetShownStrip(0), model.Strip(shown.mChannelStripType, shown.mChannelStripTypeNumber));
 }
 
+// The repeater's RTA block: the level of analyser band b at byte 2b (the fader GEQ's band k is
+// analyser band k + 2) and the loudest analyser band in the last byte, 63 bytes in all.
+std::vector<UBYTE> RTABlock(UBYTE loudest)
+{
+    std::vector<UBYTE> block;
+    for (int band = 0; band < 31; ++band) {
+        const UWORD level = UWORD(SWORD(-6000 + 100 * band));
+        block.push_back(UBYTE(level >> 8));
+        block.push_back(UBYTE(level & 0xFF));
+    }
+    block.push_back(loudest);
+    return block;
+}
+
+// With the GEQ on the faders, each strip's meter shows the analyser level of its band.
+TEST(FaderGEQTest, TheStripMetersShowTheAnalyserLevelsOfTheShownBands)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    cRecordingNetObject& client = model.Listen(left, {B::P_METER, B::P_METER + 5});
+    model.Post(left, B::P_RTA, RTABlock(9));
+    EXPECT_TRUE(model.Heard(client, B::P_METER).empty()) << "the GEQ is not on the faders";
+
+    model.Manager().SelectChannel(model.Strip(CST_MONO_GROUP, 1));
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    ASSERT_EQ(Bands(left)[0], 12) << "the second page";
+    model.ClearHeard();
+    model.Post(left, B::P_RTA, RTABlock(14));
+    const auto pair = [](int level) {
+        return std::vector<UBYTE>{UBYTE(UWORD(level) >> 8), UBYTE(UWORD(level) & 0xFF), 0x80, 0x01};
+    };
+    EXPECT_EQ(model.LastHeard(client, B::P_METER), pair(-6000 + 100 * 14)) << "band 12";
+    EXPECT_EQ(model.LastHeard(client, B::P_METER + 5), pair(-6000 + 100 * 19)) << "band 17";
+
+    model.ClearHeard();
+    std::vector<UBYTE> cut = RTABlock(14);
+    cut.pop_back();
+    model.Post(left, B::P_RTA, cut);
+    EXPECT_TRUE(model.Heard(client, B::P_METER).empty()) << "a block without its loudest band";
+}
+
 // The models' band tables, including a bank that shows no band on a page.
 TEST(FaderGEQTest, EveryModelSpreadsTheBandsByItsTable)
 {
