@@ -746,6 +746,22 @@ void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
     Deliver(message);
 }
 
+namespace {
+// The registry's notes come only from its own handle on this unit: ConnectionAttemptFinished and
+// EndForwardedSearches post them.
+bool IsOwnNote(const cKVNetMessage& message)
+{
+    return message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0;
+}
+
+void ReportUnknownMethod(const cKVNetMessage& message)
+{
+    DebugErrTrace(TRACE_HERE,
+                  "Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
+                  unsigned(message.mMethod), unsigned(message.mSource), unsigned(message.mConnectionId));
+}
+} // namespace
+
 void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
@@ -764,24 +780,20 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
     case M_TEST_PRINT_MESS_POOLS:
         PrintMesspools();
         break;
-    case M_REPLY_OK:
-        // Only the registry's own notes come from handle 0 of this unit: a finished connection
-        // attempt (ConnectionAttemptFinished) and ended connections (EndForwardedSearches).
-        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0) {
+    case M_REG_CONNECTION_ATTEMPT_FINISHED:
+        if (IsOwnNote(message))
             AnswerSearchesAwaitingConnection(message);
-            break;
-        }
-        [[fallthrough]];
-    case M_REPLY_FAIL:
-        if (message.mMethod == M_REPLY_FAIL && message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0) {
+        else
+            ReportUnknownMethod(message);
+        break;
+    case M_REG_FORWARDED_SEARCHES_ENDED:
+        if (IsOwnNote(message))
             AnswerSearchesOfEndedConnections();
-            break;
-        }
-        [[fallthrough]];
+        else
+            ReportUnknownMethod(message);
+        break;
     default:
-        DebugErrTrace(TRACE_HERE,
-                      "Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
-                      unsigned(message.mMethod), unsigned(message.mSource), unsigned(message.mConnectionId));
+        ReportUnknownMethod(message);
         break;
     }
 }

@@ -104,7 +104,7 @@ void cRegistryRouter::ConnectionAttemptFinished(UWORD attemptId, const char* hos
     note.mConnectionId = LOCAL_CONNECTION_ID;
     note.mDestination = 0;
     note.mSource = 0;
-    note.mMethod = M_REPLY_OK;
+    note.mMethod = M_REG_CONNECTION_ATTEMPT_FINISHED;
     note.SetDataBufferUWORD(attemptId, 0);
     note.SetDataBufferString(hostName, 2);
     PostLocalMessage(note);
@@ -225,7 +225,7 @@ void cRegistryRouter::EndForwardedSearches(UWORD connectionId)
     mRegistryMessage.mConnectionId = LOCAL_CONNECTION_ID;
     mRegistryMessage.mDestination = 0;
     mRegistryMessage.mSource = 0;
-    mRegistryMessage.mMethod = M_REPLY_FAIL;
+    mRegistryMessage.mMethod = M_REG_FORWARDED_SEARCHES_ENDED;
     PostLocalMessage(mRegistryMessage);
 }
 
