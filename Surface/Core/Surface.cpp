@@ -293,7 +293,8 @@ void cSurface::CreateSoftControlManager()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr)
         return;
-    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mUpdateFilters);
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
+        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), *this);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
