@@ -260,7 +260,7 @@ void cSurface::CreateCopyPasteReset()
     const auto surfacePorts = GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
-        mChannelMapperDiscovery.get(),
+        mChannelMapperDiscovery.get(), mHardwareDiscovery.get(),
         GetQSnakeStatusManager(QSNAKE_LOCATION_SURFACE), GetQSnakeStatusManager(QSNAKE_LOCATION_RACK),
         surfacePortStatus, GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
