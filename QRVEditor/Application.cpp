@@ -240,7 +240,7 @@ void cApplication::CreateSides()
 {
     QDir().mkpath(cFileLocations::PersistentDataDirectory());
     cMessagesPollLocker locker;
-    mRKBox = std::make_unique<cRKBox>(this);
+    mRKBox = std::make_unique<cRKBox>(*this);
     // The rack roots the scene folders in its data folder alone; the surface's scene import needs
     // its own folder as well.
     cSceneFolders::SetRoots(cFileLocations::DataDirectory(), cFileLocations::TempSceneImportDirectory());
