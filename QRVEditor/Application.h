@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"

@@ -10,7 +10,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/MessagingRunTime.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "StageBox/Root/RKBox.h"

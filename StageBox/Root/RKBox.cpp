@@ -7,7 +7,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
 #include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"

@@ -5,7 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "KVNet/QT/FindMe.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/SurfaceSettings.h"
 

@@ -1,4 +1,4 @@
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 
 #include "Common/Qt/UnixSignalManager.h"
 #include "KVNet/Core/DebugTrace.h"
