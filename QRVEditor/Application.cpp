@@ -60,7 +60,6 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
-#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
@@ -229,11 +228,6 @@ sSurfaceSettings cApplication::GetSurfaceSettings() const
     surface.mDataDirectory = cFileLocations::DataDirectory();
     surface.mLibraryFiles = cLibraryFileManager::ProgramLocations();
     return surface;
-}
-
-const cSurfaceHardwareDiscoveryBase* cApplication::GetSurfaceHardwareDiscovery() const
-{
-    return mSurface ? mSurface->GetSurfaceHardwareDiscovery() : nullptr;
 }
 
 void cApplication::CreateSides()
