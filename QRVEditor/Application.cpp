@@ -60,7 +60,6 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
-#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
@@ -231,16 +230,11 @@ sSurfaceSettings cApplication::GetSurfaceSettings() const
     return surface;
 }
 
-const cSurfaceHardwareDiscoveryBase* cApplication::GetSurfaceHardwareDiscovery() const
-{
-    return mSurface ? mSurface->GetSurfaceHardwareDiscovery() : nullptr;
-}
-
 void cApplication::CreateSides()
 {
     QDir().mkpath(cFileLocations::PersistentDataDirectory());
     cMessagesPollLocker locker;
-    mRKBox = std::make_unique<cRKBox>(this);
+    mRKBox = std::make_unique<cRKBox>(*this);
     // The rack roots the scene folders in its data folder alone; the surface's scene import needs
     // its own folder as well.
     cSceneFolders::SetRoots(cFileLocations::DataDirectory(), cFileLocations::TempSceneImportDirectory());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
@@ -93,7 +93,6 @@ public:
     // The surface's files where the program keeps them.
     sSurfaceSettings GetSurfaceSettings() const override;
     cSurfaceApplicationInterface* GetSurfaceApplication() override { return this; }
-    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const override;
     cUserInterfaceDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     cUserInterfaceDialog* GetSettingsUserInterfaceDialog() const { return GetUserInterfaceDialog(); }
     cUserInterfaceDialog* GetExternalUserInterfaceDialog() const { return nullptr; }
@@ -110,7 +109,7 @@ public:
 
     const cUserProfile* GetCurrentUserProfile() const;
     bool GetCurrentUserPermission(eUserPermissions permission) const;
-    UBYTE GetCurrentRoleID() const override;
+    UBYTE GetCurrentRoleID() const;
     void DisableScreenTransition(bool disable);
 
     // The two machines (queued requests, applied in the main thread's event loop).

@@ -10,7 +10,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/MessagingRunTime.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "StageBox/Core/Root/RKBox.h"
@@ -100,7 +100,7 @@ public:
         settings.mDSPSelfTestWaitMs = 0;
         settings.mMIDIOverTCPPort = 0;
         settings.mMIDIOverTCPAddress = QStringLiteral("127.0.0.1");
-        mRack = std::make_unique<cRKBox>(&mApplication);
+        mRack = std::make_unique<cRKBox>(mApplication);
         // A fresh storage file: the repeater takes its defaults.
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.path() + "/SurfaceSRAM.dat", 0x1000, true, true);
         mRepeater = std::make_unique<cEditorMeteringRepeater>(cEditorMeteringRepeater::kObjectName, *mStorage);

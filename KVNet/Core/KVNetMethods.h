@@ -3,7 +3,8 @@
 #include "KVNet/Core/KVTypes.h"
 
 // Method numbers of a message: 0 to 19 are the library's own, 0x100 to 0xFFF an object's
-// commands, and parameter n of an object is method 0x1000 + n.
+// commands, and parameter n of an object is method 0x1000 + n. 20 and 21 are the registry's notes
+// to itself, which never leave the unit.
 enum eKVNetMethod : UWORD {
     M_INVALID_MESSAGE = 0,
     M_REG_TICK = 1,
@@ -25,6 +26,11 @@ enum eKVNetMethod : UWORD {
     M_TEST_PRINT_MESS_POOLS = 17,
     M_CURRENT_STORE_TRACKING_CHANGES = 18,
     M_ALL_RELATIVE_UPDATE_CURRENT_STORE = 19,
+    // Posted by the registry to itself from handle 0 of this unit; from anywhere else, as from a
+    // peer, they are unknown methods. A connection attempt that a search waits for is over.
+    M_REG_CONNECTION_ATTEMPT_FINISHED = 20,
+    // Connections that forwarded searches went out on have ended.
+    M_REG_FORWARDED_SEARCHES_ENDED = 21,
 };
 
 constexpr UWORD NUMBER_OF_LIBRARY_METHODS = 20;

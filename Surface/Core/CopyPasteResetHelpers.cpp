@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/ChannelMapperBase.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -25,13 +24,6 @@ constexpr UBYTE kNumberOfNumberedStrips = 32;
 const cStageBoxDiscoveryObjectBase* Rack()
 {
     return cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-}
-
-// The surface's hardware, reached through the application's surface root: null without either.
-const cSurfaceHardwareDiscoveryBase* SurfaceHardware()
-{
-    const cApplicationBase* application = cApplicationBase::Instance();
-    return application != nullptr ? application->GetSurfaceHardwareDiscovery() : nullptr;
 }
 
 } // namespace
@@ -57,12 +49,14 @@ void cCopyPasteResetHelpers::DeleteInstance()
 }
 
 void cCopyPasteResetHelpers::SetHelpers(const cChannelMapperBase* channelMapper,
+                                        const cSurfaceHardwareDiscoveryBase* surfaceHardware,
                                         const cQSnakeStatusManager* surfaceStatus,
                                         const cQSnakeStatusManager* rackStatus,
                                         const cQSnakeStatusManager* const surfacePortStatus[2],
                                         const cQSnakeStatusManager* const rackPortStatus[3])
 {
     mChannelMapper = channelMapper;
+    mSurfaceHardware = surfaceHardware;
     mSurfaceStatus = surfaceStatus;
     mRackStatus = rackStatus;
     for (int port = 0; port < 2; ++port)
@@ -185,8 +179,7 @@ bool cCopyPasteResetHelpers::AudioSourceHasPreamp(const sAudioSource& source) co
         return Rack() != nullptr && number < Rack()->GetNumberOfInputSockets();
     case SOURCE_VLX_INPUT:
         if (number <= 7) {
-            const cSurfaceHardwareDiscoveryBase* hardware = SurfaceHardware();
-            return hardware != nullptr && number < hardware->GetNumberOfAnalogueInputs();
+            return mSurfaceHardware != nullptr && number < mSurfaceHardware->GetNumberOfAnalogueInputs();
         }
         if (number >= 12 && number <= 43)
             return analogueCard(mSurfaceStatus);

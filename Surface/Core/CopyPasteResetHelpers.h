@@ -6,6 +6,7 @@
 
 class cChannelMapperBase;
 class cQSnakeStatusManager;
+class cSurfaceHardwareDiscoveryBase;
 
 // The process-wide table behind copy, paste and reset: for a data type and a channel, the path of
 // the net object that holds the block's settings (a rack object under the rack's unit prefix, or a
@@ -25,8 +26,10 @@ public:
     virtual ~cCopyPasteResetHelpers() = default;
 
     // The mirror may be null until the rack has answered; so may each expander status manager.
-    void SetHelpers(const cChannelMapperBase* channelMapper, const cQSnakeStatusManager* surfaceStatus,
-                    const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],
+    // Without the surface's hardware description its own inputs have no preamp.
+    void SetHelpers(const cChannelMapperBase* channelMapper, const cSurfaceHardwareDiscoveryBase* surfaceHardware,
+                    const cQSnakeStatusManager* surfaceStatus, const cQSnakeStatusManager* rackStatus,
+                    const cQSnakeStatusManager* const surfacePortStatus[2],
                     const cQSnakeStatusManager* const rackPortStatus[3]);
 
     // True with the path in the buffer; false, traced, with the buffer emptied (an unknown data
@@ -150,6 +153,7 @@ private:
     bool Fail(char* buffer, const char* format, int type) const;
 
     const cChannelMapperBase* mChannelMapper = nullptr;
+    const cSurfaceHardwareDiscoveryBase* mSurfaceHardware = nullptr;
     const cQSnakeStatusManager* mSurfaceStatus = nullptr;
     const cQSnakeStatusManager* mRackStatus = nullptr;
     const cQSnakeStatusManager* mSurfacePortStatus[2] = {};

@@ -5,7 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "KVNet/QT/FindMe.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -262,7 +262,7 @@ void cSurface::CreateCopyPasteReset()
     const auto surfacePorts = GetSurfacePortStatusManagers();
     const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
     cCopyPasteResetHelpers::Instance()->SetHelpers(
-        mChannelMapperDiscovery.get(),
+        mChannelMapperDiscovery.get(), mHardwareDiscovery.get(),
         GetQSnakeStatusManager(QSNAKE_LOCATION_SURFACE), GetQSnakeStatusManager(QSNAKE_LOCATION_RACK),
         surfacePortStatus, GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
@@ -295,7 +295,8 @@ void cSurface::CreateSoftControlManager()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr)
         return;
-    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mUpdateFilters);
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
+        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), *this);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)

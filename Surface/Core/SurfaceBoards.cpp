@@ -2,7 +2,7 @@
 
 #include "Surface/Core/Surface.h"
 
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"

@@ -8,10 +8,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 
@@ -34,14 +32,6 @@ const cStageBoxDiscoveryObject* Rack()
     return cDiscovery::Instance()->GetStageBoxDiscoveryObject();
 }
 
-UBYTE NumberOfSoftKeys()
-{
-    const cApplicationBase* application = cApplicationBase::Instance();
-    const cSurfaceHardwareDiscoveryBase* hardware =
-        application != nullptr ? application->GetSurfaceHardwareDiscovery() : nullptr;
-    return hardware != nullptr ? hardware->GetNumberOfSoftKeys() : cSurfaceSoftControlManager::kMaximumSoftKeys;
-}
-
 sMixerConfigurationSettings RackMixerConfiguration()
 {
     const cStageBoxDiscoveryObject* rack = Rack();
@@ -59,33 +49,21 @@ sIPStereoConfigurationData RackInputConfiguration()
     return pairs;
 }
 
-// Scene keys recall in the application's current role.
-class cApplicationRole : public cSurfaceRoleSource
-{
-public:
-    UBYTE GetCurrentRoleID() const override
-    {
-        const cApplicationBase* application = cApplicationBase::Instance();
-        return application != nullptr ? application->GetCurrentRoleID() : 0;
-    }
-};
-
-const cApplicationRole kApplicationRole;
-
 } // namespace
 
 cSurfaceSoftControlManager::cSurfaceSoftControlManager(cNonVolatileStorageManager& storage,
-                                                       const cSurfaceSceneSafesOrRecallFilter& sceneFilter)
+                                                       const cSurfaceSceneSafesOrRecallFilter& sceneFilter,
+                                                       UBYTE numberOfSoftKeys, const cSurfaceRoleSource& roles)
     : cNetObject(kObjectName, kNumberOfParameters, true, false)
     , mSceneFilter(sceneFilter)
-    , mNumberOfSoftKeys(std::min(NumberOfSoftKeys(), kMaximumSoftKeys))
+    , mNumberOfSoftKeys(std::min(numberOfSoftKeys, kMaximumSoftKeys))
 {
     const cStageBoxDiscoveryObject* rack = Rack();
     mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
         "Surface Soft Control Assignement Helper", rack != nullptr ? rack->GetUnitPrefix() : "",
         "Metering Repeater", "Surface MIDI Manager", "Surface Scene Manager", RackMixerConfiguration(),
         RackInputConfiguration());
-    mControlFactory = std::make_unique<cSurfaceSoftControlFactory>(&kApplicationRole);
+    mControlFactory = std::make_unique<cSurfaceSoftControlFactory>(&roles);
     mSettingFactory = std::make_unique<cSurfaceSoftSettingFactory>();
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
         mSettings[slot] = std::make_unique<cUnusedSoftSetting>();

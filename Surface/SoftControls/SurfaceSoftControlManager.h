@@ -13,6 +13,7 @@
 
 class cNonVolatileStorageManager;
 class cSoftControlAssignmentHelpers;
+class cSurfaceRoleSource;
 class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceSoftControlFactory;
 class cSurfaceSoftSettingFactory;
@@ -48,13 +49,13 @@ public:
         P_LED_SETTING = 0x104E,
     };
 
-    // The number of keys is that of the application's surface (19 on the compact surfaces, 26 on
-    // the others and without a surface); the rack's prefix and configurations are those of the
-    // rack discovery object at this time. The scene filter's soft key entries name the keys a
-    // scene update keeps when changes are not tracked. Scene keys recall in the application's
-    // current role.
-    cSurfaceSoftControlManager(cNonVolatileStorageManager& storage,
-                               const cSurfaceSceneSafesOrRecallFilter& sceneFilter);
+    // The number of keys is the surface's (19 on the compact surfaces, 26 on the others), at most
+    // 26; the rack's prefix and configurations are those of the rack discovery object at this
+    // time. The scene filter's soft key entries name the keys a scene update keeps when changes
+    // are not tracked. Scene keys recall in the current role of the role source, which outlives
+    // the manager.
+    cSurfaceSoftControlManager(cNonVolatileStorageManager& storage, const cSurfaceSceneSafesOrRecallFilter& sceneFilter,
+                               UBYTE numberOfSoftKeys, const cSurfaceRoleSource& roles);
     ~cSurfaceSoftControlManager() override;
 
     // The rack discovery object holds a new configuration. During a show recall the mixer

@@ -78,7 +78,7 @@ void BM_RackRootStartUp(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto root = std::make_unique<cRKBox>(&application);
+        auto root = std::make_unique<cRKBox>(application);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         root->DestroyTCPMIDIServerThread();
         cMessagesPollLocker locker;

@@ -65,7 +65,7 @@ struct sMIDIBenchRack
         settings.mDataDirectory = mFolder.path() + "/Data/";
         settings.mAudioCoreSRAMFilePath = mFolder.filePath("Rack.nvs");
         settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
-        mRoot = std::make_unique<cRKBox>(&mApplication);
+        mRoot = std::make_unique<cRKBox>(mApplication);
         mApplication.mRack = mRoot.get();
         BenchDeliver(kMostMessages);
         mMixer = mRoot->GetAudioCore()->mInputMixerDriver->GetInputMixer();

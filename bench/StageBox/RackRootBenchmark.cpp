@@ -67,7 +67,7 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
     settings.mAudioCoreSRAMFilePath = folder.filePath("Rack.nvs");
     settings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
     for (auto _ : state) {
-        auto root = std::make_unique<cRKBox>(&application);
+        auto root = std::make_unique<cRKBox>(application);
         benchmark::DoNotOptimize(root->GetBootStatus());
         root->DestroyTCPMIDIServerThread();
         BenchTearDown(root);

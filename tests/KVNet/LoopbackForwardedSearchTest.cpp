@@ -106,6 +106,18 @@ protected:
     // Lets whatever the end set going arrive.
     static void Settle() { WaitWithEvents([] { return false; }, 300); }
 
+    // The peer answers the asker's search: that answer, over its connection, is the only one.
+    void AnswerAndExpectTheAnswerAlone(const cRecordingNetObject& asker)
+    {
+        Write(mPeer, MessageFrame(7, asker.GetHandle(), 0, M_REPLY_OK, Word(0x0123)));
+        ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
+        Settle();
+        const auto answers = Answers(asker);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].mConnectionId, 1);
+        EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
+    }
+
     QTcpSocket mPeer;
 };
 
@@ -180,17 +192,33 @@ TEST_F(LoopbackForwardedSearch, OnlyTheConnectionASearchWentToAnswersIt)
     Write(otherPeer, MessageFrame(7, asker.GetHandle(), 0, M_REPLY_OK, Word(0x0999)));
     Settle();
     EXPECT_TRUE(Answers(asker).empty());
-    Write(mPeer, MessageFrame(7, asker.GetHandle(), 0, M_REPLY_OK, Word(0x0123)));
-    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
-    Settle();
-    const auto answers = Answers(asker);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].mConnectionId, 1);
-    EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
+    ASSERT_NO_FATAL_FAILURE(AnswerAndExpectTheAnswerAlone(asker));
     EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event,
                                          "from connection 2 to handle " + std::to_string(asker.GetHandle())
                                              + " dropped"),
               1);
+}
+
+// The registry's notes to itself answer searches; a peer that sends their numbers to the registry,
+// shaped as the registry's own, is refused as with any method it does not know, and the search
+// it holds open is answered by its own answer alone.
+TEST_F(LoopbackForwardedSearch, APeerCannotSendTheRegistrysOwnNotes)
+{
+    cRecordingNetObject asker("Asker");
+    ASSERT_NO_FATAL_FAILURE(Search(asker));
+    Write(mPeer, Concatenate({MessageFrame(0, 0, 0, M_REG_CONNECTION_ATTEMPT_FINISHED,
+                                           Concatenate({Word(1), Text("127.0.0.1")})),
+                              MessageFrame(0, 0, 0, M_REG_FORWARDED_SEARCHES_ENDED, {})}));
+    for (const char* method : {"0x14", "0x15"}) {
+        SCOPED_TRACE(method);
+        const std::string refusal = std::string("Reg EntrypointMessage unknown method ") + method
+            + ", Message->mSource = 0x0, Message->mConnectionId = 0x1";
+        EXPECT_TRUE(WaitWithEvents([&] { return mSystem.Log().CountRefusalsSince(0, refusal) == 1; }));
+    }
+    Settle();
+    EXPECT_TRUE(Answers(asker).empty());
+    ASSERT_NO_FATAL_FAILURE(AnswerAndExpectTheAnswerAlone(asker));
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 // The peer's answer and its end arrive together, over and over on connections that take the same

@@ -41,7 +41,7 @@ TEST(RKBoxFileSettingsTest, TheRackBuiltFromTheFileLocationsKeepsItsFilesThere)
         cKVNetTestSystem system;
         cRackTestApplication application;
         application.mSettings = settings;
-        auto root = std::make_unique<cRKBox>(&application);
+        auto root = std::make_unique<cRKBox>(application);
         EXPECT_EQ(root->GetBootStatus(), 0);
         EXPECT_TRUE(QFile::exists(settings.mAudioCoreSRAMFilePath));
         EXPECT_EQ(cSceneFolders::StageBoxScenesDirectory(), settings.mStageBoxScenesDirectory);

@@ -46,7 +46,7 @@ void cCoreTestRack::StoreConfigurations(const sMixerConfigurationSettings& confi
 void cCoreTestRack::Build()
 {
     TearDown();
-    mRoot = std::make_unique<cRKBox>(&mApplication);
+    mRoot = std::make_unique<cRKBox>(mApplication);
     mApplication.mRack = mRoot.get();
     // The core asks for some tens of thousands of links; the bound only stops a link that waits
     // for ever from hanging the test.

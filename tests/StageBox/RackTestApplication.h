@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/StageBox/RackSettings.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Root/RKBox.h"

@@ -1,6 +1,5 @@
 #include "tests/Surface/SurfaceTestApplication.h"
 
-#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface.h"
 
 void cSurfaceTestApplication::sSurfaceDeleter::operator()(cSurface* surface) const
@@ -15,16 +14,6 @@ cSurfaceTestApplication::tSurface cSurfaceTestApplication::MakeSurface()
     tSurface surface(new cSurface(this), sSurfaceDeleter{this});
     mSurface = surface.get();
     return surface;
-}
-
-const cSurfaceHardwareDiscoveryBase* cSurfaceTestApplication::GetSurfaceHardwareDiscovery() const
-{
-    return mSurface != nullptr ? mSurface->GetSurfaceHardwareDiscovery() : mHardware;
-}
-
-UBYTE cSurfaceTestApplication::GetCurrentRoleID() const
-{
-    return mSurface != nullptr ? mSurface->GetCurrentRoleID() : mRole;
 }
 
 // As the program's application: the surface hears the coming change of its own locations only,

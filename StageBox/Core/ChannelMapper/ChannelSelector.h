@@ -140,14 +140,9 @@ private:
     // From the surface.
     void SurfaceControlChanged(cKVNetMessage& message);
     void VexaChannelSelectSwitchPressed(cKVNetMessage& message);
-    // The preamp controls of the selected channel, each acting on the input source that feeds it.
-    void VexaPreampGainRotary(cKVNetMessage& message);
-    void VexaAnalogueInputPhantomPowerSwitch(cKVNetMessage& message);
-    void VexaAnalogueInputPadSwitch(cKVNetMessage& message);
-    void VexaAnalogueInputPolaritySwitch(cKVNetMessage& message);
-    void VexaSRCBypassSwitch(cKVNetMessage& message);
-    void VexaPreAmpGainCompensation(cKVNetMessage& message);
-    void VexaPreampControl(cKVNetMessage& message);
+    // A preamp control of the selected channel, acting on the input source that feeds it: fansOut
+    // stores the value for every channel that source feeds, pairs also for its partner number.
+    void VexaPreampControl(cKVNetMessage& message, bool fansOut, bool pairs);
     void UnlockChannelSelectSwitch();
     // Stores a value from the surface for the selected channel and sends it to that channel's
     // object: one operation per kind of value, each through the block map, which gives the

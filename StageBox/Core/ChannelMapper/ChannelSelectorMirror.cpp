@@ -80,6 +80,34 @@ bool IsSurfaceReadOnly(UWORD method)
     }
 }
 
+// The selected channel's preamp controls from the surface, one named step each. Every one stores
+// the value of the selected channel; one that fans out stores it for every channel the same
+// source feeds too, and one that pairs also for those fed by the source's partner number.
+struct sPreampStep
+{
+    const char* mName;
+    UWORD mMethod;
+    bool mFansOut;
+    bool mPairs;
+};
+constexpr sPreampStep kPreampSteps[] = {
+    {"VexaPreampGainRotary", cChannelSelector::kGainMethod, true, false},
+    {"VexaAnalogueInputPhantomPowerSwitch", 0x100A, true, false},
+    {"VexaAnalogueInputPadSwitch", 0x100B, true, false},
+    {"VexaAnalogueInputPolaritySwitch", 0x100C, false, false},
+    {"VexaSRCBypassSwitch", 0x100E, true, true},
+    {"VexaPreAmpGainCompensation", 0x101A, false, false},
+};
+
+const sPreampStep* PreampStepOf(UWORD method)
+{
+    for (const sPreampStep& step : kPreampSteps) {
+        if (step.mMethod == method)
+            return &step;
+    }
+    return nullptr;
+}
+
 // Parameters passed on to their other links even when the selected kind has no block for them.
 bool IsPassedOnWithoutBlock(UWORD method)
 {
@@ -126,27 +154,9 @@ void cChannelSelector::SurfaceControlChanged(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    switch (method) {
-    case 0x1008:
-        VexaPreampGainRotary(message);
+    if (const sPreampStep* step = PreampStepOf(method)) {
+        VexaPreampControl(message, step->mFansOut, step->mPairs);
         return;
-    case 0x100A:
-        VexaAnalogueInputPhantomPowerSwitch(message);
-        return;
-    case 0x100B:
-        VexaAnalogueInputPadSwitch(message);
-        return;
-    case 0x100C:
-        VexaAnalogueInputPolaritySwitch(message);
-        return;
-    case 0x100E:
-        VexaSRCBypassSwitch(message);
-        return;
-    case 0x101A:
-        VexaPreAmpGainCompensation(message);
-        return;
-    default:
-        break;
     }
     const sBlock* block = SelectedBlock(method, mSelectedKind);
     if (block == nullptr) {
@@ -227,40 +237,9 @@ void cChannelSelector::VexaChannelKeyChanged(const sBlock& block, ULONG value)
     VexaControlChanged(block, value);
 }
 
-void cChannelSelector::VexaPreampGainRotary(cKVNetMessage& message)
-{
-    VexaPreampControl(message);
-}
-
-void cChannelSelector::VexaAnalogueInputPhantomPowerSwitch(cKVNetMessage& message)
-{
-    VexaPreampControl(message);
-}
-
-void cChannelSelector::VexaAnalogueInputPadSwitch(cKVNetMessage& message)
-{
-    VexaPreampControl(message);
-}
-
-void cChannelSelector::VexaAnalogueInputPolaritySwitch(cKVNetMessage& message)
-{
-    VexaPreampControl(message);
-}
-
-void cChannelSelector::VexaSRCBypassSwitch(cKVNetMessage& message)
-{
-    VexaPreampControl(message);
-}
-
-void cChannelSelector::VexaPreAmpGainCompensation(cKVNetMessage& message)
-{
-    VexaPreampControl(message);
-}
-
-// The common work of the preamp controls: the selected channel's value, and for every control
-// but the polarity and the gain compensation the same value on every channel that the same
-// source feeds.
-void cChannelSelector::VexaPreampControl(cKVNetMessage& message)
+// The common work of the preamp controls: the selected channel's value, and for the controls
+// that fan out the same value on every channel that the same source feeds.
+void cChannelSelector::VexaPreampControl(cKVNetMessage& message, bool fansOut, bool pairs)
 {
     const UWORD method = message.mMethod;
     const sBlock* block = SelectedBlock(method, mSelectedKind);
@@ -269,11 +248,11 @@ void cChannelSelector::VexaPreampControl(cKVNetMessage& message)
             return;
         const ULONG value = ReadValue(message, block->mWidth);
         VexaControlChanged(*block, value);
-        if (method != 0x100C && method != 0x101A) {
+        if (fansOut) {
             const sBlock* input = SelectedBlock(method, KIND_INPUT);
             const sBlock* mix = SelectedBlock(method, KIND_MIX);
             UpdatePreampMembersByAudioSource(SourceOf(mSelectedKind, mSelectedIndex), input->mBase, mix->mBase, value,
-                                             method == 0x100E);
+                                             pairs);
         }
     }
     InformOtherObjects(message);

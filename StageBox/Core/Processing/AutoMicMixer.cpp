@@ -449,35 +449,17 @@ void cAutoMicMixer::SetSideChainFrequency(tStoredValue<UWORD>& frequency, const 
 
 void cAutoMicMixer::SetGateDepth(const cKVNetMessage& message)
 {
-    const SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
-    if (value != mSyscallMembers.mGateDepth) {
-        mChanged = true;
-        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mGateDepth = value; });
-        SaveToStorage();
-    }
-    InformOtherObjects(message);
+    SetScalarMember(&sCrossThreadMembers::mGateDepth, UWORDToGain(message.GetDataBufferUWORD(0)), message);
 }
 
 void cAutoMicMixer::SetHoldTime(const cKVNetMessage& message)
 {
-    const UWORD value = UWORD(message.GetDataBufferUWORD(0) >> 1);
-    if (value != mSyscallMembers.mHoldTime) {
-        mChanged = true;
-        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mHoldTime = value; });
-        SaveToStorage();
-    }
-    InformOtherObjects(message);
+    SetScalarMember(&sCrossThreadMembers::mHoldTime, UWORD(message.GetDataBufferUWORD(0) >> 1), message);
 }
 
 void cAutoMicMixer::SetAttenuationPerOpenMic(const cKVNetMessage& message)
 {
-    const UBYTE value = message.GetDataBufferUBYTE(0);
-    if (value != mSyscallMembers.mAttenPerOpenMic) {
-        mChanged = true;
-        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mAttenPerOpenMic = value; });
-        SaveToStorage();
-    }
-    InformOtherObjects(message);
+    SetScalarMember(&sCrossThreadMembers::mAttenPerOpenMic, message.GetDataBufferUBYTE(0), message);
 }
 
 void cAutoMicMixer::SetPriorityLevel(const cKVNetMessage& message)
@@ -499,24 +481,12 @@ void cAutoMicMixer::SetPriorityLevel(const cKVNetMessage& message)
 
 void cAutoMicMixer::SetMode(const cKVNetMessage& message)
 {
-    const UBYTE value = BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-    if (value != mSyscallMembers.mMode) {
-        mChanged = true;
-        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mMode = value; });
-        SaveToStorage();
-    }
-    InformOtherObjects(message);
+    SetScalarMember(&sCrossThreadMembers::mMode, BoolToUBYTE(UBYTEToBool(message.GetDataBufferUBYTE(0))), message);
 }
 
 void cAutoMicMixer::SetChairOverrideGain(const cKVNetMessage& message)
 {
-    const SWORD value = UWORDToGain(message.GetDataBufferUWORD(0));
-    if (value != mSyscallMembers.mChairOverrideGain) {
-        mChanged = true;
-        WriteSyscallMembers([value](sCrossThreadMembers& m) { m.mChairOverrideGain = value; });
-        SaveToStorage();
-    }
-    InformOtherObjects(message);
+    SetScalarMember(&sCrossThreadMembers::mChairOverrideGain, UWORDToGain(message.GetDataBufferUWORD(0)), message);
 }
 
 void cAutoMicMixer::SetChairThreshold(const cKVNetMessage& message)

@@ -143,6 +143,18 @@ private:
         }
         RaiseFlush();
     }
+    // A stored scalar: a new value is written into the syscall copy and saved; new or not, the
+    // message is passed on.
+    template <typename tValue>
+    void SetScalarMember(tValue sCrossThreadMembers::*member, tValue value, const cKVNetMessage& message)
+    {
+        if (value != mSyscallMembers.*member) {
+            mChanged = true;
+            WriteSyscallMembers([member, value](sCrossThreadMembers& m) { m.*member = value; });
+            SaveToStorage();
+        }
+        InformOtherObjects(message);
+    }
 
     // Syscall side: assignment and channel states.
     bool IsInputPairStereo(int input) const;

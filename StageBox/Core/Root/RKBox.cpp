@@ -7,7 +7,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
 #include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
@@ -59,10 +59,12 @@ constexpr const char* kRackQSnakeNetObject = "Stagebox QSnake NetObject";
 
 } // namespace
 
-cRKBox::cRKBox(cApplicationBase* application)
+// The application by reference rather than by pointer: the build reads its settings and every
+// expander status manager reports to it, so a null one would crash the build.
+cRKBox::cRKBox(cApplicationBase& application)
 {
     qDebug("Orvex\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", kVersionText, __DATE__, __TIME__);
-    if (!Build(application->GetRackSettings(), *application))
+    if (!Build(application.GetRackSettings(), application))
         DebugErrTrace(TRACE_HERE, "Rack build stopped: %s", HardwareFailureText(mBootStatus));
     if (mIdentification)
         mIdentification->SetBootStatus(mBootStatus);

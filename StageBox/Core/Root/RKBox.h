@@ -63,7 +63,7 @@ public:
 
     // Builds the rack side with the files and hardware the application names; every expander
     // status manager reports to the application.
-    explicit cRKBox(cApplicationBase* application);
+    explicit cRKBox(cApplicationBase& application);
     virtual ~cRKBox();
 
     cRKBox(const cRKBox&) = delete;

@@ -9,7 +9,6 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/OptionCards/OptionCardDiscoveryNetObject.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -68,18 +67,6 @@ public:
     cFuzzLayout() { SetUnitType(UNIT_TYPE_VARO_A); }
 };
 
-// The application as the surface's objects reach the surface's hardware through it.
-class cFuzzApplication : public cApplicationBase
-{
-public:
-    explicit cFuzzApplication(const cSurfaceHardwareDiscoveryBase& layout) : mLayout(layout) {}
-    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const override { return &mLayout; }
-    void TickEvent() override {}
-
-private:
-    const cSurfaceHardwareDiscoveryBase& mLayout;
-};
-
 // This process's discovery on a rack of its own, kept for the whole run as the surface's is.
 cStageBoxDiscoveryObject& ConnectedDiscovery()
 {
@@ -123,7 +110,6 @@ struct sSurfaceObjects
     cPreAmpOptionDiscovery mOptions;
     cOptionCardDiscoveryNetObject mCards;
     cFuzzLayout mLayout;
-    cFuzzApplication mApplication{mLayout};
     cUSBManager mUSB{"/dev/kv_processing"};
     cSwitchLEDUSBDriver mBoard;
 };
@@ -178,7 +164,7 @@ struct sStripModel
                                                            mRotaries.get(), &objects.mMirror, &objects.mOptions,
                                                            nullptr, noSlots, nullptr);
         mManager->CreateGEQAssignments();
-        cCopyPasteResetHelpers::Instance()->SetHelpers(&objects.mMirror,
+        cCopyPasteResetHelpers::Instance()->SetHelpers(&objects.mMirror, &objects.mLayout,
                                                        nullptr, nullptr, noSlots, noPorts);
         mCopyPaste = std::make_unique<cCopyPasteResetManager>();
         mMixAssignments = std::make_unique<cMixAssignmentsCopyPasteResetManager>(

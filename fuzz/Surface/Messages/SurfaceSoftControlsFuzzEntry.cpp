@@ -14,6 +14,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/SoftControls/SoftRotaryControlManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -116,7 +117,8 @@ struct sSoftControlObjects
             mStandIns.back()->SetKeepingReceived(false);
         }
         ConnectDiscovery();
-        mKeys = std::make_unique<cSurfaceSoftControlManager>(mStorage, mFilter);
+        mKeys = std::make_unique<cSurfaceSoftControlManager>(mStorage, mFilter,
+                                                             cSurfaceSoftControlManager::kMaximumSoftKeys, mRoles);
         mPages = std::make_unique<cSoftRotaryControlManager>(mStorage, mFilter);
     }
 
@@ -124,6 +126,11 @@ struct sSoftControlObjects
     const cTemporaryStorageFile& mFile = KeptStorageFile();
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x2000, false, true};
     cSurfaceSceneSafesOrRecallFilter mFilter{};
+    // Scene keys recall in role 0, as on a surface nobody has given a role.
+    struct sNoRole : cSurfaceRoleSource
+    {
+        UBYTE GetCurrentRoleID() const override { return 0; }
+    } mRoles;
     std::unique_ptr<cSurfaceSoftControlManager> mKeys;
     std::unique_ptr<cSoftRotaryControlManager> mPages;
 };

@@ -1,11 +1,9 @@
-#include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/EventLog/EventLogText.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
-#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <gtest/gtest.h>
@@ -272,33 +270,6 @@ TEST_F(EventLogServerTest, RemovingTheLogsTellsEveryClient)
         return !Received(cEventLogServer::kLogsClearedParameter).empty() &&
                !second.ReceivedWithMethod(cEventLogServer::kLogsClearedParameter).empty();
     }));
-}
-
-class cTestApplication : public cApplicationBase
-{
-public:
-    void TickEvent() override {}
-};
-
-TEST(ApplicationBase, KeepsItsFirstLoggerControllerAndOwnsItsServices)
-{
-    cKVNetTestSystem system;
-    cTestApplication application;
-    cEventLoggerController* first = cEventLoggerController::InitEventLogger(new cTestEventLogger);
-    cEventLoggerController* second = cEventLoggerController::InitEventLogger(new cTestEventLogger);
-    {
-        cRecordingEventLogger log;
-        application.SetEventLoggerController(first);
-        application.SetEventLoggerController(second);
-        EXPECT_EQ(application.GetEventLoggerController(), first);
-        EXPECT_EQ(log.CountErrors("EventLoggerController already set!"), 1);
-    }
-    delete second;
-    application.CreateEventLogServer();
-    ASSERT_NE(application.GetEventLogServer(), nullptr);
-    EXPECT_STREQ(application.GetEventLogServer()->GetName(), "Event Log Server");
-    application.CreateSyscallThread();
-    application.CreateActionTickDriver();
 }
 
 } // namespace

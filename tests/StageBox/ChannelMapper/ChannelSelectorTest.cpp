@@ -312,6 +312,35 @@ TEST_F(ChannelSelectorTest, PreampGainFollowsTheSourceToEveryChannelItFeeds)
     EXPECT_EQ(Rack().Selector().GetCache(0x1493 + 4), 0x8100u);
 }
 
+// The switches of the preamp: phantom power and pad act on the source, so every channel it feeds
+// takes the value; polarity and gain compensation belong to the selected channel alone.
+TEST_F(ChannelSelectorTest, PreampSwitchesReachTheChannelsOfTheSourceOrTheSelectedOneAlone)
+{
+    const struct
+    {
+        const char* mName;
+        UWORD mMethod;
+        UWORD mInputBase;
+        bool mFansOut;
+    } cases[] = {
+        {"phantom power", 0x100A, 0x1513, true},
+        {"pad", 0x100B, 0x1693, true},
+        {"polarity", 0x100C, 0x1613, false},
+        {"gain compensation", 0x101A, 0x1D13, false},
+    };
+    Rack().Patch().SetInputSource(1, SOURCE_LOCAL_INPUT, 5);
+    Rack().Patch().SetInputSource(9, SOURCE_LOCAL_INPUT, 5);
+    Build();
+    Select(CST_INPUT, 2, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        Rack().SendFromSurface(c.mMethod, {1});
+        EXPECT_EQ(Rack().Selector().GetCache(UWORD(c.mInputBase + 1)), 1u);
+        EXPECT_EQ(Rack().Selector().GetCache(UWORD(c.mInputBase + 9)), c.mFansOut ? 1u : 0u);
+        EXPECT_EQ(Rack().Selector().GetCache(UWORD(c.mInputBase + 2)), 0u);
+    }
+}
+
 TEST_F(ChannelSelectorTest, RepatchingTheSelectedChannelRefreshesItsPreampOnTheNewMicPresFirstValue)
 {
     Rack().Patch().SetInputSource(2, SOURCE_LOCAL_INPUT, 3);

@@ -58,7 +58,7 @@ protected:
         settings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
         settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
         settings.mDSPSelfTestWaitMs = 0;
-        mRoot = std::make_unique<cRKBox>(&mApplication);
+        mRoot = std::make_unique<cRKBox>(mApplication);
         mApplication.mRack = mRoot.get();
         mSystem.DeliverAll(50000000);
         mOutput = std::make_unique<cMIDIOutput>(mSystem, *mRoot->GetMIDIManager());

@@ -32,7 +32,7 @@ public:
     cRKBox& Build()
     {
         TearDown();
-        mRoot = std::make_unique<cRKBox>(&mApplication);
+        mRoot = std::make_unique<cRKBox>(mApplication);
         mApplication.mRack = mRoot.get();
         DeliverAll();
         return *mRoot;

@@ -8,7 +8,6 @@
 #include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "tests/Surface/Core/Strips/StripRackFixture.h"
-#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <memory>
@@ -32,7 +31,7 @@ protected:
                     status->SetCard(device, slot, cQSnakeStatusManager::CARD_ANALOGUE_INPUT);
             }
         }
-        cCopyPasteResetHelpers::Instance()->SetHelpers(&mMirror, nullptr, &mRackStatus,
+        cCopyPasteResetHelpers::Instance()->SetHelpers(&mMirror, nullptr, nullptr, &mRackStatus,
                                                        nullptr, mRackPorts);
         mSystem.DeliverAll();
         for (UWORD method : {cCopyPasteResetManager::kCompleteParameter, cCopyPasteResetManager::kStatusParameter})
@@ -326,7 +325,7 @@ TEST(CopyPasteResetHelpersTest, TheChannelsFollowTheDiscoverysCurrentRack)
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
     };
     cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();
-    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr);
+    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(helpers.ChannelExists({CST_MONO_GROUP, 0})) << "no rack before the first connection";
     connect(4, 2);
     EXPECT_TRUE(helpers.ChannelExists({CST_MONO_GROUP, 3}));
@@ -339,36 +338,37 @@ TEST(CopyPasteResetHelpersTest, TheChannelsFollowTheDiscoverysCurrentRack)
     cDiscovery::DeleteInstance();
 }
 
-// The surface's own inputs 0 to 7 have a preamp as far as the surface the application answers
-// for has analogue inputs: none without an application or a surface.
-TEST(CopyPasteResetHelpersTest, TheSurfacesInputsHaveAPreampAsFarAsTheApplicationsSurfaceHasThem)
+// The surface's own inputs 0 to 7 have a preamp as far as the surface hardware the helpers were
+// given has analogue inputs: none without it.
+TEST(CopyPasteResetHelpersTest, TheSurfacesInputsHaveAPreampAsFarAsItsHardwareHasThem)
 {
     struct sLayout : cSurfaceHardwareDiscoveryBase
     {
         explicit sLayout(eUnitType type) { SetUnitType(type); }
     };
+    const sLayout varo(UNIT_TYPE_VARO_A);
+    const sLayout nimo(UNIT_TYPE_NIMO_A);
+    const struct
+    {
+        const char* mName;
+        const cSurfaceHardwareDiscoveryBase* mHardware;
+        std::vector<UWORD> mInputsWithPreamp;
+    } cases[] = {
+        {"no hardware", nullptr, {}},
+        {"a full surface", &varo, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"a compact surface", &nimo, {0, 1, 2, 3, 4, 5}},
+    };
     cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();
-    helpers.SetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto inputsWithPreamp = [&helpers] {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        helpers.SetHelpers(nullptr, c.mHardware, nullptr, nullptr, nullptr, nullptr);
         std::vector<UWORD> inputs;
         for (UWORD number = 0; number < 12; ++number) {
             if (helpers.AudioSourceHasPreamp({SOURCE_VLX_INPUT, number}))
                 inputs.push_back(number);
         }
-        return inputs;
-    };
-    EXPECT_EQ(inputsWithPreamp(), std::vector<UWORD>()) << "no application";
-    {
-        cSurfaceTestApplication application;
-        EXPECT_EQ(inputsWithPreamp(), std::vector<UWORD>()) << "no surface";
-        const sLayout varo(UNIT_TYPE_VARO_A);
-        application.mHardware = &varo;
-        EXPECT_EQ(inputsWithPreamp(), (std::vector<UWORD>{0, 1, 2, 3, 4, 5, 6, 7}));
-        const sLayout nimo(UNIT_TYPE_NIMO_A);
-        application.mHardware = &nimo;
-        EXPECT_EQ(inputsWithPreamp(), (std::vector<UWORD>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(inputs, c.mInputsWithPreamp);
     }
-    EXPECT_EQ(inputsWithPreamp(), std::vector<UWORD>()) << "the application gone";
     cCopyPasteResetHelpers::DeleteInstance();
 }
 

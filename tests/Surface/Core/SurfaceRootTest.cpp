@@ -9,6 +9,7 @@
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Audio/SurfaceExpanderIO.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
@@ -17,6 +18,7 @@
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/SoftControls/SoftRotaryControlManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 #include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -87,7 +89,8 @@ SLONG LinksOf(const char* object, UWORD parameter)
 }
 
 // What each surface type builds of its boards, and the preamp controls only the larger surfaces
-// have; the PEQ controls are linked on every type.
+// have; the PEQ controls are linked on every type. The root's own hardware gives its user keys
+// their number and tells copy and paste how many of its own inputs have a preamp.
 TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
 {
     struct sCase
@@ -96,14 +99,16 @@ TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
         size_t mMotorFaders;
         std::vector<UBYTE> mDisplays;
         bool mPreamps;
+        UBYTE mUserKeys;
+        UWORD mInputsWithPreamp;
     };
     const sCase cases[] = {
-        {UNIT_TYPE_VARO_A, 2, {3, 4, 5, 6, 7}, true},
-        {UNIT_TYPE_VARO_B, 3, {3, 4, 5, 11, 12, 6, 7}, true},
-        {UNIT_TYPE_VARO_C, 3, {3, 4, 5, 11, 12, 15, 6, 7, 14}, true},
-        {UNIT_TYPE_NIMO_A, 1, {3, 4, 5}, false},
-        {UNIT_TYPE_NIMO_B, 2, {3, 4, 5, 6, 7}, false},
-        {UNIT_TYPE_NIMO_C, 2, {3, 4, 5, 6, 7, 14}, false},
+        {UNIT_TYPE_VARO_A, 2, {3, 4, 5, 6, 7}, true, 26, 8},
+        {UNIT_TYPE_VARO_B, 3, {3, 4, 5, 11, 12, 6, 7}, true, 26, 8},
+        {UNIT_TYPE_VARO_C, 3, {3, 4, 5, 11, 12, 15, 6, 7, 14}, true, 26, 8},
+        {UNIT_TYPE_NIMO_A, 1, {3, 4, 5}, false, 19, 6},
+        {UNIT_TYPE_NIMO_B, 2, {3, 4, 5, 6, 7}, false, 19, 6},
+        {UNIT_TYPE_NIMO_C, 2, {3, 4, 5, 6, 7, 14}, false, 19, 6},
     };
     for (const sCase& test : cases) {
         SCOPED_TRACE(int(test.mType));
@@ -122,6 +127,14 @@ TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
         EXPECT_EQ(LinksOf("Control Surface Settings TFT Rotary", 0x1005), 1);
         EXPECT_NE(model.Surface().GetIPCtlrSurfaceManagerHolder(), nullptr);
         EXPECT_STREQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetName(), "Surface IP Ctlr Manager Holder");
+        ASSERT_NE(model.Surface().GetSoftControlManager(), nullptr);
+        EXPECT_EQ(model.Surface().GetSoftControlManager()->GetNumberOfSoftKeys(), test.mUserKeys);
+        UWORD inputsWithPreamp = 0;
+        for (UWORD number = 0; number < 12; ++number) {
+            if (cCopyPasteResetHelpers::Instance()->AudioSourceHasPreamp({SOURCE_VLX_INPUT, number}))
+                ++inputsWithPreamp;
+        }
+        EXPECT_EQ(inputsWithPreamp, test.mInputsWithPreamp);
     }
 }
 

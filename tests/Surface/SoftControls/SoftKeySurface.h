@@ -10,9 +10,9 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "tests/IPController/SoftControlFixture.h"
-#include "tests/Surface/SurfaceTestApplication.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <cstdio>
@@ -21,8 +21,8 @@
 #include <vector>
 
 // The surface's user keys on a storage file of their own, with the surface's switch and LED
-// objects, the rack's objects and a touch screen stood in: the application answers for a surface
-// of the type given and the rack's discovery holds the configuration the stand-ins serve.
+// objects, the rack's objects and a touch screen stood in: the keys are those of a surface of the
+// type given and the rack's discovery holds the configuration the stand-ins serve.
 class cSoftKeySurface
 {
 public:
@@ -30,7 +30,6 @@ public:
         : mRack(SoftControlMixerConfiguration(), sIPStereoConfigurationData(), SurfaceObjects(), false)
         , mLayout(type)
     {
-        mApplication.mHardware = &mLayout;
         cDiscovery::Instance()->Connect("", nullptr, false);
         StoreMixerConfiguration(SoftControlMixerConfiguration());
         Build();
@@ -62,7 +61,7 @@ public:
         mManager.reset();
         mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), 0x4000, false, true);
-        mManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mFilter);
+        mManager = std::make_unique<cSurfaceSoftControlManager>(*mStorage, mFilter, mLayout.GetNumberOfSoftKeys(), mRoles);
         mRack.Deliver();
     }
     cSurfaceSoftControlManager& Manager() { return *mManager; }
@@ -118,13 +117,18 @@ public:
     {
         explicit sLayout(eUnitType type) { SetUnitType(type); }
     };
+    struct sRoles : cSurfaceRoleSource
+    {
+        UBYTE GetCurrentRoleID() const override { return mRole; }
+        UBYTE mRole = 0;
+    };
 
     cSoftControlFixture mRack;
     cTemporaryStorageFile mFile;
     cSurfaceSceneSafesOrRecallFilter mFilter{};
     sLayout mLayout;
     // Its role is the one scene keys recall in.
-    cSurfaceTestApplication mApplication;
+    sRoles mRoles;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cSurfaceSoftControlManager> mManager;
 };

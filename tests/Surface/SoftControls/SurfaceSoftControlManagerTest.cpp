@@ -49,9 +49,9 @@ TEST(SurfaceSoftControlManagerTest, AUserKeyMutesItsChannelAndLightsItsLED)
     EXPECT_EQ(surface.mRack.Received("Control Surface User 01 LED", 0x1000).back(), std::vector<UBYTE>{RGB_LED_OFF});
 }
 
-// The application's surface decides the number of keys: the compact surfaces have 19, whose
-// other keys' presses are refused and objects unlinked; the others have all 26.
-TEST(SurfaceSoftControlManagerTest, TheKeysAreThoseOfTheApplicationsSurface)
+// The surface decides the number of keys: the compact surfaces have 19, whose other keys'
+// presses are refused and objects unlinked; the others have all 26.
+TEST(SurfaceSoftControlManagerTest, TheKeysAreThoseOfTheSurface)
 {
     for (eUnitType type : {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_B, UNIT_TYPE_VARO_C, UNIT_TYPE_NIMO_A, UNIT_TYPE_NIMO_B,
                            UNIT_TYPE_NIMO_C}) {
@@ -194,14 +194,13 @@ TEST(SurfaceSoftControlManagerTest, AnUpdateKeepsTheKeysChangedSinceTrackingBega
     EXPECT_TRUE(IsUnused(surface.Manager().GetSetting(5))) << "the current settings stay";
 }
 
-// On a role change every control is built again: a scene key then recalls in the application's
-// new role.
+// On a role change every control is built again: a scene key then recalls in the new role.
 TEST(SurfaceSoftControlManagerTest, ARoleChangeRebuildsTheControls)
 {
     cSoftKeySurface surface;
     surface.SendSetting(2, cSceneRecallSoftSetting(RGB_LED_GREEN, 9));
     surface.Tick();
-    surface.mApplication.mRole = 3;
+    surface.mRoles.mRole = 3;
     surface.Manager().RoleChanged();
     surface.mRack.Deliver();
     surface.Press(2);

@@ -39,7 +39,7 @@ cOfflineEditorRoots::cOfflineEditorRoots()
                              mFolder.filePath("Libraries/User/Library.dat"), QStringLiteral("Libraries/Library.dat")};
     {
         cMessagesPollLocker locker;
-        mRack = std::make_unique<cRKBox>(&mRackApplication);
+        mRack = std::make_unique<cRKBox>(mRackApplication);
         mRackApplication.mRack = mRack.get();
         cSceneFolders::SetRoots(mFolder.filePath("Data"), mFolder.filePath("Import"));
         mSurface = mSurfaceApplication.MakeSurface();

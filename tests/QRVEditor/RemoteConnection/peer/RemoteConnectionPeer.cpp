@@ -241,7 +241,7 @@ int main(int argc, char** argv)
         rackSettings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
         rackSettings.mDSPSelfTestWaitMs = 0;
         rackSettings.mMIDIOverTCPPort = 0;
-        rack = std::make_unique<cRKBox>(&rackApplication);
+        rack = std::make_unique<cRKBox>(rackApplication);
         rackApplication.mRack = rack.get();
         // An editor's rack calls itself "QRV Editor"; a live one answers with its own name.
         cMessagesPollLocker locker;

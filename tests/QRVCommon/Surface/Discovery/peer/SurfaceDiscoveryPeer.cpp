@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         settings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
         settings.mDSPSelfTestWaitMs = 0;
         settings.mMIDIOverTCPPort = 0;
-        rack = std::make_unique<cRKBox>(&rackApplication);
+        rack = std::make_unique<cRKBox>(rackApplication);
         rackApplication.mRack = rack.get();
     }
     if (!runTime.StartThreads())

@@ -1,4 +1,4 @@
-#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 
 #include "Common/Qt/UnixSignalManager.h"
 #include "KVNet/Core/DebugTrace.h"
@@ -7,29 +7,13 @@
 #include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 
-#include <atomic>
-
-namespace {
-
-std::atomic<cApplicationBase*> TheApplication{nullptr};
-
-} // namespace
-
 cApplicationBase::cApplicationBase()
     : mUnixSignalManager(std::make_unique<cUnixSignalManager>(nullptr))
 {
-    TheApplication.store(this);
-}
-
-cApplicationBase* cApplicationBase::Instance()
-{
-    return TheApplication.load();
 }
 
 cApplicationBase::~cApplicationBase()
 {
-    cApplicationBase* self = this;
-    TheApplication.compare_exchange_strong(self, nullptr);
     mActionTickDriver.reset();
     mSyscallThread.reset();
     mUnixSignalManager.reset();

@@ -14,30 +14,24 @@ class cEventLogServer;
 class cEventLoggerController;
 class cSurface;
 class cSurfaceApplicationInterface;
-class cSurfaceHardwareDiscoveryBase;
 class cSyscallThread;
 class cUnixSignalManager;
 
 // The base of the application object: it creates and owns the process's services (the 20 ms
 // action-tick driver, the syscall thread and the event log server), may hold the logger
 // controller, owns the Unix signal manager, and takes the tick and the expander status callbacks.
-// The rack and surface roots are made with it: it is the application as the libraries below the
-// editor see it. Main thread only, but for Instance and what the roots read through it.
+// The rack and surface roots are made with it and read their settings from it: it is the
+// application as the libraries below the editor see it. Main thread only, but for what the roots
+// read through it.
 class cApplicationBase : public QObject, public cActionTickParent, public cQSnakeStatusManagerParent
 {
     Q_OBJECT
 
 public:
-    // The newest becomes the process's application.
     cApplicationBase();
     // Deletes, where present and in this order, the tick driver, the syscall thread, the signal
     // manager, the log server and the logger controller.
     ~cApplicationBase() override;
-
-    // The one application object of the process: set by its constructor, cleared by its
-    // destructor; null when there is none. A test that makes a second one while the first lives
-    // gets the newest. Any thread.
-    static cApplicationBase* Instance();
 
     // The surface model; none here, the application object answers its surface root.
     virtual cSurface* GetSurfaceModel() { return nullptr; }
@@ -49,11 +43,6 @@ public:
     virtual sSurfaceSettings GetSurfaceSettings() const { return {}; }
     // Told of shutdown and cancel requests that reach the surface's identity; none here.
     virtual cSurfaceApplicationInterface* GetSurfaceApplication() { return nullptr; }
-    // The surface's hardware description, from the surface root; null without one. The libraries
-    // below the editor cannot call the surface root, so they reach its hardware through here.
-    virtual const cSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery() const { return nullptr; }
-    // The surface's current role (0: none), in which its scene keys recall.
-    virtual UBYTE GetCurrentRoleID() const { return 0; }
 
     void QSnakeDeviceStatusChanging(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
     void QSnakeDeviceStatusChanged(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
