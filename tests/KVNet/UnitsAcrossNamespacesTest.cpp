@@ -536,6 +536,8 @@ TEST_F(UnitsOnOneLoopback, AUnitIsServedWhileAPeerHoldsAnIdleConnectionFromEachO
     mRack = StartPeer(mRackNamespace, {"--unit", "Rack", "--parameters", "Printer"});
     mDesk = StartPeer(mDeskNamespace, {"--unit", "Desk", "--controller", "Fader", "--no-listen"});
     ASSERT_TRUE(mDesk != nullptr && mRack != nullptr);
+    // Moved before its first reading, the fader would take 1000 as that reading and tell no move.
+    ASSERT_GE(mDesk->WaitForLine("FIRST READING Fader ", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
     ASSERT_TRUE(mDesk->WriteLine("SET Fader 1000"));
     ASSERT_GE(WaitForExactLine(*mDesk, "MOVED Fader 1000", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
     ASSERT_TRUE(mDesk->WriteLine("LINK Fader 0x1000 " + rackAddress + "/Printer 0x1000 both sync"));

@@ -41,7 +41,11 @@ void cTestPeerController::ActionTick()
     const bool firstReading = mFirstReadPending;
     const UWORD before = GetValue();
     cContinuousController::ActionTick();
-    if (!firstReading && GetValue() != before)
+    // The first reading is not a move; it is told, so that a test can wait for it before it
+    // moves the fader (a move read as the first reading would never be told as one).
+    if (firstReading)
+        PrintTestPeerLine(QStringLiteral("FIRST READING %1 %2").arg(QString::fromUtf8(GetName())).arg(GetValue()));
+    else if (GetValue() != before)
         PrintTestPeerLine(QStringLiteral("MOVED %1 %2").arg(QString::fromUtf8(GetName())).arg(GetValue()));
 }
 
