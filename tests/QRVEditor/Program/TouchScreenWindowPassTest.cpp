@@ -192,6 +192,7 @@ TEST_F(TouchScreenWindowPassTest, AStoredGeometryIsTakenOnlyWhenItIsWholeOnTheSc
         QWidget* window = launcher.GetMainWindow();
         EXPECT_EQ(bool(window->windowState() & Qt::WindowFullScreen), entry.mFullScreen);
         EXPECT_EQ(window->geometry(), entry.mFullScreen ? screen : fits);
+        EXPECT_EQ(window->isVisible(), entry.mFullScreen) << "a place not kept is as none: shown at once";
         EXPECT_EQ(mLog.ErrorCount(), entry.mError != nullptr ? 1 : 0);
         if (entry.mError != nullptr)
             EXPECT_EQ(mLog.CountErrors(entry.mError), 1);
