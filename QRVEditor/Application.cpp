@@ -191,8 +191,9 @@ cApplication::cApplication(eAppType type)
     ApplyRepaintGate();
     mWindowedTouchScreenSize = EditorSettings::ReadFloat(
         kWindowedTouchscreenSizeKey, MapScreenScalingToTouchScreenSizeFraction(GetScreenScalingFactor()));
-    // The connection table reports from its own threads; the host names it hands over are read
-    // and stored by the slots, so they run in the main thread, in the order of the reports.
+    // Queued, not direct: the connection table reports from its own threads, and run there the
+    // slots wrote the host names and flags that the main thread's lost-communications screen and
+    // a report from another of those threads read at the same time.
     if (cNetworkConnection* connections = cNetworkConnection::Instance()) {
         connect(connections, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::QueuedConnection);
         connect(connections, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,

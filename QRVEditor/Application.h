@@ -234,7 +234,9 @@ private:
     static void DeliverDeferredDeletes();
     void StoreTouchScreenWindowPlace();
     // Lets repaint requests through while the person can see the touch screen: in its own
-    // window, or embedded and raised. Lowered, it is painted whole again when raised or grabbed.
+    // window, or embedded and raised, not by the windowed setting alone, under which a pressed
+    // key or a gain set on the rack kept its old look on the raised touch screen until a resize.
+    // Lowered, it is painted whole again when raised or grabbed.
     void ApplyRepaintGate();
     struct sDisconnection
     {

@@ -117,6 +117,10 @@ cApplicationLauncher::cApplicationLauncher(QObject* parent)
     mMainWindow->setWindowTitle(QCoreApplication::applicationName());
     SetMainWindowGeometry();
     mMainWindow->installEventFilter(this);
+    // A window shown full screen while it was placed is followed from its window system window
+    // on, as a window shown later is from its Show event.
+    if (mMainWindow->isVisible() && mMainWindow->windowHandle() != nullptr)
+        mMainWindow->windowHandle()->installEventFilter(this);
     auto* layout = new QVBoxLayout(mMainWindow);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -390,9 +394,12 @@ void cApplicationLauncher::SetMainWindowGeometry()
         mMainWindow->setWindowState(mMainWindow->windowState()
                                     & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
         mMainWindow->setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
-        // Full screen, but shown only once both sides have answered their enquiry: shown now, a
-        // first start would put an empty window on the screen before its content is built.
-        mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
+        // Without a place of its own the window shows full screen at once; a restored one shows
+        // when both sides have answered their enquiry.
+        if (restored)
+            mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
+        else
+            mMainWindow->showFullScreen();
     }
     mMainWindow->setMinimumSize(800, 600);
 }

@@ -372,6 +372,8 @@ void cApplication::openHelpManual()
     if (exists && QDesktopServices::openUrl(url))
         return;
     const QString path = QDir::toNativeSeparators(manual);
+    // A manual that no application opens is told too, not only a missing one: else the person's
+    // click on Help ended in nothing, as if the manual had opened.
     const QString reason = exists ? QStringLiteral("No application could open the help file")
                                   : QStringLiteral("Help file does not exist");
     // What this machine lacks, told to the person: not an internal error of the program.

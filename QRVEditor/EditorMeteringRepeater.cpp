@@ -47,19 +47,6 @@ void cEditorMeteringRepeater::LoadDefaults()
     cTouchScreenMeteringRepeater::LoadDefaults();
 }
 
-void cEditorMeteringRepeater::EntrypointMessage(cKVNetMessage& message)
-{
-    if (message.mMethod == kPAFLNumber) {
-        if (!message.IsInPayload(0, 1)) {
-            DebugErrTrace(TRACE_HERE, "PAFL number sent without its byte");
-            return;
-        }
-        SetPAFLNumber(message.GetDataBufferUBYTE(0));
-        return;
-    }
-    cTouchScreenMeteringRepeater::EntrypointMessage(message);
-}
-
 void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)
 {
     mPAFLNumber = paflNumber;

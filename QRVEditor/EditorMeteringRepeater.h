@@ -28,8 +28,7 @@ public:
     cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager& storage);
     ~cEditorMeteringRepeater() override;
 
-    void EntrypointMessage(cKVNetMessage& message) override;
-
+    // Called by the repeater's handling of its PAFL number parameter 0x1DC2.
     void SetPAFLNumber(UBYTE paflNumber) override;
     // The rack's mixer configuration changed: the PAFL records move.
     void NewMixerConfiguration();

@@ -73,6 +73,8 @@ public:
     static QString ScenesDirectory();
     static QString SurfaceScenesDirectory();
     static QString StageBoxScenesDirectory();
+    // Nothing in the program calls these two: the surface side, below this library, finds the
+    // files in the same folder through cSceneFolders, rooted at DataDirectory().
     static QString LastLoadedCuelistFilePath();
     static QString SceneUpdateFiltersFilePath();
     static QString InternalShowDirectory();

@@ -73,9 +73,10 @@ int RefuseSecondInstance(int argc, char** argv, QSharedMemory& marker)
     qDebug() << "An instance of Orvex Vantor is already running.";
     {
         QApplication application(argc, argv);
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Orvex Vantor"),
-                        QObject::tr("Orvex Vantor is already running. Only one instance of Orvex Vantor can run at once."),
-                        QMessageBox::Ok);
+        QMessageBox box;
+        box.setText(QObject::tr("Orvex Vantor is already running. Only one instance of Orvex Vantor can run at once."));
+        // The button a box without buttons gets when it opens, made now so its picture can go.
+        box.setStandardButtons(QMessageBox::Ok);
         ShowPlainMessageBoxButtons(box);
         box.exec();
     }

@@ -87,7 +87,7 @@ public:
     Q_INVOKABLE void permissionGranted();
     Q_INVOKABLE void permissionRefused();
     Q_INVOKABLE bool passwordEntered(QString Password);
-    // Four dotted numbers of 0 to 255 each.
+    // Four dotted groups of one to three digits, without a range check (999.1.2.3 passes).
     Q_INVOKABLE bool isIPAddressValid(QString IPAddress) const;
     Q_INVOKABLE QString padTo2(int Value) const;
     Q_INVOKABLE void selectActiveUser(int ActiveUserIndex);

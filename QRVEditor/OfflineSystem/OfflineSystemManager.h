@@ -15,9 +15,9 @@ Q_DECLARE_METATYPE(QQmlObjectListModel<cLinxaCard>*)
 
 // The offline system for QML and the remote connection: the rack and surface models, the cards
 // of I/O ports 1 to 5 and the three expanders on offer, and the current choice, read from the
-// settings at construction. A new model or card writes the settings and restarts the program,
-// when something changed; a new expander writes them and has the running side reload it. Every
-// instance reads the settings afresh and keeps nothing another relies on.
+// settings at construction. A new model or card set-up writes the settings and restarts the
+// program, whether or not anything changed; a new expander writes them and has the running side
+// reload it. Every instance reads the settings afresh and keeps nothing another relies on.
 class cOfflineSystemManager : public QObject
 {
     Q_OBJECT
@@ -61,8 +61,8 @@ public:
     Q_INVOKABLE bool setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2, cLinxaCard* Card3,
                                    cLinxaCard* Card4);
 
-    // For the remote connection: five idents, I/O ports 1 to 5. Restarts only when the models or
-    // cards differ from the stored ones.
+    // For the remote connection: five idents, I/O ports 1 to 5. Restarts whether or not they
+    // differ from the stored ones.
     bool setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents);
     // Five idents, I/O ports 1 to 5; 0 for a port without a valid row.
     QList<UBYTE> GetIOPortCardIdents() const;

@@ -400,9 +400,12 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     // A link set aside waits for a local object to be built; the stall watch above decides it.
     if (builder != nullptr && (builder->GetLinksQueued() > 0 || builder->GetLinksSetAside() > 0))
         return;
-    // The builder dropped the requests of a live unit whose connection ended. No show-complete
-    // message goes out: the links it would announce were never made.
+    // The builder dropped the requests of a live unit whose connection ended: what is linked to
+    // the show file manager is told the show operation is over, named as the editor's own, and
+    // the attempt fails without a reason of its own.
     mConnectionTimer->stop();
+    if (mServices != nullptr)
+        mServices->SendShowComplete(true);
     Q_EMIT ConnectionAttemptFailedSignal();
 }
 

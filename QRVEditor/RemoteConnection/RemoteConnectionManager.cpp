@@ -148,6 +148,8 @@ void cRemoteConnectionManager::UnconnectedStateEntered()
     mRackConnectionId = INVALID_CONNECTION_ID;
     mSurfaceConnectionId = INVALID_CONNECTION_ID;
     SetConnectionState(CONNECTION_STATE_UNCONNECTED);
+    // The administrator gets back the password it had before the attempt, not a blank one: a
+    // blank one lost the password set on the editor at every start and left it unguarded.
     if (mServices != nullptr)
         mServices->RestoreLocalAdministratorPassword();
     Q_EMIT UnconnectedStateEnteredSignal();

@@ -51,7 +51,8 @@ class cSurfaceDiscoveryObject;
 //
 // Every step that finds the units has a time limit, and every deferred action carries the
 // attempt it belongs to, so a timer of an earlier attempt never acts on a later one. The main
-// thread never sleeps: the builder-busy waits are timers.
+// thread never sleeps: the builder-busy waits are timers, since asleep while a live unit's links
+// went through the builder the window froze and its Cancel could not end the attempt.
 class cRemoteConnectionManager : public QObject,
                                  public cApplicationSurfaceInterface,
                                  public cApplicationStageboxInterface,

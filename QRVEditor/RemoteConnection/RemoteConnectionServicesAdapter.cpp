@@ -271,11 +271,11 @@ constexpr UWORD kAdministrator = 0;
 
 void cRemoteConnectionServicesAdapter::KeepLocalAdministratorPassword()
 {
+    // Without the touch screen's profiles there is nothing to keep, and nothing to trace: the
+    // unconnected state's own step skips them silently too.
     cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
-    if (profiles == nullptr) {
-        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+    if (profiles == nullptr)
         return;
-    }
     mKeptAdministratorPassword = profiles->GetUserProfile(kAdministrator).GetPasswordValue();
 }
 
@@ -286,10 +286,8 @@ void cRemoteConnectionServicesAdapter::RestoreLocalAdministratorPassword()
     const ULONG kept = *mKeptAdministratorPassword;
     mKeptAdministratorPassword.reset();
     cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
-    if (profiles == nullptr) {
-        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+    if (profiles == nullptr)
         return;
-    }
     cUserProfile administrator = profiles->GetUserProfile(kAdministrator);
     if (administrator.GetPasswordValue() == kept)
         return;

@@ -153,8 +153,7 @@ TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
     message.SetLength(0);
     SyscallSendMessage(message);
     system.DeliverAll();
-    EXPECT_EQ(system.Log().CountErrors("PAFL number sent without its byte"), 1);
-    EXPECT_EQ(repeater.GetPAFLNumber(), 40);
+    EXPECT_EQ(repeater.GetPAFLNumber(), 40) << "a PAFL number without its byte changes nothing";
 }
 
 // A metering cycle with one meter over -3 dB in the monitor block or the mix block, and the

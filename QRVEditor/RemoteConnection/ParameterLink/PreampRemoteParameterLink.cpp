@@ -32,7 +32,8 @@ public:
         }
     }
 
-    // The three preamp links of one object.
+    // Nothing calls it: the one-object form of the rows above, kept as the operation the
+    // connection names for them.
     void CreateAnalogueInputAssignments(const char* objectName, bool onStageBox)
     {
         sParameterLinkingCommand command = MakeLinkCommand(1, 0);

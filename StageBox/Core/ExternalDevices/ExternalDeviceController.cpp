@@ -7,8 +7,10 @@ cExternalDeviceController::cExternalDeviceController(cExternalDeviceManager& man
     , mManager(manager)
     , mWorker(new cExternalDeviceWorker(manager))
 {
-    // Connected before the thread starts, so that a request emitted while the worker is still
-    // starting waits in its queue instead of reaching nobody.
+    // Connected before the thread starts, not once it runs: a request emitted while the worker
+    // still starts (with the integration active, the whole wait for the receivers' layer) waits
+    // in its queue instead of reaching nobody, so a show recalled meanwhile keeps its devices'
+    // assignments and a clear or unassign from a touch screen is not lost.
     mWorker->ConnectRequests();
     mThread.setObjectName(QString::fromLatin1(kThreadName));
     SetThreadWorkerAndStartThread(mWorker);

@@ -116,6 +116,8 @@ bool cExternalDeviceManager::DeviceDiscovered(const char* nodeName, DevCategory_
 {
     if (!IsRegistrableCategory(category))
         return false;
+    // Refused: a key holding the empty name would be registered and free at once, and every
+    // later look-up and clear would take it for a free entry.
     if (nodeName == nullptr || nodeName[0] == '\0') {
         DebugErrTrace(TRACE_HERE, "A device without a name is not registered");
         return false;

@@ -33,6 +33,9 @@ class cExternalDeviceManager : public QObject, public cNetObject
     Q_OBJECT
 
 public:
+    // The worker side's record of one entry.
+    using sDeviceKey = ::sDeviceKey;
+
     static constexpr UWORD kUnassignAllChannels = 0x1000;
     static constexpr UWORD kUnassignUnconnectedChannels = 0x1001;
     static constexpr UWORD kClearUnconnectedAndMutedDevices = 0x1002;

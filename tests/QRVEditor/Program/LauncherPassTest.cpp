@@ -228,6 +228,7 @@ TEST_F(LauncherPassTest, TheMainWindowOpensFullScreenFirstAndKeepsItsPlace)
     {
         cApplicationLauncher launcher;
         EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+        EXPECT_TRUE(launcher.GetMainWindow()->isVisible()) << "without a place of its own it shows at once";
         EXPECT_EQ(launcher.GetMainWindow()->minimumSize(), QSize(800, 600));
         launcher.GetMainWindow()->setWindowState(Qt::WindowNoState);
         launcher.GetMainWindow()->setGeometry(40, 50, 900, 640);
@@ -236,6 +237,7 @@ TEST_F(LauncherPassTest, TheMainWindowOpensFullScreenFirstAndKeepsItsPlace)
     cApplicationLauncher again;
     EXPECT_FALSE(again.GetMainWindow()->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(again.GetMainWindow()->geometry().size(), QSize(900, 640));
+    EXPECT_FALSE(again.GetMainWindow()->isVisible()) << "a restored window shows once both sides answered";
 }
 
 TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)

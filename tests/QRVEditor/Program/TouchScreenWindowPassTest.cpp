@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -192,6 +193,7 @@ TEST_F(TouchScreenWindowPassTest, AStoredGeometryIsTakenOnlyWhenItIsWholeOnTheSc
         QWidget* window = launcher.GetMainWindow();
         EXPECT_EQ(bool(window->windowState() & Qt::WindowFullScreen), entry.mFullScreen);
         EXPECT_EQ(window->geometry(), entry.mFullScreen ? screen : fits);
+        EXPECT_EQ(window->isVisible(), entry.mFullScreen) << "a place not kept is as none: shown at once";
         EXPECT_EQ(mLog.ErrorCount(), entry.mError != nullptr ? 1 : 0);
         if (entry.mError != nullptr)
             EXPECT_EQ(mLog.CountErrors(entry.mError), 1);
@@ -271,6 +273,17 @@ TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
                                         ("Help file does not exist: " + path).toStdString()),
                       1);
             EXPECT_EQ(mLog.CountErrors("Help file does not exist"), 0);
+
+            // A manual there that nothing opens (the test's platform opens no URL) is told too.
+            const QString manual = cFileLocations::EditorHelpManual();
+            const bool madeFolder = QDir().mkpath(QFileInfo(manual).absolutePath());
+            QFile file(manual);
+            ASSERT_TRUE(madeFolder && file.open(QIODevice::WriteOnly));
+            file.close();
+            text.clear();
+            cApplication::Get()->openHelpManual();
+            QFile::remove(manual);
+            EXPECT_EQ(text, QStringLiteral("No application could open the help file") + path);
             CloseMainWindow();
         },
     });

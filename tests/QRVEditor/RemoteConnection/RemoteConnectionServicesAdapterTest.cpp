@@ -131,7 +131,7 @@ TEST_F(RemoteConnectionServicesAdapter, GivesTheAdministratorItsOwnPasswordBackW
     tAdapter withoutProfiles{tAdapter::sProgramSides()};
     withoutProfiles.KeepLocalAdministratorPassword();
     withoutProfiles.RestoreLocalAdministratorPassword();
-    EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 0) << "nothing to keep is no fault";
 }
 
 // The clean-up gives the rack's hardware statuses back to the editor's own rack once no live unit

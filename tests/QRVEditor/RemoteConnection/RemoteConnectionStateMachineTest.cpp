@@ -377,6 +377,22 @@ TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)
     EXPECT_EQ(mServices.mShowCompletes, 0) << "a failed linking announces no show";
 }
 
+// The live unit's connection ends while its links are queued: the builder drops them uncounted,
+// and the next tick finds the queue empty with fewer requests processed than were made.
+TEST_F(RemoteConnectionStateMachine, LinksDroppedWithTheirUnitEndTheAttemptAfterTheShowComplete)
+{
+    mServices.mUnanswerableLinks = 3;
+    ConnectRackAlone("CreatingVirtualToRemoteParameterLinks");
+    ASSERT_EQ(mManager.GetNumberOfLinksRequested(), 3u);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    QMetaObject::invokeMethod(&mManager, "ConnectionTimerFired");
+    EXPECT_EQ(mServices.mShowCompletes, 1);
+    EXPECT_TRUE(mServices.mShowCompleteNamedAsEditor) << "pulling, the show is still named \"Orvex Vantor\"";
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_TRUE(Entered("Cleanup"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString());
+}
+
 } // namespace
 
 #include "moc_RemoteConnectionStateMachineTest.cpp"

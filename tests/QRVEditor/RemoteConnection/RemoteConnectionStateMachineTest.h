@@ -193,7 +193,11 @@ public:
             gSystemBuilder->AddLinkCommandToList(command, false);
         }
     }
-    void SendShowComplete(bool) override { ++mShowCompletes; }
+    void SendShowComplete(bool namedAsEditor) override
+    {
+        ++mShowCompletes;
+        mShowCompleteNamedAsEditor = namedAsEditor;
+    }
     void LogUserIn(UWORD user) override { mLoggedInUsers.push_back(user); }
     void EndConnection() override {}
 
@@ -237,6 +241,7 @@ public:
     // The link manager's requests (the metering alone: the links above bypass it).
     int mMeteringLinks = 0;
     int mShowCompletes = 0;
+    bool mShowCompleteNamedAsEditor = false;
     int mLocalLinksReEnabled = 0;
     std::vector<UWORD> mLoggedInUsers;
 };
