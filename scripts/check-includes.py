@@ -53,8 +53,10 @@ AREAS = (
                                                                                   'KVNetDriversInterfaces')),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
     # The FX panels' geometry, value formats, multi-state switch and dynamics graphs need the widget
-    # library only.
+    # library only. The metering utility links the widget layer's meter drivers to the metering
+    # repeater and needs that layer only; the strips with meters link through it.
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
+                                                                                  'UIMetering',
                                                                                   'FXPanelGeometry',
                                                                                   'FXValueFormats',
                                                                                   'FXUserControlSwitch',
@@ -76,7 +78,6 @@ AREAS = (
     # picture cache and graphs sit above the widget areas whatever their folder.
     ('touch-screen managers',              (),                                   ('TouchScreenManagers',
                                                                                   'TouchScreenMetaTypes',
-                                                                                  'UIMetering',
                                                                                   'UIRotaryImages',
                                                                                   'FXImageCache',
                                                                                   'DynamicsImages',

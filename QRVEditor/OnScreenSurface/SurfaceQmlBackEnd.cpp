@@ -205,16 +205,6 @@ void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
     Q_EMIT rotaryFunctionTextListChanged();
 }
 
-QObject* cSurfaceQmlBackEnd::selectedChannel() const
-{
-    return mSelectedChannel;
-}
-
-QObject* cSurfaceQmlBackEnd::selectedMixChannel() const
-{
-    return mSelectedMixChannel;
-}
-
 void cSurfaceQmlBackEnd::ChangeChannel(cChannel* channel)
 {
     if (channel == mSelectedChannel)

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
@@ -13,8 +14,6 @@
 #include <QStringList>
 
 #include <memory>
-
-class cChannel;
 
 // The one object behind the editor window's on-screen surface: its fader banks with their
 // strips, the soft keys, the surface's rotary function selector and spill state, the texts the
@@ -31,8 +30,8 @@ class cSurfaceQmlBackEnd : public QObject
     Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>* softkeySwitchDriverList READ
                    softkeySwitchDriverList CONSTANT)
     Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotSwitchDriver>* softkeyLedDriverList READ softkeyLedDriverList CONSTANT)
-    Q_PROPERTY(QObject* selectedChannel READ selectedChannel NOTIFY selectedChannelChanged)
-    Q_PROPERTY(QObject* selectedMixChannel READ selectedMixChannel NOTIFY selectedMixChannelChanged)
+    Q_PROPERTY(cChannel* selectedChannel READ selectedChannel NOTIFY selectedChannelChanged)
+    Q_PROPERTY(cChannel* selectedMixChannel READ selectedMixChannel NOTIFY selectedMixChannelChanged)
     Q_PROPERTY(QString currentSceneName READ currentSceneName NOTIFY currentSceneNameChanged)
     Q_PROPERTY(QString goSceneName READ goSceneName NOTIFY goSceneNameChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* rotaryFunctionDriver READ rotaryFunctionDriver NOTIFY
@@ -62,8 +61,8 @@ public:
     }
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* softkeyLedDriverList() const { return mSoftKeyLEDs; }
     // The channel and the mix selected on the surface, none until the surface selects them.
-    QObject* selectedChannel() const;
-    QObject* selectedMixChannel() const;
+    cChannel* selectedChannel() const { return mSelectedChannel; }
+    cChannel* selectedMixChannel() const { return mSelectedMixChannel; }
     QString currentSceneName() const { return mCurrentSceneName; }
     QString goSceneName() const { return mGoSceneName; }
     cQtSignalSlotSwitchDriver* rotaryFunctionDriver() const { return mRotaryFunction.get(); }

@@ -58,6 +58,8 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, cSurfaceQmlBackEnd* backEnd, QObjec
                 &cSurfaceQmlBank::BankSwitcherLayerChange);
         connect(client, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
                 &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
+        // A spill that starts or ends changes only the spilt flag, on a signal of its own: without
+        // it the strips would go on showing the layer's channels, or the spill's.
         connect(client, &cUIBankSwitcherManager::BankSpiltChanged, this,
                 &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
         connect(client, &cUIBankSwitcherManager::VisibleChannelStripsAssignmentsChanged, this,

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 
 #include <QByteArray>
+#include <QSignalMapper>
 
 #include <iterator>
 #include <memory>
@@ -87,6 +88,7 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int indexInB
     , mPeakLED(MakeSwitch())
     , mRotaryType(MakeSwitch())
     , mPad(MakeSwitch())
+    , mRotaryMapper(new QSignalMapper(this))
 {
     if (mBackEnd == nullptr)
         DebugErrTrace(TRACE_HERE, "Back end should not be null");
@@ -207,10 +209,13 @@ void cSurfaceQmlStrip::NameAndLinkDrivers()
         cQtSignalSlotContinuousControllerDriver& rotary = *mRotaries[size_t(i)];
         rotary.setNetObjectName(u.qmlControlSurfaceChannelRotaryName(i + 1, mStripNumber));
         u.createControlSurfaceChannelRotaryLink(i + 1, mStripNumber);
-        connect(&rotary, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), this,
-                [this, i] { RotaryDriverValueChanged(i); });
+        rotary.setParent(this);
+        connect(&rotary, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), mRotaryMapper,
+                qOverload<>(&QSignalMapper::map));
+        mRotaryMapper->setMapping(&rotary, i);
         mRotaryList->append(&rotary);
     }
+    connect(mRotaryMapper, &QSignalMapper::mappedInt, this, &cSurfaceQmlStrip::RotaryDriverValueChanged);
 }
 
 void cSurfaceQmlStrip::ConnectRelays()

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QSignalMapper;
 class cBindingTable;
 class cSocketProxy;
 class cSurfaceQmlBackEnd;
@@ -229,6 +230,8 @@ private:
     std::vector<QMetaObject::Connection> mMixChannelConnections;
     QPointer<cSocketProxy> mProxy;
     bool mNoSendsOnFaders = false;
+    // Tells RotaryDriverValueChanged which of the seven rotary drivers changed.
+    QSignalMapper* mRotaryMapper;
     bool mHighlightLevel = false;
     bool mHighlightPrePostOn = false;
     bool mHaveRotaryFunctionPermission = false;

@@ -80,12 +80,13 @@ QString Elided(const QString& name, int width)
     return QFontMetrics(font).elidedText(name, Qt::ElideRight, width);
 }
 
-// The rack's host prefix, empty while the rack runs in this process.
+// The rack's prefix: its host name and "/", empty while the rack runs in this process. The host
+// name alone in front of "Delay, ..." names no object, so on a live rack no panel would link.
 QByteArray RackPrefix()
 {
     cDiscovery* discovery = cDiscovery::Instance();
     const cStageBoxDiscoveryObject* rack = discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
-    return rack != nullptr ? QByteArray(rack->GetHostName()) : QByteArray();
+    return rack != nullptr ? QByteArray(rack->GetUnitPrefix()) : QByteArray();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
@@ -35,7 +36,7 @@ constexpr SWORD kGRAttackStep = 32767;
 constexpr SWORD kGRDecayStep = -32767;
 // A net object's name holds 63 characters.
 constexpr int kLongestObjectName = 63;
-constexpr const char* kMeteringRepeater = "Metering Repeater";
+constexpr const char* kMeteringRepeater = cGUIMeteringUtility::kMeteringRepeater;
 
 cChannelManager* MeterChannels()
 {
@@ -183,23 +184,7 @@ void cChannelStripWithMeters::LinkMainMeter(sMeterPoint point)
 {
     if (mMainMeterDriver == nullptr)
         return;
-    // A stereo strip's right bar reads the meter of the same point on the pair's right leg. The
-    // channel's own main meter is the pair's own too: an FX send's or return's right leg is the
-    // same unit on another meter type, not the next number of this one.
-    UWORD right = 0;
-    const cChannel* pair = mMeterChannel != nullptr ? mMeterChannel->GetPairedChannel() : nullptr;
-    if (mMainMeterDriver->IsStereo() && pair != nullptr && point == mMeterChannel->GetMainMeterPoint()) {
-        right = cMeteringUtility::GetParamPoint(pair->GetMainMeterPoint());
-    } else if (mMainMeterDriver->IsStereo() && pair != nullptr) {
-        const int number =
-            int(point.mTypeNumber) + int(pair->GetChannelNumber()) - int(mMeterChannel->GetChannelNumber());
-        if (number >= 0 && number < int(cMeteringUtility::GetMaxNumberWithinType(point.mMeterType)))
-            right = cMeteringUtility::GetParamPoint(point.mMeterType, UBYTE(number));
-        else
-            DebugErrTrace(TRACE_HERE, "Meter %d of type %d has no right-hand meter", int(point.mTypeNumber),
-                          int(point.mMeterType));
-    }
-    mMainMeterDriver->Link(kMeteringRepeater, cMeteringUtility::GetParamPoint(point), right, 0, false);
+    cGUIMeteringUtility::LinkToMeteringRepeater(mMainMeterDriver, point);
     mMainMeterPoint = point;
 }
 

@@ -23,7 +23,7 @@ Row {
         color: "#d6d8dc"
         font.pixelSize: 15 * chip.scaling
         font.bold: true
-        text: chip.channel === null ? "-" : (chip.isMain ? chip.channel.getChannelTypeShortName() : chip.channel.shortName)
+        text: chip.channel === null ? "-" : chip.channel.getChannelTypeShortName()
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter

@@ -265,8 +265,10 @@ void cGraphicEQForm::CreateStaticAssignments()
     if (auto* wrapper = mTypeList->GetListbox()->findChild<cListboxControlDriverWrapper*>())
         if (auto* typeDriver = dynamic_cast<cListboxSwitchDriverQObject*>(wrapper->SwitchDriver()))
             typeDriver->SetShowsUnknownStates(true);
+    // Linked once for every channel: the links stay when a channel change makes the meter stereo
+    // or mono, as nothing would link them again.
     if (mMeterDriver != nullptr)
-        mMeterDriver->Link(kMeteringRepeater, kMeterLeft, kMeterRight, 0, false);
+        mMeterDriver->Link(kMeteringRepeater, kMeterLeft, kMeterRight, 0, true);
 }
 
 bool cGraphicEQForm::TakesChannel(const cChannel* channel) const

@@ -48,6 +48,7 @@ public:
     cSwitchWidget* GetFaderFlipSwitch() const { return mFaderFlipSwitch; }
     cListSelectionWidget* GetTypeList() const { return mTypeList; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterDriver() const { return mMeterDriver; }
 
 public Q_SLOTS:
     void FillCurvesSwitchStateChanged(UBYTE State);

@@ -240,6 +240,11 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
             EXPECT_EQ(backEnd->selectedChannel(), cUIManagerHolder::Instance()->GetCurrentlySelectedChannel())
                 << "the window's \"Sel:\" shows it too";
             EXPECT_NE(backEnd->selectedChannel(), nullptr);
+            // The window's "Sel:" gives the channel's short type name, its name on its colour.
+            QQuickItem* selectedType = FindItem(root, "chipType");
+            ASSERT_NE(selectedType, nullptr);
+            EXPECT_TRUE(TurnUntil([&] { return selectedType->property("text").toString() == QLatin1String("Ip"); }))
+                << selectedType->property("text").toString().toStdString();
 
             auto* popup = window->findChild<cNameAndColourPopup*>();
             ASSERT_NE(popup, nullptr);
@@ -260,6 +265,9 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
             EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("Vox"); }, 30000))
                 << strip->channelNameDriver()->GetValue().toStdString();
             EXPECT_TRUE(popup->IsShown()) << "entering a name keeps the popup open";
+            QQuickItem* selectedName = FindItem(root, "chipName");
+            ASSERT_NE(selectedName, nullptr);
+            EXPECT_TRUE(TurnUntil([&] { return selectedName->property("text").toString() == QLatin1String("Vox"); }));
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
             mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-window-renamed-strip.png"));
             CloseMainWindow();

@@ -8,6 +8,8 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
@@ -15,6 +17,9 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
 #include "tests/support/TestUserLogin.h"
@@ -344,6 +349,21 @@ TEST_F(ChannelDelayWidgetTest, EachListOfStripTypesHasItsDelayPermission)
     };
     for (const sCase& c : cases)
         EXPECT_EQ(int(cChannelDelayWidgetContainer::PermissionFor(c.mTypes)), c.mPermission);
+}
+
+// On a live rack the panels name the rack's objects behind its prefix, the host name and "/":
+// the host name alone in front of "Delay, ..." names nothing there.
+TEST(ChannelDelayWidgetOnALiveRackTest, ThePanelsObjectIsBehindTheRacksPrefix)
+{
+    cKVNetTestSystem system;
+    const cUILooks looks(ProjectLooks());
+    cDiscovery::Instance()->Connect("Korvo", nullptr, false);
+    {
+        cChannel input({CST_INPUT, 4}, cChannel::CT_INPUT, false, true, QStringLiteral("Vox"));
+        cChannelDelayWidget panel(0, 0.0f, QSize(90, 120), cControlData(), &input);
+        EXPECT_EQ(panel.GetTargetObject(), "Korvo/Delay, Input Channel 05 - Intermediate");
+    }
+    cDiscovery::DeleteInstance();
 }
 
 } // namespace

@@ -172,7 +172,7 @@ TEST_F(ChannelStripWithMetersTest, AnFXReturnsRightBarReadsItsOwnUnitsRightLeg)
         ASSERT_NE(fxReturn->GetPairedChannel(), nullptr);
         Log().Clear();
         cChannelStripWithMeters* strip = Strip(fxReturn);
-        EXPECT_EQ(Log().CountErrors("has no right-hand meter"), 0);
+        EXPECT_EQ(Log().CountErrors("has no right-hand"), 0);
         ASSERT_TRUE(strip->GetMainMeter()->IsStereo());
         const UBYTE unit = fxReturn->GetFXUnitNumber();
         EXPECT_EQ(strip->GetMainMeterDriver()->LeftParameter(), cMeteringUtility::GetParamPoint(MT_FX_INPUT_10, unit));

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
@@ -239,6 +240,26 @@ TEST_F(GraphicEQFormTest, TheFormFollowsMixChannelsWithTheirPermissions)
     }
     SelectChannel(CST_INPUT, 0);
     EXPECT_EQ(form->GetChannel(), Channel(CST_MAIN, 0)) << "an input has no GEQ";
+}
+
+// The output meter is linked once, for every channel: a change between a mono and a stereo
+// channel keeps it reading the repeater's two output points.
+TEST_F(GraphicEQFormTest, TheOutputMeterStaysLinkedAcrossStereoChanges)
+{
+    cGraphicEQForm* form = Make();
+    cStereoReadyMeterDriverWrapper* meter = form->GetOutputMeterDriver();
+    ASSERT_NE(meter, nullptr);
+    for (const eChannelStripType type : {CST_MONO_GROUP, CST_MAIN, CST_MONO_GROUP}) {
+        SCOPED_TRACE(int(type));
+        SelectChannel(type, 0);
+        ASSERT_EQ(form->GetChannel(), Channel(type, 0));
+        EXPECT_EQ(meter->IsStereo(), Channel(type, 0)->IsStereo());
+        EXPECT_TRUE(meter->IsLeftLinked());
+        EXPECT_TRUE(meter->IsRightLinked());
+        EXPECT_EQ(meter->LeftParameter(), 0x1CCF);
+        EXPECT_EQ(meter->RightParameter(), 0x1CD0);
+    }
+    EXPECT_TRUE(Channel(CST_MAIN, 0)->IsStereo()) << "the case crosses a stereo channel";
 }
 
 // Types arrive on the syscall thread while the GUI thread paints: the restyle waits for the GUI.
