@@ -106,7 +106,7 @@ void cShureDeviceManager::SetupADProperties()
 cShureDeviceManager::~cShureDeviceManager()
 {
     {
-        const std::lock_guard<std::mutex> startStop(mStartStopMutex);
+        const QMutexLocker startStop(&mStartStopMutex);
         mEnabled = false;
     }
     StopLib();
@@ -193,7 +193,7 @@ void cShureDeviceManager::RunIpChange()
 
 bool cShureDeviceManager::StartLib()
 {
-    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
+    const QMutexLocker startStop(&mStartStopMutex);
     if (!mEnabled)
         return false;
 
@@ -231,9 +231,9 @@ bool cShureDeviceManager::StartLib()
         mSession = nullptr;
     }
     {
-        const std::lock_guard<std::mutex> started(mLibStartedMutex);
+        const QMutexLocker started(&mLibStartedMutex);
         mLibStarted = true;
-        mLibStartedCondition.notify_all();
+        mLibStartedCondition.wakeAll();
     }
     ++mStarts;
     return true;
@@ -241,7 +241,7 @@ bool cShureDeviceManager::StartLib()
 
 bool cShureDeviceManager::StopLib()
 {
-    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
+    const QMutexLocker startStop(&mStartStopMutex);
     if (!IsLibStarted())
         return true;
     dmp_deregister_cb();
@@ -263,28 +263,29 @@ bool cShureDeviceManager::StopLib()
         mSession = nullptr;
     }
     acn_port_protect_shutdown();
-    const std::lock_guard<std::mutex> started(mLibStartedMutex);
+    const QMutexLocker started(&mLibStartedMutex);
     mLibStarted = false;
     return true;
 }
 
 bool cShureDeviceManager::IsLibStarted() const
 {
-    const std::lock_guard<std::mutex> started(mLibStartedMutex);
+    const QMutexLocker started(&mLibStartedMutex);
     return mLibStarted;
 }
 
 void cShureDeviceManager::WaitForLibStarted()
 {
-    std::unique_lock<std::mutex> started(mLibStartedMutex);
-    mLibStartedCondition.wait(started, [this] { return mLibStarted || mLibStartedReleased; });
+    const QMutexLocker started(&mLibStartedMutex);
+    while (!mLibStarted && !mLibStartedReleased)
+        mLibStartedCondition.wait(&mLibStartedMutex);
 }
 
 void cShureDeviceManager::WakeLibStartedWait()
 {
-    const std::lock_guard<std::mutex> started(mLibStartedMutex);
+    const QMutexLocker started(&mLibStartedMutex);
     mLibStartedReleased = true;
-    mLibStartedCondition.notify_all();
+    mLibStartedCondition.wakeAll();
 }
 
 void cShureDeviceManager::RunTimer()

@@ -7,14 +7,14 @@
 #include "StageBox/Core/ExternalDevices/DeviceDataModel.h"
 #include "StageBox/Core/ExternalDevices/ReceiverPropertyTables.h"
 
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 #include <pthread.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
 
@@ -185,12 +185,10 @@ private:
     pthread_t mIpChangeThread{};
     pthread_t mTimerThread{};
     pthread_t mReceiveThread{};
-    // Standard locks, which the thread sanitizer sees: Qt's condition re-takes its mutex inside
-    // Qt, so a woken waiter's read looked unguarded to it.
-    std::condition_variable mLibStartedCondition;
-    mutable std::mutex mLibStartedMutex;
+    QWaitCondition mLibStartedCondition;
+    mutable QMutex mLibStartedMutex;
     bool mLibStarted = false;
-    std::mutex mStartStopMutex;
+    QMutex mStartStopMutex;
     bool mEnabled = true;
     std::atomic<bool> mThreadsRunning{false};
     std::string mUacn;
