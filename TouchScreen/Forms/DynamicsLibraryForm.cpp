@@ -51,7 +51,7 @@ cDynamicsLibraryForm::cDynamicsLibraryForm(const cControlData& controlData, cFor
         DebugErrTrace(TRACE_HERE, "Library list driver name too long for \"%s\"", text);
     else
         layout.mListDriverName = QByteArray(driverName);
-    mLibrary->Build(layout);
+    mLibrary->Build(*this, layout);
     hide();
 }
 

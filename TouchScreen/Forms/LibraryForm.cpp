@@ -68,7 +68,7 @@ cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
     layout.mFrameStyleSheet = QStringLiteral("background-color: transparent;");
     const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(alias).toLocal8Bit();
     layout.mListDriverName = QByteArray(ApplyPrefix(GetTouchScreenType(), driverName.constData()).mName);
-    mLibrary->Build(layout);
+    mLibrary->Build(*this, layout);
     mUi->setupPreampButton(type);
 
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())

@@ -1,9 +1,8 @@
 #include "TouchScreen/Forms/LibraryPopupHelper.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -14,7 +13,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/PopupMenuBase.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/LibraryListing.h"
 #include "TouchScreen/Forms/LibraryRules.h"
@@ -93,13 +91,16 @@ cLibraryPopupHelper::cLibraryPopupHelper(cPopupMenuBase& popup, const cControlDa
 {
 }
 
-void cLibraryPopupHelper::Build(const sLayout& layout)
+bool cLibraryPopupHelper::IsOwnPopup(const cPopupMenuBase& popup) const
 {
-    mPopup.setObjectName(layout.mObjectName);
-    mPopup.mHelpTag = layout.mHelpTag;
-    CreateUI(layout);
-    CreateMessagePopups();
-    ConnectSignals();
+    if (&popup == &mPopup)
+        return true;
+    DebugErrTrace(TRACE_HERE, "Library popup helper built for another popup");
+    return false;
+}
+
+void cLibraryPopupHelper::FinishBuild()
+{
     // An open popup sits on the owner's holder's layer, where the owner's end would leave it
     // behind with nothing to answer to: it goes with the owner whatever its state.
     if (mOwner != nullptr) {
@@ -124,6 +125,8 @@ cLibraryPopupHelper::~cLibraryPopupHelper()
 
 void cLibraryPopupHelper::CreateUI(const sLayout& layout)
 {
+    mPopup.setObjectName(layout.mObjectName);
+    mPopup.mHelpTag = layout.mHelpTag;
     mWidgets.setupUi(mPopup, mControlData);
     const QString alias = sLibraryKey::GetTypeAlias(mType, false);
     cStyledPanel* panel = mWidgets.mLibraryPanel;
@@ -146,34 +149,6 @@ void cLibraryPopupHelper::CreateUI(const sLayout& layout)
                                                        mControlData.GetExternalControllerManager(),
                                                        cListboxControlDriverWrapper::DELTA_BACKED);
     mPopup.SetMenuContainer(panel);
-}
-
-void cLibraryPopupHelper::ConnectSignals()
-{
-    // The popup's own slots of these names, found through its meta-object.
-    cPopupMenuBase* popup = &mPopup;
-    QObject::connect(mWidgets.mRecallButton, SIGNAL(Released()), popup, SLOT(RecallButtonClicked()));
-    QObject::connect(mWidgets.mStoreNewButton, SIGNAL(Released()), popup, SLOT(StoreNewButtonClicked()));
-    QObject::connect(mWidgets.mOverwriteButton, SIGNAL(Released()), popup, SLOT(OverwriteButtonClicked()));
-    QObject::connect(mWidgets.mDeleteButton, SIGNAL(Released()), popup, SLOT(DeleteButtonClicked()));
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr)
-        QObject::connect(profiles, SIGNAL(CurrentUserChanged(UWORD)), popup, SLOT(UserChanged()));
-    // The client changes its cache on the syscall thread as well.
-    if (cLibraryManagerClient* client = Client())
-        QObject::connect(client, SIGNAL(LibraryChangedSignal(eLibraryLocation)), popup, SLOT(LibrariesChanged()),
-                         Qt::QueuedConnection);
-    QObject::connect(mWidgets.mLibraryList, SIGNAL(SelectedItemChanged(bool)), popup, SLOT(SelectedLibraryChanged()));
-    if (cLibraryFormIntermediate* key = LibraryListing::LibrarySwitch(mControlData.GetTouchScreenType())) {
-        QObject::connect(key, SIGNAL(LibrarySwitchStatusChanged(bool)), popup, SLOT(LibrarySwitchStatusChanged(bool)));
-        QObject::connect(popup, &cPopupMenuBase::IsClosedHasChanged, key, &cLibraryFormIntermediate::SetLibrarySwitchOff);
-        QObject::connect(popup, SIGNAL(LibrarySwitchDisabled(eTouchScreenType, bool, bool)), key,
-                         SLOT(SetLibrarySwitchDisabled(eTouchScreenType, bool, bool)));
-    }
-    if (mOwner != nullptr) {
-        QObject::connect(mOwner.data(), SIGNAL(AboutToShowFormSignal()), popup, SLOT(AboutToShowForm()));
-        QObject::connect(mOwner.data(), SIGNAL(AboutToHideFormSignal()), popup, SLOT(AboutToHideForm()));
-    }
 }
 
 bool cLibraryPopupHelper::ShownState() const
@@ -209,7 +184,7 @@ cPopupMessage* cLibraryPopupHelper::CreateConfirmation(const QString& title, con
 
 void cLibraryPopupHelper::RefreshLibraryLists()
 {
-    QObject::disconnect(mWidgets.mLibraryList, SIGNAL(SelectedItemChanged(bool)), &mPopup, SLOT(SelectedLibraryChanged()));
+    mRefreshingList = true;
     const sLibraryKey selected = SelectedKey();
     QList<sLibraryKey> keys;
     if (cLibraryManagerClient* client = Client())
@@ -217,7 +192,7 @@ void cLibraryPopupHelper::RefreshLibraryLists()
             client->GetLibraries(keys, location, mType);
     LibraryListing::ReplaceItems(mWidgets.mLibraryList, mItems, LibraryListing::MakeSortedItems(keys));
     SelectLibraryByNameAndLocation(selected);
-    QObject::connect(mWidgets.mLibraryList, SIGNAL(SelectedItemChanged(bool)), &mPopup, SLOT(SelectedLibraryChanged()));
+    mRefreshingList = false;
     ResetEnabledStatus();
 }
 
@@ -302,8 +277,8 @@ void cLibraryPopupHelper::StoreNewButtonClicked()
 {
     if (mKeyboard == nullptr) {
         mKeyboard = LibraryListing::MakeNameKeyboard(&mPopup);
-        QObject::connect(mKeyboard, SIGNAL(KeyboardResult(cKeyboardForm*, eMessageResult)), &mPopup,
-                         SLOT(KeyboardResult(cKeyboardForm*, eMessageResult)));
+        if (mConnectKeyboard)
+            mConnectKeyboard(mKeyboard);
     } else {
         mKeyboard->SetText(QString());
     }
@@ -466,7 +441,8 @@ void cLibraryPopupHelper::LibrariesChanged()
 
 void cLibraryPopupHelper::SelectedLibraryChanged()
 {
-    ResetEnabledStatus();
+    if (!mRefreshingList)
+        ResetEnabledStatus();
 }
 
 void cLibraryPopupHelper::UserChanged()

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/LibraryListing.h"
 
 #include <QByteArray>
@@ -18,14 +25,11 @@ class QFrame;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
-class cKeyboardForm;
 class cLibraryListWidgetPainter;
 class cListboxControlDriverWrapper;
 class cPermissionBlockingWidget;
 class cPopupMenuBase;
-class cQRVListboxWidget;
 class cStyledPanel;
-class cSwitchWidget;
 
 // The widgets both library popups lay out alike: the titled panel, its frame, the list and the
 // column of the four buttons. Built in code at the design size, scaled.
@@ -97,8 +101,10 @@ public:
     cLibraryPopupHelper& operator=(const cLibraryPopupHelper&) = delete;
 
     // Lays out the widgets, makes the message popups and the connections (to the popup's slots of
-    // the same names), the permission blocks and the list; the popup calls it from its constructor.
-    void Build(const sLayout& layout);
+    // the same names), the permission blocks and the list; the popup calls it from its constructor
+    // with itself, the popup this helper was made for.
+    template <class tPopup>
+    void Build(tPopup& popup, const sLayout& layout);
 
     eLibraryType GetLibraryType() const { return mType; }
     cFormBase* GetOwner() const { return mOwner.data(); }
@@ -116,7 +122,6 @@ public:
     cPopupMessage* DisplayedPopup() const;
 
     void DisableLibrarySwitchAction(bool disabled);
-    void EmitSwitchDisabled();
 
     // What the popups' slots of the same names do.
     void RecallButtonClicked();
@@ -135,9 +140,18 @@ public:
     void AddToLayer();
     void RemoveFromLayer();
 
+private:
+    // False, traced, for another popup than the one this helper was made for.
+    bool IsOwnPopup(const cPopupMenuBase& popup) const;
+    // The object name, help tag and widgets of the layout.
     void CreateUI(const sLayout& layout);
     void CreateMessagePopups();
-    void ConnectSignals();
+    // Typed connections to the popup's own slots, so that a renamed slot fails to build.
+    template <class tPopup>
+    void ConnectSignals(tPopup& popup);
+    // After the connections: the popup follows its owner's end, waits for the permission to use
+    // libraries and lists them.
+    void FinishBuild();
     void RefreshLibraryLists();
     void CreateConfirmOverwriteMessage(const sLibraryKey& key);
     void CreateConfirmDeleteMessage(const sLibraryKey& key);
@@ -150,8 +164,7 @@ public:
     void PerformDelete();
     void KeyboardApplyButtonPressed(const QString& text);
     void KeyboardCancelButtonPressed();
-
-private:
+    void EmitSwitchDisabled();
     bool CanUseLibraries() const { return mHooks.mCanUseLibraries && mHooks.mCanUseLibraries(); }
     QList<QString> TargetNames(eLibraryObject object, bool store) const;
     cPopupMessage* CreateConfirmation(const QString& title, const QString& text);
@@ -185,4 +198,52 @@ private:
     QPointer<cPopupMessage> mDisplayedPopup;
     bool mLibrarySwitchDisabled = false;
     QPoint mHolderOffset;
+    // While the rows are replaced: the selection changes on the way are the refresh's own, and
+    // the buttons follow once it is done.
+    bool mRefreshingList = false;
+    // Connects the keyboard, made on the first Store New, to the popup's KeyboardResult.
+    std::function<void(cKeyboardForm* keyboard)> mConnectKeyboard;
 };
+
+template <class tPopup>
+void cLibraryPopupHelper::Build(tPopup& popup, const sLayout& layout)
+{
+    if (!IsOwnPopup(popup))
+        return;
+    CreateUI(layout);
+    CreateMessagePopups();
+    ConnectSignals(popup);
+    FinishBuild();
+}
+
+template <class tPopup>
+void cLibraryPopupHelper::ConnectSignals(tPopup& popup)
+{
+    QObject::connect(mWidgets.mRecallButton, &cSwitchWidget::Released, &popup, &tPopup::RecallButtonClicked);
+    QObject::connect(mWidgets.mStoreNewButton, &cSwitchWidget::Released, &popup, &tPopup::StoreNewButtonClicked);
+    QObject::connect(mWidgets.mOverwriteButton, &cSwitchWidget::Released, &popup, &tPopup::OverwriteButtonClicked);
+    QObject::connect(mWidgets.mDeleteButton, &cSwitchWidget::Released, &popup, &tPopup::DeleteButtonClicked);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr)
+        QObject::connect(profiles, &cUIUserProfileManager::CurrentUserChanged, &popup, &tPopup::UserChanged);
+    // The client changes its cache on the syscall thread as well.
+    if (cLibraryManagerClient* client = LibraryListing::Client())
+        QObject::connect(client, &cLibraryManagerClient::LibraryChangedSignal, &popup, &tPopup::LibrariesChanged,
+                         Qt::QueuedConnection);
+    QObject::connect(mWidgets.mLibraryList, &cQRVListboxWidget::SelectedItemChanged, &popup,
+                     &tPopup::SelectedLibraryChanged);
+    if (cLibraryFormIntermediate* key = LibraryListing::LibrarySwitch(mControlData.GetTouchScreenType())) {
+        QObject::connect(key, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, &popup,
+                         &tPopup::LibrarySwitchStatusChanged);
+        QObject::connect(&popup, &tPopup::IsClosedHasChanged, key, &cLibraryFormIntermediate::SetLibrarySwitchOff);
+        QObject::connect(&popup, &tPopup::LibrarySwitchDisabled, key,
+                         &cLibraryFormIntermediate::SetLibrarySwitchDisabled);
+    }
+    if (mOwner != nullptr) {
+        QObject::connect(mOwner.data(), &cFormBase::AboutToShowFormSignal, &popup, &tPopup::AboutToShowForm);
+        QObject::connect(mOwner.data(), &cFormBase::AboutToHideFormSignal, &popup, &tPopup::AboutToHideForm);
+    }
+    mConnectKeyboard = [&popup](cKeyboardForm* keyboard) {
+        QObject::connect(keyboard, &cKeyboardForm::KeyboardResult, &popup, &tPopup::KeyboardResult);
+    };
+}

@@ -54,7 +54,7 @@ void cStripFXReturnChannel::CreateAssignments()
 
 void cStripFXReturnChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    if (!mSends.HandleMessage(*this, message))
+    if (!DispatchStripMessage(*this, kStripSendRows<cStripFXReturnChannel>, message))
         cChannelStripControl::EntrypointMessage(message);
 }
 

@@ -4,40 +4,28 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/ParameterPayloadCheck.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/StripInputChannel.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 void cStripInputChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    using tHandler = void (cStripInputChannel::*)(const cKVNetMessage&);
-    static constexpr struct
-    {
-        UWORD mMethod;
-        UWORD mLength;
-        tHandler mHandler;
-    } handlers[] = {
-        {P_PREAMP_GAIN, 2, &cStripInputChannel::NewPreAmpTrimLevel},
-        {P_PREAMP_PAD, 1, &cStripInputChannel::NewPreAmpPad},
-        {P_COMPRESSOR_THRESHOLD, 2, &cStripInputChannel::StageBoxNewCompressorThreshold},
-        {P_DIRECT_OUT, 2, &cStripInputChannel::StageBoxNewDirectOutLevel},
-        {P_PREAMP_TRIM_ON_SURFACE, 1, &cStripInputChannel::TrimOnSurface},
-        {P_HPF_FREQUENCY, 2, &cStripInputChannel::StageBoxNewHPFFrequency},
-        {P_METER_SOURCE, 1, &cStripInputChannel::NewMeterSource},
-        {P_AMM_PRIORITY, 2, &cStripInputChannel::StageBoxNewAMMPriority},
-        {P_AMM_MODE, 1, &cStripInputChannel::StageBoxNewAMMMode},
-        {P_AMM_ACTIVE_INPUT, 1, &cStripInputChannel::StageBoxNewAMMActiveInput},
-        {P_AMM_METER_SOURCE, 1, &cStripInputChannel::NewAMMMeterSource},
+    using tRow = sStripMessageRow<cStripInputChannel>;
+    static constexpr tRow handlers[] = {
+        {P_PREAMP_GAIN, 1, 2, &cStripInputChannel::NewPreAmpTrimLevel},
+        {P_PREAMP_PAD, 1, 1, &cStripInputChannel::NewPreAmpPad},
+        {P_COMPRESSOR_THRESHOLD, 1, 2, &cStripInputChannel::StageBoxNewCompressorThreshold},
+        {P_DIRECT_OUT, 1, 2, &cStripInputChannel::StageBoxNewDirectOutLevel},
+        {P_PREAMP_TRIM_ON_SURFACE, 1, 1, &cStripInputChannel::TrimOnSurface},
+        {P_HPF_FREQUENCY, 1, 2, &cStripInputChannel::StageBoxNewHPFFrequency},
+        {P_METER_SOURCE, 1, 1, &cStripInputChannel::NewMeterSource},
+        {P_AMM_PRIORITY, 1, 2, &cStripInputChannel::StageBoxNewAMMPriority},
+        {P_AMM_MODE, 1, 1, &cStripInputChannel::StageBoxNewAMMMode},
+        {P_AMM_ACTIVE_INPUT, 1, 1, &cStripInputChannel::StageBoxNewAMMActiveInput},
+        {P_AMM_METER_SOURCE, 1, 1, &cStripInputChannel::NewAMMMeterSource},
     };
-    for (const auto& entry : handlers) {
-        if (entry.mMethod != message.mMethod)
-            continue;
-        if (CheckParameterPayloadLength(*this, message, entry.mLength))
-            (this->*entry.mHandler)(message);
-        return;
-    }
-    if (!mSends.HandleMessage(*this, message))
+    if (!DispatchStripMessage(*this, handlers, message) &&
+        !DispatchStripMessage(*this, kStripSendRows<cStripInputChannel>, message))
         cChannelStripControl::EntrypointMessage(message);
 }
 

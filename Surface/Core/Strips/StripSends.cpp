@@ -4,7 +4,6 @@
 #include "Surface/Core/Strips/StripSends.h"
 
 #include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "Surface/Core/Strips/StripMixNumbers.h"
 #include "Surface/Core/Strips/StripTexts.h"
@@ -21,26 +20,6 @@ cStripSends::cStripSends(cChannelStripControl& strip, const sTables& tables, con
 }
 
 // --- Values from the rack ----------------------------------------------------------------------
-
-bool cStripSends::FindRange(const cKVNetMessage& message, size_t& range) const
-{
-    const struct
-    {
-        UWORD mBase;
-        bool mWord;
-    } ranges[] = {
-        {P_GROUP_ASSIGN, false}, {P_AUX_ON, false},    {P_AUX_PRE, false},     {P_AUX_LEVEL, true}, {P_AUX_PAN, true},
-        {mMatrix.mOn, false},    {mMatrix.mPre, false}, {mMatrix.mLevel, true}, {mMatrix.mPan, true},
-    };
-    const UWORD method = message.mMethod;
-    for (size_t i = 0; i < std::size(ranges); ++i) {
-        if (method < ranges[i].mBase || method >= ranges[i].mBase + NUMBER_OF_MIX_NUMBERS)
-            continue;
-        range = CheckParameterPayloadLength(mStrip, message, ranges[i].mWord ? 2 : 1) ? i : std::size(ranges);
-        return true;
-    }
-    return false;
-}
 
 void cStripSends::NewGroupSwitch(const cKVNetMessage& message)
 {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Surface/Core/Strips/ChannelStripControl.h"
-
-#include <iterator>
+#include "Surface/Core/Strips/StripMessageRows.h"
 
 // The sends of a channel strip to every mix, as the input and FX return strips show them: its
 // group assignments and its sends to every aux, FX send and matrix (on, pre, level, pan), by mix
@@ -68,11 +67,7 @@ public:
     cStripSends(cChannelStripControl& strip, const sTables& tables, const sMatrixParameters& matrix,
                 bool customBarLevelType);
 
-    // --- Values from the rack -------------------------------------------------------------------
-    // False for a message of none of the send ranges; one of them, with a payload that fits, goes
-    // to the strip's handler of its range (which passes it on to the one below).
-    template <class tStrip>
-    bool HandleMessage(tStrip& strip, const cKVNetMessage& message) const;
+    // --- Values from the rack, their payloads checked by the strip's dispatch (kStripSendRows) ----
     void NewGroupSwitch(const cKVNetMessage& message);
     void NewAuxOnSwitch(const cKVNetMessage& message);
     void NewAuxPreSwitch(const cKVNetMessage& message);
@@ -151,9 +146,6 @@ private:
         return key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
     }
 
-    // The range index of a send message, false for another method; a payload too short for its
-    // range is reported and leaves range past the last.
-    bool FindRange(const cKVNetMessage& message, size_t& range) const;
     void SendSwitchFromRack(eSendKind kind, bool pre, UBYTE mix, bool flag);
     void SendLevelFromRack(eSendKind kind, UBYTE mix, UWORD level);
     void SendPanFromRack(eSendKind kind, UBYTE mix, UWORD pan);
@@ -168,20 +160,18 @@ private:
     bool mCustomBarLevelType;
 };
 
+// The rows of the sends in a strip's table of the rack's values, each to the strip's own handler
+// of its range, which is one call into its cStripSends; the strip's matrix sends lie at its own
+// parameters.
 template <class tStrip>
-bool cStripSends::HandleMessage(tStrip& strip, const cKVNetMessage& message) const
-{
-    using tHandler = void (tStrip::*)(const cKVNetMessage&);
-    // In the order of the ranges FindRange knows.
-    static constexpr tHandler handlers[] = {
-        &tStrip::StageBoxNewGroupSwitch,     &tStrip::StageBoxNewAuxOnSwitch,    &tStrip::StageBoxNewAuxPreSwitch,
-        &tStrip::StageBoxNewAuxGain,         &tStrip::StageBoxNewAuxPan,         &tStrip::StageBoxNewMatrixOnSwitch,
-        &tStrip::StageBoxNewMatrixPreSwitch, &tStrip::StageBoxNewMatrixGain,     &tStrip::StageBoxNewMatrixPan,
-    };
-    size_t range = 0;
-    if (!FindRange(message, range))
-        return false;
-    if (range < std::size(handlers))
-        (strip.*handlers[range])(message);
-    return true;
-}
+inline constexpr sStripMessageRow<tStrip> kStripSendRows[] = {
+    {cStripSends::P_GROUP_ASSIGN, NUMBER_OF_MIX_NUMBERS, 1, &tStrip::StageBoxNewGroupSwitch},
+    {cStripSends::P_AUX_ON, NUMBER_OF_MIX_NUMBERS, 1, &tStrip::StageBoxNewAuxOnSwitch},
+    {cStripSends::P_AUX_PRE, NUMBER_OF_MIX_NUMBERS, 1, &tStrip::StageBoxNewAuxPreSwitch},
+    {cStripSends::P_AUX_LEVEL, NUMBER_OF_MIX_NUMBERS, 2, &tStrip::StageBoxNewAuxGain},
+    {cStripSends::P_AUX_PAN, NUMBER_OF_MIX_NUMBERS, 2, &tStrip::StageBoxNewAuxPan},
+    {tStrip::P_MATRIX_ON, NUMBER_OF_MIX_NUMBERS, 1, &tStrip::StageBoxNewMatrixOnSwitch},
+    {tStrip::P_MATRIX_PRE, NUMBER_OF_MIX_NUMBERS, 1, &tStrip::StageBoxNewMatrixPreSwitch},
+    {tStrip::P_MATRIX_LEVEL, NUMBER_OF_MIX_NUMBERS, 2, &tStrip::StageBoxNewMatrixGain},
+    {tStrip::P_MATRIX_PAN, NUMBER_OF_MIX_NUMBERS, 2, &tStrip::StageBoxNewMatrixPan},
+};

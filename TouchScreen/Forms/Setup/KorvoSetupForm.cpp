@@ -1,12 +1,6 @@
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
-#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
-#include "QRVCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
-#include "QRVQtGUIComponents/TabModel.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "TouchScreen/Forms/AudioSetup/AudioSyncForm.h"
 #include "TouchScreen/Forms/AudioSetup/SigGenAssignmentForm.h"
@@ -26,33 +20,13 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "TouchScreen/Forms/Setup/SetupPageServices.h"
 
 #include <functional>
 
 namespace {
 
 constexpr eScreenState kAudioSyncState = eScreenState(12);
-
-cIPCtlrUIManager* SideUIManager(bool rackSide)
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cIPCtlrUISetup* setup = holder != nullptr ? holder->GetIPCtlrUISetup() : nullptr;
-    return setup != nullptr ? &setup->GetUIManager(rackSide) : nullptr;
-}
-
-cNetworkConnectionCounter* KorvoCounter()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? qobject_cast<cNetworkConnectionCounter*>(holder->GetKorvoNetworkConnectionCounter())
-                             : nullptr;
-}
-
-cUINetworkSettingsManager* KorvoSettings()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? qobject_cast<cUINetworkSettingsManager*>(holder->GetKorvoNetworkSettingsManager())
-                             : nullptr;
-}
 
 } // namespace
 
@@ -74,43 +48,42 @@ cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* paren
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Name & Colour")},
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Network")},
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "User Profiles")},
-          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "RF Devices")}}},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "RF Devices")}},
+         [this] { ShowConfigTab(); }},
         {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Audio"),
          "AudioSetup",
          {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "I/O Port")},
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Audio Sync")},
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Source Selector")},
-          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "AMM")}}},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "AMM")}},
+         [this] { ShowAudioTab(); }},
         {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Talkback"),
          "TalkbackSetup",
          {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Assign"), "TalkbackAssignTab"},
-          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Settings"), "TalkbackSettingsTab"}}},
-        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Mute Groups"), nullptr, muteGroups},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Settings"), "TalkbackSettingsTab"}},
+         [this] { ShowTalkbackTab(); }},
+        // The one mute groups form follows every change among the eight tabs.
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Mute Groups"), nullptr, muteGroups, [this] { ShowMuteGroupsTab(); },
+         true},
         {QT_TRANSLATE_NOOP("cKorvoSetupForm", "SigGen"),
          "SigGenSetup",
          {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Assign"), "SigGenAssignTab"},
-          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Settings"), "SigGenSettingsTab"}}},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Settings"), "SigGenSettingsTab"}},
+         [this] { ShowSigGenTab(); }},
         {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Controllers"),
          "IPControllerSetup",
          {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Device Manager")},
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Quick Setup")},
           {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Advanced")},
-          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Simulator")}}},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Simulator")}},
+         [this] { ShowIPControllerTab(); }},
     });
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
-        connect(holder, &cUIManagerHolder::KorvoNetworkConnectionCounterChanged, this,
-                &cKorvoSetupForm::AssignNetworkTabContents);
-        connect(holder, &cUIManagerHolder::KorvoNetworkSettingsManagerChanged, this,
-                &cKorvoSetupForm::AssignNetworkTabContents);
-    }
+    SetupPageServices::ConnectNetworkObjectChanges(*this, SetupPageServices::SIDE_RACK);
     // Config's six and Mute Groups' eight tabs share the bar's width.
     mHelpSubTag = mTabs.SetUpTabWidgets({SECTION_CONFIG, SECTION_AUDIO, SECTION_TALKBACK, SECTION_MUTE_GROUPS,
                                          SECTION_SIGGEN, SECTION_CONTROLLERS},
                                         true, cSetupPageTabs::META_TABS_NAMED_WITH_SUFFIXES);
-    mIPCtlrUIManager = SideUIManager(true);
-    if (!mIPCtlrUIManager.isNull())
-        connect(mIPCtlrUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this,
-                &cKorvoSetupForm::SelectedIPCtlrUnitChanged);
+    mIPCtlrUIManager = SetupPageServices::ConnectIPCtlrUnitChanges(*this, SetupPageServices::SIDE_RACK);
     SelectedIPCtlrUnitChanged();
 }
 
@@ -128,7 +101,7 @@ void cKorvoSetupForm::ShowConfigTab()
         case CONFIG_NAME_AND_COLOUR:
             return new cNameAndColourForm(data, nullptr);
         case CONFIG_NETWORK:
-            return new cNetworkFormParent(KorvoCounter(), KorvoSettings(), this, true, false);
+            return SetupPageServices::MakeNetworkForm(SetupPageServices::SIDE_RACK, this);
         case CONFIG_USER_PROFILES:
             return new cUserProfilesForm(data, nullptr);
         case CONFIG_RF_DEVICES:
@@ -224,52 +197,19 @@ void cKorvoSetupForm::SetScreenState(eScreenState state)
 
 void cKorvoSetupForm::AssignNetworkTabContents()
 {
-    auto* network = qobject_cast<cNetworkFormParent*>(mTabs.GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
-    if (network != nullptr)
-        network->SetNetworkObjects(KorvoCounter(), KorvoSettings(), true);
+    SetupPageServices::AssignNetworkObjects(SetupPageServices::SIDE_RACK,
+                                            mTabs.GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
 }
 
 void cKorvoSetupForm::SelectedIPCtlrUnitChanged()
 {
-    const bool gpio = !mIPCtlrUIManager.isNull() && mIPCtlrUIManager->GetManagerType() == IP_CONTROLLER_GPIO_UNIT;
-    if (cTab* quickSetup = mTabs.GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
-        if (quickSetup->IsVisible() == gpio)
-            quickSetup->SetVisibility(!gpio);
+    SetupPageServices::FollowIPCtlrUnit(mTabs.GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP),
+                                        mIPCtlrUIManager.data());
 }
 
 void cKorvoSetupForm::TabChanged()
 {
-    const int section = mTabs.ActiveSection();
-    const int subTab = mTabs.ActiveSubTab();
-    if (section < 0 || subTab < 0)
-        return;
-    if (section == SECTION_MUTE_GROUPS) {
-        ShowMuteGroupsTab();
-        return;
-    }
-    if (cFormBase* form = mTabs.GetHostedForm(section, subTab)) {
-        UpdateActiveChildAndInform(form);
-        return;
-    }
-    switch (section) {
-    case SECTION_AUDIO:
-        ShowAudioTab();
-        break;
-    case SECTION_CONFIG:
-        ShowConfigTab();
-        break;
-    case SECTION_TALKBACK:
-        ShowTalkbackTab();
-        break;
-    case SECTION_SIGGEN:
-        ShowSigGenTab();
-        break;
-    case SECTION_CONTROLLERS:
-        ShowIPControllerTab();
-        break;
-    default:
-        break;
-    }
+    mTabs.FollowSubTab();
 }
 
 void cKorvoSetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

@@ -183,6 +183,23 @@ void cSetupPageTabs::ShowTab(int section, int subTab)
     mUi->mTabWidget->RequestTabChange(sub);
 }
 
+void cSetupPageTabs::FollowSubTab()
+{
+    const int section = ActiveSection();
+    const int subTab = ActiveSubTab();
+    if (section < 0 || subTab < 0)
+        return;
+    const sSection& shown = mSections[size_t(section)].mSection;
+    if (!shown.mShowOnEveryChange) {
+        if (cFormBase* form = GetHostedForm(section, subTab)) {
+            mPage.UpdateActiveChildAndInform(form);
+            return;
+        }
+    }
+    if (shown.mShow)
+        shown.mShow();
+}
+
 void cSetupPageTabs::ShowSectionForm(int section, const tMakeSubTabForm& make)
 {
     const int subTab = ActiveSubTab();

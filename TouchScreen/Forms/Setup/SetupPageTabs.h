@@ -21,9 +21,9 @@ struct Ui_cTabbedForm;
 // The tabs of a set-up page: a title, a row of section tabs and under it the sub tabs of the
 // section on display, each hosting one set-up form. A form is made the first time its sub tab is
 // displayed and kept for the page's life. The Korvo, Surface and Utility set-up pages each hold
-// one, with their own tables of tabs; the page's slot TabChanged runs the page's operation of the
-// section on display, which makes its forms, and AboutToChangeMetaTab hands the section change
-// to it.
+// one, with their own tables of sections; the page's slot TabChanged hands the change of sub tab
+// to FollowSubTab, which runs the page's operation of the section on display to make its forms,
+// and AboutToChangeMetaTab hands the section change to FollowMetaTab.
 class cSetupPageTabs
 {
 public:
@@ -40,6 +40,12 @@ public:
         // Null: the section leaves the help path without a section tag.
         const char* mSectionTag;
         std::vector<sSubTab> mSubTabs;
+        // The page's operation that shows the section's sub tab on display, its form made the
+        // first time (ShowSectionForm).
+        std::function<void()> mShow;
+        // The operation runs on every change of sub tab, not only while the tab has no form: one
+        // form serves all the section's tabs and follows the one on display.
+        bool mShowOnEveryChange = false;
     };
     enum eMetaTabNaming { META_TABS_NAMED_WITH_SUFFIXES, META_TABS_NAMED_PLAINLY };
     // The form of a sub tab of one section, made with no parent; null for none.
@@ -88,6 +94,10 @@ public:
 
     // Requests the section, then its sub tab, as the user's presses would.
     void ShowTab(int section, int subTab);
+    // After every change of the sub tab on display, a change of section included (which shows the
+    // section's last sub tab): the tab's form becomes the page's active child, or, while it has
+    // none, the section's operation runs.
+    void FollowSubTab();
     // When the section is on display, for its sub tab on display: the form made and adopted the
     // first time, then loaded onto the pane and made the page's active child.
     void ShowSectionForm(int section, const tMakeSubTabForm& make);

@@ -1,12 +1,6 @@
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
-#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
-#include "QRVCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
-#include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
 #include "TouchScreen/Forms/AudioSetup/SurfaceAudioSyncForm.h"
@@ -22,6 +16,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "TouchScreen/Forms/Setup/SetupPageServices.h"
 
 namespace {
 
@@ -40,27 +35,6 @@ constexpr sStateTab kStateTabs[] = {
     {14, cSurfaceSetupForm::SECTION_CONTROL, cSurfaceSetupForm::CONTROL_SOFTKEYS},
 };
 
-cIPCtlrUIManager* SurfaceSideUIManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cIPCtlrUISetup* setup = holder != nullptr ? holder->GetIPCtlrUISetup() : nullptr;
-    return setup != nullptr ? &setup->GetUIManager(false) : nullptr;
-}
-
-cNetworkConnectionCounter* SurfaceCounter()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? qobject_cast<cNetworkConnectionCounter*>(holder->GetSurfaceNetworkConnectionCounter())
-                             : nullptr;
-}
-
-cUINetworkSettingsManager* SurfaceSettings()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? qobject_cast<cUINetworkSettingsManager*>(holder->GetSurfaceNetworkSettingsManager())
-                             : nullptr;
-}
-
 } // namespace
 
 cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* parent)
@@ -75,35 +49,31 @@ cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* p
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "SoftKeys")},
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Surface Prefs")},
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Dimmer")},
-          {"DCA Spills", nullptr, false}}},
+          {"DCA Spills", nullptr, false}},
+         [this] { ShowControlTab(); }},
         {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Audio"),
          "AudioSetup",
          {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "PAFL")},
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "I/O Port")},
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Audio Sync")},
-          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Metering Ballistics")}}},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Metering Ballistics")}},
+         [this] { ShowAudioTab(); }},
         {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Config"),
          "ConfigSetup",
-         {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Network")}}},
+         {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Network")}},
+         [this] { ShowConfigTab(); }},
         {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Controllers"),
          "IPControllerSetup",
          {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Device Manager")},
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Quick Setup")},
           {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Advanced")},
-          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Simulator")}}},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Simulator")}},
+         [this] { ShowIPControllerTab(); }},
     });
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
-        connect(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged, this,
-                &cSurfaceSetupForm::AssignNetworkTabContents);
-        connect(holder, &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged, this,
-                &cSurfaceSetupForm::AssignNetworkTabContents);
-    }
+    SetupPageServices::ConnectNetworkObjectChanges(*this, SetupPageServices::SIDE_SURFACE);
     mHelpSubTag = mTabs.SetUpTabWidgets({SECTION_AUDIO, SECTION_CONTROL, SECTION_CONFIG, SECTION_CONTROLLERS}, false,
                                         cSetupPageTabs::META_TABS_NAMED_WITH_SUFFIXES);
-    mIPCtlrUIManager = SurfaceSideUIManager();
-    if (!mIPCtlrUIManager.isNull())
-        connect(mIPCtlrUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this,
-                &cSurfaceSetupForm::SelectedIPCtlrUnitChanged);
+    mIPCtlrUIManager = SetupPageServices::ConnectIPCtlrUnitChanges(*this, SetupPageServices::SIDE_SURFACE);
     SelectedIPCtlrUnitChanged();
 }
 
@@ -152,7 +122,7 @@ void cSurfaceSetupForm::ShowConfigTab()
     mTabs.ShowSectionForm(SECTION_CONFIG, [this](int subTab) -> cFormBase* {
         if (subTab != CONFIG_NETWORK)
             return nullptr;
-        auto* network = new cNetworkFormParent(SurfaceCounter(), SurfaceSettings(), this, true, false);
+        cNetworkFormParent* network = SetupPageServices::MakeNetworkForm(SetupPageServices::SIDE_SURFACE, this);
         network->mHelpTag = QStringLiteral("SurfaceNetwork");
         return network;
     });
@@ -212,45 +182,19 @@ void cSurfaceSetupForm::ConnectTFTBrightnessControl()
 
 void cSurfaceSetupForm::AssignNetworkTabContents()
 {
-    auto* network = qobject_cast<cNetworkFormParent*>(mTabs.GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
-    if (network != nullptr)
-        network->SetNetworkObjects(SurfaceCounter(), SurfaceSettings(), true);
+    SetupPageServices::AssignNetworkObjects(SetupPageServices::SIDE_SURFACE,
+                                            mTabs.GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
 }
 
 void cSurfaceSetupForm::SelectedIPCtlrUnitChanged()
 {
-    const bool gpio = !mIPCtlrUIManager.isNull() && mIPCtlrUIManager->GetManagerType() == IP_CONTROLLER_GPIO_UNIT;
-    if (cTab* quickSetup = mTabs.GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
-        if (quickSetup->IsVisible() == gpio)
-            quickSetup->SetVisibility(!gpio);
+    SetupPageServices::FollowIPCtlrUnit(mTabs.GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP),
+                                        mIPCtlrUIManager.data());
 }
 
 void cSurfaceSetupForm::TabChanged()
 {
-    const int section = mTabs.ActiveSection();
-    const int subTab = mTabs.ActiveSubTab();
-    if (section < 0 || subTab < 0)
-        return;
-    if (cFormBase* form = mTabs.GetHostedForm(section, subTab)) {
-        UpdateActiveChildAndInform(form);
-        return;
-    }
-    switch (section) {
-    case SECTION_CONTROL:
-        ShowControlTab();
-        break;
-    case SECTION_AUDIO:
-        ShowAudioTab();
-        break;
-    case SECTION_CONFIG:
-        ShowConfigTab();
-        break;
-    case SECTION_CONTROLLERS:
-        ShowIPControllerTab();
-        break;
-    default:
-        break;
-    }
+    mTabs.FollowSubTab();
 }
 
 void cSurfaceSetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

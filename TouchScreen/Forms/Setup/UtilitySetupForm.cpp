@@ -50,11 +50,16 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogF
         {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Memory"),
          "MemorySetup",
          {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "Show Manager")},
-          {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Library Manager")}}},
-        {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Utility"), "UtilitySetup", {{"History", nullptr, false}}},
+          {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Library Manager")}},
+         [this] { ShowMemoryTab(); }},
+        {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Utility"),
+         "UtilitySetup",
+         {{"History", nullptr, false}},
+         [this] { ShowUtilityTab(); }},
         {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Control"),
          "ControlSetup",
-         {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "MIDI")}}},
+         {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "MIDI")}},
+         [this] { ShowControlTab(); }},
     });
     cTab* eventLogTab = mTabs.GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
     eventLogTab->SetLabel(QCoreApplication::translate("cUtilitySetupForm", EventLogLabel(type), "Tab Label"));
@@ -131,27 +136,7 @@ void cUtilitySetupForm::EventLogFormChanged(eEventFormType FormType)
 
 void cUtilitySetupForm::TabChanged()
 {
-    const int section = mTabs.ActiveSection();
-    const int subTab = mTabs.ActiveSubTab();
-    if (section < 0 || subTab < 0)
-        return;
-    if (cFormBase* form = mTabs.GetHostedForm(section, subTab)) {
-        UpdateActiveChildAndInform(form);
-        return;
-    }
-    switch (section) {
-    case SECTION_MEMORY:
-        ShowMemoryTab();
-        break;
-    case SECTION_UTILITY:
-        ShowUtilityTab();
-        break;
-    case SECTION_CONTROL:
-        ShowControlTab();
-        break;
-    default:
-        break;
-    }
+    mTabs.FollowSubTab();
 }
 
 void cUtilitySetupForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

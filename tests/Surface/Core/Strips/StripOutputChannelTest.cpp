@@ -14,13 +14,6 @@ namespace {
 class StripOutputChannelTest : public StripRackFixture
 {
 protected:
-    static sStripConfig Config(eChannelStripType type, UBYTE number)
-    {
-        sStripConfig config;
-        config.mChannelStripType = type;
-        config.mChannelStripTypeNumber = number;
-        return config;
-    }
     template <typename tStrip>
     std::unique_ptr<tStrip> Mix(eChannelStripType type, UBYTE number)
     {

@@ -81,6 +81,15 @@ protected:
         mMirror.NewInputStereoConfiguration();
     }
 
+    // The configuration of a strip of the type and number.
+    static sStripConfig Config(eChannelStripType type, UBYTE number)
+    {
+        sStripConfig config;
+        config.mChannelStripType = type;
+        config.mChannelStripTypeNumber = number;
+        return config;
+    }
+
     static sAudioSource Source(eAudioSourceType type, UWORD number)
     {
         sAudioSource source;

@@ -9,6 +9,7 @@
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -387,6 +388,58 @@ TEST_F(LibraryPopupTest, TheOwnerGoesWithItsKeyboardAndConfirmationOpen)
     mForm = nullptr;
     EXPECT_TRUE(popup.isNull());
     Settle();
+}
+
+// What the popup follows reaches the slot of its name: the releases of its four buttons, the
+// owner's hide and show, and a change of user.
+TEST_F(LibraryPopupTest, ItsButtonsTheOwnerAndTheUserReachItsSlots)
+{
+    Select(Channel(CST_INPUT, 0));
+    Add("Mine", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+    cLibraryForm* popup = Make(LIBRARY_TYPE_PEQ);
+    SelectNamed("Mine");
+    const auto release = [popup](const char* name) {
+        auto* button = popup->findChild<cSwitchWidget*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        Q_EMIT button->Released();
+    };
+    const struct
+    {
+        const char* mButton;
+        const char* mQuestion;
+    } questions[] = {
+        {"OverwriteButton", "Mine will lose old settings.\nContinue?"},
+        {"DeleteButton", "Mine will be deleted.\nContinue?"},
+    };
+    for (const auto& entry : questions) {
+        release(entry.mButton);
+        EXPECT_EQ(PopupText(), QString::fromLatin1(entry.mQuestion)) << entry.mButton;
+        ASSERT_NE(popup->DisplayedPopup(), nullptr);
+        popup->DisplayedPopup()->ReportNegativeAction();
+    }
+    release("StoreNewButton");
+    cKeyboardForm* keyboard = popup->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(mForm->LocalLayerWidgets().contains(keyboard));
+    Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_NO_ACTION);
+    EXPECT_FALSE(mForm->LocalLayerWidgets().contains(keyboard)) << "Cancel takes it back";
+
+    Q_EMIT mForm->AboutToHideFormSignal();
+    EXPECT_TRUE(popup->IsLibrarySwitchDisabled());
+    Q_EMIT mForm->AboutToShowFormSignal();
+    EXPECT_FALSE(popup->IsLibrarySwitchDisabled());
+
+    cUIUserProfileManager* profiles = Holder().GetUserProfileManager();
+    ASSERT_NE(profiles, nullptr);
+    popup->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    Q_EMIT profiles->CurrentUserChanged(profiles->GetCurrentUser());
+    EXPECT_TRUE(popup->IsClosing() || popup->IsClosed()) << "another user closes it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
+    popup->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    release("RecallButton");
+    EXPECT_TRUE(popup->IsClosing() || popup->IsClosed()) << "a recall closes it";
 }
 
 class LibraryRecallTest : public LibraryPopupTest

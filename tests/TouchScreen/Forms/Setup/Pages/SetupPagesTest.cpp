@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -422,6 +423,18 @@ TEST_F(SetupPagesTest, TheNetworkTabFollowsTheConnectionOnceMade)
     EXPECT_EQ(surfaceNetwork->NetworkObjectsSetCount(), 0) << "each page follows its own unit";
     Q_EMIT Holder().SurfaceNetworkConnectionCounterChanged();
     EXPECT_EQ(surfaceNetwork->NetworkObjectsSetCount(), 1);
+
+    // Each page takes its own unit's settings manager, and lets it go with the connection.
+    auto* korvoSettings = new cUINetworkSettingsManager(nullptr, true);
+    auto* surfaceSettings = new cUINetworkSettingsManager(nullptr, false);
+    Holder().SetKorvoNetworkSettingsManager(korvoSettings);
+    Holder().SetSurfaceNetworkSettingsManager(surfaceSettings);
+    EXPECT_EQ(korvoNetwork->GetSettings(), korvoSettings);
+    EXPECT_EQ(surfaceNetwork->GetSettings(), surfaceSettings);
+    Holder().SetKorvoNetworkSettingsManager(nullptr);
+    Holder().SetSurfaceNetworkSettingsManager(nullptr);
+    EXPECT_EQ(korvoNetwork->GetSettings(), nullptr);
+    EXPECT_EQ(surfaceNetwork->GetSettings(), nullptr);
 }
 
 // A GPIO unit has no strips to assign: its side's page hides Quick Setup, the other page keeps it.
