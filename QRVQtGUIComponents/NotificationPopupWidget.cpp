@@ -109,7 +109,6 @@ void cNotificationPopupWidget::SetLookAndFeel(const sNotificationLookAndFeel& lo
     QPixmap icon = mLook.IconName.isEmpty() ? QPixmap()
                                             : cGraphicsFactory::Instance()->GetIcon(iconSize, mLook.IconName);
     SetIndicatorIcon(icon, mLook.AnimateIcon);
-    SetText(mText->GetText());
     MarkDirty();
 }
 

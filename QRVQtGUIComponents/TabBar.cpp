@@ -98,7 +98,8 @@ QSize cStyledTab::minimumSizeHint() const
         return mTab->GetIcon().size();
     const QString label = mTab.isNull() ? QString() : mTab->GetLabel();
     const QFontMetrics metrics(mStyle->InactiveFont.mFont != nullptr ? mStyle->InactiveFont.mFont->mFont : font());
-    // A label of several lines ("Cue List\nEditor") needs the room of each.
+    // A label of several lines ("Cue List\nEditor") needs the room of each: measured as one line,
+    // the tab was one line high and its label cut.
     const QStringList lines = label.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines)

@@ -44,10 +44,10 @@ public:
     // The line of one record, line feed included.
     static QString MakeLine(const sHelpBubbleRecord& record, double scale);
 
-    // Every record of the file's bytes in file order. A line that does not parse, or is longer
-    // than kMaxLineBytes, is traced by its number (counted from 0, blank lines included) and
-    // skipped; the lines after it still load, since a save after a load cut short there would
-    // drop every later bubble from the file. fileName only names the file in the traces.
+    // Every record of the file's bytes in file order, up to the first line that does not parse,
+    // which is traced by its number (counted from 0, blank lines included) and ends the reading.
+    // A line longer than kMaxLineBytes is traced and passed over, so that one huge line cannot
+    // take the memory. fileName only names the file in the traces.
     static QVector<sHelpBubbleRecord> ParseContents(const QByteArray& contents, double scale, const QString& fileName);
 
     // False (traced) when the file cannot be opened or is larger than kMaxFileBytes; records

@@ -121,7 +121,8 @@ void cListenHighlightWidget::Highlight(bool highlight)
     SetTextVisible(!highlight);
     SetIconVisible(!highlight);
     SetBorderLineWidth(static_cast<int>((highlight ? 3 : 2) * scaling));
-    // The thicker border marks the listened frame, so it is drawn while highlighted.
+    // The thicker border marks the listened frame, so it is drawn while highlighted: with the
+    // frame's border off, the listened point would show only as a faint fill nobody could find.
     SetBorderVisible(highlight);
     // A listened frame lets touches reach the control below it.
     setAttribute(Qt::WA_TransparentForMouseEvents, highlight);

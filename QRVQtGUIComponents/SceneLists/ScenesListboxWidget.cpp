@@ -53,6 +53,7 @@ void cScenesListboxWidget::SetIndex(int index, bool jump)
 
 void cScenesListboxWidget::EndGesture(QPoint position)
 {
+    // A tap on a greyed row is no click: a scene form would act on a scene the role does not allow.
     if (!mCueListSelected && IndexIsInBounds(mTouchedIndex)
         && (mTouchedIndex < mAllowedStart || mTouchedIndex > mAllowedEnd))
         mTouchedIndex = InvalidListBoxIndex;

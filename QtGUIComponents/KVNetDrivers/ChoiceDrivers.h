@@ -26,9 +26,10 @@ public:
     // of another item replaces it.
     bool SelectByUser(int index);
     // A state from the network; true when the index changed and the widget must show it. A state
-    // past the last of `count` items is kept as it came (IsUnknown), so the list never sends back
-    // a value it cannot show; ShownIndex is the item that shows it: the last one, as the list
-    // clamps, or none (-1) when showUnknown.
+    // past the last of `count` items is kept as it came (IsUnknown), not clamped: the next tick
+    // would send the clamped item back and rewrite the unit's setting with it (a GEQ type the list
+    // does not know became Hybrid). ShownIndex is the item that shows it: the last one, as the
+    // list clamps, or none (-1) when showUnknown.
     bool SelectFromNetwork(UBYTE state, int count, bool showUnknown = false);
     // A relative move in rotary steps; true when the index changed.
     bool Move(SWORD delta, int count);

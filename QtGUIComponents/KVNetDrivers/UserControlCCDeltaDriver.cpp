@@ -87,6 +87,8 @@ void cUserControlCCDeltaDriver::ApplyRawModifierInt(SWORD delta, ULONG steps)
 {
     const long lower = GetMinimum();
     const long upper = GetMaximum();
+    // Decoded: a level type's off word 0 taken as the current value would put every move below
+    // the range, and the control would never leave its lower end.
     const long current = ReadDecodedValue();
     const long target = delta >= 0 ? std::min(current + long(steps), upper) : std::max(current - long(steps), lower);
     WriteControllerValue(UWORD(target));

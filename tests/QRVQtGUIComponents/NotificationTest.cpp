@@ -70,7 +70,9 @@ TEST_F(NotificationTest, APopupSlidesFromBelowTheScreenAndTurnsBackWhenHiddenMid
     EXPECT_EQ(scaled.geometry(), QRect(227, 960, 275, 82));
 }
 
-TEST_F(NotificationTest, TheLookMovesTheTextAndAReleaseNearATouchablePopupReports)
+// The text takes the icon row's place when it is set under a look with the icon row, as the
+// manager sets look and then text.
+TEST_F(NotificationTest, TheIconRowMovesTheTextAndAReleaseNearATouchablePopupReports)
 {
     cNotificationPopupWidget popup(cNotificationPopupWidget::POSITION_CENTRE, 0);
     popup.SetText("Scene 4 recalled");
@@ -80,6 +82,8 @@ TEST_F(NotificationTest, TheLookMovesTheTextAndAReleaseNearATouchablePopupReport
     look.BorderColour = QColor(0, 174, 239);
     look.IconName = "INFORMATION";
     popup.SetLookAndFeel(look);
+    EXPECT_EQ(popup.TextDisplay()->y(), plainTop);
+    popup.SetText("Scene 4 recalled");
     EXPECT_EQ(popup.TextDisplay()->y(), plainTop + 18);
     cImageWidget* indicator = popup.findChild<cImageWidget*>("NotificationIndicator");
     ASSERT_NE(indicator, nullptr);

@@ -337,8 +337,8 @@ TEST_F(QMLControlsTest, ARotaryIsTheFactorysGlowingKnobAndDialAndShowsADragAsBou
 }
 
 // The selector is the factory's bar and handle; the opened list is the factory's list box with its
-// entries, the current one drawn selected and a pressed one touched; a list bound to the external
-// control shows it in its border.
+// entries, the current one drawn selected and a pressed one touched. The open list takes the
+// screen's rotary, shows it in its border, and gives it back when it closes.
 TEST_F(QMLControlsTest, AListSelectorAndItsOpenedListAreTheFactorysLooks)
 {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
@@ -346,7 +346,12 @@ TEST_F(QMLControlsTest, AListSelectorAndItsOpenedListAreTheFactorysLooks)
     window.resize(300, 300);
     auto root = Make("Item {\n"
                      "  QtObject { id: list; property var descriptions: [\"A\", \"B\"]; property int currentIndex: 1\n"
-                     "    property string currentDescription: descriptions[currentIndex]; property bool displayAsConnected: false }\n"
+                     "    property string currentDescription: descriptions[currentIndex]; property bool displayAsConnected: false\n"
+                     "    property var calls: []\n"
+                     "    function requestToggleExternalControl() { calls = calls.concat([\"toggle\"]);"
+                     " displayAsConnected = !displayAsConnected }\n"
+                     "    function requestDisconnectExternalControl() { calls = calls.concat([\"release\"]);"
+                     " displayAsConnected = false } }\n"
                      "  property alias list: list\n"
                      "  ListSelectionWidget { objectName: \"selector\"; width: 120; height: 36; driver: list }\n"
                      "}");
@@ -368,9 +373,11 @@ TEST_F(QMLControlsTest, AListSelectorAndItsOpenedListAreTheFactorysLooks)
     QMetaObject::invokeMethod(selector, "openList");
     auto* popup = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("selectionList"));
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(list->property("calls").toStringList(), QStringList({"toggle"}));
+    EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_TFTACTIVE");
+    list->setProperty("displayAsConnected", false);
     EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_DEFAULT");
     list->setProperty("displayAsConnected", true);
-    EXPECT_EQ(Source(popup, "listBackground"), "image://graphicsfactory/LIST_BOX_BACKGROUND_TFTACTIVE");
 
     QTRY_VERIFY(popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry1")) != nullptr);
     auto* first = popup->findChild<QQuickItem*>(QStringLiteral("selectionEntry0"));
@@ -384,6 +391,13 @@ TEST_F(QMLControlsTest, AListSelectorAndItsOpenedListAreTheFactorysLooks)
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, onFirst);
     EXPECT_EQ(list->property("currentIndex").toInt(), 0);
     EXPECT_FALSE(selector->property("listShown").toBool());
+    EXPECT_EQ(list->property("calls").toStringList(), QStringList({"toggle", "release"}));
+
+    // A list already holding the rotary keeps it when it opens.
+    list->setProperty("displayAsConnected", true);
+    QMetaObject::invokeMethod(selector, "openList");
+    EXPECT_EQ(list->property("calls").toStringList(), QStringList({"toggle", "release"}));
+    EXPECT_TRUE(list->property("displayAsConnected").toBool());
 }
 
 // The bundle's compressor graph is carried for a program that registers its back end; here no

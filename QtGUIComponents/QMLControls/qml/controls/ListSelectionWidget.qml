@@ -1,7 +1,8 @@
 import QtQuick 2.12
 
 // Shows a list back end's current entry; a tap opens the list on popupParent and a tap on an
-// entry makes it current. Without permission a tap shows the "User Permissions" popup instead.
+// entry makes it current. While the list is open the screen's rotary walks it. Without
+// permission a tap shows the "User Permissions" popup instead.
 Item {
     id: selector
     objectName: "ListSelectionWidget"
@@ -79,11 +80,17 @@ Item {
                 host = host.parent
         }
         list = listComponent.createObject(host)
+        // The open list takes the screen's rotary, which then walks it; closing gives it back.
+        if (driver.displayAsConnected !== true && typeof driver.requestToggleExternalControl === "function")
+            driver.requestToggleExternalControl()
     }
     function closeList() {
-        if (list !== null)
-            list.destroy()
+        if (list === null)
+            return
+        list.destroy()
         list = null
+        if (driver !== null && typeof driver.requestDisconnectExternalControl === "function")
+            driver.requestDisconnectExternalControl()
     }
 
     Component.onDestruction: closeList()
