@@ -198,6 +198,14 @@ TEST_F(MeterWidgetTest, FactoryKeysFollowStyleRangeOffsetAndToggle)
     EXPECT_TRUE(mFactory.Calls().contains(
         "GetScaledStereoMeter 10x100 METER_STEREO_STYLE_DEFAULT LEFT Min:**-12288** Max:**0** ACTIVE_LINE_SCALE"));
     EXPECT_EQ(left.minimumSizeHint(), QSize(2, 3));
+
+    // A style with no stereo look still names its side in the key.
+    cMeterWidget rightGr(&mWindow);
+    rightGr.resize(12, 102);
+    rightGr.Init(-12288, 0, METER_STYLE_GR, nullptr, 0);
+    rightGr.SetStereoChannel(STEREO_CHANNEL_RIGHT);
+    EXPECT_TRUE(mFactory.Calls().contains(
+        "GetScaledMeter 10x100 GR_METER RIGHT Min:**-12288** Max:**0** ACTIVE_LINE_SCALE"));
 }
 
 TEST_F(MeterWidgetTest, HorizontalMeterAsksForTheTurnedSizeAndTurnsThePixmaps)
