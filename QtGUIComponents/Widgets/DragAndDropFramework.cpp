@@ -241,6 +241,7 @@ bool cDragAndDropFramework::SourceMoved(cDragSource* source, QPoint screenPositi
     if (distance <= source->DragThreshold())
         return false;
     BeginDrag(source, screenPosition);
+    // A source that refused its image has started no drag: the form is not told of one.
     if (!IsDragging())
         return true;
     CheckHover(screenPosition);

@@ -198,6 +198,8 @@ QPixmap cDrawingUtility::DrawHalo(QColor colour, QRectF rect, QRect outer, doubl
     const double xr = rect.x() + rect.width() - fade;
     const double yb = rect.y() + rect.height() - fade;
     const double radius = std::min(cx - outer.left(), cy - outer.top());
+    // A rectangle that reaches the outer edge leaves no room for a glow: the stop below would
+    // divide by zero (or lie outside 0 to 1, which Qt drops), so the halo stays transparent.
     if (radius <= 0)
         return halo;
     const double colourStop = std::max(0.0, (radius - fade) / radius);

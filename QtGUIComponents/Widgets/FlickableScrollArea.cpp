@@ -214,7 +214,9 @@ bool cFlickableScrollArea::OverlayMouseEvent(QMouseEvent* event)
         break;
     }
 
-    // While scrolling the gesture is the area's alone.
+    // While scrolling the gesture is the area's alone: consumed rather than left to go up, for
+    // the release that ends a scroll would reach the window, whose redirecting manager hands
+    // presses and releases nobody took to a control near the finger.
     if (mScrolling)
         return true;
 

@@ -11,6 +11,8 @@ sFont::sFont(const QFont& source, float factor)
     const float size = static_cast<float>(source.pointSizeF()) * factor + 2.0f;
     const int pointSize = size > 4.0f ? static_cast<int>(size) : 4;
     mFont = QFont(source.family(), pointSize, source.weight(), source.style() != QFont::StyleNormal);
+    // A free stand-in font condensed to the real font's width keeps that width once scaled:
+    // without it the clock's seven-segment digits overflow their fields.
     mFont.setStretch(source.stretch());
 }
 

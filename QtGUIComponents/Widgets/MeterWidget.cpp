@@ -298,11 +298,10 @@ void cMeterWidget::GetPixmapsFromGraphicsFactory()
     mBackground = stereo ? factory->GetStereoMeterBorderedBackground(size(), key)
                          : factory->GetMeterBorderedBackground(size(), key);
 
+    // The side follows the channel, whichever operation draws the style.
     const char* side = mStereoChannel == STEREO_CHANNEL_LEFT    ? " LEFT"
                        : mStereoChannel == STEREO_CHANNEL_RIGHT ? " RIGHT"
                                                                 : " Mono";
-    if (!stereo)
-        side = " Mono";
     key += QString("%1 Min:**%2** Max:**%3** ").arg(side).arg(low).arg(high);
 
     QPixmap active;

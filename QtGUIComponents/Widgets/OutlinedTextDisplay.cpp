@@ -48,14 +48,17 @@ QPixmap cOutlinedTextDisplay::CreatePixmap()
     const int descent = QFontMetrics(font).descent();
     QPainterPath path;
     path.addText(QPointF(x1, y2 - descent - kBaselineLift), font, mText);
-    // The outline's bounds, grown by the stroke, are centred in the document (or set against its
-    // left edge), so a display sized to its text never clips the stroke.
+    // The outline's bounds, grown by the stroke, are centred in the document; a left-aligned
+    // text moves by its bounds' left + 3 - x1 instead.
     const QRect bounds = path.boundingRect().toRect().adjusted(-kPathMargin, -kPathMargin, kPathMargin, kPathMargin);
     QRect placed = bounds;
     cDrawingUtility::CentreRectInRect(placed, QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
-    if (Alignment() & Qt::AlignLeft)
-        placed.moveLeft(x1 + kLeftInset);
-    path.translate(placed.x() - bounds.x(), placed.y() - bounds.y());
+    const int dx = (Alignment() & Qt::AlignLeft) ? bounds.x() + kLeftInset - x1 : placed.x() - x1;
+    // Vertically the text is centred from where it stands: moved by the centred bounds' top - y1,
+    // as it is across, a text built at the document's foot would stand below it, cut off or
+    // gone in any display taller than one line.
+    const int dy = placed.y() - bounds.y();
+    path.translate(dx, dy);
 
     painter.strokePath(path, QPen(QBrush(QColor(0, 0, 0, 255)), kOutlineWidth, Qt::SolidLine, Qt::SquareCap,
                                   Qt::MiterJoin));

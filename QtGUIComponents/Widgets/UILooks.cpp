@@ -54,7 +54,6 @@ cUILooks::~cUILooks()
 {
     if (!mSetUp)
         return;
-    CleanupFonts();
     cSwitchImageFactory::DeleteInstance();
     gProjectSwitchImageFactory = nullptr;
     mSwitchImageFactory.reset();
@@ -70,6 +69,8 @@ cUILooks::~cUILooks()
     }
     gDrawingUtility = nullptr;
     mDrawingUtility.reset();
+    // The font tables go last, after the graphics globals, as the program's exit frees them.
+    CleanupFonts();
     if (mOptions.mScaling > 0.0)
         cScreenScaling::SetScalingFactor(1.0);
 }

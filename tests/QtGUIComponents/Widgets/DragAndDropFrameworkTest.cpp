@@ -143,14 +143,18 @@ TEST_F(DragAndDropFrameworkTest, APressMustTravelMoreThanTheThresholdToStartADra
 
 TEST_F(DragAndDropFrameworkTest, ARefusedImageStartsNothingUntilTheSourceAgrees)
 {
+    QSignalSpy dragging(&mFramework, &cDragAndDropFramework::DragSourceMouseDragging);
+    mFramework.mEmitSourceSignals = true;
     mSource->mRefuse = true;
     Press();
     MoveTo(QPoint(40, 15));
     EXPECT_FALSE(mFramework.IsDragging());
     EXPECT_TRUE(mLayout->LayerWidgets(14).isEmpty());
+    EXPECT_EQ(dragging.count(), 0) << "a refused image is no drag to tell of";
     mSource->mRefuse = false;
     MoveTo(QPoint(41, 15));
     EXPECT_TRUE(mFramework.IsDragging());
+    EXPECT_EQ(dragging.count(), 1);
 }
 
 TEST_F(DragAndDropFrameworkTest, ReleaseWithoutADragIsConsumedOnlyWhenSignalsAreWanted)

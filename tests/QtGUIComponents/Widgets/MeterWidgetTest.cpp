@@ -191,13 +191,25 @@ TEST_F(MeterWidgetTest, FactoryKeysFollowStyleRangeOffsetAndToggle)
     EXPECT_TRUE(
         mFactory.Calls().contains("GetMeterGradient 10x100 SQUARE_ORANGE_METER Mono Min:**-12288** Max:**0** ACTIVE"));
 
-    cMeterWidget left(&mWindow);
-    left.resize(12, 102);
-    left.Init(-12288, 0, METER_STYLE_DEFAULT, nullptr, 0);
-    left.SetStereoChannel(STEREO_CHANNEL_LEFT);
-    EXPECT_TRUE(mFactory.Calls().contains(
-        "GetScaledStereoMeter 10x100 METER_STEREO_STYLE_DEFAULT LEFT Min:**-12288** Max:**0** ACTIVE_LINE_SCALE"));
-    EXPECT_EQ(left.minimumSizeHint(), QSize(2, 3));
+    // A side of a pair names itself in the key, also for a style that has no stereo look.
+    const struct
+    {
+        eMeterStyle mStyle;
+        eStereoChannel mChannel;
+        const char* mCall;
+    } sides[] = {
+        {METER_STYLE_DEFAULT, STEREO_CHANNEL_LEFT,
+         "GetScaledStereoMeter 10x100 METER_STEREO_STYLE_DEFAULT LEFT Min:**-12288** Max:**0** ACTIVE_LINE_SCALE"},
+        {METER_STYLE_GR, STEREO_CHANNEL_RIGHT, "GetScaledMeter 10x100 GR_METER RIGHT Min:**-12288** Max:**0** ACTIVE_LINE_SCALE"},
+    };
+    for (const auto& side : sides) {
+        cMeterWidget meter(&mWindow);
+        meter.resize(12, 102);
+        meter.Init(-12288, 0, side.mStyle, nullptr, 0);
+        meter.SetStereoChannel(side.mChannel);
+        EXPECT_TRUE(mFactory.Calls().contains(side.mCall)) << side.mCall;
+        EXPECT_EQ(meter.minimumSizeHint(), QSize(2, 3));
+    }
 }
 
 TEST_F(MeterWidgetTest, HorizontalMeterAsksForTheTurnedSizeAndTurnsThePixmaps)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -136,6 +137,36 @@ TEST_F(TwinTextFamilyTest, OutlinedDisplayDrawsAnOutlinedTextAndNeverItsBackgrou
 
     display.resize(0, 40);
     EXPECT_TRUE(display.CreatePixmap().isNull());
+}
+
+// The painted columns and rows of a picture: the first and last of each holding a visible pixel.
+QRect PaintedBounds(const QImage& image)
+{
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                painted |= QRect(x, y, 1, 1);
+    return painted;
+}
+
+TEST_F(TwinTextFamilyTest, OutlinedTextIsCentredInTallDisplaysAndStartsNearTheLeftWhenAligned)
+{
+    cOutlinedTextDisplay display(QString("Ag"), cFontManager::Instance()->mWhite12);
+    for (const int height : {30, 80}) {
+        display.resize(200, height);
+        display.SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        const QRect centred = PaintedBounds(display.CreatePixmap().toImage());
+        ASSERT_FALSE(centred.isEmpty()) << "height " << height;
+        EXPECT_LE(std::abs(centred.top() - (height - 1 - centred.bottom())), 3) << "height " << height;
+        EXPECT_LE(std::abs(centred.left() - (199 - centred.right())), 6) << "height " << height;
+
+        display.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const QRect left = PaintedBounds(display.CreatePixmap().toImage());
+        EXPECT_EQ(left.top(), centred.top()) << "height " << height;
+        EXPECT_GE(left.left(), 0);
+        EXPECT_LE(left.left(), 4) << "height " << height;
+    }
 }
 
 TEST_F(TwinTextFamilyTest, TextLEDNeedsAStyleFirst)
