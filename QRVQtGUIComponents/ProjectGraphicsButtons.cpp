@@ -237,8 +237,11 @@ QPixmap cProjectGraphicsFactory::GetButtonPixmap(QSize size, QString style)
         return CreateRoundIconButtonPixmap(size, style);
     case BUTTON_SYSTEM_PANEL:
         return CreateSystemPanelButtonPixmap(size, style);
-    case BUTTON_INDICATOR_ONLY:
-        return CreateBlankPixmap(size);
+    case BUTTON_INDICATOR_ONLY: {
+        // Only the indicator is drawn, by the widget: its button is the bare transparent canvas.
+        const QImage image = NewCanvas(size, style);
+        return image.isNull() ? QPixmap() : Finish(image);
+    }
     case BUTTON_MAIN_LR_GANGED:
         return CreateMainLRGangedPixmap(size, style);
     case BUTTON_MAIN_LR_INDIVIDUAL:

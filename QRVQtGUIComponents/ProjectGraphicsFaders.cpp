@@ -190,7 +190,8 @@ void PaintEditorScale(QPainter& painter, const QString& style, double h)
     const double factor = NumberField(style, 1);
     const double knob = NumberField(style, 3);
     QFont font = cFontManager::Instance()->mArial24.mFont;
-    // No label is taller than the largest look.
+    // The factor comes from a saved layout: a huge one would ask for a font no screen shows, so
+    // no label is taller than the largest look.
     const double pixels = std::min(32 * factor, double(cProjectGraphicsFactory::kLargestSide));
     font.setPixelSize(pixels >= 1 ? static_cast<int>(pixels) : 10);
     const int p = font.pixelSize();

@@ -1,7 +1,5 @@
 #include "QRVQtGUIComponents/ListItems/AudioSetupListItems.h"
 
-#include "KVNet/Core/DebugTrace.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -62,13 +60,12 @@ const sTranslatable kWordClockOutTexts[] = {
     QT_TRANSLATE_NOOP3("cUICommonTr", "96kHz", "Audio source/destination"),
 };
 
+// A value past the table names nothing, untraced: the lists offer only the table's values.
 template <size_t N>
-QString TextOf(const sTranslatable (&texts)[N], long long value, const char* enumeration)
+QString TextOf(const sTranslatable (&texts)[N], long long value)
 {
-    if (value < 0 || value >= static_cast<long long>(N)) {
-        DebugErrTrace(TRACE_HERE, "No %s %lld", enumeration, value);
+    if (value < 0 || value >= static_cast<long long>(N))
         return QString();
-    }
     return QCoreApplication::translate(kContext, texts[value].mSource, texts[value].mComment);
 }
 
@@ -82,7 +79,7 @@ cAESSampleRateListItem::cAESSampleRateListItem(eAESSampleRate rate, QObject* par
 
 QString cAESSampleRateListItem::CreateDescription(eAESSampleRate rate)
 {
-    return TextOf(kSampleRateTexts, static_cast<long long>(rate), "AES sample rate");
+    return TextOf(kSampleRateTexts, static_cast<long long>(rate));
 }
 
 cClockSourcesListItem::cClockSourcesListItem(eClockSource source, QObject* parent)
@@ -93,7 +90,7 @@ cClockSourcesListItem::cClockSourcesListItem(eClockSource source, QObject* paren
 
 QString cClockSourcesListItem::CreateDescription(eClockSource source)
 {
-    return TextOf(kClockSourceTexts, static_cast<long long>(source), "clock source");
+    return TextOf(kClockSourceTexts, static_cast<long long>(source));
 }
 
 cSourcesListItem::cSourcesListItem(eSourceSelection selection, QObject* parent)
@@ -104,7 +101,7 @@ cSourcesListItem::cSourcesListItem(eSourceSelection selection, QObject* parent)
 
 QString cSourcesListItem::CreateDescription(eSourceSelection selection)
 {
-    return TextOf(kSourceSelectionTexts, static_cast<long long>(selection), "source selection");
+    return TextOf(kSourceSelectionTexts, static_cast<long long>(selection));
 }
 
 cWordClockOutListItem::cWordClockOutListItem(eWordClockOut rate, QObject* parent)

@@ -20,14 +20,14 @@ TEST(AudioSetupListItemsTest, ItemsNameTheirValues)
     EXPECT_EQ(cSourcesListItem(eSourceSelection(6)).GetValue(), 6);
 }
 
-TEST(AudioSetupListItemsTest, ValuesOutsideTheTablesAreTracedAndNameNothing)
+TEST(AudioSetupListItemsTest, ValuesOutsideTheTablesNameNothingUntraced)
 {
     cRecordingEventLogger logger;
     EXPECT_EQ(cAESSampleRateListItem(eAESSampleRate(3)).GetDescription(), "");
     EXPECT_EQ(cClockSourcesListItem(eClockSource(14)).GetDescription(), "");
     EXPECT_EQ(cSourcesListItem(eSourceSelection(14)).GetDescription(), "");
     EXPECT_EQ(cSourcesListItem(eSourceSelection(-1)).GetDescription(), "");
-    EXPECT_EQ(logger.CountErrors("No "), 4);
+    EXPECT_EQ(logger.ErrorCount(), 0);
 }
 
 TEST(AudioSetupListItemsTest, WordClockOutItemsNameTheFourRates)

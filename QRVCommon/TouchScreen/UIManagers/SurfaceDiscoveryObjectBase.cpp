@@ -171,6 +171,8 @@ void cSurfaceDiscoveryObjectBase::RunAction(UBYTE action, const cKVNetMessage* m
         FindUnitType();
         return;
     case 5:
+        // A unit type answer of a length no identity sends is refused and the question waits: its
+        // text would otherwise be read past what arrived.
         if (!IsUnitTypeAnswer(answer)) {
             mState = STATE_UNIT_TYPE_ASKED;
             return;
@@ -226,6 +228,8 @@ void cSurfaceDiscoveryObjectBase::RunAction(UBYTE action, const cKVNetMessage* m
         FindBootStatus();
         return;
     case 23:
+        // A boot status of another length is refused and the question waits, rather than a stray
+        // byte reporting the surface's hardware as sound or failed.
         if (!HasLength(answer, 1, "Boot status")) {
             mState = STATE_BOOT_STATUS_ASKED;
             return;

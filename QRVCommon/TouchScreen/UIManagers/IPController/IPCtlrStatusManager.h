@@ -46,7 +46,7 @@ public:
     sIPStatus GetIPStatus(eIPControllerManagerType type, UWORD slot) const;
     bool IsIPControllerNameCurrentlyInUse(const QString& name) const;
     int GetIndexOfIPControllerName(eIPControllerManagerType type, const QString& name) const;
-    // False (nothing sent) before the holder is known or for a name that is no 16-character text.
+    // False (nothing sent) before the holder is known; the name goes as it is, the holder judges it.
     bool AssignUnitToSlot(eIPControllerManagerType type, UBYTE slot, const QString& hostName);
 
 Q_SIGNALS:

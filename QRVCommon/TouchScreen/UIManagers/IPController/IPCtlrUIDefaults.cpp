@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -14,26 +15,29 @@ namespace {
 constexpr ULONG kHighestSoftFunction = NUMBER_OF_SOFT_FUNCTIONS - 1;
 constexpr ULONG kHighestCCShiftFunction = IPCTLR_CC_SHIFT_PAN;
 
-QString DataFilePath(const char* fileName)
+// The file's own name, as the traces give it.
+QByteArray FileName(const QString& path)
 {
-    return cFileLocations::DataDirectory() + QString::fromLatin1(fileName);
+    return QFileInfo(path).fileName().toLocal8Bit();
 }
 
 } // namespace
 
-const char* cIPCtlrUIManager::UpperKeyFunctionFileName(bool rackSide)
+QString cIPCtlrUIManager::UpperKeyFunctionFilePath(bool rackSide)
 {
-    return rackSide ? "IPControllerStageBoxUpperKeyFunction.dat" : "IPControllerSurfaceUpperKeyFunction.dat";
+    return rackSide ? cFileLocations::IPControllerStageBoxUpperKeyFunctionFilePath()
+                    : cFileLocations::IPControllerSurfaceUpperKeyFunctionFilePath();
 }
 
-const char* cIPCtlrUIManager::LowerKeyFunctionFileName(bool rackSide)
+QString cIPCtlrUIManager::LowerKeyFunctionFilePath(bool rackSide)
 {
-    return rackSide ? "IPControllerStageBoxLowerKeyFunction.dat" : "IPControllerSurfaceLowerKeyFunction.dat";
+    return rackSide ? cFileLocations::IPControllerStageBoxLowerKeyFunctionFilePath()
+                    : cFileLocations::IPControllerSurfaceLowerKeyFunctionFilePath();
 }
 
-const char* cIPCtlrUIManager::CCShiftFunctionFileName()
+QString cIPCtlrUIManager::CCShiftFunctionFilePath()
 {
-    return "IPControllerDefaultCCShiftFunction.dat";
+    return cFileLocations::IPControllerDefaultCCShiftFunctionFilePath();
 }
 
 void cIPCtlrUIManager::SetDefaultUpperSoftKeyFunction(eSoftFunction function, bool rackSide)
@@ -66,12 +70,12 @@ void cIPCtlrUIManager::SetPAFLNumber(UBYTE paflNumber)
     mPAFLNumber = paflNumber;
 }
 
-ULONG cIPCtlrUIManager::ReadDefaultFile(const char* fileName, ULONG current, ULONG highest, ULONG fallback,
+ULONG cIPCtlrUIManager::ReadDefaultFile(const QString& path, ULONG current, ULONG highest, ULONG fallback,
                                         const char* unopenedText, const char* rangeText)
 {
-    QFile file(DataFilePath(fileName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        WriteDefaultFile(fileName, current);
+        WriteDefaultFile(path, current);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             // Neither readable nor writable: the default stays what it is in memory, rather than
             // reading as 0 ("Unused") from a file that was never opened.
@@ -86,32 +90,32 @@ ULONG cIPCtlrUIManager::ReadDefaultFile(const char* fileName, ULONG current, ULO
         DebugErrTrace(TRACE_HERE, "%s", rangeText);
         value = fallback;
         file.close();
-        WriteDefaultFile(fileName, value);
+        WriteDefaultFile(path, value);
     }
     return value;
 }
 
-void cIPCtlrUIManager::WriteDefaultFile(const char* fileName, ULONG value)
+void cIPCtlrUIManager::WriteDefaultFile(const QString& path, ULONG value)
 {
-    if (!QDir().mkpath(cFileLocations::DataDirectory())) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", fileName);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", FileName(path).constData());
         return;
     }
     // Written whole or not at all, so a cut power never leaves half a number behind.
-    QSaveFile file(DataFilePath(fileName));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", fileName);
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", FileName(path).constData());
         return;
     }
     file.write(QByteArray::number(qulonglong(value)));
     if (!file.commit())
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", fileName);
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", FileName(path).constData());
 }
 
 void cIPCtlrUIManager::ReadDefaultUpperKeyFunctionFromFile(bool rackSide)
 {
     mDefaultUpperFunction = eSoftFunction(ReadDefaultFile(
-        UpperKeyFunctionFileName(rackSide), mDefaultUpperFunction, kHighestSoftFunction, SF_MUTE,
+        UpperKeyFunctionFilePath(rackSide), mDefaultUpperFunction, kHighestSoftFunction, SF_MUTE,
         "Tried to write IP controller surface upper key function file. Still can't open it",
         "Unknown Soft Function Type"));
 }
@@ -119,7 +123,7 @@ void cIPCtlrUIManager::ReadDefaultUpperKeyFunctionFromFile(bool rackSide)
 void cIPCtlrUIManager::ReadDefaultLowerKeyFunctionFromFile(bool rackSide)
 {
     mDefaultLowerFunction = eSoftFunction(ReadDefaultFile(
-        LowerKeyFunctionFileName(rackSide), mDefaultLowerFunction, kHighestSoftFunction, SF_PAFL,
+        LowerKeyFunctionFilePath(rackSide), mDefaultLowerFunction, kHighestSoftFunction, SF_PAFL,
         "Tried to write IP controller surface lower key function file. Still can't open it",
         "Unknown Soft Function Type"));
 }
@@ -127,7 +131,7 @@ void cIPCtlrUIManager::ReadDefaultLowerKeyFunctionFromFile(bool rackSide)
 void cIPCtlrUIManager::ReadDefaultCCShiftFunctionFromFile()
 {
     mDefaultCCShiftFunction = eIPControllerCCShiftFunction(ReadDefaultFile(
-        CCShiftFunctionFileName(), mDefaultCCShiftFunction, kHighestCCShiftFunction, IPCTLR_CC_SHIFT_PAN,
+        CCShiftFunctionFilePath(), mDefaultCCShiftFunction, kHighestCCShiftFunction, IPCTLR_CC_SHIFT_PAN,
         "Tried to write IP controller default shift function file. Still can't open it",
         "Unknown CC Shift Function Type"));
 }
@@ -138,7 +142,7 @@ void cIPCtlrUIManager::WriteDefaultUpperKeyFunctionToFile(bool rackSide)
         DebugErrTrace(TRACE_HERE, "Unknown Soft Function Type");
         mDefaultUpperFunction = SF_MUTE;
     }
-    WriteDefaultFile(UpperKeyFunctionFileName(rackSide), mDefaultUpperFunction);
+    WriteDefaultFile(UpperKeyFunctionFilePath(rackSide), mDefaultUpperFunction);
 }
 
 void cIPCtlrUIManager::WriteDefaultLowerKeyFunctionToFile(bool rackSide)
@@ -147,7 +151,7 @@ void cIPCtlrUIManager::WriteDefaultLowerKeyFunctionToFile(bool rackSide)
         DebugErrTrace(TRACE_HERE, "Unknown Soft Function Type");
         mDefaultLowerFunction = SF_PAFL;
     }
-    WriteDefaultFile(LowerKeyFunctionFileName(rackSide), mDefaultLowerFunction);
+    WriteDefaultFile(LowerKeyFunctionFilePath(rackSide), mDefaultLowerFunction);
 }
 
 void cIPCtlrUIManager::WriteDefaultCCShiftFunctionToFile()
@@ -156,5 +160,5 @@ void cIPCtlrUIManager::WriteDefaultCCShiftFunctionToFile()
         DebugErrTrace(TRACE_HERE, "Unknown CC Shift Function Type");
         mDefaultCCShiftFunction = IPCTLR_CC_SHIFT_PAN;
     }
-    WriteDefaultFile(CCShiftFunctionFileName(), mDefaultCCShiftFunction);
+    WriteDefaultFile(CCShiftFunctionFilePath(), mDefaultCCShiftFunction);
 }

@@ -426,6 +426,8 @@ void cIPCtlrUIManager::SetNumberOfLayers(UBYTE layers)
 {
     if (layers == mNumberOfLayers.load())
         return;
+    // A count the model cannot hold is refused rather than sent on: the controller's manager
+    // would store it as its number of layers and address layers that do not exist.
     if (layers == 0 || layers > GetMaxNumberOfLayers()) {
         DebugErrTrace(TRACE_HERE, "Number of layers %d out of range", int(layers));
         return;

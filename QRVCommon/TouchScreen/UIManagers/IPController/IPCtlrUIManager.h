@@ -44,10 +44,10 @@ public:
     static constexpr UWORD kStripLevelMinimum = 0x4500;
     static constexpr UWORD kPanMaximum = 74;
 
-    // The file names of the defaults, in the data folder.
-    static const char* UpperKeyFunctionFileName(bool rackSide);
-    static const char* LowerKeyFunctionFileName(bool rackSide);
-    static const char* CCShiftFunctionFileName();
+    // The defaults' files, in the data folder, as the file locations give them.
+    static QString UpperKeyFunctionFilePath(bool rackSide);
+    static QString LowerKeyFunctionFilePath(bool rackSide);
+    static QString CCShiftFunctionFilePath();
 
     cIPCtlrUIManager(const char* name, bool rackSide);
     ~cIPCtlrUIManager() override;
@@ -158,9 +158,9 @@ private:
     void RebuildLayerKeys(UBYTE layers);
 
     // The defaults' files: one number each, rewritten when missing or out of range.
-    ULONG ReadDefaultFile(const char* fileName, ULONG current, ULONG highest, ULONG fallback,
+    ULONG ReadDefaultFile(const QString& path, ULONG current, ULONG highest, ULONG fallback,
                           const char* unopenedText, const char* rangeText);
-    static void WriteDefaultFile(const char* fileName, ULONG value);
+    static void WriteDefaultFile(const QString& path, ULONG value);
 
     const bool mRackSide;
     std::unique_ptr<cSoftSettingFactoryBase> mFactory;

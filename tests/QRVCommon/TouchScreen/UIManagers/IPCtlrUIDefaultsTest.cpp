@@ -7,6 +7,13 @@
 
 namespace {
 
+// The files the defaults are kept in, each in the data folder.
+const char kRackUpper[] = "IPControllerStageBoxUpperKeyFunction.dat";
+const char kRackLower[] = "IPControllerStageBoxLowerKeyFunction.dat";
+const char kSurfaceUpper[] = "IPControllerSurfaceUpperKeyFunction.dat";
+const char kSurfaceLower[] = "IPControllerSurfaceLowerKeyFunction.dat";
+const char kShift[] = "IPControllerDefaultCCShiftFunction.dat";
+
 // The default files as another program sees them: written and read back with python3.
 class cIPCtlrUIDefaultsTest : public cRackConfigurationFixture
 {
@@ -53,23 +60,21 @@ TEST_F(cIPCtlrUIDefaultsTest, FilesAreReadCheckedAndRewritten)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mUpper != nullptr ? c.mUpper : "none");
-        for (const char* name : {cIPCtlrUIManager::UpperKeyFunctionFileName(false),
-                                 cIPCtlrUIManager::LowerKeyFunctionFileName(false),
-                                 cIPCtlrUIManager::CCShiftFunctionFileName()})
+        for (const char* name : {kSurfaceUpper, kSurfaceLower, kShift})
             QFile::remove(Path(name));
         if (c.mUpper != nullptr) {
-            WriteWithPython(cIPCtlrUIManager::UpperKeyFunctionFileName(false), c.mUpper);
-            WriteWithPython(cIPCtlrUIManager::LowerKeyFunctionFileName(false), c.mLower);
-            WriteWithPython(cIPCtlrUIManager::CCShiftFunctionFileName(), c.mShift);
+            WriteWithPython(kSurfaceUpper, c.mUpper);
+            WriteWithPython(kSurfaceLower, c.mLower);
+            WriteWithPython(kShift, c.mShift);
         }
         mSystem.Log().Clear();
         cIPCtlrUIManager manager("IPCtlr UI Surface Manager", false);
         EXPECT_EQ(manager.GetDefaultUpperSoftKeyFunction(), c.mExpectedUpper);
         EXPECT_EQ(manager.GetDefaultLowerSoftKeyFunction(), c.mExpectedLower);
         EXPECT_EQ(manager.GetDefaultCCShiftFunction(), c.mExpectedShift);
-        EXPECT_EQ(ReadWithPython(cIPCtlrUIManager::UpperKeyFunctionFileName(false)), c.mUpperFile);
-        EXPECT_EQ(ReadWithPython(cIPCtlrUIManager::LowerKeyFunctionFileName(false)), c.mLowerFile);
-        EXPECT_EQ(ReadWithPython(cIPCtlrUIManager::CCShiftFunctionFileName()), c.mShiftFile);
+        EXPECT_EQ(ReadWithPython(kSurfaceUpper), c.mUpperFile);
+        EXPECT_EQ(ReadWithPython(kSurfaceLower), c.mLowerFile);
+        EXPECT_EQ(ReadWithPython(kShift), c.mShiftFile);
         const bool outOfRange = c.mUpper != nullptr && QByteArray(c.mUpper) == "-1";
         EXPECT_EQ(mSystem.Log().CountErrors("Unknown Soft Function Type"), outOfRange ? 2 : 0);
         EXPECT_EQ(mSystem.Log().CountErrors("Unknown CC Shift Function Type"), outOfRange ? 1 : 0);
@@ -83,11 +88,11 @@ TEST_F(cIPCtlrUIDefaultsTest, ASetDefaultIsWrittenToItsSidesFile)
     manager.SetDefaultUpperSoftKeyFunction(SF_FADER_START, true);
     manager.SetDefaultLowerSoftKeyFunction(eSoftFunction(31), true);
     manager.SetDefaultCCShiftFunction(IPCTLR_CC_SHIFT_UNUSED);
-    EXPECT_EQ(ReadWithPython(cIPCtlrUIManager::UpperKeyFunctionFileName(true)), "26");
-    EXPECT_EQ(ReadWithPython(cIPCtlrUIManager::LowerKeyFunctionFileName(true)), "5");
+    EXPECT_EQ(ReadWithPython(kRackUpper), "26");
+    EXPECT_EQ(ReadWithPython(kRackLower), "5");
     EXPECT_EQ(manager.GetDefaultLowerSoftKeyFunction(), SF_PAFL);
-    EXPECT_EQ(ReadWithPython(cIPCtlrUIManager::CCShiftFunctionFileName()), "0");
-    EXPECT_FALSE(QFile::exists(Path(cIPCtlrUIManager::UpperKeyFunctionFileName(false))));
+    EXPECT_EQ(ReadWithPython(kShift), "0");
+    EXPECT_FALSE(QFile::exists(Path(kSurfaceUpper)));
 
     manager.SetPAFLNumber(10);
     EXPECT_TRUE(mSystem.Log().HasError("PAFLNumber 10 out of range"));
