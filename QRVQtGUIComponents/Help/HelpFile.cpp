@@ -105,6 +105,13 @@ QString cHelpFile::MakeLine(const sHelpBubbleRecord& record, double scale)
 QVector<sHelpBubbleRecord> cHelpFile::ParseContents(const QByteArray& contents, double scale, const QString& fileName)
 {
     QVector<sHelpBubbleRecord> records;
+    ParseUpToABadLine(contents, scale, fileName, records);
+    return records;
+}
+
+int cHelpFile::ParseUpToABadLine(const QByteArray& contents, double scale, const QString& fileName,
+                                 QVector<sHelpBubbleRecord>& records)
+{
     int lineNumber = 0;
     int start = 0;
     while (start < contents.size()) {
@@ -122,7 +129,7 @@ QVector<sHelpBubbleRecord> cHelpFile::ParseContents(const QByteArray& contents, 
                 if (!ParseLine(line, scale, record)) {
                     DebugErrTrace(TRACE_HERE, "Unable to parse line %d of help file '%s'", lineNumber,
                                   qUtf8Printable(fileName));
-                    break;
+                    return start;
                 }
                 records.append(record);
             }
@@ -130,7 +137,23 @@ QVector<sHelpBubbleRecord> cHelpFile::ParseContents(const QByteArray& contents, 
         ++lineNumber;
         start = end + 1;
     }
-    return records;
+    return -1;
+}
+
+QByteArray cHelpFile::UnreadTail(const QString& path, double scale)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return QByteArray();
+    const QByteArray contents = file.read(kMaxFileBytes);
+    QVector<sHelpBubbleRecord> records;
+    const int stop = ParseUpToABadLine(contents, scale, path, records);
+    if (stop < 0)
+        return QByteArray();
+    QByteArray tail = contents.mid(stop);
+    if (!tail.endsWith('\n'))
+        tail.append('\n');
+    return tail;
 }
 
 bool cHelpFile::Read(const QString& path, double scale, QVector<sHelpBubbleRecord>& records)
@@ -164,6 +187,10 @@ bool cHelpFile::Write(const QString& path, const QVector<sHelpBubbleRecord>& rec
     for (const sHelpBubbleRecord& record : records)
         lines.append(MakeLine(record, scale));
     std::sort(lines.begin(), lines.end());
+    // The reading stopped at the file's first line that does not parse, so the lines from there on
+    // were never the editor's to change: they are written back as they were, after the records,
+    // where a save would otherwise drop every bubble below a damaged line.
+    const QByteArray unread = UnreadTail(path, scale);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -172,6 +199,7 @@ bool cHelpFile::Write(const QString& path, const QVector<sHelpBubbleRecord>& rec
     }
     for (const QString& line : lines)
         file.write(line.toUtf8());
+    file.write(unread);
     if (!file.commit()) {
         DebugErrTrace(TRACE_HERE, "Could not write help file '%s': %s", qUtf8Printable(path),
                       qUtf8Printable(file.errorString()));

@@ -53,8 +53,9 @@ public:
     // False (traced) when the file cannot be opened or is larger than kMaxFileBytes; records
     // are then left empty.
     static bool Read(const QString& path, double scale, QVector<sHelpBubbleRecord>& records);
-    // Writes the records' lines sorted as whole strings, through a save file: a write that fails
-    // is traced, returns false and leaves the old file whole.
+    // Writes the records' lines sorted as whole strings, through a save file, then the old file's
+    // lines from the one that ended its reading on, as they were: a write that fails is traced,
+    // returns false and leaves the old file whole.
     static bool Write(const QString& path, const QVector<sHelpBubbleRecord>& records, double scale);
 
     // The first line of "Version.txt", trimmed; empty (traced) when it cannot be opened.
@@ -63,4 +64,11 @@ public:
     // floor(v x s + 0.5) and floor(v / s + 0.5), held inside the range of an int.
     static int ScaleToScreen(int value, double scale);
     static int ScaleToBase(int value, double scale);
+
+private:
+    // ParseContents' records into records; the offset of the line that ended the reading, or -1.
+    static int ParseUpToABadLine(const QByteArray& contents, double scale, const QString& fileName,
+                                 QVector<sHelpBubbleRecord>& records);
+    // The bytes of the file at path from the line that ends its reading on, or none.
+    static QByteArray UnreadTail(const QString& path, double scale);
 };

@@ -111,6 +111,16 @@ TEST_F(cHelpFileTest, ABadLineIsTracedByNumberAndEndsTheReading)
     EXPECT_EQ(records[0].mTag, "A");
     EXPECT_EQ(logger.CountErrors("Wrong number of fields in line 'B|1|2|3|four fields'"), 1);
     EXPECT_EQ(logger.CountErrors("Unable to parse line 2 of help file"), 1);
+
+    // Saved from what was read, the lines the reading never reached are written back as they
+    // were, so a damaged line costs no bubble below it.
+    QVector<sHelpBubbleRecord> edited = records;
+    edited[0].mText = QStringLiteral("edited");
+    edited.append(sHelpBubbleRecord{QStringLiteral("C"), 9, 9, 9, 9, QStringLiteral("new")});
+    ASSERT_TRUE(cHelpFile::Write(mPath, edited, 1.0));
+    QFile file(mPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("A|1|2|3|4|edited\nC|9|9|9|9|new\nB|1|2|3|four fields\nD|5|6|7|8|after\n"));
 }
 
 TEST_F(cHelpFileTest, AnOverlongLineIsTracedAndPassedOver)
