@@ -30,7 +30,7 @@ void cInfiniteRotaryWidget::Init(const sAffinePotImages* images, bool fixSize)
 {
     mImages = images;
     if (images != nullptr && fixSize) {
-        setFixedSize(images->mInactiveImage.width(), images->mInactiveImage.height());
+        setFixedSize(images->mBaseImage.width(), images->mBaseImage.height());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     connect(this, SIGNAL(RequestPixmapUpdate()), this, SLOT(CreateRotary()), Qt::UniqueConnection);
@@ -190,7 +190,7 @@ void cInfiniteRotaryWidget::CreateRotaryFromImages()
     if (mImages == nullptr)
         return;
     if (width() > 0 && height() > 0) {
-        const QImage* sources[3] = {&mImages->mInactiveImage, &mImages->mActiveImage, &mImages->mDisabledImage};
+        const QImage* sources[3] = {&mImages->mBaseImage, &mImages->mConnectedImage, &mImages->mDisabledOverlayImage};
         for (int i = 0; i < 3; ++i) {
             QPixmap base(size());
             base.fill(QColor(0, 0, 0, 0));
@@ -205,8 +205,8 @@ void cInfiniteRotaryWidget::CreateRotaryFromImages()
     }
     mRadius = std::floor(0.5f * mImages->mPointerImage.width());
     mDiameter = 2 * mRadius;
-    mHorizontalOffset = mImages->mHorizontalInset;
-    mVerticalOffset = mImages->mVerticalInset;
+    mHorizontalOffset = mImages->mXOffset;
+    mVerticalOffset = mImages->mYOffset;
     const int diameter = static_cast<int>(mDiameter);
     if (diameter <= 0) {
         mKnobPixmap = QPixmap();
@@ -216,7 +216,7 @@ void cInfiniteRotaryWidget::CreateRotaryFromImages()
         QPainter painter(&mKnobPixmap);
         cDrawingUtility::SetHighQuality(painter);
         painter.translate(mRadius, mRadius);
-        painter.rotate(mImages->mPointerRotation - 45);
+        painter.rotate(mImages->mPointerStartAngle - 45);
         painter.translate(-mRadius, -mRadius);
         painter.drawImage(0, 0, mImages->mPointerImage);
     }

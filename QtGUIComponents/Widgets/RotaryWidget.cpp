@@ -52,14 +52,14 @@ void cRotaryWidget::SetAffinePotImages(const sAffinePotImages* images, bool fixS
     mImages = images;
     mDegreesPerStep = static_cast<UBYTE>(degreesPerStep);
     mNumberOfSteps = images->mNumberOfSteps;
-    mHorizontalOffset = images->mHorizontalInset;
-    mVerticalOffset = images->mVerticalInset;
+    mHorizontalOffset = images->mXOffset;
+    mVerticalOffset = images->mYOffset;
     mStartAngle = 0;
     mEndAngle = degreesPerStep * mNumberOfSteps;
     mSweep = mEndAngle - mStartAngle;
     if (fixSize) {
-        setFixedSize(2 * images->mHorizontalInset + images->mInactiveImage.width(),
-                     2 * images->mVerticalInset + images->mInactiveImage.height());
+        setFixedSize(2 * images->mXOffset + images->mBaseImage.width(),
+                     2 * images->mYOffset + images->mBaseImage.height());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     Q_EMIT RequestPixmapUpdate();
@@ -251,7 +251,7 @@ void cRotaryWidget::CreateRotaryFromImages()
     mDialRect = QRect(static_cast<int>(mHorizontalOffset), static_cast<int>(mVerticalOffset),
                       static_cast<int>(width() - 2 * mHorizontalOffset), static_cast<int>(height() - 2 * mVerticalOffset));
     if (width() > 0 && height() > 0) {
-        const QImage* sources[3] = {&mImages->mInactiveImage, &mImages->mActiveImage, &mImages->mDisabledImage};
+        const QImage* sources[3] = {&mImages->mBaseImage, &mImages->mConnectedImage, &mImages->mDisabledOverlayImage};
         for (int i = 0; i < 3; ++i) {
             QPixmap base(size());
             base.fill(QColor(0, 0, 0, 0));
@@ -273,7 +273,7 @@ void cRotaryWidget::CreateRotaryFromImages()
         QPainter painter(&mKnobPixmap);
         cDrawingUtility::SetHighQuality(painter);
         painter.translate(mRadius, mRadius);
-        painter.rotate(mImages->mPointerRotation);
+        painter.rotate(mImages->mPointerStartAngle);
         painter.translate(-mRadius, -mRadius);
         painter.drawImage(0, 0, mImages->mPointerImage);
     }
@@ -422,7 +422,7 @@ void cRotaryWidgetWithMask::SetMaskingLayerPixmap(QPixmap layer)
         QPainter painter(&mMaskPixmap);
         cDrawingUtility::SetHighQuality(painter);
         painter.translate(mRadius, mRadius);
-        painter.rotate(mImages->mPointerRotation);
+        painter.rotate(mImages->mPointerStartAngle);
         painter.translate(-mRadius, -mRadius);
         painter.drawPixmap(0, 0, layer);
     }

@@ -17,25 +17,29 @@ struct sAffinePotImages
 {
     sAffinePotImages() = default;
     // Images are kept as implicitly shared copies; nothing is derived or checked.
-    sAffinePotImages(const QImage& inactiveImage, const QImage& activeImage, const QImage& disabledImage,
-                     const QImage& pointerImage, UWORD numberOfSteps, UWORD pointerRotation,
-                     UWORD horizontalInset, UWORD verticalInset, UWORD degreesPerStep)
-        : mInactiveImage(inactiveImage), mActiveImage(activeImage), mDisabledImage(disabledImage),
-          mPointerImage(pointerImage), mNumberOfSteps(numberOfSteps), mPointerRotation(pointerRotation),
-          mHorizontalInset(horizontalInset), mVerticalInset(verticalInset), mDegreesPerStep(degreesPerStep)
+    sAffinePotImages(const QImage& baseImage, const QImage& connectedImage, const QImage& disabledOverlayImage,
+                     const QImage& pointerImage, UWORD numberOfSteps, UWORD pointerStartAngle, UWORD xOffset,
+                     UWORD yOffset, UWORD degreesPerStep)
+        : mBaseImage(baseImage), mConnectedImage(connectedImage), mDisabledOverlayImage(disabledOverlayImage),
+          mPointerImage(pointerImage), mNumberOfSteps(numberOfSteps), mPointerStartAngle(pointerStartAngle),
+          mXOffset(xOffset), mYOffset(yOffset), mDegreesPerStep(degreesPerStep)
     {
     }
 
-    QImage mInactiveImage;
-    QImage mActiveImage;
-    QImage mDisabledImage;
+    // The knob while not shown as connected to an external control; under the overlay while disabled.
+    QImage mBaseImage;
+    // The knob while shown as connected to an external control.
+    QImage mConnectedImage;
+    // Drawn over the base while disabled, with no pointer.
+    QImage mDisabledOverlayImage;
     // Square; its width sets the knob diameter.
     QImage mPointerImage;
     UWORD mNumberOfSteps = 135;
     // Clockwise turn that makes the pointer point at the start of travel.
-    UWORD mPointerRotation = 225;
-    UWORD mHorizontalInset = 0;
-    UWORD mVerticalInset = 0;
+    UWORD mPointerStartAngle = 225;
+    // The margins between the widget's edges and the images.
+    UWORD mXOffset = 0;
+    UWORD mYOffset = 0;
     // The rotary uses the low 8 bits.
     UWORD mDegreesPerStep = 2;
 };

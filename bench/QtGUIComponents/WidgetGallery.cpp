@@ -264,9 +264,9 @@ sAffinePotImages MakeKnobImages()
         painter.drawEllipse(QRectF(3, 3, 64, 64));
         return image;
     };
-    images.mInactiveImage = dial(QColor(120, 120, 120));
-    images.mActiveImage = dial(QColor(247, 173, 52));
-    images.mDisabledImage = dial(QColor(60, 60, 60, 200));
+    images.mBaseImage = dial(QColor(120, 120, 120));
+    images.mConnectedImage = dial(QColor(247, 173, 52));
+    images.mDisabledOverlayImage = dial(QColor(60, 60, 60, 200));
     images.mPointerImage = QImage(50, 50, QImage::Format_ARGB32_Premultiplied);
     images.mPointerImage.fill(Qt::transparent);
     {
@@ -280,9 +280,9 @@ sAffinePotImages MakeKnobImages()
     }
     images.mNumberOfSteps = 135;
     images.mDegreesPerStep = 2;
-    images.mPointerRotation = 225;
-    images.mHorizontalInset = 5;
-    images.mVerticalInset = 5;
+    images.mPointerStartAngle = 225;
+    images.mXOffset = 5;
+    images.mYOffset = 5;
     return images;
 }
 
@@ -327,8 +327,8 @@ bool Rotaries(const QDir& folder)
     // The endless knob places its pointer by the insets alone: centred in the 70-pixel dial.
     static const sAffinePotImages endlessImages = [] {
         sAffinePotImages centred = MakeKnobImages();
-        centred.mHorizontalInset = 10;
-        centred.mVerticalInset = 10;
+        centred.mXOffset = 10;
+        centred.mYOffset = 10;
         return centred;
     }();
     cInfiniteRotaryWidget* endless = new cInfiniteRotaryWidget(&endlessImages, connectable, true, &page);

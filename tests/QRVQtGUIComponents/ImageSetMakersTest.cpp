@@ -47,15 +47,15 @@ TEST_F(ImageSetMakersTest, ARotaryAndAnLEDTakeTheirFilesAndTurn)
     Picture("pointer.png", 12, 12);
     const ImageSetMakers::sRotaryFiles files{"base.png", "selected.png", "pointer.png", 5, 15, 30};
     const std::unique_ptr<sAffinePotImages> rotary = ImageSetMakers::MakeRotary(files, mFolder.path() + '/');
-    EXPECT_EQ(rotary->mInactiveImage.size(), QSize(40, 40));
-    EXPECT_EQ(rotary->mDisabledImage.size(), QSize(40, 40)) << "the base is also the disabled look";
-    EXPECT_EQ(rotary->mActiveImage.size(), QSize(41, 41));
+    EXPECT_EQ(rotary->mBaseImage.size(), QSize(40, 40));
+    EXPECT_EQ(rotary->mDisabledOverlayImage.size(), QSize(40, 40)) << "the base is also the disabled look";
+    EXPECT_EQ(rotary->mConnectedImage.size(), QSize(41, 41));
     EXPECT_EQ(rotary->mPointerImage.size(), QSize(12, 12));
     EXPECT_EQ(rotary->mNumberOfSteps, 5);
-    EXPECT_EQ(rotary->mPointerRotation, 15);
+    EXPECT_EQ(rotary->mPointerStartAngle, 15);
     EXPECT_EQ(rotary->mDegreesPerStep, 30);
-    EXPECT_EQ(rotary->mHorizontalInset, 0);
-    EXPECT_EQ(rotary->mVerticalInset, 0);
+    EXPECT_EQ(rotary->mXOffset, 0);
+    EXPECT_EQ(rotary->mYOffset, 0);
 
     const std::unique_ptr<sLEDImages> led =
         ImageSetMakers::MakeLED(Picture("off.png", 8, 8), Picture("on.png", 9, 9));

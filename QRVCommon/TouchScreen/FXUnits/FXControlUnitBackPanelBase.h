@@ -99,7 +99,8 @@ protected:
     void CheckDirtyUnassigned();
     void CheckDirtyInsert();
     void CheckDirtySystemFX();
-    // The panel's expanded I/O has no pending edits of its own to check.
+    // Nothing calls it: a unit with expanded I/O keeps its buttons and marks as they are, so it
+    // has no check of its own. It stays the named place for one.
     void CheckDirtyExpandedIO();
     void UpdateChannelStripKeys(sChannelStripKey systemFX, sChannelStripKey insertLeft, sChannelStripKey insertRight);
     bool SetInsertFXInputLeftDescription();

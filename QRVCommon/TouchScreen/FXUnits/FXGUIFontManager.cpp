@@ -138,13 +138,6 @@ cFXGUIFontManager::cFXGUIFontManager(float scale)
     }
 }
 
-cFXGUIFontManager::cFXGUIFontManager()
-    : mFontManager(nullptr)
-    , mProjectFontManager(nullptr)
-    , mScale(0.0f)
-{
-}
-
 void cFXGUIFontManager::Init(float scale)
 {
     if (instance != nullptr)
@@ -164,13 +157,9 @@ void cFXGUIFontManager::Cleanup()
 
 cFXGUIFontManager* cFXGUIFontManager::Instance()
 {
-    if (instance != nullptr)
-        return instance;
-    // A panel made too early is a programming error, but it must not take the console down
-    // with it: it gets empty styles and the trace says who was too early.
-    DebugErrTrace(TRACE_HERE, "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager Cannot use fonts before Init in main e.g. globals");
-    static cFXGUIFontManager standIn;
-    return &standIn;
+    if (instance == nullptr)
+        qFatal("QRVCommon/TouchScreen/FXUnits/FXGUIFontManager Cannot use fonts before Init in main e.g. globals");
+    return instance;
 }
 
 float cFXGUIFontManager::GetScale()

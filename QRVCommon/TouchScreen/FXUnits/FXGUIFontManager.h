@@ -20,11 +20,10 @@ public:
     static void Init(float scale);
     // Frees this table and then the project and base tables; harmless without a table.
     static void Cleanup();
-    // Before Init (or after Cleanup) this traces and answers a table whose every style is the
-    // widget library's empty style, so a stray early caller draws in the widget's own font
-    // rather than ending the program.
+    // Before Init (or after Cleanup) the program ends with a fatal message: a caller that early
+    // is a start-up order fault.
     static cFXGUIFontManager* Instance();
-    // 0 while not set up.
+    // Only the tests ask: the scale the table was made with, 0 while not set up.
     static float GetScale();
 
     // The styles in table order, 0 to 77; an index outside the table is traced and gives style 0.
@@ -35,8 +34,6 @@ public:
 
 private:
     explicit cFXGUIFontManager(float scale);
-    // The stand-in table of Instance before Init.
-    cFXGUIFontManager();
 
     static cFXGUIFontManager* instance;
 

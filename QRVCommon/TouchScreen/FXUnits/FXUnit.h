@@ -57,7 +57,7 @@ public:
     class cFXCCIntermediate;
 
     cFXUnit(UBYTE number, const char* name, cAudioSendReceivePointManager* manager);
-    // Named "FX Unit NN" from the number.
+    // Only the tests make units this way, without a rack: named "FX Unit NN" from the number.
     cFXUnit(UBYTE number, cAudioSendReceivePointManager* manager);
     ~cFXUnit() override;
 

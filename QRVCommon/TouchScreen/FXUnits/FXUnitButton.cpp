@@ -51,7 +51,8 @@ bool IsSystemFXSource(eAudioSourceType type)
     return std::find(std::begin(kSystemFXSources), std::end(kSystemFXSources), type) != std::end(kSystemFXSources);
 }
 
-// An input channel, an FX return channel or a mix's insert return.
+// An input channel, an FX return channel or a mix's external input: in the rack's numbering the
+// mixes' external inputs are the targets 13 to 22 (23 to 32 are their insert returns).
 bool IsMeteredTarget(eAudioTargetType type)
 {
     return type == INPUT_CHANNEL_TARGET || type == FX_RETURN_CHANNEL_TARGET ||

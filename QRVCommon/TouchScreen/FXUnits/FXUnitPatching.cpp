@@ -14,7 +14,8 @@ namespace {
 
 using tTasks = QList<sASRPMTask>;
 
-// The input channels' insert returns, and the buses' (all on insert point A).
+// The input channels' insert returns, and the buses' (all on insert point A), by the rack's
+// numbers: the buses' insert returns are its targets 23 to 32, their external inputs 13 to 22.
 bool IsInsertReturnOf(ULONG type, cChannel::eInsertPoint point)
 {
     if (point == cChannel::INSERT_B)

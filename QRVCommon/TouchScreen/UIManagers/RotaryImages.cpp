@@ -62,14 +62,14 @@ std::unique_ptr<sAffinePotImages> cRotaryImages::Make(eColour colour, cRotaryWid
     const QString word = QLatin1String(kStyleWords[colour]);
     cGraphicsFactory& factory = *cGraphicsFactory::Instance();
     auto images = std::make_unique<sAffinePotImages>();
-    images->mInactiveImage = factory.GetRotary(side, word + QLatin1String("*OFF*")).toImage();
-    images->mActiveImage = factory.GetRotary(side, word + QLatin1String("*ON*")).toImage();
-    images->mDisabledImage = factory.GetRotary(side, word + QLatin1String("*DISABLED*")).toImage();
+    images->mBaseImage = factory.GetRotary(side, word + QLatin1String("*OFF*")).toImage();
+    images->mConnectedImage = factory.GetRotary(side, word + QLatin1String("*ON*")).toImage();
+    images->mDisabledOverlayImage = factory.GetRotary(side, word + QLatin1String("*DISABLED*")).toImage();
     images->mPointerImage = factory.GetRotaryDial(side, QStringLiteral("DEFAULT")).toImage();
     images->mNumberOfSteps = 135;
-    images->mPointerRotation = 225;
-    images->mHorizontalInset = UWORD(offset.x());
-    images->mVerticalInset = UWORD(offset.y());
+    images->mPointerStartAngle = 225;
+    images->mXOffset = UWORD(offset.x());
+    images->mYOffset = UWORD(offset.y());
     images->mDegreesPerStep = 2;
     return images;
 }

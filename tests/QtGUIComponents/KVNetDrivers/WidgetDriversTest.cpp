@@ -566,10 +566,10 @@ TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleas
         nullptr));
     {
         sAffinePotImages images;
-        images.mInactiveImage = QImage(50, 50, QImage::Format_ARGB32);
-        images.mInactiveImage.fill(Qt::blue);
-        images.mActiveImage = images.mInactiveImage;
-        images.mDisabledImage = images.mInactiveImage;
+        images.mBaseImage = QImage(50, 50, QImage::Format_ARGB32);
+        images.mBaseImage.fill(Qt::blue);
+        images.mConnectedImage = images.mBaseImage;
+        images.mDisabledOverlayImage = images.mBaseImage;
         images.mPointerImage = QImage(40, 40, QImage::Format_ARGB32);
         images.mPointerImage.fill(Qt::white);
         images.mDegreesPerStep = 2;

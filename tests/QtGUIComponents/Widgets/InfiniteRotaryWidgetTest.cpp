@@ -34,11 +34,11 @@ class InfiniteRotaryWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mImages.mInactiveImage = QImage(50, 50, QImage::Format_ARGB32);
-        mImages.mInactiveImage.fill(QColor(0, 0, 255));
-        mImages.mActiveImage = mImages.mInactiveImage;
-        mImages.mDisabledImage = QImage(50, 50, QImage::Format_ARGB32);
-        mImages.mDisabledImage.fill(QColor(90, 90, 90));
+        mImages.mBaseImage = QImage(50, 50, QImage::Format_ARGB32);
+        mImages.mBaseImage.fill(QColor(0, 0, 255));
+        mImages.mConnectedImage = mImages.mBaseImage;
+        mImages.mDisabledOverlayImage = QImage(50, 50, QImage::Format_ARGB32);
+        mImages.mDisabledOverlayImage.fill(QColor(90, 90, 90));
         mImages.mPointerImage = QImage(40, 40, QImage::Format_ARGB32);
         mImages.mPointerImage.fill(Qt::white);
         mImages.mDegreesPerStep = 2;

@@ -167,21 +167,21 @@ TEST_F(RotaryWidgetTest, GeometrySizesAndZeroLine)
 sAffinePotImages MakeImages(UWORD steps, UWORD degreesPerStep)
 {
     sAffinePotImages images;
-    images.mInactiveImage = QImage(60, 60, QImage::Format_ARGB32);
-    images.mInactiveImage.fill(QColor(0, 0, 255));
-    images.mActiveImage = QImage(60, 60, QImage::Format_ARGB32);
-    images.mActiveImage.fill(QColor(255, 128, 0));
-    images.mDisabledImage = QImage(60, 60, QImage::Format_ARGB32);
-    images.mDisabledImage.fill(QColor(90, 90, 90));
+    images.mBaseImage = QImage(60, 60, QImage::Format_ARGB32);
+    images.mBaseImage.fill(QColor(0, 0, 255));
+    images.mConnectedImage = QImage(60, 60, QImage::Format_ARGB32);
+    images.mConnectedImage.fill(QColor(255, 128, 0));
+    images.mDisabledOverlayImage = QImage(60, 60, QImage::Format_ARGB32);
+    images.mDisabledOverlayImage.fill(QColor(90, 90, 90));
     images.mPointerImage = QImage(40, 40, QImage::Format_ARGB32);
     images.mPointerImage.fill(Qt::transparent);
     for (int y = 0; y < 20; ++y)
         images.mPointerImage.setPixelColor(20, y, Qt::white);
     images.mNumberOfSteps = steps;
     images.mDegreesPerStep = degreesPerStep;
-    images.mPointerRotation = 225;
-    images.mHorizontalInset = 5;
-    images.mVerticalInset = 5;
+    images.mPointerStartAngle = 225;
+    images.mXOffset = 5;
+    images.mYOffset = 5;
     return images;
 }
 

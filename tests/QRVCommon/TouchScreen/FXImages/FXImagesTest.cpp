@@ -54,10 +54,10 @@ TEST_F(FXImagesTest, EveryGetterFindsItsPictures)
     for (tPotGetter getter : kPotGetters) {
         const sAffinePotImages* pot = (mImages.*getter)();
         ASSERT_NE(pot, nullptr);
-        EXPECT_FALSE(pot->mInactiveImage.isNull() || pot->mActiveImage.isNull() || pot->mDisabledImage.isNull());
+        EXPECT_FALSE(pot->mBaseImage.isNull() || pot->mConnectedImage.isNull() || pot->mDisabledOverlayImage.isNull());
         // A rotary fixes its size to the base and its diameter to the pointer: one square side.
-        EXPECT_EQ(pot->mInactiveImage.width(), pot->mInactiveImage.height());
-        EXPECT_EQ(pot->mPointerImage.size(), pot->mInactiveImage.size());
+        EXPECT_EQ(pot->mBaseImage.width(), pot->mBaseImage.height());
+        EXPECT_EQ(pot->mPointerImage.size(), pot->mBaseImage.size());
     }
     for (tSwitchGetter getter : kSwitchGetters) {
         const cSwitchImages* images = (mImages.*getter)();
@@ -263,13 +263,13 @@ TEST_F(FXImagesTest, PotsTurnByTheirStepsFromTheirStartAngle)
         cRotaryWidget rotary{QFlags<cControlData::ControlFlags>()};
         rotary.SetAffinePotImages(pot, true);
         rotary.UpdateToPos(c.mPosition);
-        EXPECT_EQ(pot->mPointerRotation + rotary.CurrentAngle(), c.mDegrees) << c.mPosition;
+        EXPECT_EQ(pot->mPointerStartAngle + rotary.CurrentAngle(), c.mDegrees) << c.mPosition;
     }
     const sAffinePotImages* phaser = mImages.GetModulatorPhaser180AffinePot();
     EXPECT_EQ(phaser->mNumberOfSteps, 3);
     EXPECT_EQ(phaser->mDegreesPerStep, 60);
-    EXPECT_EQ(phaser->mHorizontalInset, 0);
-    EXPECT_EQ(phaser->mVerticalInset, 0);
+    EXPECT_EQ(phaser->mXOffset, 0);
+    EXPECT_EQ(phaser->mYOffset, 0);
 }
 
 TEST_F(FXImagesTest, FlangerRedGreenLEDIsRedWhenOffAndGreenWhenOn)
@@ -433,7 +433,7 @@ TEST_F(FXImagesHolderTest, RemakingTheCachesReadsEveryPictureAgainIntoNewSets)
     EXPECT_EQ(second->GetResourceReadCount(), 1);
     const sAffinePotImages* newPot = second->GetEchoAffinePot();
     EXPECT_EQ(second->GetResourceReadCount(), 5);
-    EXPECT_FALSE(newPot->mInactiveImage.isNull());
+    EXPECT_FALSE(newPot->mBaseImage.isNull());
 }
 
 } // namespace

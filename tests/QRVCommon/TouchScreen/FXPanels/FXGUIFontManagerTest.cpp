@@ -165,18 +165,21 @@ TEST_F(cFXGUIFontManagerTest, CleanupWithoutInitLeavesTheProjectFontsAlone)
     EXPECT_EQ(cProjectFontManager::Instance(), project);
 }
 
-TEST_F(cFXGUIFontManagerTest, AStrayCallerBeforeInitGetsEmptyStylesAndATrace)
+TEST_F(cFXGUIFontManagerTest, ACallerBeforeInitOrAfterCleanupEndsTheProgram)
 {
-    cRecordingEventLogger log;
-    const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    ASSERT_NE(fonts, nullptr);
-    EXPECT_TRUE(log.HasError("Cannot use fonts before Init in main e.g. globals"));
-    EXPECT_EQ(fonts->mDimensionStyle, sFontStyle());
-    EXPECT_EQ(fonts->Style(77), sFontStyle());
+    EXPECT_DEATH(cFXGUIFontManager::Instance(),
+                 "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager Cannot use fonts before Init in main e.g. globals");
     EXPECT_EQ(cFXGUIFontManager::GetScale(), 0.0f);
 
     cFXGUIFontManager::Init(1.0f);
-    EXPECT_NE(cFXGUIFontManager::Instance(), fonts);
+    cFXGUIFontManager::Cleanup();
+    EXPECT_DEATH(cFXGUIFontManager::Instance(), "Cannot use fonts before Init in main e.g. globals");
+}
+
+TEST_F(cFXGUIFontManagerTest, AStyleOutsideTheTableIsTracedAndGivesTheFirst)
+{
+    cFXGUIFontManager::Init(1.0f);
+    cRecordingEventLogger log;
     EXPECT_EQ(&cFXGUIFontManager::Instance()->Style(cFXGUIFontManager::kStyleCount),
               &cFXGUIFontManager::Instance()->Style(0));
     EXPECT_TRUE(log.HasError("No FX font style 78"));

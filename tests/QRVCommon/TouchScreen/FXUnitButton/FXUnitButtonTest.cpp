@@ -390,4 +390,34 @@ TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
     EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
 }
 
+TEST_F(cFXUnitButtonTest, ASystemFXIsMeteredIntoAMixsInputButNotIntoItsInsertReturn)
+{
+    cFXUnit* const unit = Unit(3);
+    cAudioReceivePoint* const mixInput = Points()->GetReceivePoint(MONO_GROUP_EXTERNAL_INPUT_TARGET, 0);
+    cAudioReceivePoint* const mixInsertReturn = Points()->GetReceivePoint(MONO_GROUP_INSERT_RETURN_TARGET, 0);
+    for (UBYTE input : {0, 1})
+        KeepPatch(unit->GetAudioReceivePoint(input));
+    for (cAudioReceivePoint* target : {mixInput, mixInsertReturn, Points()->GetReceivePoint(FX_RETURN_CHANNEL_TARGET, 6),
+                                       Points()->GetReceivePoint(FX_RETURN_CHANNEL_TARGET, 7)})
+        KeepPatch(target);
+    Feed(unit, SOURCE_MONO_AUX, 0);
+
+    const struct
+    {
+        cAudioReceivePoint* mTarget;
+        bool mMetered;
+    } kCases[] = {{mixInput, true}, {mixInsertReturn, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(int(c.mTarget->GetTargetType()));
+        QList<sASRPMTask> tasks = unit->CreateUnassignSendPointTasks();
+        tasks.append({sASRPMTask::SET_TARGET_TO_HAVE_SOURCE, c.mTarget, unit->GetAudioSendPoint(0)});
+        Points()->PerformTasks(tasks);
+        Settle();
+        ASSERT_EQ(unit->GetReceivePointForFirstAudioSendPoint(), c.mTarget) << "the unit's own return is cut";
+        auto button = Button(3);
+        EXPECT_EQ(button->GetLeftMeter()->isVisibleTo(button.get()), c.mMetered);
+        EXPECT_FALSE(button->GetRightMeter()->isVisibleTo(button.get()));
+    }
+}
+
 } // namespace

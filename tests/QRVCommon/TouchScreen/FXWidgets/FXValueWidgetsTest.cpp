@@ -241,9 +241,9 @@ TEST_F(FXValueWidgetsTest, APotImageSetTurnsThePointerInItsOwnSteps)
     pointer.fill(Qt::transparent);
     // The large echo pot: seven positions 48 degrees apart from 215 degrees.
     const sAffinePotImages echo(knob, knob, knob, pointer, 6, 215, 3, 4, 48);
-    EXPECT_EQ(echo.mPointerRotation, 215);
-    EXPECT_EQ(echo.mHorizontalInset, 3);
-    EXPECT_EQ(echo.mVerticalInset, 4);
+    EXPECT_EQ(echo.mPointerStartAngle, 215);
+    EXPECT_EQ(echo.mXOffset, 3);
+    EXPECT_EQ(echo.mYOffset, 4);
     EXPECT_EQ(echo.mPointerImage.cacheKey(), pointer.cacheKey());
 
     auto* rotary = new cRotaryWidget({}, &mWindow);

@@ -57,9 +57,9 @@ TEST_F(RotaryImagesTest, ASetIsDrawnOnceInItsColoursStylesAndKept)
     const sAffinePotImages* red = images.GetRedRotary(cRotaryWidget::ROTARY_SIZE_SMALL);
     EXPECT_EQ(images.GetRedRotary(cRotaryWidget::ROTARY_SIZE_SMALL), red);
     EXPECT_EQ(mFactory.mStyles, (QStringList{"RED*OFF*", "RED*ON*", "RED*DISABLED*", "DEFAULT"}));
-    EXPECT_EQ(red->mActiveImage.size(), QSize(35, 35));
+    EXPECT_EQ(red->mConnectedImage.size(), QSize(35, 35));
     EXPECT_EQ(red->mNumberOfSteps, 135);
-    EXPECT_EQ(red->mPointerRotation, 225);
+    EXPECT_EQ(red->mPointerStartAngle, 225);
     EXPECT_EQ(red->mDegreesPerStep, 2);
     EXPECT_NE(images.GetBlueRotary(cRotaryWidget::ROTARY_SIZE_SMALL), red);
 }
@@ -71,7 +71,7 @@ TEST_F(RotaryImagesTest, SizesAndOffsetsFollowTheScalingRoundedHalvesUp)
     EXPECT_EQ(cRotaryImages::GetStandardOffset(cRotaryWidget::ROTARY_SIZE_SMALL_INSET), QPoint(5, 5));
     cRotaryImages images;
     const sAffinePotImages* inset = images.GetGreenRotary(cRotaryWidget::ROTARY_SIZE_SMALL_INSET);
-    EXPECT_EQ(inset->mHorizontalInset, 5);
+    EXPECT_EQ(inset->mXOffset, 5);
     EXPECT_EQ(inset->mPointerImage.size(), QSize(53, 53)) << "35 x 1.5 = 52.5";
 
     // A size past the standard ones is drawn at the regular side and takes no standard slot.
@@ -79,7 +79,7 @@ TEST_F(RotaryImagesTest, SizesAndOffsetsFollowTheScalingRoundedHalvesUp)
     const auto other = cRotaryWidget::eStandardRotarySizes(7);
     EXPECT_EQ(cRotaryImages::GetStandardSize(other), QSize(40, 40));
     const sAffinePotImages* odd = images.GetGreenRotary(other);
-    EXPECT_EQ(odd->mActiveImage.size(), QSize(40, 40));
+    EXPECT_EQ(odd->mConnectedImage.size(), QSize(40, 40));
     EXPECT_EQ(images.GetGreenRotary(other), odd);
     EXPECT_EQ(images.GetGreenRotary(cRotaryWidget::ROTARY_SIZE_SMALL_INSET), inset);
     EXPECT_NE(images.GetGreenRotary(cRotaryWidget::ROTARY_SIZE_REGULAR), odd);

@@ -66,7 +66,7 @@ TEST_F(PreampModelImagesTest, EveryPictureLoadsAtItsSize)
     for (const auto& rotary : rotaries) {
         ASSERT_NE(rotary.mSet, nullptr);
         EXPECT_EQ(rotary.mSet->mPointerImage.size(), QSize(rotary.mSide, rotary.mSide));
-        EXPECT_EQ(rotary.mSet->mActiveImage.size(), QSize(rotary.mSide, rotary.mSide));
+        EXPECT_EQ(rotary.mSet->mConnectedImage.size(), QSize(rotary.mSide, rotary.mSide));
         EXPECT_EQ(rotary.mSet->mNumberOfSteps, rotary.mSteps);
     }
     EXPECT_EQ(cache->GetTSVTypeRotary()->mDegreesPerStep, 30);
@@ -93,7 +93,7 @@ TEST_F(PreampModelImagesTest, ASecondRequestGivesTheSameSetUntilTheCachesAreMade
     cPreampModelImages* again = cPreampModelImages::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again->GetSkinnedBackground().constBits(), background.constBits()) << "loaded anew";
-    EXPECT_EQ(again->GetBigRotary()->mInactiveImage.size(), QSize(70, 70));
+    EXPECT_EQ(again->GetBigRotary()->mBaseImage.size(), QSize(70, 70));
 }
 
 } // namespace

@@ -214,15 +214,15 @@ TEST_F(CompImagesTest, EveryEntryHasTheSizeItsWidgetIsFixedTo)
         SCOPED_TRACE(testing::Message() << "pot " << &set - kPots);
         const sAffinePotImages* pot = (mImages.*set.mGetter)();
         ASSERT_NE(pot, nullptr);
-        EXPECT_EQ(pot->mInactiveImage.size(), QSize(set.mSide, set.mSide));
+        EXPECT_EQ(pot->mBaseImage.size(), QSize(set.mSide, set.mSide));
         EXPECT_EQ(pot->mPointerImage.size(), QSize(set.mSide, set.mSide));
-        EXPECT_EQ(pot->mDisabledImage, pot->mInactiveImage);
-        EXPECT_NE(Argb(pot->mActiveImage), Argb(pot->mInactiveImage));
+        EXPECT_EQ(pot->mDisabledOverlayImage, pot->mBaseImage);
+        EXPECT_NE(Argb(pot->mConnectedImage), Argb(pot->mBaseImage));
         EXPECT_EQ(pot->mNumberOfSteps, set.mSteps);
-        EXPECT_EQ(pot->mPointerRotation, set.mStart);
+        EXPECT_EQ(pot->mPointerStartAngle, set.mStart);
         EXPECT_EQ(pot->mDegreesPerStep, set.mDegreesPerStep);
-        EXPECT_EQ(pot->mHorizontalInset, 0);
-        EXPECT_EQ(pot->mVerticalInset, 0);
+        EXPECT_EQ(pot->mXOffset, 0);
+        EXPECT_EQ(pot->mYOffset, 0);
     }
     for (const auto& set : kLEDs) {
         const sLEDImages* led = (mImages.*set.mGetter)();
@@ -378,7 +378,7 @@ TEST_F(CompImagesTest, ContactSheet)
             pictures.push_back((mImages.*set.mGetter)()->GetUpPixmap(state).toImage());
     for (const auto& set : kPots) {
         const sAffinePotImages* pot = (mImages.*set.mGetter)();
-        QImage knob = pot->mActiveImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage knob = pot->mConnectedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&knob);
         painter.drawImage(0, 0, pot->mPointerImage);
         pictures.push_back(knob);
