@@ -160,6 +160,9 @@ cUINameColourManager::cUINameColourManager(const char* name)
     , mNameListeners(TotalEntries())
     , mColourListeners(TotalEntries())
 {
+    // Every strip's name and colour are the rack's (the surface's for the MIDI strips): a change
+    // counts only from the objects linked to them.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfParameters);
     CreateAssignments();
 }
 
@@ -513,6 +516,8 @@ void cUINameColourManager::StopListeningToColourChanged(cColourChangeListener* l
 
 void cUINameColourManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     bool isName = false;
     const sChannelStripKey key = KeyOfParameter(message.mMethod, isName);
     if (key.mChannelStripType == CST_NONE) {

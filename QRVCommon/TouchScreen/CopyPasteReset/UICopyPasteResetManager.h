@@ -102,8 +102,9 @@ public:
     }
 
     // Wires a QML frame's back end the same way (and to the task itself); it hides while no task
-    // is pending and otherwise takes the pending task's look at once: a screen made while a task
-    // waits makes its frames then, after the task's messages went out.
+    // is pending and otherwise takes the pending task's look at once: the strips make their
+    // frames when a task first wants them, after the task's messages went out, and such a frame
+    // left as it was would stay hidden, so the armed task could not be used on it.
     template <class tBackEnd>
     void ConnectTargetHighlightBackEnd(tBackEnd* backEnd)
     {

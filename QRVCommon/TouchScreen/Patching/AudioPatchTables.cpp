@@ -100,6 +100,8 @@ void cAudioSendReceivePointManager::CreateAssignments()
 
 void cAudioSendReceivePointManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     if (message.mMethod == kVirtualSoundCheckMethod) {
         NewVirtualAudioPatch(message);
         return;

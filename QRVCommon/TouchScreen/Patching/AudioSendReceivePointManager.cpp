@@ -79,6 +79,9 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager()
     mChangedReceivePointsForUI.reserve(512);
     mChangedReceivePointsForNetwork.reserve(512);
     mChangedSendPoints.reserve(512);
+    // The tables are the rack's patch bays: a table counts only from the objects linked to it,
+    // else anyone could repatch the model and have the owners' corrections sent to the rack.
+    FollowLinkedSources(PARAMETER_BASE, kNumberOfParameters);
 }
 
 cAudioSendReceivePointManager::~cAudioSendReceivePointManager()

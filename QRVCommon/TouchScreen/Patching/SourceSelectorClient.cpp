@@ -51,6 +51,9 @@ cSourceSelectorClient::cSourceSelectorClient(UBYTE index, const char* objectName
         std::snprintf(name, sizeof(name), "Source%d", int(slot));
         CopyName(mSlots[slot].mName, name);
     }
+    // The sources, output, levels, names, colours and fade times are the rack controller's; the
+    // touch screen's own requests come from the client itself, which always counts.
+    FollowLinkedSources(kSourcesMethod, UWORD(kFadeOutTimeMethod - kSourcesMethod + 1));
     CreateAssignments();
     SetOuputDescriptionKey();
 }
@@ -515,6 +518,8 @@ void cSourceSelectorClient::StoreChannelColourFromNetwork(UBYTE slot, eLCDBackli
 
 void cSourceSelectorClient::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     const auto needs = [&](int bytes) {
         if (message.IsInPayload(0, bytes))

@@ -130,6 +130,8 @@ void cPreferencesManagerClient::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+    // A preference is one byte: an empty message would be read past its payload, and a longer
+    // one is not a preference, so neither changes the stored value.
     if (message.GetLength() != 1) {
         DebugErrTrace(TRACE_HERE, "Preference 0x%X message of %d bytes", int(method), int(message.GetLength()));
         return;

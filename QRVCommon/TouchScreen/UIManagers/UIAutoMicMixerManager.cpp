@@ -83,6 +83,10 @@ cUIAutoMicMixerManager::cUIAutoMicMixerManager()
                 mValues[size_t(Index(method))] = 1;
         }
     }
+    // The meters are the rack's: the packed block comes from its mixer alone, and each input's
+    // meter only from the block, never from a sender of its own.
+    FollowLinkedSources(kPackedMeters);
+    FollowLinkedSources(kFirstMeter, kNumberOfInputs);
     CreateLinks();
 }
 
@@ -180,6 +184,8 @@ void cUIAutoMicMixerManager::WriteWire(eValueForm form, SLONG kept, cKVNetMessag
 
 void cUIAutoMicMixerManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (!IsFromFollowedSource(message))
+        return;
     const UWORD method = message.mMethod;
     if (!IsOwnParameter(method)) {
         cNetObject::EntrypointMessage(message);

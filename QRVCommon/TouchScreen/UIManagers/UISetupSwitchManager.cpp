@@ -35,6 +35,8 @@ void cUISetupSwitchManager::InitialEnquiryComplete()
 bool cUISetupSwitchManager::RequestSetupAccess(eSetupMode mode)
 {
     eSetupMode none = NO_SETUP_ACCESS;
+    // A request for no access is refused: granted, it would report access that is not held, and
+    // the surface's setup switch would not be held off.
     if (mode == NO_SETUP_ACCESS || !mMode.compare_exchange_strong(none, mode))
         return false;
     SendToSetupSwitch(false);

@@ -51,12 +51,13 @@ protected:
         mRack.System().DeliverAll();
         return mSent.Received();
     }
+    // A table as the rack's channel mapper sends it: the manager takes tables from it only.
     void Deliver(UWORD method, const std::vector<UBYTE>& payload)
     {
         cKVNetMessage message = MessageWithPayload(payload);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = mManager->GetHandle();
-        message.mSource = INVALID_HANDLE;
+        message.mSource = mRack.Mapper().GetHandle();
         message.mMethod = method;
         SyscallSendMessage(message);
         mRack.System().DeliverAll();
@@ -243,9 +244,7 @@ TEST_F(PatchTablesTest, AShortTableIsRefusedWhole)
 }
 
 // A whole table whose entry names no source is taken: that target reads unassigned, with the
-// lookup's trace, and the other entries apply. (The test's table does not come from the rack's
-// mapper, which hears it forwarded and answers with its own: so the model is read as the table
-// lands.)
+// lookup's trace, and the other entries apply. (The model is read as the table lands.)
 TEST_F(PatchTablesTest, AnEntryOutOfRangeLeavesItsTargetUnassigned)
 {
     const UWORD method = tManager::TableMethodOf(KORVO_OUTPUT_TARGET);

@@ -206,6 +206,8 @@ TEST_F(SourceSelectorRackTest, AuxOutputTakesNoAuxOrMainAndDropsThem)
     // from one aux to another.
     cKVNetMessage list(2 * cSourceSelectorClient::kNumberOfSlots);
     list.mMethod = cSourceSelectorClient::kSourcesMethod;
+    list.mConnectionId = LOCAL_CONNECTION_ID;
+    list.mSource = Controller(selector).GetHandle();
     for (int offset = 0; offset < list.GetLength(); ++offset)
         list.SetDataBufferUBYTE(0, offset);
     list.SetDataBufferUBYTE(UBYTE(CST_MONO_AUX), 0);
@@ -363,21 +365,23 @@ TEST_F(SourceSelectorRackTest, BadIndexesAndMessagesAreRefusedAndChangeNothing)
     EXPECT_EQ(Client(selector).GetSourceChannelName(25), "Unavailable");
     SetSlot(selector, 20, Key(CST_INPUT, 1));
     sSelectors->SwapSourceChannelStripKey(selector, 0, 20);
-    // From a peer: out-of-range slots and messages too short for their parameter.
+    // Requests from a peer with out-of-range slots, and messages too short for their parameter
+    // (the short source list from the rack's controller, whose lists the client takes).
     SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSetSourceRequest,
                        {20, UBYTE(CST_INPUT), 1, 0});
     SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSwapSourcesRequest, {0, 200});
     SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSetSourceRequest, {1});
-    SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSourcesMethod, {1, 2, 3});
+    SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kSourcesMethod, {1, 2, 3},
+                       Controller(selector));
     Deliver();
     EXPECT_EQ(Log().CountErrors("SourceChannel 2"), 6);
     EXPECT_EQ(Log().CountErrors("needed"), 2);
     EXPECT_EQ(ClientSlots(selector), before);
     EXPECT_EQ(RackSlots(selector), before);
 
-    // A name from a peer longer than 8 characters is cut.
+    // A name from the rack longer than 8 characters is cut.
     SendParameterBytes(sRack->System(), Client(selector), cSourceSelectorClient::kNameBase + 0,
-                       {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'});
+                       {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, Controller(selector));
     EXPECT_EQ(Client(selector).GetSourceChannelName(0), "ABCDEFGH");
 }
 

@@ -192,19 +192,21 @@ TEST_F(NameColourClientTest, AChangeFromTheRackIsToldAndPassedOnButNotSentBack)
 {
     mClient->ListenToColourChanged(&mListener, Key(CST_DCA, 3));
     Hear(0x13C7);
-    SendParameterBytes(mRack.System(), *mClient, 0x13C7, {UBYTE(LCD_BACKLIGHT_YELLOW)});
+    const cNameColourManager& dcas = RackManager("DCA Channel Name Colour Manager");
+    SendParameterBytes(mRack.System(), *mClient, 0x13C7, {UBYTE(LCD_BACKLIGHT_YELLOW)}, dcas);
     EXPECT_EQ(mClient->GetLCDBacklightColour(Key(CST_DCA, 3)), LCD_BACKLIGHT_YELLOW);
     EXPECT_EQ(mListener.mEvents, std::vector<std::string>{"13/3=3"});
     EXPECT_EQ(mSent.ReceivedWithMethod(0x13C7).size(), 1u) << "passed on";
-    EXPECT_EQ(RackManager("DCA Channel Name Colour Manager").GetChannelColour(3), LCD_BACKLIGHT_YELLOW);
     Tick();
     EXPECT_EQ(mSent.ReceivedWithMethod(0x13C7).size(), 1u) << "not sent back";
 
     // A name without its terminating zero ends at eight characters.
-    SendParameterBytes(mRack.System(), *mClient, 0x1003, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'});
+    const cNameColourManager& inputs = RackManager("Input Channel Name Colour Manager");
+    SendParameterBytes(mRack.System(), *mClient, 0x1003, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, inputs);
     EXPECT_EQ(mClient->GetName(Key(CST_INPUT, 3)), "ABCDEFGH");
     // A terminated name is read whole, however long.
-    SendParameterBytes(mRack.System(), *mClient, 0x1004, {'V', 'o', 'c', 'a', 'l', ' ', 'L', 'e', 'a', 'd', 0});
+    SendParameterBytes(mRack.System(), *mClient, 0x1004, {'V', 'o', 'c', 'a', 'l', ' ', 'L', 'e', 'a', 'd', 0},
+                       inputs);
     EXPECT_EQ(mClient->GetName(Key(CST_INPUT, 4)), "Vocal Lead");
 }
 

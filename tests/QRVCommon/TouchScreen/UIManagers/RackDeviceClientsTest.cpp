@@ -106,14 +106,17 @@ TEST_F(UIAutoMicMixerManagerTest, ForwardsOnlyTheMetersThatChanged)
 {
     Listen(0x1001 + 5);
     Listen(0x1001 + 6);
+    // The packed block comes from the rack's mixer, which the client follows.
+    const cRecordingNetObject rack("Rack Auto Mic Mixer", 1);
+    LinkAsSource(*mClient, rack, cUIAutoMicMixerManager::kPackedMeters);
     std::vector<UWORD> meters(cUIAutoMicMixerManager::kNumberOfInputs, 0);
     meters[5] = UWORD(SWORD(-600));
-    Send(cUIAutoMicMixerManager::kPackedMeters, Words(meters));
+    PostToObject(mSystem, *mClient, cUIAutoMicMixerManager::kPackedMeters, Words(meters), rack.GetHandle());
     const auto first = ParameterMessages(mDriver);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].mMethod, 0x1001 + 5);
     EXPECT_EQ(PayloadOf(first[0]), Words({UWORD(0x8000 - 600)}));
-    Send(cUIAutoMicMixerManager::kPackedMeters, Words(meters));
+    PostToObject(mSystem, *mClient, cUIAutoMicMixerManager::kPackedMeters, Words(meters), rack.GetHandle());
     EXPECT_EQ(ParameterMessages(mDriver).size(), 1u);
 }
 

@@ -71,6 +71,13 @@ TEST_F(SetupSwitchManagerTest, OneAreaHoldsTheAccessAndTheSwitchStaysOffMeanwhil
     // A message of the wrong length is refused.
     SendParameterBytes(mSystem, mSetup, tSetup::P_SETUP_SWITCH, {1, 1});
     EXPECT_EQ(state.count(), 3);
+
+    // No access is nothing to grant: the switch is not held off, and presses are still told.
+    EXPECT_FALSE(mSetup.RequestSetupAccess(tSetup::NO_SETUP_ACCESS));
+    mSystem.DeliverAll();
+    EXPECT_EQ(SentToSwitch(), (std::vector<UBYTE>{0, 0}));
+    Press(true);
+    EXPECT_EQ(state.count(), 4);
 }
 
 } // namespace
