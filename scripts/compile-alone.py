@@ -198,12 +198,30 @@ def generate_mocs(build, entries):
     return True
 
 
+# Flags of the build's command that write files, with how many arguments follow each.
+WRITING_FLAGS = {'-o': 1, '-MD': 0, '-MMD': 0, '-MF': 1, '-MT': 1, '-MQ': 1}
+
+
+def syntax_only(arguments):
+    """The compile command checking the source without writing an object or dependency file:
+    a few hundred sources with debug information fill a small temporary folder with assembly,
+    and what the check asks (that the source compiles on its own) needs none of it."""
+    kept = []
+    skip = 0
+    for argument in arguments:
+        if skip:
+            skip -= 1
+        elif argument in WRITING_FLAGS:
+            skip = WRITING_FLAGS[argument]
+        else:
+            kept.append(argument)
+    return kept + ['-fsyntax-only']
+
+
 def compile_one(entry):
     """Compiles one source with its own command; returns its output when it fails, else None."""
     directory = entry['directory']
-    arguments = entry.get('arguments') or shlex.split(entry['command'])
-    output = os.path.join(directory, object_of(entry))
-    os.makedirs(os.path.dirname(output), exist_ok=True)
+    arguments = syntax_only(entry.get('arguments') or shlex.split(entry['command']))
     result = subprocess.run(arguments, cwd=directory, capture_output=True, text=True)
     return None if result.returncode == 0 else result.stdout + result.stderr
 
