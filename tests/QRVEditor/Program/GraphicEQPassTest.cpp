@@ -12,6 +12,9 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetDriver.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
+#include "Surface/Core/Surface.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/LauncherPassTest.h"
@@ -54,7 +57,18 @@ TEST_F(GraphicEQPassTest, AFaderOfTheBankSetsTheSelectedGroupsGEQBand)
             cUIChannelSelectListener* listener = cUIManagerHolder::Instance()->GetChannelSelectListener();
             ASSERT_NE(listener, nullptr);
             listener->SelectChannel({CST_MONO_GROUP, kGroup});
-            QTest::qWait(100);
+            // The surface takes the selection on the syscall thread, and its channel selector then
+            // links to the group's processing: a fader moved before that moves another channel's.
+            const cBankSwitcherManager* surface = cApplication::Get()->GetSurfaceModel()->GetBankSwitcherManager();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    cMessagesPollLocker lock;
+                    const cChannelStripControl* selected = surface->GetSelectedChannel();
+                    return selected != nullptr && selected->GetType() == CST_MONO_GROUP
+                           && selected->GetNumber() == kGroup;
+                },
+                30000))
+                << "the surface selects the group";
         },
         [&] {
             // The form the selection brought to the centre holds the bank.
@@ -80,6 +94,9 @@ TEST_F(GraphicEQPassTest, AFaderOfTheBankSetsTheSelectedGroupsGEQBand)
                                      1);
         },
         [&] {
+            // The bank's links to the selector, and the selector's to the group, are made by the
+            // system builder in its own time, which a loaded machine stretches.
+            ASSERT_TRUE(QTest::qWaitFor(EveryLinkMade, 30000)) << "the bank is linked";
             // The group's own GEQ on the rack, heard through a link of the probe's.
             const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
             ASSERT_NE(rack, nullptr);

@@ -20,6 +20,7 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QDir>
@@ -51,6 +52,15 @@ bool TurnUntil(const std::function<bool()>& predicate, int timeoutMs = 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+// Where a person sees the item's centre: the view draws a frame first, which lays out what changed
+// since its last one (until then a positioner's children lie where they were made: a bank's layer
+// keys one over another, and a click meant for the second lands on the last).
+QPointF SeenCentre(const QQuickItem* item)
+{
+    DrawQuickWidgetFrame(cApplication::Get()->GetMainQmlView());
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
 // The texts under an item that are cut, by their text; a strip's lamp labels count as cut when
@@ -169,7 +179,7 @@ TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollows
             }
             QQuickItem* key = FindItem(stripItem, "onKey");
             ASSERT_NE(key, nullptr);
-            const QPointF centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2));
+            const QPointF centre = SeenCentre(key);
             QWidget* view = application->GetMainQmlView();
             {
                 cMessagesPollLocker lock;
@@ -184,7 +194,7 @@ TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollows
             // A touch on a small strip's display opens its bank in the large view.
             QQuickItem* display = FindItem(stripItem, "stripDisplay");
             ASSERT_NE(display, nullptr);
-            const QPoint top = display->mapToScene(QPointF(display->width() / 2, display->height() / 2)).toPoint();
+            const QPoint top = SeenCentre(display).toPoint();
             QTest::mouseClick(view, Qt::LeftButton, {}, top);
             EXPECT_TRUE(TurnUntil([&] { return backEnd->selectedBankVisible(); }));
             EXPECT_EQ(backEnd->selectedBank(), backEnd->bankList()->at(0));
@@ -221,7 +231,7 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
             EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("2"); }, 30000))
                 << strip->channelNameDriver()->GetValue().toStdString();
             QWidget* view = application->GetMainQmlView();
-            const QPoint centre = select->mapToScene(QPointF(select->width() / 2, select->height() / 2)).toPoint();
+            const QPoint centre = SeenCentre(select).toPoint();
 
             cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
             ASSERT_NE(window, nullptr);
@@ -302,7 +312,7 @@ TEST_F(OnScreenSurfacePassTest, LayerKeysLatchOnEachBankAndTheWheelStillSteps)
             const auto click = [&](QQuickItem* bankView, const char* key) {
                 QQuickItem* item = FindItem(bankView, QString::fromLatin1(key));
                 ASSERT_NE(item, nullptr) << key;
-                const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+                const QPoint centre = SeenCentre(item).toPoint();
                 cMessagesPollLocker lock;
                 QTest::mousePress(view, Qt::LeftButton, {}, centre);
                 QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
@@ -322,11 +332,14 @@ TEST_F(OnScreenSurfacePassTest, LayerKeysLatchOnEachBankAndTheWheelStillSteps)
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
             mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-layer-keys.png"));
 
-            const QPointF over = leftView->mapToScene(QPointF(leftView->width() / 2, leftView->height() / 2));
+            const QPointF over = SeenCentre(leftView);
             QWheelEvent wheel(over, view->mapToGlobal(over.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(view, &wheel);
             EXPECT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 0; })) << "a wheel turned up steps B to A";
+            // The next case on this start finds both banks on layer A, as the program starts.
+            click(rightView, "layerKey0");
+            EXPECT_TRUE(TurnUntil([&] { return right->GetCurrentLayerIndex() == 0; }));
             CloseMainWindow();
         },
     });
@@ -367,6 +380,7 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             ASSERT_NE(strip, nullptr);
             const bool selectedBefore = strip->selSwitchDriver()->GetValue();
             const qreal millimetre = view->screen()->physicalDotsPerInch() / 25.4;
+            DrawQuickWidgetFrame(application->GetMainQmlView());
             const QPoint top = stripItem->mapToScene(QPointF(stripItem->width() / 2, 4)).toPoint();
             const auto swipe = [&](qreal millimetres) {
                 QTest::mousePress(view, Qt::LeftButton, {}, top);
@@ -391,7 +405,7 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             // A trackpad gesture acts once, at its first zero reading; the next three zero readings
             // and what comes between them are let go.
             leftView->setProperty("pixelGestures", true);
-            const QPointF over = leftView->mapToScene(QPointF(leftView->width() / 2, leftView->height() / 2));
+            const QPointF over = SeenCentre(leftView);
             // A zero reading ends a phase of the gesture, as the trackpad reports it.
             const auto reading = [&](int pixels) {
                 QWheelEvent wheel(over, view->mapToGlobal(over.toPoint()), QPoint(0, pixels), QPoint(0, pixels * 8),
@@ -424,7 +438,7 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             ASSERT_NE(auxStrip, nullptr);
             QQuickItem* auxMix = FindItem(auxStrip, "mixKey");
             ASSERT_NE(auxMix, nullptr);
-            const QPoint auxCentre = auxMix->mapToScene(QPointF(auxMix->width() / 2, auxMix->height() / 2)).toPoint();
+            const QPoint auxCentre = SeenCentre(auxMix).toPoint();
             QTest::mouseClick(view, Qt::LeftButton, {}, auxCentre);
             EXPECT_TRUE(TurnUntil([&] { return strip->highlightLevel(); }, 10000)) << "a send to Aux 1";
 
@@ -457,7 +471,7 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             ASSERT_TRUE(rotary != nullptr && texts != nullptr);
             QTest::qWait(200);
             EXPECT_FALSE(texts->isVisible()) << "not while the rotary is let go";
-            const QPoint knob = rotary->mapToScene(QPointF(rotary->width() / 2, rotary->height() / 2)).toPoint();
+            const QPoint knob = SeenCentre(rotary).toPoint();
             QTest::mousePress(view, Qt::LeftButton, {}, knob);
             QTest::qWait(100);
             auto* largeModel = qobject_cast<cSurfaceQmlStrip*>(largeStrip->property("strip").value<QObject*>());
@@ -557,7 +571,7 @@ TEST_F(OnScreenSurfacePassTest, AModeKeyClickedWithinOneTickIsNotLost)
                 cMessagesPollLocker lock;
                 meters->ClearReceived();
             }
-            const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+            const QPoint centre = SeenCentre(key).toPoint();
             {
                 cMessagesPollLocker lock;
                 QTest::mousePress(view, Qt::LeftButton, {}, centre);

@@ -79,14 +79,17 @@ bool PassHasSettled(const cApplication* application, sSettling& settling)
         return true;
     const cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
     const bool built = window != nullptr && window->IsUserInterfaceBuilt();
-    const cSystemBuilder* builder = gSystemBuilder.Load();
-    const bool linked =
-        builder == nullptr || (builder->GetLinksQueued() == 0 && builder->GetState() == cSystemBuilder::SBS_IDLE);
-    settling.mSettled = (built && linked) || settling.mSince.elapsed() > kLongestSettlingMs;
+    settling.mSettled = (built && EveryLinkMade()) || settling.mSince.elapsed() > kLongestSettlingMs;
     return settling.mSettled;
 }
 
 } // namespace
+
+bool EveryLinkMade()
+{
+    const cSystemBuilder* builder = gSystemBuilder.Load();
+    return builder == nullptr || (builder->GetLinksQueued() == 0 && builder->GetState() == cSystemBuilder::SBS_IDLE);
+}
 
 QQuickItem* FindItem(QQuickItem* item, const QString& name)
 {

@@ -17,6 +17,9 @@ class QQuickItem;
 // Repeater rows belong to their place in the item tree, not to the QObject tree findChild walks.
 QQuickItem* FindItem(QQuickItem* item, const QString& name);
 
+// Whether the system builder has made every link asked of it so far (or there is none).
+bool EveryLinkMade();
+
 // Whole passes of the launcher in this process, as the program runs them; each step runs in the
 // event loop of the pass it finds, once both sides have answered their initial enquiry.
 //

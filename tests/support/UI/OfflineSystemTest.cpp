@@ -1,5 +1,6 @@
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/LinkRequest.h"
@@ -17,7 +18,6 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QQuickWidget>
@@ -289,20 +289,10 @@ void DrawQuickWidgetsAnew(QWidget* widget)
     if (auto* view = qobject_cast<QQuickWidget*>(widget))
         views.append(view);
     for (QQuickWidget* view : views) {
-        QQuickWindow* window = view->quickWindow();
+        const QQuickWindow* window = view->quickWindow();
         const QSGRendererInterface* renderer = window != nullptr ? window->rendererInterface() : nullptr;
-        if (!view->isVisible() || renderer == nullptr
-            || renderer->graphicsApi() != QSGRendererInterface::Software)
-            continue;
-        bool drawn = false;
-        const QMetaObject::Connection connection = QObject::connect(
-            window, &QQuickWindow::afterRendering, window, [&drawn] { drawn = true; },
-            Qt::DirectConnection);
-        window->update();
-        const QDeadlineTimer deadline(2000);
-        while (!drawn && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QObject::disconnect(connection);
+        if (renderer != nullptr && renderer->graphicsApi() == QSGRendererInterface::Software)
+            DrawQuickWidgetFrame(view);
     }
 }
 

@@ -555,7 +555,14 @@ TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
     top->Link();
     bottom->Link();
     load(IFX_PROG_HALL);
-    Settle();
+    // The first block's new links keep the system builder busy a moment: the second block makes
+    // its drivers once it is done, in a later turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return !top->GetLabel(0)->GetText().isEmpty() && !bottom->GetLabel(0)->GetText().isEmpty();
+        },
+        3000));
     ASSERT_EQ(unit->GetIFXDSPProgType(), IFX_PROG_HALL);
     for (const cEastComponentBlock* block : {top, bottom}) {
         EXPECT_FALSE(block->GetLabel(0)->GetText().isEmpty()) << "the hall's parameters on the knobs";

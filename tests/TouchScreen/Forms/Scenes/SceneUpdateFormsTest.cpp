@@ -43,6 +43,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -114,11 +116,17 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // Settles until the condition holds, for ten seconds at most. Some answers come from a worker
+    // thread of the surface's (a show's load), which a loaded machine can hold up for longer than
+    // any count of rounds takes: the rounds then yield to it.
     template <typename tCondition>
-    static bool WaitFor(tCondition condition, int rounds = 40)
+    static bool WaitFor(tCondition condition)
     {
-        for (int round = 0; round < rounds && !condition(); ++round)
+        const QDeadlineTimer deadline(10000);
+        while (!condition() && !deadline.hasExpired()) {
             SettleAll();
+            QThread::yieldCurrentThread();
+        }
         return condition();
     }
 
@@ -671,7 +679,7 @@ TEST_F(SceneUpdateFormsTest, TheShowPopupFollowsTheDriveAndAShowsSlotsDropOnlyOn
     EXPECT_EQ(form->GetShowTitle()->GetText(), "Selected Show: Missing");
     EXPECT_EQ(form->GetShowNotice()->GetText(), "Opening Show...");
     EXPECT_FALSE(form->GetLoadShowButton()->isEnabled());
-    ASSERT_TRUE(WaitFor([&] { return form->GetLastPopup() != nullptr; }, 400));
+    ASSERT_TRUE(WaitFor([&] { return form->GetLastPopup() != nullptr; }));
     EXPECT_EQ(form->GetLastPopup()->Title(), "Error Opening");
     EXPECT_TRUE(form->GetLoadShowButton()->isEnabled());
     EXPECT_EQ(form->GetShowTitle()->GetText(), "No Show Selected");
