@@ -29,4 +29,19 @@ if [ -n "$again" ]; then
   echo "Passed only on a second run (a flake to mend):"
   echo "$again" | sed 's/^/  /'
 fi
+# The ten slowest tests of this run, by their last run's time ("Test #N: name .... Passed 1.23 sec"):
+# printed here and, where the caller names a file ($VANTOR_SLOWEST_TESTS), kept for its summary.
+slowest=$(awk '/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: .* sec$/ {
+    name = $0; sub(/^.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+    seconds = $(NF - 1); last[name] = seconds }
+  END { for (name in last) printf "%9.1f s  %s\n", last[name], name }' "$log" | sort -rn | head -10)
+if [ -n "$slowest" ]; then
+  tree=$(printf '%s\n' "$@" | awk 'previous == "--test-dir" { print } { previous = $0 }')
+  label=$(printf '%s\n' "$@" | awk 'previous == "-L" { print } { previous = $0 }')
+  heading="Slowest tests of ${tree:-the tree}${label:+ (labels $label)}:"
+  printf '%s\n%s\n' "$heading" "$slowest"
+  if [ -n "${VANTOR_SLOWEST_TESTS:-}" ]; then
+    printf '%s\n%s\n' "$heading" "$slowest" >> "$VANTOR_SLOWEST_TESTS"
+  fi
+fi
 exit "$rc"

@@ -93,7 +93,16 @@ phase() {
   echo "=== ${name}: ${seconds} s wall, ${cpu} s CPU"
 }
 run_start=$(date +%s%N)
+# Each tree's CTest run adds its ten slowest tests here (scripts/ctest-once-more.sh); the summary
+# prints them, so a test that grows slow is seen without reading the whole log.
+VANTOR_SLOWEST_TESTS=$(mktemp)
+export VANTOR_SLOWEST_TESTS
 summary() {
+  if [ -s "$VANTOR_SLOWEST_TESTS" ]; then
+    echo "=== Ten slowest tests of each tree"
+    cat "$VANTOR_SLOWEST_TESTS"
+  fi
+  rm -f "$VANTOR_SLOWEST_TESTS"
   echo "=== Time per phase (${jobs} cores)"
   printf '%s\n' "${timings[@]}"
   cpu_now
