@@ -117,38 +117,47 @@ void PrintResident(const char* after, double resident)
                 kGoalResidentMegabytes, Verdict(resident <= kGoalResidentMegabytes));
 }
 
-// The program started with a fresh home in the folder and booted; null, the reason given to the
-// state, when it did not boot.
-std::unique_ptr<cRunningEditor> StartEditor(const QTemporaryDir& folder, benchmark::State& state)
+// The program on a virtual display of its own, started with a fresh home, booted and settled:
+// Start gives the state the reason and false when either does not start.
+class cSession
 {
-    auto editor = std::make_unique<cRunningEditor>(folder);
-    if (editor->IsBooted())
-        return editor;
-    editor->PrintEnd();
-    state.SkipWithError("the program did not boot");
-    return nullptr;
-}
+public:
+    bool Start(benchmark::State& state)
+    {
+        if (!mDisplay.IsUp()) {
+            state.SkipWithError("Xvfb could not start: the benchmark needs it (package xvfb)");
+            return false;
+        }
+        mEditor = std::make_unique<cRunningEditor>(mFolder);
+        if (!mEditor->IsBooted()) {
+            mEditor->PrintEnd();
+            state.SkipWithError("the program did not boot");
+            return false;
+        }
+        LetSettle(kSettleSeconds, false);
+        return true;
+    }
+    cRunningEditor& Editor() { return *mEditor; }
+
+private:
+    cOwnDisplay mDisplay;
+    QTemporaryDir mFolder;
+    std::unique_ptr<cRunningEditor> mEditor;
+};
 
 void BM_LongUse(benchmark::State& state)
 {
     for (auto _ : state) {
-        cOwnDisplay display;
-        if (!display.IsUp()) {
-            state.SkipWithError("Xvfb could not start: the benchmark needs it (package xvfb)");
+        cSession session;
+        if (!session.Start(state))
             break;
-        }
-        QTemporaryDir folder;
-        const std::unique_ptr<cRunningEditor> started = StartEditor(folder, state);
-        if (started == nullptr)
-            break;
-        cRunningEditor& editor = *started;
-        LetSettle(kSettleSeconds, false);
+        cRunningEditor& editor = session.Editor();
         const sIdle atStart = MeasureIdle(editor.Pid());
         const double residentAtStart = ResidentMegabytes(editor.Pid());
-        QElapsedTimer session;
-        session.start();
+        QElapsedTimer walk;
+        walk.start();
         UseEveryScreen();
-        const double sessionSeconds = session.nsecsElapsed() / 1e9;
+        const double sessionSeconds = walk.nsecsElapsed() / 1e9;
         LetSettle(kSettleSeconds, false);
         const sIdle afterUse = MeasureIdle(editor.Pid());
         const double resident = ResidentMegabytes(editor.Pid());
@@ -213,17 +222,10 @@ void BM_LongUse(benchmark::State& state)
 void BM_Evening(benchmark::State& state)
 {
     for (auto _ : state) {
-        cOwnDisplay display;
-        if (!display.IsUp()) {
-            state.SkipWithError("Xvfb could not start: the benchmark needs it (package xvfb)");
+        cSession session;
+        if (!session.Start(state))
             break;
-        }
-        QTemporaryDir folder;
-        const std::unique_ptr<cRunningEditor> started = StartEditor(folder, state);
-        if (started == nullptr)
-            break;
-        cRunningEditor& editor = *started;
-        LetSettle(kSettleSeconds, false);
+        cRunningEditor& editor = session.Editor();
         const double residentAtStart = ResidentMegabytes(editor.Pid());
         QElapsedTimer evening;
         evening.start();

@@ -50,6 +50,9 @@
 
 namespace {
 
+// Defined with the cases that wait for it.
+bool TurnUntilEveryTabsMatrixLoaded(const QQuickItem* screen);
+
 // The surface's I/O options as the offline surface starts with them: no reassign warning, no
 // assign mode, not full screen, one tab at a time.
 constexpr UWORD kReassignWarningOption = 0x1010;
@@ -111,6 +114,15 @@ protected:
         SettleShell();
         return ShownForm<cIOForm>(Window().IsFullScreen(TFT_STATE_OUTPUTS) ? FORM_POSITION_FULL_SCREEN
                                                                             : FORM_POSITION_CENTRE);
+    }
+    // The screen as a window no case before has shown it in first shows it, its form in `form`,
+    // once every tab's matrix has loaded; null when it does not show.
+    QQuickItem* FirstShownScreen(cIOForm*& form)
+    {
+        StartOnAnUnusedWindow();
+        form = OpenOutputs();
+        QQuickItem* screen = form != nullptr ? Screen(form) : nullptr;
+        return screen != nullptr && TurnUntilEveryTabsMatrixLoaded(screen) ? screen : nullptr;
     }
     static QQuickItem* Screen(cIOForm* form)
     {
@@ -476,12 +488,9 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
 // has thousands of cells, most of them in tabs a person may never open.
 TEST_F(IOFormTest, ATabMakesItsHeaderCellsWholeAndInOrderAsItIsFirstShown)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     const QList<cQuickMatrix*> matrices = MatricesOf(screen);
     ASSERT_EQ(matrices.size(), 4);
     int hidden = 0;
@@ -554,12 +563,9 @@ TEST_F(IOFormTest, ATabMakesItsHeaderCellsWholeAndInOrderAsItIsFirstShown)
 // A mixer change replaces a mix row header's rows, cells and group header; the input rows stay.
 TEST_F(IOFormTest, AMixerChangeReplacesTheMixRowsAndKeepsTheInputRows)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     cPatchingMatrixRowHeaderRegion* mixRows = nullptr;
     cPatchingMatrixRowHeaderRegion* inputRows = nullptr;
     for (cQuickMatrix* matrix : MatricesOf(screen))
@@ -590,12 +596,9 @@ TEST_F(IOFormTest, AMixerChangeReplacesTheMixRowsAndKeepsTheInputRows)
 // comes back, however much later, finds the cells made before, and none is made again.
 TEST_F(IOFormTest, HeaderCellsStayMadeAcrossALeaveAndAReturn)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     OpenEveryTab(screen);
     ASSERT_EQ(WaitingHeaderCells(screen), 0);
     const QList<QPointer<QQuickItem>> before = HeaderCells(screen);
@@ -625,12 +628,9 @@ TEST_F(IOFormTest, HeaderCellsStayMadeAcrossALeaveAndAReturn)
 // engine collects its garbage.
 TEST_F(IOFormTest, HeaderCellsMakeNoQmlContextOfTheirOwn)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
     const int waiting = WaitingHeaderCells(screen);
     ASSERT_GT(waiting, 0);
 
