@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/TabBar.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QBoxLayout>
@@ -55,7 +56,10 @@ void cTabPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     mStack->setGeometry(rect());
-    TakeBackground();
+    if (cDrawingUtility::ShowsWithItsForm(this))
+        TakeBackground();
+    else
+        mBackground = QPixmap();
 }
 
 void cTabPane::TakeBackground()

@@ -36,6 +36,12 @@ void cDragAndDropListboxBoxWidget::CreatePixmaps()
                                                                                   QStringLiteral("OVERWRITE"));
 }
 
+void cDragAndDropListboxBoxWidget::ForgetPixmaps()
+{
+    cListboxBoxWidget::ForgetPixmaps();
+    mOverwriteItemPixmap = QPixmap();
+}
+
 const QPixmap& cDragAndDropListboxBoxWidget::GetPixmapForItem(unsigned short index, cAbstractListItem* item,
                                                               bool& selected, bool& touched, bool& inactive)
 {

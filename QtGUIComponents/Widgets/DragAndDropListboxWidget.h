@@ -28,6 +28,7 @@ public:
     explicit cDragAndDropListboxBoxWidget(cDragAndDropListboxWidget* owner);
 
     void CreatePixmaps() override;
+    void ForgetPixmaps() override;
     const QPixmap& GetPixmapForItem(unsigned short index, cAbstractListItem* item, bool& selected, bool& touched,
                                     bool& inactive) override;
 

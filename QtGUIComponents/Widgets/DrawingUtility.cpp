@@ -24,6 +24,17 @@ cDrawingUtility* cDrawingUtility::Instance()
     return gDrawingUtility;
 }
 
+bool cDrawingUtility::ShowsWithItsForm(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (at->isVisible() || at->inherits("cFormHolder"))
+            return true;
+        if (at->isHidden())
+            return false;
+    }
+    return true;
+}
+
 void cDrawingUtility::Update(QWidget* widget)
 {
     if (widget == nullptr)

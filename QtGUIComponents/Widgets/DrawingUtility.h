@@ -42,6 +42,11 @@ public:
     // them taken at one count still shows what they show while the count stays.
     static unsigned RequestCount() { return sRequestCount.load(std::memory_order_relaxed); }
     static void NoteRequest() { sRequestCount.fetch_add(1, std::memory_order_relaxed); }
+    // Whether the widget shows as its form does: shown, or in a form hidden as a whole (one made
+    // ahead) with nothing between them hidden on its own. A widget of a tab not shown, or of a
+    // popup, may never show, and is resized at sizes nobody sees (and sent those resizes
+    // whenever another widget draws its form): it takes its pictures as it paints.
+    static bool ShowsWithItsForm(const QWidget* widget);
 
     static void ShrinkRect(QRect& rect, int margin);
     static void ShrinkRectF(QRectF& rect, double margin);

@@ -149,8 +149,20 @@ const QPixmap& cListboxBoxWidget::GetPixmapForItem(unsigned short index, cAbstra
     return mDefaultItemPixmap;
 }
 
+void cListboxBoxWidget::ForgetPixmaps()
+{
+    // The scroller's and its groove's stay: the scroller is found by them between paints.
+    mDefaultItemPixmap = QPixmap();
+    mConnectedItemPixmap = QPixmap();
+    mSelectedItemPixmap = QPixmap();
+    mTouchedItemPixmap = QPixmap();
+    mInactiveItemPixmap = QPixmap();
+}
+
 void cListboxBoxWidget::paintEvent(QPaintEvent*)
 {
+    if (mDefaultItemPixmap.isNull())
+        CreatePixmaps();
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     painter.fillRect(rect(), mBackgroundColour);
@@ -297,6 +309,13 @@ void cListboxWidget::CreateBasePixmaps()
     mBackgroundPixmap = factory->GetListboxBackground(size(), "DEFAULT");
     mConnectedBackgroundPixmap = factory->GetListboxBackground(size(), "TFTACTIVE");
     mListboxBoxWidget->CreatePixmaps();
+}
+
+void cListboxWidget::ForgetPixmaps()
+{
+    mBackgroundPixmap = QPixmap();
+    mConnectedBackgroundPixmap = QPixmap();
+    mListboxBoxWidget->ForgetPixmaps();
 }
 
 bool cListboxWidget::eventFilter(QObject* watched, QEvent* event)
@@ -799,7 +818,7 @@ void cListboxWidget::SetFontStyles(const sFontStyle& selected, const sFontStyle&
 void cListboxWidget::FontSizeAdjusterChanged()
 {
     SetItemHeight();
-    mListboxBoxWidget->CreatePixmaps();
+    mListboxBoxWidget->ForgetPixmaps();
     RefreshGeometry();
     mJumpToSelection = true;
     mLocationUpdatePending = true;
@@ -1110,7 +1129,10 @@ void cListboxWidget::paintEvent(QPaintEvent*)
 void cListboxWidget::resizeEvent(QResizeEvent*)
 {
     mListboxBoxWidget->setGeometry(BodyRect());
-    CreateBasePixmaps();
+    if (cDrawingUtility::ShowsWithItsForm(this))
+        CreateBasePixmaps();
+    else
+        ForgetPixmaps();
     // A row's height may follow the width its text wraps in.
     if (mRowsTakeTheirHeight)
         SetMaxListHeight();

@@ -35,6 +35,8 @@ public:
     // The width the rows are painted in.
     int RowWidth() const;
     virtual void CreatePixmaps();
+    // The rows' pictures are taken again as the body next paints.
+    virtual void ForgetPixmaps();
     // The background of a row, and whether it is drawn selected, touched or inactive.
     virtual const QPixmap& GetPixmapForItem(unsigned short index, cAbstractListItem* item, bool& selected,
                                             bool& touched, bool& inactive);
@@ -80,7 +82,9 @@ public:
     void SetListboxBoxWidget(cListboxBoxWidget* body);
     void setObjectName(const QString& name) override;
     void VisualUpdate() override;
+    // Its pictures and its body's at its size now, or again as they next paint.
     void CreateBasePixmaps();
+    void ForgetPixmaps();
     virtual void ListboxBoxPaintEvent(QPaintEvent* event);
 
     // Rows.

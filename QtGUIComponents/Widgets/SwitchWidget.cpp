@@ -385,6 +385,10 @@ void cSwitchWidget::mouseMoveEvent(QMouseEvent* event)
 
 void cSwitchWidget::paintEvent(QPaintEvent*)
 {
+    if (mImagesPending && !mStyle.isEmpty()) {
+        mImagesPending = false;
+        CreateSwitchImages();
+    }
     if (mSwitchImages == nullptr)
         ManuallyPaintSwitch();
     else
@@ -475,11 +479,15 @@ void cSwitchWidget::resizeEvent(QResizeEvent*)
 {
     if (mLabel != nullptr)
         mLabel->setGeometry(mLabelXOffset, 1, width() - 4, height() - 2);
-    if (mImagesPending) {
+    if (!mImagesPending && !(mStyleImages && !mStyle.isEmpty()))
+        return;
+    // The factory keeps every set it drew: a switch that does not show with its form draws its
+    // set as it paints.
+    if (cDrawingUtility::ShowsWithItsForm(this)) {
         mImagesPending = false;
         CreateSwitchImages();
-    } else if (mStyleImages && !mStyle.isEmpty()) {
-        CreateSwitchImages();
+    } else {
+        mImagesPending = true;
     }
 }
 

@@ -37,15 +37,9 @@ constexpr sKey kModeKeys[] = {
     {"Routing", 1424, 189}, {"Processing", 1547, 189}, {"Home", 1762, 104},
 };
 
-void Click(int x, int y)
-{
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
-                                                   QStringLiteral("click"), QStringLiteral("1")});
-}
-
 void Click(const sKey& key)
 {
-    Click(key.x, key.y);
+    ::Click(key.x, key.y);
 }
 
 // A long session's steps on one screen, at the places a first start, full screen at 1920 x 1080,
@@ -75,7 +69,7 @@ const std::vector<sScreenVisit>& ScreenVisits()
     static const std::vector<sScreenVisit> visits = {
         {kModeKeys[0], {{280, {}}, {349, {}}, {408, {}}, {477, {}}, {559, {}}, {640, {}}, {721, {}}, {792, {}}}, true},
         {kModeKeys[1], {{653, {}}, {760, {}}}, true},
-        {kModeKeys[2], {}, true},
+        {kModeKeys[2], {{298, {}}, {403, {}}, {509, {}}, {645, {}}}, true},
         {kModeKeys[3], {{321, {}}, {448, {}}, {544, {}}, {640, {}}, {755, {}}}, true},
         {kModeKeys[4], {{260, {}}, {293, {}}, {325, {}}, {358, {}}, {390, {}}, {423, {}}, {455, {}}, {488, {}}}, true},
         {kModeKeys[5],
@@ -193,6 +187,31 @@ long TicksOf(const QString& path)
 }
 
 } // namespace
+
+void Click(int x, int y)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                                   QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void DragUp(int x, int y, int pixels)
+{
+    // Pressed, moved up in steps as a hand moves, let go: a value widget follows the drag.
+    QStringList steps = {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                         QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int moved = 10; moved <= pixels; moved += 10)
+        steps << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove") << QString::number(x)
+              << QString::number(y - moved);
+    steps << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup") << QStringLiteral("1");
+    QProcess::execute(QStringLiteral("xdotool"), steps);
+}
+
+void ClickModeKey(const char* name)
+{
+    for (const sKey& key : kModeKeys)
+        if (std::strcmp(key.name, name) == 0)
+            Click(key);
+}
 
 long ProcessTicks(qint64 pid)
 {

@@ -52,6 +52,13 @@ void LetSettle(int seconds, bool visitEveryScreen);
 // at 1920 x 1080, puts them; back on Home at the end, settled.
 void UseEveryScreen();
 
+// A left click at that place of the display; a press there dragged up by so many pixels and let
+// go; the mode key of that name ("Meters", "I/O", "Home", ...), at the place a first start, full
+// screen at 1920 x 1080, puts it.
+void Click(int x, int y);
+void DragUp(int x, int y, int pixels);
+void ClickModeKey(const char* name);
+
 // The processor time so far of the whole process, every thread included, and of its main (GUI)
 // thread alone, in clock ticks; -1 once it has ended.
 long ProcessTicks(qint64 pid);

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
@@ -23,6 +24,8 @@ void RegisterIOMatrixTypes()
         return;
     registered = true;
     InitIOMatrixPagesResources();
+    // The matrices' header cells are built on the parts start-up registers.
+    RegisterIOPatchingQmlTypes();
     // The pages are built on the shared controls.
     InitQMLControlsResources();
     // The virtual soundcheck page reads the port list through the back end's property.

@@ -45,17 +45,6 @@ void cPatchingMatrixColumnHeaderRegion::CleanupCells()
     mHeaderItems.clear();
 }
 
-void cPatchingMatrixColumnHeaderRegion::ReleaseHiddenCells()
-{
-    if (Active() || mHeaderItems.isEmpty())
-        return;
-    // A matrix holds thousands of these cells, some 30 kB each: kept for every tab a person
-    // passed by, they were the largest part of what a long session held.
-    CleanupCells();
-    DeletePooledCells();
-    CreateSocketCells();
-}
-
 void cPatchingMatrixColumnHeaderRegion::CreateCells()
 {
     if (mGroupHeaderComponent == nullptr)

@@ -28,10 +28,6 @@ public:
     // The title over the cells: the location's long name and the matrix's suffix, none for USB.
     QString TitleText() const;
     QQuickItem* GroupHeader() const { return mGroupHeader; }
-    // For a tab not shown, of a screen left for a while: its cells go and are asked for again,
-    // to be made in the turns of the screen's next showing (or at once when the tab is shown).
-    // A shown tab keeps its cells.
-    void ReleaseHiddenCells();
 
     // Null for a proxy of another location, and while the proxy's cell waits to be made.
     Q_INVOKABLE QQuickItem* headerItem(cSocketProxy* Socket) const;

@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 
 #include "TouchScreen/Forms/IO/IOMatrixModels.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixHeaderCellQueue.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -40,7 +39,7 @@ void cPatchingMatrixHeaderRegion::setActive(bool arg)
     if (arg == mActive)
         return;
     mActive = arg;
-    // A tab shown before its cells are all made shows them whole in its first frame.
+    // A tab shown makes the cells asked for while it was not, whole, for its first frame.
     if (arg)
         MakeWaitingCells();
     Q_EMIT ActiveChanged(arg);
@@ -65,6 +64,14 @@ QQmlComponent* cPatchingMatrixHeaderRegion::MakeComponent(const QUrl& url)
     if (context == nullptr)
         return nullptr;
     return IOMatrixModels::MakeComponent(context->engine(), url, this);
+}
+
+QQmlComponent* cPatchingMatrixHeaderRegion::PartComponent(const QUrl& source)
+{
+    QQmlComponent*& component = mPartComponents[source];
+    if (component == nullptr)
+        component = MakeComponent(source);
+    return component;
 }
 
 QQuickItem* cPatchingMatrixHeaderRegion::CreateItem(QQmlComponent* component, const tCellProperties& properties)
@@ -138,27 +145,19 @@ void cPatchingMatrixHeaderRegion::RequestCell(const tCellProperties& properties,
     }
     waiting.mMade = std::move(made);
     mWaitingCells.push_back(std::move(waiting));
-    cPatchingMatrixHeaderCellQueue::Instance()->Enqueue(this);
-}
-
-bool cPatchingMatrixHeaderRegion::MakeNextWaitingCell()
-{
-    if (mWaitingCells.empty())
-        return false;
-    sWaitingCell next = std::move(mWaitingCells.front());
-    mWaitingCells.pop_front();
-    // A row deleted since it was asked for would leave the cell pointing at freed memory.
-    if (!next.mHasBackend || !next.mBackend.isNull()) {
-        QQuickItem* parent = next.mParent.isNull() ? this : next.mParent.data();
-        if (QQuickItem* cell = CreateCell(next.mProperties, parent, next.mVisible))
-            next.mMade(cell);
-    }
-    return !mWaitingCells.empty();
 }
 
 void cPatchingMatrixHeaderRegion::MakeWaitingCells()
 {
-    while (MakeNextWaitingCell()) {
+    while (!mWaitingCells.empty()) {
+        sWaitingCell next = std::move(mWaitingCells.front());
+        mWaitingCells.pop_front();
+        // A row deleted since it was asked for would leave the cell pointing at freed memory.
+        if (next.mHasBackend && next.mBackend.isNull())
+            continue;
+        QQuickItem* parent = next.mParent.isNull() ? this : next.mParent.data();
+        if (QQuickItem* cell = CreateCell(next.mProperties, parent, next.mVisible))
+            next.mMade(cell);
     }
 }
 
@@ -171,13 +170,6 @@ void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)
         cell->setParentItem(this);
         mCellPool.append(cell);
     }
-}
-
-void cPatchingMatrixHeaderRegion::DeletePooledCells()
-{
-    for (QQuickItem* cell : qAsConst(mCellPool))
-        cell->deleteLater();
-    mCellPool.clear();
 }
 
 #include "moc_PatchingMatrixHeaderRegion.cpp"

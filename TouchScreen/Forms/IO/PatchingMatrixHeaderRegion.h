@@ -13,12 +13,14 @@
 #include <functional>
 
 class QQmlComponent;
+class QQmlContext;
 
 // A band of header cells along a matrix, one region per socket location or row grouping. Its
 // cells come from one QML file, made in the QML context of the header surface (so they reach the
-// matrix screen's items by id), and the cells it stops showing are kept for reuse. A hidden
-// region's new cells are made on later turns of the event loop, in the order asked for; they are
-// all made at once when the region becomes active.
+// matrix screen's items by id), and the cells it stops showing are kept for reuse. A region
+// makes its cells once it is active (its tabs are open), all at once and in the order asked for:
+// a matrix has thousands of cells, most of them in tabs a person may never open, and once made
+// they stay.
 class cPatchingMatrixHeaderRegion : public cSubSurface
 {
     Q_OBJECT
@@ -41,6 +43,11 @@ public:
     // " Inputs", " Outputs" or nothing after a location's name in the headers of a matrix type.
     static QString SocketLocationSuffix(ePatchingMatrixType type);
 
+    // What a part of its cells is made from and in (cPatchingMatrixHeaderCellPart): one component
+    // per source for all its cells, and the context the cells are made in; null without one.
+    QQmlComponent* PartComponent(const QUrl& source);
+    QQmlContext* CellContext() const;
+
 public Q_SLOTS:
     void setActive(bool arg);
     void setAlternateColour(bool arg);
@@ -55,25 +62,20 @@ protected:
     // A cell with the properties, from the pool when it has one; null without a QML context.
     QQuickItem* CreateCell(const tCellProperties& properties, QQuickItem* parent, bool visible);
     // A cell as CreateCell makes it, handed to `made`: now while the region is active or its pool
-    // has one, else in a later turn after every cell asked for before it. A cell whose "backend"
-    // has gone by then is not made.
+    // has one, else as the region becomes active, after every cell asked for before it. A cell
+    // whose "backend" has gone by then is not made.
     void RequestCell(const tCellProperties& properties, QQuickItem* parent, bool visible,
                      std::function<void(QQuickItem*)> made);
     bool HasWaitingCells() const { return !mWaitingCells.empty(); }
     // The cells still waiting are not made: a clean-up returns the region to no cells.
     void DropWaitingCells() { mWaitingCells.clear(); }
     void ReleaseCells(const QList<QQuickItem*>& cells);
-    // The pooled cells are deleted (later, as the loop turns): their memory goes.
-    void DeletePooledCells();
     // An item of another QML file of the screen, in the same context as the cells, owned by this region.
     QQuickItem* CreateItem(QQmlComponent* component, const tCellProperties& properties);
     // A component of a further QML file of the screen; its errors are logged once.
     QQmlComponent* MakeComponent(const QUrl& url);
-    QQmlContext* CellContext() const;
 
 private:
-    friend class cPatchingMatrixHeaderCellQueue;
-
     struct sWaitingCell
     {
         tCellProperties mProperties;
@@ -84,8 +86,6 @@ private:
         std::function<void(QQuickItem*)> mMade;
     };
 
-    // The first waiting cell; whether more wait after it.
-    bool MakeNextWaitingCell();
     void MakeWaitingCells();
 
     bool mActive = false;
@@ -94,4 +94,5 @@ private:
     std::deque<sWaitingCell> mWaitingCells;
     QQmlComponent* mCellComponent = nullptr;
     QUrl mCellUrl;
+    QHash<QUrl, QQmlComponent*> mPartComponents;
 };

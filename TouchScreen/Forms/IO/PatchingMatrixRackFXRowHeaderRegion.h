@@ -17,8 +17,6 @@ public:
     // A row's number is its source number, its index in the list.
     int RowNumberFromRow(cIORow* row) const override;
     void ClearRowMap() override {}
-    // A cell per unit, not per row, and few of them: they stay.
-    void ReleaseHiddenCells() override {}
 
 public Q_SLOTS:
     void CleanupCells() override;

@@ -55,17 +55,6 @@ void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
     CreateCells();
 }
 
-void cPatchingMatrixRowHeaderRegion::ReleaseHiddenCells()
-{
-    if (Active() || mCells.isEmpty())
-        return;
-    DropWaitingCells();
-    ReleaseCells(mCells);
-    mCells.clear();
-    DeletePooledCells();
-    CreateRowCells();
-}
-
 void cPatchingMatrixRowHeaderRegion::CreateRowCells()
 {
     if (!mCells.isEmpty() || HasWaitingCells())

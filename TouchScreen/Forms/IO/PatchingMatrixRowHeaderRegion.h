@@ -35,10 +35,6 @@ public:
     // Only the input groupings follow the input configuration; every other follows the mixer's.
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
-    // For a tab not shown, of a screen left for a while: its row cells go and are asked for
-    // again for the same rows, to be made in the turns of the screen's next showing (or at once
-    // when the tab is shown). A shown tab keeps its cells.
-    virtual void ReleaseHiddenCells();
 
 protected:
     void DeleteRows();

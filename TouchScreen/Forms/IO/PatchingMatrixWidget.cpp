@@ -15,8 +15,6 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "TouchScreen/Forms/IO/SocketPopupsQml.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
@@ -36,8 +34,6 @@ constexpr eUserPermissions kAudioPermission = eUserPermissions(0);
 constexpr eUserPermissions kPreampPermission = eUserPermissions(10);
 constexpr eUserPermissions kOutputPatchbayPermission = eUserPermissions(31);
 constexpr const char* kOwnedReason = "cPatchingMatrixWidget owns this object";
-// How long a hidden screen keeps its scene graph: past the visits of the next screens.
-constexpr int kReleaseSceneGraphMs = 10000;
 
 std::mutex sHooksMutex;
 cPatchingMatrixWidget::tApplicationLookup& ApplicationLookup()
@@ -108,7 +104,7 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData& controlData, QW
     // has been left for good; what the screen shows is the same either way.
     quickWindow()->setPersistentSceneGraph(true);
     mReleaseSceneGraph.setSingleShot(true);
-    mReleaseSceneGraph.setInterval(kReleaseSceneGraphMs);
+    mReleaseSceneGraph.setInterval(kSceneGraphKeptMs);
     connect(&mReleaseSceneGraph, &QTimer::timeout, this, &cPatchingMatrixWidget::ReleaseHiddenSceneGraph);
 
     mMicPreController = new cMicPreController(*this, this);
@@ -162,33 +158,11 @@ void cPatchingMatrixWidget::hideEvent(QHideEvent* event)
     mReleaseSceneGraph.start();
 }
 
-namespace {
-
-void ReleaseHiddenHeaderCells(QQuickItem* item)
-{
-    if (auto* region = qobject_cast<cPatchingMatrixColumnHeaderRegion*>(item)) {
-        region->ReleaseHiddenCells();
-        return;
-    }
-    if (auto* region = qobject_cast<cPatchingMatrixRowHeaderRegion*>(item)) {
-        region->ReleaseHiddenCells();
-        return;
-    }
-    for (QQuickItem* child : item->childItems())
-        ReleaseHiddenHeaderCells(child);
-}
-
-} // namespace
-
 void cPatchingMatrixWidget::ReleaseHiddenSceneGraph()
 {
     QQuickWindow* window = quickWindow();
     if (isVisible() || window == nullptr)
         return;
-    // The socket header cells of the tabs not shown go too; the screen's next showing makes them
-    // again in its turns, and a tab shown before then makes its own at once.
-    if (QQuickItem* root = rootObject())
-        ReleaseHiddenHeaderCells(root);
     // Like a hidden form's pictures, what the screen let go is handed back once the editor rests.
     cGraphicsFactory::SweepWhenIdle();
     // A hide of a view whose scene graph is not kept lets it go; the view is hidden already.

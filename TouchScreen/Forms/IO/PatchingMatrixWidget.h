@@ -48,6 +48,8 @@ public:
     Q_ENUM(eTabType)
 
     static constexpr const char* kScreenUrl = "qrc:/IO/IOScreen.qml";
+    // How long a hidden screen keeps its scene graph: past the visits of the next screens.
+    static constexpr int kSceneGraphKeptMs = 10000;
 
     // The application object the screen reaches as "_application"; installed by the program.
     using tApplicationLookup = std::function<QObject*()>;
@@ -71,6 +73,8 @@ public:
     bool haveOutputInsertFXRoutingPermission() const;
     bool haveAudioPermission() const;
     bool tftConnectable() const;
+    // For tests: how long a hidden screen keeps its scene graph.
+    void SetSceneGraphKeptMs(int milliseconds) { mReleaseSceneGraph.setInterval(milliseconds); }
 
 Q_SIGNALS:
     void WarnReassignChanged(bool arg);

@@ -8,6 +8,7 @@
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QResizeEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -368,6 +369,30 @@ TEST_F(ListboxWidgetTest, ShownAgainCentresTheSelectionAtOnceATapAnimates)
     // them anew, here drawn again since the cache was cleared.
     EXPECT_EQ(mFactory.Calls().filter("GetListboxBackground").size(), backgrounds + 2)
         << "shown again, the list takes its backgrounds anew";
+}
+
+// A list not shown is resized as its form is laid out, and sent those resizes whenever another
+// widget draws the form: it draws no picture until it paints, and then at the size it has.
+TEST_F(ListboxWidgetTest, AHiddenListDrawsItsPicturesAsItPaintsAtItsSize)
+{
+    Fill(3);
+    cGraphicsFactory::Instance()->ClearCache();
+    mList->hide();
+    const int calls = mFactory.CallCount();
+    for (const QSize size : {QSize(200, 300), QSize(250, 350)}) {
+        mList->resize(size);
+        QResizeEvent resize(size, QSize());
+        QCoreApplication::sendEvent(mList, &resize);
+    }
+    EXPECT_EQ(mFactory.CallCount(), calls) << "nothing drawn while hidden";
+
+    mList->show();
+    mList->grab();
+    Paint();
+    const QStringList drawn = mFactory.Calls().mid(calls);
+    EXPECT_EQ(drawn.filter("GetListboxBackground 250x350").size(), 2) << drawn.join(", ").toStdString();
+    EXPECT_EQ(drawn.filter("x300").size() + drawn.filter("200x").size(), 0) << "none at the size it passed by";
+    EXPECT_FALSE(drawn.filter("GetListboxItemBackground").isEmpty());
 }
 
 TEST_F(ListboxWidgetTest, ShortListsNeverScroll)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchDevice>
@@ -266,16 +267,28 @@ TEST_F(SwitchWidgetTest, SwitchesOfOneStyleAndSizeShareOneSet)
     EXPECT_EQ(mFactory.mSetsMade, 2);
 }
 
-TEST_F(SwitchWidgetTest, StyleSetBeforeTheSizeIsFetchedAtTheFirstResize)
+// A switch not shown is resized at sizes nobody sees (and sent those resizes when another widget
+// draws its form): it draws its style's pictures as it first paints, at the size it has then.
+TEST_F(SwitchWidgetTest, AHiddenSwitchDrawsItsStyleAsItPaints)
 {
     cSwitchWidget* button = new cSwitchWidget(&mWindow);
     button->SetStyle("LATCHING_RED");
     EXPECT_EQ(button->SwitchImages(), nullptr);
-    button->setGeometry(0, 0, 80, 40);
+    button->hide();
+    for (const QSize size : {QSize(60, 30), QSize(80, 40)}) {
+        button->resize(size);
+        QResizeEvent resize(size, QSize());
+        QCoreApplication::sendEvent(button, &resize);
+    }
+    EXPECT_EQ(button->SwitchImages(), nullptr);
+    EXPECT_EQ(mFactory.mSetsMade, 0);
+
     button->show();
-    QApplication::processEvents();
+    (void)button->grab();
     ASSERT_NE(button->SwitchImages(), nullptr);
     EXPECT_EQ(button->SwitchImages(), cSwitchImageFactory::Instance()->GetSwitchImagesByKey(QSize(80, 40), "LATCHING_RED"));
+    EXPECT_EQ(cSwitchImageFactory::Instance()->GetSwitchImagesByKey(QSize(60, 30), "LATCHING_RED"), nullptr);
+    EXPECT_EQ(mFactory.mSetsMade, 1);
 }
 
 // Sets the cache takes out of its table (a new screen size, a replaced entry) stay valid for the

@@ -64,11 +64,18 @@ void LeaveOutUnprovidedTexture(QQuickItem* item, sShownPictures& pictures)
     pictures.ready.insert(item, ready);
     if (!ready)
         return;
-    QQmlContext* context = qmlContext(item);
     QQmlEngine* engine = qmlEngine(item);
-    if (context == nullptr || engine == nullptr)
+    if (engine == nullptr)
         return;
-    const QUrl source = context->resolvedUrl(item->property("source").toUrl());
+    // Only a relative source asks the item's context: asked for, the context of each picture's
+    // item would be made for it, which the cases that count the contexts a screen makes see.
+    QUrl source = item->property("source").toUrl();
+    if (source.isRelative()) {
+        QQmlContext* context = qmlContext(item);
+        if (context == nullptr)
+            return;
+        source = context->resolvedUrl(source);
+    }
     const QSize size = item->property("sourceSize").toSize();
     const QString key = source.toString() + QLatin1Char('@') + QString::number(size.width())
                         + QLatin1Char('x') + QString::number(size.height());

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import KVItems 1.0
 import "HeaderTools.js" as Tools
 
 // One socket of a column header (and one row of the tie-line matrix's socket rows): its number,
@@ -26,55 +27,20 @@ Rectangle {
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
-    // A matrix has thousands of these cells, and most sockets have no mark: the marks are made
-    // only for a cell whose socket has one, and go when it has none; the cell shows the same.
-    readonly property bool hasMarks: backend !== null
-                                     && ((backend.IsAuvoOutputSocket && backend.AuvoStereoLink)
-                                         || (backend.HasPolarity && backend.Polarity)
-                                         || (backend.HasPreamp && backend.PhantomPower)
-                                         || backend.AssignedInvalid || !exists)
-
-    // The socket's stereo link, polarity and phantom power, each a ring of its colour. Plain
-    // items, not a repeater over a list.
-    component Ring: Rectangle {
-        property real s: 1.0
-        anchors.fill: parent
-        anchors.margins: 2 * s
-        radius: 6 * s
-        border.width: 4 * s
+    // A matrix has thousands of these cells, and most sockets have no mark: each kind of mark is
+    // made only for a cell whose socket has it, and goes when it has none; the cell shows the same.
+    HeaderCellPart {
+        objectName: "ColumnHeaderRings"
+        active: cell.backend !== null
+                && ((cell.backend.IsAuvoOutputSocket && cell.backend.AuvoStereoLink)
+                    || (cell.backend.HasPolarity && cell.backend.Polarity)
+                    || (cell.backend.HasPreamp && cell.backend.PhantomPower))
+        source: "qrc:/IO/ColumnHeaderRings.qml"
     }
-    Loader {
-        objectName: "ColumnHeaderMarks"
-        anchors.fill: parent
-        active: cell.hasMarks
-        sourceComponent: Item {
-            Ring {
-                s: cell.scaling
-                color: "#100000ff"
-                border.color: "#600000ff"
-                visible: cell.backend !== null && cell.backend.IsAuvoOutputSocket && cell.backend.AuvoStereoLink
-            }
-            Ring {
-                s: cell.scaling
-                color: "#10ffff00"
-                border.color: "#60ffff00"
-                visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
-            }
-            Ring {
-                s: cell.scaling
-                color: "#10ff0000"
-                border.color: "#60ff0000"
-                visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
-            }
-            // The stripes are read only for a cell that shows them.
-            BorderImage {
-                anchors.fill: parent
-                anchors.margins: 6 * cell.scaling
-                source: visible ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
-                opacity: 0.2
-                visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.exists)
-            }
-        }
+    HeaderCellPart {
+        objectName: "ColumnHeaderStripes"
+        active: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.exists)
+        source: "qrc:/IO/ColumnHeaderStripes.qml"
     }
     Text {
         objectName: "ColumnHeaderNumber"
@@ -85,13 +51,9 @@ Rectangle {
         color: cell.assignedValid ? Qt.hsla(0, 0, 0.35, 1) : "#d7d7d7"
     }
     // Over the number, made only while the socket records a virtual send.
-    Loader {
-        anchors.fill: parent
+    HeaderCellPart {
         active: cell.backend !== null && cell.backend.virtualRecordSendActive === true
-        sourceComponent: Image {
-            source: "qrc:/IOScreen/IO/VSRecordStripes.png"
-            opacity: 0.5
-        }
+        source: "qrc:/IO/ColumnHeaderRecordStripes.qml"
     }
 
     function showVirtualMessage() {

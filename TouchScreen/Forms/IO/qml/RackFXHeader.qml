@@ -36,25 +36,39 @@ Rectangle {
         font.pixelSize: 0.55 * cell.cellSize
         color: "#d1d3d4"
     }
+    // A box per output, plain items: a repeater made a QML context for every unit's cell.
+    component OutputBox: Rectangle {
+        id: box
+        property int number: 1
+        property real size: 50
+        property real s: 1.0
+        width: 1.5 * size
+        height: size
+        radius: 6 * s
+        color: "#333333"
+        Text {
+            anchors.centerIn: parent
+            text: "OP" + box.number
+            font.family: "Arial"
+            font.pixelSize: 0.6 * box.size
+            color: "#d1d3d4"
+        }
+    }
     Column {
         anchors.right: parent.right
-        Repeater {
-            model: cell.numberOfFXOuts
-            delegate: Rectangle {
-                width: 1.5 * cell.cellSize
-                height: cell.cellSize
-                radius: 6 * cell.scaling
-                color: "#333333"
-                border.color: cell.border.color
-                border.width: cell.border.width
-                Text {
-                    anchors.centerIn: parent
-                    text: "OP" + (index + 1)
-                    font.family: "Arial"
-                    font.pixelSize: 0.6 * cell.cellSize
-                    color: "#d1d3d4"
-                }
-            }
+        OutputBox {
+            number: 1
+            size: cell.cellSize
+            s: cell.scaling
+            border.color: cell.border.color
+            border.width: cell.border.width
+        }
+        OutputBox {
+            number: 2
+            size: cell.cellSize
+            s: cell.scaling
+            border.color: cell.border.color
+            border.width: cell.border.width
         }
     }
     MouseArea {

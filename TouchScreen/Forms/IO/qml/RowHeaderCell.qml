@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import KVItems 1.0
 import "HeaderTools.js" as Tools
 
 // One row of a row header: the channel's name in its colour, a stereo mark, L/R in the output
@@ -29,14 +30,9 @@ Rectangle {
 
     // A matrix has a row of these per channel: the sound-check wash and the tick are made only
     // while they show, and go when they do not; the cell shows the same.
-    Loader {
-        anchors.fill: parent
-        anchors.margins: 4 * cell.scaling
+    HeaderCellPart {
         active: cell.soundCheckOn
-        sourceComponent: Rectangle {
-            color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "#ff8000"
-            opacity: 0.3
-        }
+        source: "qrc:/IO/RowHeaderSoundCheckWash.qml"
     }
     Text {
         id: stereoMark
@@ -94,31 +90,8 @@ Rectangle {
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
-    Loader {
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height - 8 * cell.scaling
-        width: height
+    HeaderCellPart {
         active: !cell.output && cell.backend !== null && cell.backend.Assigned
-        sourceComponent: Image {
-            objectName: "RowHeaderTick"
-            source: "image://graphicsfactory/ICON_TICK"
-            sourceSize: Qt.size(width, height)
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (Tools.zoomedOut(cell.area)) {
-                        Tools.zoomIn(cell.area, 0, cell.row * cell.cellSize * cell.area.zoom)
-                        return
-                    }
-                    if (typeof confirmPopup === "undefined" || typeof matrix === "undefined")
-                        return
-                    confirmPopup.showMessage(cell.backend.ShortName + " Information",
-                                             "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName
-                                             + ") is assigned to:\n" + matrix.lookupAssignmentString(cell.backend.raw),
-                                             "INFORMATION", false, null, null, "", "", true)
-                }
-            }
-        }
+        source: "qrc:/IO/RowHeaderTick.qml"
     }
 }

@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixHeaderCellPart.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
@@ -22,6 +23,7 @@
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
+#include "tests/support/LiveObjects.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 #include "tests/support/UI/QmlReadAhead.h"
 
@@ -31,8 +33,10 @@
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStringList>
@@ -45,6 +49,9 @@
 #include <memory>
 
 namespace {
+
+// Defined with the cases that wait for it.
+bool TurnUntilEveryTabsMatrixLoaded(const QQuickItem* screen);
 
 // The surface's I/O options as the offline surface starts with them: no reassign warning, no
 // assign mode, not full screen, one tab at a time.
@@ -107,6 +114,15 @@ protected:
         SettleShell();
         return ShownForm<cIOForm>(Window().IsFullScreen(TFT_STATE_OUTPUTS) ? FORM_POSITION_FULL_SCREEN
                                                                             : FORM_POSITION_CENTRE);
+    }
+    // The screen as a window no case before has shown it in first shows it, its form in `form`,
+    // once every tab's matrix has loaded; null when it does not show.
+    QQuickItem* FirstShownScreen(cIOForm*& form)
+    {
+        StartOnAnUnusedWindow();
+        form = OpenOutputs();
+        QQuickItem* screen = form != nullptr ? Screen(form) : nullptr;
+        return screen != nullptr && TurnUntilEveryTabsMatrixLoaded(screen) ? screen : nullptr;
     }
     static QQuickItem* Screen(cIOForm* form)
     {
@@ -291,6 +307,23 @@ TEST_F(IOFormTest, TheNameAndColourPopupAskedForARightLegOpensForTheLeftLeg)
 
 namespace {
 
+// The screen once it has come to rest: after a tab change its socket tabs slide out and its
+// regions fade in, for a few hundred milliseconds.
+QImage RestingPicture(QQuickWidget& view)
+{
+    QImage picture = view.grabFramebuffer();
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(3000)) {
+        QTest::qWait(100);
+        QImage next = view.grabFramebuffer();
+        if (next == picture)
+            break;
+        picture = std::move(next);
+    }
+    return picture;
+}
+
 // Every tab at the touch screen's size, for a person to judge.
 TEST_F(IOFormTest, PicturesOfEveryTab)
 {
@@ -310,7 +343,7 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
             << "tab " << tab << " shows its matrix screen: " << qPrintable(loader->property("source").toString());
         // Every permission is granted: no read-only notice over any tab.
         EXPECT_FALSE(ItemNamed(screen, QStringLiteral("IOReadOnlyText"))->isVisible()) << "tab " << tab;
-        const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
+        const QImage picture = RestingPicture(*form->GetPatchingMatrixWidget());
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), form->size());
         // The title tab sits at the top left over the background.
@@ -362,21 +395,6 @@ bool TurnUntilEveryTabsMatrixLoaded(const QQuickItem* screen)
     return true;
 }
 
-// The header cells of hidden tabs are made in later turns of the event loop while the screen is
-// seen: it turns until every tab has its matrix and every matrix has made them. A turn comes once
-// a frame, and the sanitised tree draws its frames slowly: about a second here, nearer ten there.
-bool TurnUntilHeaderCellsMade(const QQuickItem* screen)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!EveryTabsMatrixLoaded(screen) || WaitingHeaderCells(screen) > 0) {
-        if (timer.hasExpired(60000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 QList<cQuickMatrix*> MatricesOf(QQuickItem* screen)
 {
     QList<cQuickMatrix*> matrices;
@@ -398,6 +416,40 @@ int CountItems(const QQuickItem* item)
     return count;
 }
 
+// Opens every column and row tab of every matrix in turn, as their tab bars list them: each makes
+// its header cells.
+void OpenEveryTab(QQuickItem* screen)
+{
+    for (cQuickMatrix* matrix : MatricesOf(screen)) {
+        for (const cTabInfo* tab : matrix->socketTabModel()->toList())
+            matrix->socketLocationTabActivated(tab->tabId(), true);
+        for (const cTabInfo* tab : matrix->channelTabModel()->toList())
+            matrix->channelTypeTabActivated(tab->tabId(), true);
+    }
+}
+
+// Every header cell a matrix has made, shown tab's or hidden tab's, in the order of its headers.
+QList<QPointer<QQuickItem>> HeaderCells(QQuickItem* screen)
+{
+    QList<QPointer<QQuickItem>> cells;
+    for (cQuickMatrix* matrix : MatricesOf(screen)) {
+        for (const auto& [location, header] : matrix->GetColumnHeaders())
+            for (int column = 0; column < header->GetSocketCount(); ++column)
+                cells.append(header->headerItem(header->SocketAt(column)));
+        for (const auto& [grouping, header] : matrix->GetRowHeaders())
+            for (QQuickItem* cell : header->GetCells())
+                cells.append(cell);
+    }
+    return cells;
+}
+
+// A row header's cells: one per row, and one per unit for the rack FX, whose units take two rows.
+int RowCellsOf(const cPatchingMatrixRowHeaderRegion* header)
+{
+    return qobject_cast<const cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr ? header->GetRowCount() / 2
+                                                                                          : header->GetRowCount();
+}
+
 // Headers, their cells and the crosspoint cells are pooled: switching tabs and rebuilding after
 // configuration changes, over and over, leaves as many items as the first round made.
 TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
@@ -416,62 +468,107 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
+    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
+    OpenEveryTab(screen);
     for (int tab = 0; tab < 4; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     const int items = CountItems(screen);
     const int objects = widget->findChildren<QObject*>().size();
     for (int tab = 0; tab < 100; ++tab)
         round(tab);
     SettleShell();
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
 }
 
-// A matrix makes the header cells of every socket location and row grouping with itself, shown
-// or not: the shown tabs' at once, the others in the turns of the event loop that follow, so
-// that switching to a tab shows what is there already.
-TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
+// A matrix makes the header cells of the tabs it shows with itself, and a tab's others as the tab
+// is first shown, every one of them at once and in the order of its sockets and rows: a matrix
+// has thousands of cells, most of them in tabs a person may never open.
+TEST_F(IOFormTest, ATabMakesItsHeaderCellsWholeAndInOrderAsItIsFirstShown)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
-    QList<cQuickMatrix*> matrices = MatricesOf(screen);
-    ASSERT_FALSE(matrices.isEmpty());
-    for (cQuickMatrix* matrix : matrices)
-        for (const auto& [location, header] : matrix->GetColumnHeaders())
-            if (header->Active())
-                EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << "a shown tab's cells at once";
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
-    // With the matrices of the tabs loaded since.
-    matrices = MatricesOf(screen);
+    const QList<cQuickMatrix*> matrices = MatricesOf(screen);
+    ASSERT_EQ(matrices.size(), 4);
     int hidden = 0;
     for (cQuickMatrix* matrix : matrices) {
         for (const auto& [location, header] : matrix->GetColumnHeaders()) {
-            EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << location;
-            if (!header->Active() && header->GetSocketCount() > 0) {
-                ++hidden;
-                EXPECT_NE(header->headerItem(header->SocketAt(0)), nullptr) << location;
-            }
+            EXPECT_EQ(header->HeaderCellCount(), header->Active() ? header->GetSocketCount() : 0) << location;
+            hidden += !header->Active() && header->GetSocketCount() > 0;
         }
-        for (const auto& [grouping, header] : matrix->GetRowHeaders()) {
-            if (qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
-                EXPECT_EQ(header->GetCells().size(), header->GetRowCount() / 2) << grouping;
-            else
-                EXPECT_EQ(header->GetCells().size(), header->GetRowCount()) << grouping;
-        }
+        for (const auto& [grouping, header] : matrix->GetRowHeaders())
+            EXPECT_EQ(header->GetCells().size(), header->Active() ? RowCellsOf(header) : 0) << grouping;
     }
     ASSERT_GT(hidden, 0) << "some tab starts hidden";
+    // Nothing is made while the tabs stay hidden, however long the loop turns.
+    const int waiting = WaitingHeaderCells(screen);
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(300))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(WaitingHeaderCells(screen), waiting);
 
-    // A mixer change replaces a mix row header's rows, cells and group header; the input rows stay.
+    cPatchingMatrixColumnHeaderRegion* columns = nullptr;
+    for (cQuickMatrix* matrix : matrices) {
+        for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
+            cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
+            if (header->Active() || header->GetSocketCount() < 2)
+                continue;
+            matrix->socketLocationTabActivated(tab, true);
+            columns = header;
+            break;
+        }
+        if (columns != nullptr)
+            break;
+    }
+    ASSERT_NE(columns, nullptr) << "a hidden socket tab";
+    EXPECT_EQ(columns->GetWaitingCellCount(), 0);
+    ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount());
+    QList<int> order;
+    for (QQuickItem* item : columns->childItems())
+        if (item != columns->GroupHeader())
+            order.append(item->property("column").toInt());
+    ASSERT_EQ(order.size(), columns->GetSocketCount());
+    for (int column = 0; column < columns->GetSocketCount(); ++column) {
+        EXPECT_EQ(order.at(column), column);
+        ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << column;
+        EXPECT_EQ(columns->headerItem(columns->SocketAt(column))->property("column").toInt(), column);
+    }
+
+    cPatchingMatrixRowHeaderRegion* rows = nullptr;
+    for (cQuickMatrix* matrix : matrices) {
+        for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
+            cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
+            // The rack FX header has a cell per unit, not per row.
+            if (header->Active() || header->GetRowCount() < 2
+                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
+                continue;
+            matrix->channelTypeTabActivated(tab, true);
+            rows = header;
+            break;
+        }
+        if (rows != nullptr)
+            break;
+    }
+    ASSERT_NE(rows, nullptr) << "a hidden grouping tab";
+    EXPECT_EQ(rows->GetWaitingCellCount(), 0);
+    ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount());
+    for (int row = 0; row < rows->GetRowCount(); ++row)
+        EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row)) << row;
+}
+
+// A mixer change replaces a mix row header's rows, cells and group header; the input rows stay.
+TEST_F(IOFormTest, AMixerChangeReplacesTheMixRowsAndKeepsTheInputRows)
+{
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
+    ASSERT_NE(screen, nullptr);
     cPatchingMatrixRowHeaderRegion* mixRows = nullptr;
     cPatchingMatrixRowHeaderRegion* inputRows = nullptr;
-    for (cQuickMatrix* matrix : matrices)
+    for (cQuickMatrix* matrix : MatricesOf(screen))
         for (const auto& [grouping, header] : matrix->GetRowHeaders()) {
             if (grouping == PATCH_GROUPING_MIX_OUT && !header->GetCells().isEmpty() && mixRows == nullptr)
                 mixRows = header;
@@ -491,176 +588,67 @@ TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
     for (const QPointer<QQuickItem>& cell : oldCells)
         EXPECT_TRUE(cell.isNull()) << "a shown cell is deleted, not pooled";
     EXPECT_TRUE(oldHeader.isNull());
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
     EXPECT_EQ(mixRows->GetCells().size(), mixRows->GetRowCount());
     EXPECT_EQ(inputRows->GetCells(), inputCells);
 }
 
-// The cells still waiting when the screen is left wait until it is seen again, so that its next
-// show does not take in all of them at once.
-TEST_F(IOFormTest, AScreenNotSeenMakesNoHeaderCellsUntilItIsSeenAgain)
+// The header cells of every tab stay for the screen's life: a person who leaves the screen and
+// comes back, however much later, finds the cells made before, and none is made again.
+TEST_F(IOFormTest, HeaderCellsStayMadeAcrossALeaveAndAReturn)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
+    OpenEveryTab(screen);
+    ASSERT_EQ(WaitingHeaderCells(screen), 0);
+    const QList<QPointer<QQuickItem>> before = HeaderCells(screen);
+    ASSERT_FALSE(before.isEmpty());
+
+    // Left for long enough to let its scene graph go, which a hidden screen does after a while.
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    widget->SetSceneGraphKeptMs(0);
     PressScreenKey(TFT_STATE_ROUTING);
     SettleShell();
-    ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
-    // The count is taken once no tab's matrix is still to load and queue its cells.
-    ASSERT_TRUE(TurnUntilEveryTabsMatrixLoaded(screen));
-    const int waiting = WaitingHeaderCells(screen);
-    ASSERT_GT(waiting, 0) << "cells still wait as the screen is left";
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(300))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(WaitingHeaderCells(screen), waiting);
-
-    EXPECT_EQ(OpenOutputs(), form);
-    EXPECT_TRUE(TurnUntilHeaderCellsMade(screen));
-}
-
-// A screen left for a while lets the header cells of its hidden tabs go, and keeps the shown
-// tabs' cells: the others are asked for again, made while the screen is seen once more, each in
-// its column or for its row.
-TEST_F(IOFormTest, AScreenLeftLetsItsHiddenTabsHeaderCellsGoAndMakesThemAgainWhenSeen)
-{
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
-    QList<cPatchingMatrixColumnHeaderRegion*> hidden;
-    cPatchingMatrixColumnHeaderRegion* shown = nullptr;
-    for (cQuickMatrix* matrix : MatricesOf(screen))
-        for (const auto& [location, header] : matrix->GetColumnHeaders()) {
-            if (header->GetSocketCount() == 0)
-                continue;
-            if (header->Active())
-                shown = header;
-            else
-                hidden.append(header);
-        }
-    QList<cPatchingMatrixRowHeaderRegion*> hiddenRows;
-    for (cQuickMatrix* matrix : MatricesOf(screen))
-        for (const auto& [grouping, header] : matrix->GetRowHeaders())
-            if (!header->Active() && !header->GetCells().isEmpty()
-                && qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) == nullptr)
-                hiddenRows.append(header);
-    ASSERT_FALSE(hidden.isEmpty());
-    ASSERT_FALSE(hiddenRows.isEmpty());
-    ASSERT_NE(shown, nullptr);
-    const QPointer<QQuickItem> oldRowCell = hiddenRows.first()->GetCells().first();
-    cPatchingMatrixColumnHeaderRegion* region = hidden.first();
-    const QPointer<QQuickItem> oldCell = region->headerItem(region->SocketAt(0));
-    ASSERT_FALSE(oldCell.isNull());
-    QQuickItem* shownCell = shown->headerItem(shown->SocketAt(0));
-    ASSERT_NE(shownCell, nullptr);
-
-    PressScreenKey(TFT_STATE_ROUTING);
-    SettleShell();
-    ASSERT_FALSE(form->GetPatchingMatrixWidget()->isVisible());
-    for (cPatchingMatrixColumnHeaderRegion* header : hidden)
-        header->ReleaseHiddenCells();
-    shown->ReleaseHiddenCells();
-    for (cPatchingMatrixRowHeaderRegion* header : hiddenRows)
-        header->ReleaseHiddenCells();
+    ASSERT_FALSE(widget->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(oldCell.isNull()) << "deleted, not pooled";
-    EXPECT_TRUE(oldRowCell.isNull());
-    EXPECT_TRUE(hiddenRows.first()->GetCells().isEmpty());
-    EXPECT_EQ(hiddenRows.first()->GetWaitingCellCount(), hiddenRows.first()->GetRowCount());
-    EXPECT_EQ(region->HeaderCellCount(), 0);
-    EXPECT_EQ(region->GetPooledCellCount(), 0);
-    EXPECT_EQ(region->GetWaitingCellCount(), region->GetSocketCount());
-    EXPECT_EQ(shown->headerItem(shown->SocketAt(0)), shownCell) << "a shown tab keeps its cells";
-    EXPECT_EQ(shown->HeaderCellCount(), shown->GetSocketCount());
-    QElapsedTimer timer;
-    timer.start();
-    while (!timer.hasExpired(200))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(region->HeaderCellCount(), 0) << "nothing is made while the screen is not seen";
+    widget->SetSceneGraphKeptMs(cPatchingMatrixWidget::kSceneGraphKeptMs);
 
     EXPECT_EQ(OpenOutputs(), form);
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
-    for (cPatchingMatrixColumnHeaderRegion* header : hidden) {
-        ASSERT_EQ(header->HeaderCellCount(), header->GetSocketCount());
-        for (int column = 0; column < header->GetSocketCount(); ++column)
-            EXPECT_EQ(header->headerItem(header->SocketAt(column))->property("column").toInt(), column);
-    }
-    for (cPatchingMatrixRowHeaderRegion* header : hiddenRows) {
-        ASSERT_EQ(header->GetCells().size(), header->GetRowCount());
-        for (int row = 0; row < header->GetRowCount(); ++row)
-            EXPECT_EQ(header->GetCells().at(row)->property("backend").value<QObject*>(), header->GetRows().at(row));
+    EXPECT_EQ(WaitingHeaderCells(screen), 0) << "nothing to make again";
+    const QList<QPointer<QQuickItem>> after = HeaderCells(screen);
+    ASSERT_EQ(after.size(), before.size());
+    for (int index = 0; index < before.size(); ++index) {
+        EXPECT_FALSE(before.at(index).isNull()) << index;
+        EXPECT_EQ(after.at(index), before.at(index)) << "the same cell, not made again: " << index;
     }
 }
 
-// A tab shown before the turns that make its cells have come shows every one of them at once,
-// in the order of its sockets and rows.
-TEST_F(IOFormTest, AHiddenTabShownBeforeItsCellsAreMadeShowsThemWholeAndInOrder)
+// Whatever a header cell shows, its socket's rings or stripes, its row's tick or its unit's
+// outputs, it makes no QML context of its own: a matrix has thousands of cells, and a context goes only when the QML
+// engine collects its garbage.
+TEST_F(IOFormTest, HeaderCellsMakeNoQmlContextOfTheirOwn)
 {
-    StartOnAnUnusedWindow();
-    cIOForm* form = OpenOutputs();
-    ASSERT_NE(form, nullptr);
-    QQuickItem* screen = Screen(form);
+    cIOForm* form = nullptr;
+    QQuickItem* screen = FirstShownScreen(form);
     ASSERT_NE(screen, nullptr);
-    const QList<cQuickMatrix*> matrices = MatricesOf(screen);
-    ASSERT_FALSE(matrices.isEmpty());
+    const int waiting = WaitingHeaderCells(screen);
+    ASSERT_GT(waiting, 0);
 
-    // The turns since the screen was shown may have made the first matrix's cells already (how
-    // many a turn makes goes by the clock): the tab is any matrix's that still waits.
-    cPatchingMatrixColumnHeaderRegion* columns = nullptr;
-    for (cQuickMatrix* matrix : matrices) {
-        for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
-            cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
-            if (header->Active() || header->GetWaitingCellCount() < 2)
-                continue;
-            EXPECT_LT(header->HeaderCellCount(), header->GetSocketCount()) << "not all made yet";
-            matrix->socketLocationTabActivated(tab, true);
-            columns = header;
-            break;
-        }
-        if (columns != nullptr)
-            break;
-    }
-    ASSERT_NE(columns, nullptr) << "a hidden socket tab still waits for cells";
-    EXPECT_EQ(columns->GetWaitingCellCount(), 0);
-    ASSERT_EQ(columns->HeaderCellCount(), columns->GetSocketCount());
-    QList<int> order;
-    for (QQuickItem* item : columns->childItems())
-        if (item != columns->GroupHeader())
-            order.append(item->property("column").toInt());
-    ASSERT_EQ(order.size(), columns->GetSocketCount());
-    for (int column = 0; column < columns->GetSocketCount(); ++column) {
-        EXPECT_EQ(order.at(column), column);
-        ASSERT_NE(columns->headerItem(columns->SocketAt(column)), nullptr) << column;
-        EXPECT_EQ(columns->headerItem(columns->SocketAt(column))->property("column").toInt(), column);
-    }
-
-    cPatchingMatrixRowHeaderRegion* rows = nullptr;
-    for (cQuickMatrix* matrix : matrices) {
-        for (const auto& [tab, grouping] : matrix->GetChannelTabMap()) {
-            cPatchingMatrixRowHeaderRegion* header = matrix->GetRowHeaders().at(grouping);
-            // The rack FX header has a cell per unit, not per row.
-            if (header->Active() || header->GetWaitingCellCount() < 2
-                || qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
-                continue;
-            matrix->channelTypeTabActivated(tab, true);
-            rows = header;
-            break;
-        }
-        if (rows != nullptr)
-            break;
-    }
-    ASSERT_NE(rows, nullptr) << "a hidden grouping tab still waits for cells";
-    EXPECT_EQ(rows->GetWaitingCellCount(), 0);
-    ASSERT_EQ(rows->GetCells().size(), rows->GetRowCount());
-    for (int row = 0; row < rows->GetRowCount(); ++row)
-        EXPECT_EQ(rows->GetCells().at(row)->property("backend").value<QObject*>(), rows->GetRows().at(row)) << row;
-    ASSERT_TRUE(TurnUntilHeaderCellsMade(screen));
+    const cLiveObjects live;
+    OpenEveryTab(screen);
+    SettleShell();
+    const int made = live.Count<QQuickItem>([](const QQuickItem* item) {
+        return item->objectName() == QLatin1String("ColumnHeaderCell")
+               || item->objectName() == QLatin1String("RowHeaderCell")
+               || item->objectName() == QLatin1String("RackFXHeader");
+    });
+    EXPECT_EQ(made, waiting - WaitingHeaderCells(screen)) << "the cells that waited were made while counted";
+    EXPECT_GT(made, 100);
+    EXPECT_GT(live.Count<cPatchingMatrixHeaderCellPart>(
+                  [](const cPatchingMatrixHeaderCellPart* part) { return part->item() != nullptr; }),
+              0)
+        << "some show their stripes or ticks";
+    EXPECT_EQ(live.Count<QQmlContext>(), 0);
 }
 
 } // namespace
@@ -767,7 +755,7 @@ TEST_F(IOFormTest, ARowsTickShowsItsPatchInAMessageWithOnlyACloseButton)
 }
 
 // A socket's header cell draws a ring per setting that is on and its stripes only where they
-// show: a cell of a plain socket reads no picture.
+// show: a cell of a plain socket makes no mark and reads no picture.
 TEST_F(IOFormTest, AColumnHeaderCellDrawsOnlyTheMarksItsSocketHas)
 {
     QQmlEngine engine;
@@ -816,10 +804,9 @@ TEST_F(IOFormTest, AColumnHeaderCellDrawsOnlyTheMarksItsSocketHas)
     };
     marks();
     ASSERT_EQ(rings.size(), 3) << "stereo link, polarity, phantom power";
-    ASSERT_EQ(pictures.size(), 1) << "the invalid stripes; the record stripes only while recording";
+    EXPECT_TRUE(pictures.isEmpty()) << "no stripes for a valid socket, no record stripes while not recording";
     EXPECT_EQ(shown(rings), (QList<bool>{false, false, true}));
     EXPECT_EQ(rings[2]->property("color").value<QColor>(), QColor(QStringLiteral("#10ff0000")));
-    EXPECT_TRUE(pictures[0]->property("source").toUrl().isEmpty()) << "nothing read for valid socket";
 
     root->setProperty("socket", socket(true, false, true));
     marks();
