@@ -73,7 +73,7 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& 
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
     , mIntermediate(std::make_unique<cServiceAddress>(surfaceHostName, kIntermediateName, mIntermediateHandle,
-                                                      mIntermediateConnectionId))
+                                                      mIntermediateConnectionId, cServiceAddress::LOOK_ONCE))
     , mSurfacePrefix(surfaceHostName.toLocal8Bit())
     , mRackPrefix(rackHostName.toLocal8Bit())
 {
@@ -159,12 +159,13 @@ bool cSceneManagerIntermediateClient::IsIntermediateFound() const
 
 void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    if (mIntermediate->Found(connectionId, handle))
-        CreateAssignments();
-    // A failed lookup asks for another on the next tick.
-    WakeForTicks();
-    if (!mIntermediate->IsFound())
+    mIntermediate->Found(connectionId, handle);
+    if (!mIntermediate->IsFound()) {
+        // None will be found: what waited for it goes.
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        mWaitingCommands.clear();
         return;
+    }
     // It answers the request below on the cue file name parameter.
     FollowFoundObject(connectionId, handle);
     cKVNetMessage listFiles(0);
@@ -173,12 +174,10 @@ void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionI
     SendWaitingCommands();
 }
 
-// Its ticks start a lookup again after a failed one and count the cross-fades down; with
-// neither to do it rests, and a lookup's answer, a fade or a recall's activity wakes it.
+// Its ticks count the cross-fades down; with none to count it rests, and a fade or a recall's
+// activity wakes it.
 void cSceneManagerIntermediateClient::ActionTick()
 {
-    if (mIntermediate->TakeSeekAgain())
-        SeekObject(mIntermediate->Path());
     CrossFadeTick();
     if (!mCrossFadeActive.load() && !(mSceneRecallActive.load() && !mEmbeddedRecallActive.load()))
         RestFromTicks();

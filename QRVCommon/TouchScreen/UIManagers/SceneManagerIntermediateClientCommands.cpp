@@ -25,6 +25,9 @@ void cSceneManagerIntermediateClient::SendCommand(cKVNetMessage& message)
         SyscallSendMessage(message);
         return;
     }
+    // Its lookup found no intermediate, and no other follows.
+    if (mIntermediate->IsLost())
+        return;
     if (mWaitingCommands.size() >= kMostWaitingCommands) {
         DebugErrTrace(TRACE_HERE, "Scene command 0x%X dropped: \"%s\" not found",
                       unsigned(mWaitingCommands.front().mMethod), mIntermediate->Path());

@@ -73,17 +73,16 @@ protected:
     std::unique_ptr<tClient> mClient;
 };
 
-TEST_F(cSceneClientWireTest, CommandsWaitForTheIntermediateAndThenGoInOrder)
+TEST_F(cSceneClientWireTest, CommandsWaitForTheLookupAndThenGoInOrder)
 {
-    MakeClient();
+    MakeIntermediate();
+    mClient = std::make_unique<tClient>();
     ASSERT_FALSE(mClient->IsIntermediateFound());
     mClient->Copy(3);
     mClient->PerformGo();
     mClient->DeleteScene(0x01F3);
-    mSystem.DeliverAll();
     EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 3U);
 
-    MakeIntermediate();
     Settle();
     ASSERT_TRUE(mClient->IsIntermediateFound());
     EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 0U);
@@ -93,6 +92,28 @@ TEST_F(cSceneClientWireTest, CommandsWaitForTheIntermediateAndThenGoInOrder)
     EXPECT_EQ(Payload(mIntermediate->ReceivedWithMethod(tClient::CMD_DELETE)[0]), (std::vector<UBYTE>{0x01, 0xF3}));
     for (const cKVNetMessage& message : mIntermediate->mReceived)
         EXPECT_EQ(message.mSource, mClient->GetHandle());
+}
+
+// The intermediate is looked up once: a client whose lookup found none stays without it, sends
+// nothing, and keeps nothing waiting, even once an intermediate turns up.
+TEST_F(cSceneClientWireTest, ALookupThatFindsNoIntermediateLeavesTheClientWithoutOne)
+{
+    cRecordingEventLogger log;
+    mClient = std::make_unique<tClient>();
+    mClient->Copy(3);
+    mSystem.DeliverAll();
+    ASSERT_FALSE(mClient->IsIntermediateFound());
+    EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 0U);
+    EXPECT_EQ(log.CountErrors("\"Scene Manager Intermediate\" not found"), 1);
+
+    MakeIntermediate();
+    for (int tick = 0; tick < 5; ++tick)
+        Settle();
+    mClient->PerformGo();
+    Settle();
+    EXPECT_FALSE(mClient->IsIntermediateFound());
+    EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 0U);
+    EXPECT_TRUE(mIntermediate->mReceived.empty());
 }
 
 TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
