@@ -244,6 +244,18 @@ TEST_F(cLibraryManagerClientTest, LooksForTheFileManagerUntilItExistsThenCachesE
     EXPECT_EQ(ChangedLocations(), (std::vector<eLibraryLocation>{LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}));
 }
 
+// The lookup starts as the client is made: the lists come without waiting for a tick.
+TEST_F(cLibraryManagerClientTest, LooksTheFileManagerUpAsItIsMade)
+{
+    MakeManager();
+    mSystem.DeliverAll();
+    Settle();
+    MakeClient();
+    mSystem.DeliverAll();
+    EXPECT_EQ(Names(LIBRARY_LOCATION_FACTORY), QStringList{"Factory Vox/Gate"});
+    EXPECT_EQ(Names(LIBRARY_LOCATION_USER), (QStringList{"Kick/Gate", "Kick/Comp"}));
+}
+
 TEST_F(cLibraryManagerClientTest, StoresRunWhileTheFileManagerIsStillLookedFor)
 {
     MakeClient();
