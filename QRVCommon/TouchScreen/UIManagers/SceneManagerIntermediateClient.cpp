@@ -35,8 +35,9 @@ constexpr sLink kIntermediateLinks[] = {
     {true, 0x1010, false, false}, {false, 0x101F, false, false},
 };
 
-// The text of a NUL-terminated name at offset, read as UTF-8 (as scene names travel); false when
-// no NUL ends it.
+// The text of a NUL-terminated name at offset; false when no NUL ends it. Read as UTF-8, not
+// Latin-1: the front end sends a scene's name as the scene holds it, in UTF-8, and read as Latin-1
+// a name with an accent would show garbled.
 bool ReadTerminatedName(const cKVNetMessage& message, int offset, QString& name)
 {
     QByteArray bytes;

@@ -131,6 +131,7 @@ TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
     mClient->SurfaceSceneStoreConfirmationReply(true, 0x0104);
     mClient->SurfaceUndoSceneRecallConfirmationReply(false);
     mClient->SaveCuelist(QStringLiteral("A name of twenty-five ch"));
+    mClient->OpenCuelist(QString::fromUtf8("Café"));
     mSystem.DeliverAll();
 
     const auto cue = mIntermediate->ReceivedWithMethod(tClient::CMD_SET_CUE_LIST);
@@ -150,6 +151,10 @@ TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
     ASSERT_EQ(save.size(), 1U);
     ASSERT_EQ(save[0].GetLength(), 21);
     EXPECT_EQ(QByteArray(save[0].GetDataBufferString(0)), QByteArray("A name of twenty-fiv"));
+    // In Latin-1, as the front end reads it: é is the one byte 0xE9.
+    const auto open = mIntermediate->ReceivedWithMethod(tClient::CMD_OPEN_CUE_LIST);
+    ASSERT_EQ(open.size(), 1U);
+    EXPECT_EQ(QByteArray(open[0].GetDataBufferString(0)), QByteArray("Caf\xE9"));
 }
 
 TEST_F(cSceneClientWireTest, CueListSelectionIsToldToTheIntermediateOnChangeOnly)
