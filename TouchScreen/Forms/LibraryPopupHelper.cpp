@@ -1,7 +1,7 @@
 #include "TouchScreen/Forms/LibraryPopupHelper.h"
 
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"

@@ -9,7 +9,7 @@
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"

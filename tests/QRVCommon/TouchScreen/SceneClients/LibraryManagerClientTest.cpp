@@ -1,7 +1,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryFile.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"

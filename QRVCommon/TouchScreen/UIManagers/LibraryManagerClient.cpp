@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"

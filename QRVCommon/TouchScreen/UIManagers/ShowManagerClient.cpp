@@ -1,10 +1,10 @@
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/TouchScreen/SceneClients/PartialRecallFlagFile.h"
+#include "QRVCommon/TouchScreen/UIManagers/PartialRecallFlagFile.h"
 #include "QRVEditor/FileLocations.h"
 
 #include <QFile>
