@@ -15,7 +15,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/SharedPictures.h"
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/FormsMadeAhead.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"

@@ -12,7 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"

@@ -18,7 +18,7 @@
 #include "QtGUIComponents/Widgets/XcbHelper.h"
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 
 #include <QBoxLayout>

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/FormBase.h"
