@@ -92,9 +92,10 @@ void ApplyScreenScaling(float factor)
 }
 
 // The editor's files the touch-screen window reads and writes.
-void SetTouchScreenWindowEnvironment(bool windowed)
+void SetTouchScreenWindowEnvironment(const cApplicationBase& application, bool windowed)
 {
     cUserInterfaceDialog::sEnvironment environment;
+    environment.application = &application;
     environment.windowed = windowed;
     environment.externalAppSettingPath = cFileLocations::ExternalAppTypePath();
     environment.firmwareUpdateRequestPath = cFileLocations::FirmwareUpdateRequestFilePath();
@@ -165,7 +166,7 @@ void cApplication::SetScreenScalingFactor()
 void cApplication::CreateTouchScreen()
 {
     InstallTargetSurfaceAccess();
-    SetTouchScreenWindowEnvironment(mWindowedTouchScreen);
+    SetTouchScreenWindowEnvironment(*this, mWindowedTouchScreen);
     InstallTouchScreenMenus();
     const float factor = float(cScreenScaling::GetScalingFactor());
     const int width = TouchScreenScaling::TouchScreenWidth(factor);

@@ -87,8 +87,8 @@ public:
     // A popup covering the whole screen opened (true) or closed (false); a dialog with nothing to
     // move out of its way ignores it.
     virtual void FullScreenPopupDisplayed(bool displayed) { Q_UNUSED(displayed) }
-    // Shows the screen's home: the home menu on a settings screen, the processing menu with no
-    // channel selected on a unified one; a dialog without one does nothing.
+    // Shows the screen's home menu, with no channel selected on a unified screen; a dialog
+    // without one does nothing.
     virtual void ShowHomeScreen() {}
     // The touch screen is shown in a window of its own (the "Windowed Touchscreen" setting), not
     // full screen.

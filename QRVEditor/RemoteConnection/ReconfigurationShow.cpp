@@ -1,7 +1,7 @@
 #include "QRVEditor/RemoteConnection/ReconfigurationShow.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include <QTimer>

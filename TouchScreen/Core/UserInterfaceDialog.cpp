@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -14,7 +15,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/SharedPictures.h"
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/FormsMadeAhead.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
@@ -172,6 +173,11 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
     mHotPlugTimer->setSingleShot(true);
     connect(mHotPlugTimer, &QTimer::timeout, this, &cUserInterfaceDialog::VgaHotPlugComplete);
     mTrackedChildren.insert(mHotPlugTimer);
+    if (const cApplicationBase* application = GetEnvironment().application) {
+        connect(application, &cApplicationBase::VgaHotPlugStartSignal, this, &cUserInterfaceDialog::VgaHotPlugStart);
+        connect(application, &cApplicationBase::VgaHotPlugCompleteSignal, this,
+                &cUserInterfaceDialog::VgaHotPlugComplete);
+    }
 
     RegisterForScreen(type);
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class cApplicationBase;
 class cEventLogForm;
 class cFormsMadeAhead;
 class cHelpLinkedObject;
@@ -70,6 +71,9 @@ public:
         // The console's folder of the user's shows, named in the messages of a failed show store.
         QString userShowFolder;
         QString kernelLogProgram = QStringLiteral("dmesg");
+        // The application object, whose VGA hot-plug signals the window follows; none in a test
+        // without one.
+        const cApplicationBase* application = nullptr;
     };
     static void SetEnvironment(sEnvironment environment);
     // Told of every connection screen the window shows (its text) and of the built user

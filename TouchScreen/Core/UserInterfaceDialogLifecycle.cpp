@@ -20,7 +20,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/ExternalAppSetting.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"

@@ -2,7 +2,7 @@
 
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 #include "TouchScreen/Forms/LibraryListing.h"
 
 #include <QList>

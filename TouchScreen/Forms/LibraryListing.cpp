@@ -1,6 +1,6 @@
 #include "TouchScreen/Forms/LibraryListing.h"
 
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -11,7 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/LibraryListing.h"

@@ -9,7 +9,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 

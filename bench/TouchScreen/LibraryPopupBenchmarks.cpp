@@ -7,7 +7,7 @@
 //     --benchmark_filter='^(RefreshFullLibraryList|AddPlainListItems)(/|$)'
 
 #include "QRVCommon/Shows/LibraryData.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"

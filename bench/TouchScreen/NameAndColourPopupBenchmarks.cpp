@@ -14,7 +14,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"

@@ -8,7 +8,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/ShowKey.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"

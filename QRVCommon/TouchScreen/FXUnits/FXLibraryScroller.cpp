@@ -4,7 +4,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"

@@ -4,10 +4,11 @@
 #include "KVNet/Core/KVNetMessage.h"
 
 cServiceAddress::cServiceAddress(const QString& hostName, const char* serviceName, std::atomic<UWORD>& handle,
-                                 std::atomic<UWORD>& connectionId)
+                                 std::atomic<UWORD>& connectionId, eLookup lookup)
     : mPath((hostName + QLatin1String(serviceName)).toLocal8Bit())
     , mHandle(handle)
     , mConnectionId(connectionId)
+    , mLookup(lookup)
 {
     mHandle = INVALID_HANDLE;
     mConnectionId = INVALID_CONNECTION_ID;
@@ -18,6 +19,11 @@ bool cServiceAddress::Found(UWORD connectionId, UWORD handle)
     if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
         mHandle = INVALID_HANDLE;
         mConnectionId = INVALID_CONNECTION_ID;
+        if (mLookup == LOOK_ONCE) {
+            if (!mLost.exchange(true))
+                DebugErrTrace(TRACE_HERE, "\"%s\" not found", mPath.constData());
+            return false;
+        }
         mSeekAgain = true;
         if (!mLookupFailed)
             DebugErrTrace(TRACE_HERE, "\"%s\" not found: looking again", mPath.constData());

@@ -10,19 +10,24 @@
 class cKVNetMessage;
 
 // Where a client's service was found: the lookup's answer arrives on the syscall thread, the
-// requests read it on either thread. A failed lookup asks for another on the next tick and is
-// traced once until the service is found again. The handle and connection id are the client's
-// own fields, which this keeps.
+// requests read it on either thread. By default a failed lookup asks for another on the next tick
+// and is traced once until the service is found again; a client that looks once stays without
+// its service after a failed lookup. The handle and connection id are the client's own fields,
+// which this keeps.
 class cServiceAddress
 {
 public:
+    enum eLookup { LOOK_AGAIN_AFTER_FAILURE, LOOK_ONCE };
+
     // The service's path: the unit's host name followed by the service's object name. The two
     // fields must outlive the address; it sets both to 0xFFFF.
     cServiceAddress(const QString& hostName, const char* serviceName, std::atomic<UWORD>& handle,
-                    std::atomic<UWORD>& connectionId);
+                    std::atomic<UWORD>& connectionId, eLookup lookup = LOOK_AGAIN_AFTER_FAILURE);
 
     const char* Path() const { return mPath.constData(); }
     bool IsFound() const { return mHandle.load() != INVALID_HANDLE; }
+    // A client that looks once has been told its service is not there: it never will be.
+    bool IsLost() const { return mLost.load(); }
 
     // Takes the lookup's answer; true when the service was found after a failed lookup, whose
     // links the system builder gave up and the client makes again.
@@ -38,6 +43,8 @@ private:
     QByteArray mPath;
     std::atomic<UWORD>& mHandle;
     std::atomic<UWORD>& mConnectionId;
+    const eLookup mLookup;
     std::atomic<bool> mSeekAgain{false};
+    std::atomic<bool> mLost{false};
     bool mLookupFailed = false;
 };

@@ -9,7 +9,7 @@
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QByteArray>
@@ -35,8 +35,9 @@ constexpr sLink kIntermediateLinks[] = {
     {true, 0x1010, false, false}, {false, 0x101F, false, false},
 };
 
-// The text of a NUL-terminated name at offset, read as UTF-8 (as scene names travel); false when
-// no NUL ends it.
+// The text of a NUL-terminated name at offset; false when no NUL ends it. Read as UTF-8, not
+// Latin-1: the front end sends a scene's name as the scene holds it, in UTF-8, and read as Latin-1
+// a name with an accent would show garbled.
 bool ReadTerminatedName(const cKVNetMessage& message, int offset, QString& name)
 {
     QByteArray bytes;
@@ -73,7 +74,7 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& 
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
     , mIntermediate(std::make_unique<cServiceAddress>(surfaceHostName, kIntermediateName, mIntermediateHandle,
-                                                      mIntermediateConnectionId))
+                                                      mIntermediateConnectionId, cServiceAddress::LOOK_ONCE))
     , mSurfacePrefix(surfaceHostName.toLocal8Bit())
     , mRackPrefix(rackHostName.toLocal8Bit())
 {
@@ -159,12 +160,13 @@ bool cSceneManagerIntermediateClient::IsIntermediateFound() const
 
 void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    if (mIntermediate->Found(connectionId, handle))
-        CreateAssignments();
-    // A failed lookup asks for another on the next tick.
-    WakeForTicks();
-    if (!mIntermediate->IsFound())
+    mIntermediate->Found(connectionId, handle);
+    if (!mIntermediate->IsFound()) {
+        // None will be found: what waited for it goes.
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        mWaitingCommands.clear();
         return;
+    }
     // It answers the request below on the cue file name parameter.
     FollowFoundObject(connectionId, handle);
     cKVNetMessage listFiles(0);
@@ -173,12 +175,10 @@ void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionI
     SendWaitingCommands();
 }
 
-// Its ticks start a lookup again after a failed one and count the cross-fades down; with
-// neither to do it rests, and a lookup's answer, a fade or a recall's activity wakes it.
+// Its ticks count the cross-fades down; with none to count it rests, and a fade or a recall's
+// activity wakes it.
 void cSceneManagerIntermediateClient::ActionTick()
 {
-    if (mIntermediate->TakeSeekAgain())
-        SeekObject(mIntermediate->Path());
     CrossFadeTick();
     if (!mCrossFadeActive.load() && !(mSceneRecallActive.load() && !mEmbeddedRecallActive.load()))
         RestFromTicks();

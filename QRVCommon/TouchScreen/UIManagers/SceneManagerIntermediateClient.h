@@ -50,8 +50,10 @@ struct sCrossFadeTicks
 // data objects of its own, whose reports it joins into one answer per event. It counts down the
 // cross-fade of every scene whose recall the rack reports as begun.
 //
-// Commands asked for before the intermediate is found wait, in order, and go out when it is found;
-// nothing is ever sent to 0xFFFF, and a lookup that fails is started again on the next tick.
+// The intermediate is looked up once, when the client is made. Commands asked for before the
+// lookup answers wait, in order, and go out when it finds the intermediate; a lookup that finds
+// none leaves the client without one until it is made again, and its commands are dropped.
+// Nothing is ever sent to 0xFFFF.
 // Messages from the intermediate that are short or unterminated are refused whole with a trace.
 //
 // Threads: messages, the lookup's answer, the data objects' reports and the tick run on the

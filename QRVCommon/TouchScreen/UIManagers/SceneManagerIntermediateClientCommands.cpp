@@ -25,6 +25,9 @@ void cSceneManagerIntermediateClient::SendCommand(cKVNetMessage& message)
         SyscallSendMessage(message);
         return;
     }
+    // Its lookup found no intermediate, and no other follows.
+    if (mIntermediate->IsLost())
+        return;
     if (mWaitingCommands.size() >= kMostWaitingCommands) {
         DebugErrTrace(TRACE_HERE, "Scene command 0x%X dropped: \"%s\" not found",
                       unsigned(mWaitingCommands.front().mMethod), mIntermediate->Path());
@@ -59,6 +62,8 @@ void cSceneManagerIntermediateClient::SendSceneCommand(UWORD method, UWORD scene
     SendCommand(message);
 }
 
+// In Latin-1, which the front end reads a cue list's name in: sent in this system's own 8-bit
+// encoding (UTF-8), a name with an accent would be stored, and listed, as another name.
 void cSceneManagerIntermediateClient::SendCueListNameCommand(UWORD method, const QString& name)
 {
     cKVNetMessage message(cCueListName::kFieldSize);

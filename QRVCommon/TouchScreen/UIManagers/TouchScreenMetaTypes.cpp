@@ -20,7 +20,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"

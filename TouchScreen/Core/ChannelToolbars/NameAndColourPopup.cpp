@@ -4,7 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -18,7 +18,7 @@
 #include "QtGUIComponents/Widgets/XcbHelper.h"
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 
-#include "TouchScreen/Core/NameEntry/QuickNameWidget.h"
+#include "TouchScreen/Core/QuickNameWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 
 #include <QVBoxLayout>

@@ -6,8 +6,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
-#include <QMetaMethod>
-
 namespace {
 
 constexpr int kNumberOfKeys = 10;
@@ -66,12 +64,9 @@ cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(const cControlData& screen, cUs
     connect(this, &cTFTSwitchRotaryManager::RequestTFTStateChange, this, &cTFTSwitchRotaryManager::SetTFTState,
             Qt::QueuedConnection);
     CreateAssignments();
-    // The on-screen keys, where the UI manager holder reports them.
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder->metaObject()->indexOfSignal("TFTSwitchChanged(eTFTSwitchStates,bool)") >= 0) {
-        connect(holder, SIGNAL(TFTSwitchChanged(eTFTSwitchStates, bool)), this,
-                SLOT(TFTSwitchChangedFromUI(eTFTSwitchStates, bool)));
-    }
+    // The on-screen keys, as the UI manager holder reports them.
+    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::TFTSwitchChanged, this,
+            &cTFTSwitchRotaryManager::TFTSwitchChangedFromUI);
     connect(this, &cTFTSwitchRotaryManager::SetupTimerOnEventThread, this, &cTFTSwitchRotaryManager::SetupTimer,
             Qt::QueuedConnection);
 }

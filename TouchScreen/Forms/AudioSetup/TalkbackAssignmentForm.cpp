@@ -5,7 +5,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ScenePreviewBlockingWidget.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 
 void Ui_cTalkbackAssignmentForm::setupUi(QWidget* form)
 {

@@ -35,7 +35,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Clients/USBAudioTouchScreenNetObject.h"
+#include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 

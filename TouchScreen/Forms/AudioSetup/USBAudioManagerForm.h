@@ -3,7 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
-#include "TouchScreen/Core/Clients/USBAudioTypes.h"
+#include "TouchScreen/Core/USBAudioTypes.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"

@@ -4,7 +4,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"

@@ -28,7 +28,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"

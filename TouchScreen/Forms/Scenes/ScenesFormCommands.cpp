@@ -13,7 +13,7 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"

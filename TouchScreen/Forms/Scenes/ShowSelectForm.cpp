@@ -3,7 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"

@@ -6,7 +6,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "fuzz/FuzzFollowedSender.h"
 
 #include <algorithm>

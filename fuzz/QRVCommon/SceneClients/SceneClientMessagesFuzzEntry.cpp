@@ -4,7 +4,7 @@
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"

@@ -6,7 +6,7 @@
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "fuzz/FuzzByteReader.h"

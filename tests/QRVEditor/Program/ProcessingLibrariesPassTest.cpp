@@ -1,6 +1,8 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
@@ -28,6 +30,7 @@
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -433,3 +436,40 @@ TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithou
 }
 
 } // namespace
+
+// Input 1 selected, its PEQ tab opened and the Lib key pressed there, as a person does: for a
+// second after each, the selection stays and the processing screen with it (it was once seen to
+// drop and show Home some 50 ms later).
+TEST_F(ProcessingLibrariesPassTest, InputOneStaysSelectedOnThePEQTabAndUnderItsLibraryKey)
+{
+    const int result = Run({
+        [&] {
+            cUIManagerHolder* managers = cUIManagerHolder::Instance();
+            cChannel* input = managers->GetChannelManager()->GetChannel(CST_INPUT, 0);
+            ASSERT_NE(input, nullptr);
+            managers->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            // The case before may end on any screen.
+            if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+                ClickKey(QStringLiteral("modeKeyProcessing"));
+            ASSERT_TRUE(QTest::qWaitFor([] { return ShownProcessingForm() != nullptr; }, 5000));
+            const auto staysForASecond = [&](const char* after) {
+                QElapsedTimer watch;
+                watch.start();
+                while (watch.elapsed() < 1000) {
+                    ASSERT_EQ(managers->GetCurrentlySelectedChannel(), input)
+                        << after << ", " << watch.elapsed() << " ms on";
+                    ASSERT_EQ(CentreHolderName(), QStringLiteral("ProcessingFormHolder"))
+                        << after << ", " << watch.elapsed() << " ms on";
+                    QTest::qWait(5);
+                }
+            };
+            Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
+            staysForASecond("the PEQ tab");
+            ClickKey(QStringLiteral("screenKeyLibraries"));
+            staysForASecond("the Lib key");
+            ClickKey(QStringLiteral("screenKeyLibraries"));
+            staysForASecond("the Lib key again");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}

@@ -1,5 +1,5 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"

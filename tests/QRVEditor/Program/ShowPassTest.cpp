@@ -3,7 +3,7 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

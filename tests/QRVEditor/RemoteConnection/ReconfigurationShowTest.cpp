@@ -1,6 +1,6 @@
 #include "QRVEditor/RemoteConnection/ReconfigurationShow.h"
 
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
 

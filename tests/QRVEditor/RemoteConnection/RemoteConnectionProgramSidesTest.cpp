@@ -3,7 +3,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/OptionCards/VeloxStatus.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"

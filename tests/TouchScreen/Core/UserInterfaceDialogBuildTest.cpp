@@ -4,7 +4,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/MixChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"

@@ -1,6 +1,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -18,7 +19,9 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,6 +166,30 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
     window.RecallShowStarted();
     window.VgaHotPlugStart();
     window.VgaHotPlugComplete();
+}
+
+// The application's VGA hot-plug signals show the hot-plug picture and take it away.
+TEST_F(LifecycleTest, TheApplicationsHotPlugSignalsShowAndHideTheHotPlugPicture)
+{
+    struct cTicklessApplication : cApplicationBase
+    {
+        void TickEvent() override {}
+    } application;
+    cUserInterfaceDialog::sEnvironment environment = cUserInterfaceDialog::GetEnvironment();
+    environment.application = &application;
+    cUserInterfaceDialog::SetEnvironment(environment);
+    Make();
+    const auto shownPictures = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<QLabel*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownPictures(), 0);
+    Q_EMIT application.VgaHotPlugStartSignal();
+    EXPECT_EQ(shownPictures(), 1);
+    Q_EMIT application.VgaHotPlugCompleteSignal();
+    EXPECT_EQ(shownPictures(), 0);
 }
 
 // The recall's end announced at once reaches the window while its teardown still deletes the

@@ -12,7 +12,7 @@
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
 

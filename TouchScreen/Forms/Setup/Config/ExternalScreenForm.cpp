@@ -10,7 +10,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/Clients/UIExternalScreenNetObject.h"
+#include "TouchScreen/Core/UIExternalScreenNetObject.h"
 
 #include <QCoreApplication>
 

@@ -15,7 +15,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/CustomRotary/CustomRotaryPopup.h"
+#include "TouchScreen/Core/CustomRotaryPopup.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>

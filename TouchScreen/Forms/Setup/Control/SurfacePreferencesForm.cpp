@@ -19,7 +19,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/CustomRotary/CustomRotaryPopup.h"
+#include "TouchScreen/Core/CustomRotaryPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
 #include "TouchScreen/Forms/Setup/Control/CustomRotarySelectWidget.h"
 

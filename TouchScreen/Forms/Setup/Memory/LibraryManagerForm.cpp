@@ -4,7 +4,7 @@
 #include "QRVCommon/Shows/ShowKey.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"

@@ -3,7 +3,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"

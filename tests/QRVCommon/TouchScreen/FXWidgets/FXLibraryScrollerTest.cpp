@@ -3,7 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"

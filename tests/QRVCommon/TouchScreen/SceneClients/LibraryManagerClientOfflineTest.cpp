@@ -1,7 +1,7 @@
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "tests/QRVEditor/RemoteConnection/ParameterLink/OfflineEditorRoots.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"

@@ -1,7 +1,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryFile.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -242,6 +242,18 @@ TEST_F(cLibraryManagerClientTest, LooksForTheFileManagerUntilItExistsThenCachesE
     EXPECT_TRUE(Names(LIBRARY_LOCATION_USB).isEmpty());
     EXPECT_EQ(Names(LIBRARY_LOCATION_FACTORY).size(), 1);
     EXPECT_EQ(ChangedLocations(), (std::vector<eLibraryLocation>{LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}));
+}
+
+// The lookup starts as the client is made: the lists come without waiting for a tick.
+TEST_F(cLibraryManagerClientTest, LooksTheFileManagerUpAsItIsMade)
+{
+    MakeManager();
+    mSystem.DeliverAll();
+    Settle();
+    MakeClient();
+    mSystem.DeliverAll();
+    EXPECT_EQ(Names(LIBRARY_LOCATION_FACTORY), QStringList{"Factory Vox/Gate"});
+    EXPECT_EQ(Names(LIBRARY_LOCATION_USER), (QStringList{"Kick/Gate", "Kick/Comp"}));
 }
 
 TEST_F(cLibraryManagerClientTest, StoresRunWhileTheFileManagerIsStillLookedFor)

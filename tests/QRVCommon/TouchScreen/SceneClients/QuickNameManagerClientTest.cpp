@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingEventLogger.h"

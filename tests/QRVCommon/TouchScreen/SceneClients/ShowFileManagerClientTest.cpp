@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
 

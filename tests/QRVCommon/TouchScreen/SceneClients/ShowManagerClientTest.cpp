@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 

@@ -73,17 +73,16 @@ protected:
     std::unique_ptr<tClient> mClient;
 };
 
-TEST_F(cSceneClientWireTest, CommandsWaitForTheIntermediateAndThenGoInOrder)
+TEST_F(cSceneClientWireTest, CommandsWaitForTheLookupAndThenGoInOrder)
 {
-    MakeClient();
+    MakeIntermediate();
+    mClient = std::make_unique<tClient>();
     ASSERT_FALSE(mClient->IsIntermediateFound());
     mClient->Copy(3);
     mClient->PerformGo();
     mClient->DeleteScene(0x01F3);
-    mSystem.DeliverAll();
     EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 3U);
 
-    MakeIntermediate();
     Settle();
     ASSERT_TRUE(mClient->IsIntermediateFound());
     EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 0U);
@@ -93,6 +92,28 @@ TEST_F(cSceneClientWireTest, CommandsWaitForTheIntermediateAndThenGoInOrder)
     EXPECT_EQ(Payload(mIntermediate->ReceivedWithMethod(tClient::CMD_DELETE)[0]), (std::vector<UBYTE>{0x01, 0xF3}));
     for (const cKVNetMessage& message : mIntermediate->mReceived)
         EXPECT_EQ(message.mSource, mClient->GetHandle());
+}
+
+// The intermediate is looked up once: a client whose lookup found none stays without it, sends
+// nothing, and keeps nothing waiting, even once an intermediate turns up.
+TEST_F(cSceneClientWireTest, ALookupThatFindsNoIntermediateLeavesTheClientWithoutOne)
+{
+    cRecordingEventLogger log;
+    mClient = std::make_unique<tClient>();
+    mClient->Copy(3);
+    mSystem.DeliverAll();
+    ASSERT_FALSE(mClient->IsIntermediateFound());
+    EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 0U);
+    EXPECT_EQ(log.CountErrors("\"Scene Manager Intermediate\" not found"), 1);
+
+    MakeIntermediate();
+    for (int tick = 0; tick < 5; ++tick)
+        Settle();
+    mClient->PerformGo();
+    Settle();
+    EXPECT_FALSE(mClient->IsIntermediateFound());
+    EXPECT_EQ(mClient->GetNumberOfWaitingCommands(), 0U);
+    EXPECT_TRUE(mIntermediate->mReceived.empty());
 }
 
 TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
@@ -110,6 +131,7 @@ TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
     mClient->SurfaceSceneStoreConfirmationReply(true, 0x0104);
     mClient->SurfaceUndoSceneRecallConfirmationReply(false);
     mClient->SaveCuelist(QStringLiteral("A name of twenty-five ch"));
+    mClient->OpenCuelist(QString::fromUtf8("Café"));
     mSystem.DeliverAll();
 
     const auto cue = mIntermediate->ReceivedWithMethod(tClient::CMD_SET_CUE_LIST);
@@ -129,6 +151,10 @@ TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
     ASSERT_EQ(save.size(), 1U);
     ASSERT_EQ(save[0].GetLength(), 21);
     EXPECT_EQ(QByteArray(save[0].GetDataBufferString(0)), QByteArray("A name of twenty-fiv"));
+    // In Latin-1, as the front end reads it: é is the one byte 0xE9.
+    const auto open = mIntermediate->ReceivedWithMethod(tClient::CMD_OPEN_CUE_LIST);
+    ASSERT_EQ(open.size(), 1U);
+    EXPECT_EQ(QByteArray(open[0].GetDataBufferString(0)), QByteArray("Caf\xE9"));
 }
 
 TEST_F(cSceneClientWireTest, CueListSelectionIsToldToTheIntermediateOnChangeOnly)

@@ -8,7 +8,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Clients/UIExternalScreenNetObject.h"
+#include "TouchScreen/Core/UIExternalScreenNetObject.h"
 
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"

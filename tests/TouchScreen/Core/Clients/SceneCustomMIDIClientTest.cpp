@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 
 #include "StageBox/Core/MIDI/SceneCustomMIDI.h"
 #include "QRVQtGUIComponents/FormBase.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Clients/USBAudioTouchScreenNetObject.h"
+#include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"

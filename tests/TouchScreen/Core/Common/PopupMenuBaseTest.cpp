@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "QtGUIComponents/Widgets/BlockingOverlay.h"

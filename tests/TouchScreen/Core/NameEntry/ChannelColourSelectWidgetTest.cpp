@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"

@@ -1,7 +1,7 @@
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/NameEntry/QuickNameWidget.h"
+#include "TouchScreen/Core/QuickNameWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/TouchScreen/Core/NameEntry/NameEntryFixture.h"
 #include "tests/TouchScreen/Core/NameEntry/NameEntryTestSupport.h"

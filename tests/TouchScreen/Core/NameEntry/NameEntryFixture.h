@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "Surface/Core/QuickNameManager.h"
 #include "Surface/Core/Surface.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"

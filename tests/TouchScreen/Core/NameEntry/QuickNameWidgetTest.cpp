@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/NameEntry/QuickNameWidget.h"
+#include "TouchScreen/Core/QuickNameWidget.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "tests/TouchScreen/Core/NameEntry/NameEntryFixture.h"

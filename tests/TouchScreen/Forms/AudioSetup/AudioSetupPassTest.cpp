@@ -17,7 +17,7 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"

@@ -26,7 +26,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Clients/USBAudioTouchScreenNetObject.h"
+#include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"

@@ -3,7 +3,7 @@
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListItems.h"

@@ -3,7 +3,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 #include "TouchScreen/Forms/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 

@@ -8,7 +8,7 @@
 #include "Surface/Core/SurfaceChannels.h"
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"

@@ -23,7 +23,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"

@@ -3,7 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryData.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "KVNet/Core/SystemBuilder.h"

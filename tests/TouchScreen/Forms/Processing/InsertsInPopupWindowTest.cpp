@@ -24,7 +24,7 @@
 #include "Surface/Core/SurfaceChannels.h"
 #include "QRVCommon/TouchScreen/DynamicsUnitClient.h"
 #include "QRVCommon/Shows/LibraryData.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"

@@ -25,7 +25,7 @@
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"

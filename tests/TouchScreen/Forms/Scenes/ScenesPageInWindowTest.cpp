@@ -12,7 +12,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/Common/TitleToolbar.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"

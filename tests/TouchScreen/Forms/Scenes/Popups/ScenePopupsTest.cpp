@@ -1,5 +1,5 @@
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
-#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"

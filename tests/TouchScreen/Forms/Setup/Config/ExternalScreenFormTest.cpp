@@ -3,7 +3,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Clients/UIExternalScreenNetObject.h"
+#include "TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 

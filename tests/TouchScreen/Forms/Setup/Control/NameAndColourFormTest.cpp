@@ -24,7 +24,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "Surface/Core/Services/LEDBrightness.h"
 #include "Surface/Core/Surface.h"
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NameEntry/NamePopup.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"

@@ -4,7 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"

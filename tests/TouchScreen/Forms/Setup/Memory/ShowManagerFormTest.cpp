@@ -4,7 +4,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"

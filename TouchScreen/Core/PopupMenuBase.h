@@ -98,7 +98,7 @@ private:
     void PrivateClose(bool animate);
     void DisconnectExternalController() const;
     // The slide of the panel towards target and, when shaded, of the overlay's opacity.
-    void StartAnimation(QPoint target, int targetAlpha, const char* finishedSlot);
+    void StartAnimation(QPoint target, int targetAlpha, void (cPopupMenuBase::*finished)());
 
     QWidget* mMenuContainer = nullptr;
     bool mOpening = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 
 #include <QList>
 #include <QSize>

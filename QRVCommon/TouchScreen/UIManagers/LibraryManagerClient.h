@@ -112,8 +112,8 @@ public:
 
     using tLibraries = std::vector<std::unique_ptr<cLibraryData>>;
 
-    // Links the file manager of the surface with that host name ("" for the local one) and
-    // looks it up on the first tick. Construct under the messages-poll lock.
+    // Links the file manager of the surface with that host name ("" for the local one), then
+    // looks it up. Construct under the messages-poll lock.
     explicit cLibraryManagerClient(const QString& surfaceHostName, QObject* parent = nullptr);
     ~cLibraryManagerClient() override;
 

@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
@@ -72,6 +72,10 @@ cLibraryManagerClient::cLibraryManagerClient(const QString& surfaceHostName, QOb
                             kUSBUpdated})
         FollowLinkedSources(parameter);
     CreateAssignments();
+    // Then the file manager is looked up. No other lookup of this object can be out yet; later
+    // ones (the store and recall targets, a file manager looked for again) start on the tick.
+    mFileManagerSeekStarted = true;
+    SeekObject(mFileManagerPath.toLocal8Bit().constData());
 }
 
 cLibraryManagerClient::~cLibraryManagerClient()
@@ -87,8 +91,6 @@ void cLibraryManagerClient::CreateAssignments()
         CreateAssignmentsUtility(path.constData(), parameter, GetName(), parameter, false, 0, 0);
     for (UWORD parameter : {kUserDeleted, kUserAdded, kUserUpdated, kUSBDeleted, kUSBAdded, kUSBUpdated})
         CreateAssignmentsUtility(path.constData(), parameter, GetName(), parameter, true, 0, 0);
-    // The lookup waits for the first tick: every lookup of this object starts on the syscall
-    // thread, one at a time.
 }
 
 void cLibraryManagerClient::TraceNotFound(const sLibraryKey& key)

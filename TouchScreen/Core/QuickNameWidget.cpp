@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/NameEntry/QuickNameWidget.h"
+#include "TouchScreen/Core/QuickNameWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

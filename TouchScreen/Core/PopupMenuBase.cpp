@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Common/PopupMenuBase.h"
+#include "TouchScreen/Core/PopupMenuBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -128,7 +128,7 @@ void cPopupMenuBase::Open()
         AbortClosing();
     if (mClosed)
         DebugErrTrace(TRACE_HERE, "Shouldn't be possible! since click to open is disabled");
-    StartAnimation(mOpenPosition, kShadedAlpha, SLOT(FinishedOpening()));
+    StartAnimation(mOpenPosition, kShadedAlpha, &cPopupMenuBase::FinishedOpening);
 }
 
 void cPopupMenuBase::Close()
@@ -171,10 +171,10 @@ void cPopupMenuBase::PrivateClose(bool animate)
         RemoveFromLayer();
         return;
     }
-    StartAnimation(mClosedPosition, 0, SLOT(FinishedClosing()));
+    StartAnimation(mClosedPosition, 0, &cPopupMenuBase::FinishedClosing);
 }
 
-void cPopupMenuBase::StartAnimation(QPoint target, int targetAlpha, const char* finishedSlot)
+void cPopupMenuBase::StartAnimation(QPoint target, int targetAlpha, void (cPopupMenuBase::*finished)())
 {
     QParallelAnimationGroup* group = new QParallelAnimationGroup(this);
     QPropertyAnimation* slide = new QPropertyAnimation(mSlidingPanel, "pos", group);
@@ -191,7 +191,7 @@ void cPopupMenuBase::StartAnimation(QPoint target, int targetAlpha, const char* 
         shade->setEasingCurve(QEasingCurve::OutCubic);
         group->addAnimation(shade);
     }
-    connect(group, SIGNAL(finished()), this, finishedSlot);
+    connect(group, &QAbstractAnimation::finished, this, finished);
     connect(group, &QObject::destroyed, this, &cPopupMenuBase::AnimationDeleted);
     mCurrentAnimation = group;
     group->start(QAbstractAnimation::DeleteWhenStopped);

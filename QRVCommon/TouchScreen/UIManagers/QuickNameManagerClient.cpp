@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"

@@ -1,10 +1,10 @@
-#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/TouchScreen/SceneClients/PartialRecallFlagFile.h"
+#include "QRVCommon/TouchScreen/UIManagers/PartialRecallFlagFile.h"
 #include "QRVEditor/FileLocations.h"
 
 #include <QFile>
@@ -428,7 +428,8 @@ void cShowManagerClient::ReceiveRecallComplete(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Show recall report refused: the show name is not terminated");
         return;
     }
-    // Show names travel as UTF-8.
+    // As UTF-8, this system's 8-bit encoding that the show keys travel in: read as Latin-1, the
+    // last show's name would not match its key in the lists when it has an accent.
     const QString showName = QString::fromUtf8(name);
     {
         std::lock_guard<std::recursive_mutex> lock(mShowListMutex);

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
+#include "TouchScreen/Core/ChannelColourSelectWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/FillStyle.h"

@@ -1,6 +1,6 @@
 // The store and recall half of the library client: the command queue and its state machine.
 
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"

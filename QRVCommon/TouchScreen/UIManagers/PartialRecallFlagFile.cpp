@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/SceneClients/PartialRecallFlagFile.h"
+#include "QRVCommon/TouchScreen/UIManagers/PartialRecallFlagFile.h"
 
 #include "KVNet/Core/DebugTrace.h"
 

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/CustomRotary/CustomRotaryPopup.h"
+#include "TouchScreen/Core/CustomRotaryPopup.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
@@ -18,7 +18,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/XcbHelper.h"
-#include "TouchScreen/Core/CustomRotary/CustomRotaryPopupLayout.h"
+#include "TouchScreen/Core/CustomRotaryPopupLayout.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QCoreApplication>

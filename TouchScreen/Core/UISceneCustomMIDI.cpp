@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"

@@ -23,7 +23,8 @@ Q_DECLARE_METATYPE(eQuickNameType)
 // (the name as it kept it, at most 8 bytes) then replaces it.
 //
 // A change made before the manager is found stays local; a lookup that fails is started again on
-// the next tick. Nothing is ever sent to 0xFFFF.
+// the next tick, so a surface that makes its manager after the client still shares its names.
+// Nothing is ever sent to 0xFFFF.
 class cQuickNameManagerClient : public QObject, public cSeekObject
 {
     Q_OBJECT

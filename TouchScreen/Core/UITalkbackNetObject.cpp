@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"

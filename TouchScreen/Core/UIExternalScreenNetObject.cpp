@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/Clients/UIExternalScreenNetObject.h"
+#include "TouchScreen/Core/UIExternalScreenNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"

@@ -18,7 +18,8 @@
 // small text file of its own.
 //
 // Requests made before the manager is found stay queued until it is; a lookup that fails is
-// started again on the next tick. Nothing is ever sent to 0xFFFF. The result signals carry the
+// started again on the next tick, so a surface that makes its manager after the client still
+// gets its requests. Nothing is ever sent to 0xFFFF. The result signals carry the
 // manager's result bytes as it sends them (cShowFileManager's result values).
 //
 // Requests, queries and the flag run on the GUI thread; messages, the lookup's answer and the

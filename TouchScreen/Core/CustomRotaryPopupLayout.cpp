@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/CustomRotary/CustomRotaryPopupLayout.h"
+#include "TouchScreen/Core/CustomRotaryPopupLayout.h"
 
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "TouchScreen/Core/Clients/USBAudioTypes.h"
+#include "TouchScreen/Core/USBAudioTypes.h"
 
 #include <QObject>
 #include <QString>
