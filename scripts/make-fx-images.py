@@ -47,9 +47,9 @@ FOLDERS = {
         ("Scatter_Button_ON.png", "switch"),
         ("Link_Button_OFF.png", "switch"),
         ("Link_Button_ON.png", "switch"),
-        ("DD_SubTs_TapButton.png", "value"),
-        ("DD_SubTs_TapButtonActive.png", "value"),
-        ("DD_SubTs_TapButtonInActive.png", "value"),
+        ("DD_SubTs_TapButton.png", "tapface"),
+        ("DD_SubTs_TapButtonActive.png", "tapface"),
+        ("DD_SubTs_TapButtonInActive.png", "tapface"),
         ("DD_SubTs_LED.png", "led"),
         ("DD_SubTs_LED_ON.png", "led"),
     ],
@@ -643,7 +643,7 @@ POT_SIDES = {"S": 30, "M": 40, "L": 60}
 SIZES = {
     "front": (790, 272), "controlsfront": (790, 272), "rear": (790, 272), "label": (67, 78), "number": (25, 78),
     "logo": (120, 40),
-    "switch": (40, 30), "labelswitch": (40, 30), "value": (80, 28), "litvalue": (80, 28), "led": (12, 12), "message": (120, 20), "tag": (40, 14),
+    "switch": (40, 30), "labelswitch": (40, 30), "value": (80, 28), "litvalue": (80, 28), "tapface": (82, 133), "led": (12, 12), "message": (120, 20), "tag": (40, 14),
     "box": (80, 40), "fade": (200, 100), "graph": (300, 150), "marks": (50, 50), "spacer": (10, 30),
     "shade": (200, 120), "cap": (60, 29), "capselect": (60, 29), "vuback": (240, 90),
     # The gated verb switch carries its three LEDs at (25, 5), (25, 22) and (25, 39).
@@ -950,6 +950,15 @@ def draw(shape, folder, name):
             return c
         c = Canvas(width, height, (70, 70, 70, 255) if disabled else DARK)
         c.frame(0, 0, width, height, edge, 2)
+        return c
+    if shape == "tapface":
+        # The two-tap delays' tap faces, 82 x 133 on the panel: the source name's strip runs
+        # across their tops (11 to 31 from the top) and lies below them, so they leave it clear.
+        disabled = "InActive" in stem
+        edge = (255, 200, 60, 255) if "Active" in stem and not disabled else shade(colour, 0.9)
+        c = Canvas(width, height)
+        c.rect(0, 33, width, height, (70, 70, 70, 255) if disabled else DARK)
+        c.frame(0, 33, width, height, edge, 2)
         return c
     if shape in ("cap", "capselect"):
         c = Canvas(width, height)

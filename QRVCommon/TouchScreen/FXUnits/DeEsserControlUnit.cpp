@@ -133,11 +133,11 @@ void cDeEsserControlUnit::LayoutComponents()
         cFXPanelBuilding::Place(mMirror[n], place.mRightX, place.mY, 112, 112);
         cFXPanelBuilding::Place(mRight[n], place.mRightX, place.mY, 112, 112);
     }
-    // Wide enough for a frequency and its unit in the read-out fonts ("8.00 kHz"), about the
-    // same centre as a 40-wide field.
-    cFXPanelBuilding::Place(mLeftFrequencyReadOut, 153, 50, 68, 24);
-    cFXPanelBuilding::Place(mRightFrequencyReadOut, 617, 50, 68, 24);
-    cFXPanelBuilding::Place(mMirrorFrequencyReadOut, 617, 50, 68, 24);
+    // The design's 40-wide fields cut a frequency and its unit in the read-out fonts ("3.00 kHz"
+    // is 66 pixels): each is as wide as the widest of them, about the field's centre.
+    cFXPanelBuilding::Place(mLeftFrequencyReadOut, 154, 50, 66, 24);
+    cFXPanelBuilding::Place(mRightFrequencyReadOut, 618, 50, 66, 24);
+    cFXPanelBuilding::Place(mMirrorFrequencyReadOut, 618, 50, 66, 24);
     cFXPanelBuilding::Place(mLinkSwitch, 350, 35, 95, 33);
     cFXPanelBuilding::Place(mListenButtons[0], 80, 28, 47, 60);
     cFXPanelBuilding::Place(mListenButtons[1], 544, 28, 47, 60);
@@ -151,12 +151,7 @@ void cDeEsserControlUnit::CreateControls()
                                  mRight[kFrequency], mRight[kResponse], mLinkSwitch};
     for (UWORD slot = 0; slot < 7; ++slot)
         mDrivers[slot] = cFXPanelBuilding::BindParameter(this, controls[slot], slot);
-    // The frequency shows in its read-out only, not a second time on the knob.
-    for (int n = 0; n < kNumberOfRotaries; ++n)
-        if (mDrivers[n] != nullptr && n != kFrequency) {
-            mLeft[n]->ConnectToValueInterpreter(mDrivers[n]->GetValueInterpreter());
-            mMirror[n]->ConnectToValueInterpreter(mDrivers[n]->GetValueInterpreter());
-        }
+    // Only the frequencies have read-outs, beside their knobs.
     if (mDrivers[kFrequency] != nullptr) {
         mLeftFrequencyReadOut->ConnectToValueInterpreter(mDrivers[kFrequency]->GetValueInterpreter());
         mMirrorFrequencyReadOut->ConnectToValueInterpreter(mDrivers[kFrequency]->GetValueInterpreter());

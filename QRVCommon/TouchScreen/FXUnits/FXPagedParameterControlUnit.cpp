@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TextDisplayFit.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QImage>
@@ -37,8 +38,8 @@ constexpr ULONG kOutputMeterTypeBase = 35;
 constexpr SWORD kPagedMeterBottom = -12288;
 constexpr SWORD kPagedMeterTop = 0;
 constexpr SWORD kPagedMeterOffset = 4608;
-// A cell is 118 pixels wide; its name may use almost all of it.
-constexpr int kNameLabelWidth = 114;
+// The smallest size a long name may take in its label: 6 of the units font's 9 points.
+constexpr double kSmallestNameFactor = 6.0 / 9.0;
 
 // The tap LEDs' one step; held by the meters, so it lives as long as the program.
 SWORD gTapLEDThresholds[1] = {cFXTapUtility::GetTapDelayMeterOnThreshold(0)};
@@ -62,7 +63,7 @@ cFXPagedParameterControlUnit::cFXPagedParameterControlUnit(const char* name, cFo
     SetParamPageVisible(0);
 }
 
-// The slot drivers are children of their value widgets and go with them, under the lock.
+// The panel owns the slot drivers: they go first, under the lock.
 cFXPagedParameterControlUnit::~cFXPagedParameterControlUnit()
 {
     // The syscall thread reads the value widgets through the drivers: none may go while it does.
@@ -89,6 +90,11 @@ void cFXPagedParameterControlUnit::CreateComponents()
         mValueWidgets[size_t(i)] =
             new cValueWidget(PagedFonts().mWhite12, PagedFonts().mWhite9, flags, cValueWidgetBase::DISPLAY_STYLE_SLIDER);
         mNameLabels[size_t(i)] = new cTextDisplay(QString(), PagedFonts().mWhite9);
+        mNameLabels[size_t(i)]->SetTextWrapMode(Qt::TextSingleLine);
+        // A name shows in the units font where it fits its label. Many of the programs' names
+        // ("SpkrMtrx Ch1 Mut", "Right Note V1", "BPM/MS MODE") are wider than the label in it:
+        // such a name takes a smaller size of the font, down to 6 points, in which all fit.
+        mNameFits[size_t(i)] = new cTextDisplayFit(mNameLabels[size_t(i)], PagedFonts().mWhite9, kSmallestNameFactor);
     }
 
     cFXUnit* unit = GetFXUnit();
@@ -182,12 +188,10 @@ void cFXPagedParameterControlUnit::LayoutComponents()
         value->setParent(page);
         value->setFixedSize(91, 30);
         value->move(x + 50, y + 8);
-        // Wider than the value above it and centred under it: at 91 pixels our units font cuts
-        // the longer names ("Right Note V1", "BPM/MS MODE").
         cTextDisplay* label = mNameLabels[size_t(i)];
         label->setParent(page);
-        label->setFixedSize(kNameLabelWidth, 18);
-        label->move(x + 50 + (91 - kNameLabelWidth) / 2, y + 38);
+        label->setFixedSize(91, 18);
+        label->move(x + 50, y + 38);
     }
 }
 
@@ -201,7 +205,7 @@ void cFXPagedParameterControlUnit::CreateControls()
         const UWORD index = UWORD(i);
         const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(program, index);
         const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
-        mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot));
+        mNameFits[size_t(i)]->Show(cFXGUIIdentity::GetParameterNameAsQString(slot));
 
         const QByteArray name = cFXPanelBuilding::ParamControlName(this, index, false);
         cValueWidget* value = mValueWidgets[size_t(i)];
@@ -264,7 +268,7 @@ void cFXPagedParameterControlUnit::ReadSlot(int i)
         return;
     const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(i));
     const sIFXDSPParameterType& type = cFXProgramDefine::GetParameterType(slot);
-    mNameLabels[size_t(i)]->SetText(cFXGUIIdentity::GetParameterNameAsQString(slot));
+    mNameFits[size_t(i)]->Show(cFXGUIIdentity::GetParameterNameAsQString(slot));
     if (cKVCCValueInterpreterQObject* interpreter = mInterpreters[size_t(i)])
         interpreter->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
     mValueWidgets[size_t(i)]->SetExternalControlSuspended(slot.mControlMode == IFX_SLOT_FIXED);

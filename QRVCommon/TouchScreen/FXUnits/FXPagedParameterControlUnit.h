@@ -12,6 +12,7 @@ class cMeterWidgetDriverWrapper;
 class cRadioButtonContainer;
 class cSwitchWidget;
 class cTextDisplay;
+class cTextDisplayFit;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class QImage;
@@ -75,6 +76,8 @@ private:
     std::array<QWidget*, 2> mPages = {};
     std::array<cValueWidget*, kNumberOfSlots> mValueWidgets = {};
     std::array<cTextDisplay*, kNumberOfSlots> mNameLabels = {};
+    // What keeps each name whole in its label; a child of the label.
+    std::array<cTextDisplayFit*, kNumberOfSlots> mNameFits = {};
     std::array<cTextDisplay*, kNumberOfSlots> mIndexLabels = {};
     std::array<cContinuousControllerDriver*, kNumberOfSlots> mDrivers = {};
     std::array<cKVCCValueInterpreterQObject*, kNumberOfSlots> mInterpreters = {};

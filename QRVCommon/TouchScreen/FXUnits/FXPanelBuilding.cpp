@@ -174,9 +174,26 @@ cMeterWidgetDriverWrapper* cFXPanelBuilding::LinkMeter(cFXControlUnitBase* panel
     }
     auto* driver = new cMeterWidgetDriverWrapper(meter, name.constData());
     driver->SetAttackAndDecayStep(attack, decay);
+    LinkToRepeater(panel, driver, meterType);
+    return driver;
+}
+
+cMeterWidgetDriverWrapper* cFXPanelBuilding::LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter,
+                                                       const QByteArray& name, ULONG meterType)
+{
+    if (panel == nullptr || meter == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No meter to link \"%s\"", name.constData());
+        return nullptr;
+    }
+    auto* driver = new cMeterWidgetDriverWrapper(meter, name.constData());
+    LinkToRepeater(panel, driver, meterType);
+    return driver;
+}
+
+void cFXPanelBuilding::LinkToRepeater(cFXControlUnitBase* panel, cMeterWidgetDriverWrapper* driver, ULONG meterType)
+{
     const UBYTE unitIndex = panel->GetFXUnit() != nullptr ? panel->GetFXUnit()->GetFXUnitNumber() : 0;
     driver->Link(kMeteringRepeater, cMeteringUtility::GetParamPoint(meterType, unitIndex), 0);
-    return driver;
 }
 
 void cFXPanelBuilding::Place(QWidget* widget, int x, int y, int w, int h)

@@ -81,6 +81,10 @@ public:
     // by the driver, which stays unlinked.
     static cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter,
                                                 const QByteArray& name, ULONG meterType, SWORD attack, SWORD decay);
+    // The same for a meter whose panel sets no ballistics: it keeps the driver's own, rising at
+    // once and falling 1.5 dB per update.
+    static cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter,
+                                                const QByteArray& name, ULONG meterType);
 
     // The widget at the rectangle of the 790 x 272 base panel, scaled.
     static void Place(QWidget* widget, int x, int y, int w, int h);
@@ -89,4 +93,8 @@ public:
     static cFXImages* Images();
     // FX font style n, counted from 1.
     static const sFontStyle& FontStyle(int n);
+
+private:
+    // Links the meter driver to meter type meterType of the panel's unit on the metering repeater.
+    static void LinkToRepeater(cFXControlUnitBase* panel, cMeterWidgetDriverWrapper* driver, ULONG meterType);
 };

@@ -42,12 +42,10 @@ void cModulatorPhaserControlUnit::CreateComponents()
     sPulsingLEDImages* ledImages = images != nullptr ? images->GetModulatorPhaserLED() : nullptr;
     mLeftLED = new cPulsingLEDWidget(this);
     mLeftLED->Init(-12000, 0, ledImages, false);
-    mLeftLEDDriver = cFXPanelBuilding::LinkMeter(this, mLeftLED, cFXPanelBuilding::TapMeterName(this, true), 31,
-                                                 kMeterAttackStep, kMeterDecayStep);
+    mLeftLEDDriver = cFXPanelBuilding::LinkMeter(this, mLeftLED, cFXPanelBuilding::TapMeterName(this, true), 31);
     mRightLED = new cPulsingLEDWidget(this);
     mRightLED->Init(-12000, 0, ledImages, false);
-    mRightLEDDriver = cFXPanelBuilding::LinkMeter(this, mRightLED, cFXPanelBuilding::TapMeterName(this, false), 32,
-                                                 kMeterAttackStep, kMeterDecayStep);
+    mRightLEDDriver = cFXPanelBuilding::LinkMeter(this, mRightLED, cFXPanelBuilding::TapMeterName(this, false), 32);
 }
 
 void cModulatorPhaserControlUnit::LayoutComponents()

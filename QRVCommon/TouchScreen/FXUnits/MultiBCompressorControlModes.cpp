@@ -24,7 +24,11 @@ namespace {
 constexpr ULONG kGroupTypes[] = {0, 122, 123, 121, 124, 125};
 
 // How long a group waits for the system builder after the external control let go of the
-// hidden control, in 1 ms timer steps.
+// hidden control, in 1 ms timer steps. The wait is a timer, not a sleep until the builder is idle:
+// a link waiting for an object that never comes (a rack lost meanwhile) keeps the builder busy
+// until the connection's clean-up, which runs on this thread, gives it up, so a sleeping wait
+// would hang the window for good; and bounded, since a peer that stays without the object keeps
+// it busy as long as it stays. The group then stays detached.
 constexpr int kBuilderWaitTries = 2000;
 
 UWORD CurrentValueOf(const cUserControlDriverWrapper* driver)

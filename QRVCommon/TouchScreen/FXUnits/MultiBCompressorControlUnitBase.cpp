@@ -228,16 +228,14 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
         band.mThresholdMeter = new cFXThresholdMeterWidget(-18688, 512, band.mPanel);
         band.mThresholdMeterDriver = cFXPanelBuilding::LinkMeter(
             this, band.mThresholdMeter, FXObjectName("Thresh Meter", mTable.mProgramBands[p] + 1),
-            kThresholdMeterType + mTable.mProgramBands[p], cFXPanelBuilding::kNoBallistics,
-            cFXPanelBuilding::kNoBallistics);
+            kThresholdMeterType + mTable.mProgramBands[p]);
     }
     for (int p = 0; p < bands; ++p) {
         sBand& band = mBands[p];
         band.mFocusedMeter = new cFXThresholdFocusedMeterWidget(-6912, -3072, band.mThreshold);
         band.mFocusedMeterDriver = cFXPanelBuilding::LinkMeter(
             this, band.mFocusedMeter, FXObjectName("ThrshFoc Meter", mTable.mProgramBands[p] + 1),
-            kThresholdMeterType + mTable.mProgramBands[p], cFXPanelBuilding::kNoBallistics,
-            cFXPanelBuilding::kNoBallistics);
+            kThresholdMeterType + mTable.mProgramBands[p]);
     }
     for (int p = 0; p < bands; ++p) {
         sBand& band = mBands[p];
@@ -259,10 +257,9 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
         mMeterHolders[side] = new cColouredWidget(this, QColor(0, 0, 0));
         mOutputMeters[side] = new cMeterWidget(mMeterHolders[side]);
         mOutputMeters[side]->Init(-12288, 0, METER_STYLE_SQUARE_THREE_COLOUR, nullptr, 4608);
-        mOutputMeterDrivers[side] = cFXPanelBuilding::LinkMeter(
-            this, mOutputMeters[side], cFXPanelBuilding::TapMeterName(this, side == 0),
-            side == 0 ? kLeftTapMeterType : kRightTapMeterType, cFXPanelBuilding::kNoBallistics,
-            cFXPanelBuilding::kNoBallistics);
+        mOutputMeterDrivers[side] =
+            cFXPanelBuilding::LinkMeter(this, mOutputMeters[side], cFXPanelBuilding::TapMeterName(this, side == 0),
+                                        side == 0 ? kLeftTapMeterType : kRightTapMeterType);
     }
     for (int p = 0; p < bands; ++p) {
         sBand& band = mBands[p];

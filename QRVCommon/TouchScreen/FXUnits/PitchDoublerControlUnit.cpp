@@ -121,6 +121,9 @@ void cPitchDoublerControlUnit::LayoutComponents()
         int mDelay, mDelayReadOut, mCents, mCentsReadOut, mSpeed, mDepth, mLevel, mLevelReadOut, mSwitch, mShade,
             mCaption;
     } x[2] = {{35, 32, 123, 129, 265, 210, 256, 191, 207, 198, 208}, {485, 483, 574, 579, 716, 662, 707, 641, 657, 648, 658}};
+    // The design's 44-wide level read-outs cut a level and its unit in the read-out fonts
+    // ("-127.9 dB" is 77 pixels): each is as wide as the widest level, about the field's centre.
+    constexpr int kLevelReadOutWidth = 77;
     for (int side = kLeft; side <= kRight; ++side) {
         sChannel& channel = mChannels[side];
         cFXPanelBuilding::Place(channel.mDelayFader, x[side].mDelay, 116, 58, 97);
@@ -130,9 +133,7 @@ void cPitchDoublerControlUnit::LayoutComponents()
         cFXPanelBuilding::Place(channel.mLFOSpeed, x[side].mSpeed, 48, 40, 40);
         cFXPanelBuilding::Place(channel.mLFODepth, x[side].mDepth, 102, 40, 40);
         cFXPanelBuilding::Place(channel.mLevel, x[side].mLevel, 172, 40, 40);
-        // Wide enough for a level and its unit ("-18.3 dB") about the same centre: 44 cut them
-        // at both ends.
-        cFXPanelBuilding::Place(channel.mLevelReadOut, x[side].mLevelReadOut, 224, 76, 24);
+        cFXPanelBuilding::Place(channel.mLevelReadOut, x[side].mLevelReadOut, 224, kLevelReadOutWidth, 24);
         cFXPanelBuilding::Place(channel.mModulation, x[side].mSwitch, 55, 47, 32);
         channel.mModulation->SetOffsets(square.height(), square.width(), square.height(), square.width());
         cFXPanelBuilding::Place(channel.mShade, x[side].mShade, 14, 122, 165);

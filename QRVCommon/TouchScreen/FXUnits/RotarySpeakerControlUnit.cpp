@@ -59,8 +59,7 @@ void cRotarySpeakerControlUnit::CreateComponents()
 
     mLevelLED = new cPulsingLEDWidget(this);
     mLevelLED->Init(-12000, 0, images != nullptr ? images->GetRotarySpeakerLED() : nullptr, false);
-    mLevelDriver = cFXPanelBuilding::LinkMeter(this, mLevelLED, cFXPanelBuilding::TapMeterName(this, true), 31,
-                                                 kMeterAttackStep, kMeterDecayStep);
+    mLevelDriver = cFXPanelBuilding::LinkMeter(this, mLevelLED, cFXPanelBuilding::TapMeterName(this, true), 31);
 
     CreateRows();
     mControls[kSeparation]->hide();

@@ -80,14 +80,10 @@ void cTransientDesignerControlUnit::CreateComponents()
     for (int n = 0; n < kNumberOfMeters; ++n) {
         const auto& place = kTransientMeters[n];
         cMeterWidgetBase* meter = nullptr;
-        SWORD attack = 32767;
-        SWORD decay = -32767;
         if (place.mMultiLED) {
             auto* leds = new cMultiLEDWidget(this);
             leds->Init(images != nullptr ? images->GetTransientMultiLED() : nullptr, false);
             meter = leds;
-            attack = cFXPanelBuilding::kNoBallistics;
-            decay = cFXPanelBuilding::kNoBallistics;
         } else {
             auto* led = new cMeterWidget(this);
             led->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -98,7 +94,12 @@ void cTransientDesignerControlUnit::CreateComponents()
         }
         const QByteArray name =
             cFXPanelBuilding::UnitObjectName(this, ("Output Meter " + QByteArray::number(n + 1)).constData());
-        mMeterDrivers[n] = cFXPanelBuilding::LinkMeter(this, meter, name, place.mType, attack, decay);
+        // The red LEDs rise and fall at once; the multi-LEDs keep the driver's own ballistics.
+        mMeterDrivers[n] = place.mMultiLED
+                               ? cFXPanelBuilding::LinkMeter(this, meter, name, place.mType)
+                               : cFXPanelBuilding::LinkMeter(this, meter, name, place.mType,
+                                                             cFXPanelBuilding::kNoBallistics,
+                                                             -cFXPanelBuilding::kNoBallistics);
         mMeters[n] = meter;
     }
 

@@ -146,10 +146,6 @@ void cTwoTapDelayControlUnit::CreateComponents()
             cFXPanelBuilding::kNoBallistics, -cFXPanelBuilding::kNoBallistics);
     }
 
-    // The source name runs across the gap between the tap faces, which would otherwise cover
-    // all but a few letters of it.
-    mNameDisplay->raise();
-
     connect(mLinkSwitch, &cUserControlSwitch::StateChangedSignal, this, &cTwoTapDelayControlUnit::LinkSwitch,
             Qt::QueuedConnection);
     LinkSwitch(mLinkSwitch->GetCurrentState());

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
@@ -351,11 +352,9 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
         EXPECT_EQ(dynamic_cast<cUserControlCCDriverQObject*>(tape->GetDriver(slot)) != nullptr, !fine) << slot;
     }
     EXPECT_EQ(tape->GetValueWidget(7)->geometry(), QRect(118 + 50, 56 + 8, 91, 30));
-    EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50 - 11, 56 + 38, 114, 18));
-    // In the units font, and whole.
-    const cTextDisplay* longest = tape->GetNameLabel(31);
-    EXPECT_EQ(longest->FontStyle(), cFontManager::Instance()->mWhite9);
-    EXPECT_LE(QFontMetrics(longest->FontStyle().mFont->mFont).horizontalAdvance(longest->GetText()), longest->width());
+    EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50, 56 + 38, 91, 18));
+    // A name that fits shows in the units font.
+    EXPECT_EQ(tape->GetNameLabel(0)->FontStyle(), cFontManager::Instance()->mWhite9);
 
     // The second page, then a rebuild: page 0 again.
     tape->GetPageGroup()->SetSelectedButtonIndex(1);
@@ -365,6 +364,28 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
     EXPECT_EQ(tape->GetVisiblePage(), 0);
     tape->SetParamPageVisible(7);
     EXPECT_EQ(tape->GetVisiblePage(), 0) << "no page 7";
+}
+
+// Every name of every program a paged panel shows is whole in its label: the speaker matrix's
+// and the tape delay's longest ones in a smaller size of the units font, never below 6 points.
+TEST_F(FXControlUnitsTest, ThePagedPanelsShowEveryNameWhole)
+{
+    for (eIFXDSPProgType program : {IFX_PROG_TAPE_DELAY, IFX_PROG_SPKR_MATRIX, IFX_PROG_FX_V3_RACK, IFX_PROG_TREMOLO}) {
+        Load(0, program);
+        auto* panel = Build<cFXPagedParameterControlUnit>(0);
+        ASSERT_NE(panel, nullptr) << int(program);
+        for (int slot = 0; slot < cFXPagedParameterControlUnit::kNumberOfSlots; ++slot) {
+            const cTextDisplay* label = panel->GetNameLabel(slot);
+            const QString name = cFXGUIIdentity::GetParameterNameAsQString(
+                cFXProgramDefine::GetIFXParameter(ULONG(program), UWORD(slot)));
+            EXPECT_EQ(label->GetText(), name) << int(program) << ", " << slot;
+            EXPECT_EQ(label->ShownText(), name) << int(program) << ", " << slot;
+            const QFont& font = label->FontStyle().mFont->mFont;
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(name), label->width()) << name.toStdString();
+            EXPECT_GE(font.pointSizeF(), 6.0 * cFontManager::Instance()->mArial9.mFont.pointSizeF() / 9.0 - 0.01)
+                << name.toStdString();
+        }
+    }
 }
 
 // The multiband compressor's link labels are whole in their places.

@@ -1,5 +1,6 @@
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXListenSwitchWidgetDriver.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
@@ -14,6 +15,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,16 +74,30 @@ TEST_F(cDeEsserPanelTest, MirrorsStandForTheLeftChannelWhileLinked)
     SetSlot(1, Type(IFX_PROG_DEESSER, 1).mMax);
     EXPECT_FLOAT_EQ(panel->GetMirrorRotary(R::kFrequency)->CurrentPosition(), 1.0f);
     EXPECT_LT(panel->GetRightRotary(R::kFrequency)->CurrentPosition(), 0.01f);
-    // "8.00 kHz" in the read-out's fonts is wider than the 40 pixels of its place: the read-out
-    // is widened about the same centre, and shows it whole.
+    // The frequencies in the read-outs' fonts are wider than the 40 pixels of their place: each
+    // read-out is as wide as the widest of them, about the same centre.
     {
         cTwinTextWidget* readOut = panel->GetMirrorFrequencyReadOut();
+        const sIFXDSPParameterType& frequency = Type(IFX_PROG_DEESSER, 1);
+        const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(frequency.mFormat);
+        cTextDisplay value(QString(), readOut->ValueDisplay()->FontStyle());
+        cTextDisplay units(QString(), readOut->UnitsDisplay()->FontStyle());
+        int widest = 0;
+        for (int raw = frequency.mMin; raw <= frequency.mMax; ++raw) {
+            value.SetText(format->interpretValue(UWORD(raw)));
+            units.SetText(format->interpretUnits(UWORD(raw)));
+            widest = std::max(widest, value.sizeHint().width() + units.sizeHint().width());
+        }
         const double s = cScreenScaling::GetScalingFactor();
-        const int text = readOut->ValueDisplay()->sizeHint().width() + readOut->UnitsDisplay()->sizeHint().width();
-        EXPECT_GT(text, int(40 * s));
-        EXPECT_LE(text, readOut->width());
-        EXPECT_NEAR(readOut->geometry().center().x(), (631 + 20) * s, 2.0);
+        EXPECT_GT(widest, int(40 * s));
+        EXPECT_EQ(readOut->width(), widest);
+        EXPECT_NEAR(readOut->geometry().center().x(), (631 + 20) * s, 1.0);
     }
+    // The knobs carry no values of their own, the left ones and their mirrors no more than the
+    // right ones.
+    for (cRotaryValueWidget* knob : {panel->GetLeftRotary(R::kReduction), panel->GetMirrorRotary(R::kResponse)})
+        for (const cTextDisplay* text : knob->findChildren<cTextDisplay*>())
+            EXPECT_TRUE(text->GetText().isEmpty()) << text->GetText().toStdString();
 
     // A press on the mirror's read-out toggles the left rotary's connection.
     QSignalSpy leftToggles(panel->GetLeftRotary(R::kFrequency), &cUserControl::ToggleConnection);

@@ -6,13 +6,17 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorFourControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorThreeControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "KVNet/Core/MeterNet.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -437,6 +441,43 @@ TEST_F(cMultiBandPanelTest, ANewGroupWaitsForTheSystemBuilderWithoutHoldingTheGU
         delete form;
     }
     rotaryRecord.DestroyControlData();
+}
+
+// The band and output meters the multiband panels set no ballistics for, and the transient
+// designer's multi-LEDs, fall with the level as their drivers' own ballistics let them: a meter
+// given a rising decay step would stand at the top of its range as soon as the level fell.
+TEST_F(cMultiBandPanelTest, MetersWithoutBallisticsOfTheirOwnFallWithTheLevel)
+{
+    const struct
+    {
+        eIFXDSPProgType mProgram;
+        const char* mMeter;
+    } cases[] = {
+        {IFX_PROG_MULTIBC_FOUR, "Un FXForm Multi Band Comp Four FX:1 Thresh Meter 1"},
+        {IFX_PROG_MULTIBC_FOUR, "Un FXForm Multi Band Comp Four FX:1 ThrshFoc Meter 4"},
+        {IFX_PROG_MULTIBC_FOUR, "Un FXForm Multi Band Comp Four 1 Left Tap Meter"},
+        {IFX_PROG_MULTIBC_THREE, "Un FXForm Multi Band Comp Three FX:1 Thresh Meter 4"},
+        {IFX_PROG_MULTIBC_THREE, "Un FXForm Multi Band Comp Three 1 Right Tap Meter"},
+        {IFX_PROG_TRANSIENT, "Un FXForm Transient 1 Output Meter 3"},
+        {IFX_PROG_TRANSIENT, "Un FXForm Transient 1 Output Meter 8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mMeter);
+        delete mPanel;
+        mPanel = nullptr;
+        cFXControlUnitBase* panel = c.mProgram == IFX_PROG_MULTIBC_FOUR
+                                        ? static_cast<cFXControlUnitBase*>(Make<cMultiBCompressorFourControlUnit>(c.mProgram))
+                                    : c.mProgram == IFX_PROG_MULTIBC_THREE
+                                        ? static_cast<cFXControlUnitBase*>(Make<cMultiBCompressorThreeControlUnit>(c.mProgram))
+                                        : static_cast<cFXControlUnitBase*>(Make<cTransientDesignerControlUnit>(c.mProgram));
+        const cMeterWidgetBase* meter = panel->findChild<cMeterWidgetBase*>(QLatin1String(c.mMeter));
+        ASSERT_NE(meter, nullptr);
+        // A level of 0 dB taken as it is, then one of -24 dB through the ballistics.
+        ASSERT_TRUE(SendToRack(c.mMeter, cMeterNet::kLevelParameter, QByteArray("\x00\x00\x01", 3)));
+        EXPECT_EQ(meter->property("MeterLevel").toInt(), 0);
+        ASSERT_TRUE(SendToRack(c.mMeter, cMeterNet::kLevelParameter, QByteArray("\xE8\x00\x00", 3)));
+        EXPECT_EQ(meter->property("MeterLevel").toInt(), kMeterDecayStep) << "one decay step down";
+    }
 }
 
 } // namespace

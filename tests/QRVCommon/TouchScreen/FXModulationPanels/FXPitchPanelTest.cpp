@@ -1,4 +1,5 @@
 #include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
@@ -9,11 +10,13 @@
 #include "QtGUIComponents/Widgets/RotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
 #include <QEvent>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -102,6 +105,24 @@ TEST_F(cPitchPanelTest, PitchDoublerReadOutsHandTheirControlToTheSurfaceAndTheLe
         ASSERT_NE(driver, nullptr);
         EXPECT_EQ(driver->GetControllerType(), c.mKind);
     }
+    // The delay and cents read-outs at the design's places; the level ones as wide as the widest
+    // level in their fonts, which the design's 44 pixels cut, about the design's centre.
+    EXPECT_EQ(right.mDelayReadOut->geometry(), QRect(483, 224, 64, 24));
+    EXPECT_EQ(right.mCentsReadOut->geometry(), QRect(579, 224, 44, 24));
+    const sIFXDSPParameterType& level = Type(IFX_PROG_PITCH_DOUBLER, 3);
+    const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(level.mFormat);
+    cTextDisplay value(QString(), right.mLevelReadOut->ValueDisplay()->FontStyle());
+    cTextDisplay units(QString(), right.mLevelReadOut->UnitsDisplay()->FontStyle());
+    int widest = 0;
+    for (int raw = level.mMin; raw <= level.mMax; ++raw) {
+        value.SetText(format->interpretValue(UWORD(raw)));
+        units.SetText(format->interpretUnits(UWORD(raw)));
+        widest = std::max(widest, value.sizeHint().width() + units.sizeHint().width());
+    }
+    EXPECT_GT(widest, 44);
+    EXPECT_EQ(right.mLevelReadOut->width(), widest);
+    EXPECT_NEAR(right.mLevelReadOut->geometry().left() + right.mLevelReadOut->width() / 2.0, 657 + 22, 0.5);
+
     // The level takes the rack's value without a range of its own.
     SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMax);
     EXPECT_FLOAT_EQ(right.mLevel->CurrentPosition(), 1.0f);

@@ -1,7 +1,9 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
 #include "QRVCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
@@ -12,6 +14,7 @@
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 
@@ -227,6 +230,23 @@ TEST_F(cTwoTapDelayPanelTest, BothPanelsUsePlainNamesAndTheirOwnPlaces)
         SetSlot(4, cFXProgramDefine::GetParameterType(program, 4).mMax);
         EXPECT_EQ(panel->GetScatterSwitch()->GetCurrentState(), 1);
         SetSlot(kLeftSlot, 33954);
+        // The source name runs across the tops of the tap faces and lies below them; the faces
+        // leave its strip clear, and a touch there still taps the face.
+        QWidget* name = panel->GetNameDisplay();
+        cValueWidget* left = panel->GetTapDisplay(eSide::kLeft);
+        const QPoint onBoth(left->geometry().right() - 10, name->geometry().center().y());
+        QWidget* touched = panel->childAt(onBoth);
+        EXPECT_TRUE(touched == left || left->isAncestorOf(touched));
+        const QImage& face = cFXPanelBuilding::Images()->GetDigitalDelayTapImages()->mInactiveImage;
+        const QPoint strip = left->mapFrom(panel, onBoth);
+        const auto alphaAt = [&](int x, int y) {
+            return qAlpha(face.pixel(x * face.width() / left->width(), y * face.height() / left->height()));
+        };
+        EXPECT_EQ(alphaAt(strip.x(), strip.y()), 0) << "the face under the name";
+        EXPECT_EQ(alphaAt(strip.x(), left->height() / 2), 255) << "the face below the name";
+        QSignalSpy presses(left, &cValueWidgetBase::MousePressTime);
+        QTest::mouseClick(left, Qt::LeftButton, Qt::NoModifier, strip);
+        EXPECT_EQ(presses.count(), 1);
         WritePicture(panel, QString::fromLatin1(c.mPicture));
     }
 }
