@@ -183,6 +183,8 @@ protected:
     virtual bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const = 0;
     // The row header a region lines up with: its grouping's here; a matrix with other rows says.
     virtual cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const;
+    // The page's "confirmPopup", which asks before a patch reassigns; null when the page has none.
+    QObject* ConfirmPopup() const;
     // Shows the regions whose column and row tabs are both open, and hides the others.
     void RefreshRegions();
     // Whether a newly opened tab closes the open one of its bar, as the screen's options set it.
@@ -228,7 +230,6 @@ private:
     // The socket's partner column starts one to the left: no mapped socket, or an odd number.
     static bool IsSecondOfPair(cSocketProxy* socket);
     bool CrosspointExists(int row, int column) const;
-    QObject* ConfirmPopup() const;
     QString ConflictLine(cIORow* row, cSocketProxy* socket) const;
     void DeliverMouse(QMouseEvent* event, Qt::TouchPointState state, QEvent::Type type);
 

@@ -1,14 +1,11 @@
 #include "TouchScreen/Forms/IO/QuickVirtualSoundCheckMatrix.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckPatching.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
 
@@ -47,13 +44,10 @@ void cQuickVirtualSoundCheckMatrix::requestAssign(cIORow* Row, cSocketProxy* Soc
     const QString message =
         tr("This assignment will break the following existing assignments:\n%1\n\nDo you want to reassign?")
             .arg(lines.join(QLatin1Char('\n')));
-    QQmlContext* context = qmlContext(this);
-    QObject* popup =
-        context != nullptr ? context->contextProperty(QStringLiteral("confirmPopup")).value<QObject*>() : nullptr;
-    if (popup == nullptr) {
-        DebugErrTrace(TRACE_HERE, "no confirmPopup: the reassignment is not asked and nothing is patched");
+    // Without the question on screen the request stays unanswered: nothing is patched.
+    QObject* popup = ConfirmPopup();
+    if (popup == nullptr)
         return;
-    }
     QMetaObject::invokeMethod(popup, "showConfirmationMessage", Q_ARG(QVariant, message),
                               Q_ARG(QVariant, QVariant::fromValue<QObject*>(Row)),
                               Q_ARG(QVariant, QVariant::fromValue<QObject*>(Socket)));

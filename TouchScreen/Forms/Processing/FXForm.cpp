@@ -21,10 +21,14 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -238,6 +242,9 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     mHelpTag = QStringLiteral("FX");
     mHelpSubTag = QStringLiteral("FXFrontPanel");
     setObjectName(QStringLiteral("FXForm"));
+    // The surface's PAFL number as it stands; its driver brings every change after.
+    if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        mPAFLNumber = surface->GetPAFLNumber();
     setAutoFillBackground(true);
     mPEQSignalMapper = new QSignalMapper(this);
 
@@ -320,14 +327,8 @@ cFXForm::~cFXForm()
 
 UBYTE cFXForm::GetReturnEQState(int unit) const
 {
-    return unit >= 0 && unit < kNumberOfUnits ? mReturnEQState[size_t(unit)] : 0;
-}
-
-void cFXForm::ShowReturnEQState(int unit)
-{
-    const bool in = mReturnEQState[size_t(unit)] == 0;
-    mStrips[size_t(unit)].mEQStatePanel->setStyleSheet(in ? QStringLiteral("background-color: rgb(255, 255, 0);")
-                                                           : QStringLiteral("background-color: rgb(180, 180, 180);"));
+    const cSwitchableColouredPanel* panel = GetEQStatePanel(unit);
+    return panel != nullptr ? UBYTE(panel->mCurrentState) : 0;
 }
 
 cFXRack* cFXForm::Rack()
@@ -365,16 +366,19 @@ void cFXForm::InitTitle()
                                cValueWidgetBase::DISPLAY_STYLE_PLAIN, tapComponent);
     mTapBox->setObjectName(QStringLiteral("GlobalTapTempo"));
     mTapBox->SetReportMousePressTimes(true);
+    // A tap is a press: it neither takes nor drops the external controller, and a move changes
+    // nothing.
+    mTapBox->SetDontToggleConnection(true);
+    mTapBox->SetMouseMoveControlEnabled(false);
     QWidget* tapTitle = tapComponent->Init(tr("Global Tap Tempo"), Font(0), mTapBox, 2, LABEL_ABOVE);
     tapTitle->setObjectName(QStringLiteral("GlobalTapTempoLabel"));
     tapComponent->adjustSize();
-    // Centred where the 120-wide box would stand.
-    tapComponent->move(Scaled(245, 2, 0, 0).topLeft());
+    tapComponent->move(Scaled(255, 2, 0, 0).topLeft());
     const sScreenObjectName tapName = ApplyPrefix(GetTouchScreenType(), "Touchscreen FX Global Tap Tempo");
     mTapDriver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(kTapTempoFormat)),
                                                mTapBox, tapName.mName, cFXTapUtility::GetGlobalMsMin(),
                                                cFXTapUtility::GetGlobalMsMax(), false,
-                                               GetExternalControllerManager(), cUserControl::LINEAR);
+                                               GetExternalControllerManager(), cUserControl::DELTA);
     if (mTapDriver->GetValueInterpreter() != nullptr)
         mTapBox->ConnectToValueInterpreter(mTapDriver->GetValueInterpreter());
     mTapDriver->Link(RackObjectPath("FX Global Tap Tempo").c_str(), 0x1000, 0, true);
@@ -395,7 +399,7 @@ void cFXForm::InitButtonPanel()
     mButtonPanel->SetStyle(QStringLiteral("TRANSPARENT"));
     mButtonContainer = new QWidget();
     mButtonContainer->setObjectName(QStringLiteral("ButtonContainer"));
-    mButtonContainer->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    mButtonContainer->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
     mButtonContainer->setGeometry(Scaled(0, 0, 1547, 78));
     mButtonScrollArea = new cFlickableScrollArea(mButtonPanel);
     mButtonScrollArea->setObjectName(QStringLiteral("ButtonScrollArea"));
@@ -475,14 +479,13 @@ void cFXForm::CreateBottomPanelComponents(int n)
 
     MakeText(strip.mUnitPanel, tr("FX Unit"), 0, QRect(5, 3, 70, 18), QStringLiteral("UnitTitle[%1]").arg(index));
     MakeText(strip.mUnitPanel, tr("Output"), 1, QRect(5, 23, 70, 16), QStringLiteral("UnitOutput[%1]").arg(index));
-    strip.mEQStatePanel = new QWidget(strip.mUnitPanel);
+    strip.mEQStatePanel = new cSwitchableColouredPanel(strip.mUnitPanel, QColor(255, 255, 0), QColor(180, 180, 180));
     strip.mEQStatePanel->setObjectName(QStringLiteral("EQStatePanel[%1]").arg(index));
-    strip.mEQStatePanel->setAttribute(Qt::WA_StyledBackground);
-    strip.mEQStatePanel->setGeometry(Scaled(10, 64, 59, 34));
+    strip.mEQStatePanel->move(Scaled(10, 64, 0, 0).topLeft());
+    strip.mEQStatePanel->setFixedSize(Scaled(0, 0, 59, 34).size());
     strip.mPEQButton = MakeSwitch(strip.mEQStatePanel, QStringLiteral("LATCHING_GREY_GREEN"),
                                   QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control"),
                                   QRect(2, 2, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
-    ShowReturnEQState(n);
     connect(strip.mPEQButton, &cSwitchWidget::Pressed, mPEQSignalMapper, qOverload<>(&QSignalMapper::map));
     mPEQSignalMapper->setMapping(strip.mPEQButton, n);
 
@@ -526,7 +529,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mReturnFaderValue->setObjectName(QStringLiteral("ReturnFaderWithValue[%1]").arg(index));
     strip.mReturnFader = MakeFader(GetControlFlags(), strip.mReturnFaderValue, QStringLiteral("ReturnFader[%1]").arg(index));
 
-    strip.mCurrentMixTitle = MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18),
+    // 95 wide rather than 93: our stand-in label font cuts "Current Mix" at 93 and 94.
+    strip.mCurrentMixTitle = MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 0, QRect(5, 3, 95, 18),
                                       QStringLiteral("CurrentMixTitle[%1]").arg(index));
     strip.mCurrentMixType = MakeText(strip.mCurrentMixPanel, QString(), 1, QRect(5, 23, 93, 16),
                                      QStringLiteral("CurrentMixType[%1]").arg(index));
@@ -536,6 +540,11 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mCurrentMixSendLevel = new cRotaryWidget(GetControlFlags(), strip.mCurrentMixPanel);
     strip.mCurrentMixSendLevel->setObjectName(QStringLiteral("CurrentMixSendLevel[%1]").arg(index));
     strip.mCurrentMixSendLevel->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cRotaryImages* images = holder->GetRotaryImages())
+            strip.mCurrentMixSendLevel->SetAffinePotImages(images->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_REGULAR),
+                                                           true);
+    strip.mCurrentMixSendLevel->EnableExternalControlEffect(true);
     strip.mCurrentMixSendLevel->setFixedSize(Scaled(0, 0, 50, 40).size());
     strip.mCurrentMixSendLevel->SetIndicatorStyle(cRotaryWidget::ROTARY_STYLE_ARC_FROM_START);
     strip.mCurrentMixSendLevel->SetRadialInset(1.5f);
@@ -1098,12 +1107,8 @@ cFXPEQObject* cFXForm::GetPEQObject(int unit)
         return nullptr;
     sUnitStrip& strip = mStrips[size_t(unit)];
     if (strip.mPEQObject == nullptr) {
-        // Each unit's panel names its drivers after its unit: sixteen panels of one name would
-        // leave every unit but the first with controls whose net objects were refused.
-        strip.mPEQObject =
-            new cFXPEQObject(this, (QByteArray(kPanelOwnerName) + ' ' + QByteArray::number(unit + 1)).constData());
-        strip.mPEQObject->SetFXUnit(UBYTE(unit));
-        strip.mPEQObject->hide();
+        // Fixed to its unit and linked at once, its drivers named after the unit ("FX n").
+        strip.mPEQObject = new cFXPEQObject(this, UBYTE(unit));
     }
     return strip.mPEQObject;
 }
@@ -1126,6 +1131,7 @@ FX_FORM_STRIP_GETTER(cTextDisplay*, GetFaderLabel, mFaderLabel)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetSendMeter, mSendMeter)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetReturnMeter, mReturnMeter)
 FX_FORM_STRIP_GETTER(cSwitchWidget*, GetPEQButton, mPEQButton)
+FX_FORM_STRIP_GETTER(cSwitchableColouredPanel*, GetEQStatePanel, mEQStatePanel)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetCurrentMixName, mCurrentMixName)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetCurrentMixType, mCurrentMixType)
 FX_FORM_STRIP_GETTER(cRotaryWidget*, GetCurrentMixSendLevel, mCurrentMixSendLevel)

@@ -31,6 +31,7 @@ class cRotaryWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
+class cSwitchableColouredPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidgetDriver;
 class cSwitchWidget;
@@ -127,8 +128,9 @@ public:
     // The rack path of a unit's return EQ.
     static std::string ReturnEQPath(int unit);
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
-    // The return EQ's in/out state as last received, 0 in.
+    // The return EQ's in/out state as its unit panel shows it, 0 in.
     UBYTE GetReturnEQState(int unit) const;
+    cSwitchableColouredPanel* GetEQStatePanel(int unit) const;
     // The links the form holds for a unit's send and return controls.
     const QList<sParameterLinkingCommand>& GetSendLinks(int unit) const;
     const QList<sParameterLinkingCommand>& GetReturnLinks(int unit) const;
@@ -217,7 +219,9 @@ private:
         cTextDisplay* mMultipleTargets = nullptr;
         QWidget* mReturnControls = nullptr;
         cSwitchWidget* mPEQButton = nullptr;
-        QWidget* mEQStatePanel = nullptr;
+        // Yellow while the return's EQ is in, grey while it is bypassed.
+        cSwitchableColouredPanel* mEQStatePanel = nullptr;
+        cSwitchControlDriverWrapper* mEQStateDriver = nullptr;
         cFXInsertControlForm* mInsertForm = nullptr;
         cFXPEQObject* mPEQObject = nullptr;
         bool mPEQOpen = false;
@@ -264,12 +268,9 @@ private:
     // Empties a list, queuing the removal of every link in it.
     static void RemoveLinks(QList<sParameterLinkingCommand>& list);
     static void MakeLinks(const QList<sParameterLinkingCommand>& list);
-    void ReturnEQStateChanged(int unit, UBYTE state);
     void TryTypeChanges();
     void PlaceFaders(int n);
     void FollowTypeChange(int unit);
-    // The EQ panel of the unit strip lights while the return EQ is in.
-    void ShowReturnEQState(int unit);
 
     cTitleToolbar* mTitleToolbar = nullptr;
     cStyledPanel* mButtonPanel = nullptr;
@@ -296,8 +297,6 @@ private:
     cSwitchWidgetDriver* mDirectOutFollowFaderDriver = nullptr;
     cSwitchWidgetDriver* mDirectOutFollowMuteDriver = nullptr;
     cSwitchWidgetDriver* mSurfacePAFLDriver = nullptr;
-    std::array<cSwitchWidgetDriver*, kNumberOfUnits> mEQStateDrivers{};
-    std::array<UBYTE, kNumberOfUnits> mReturnEQState{};
     std::array<bool, kNumberOfUnits> mTypeChangePending{};
     QTimer* mBuilderWait = nullptr;
     QTimer* mInsertFormTurn = nullptr;

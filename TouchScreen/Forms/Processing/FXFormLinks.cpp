@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Processing/FXForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/FaderLookup.h"
 #include "KVNet/Core/LinkCommandHandOff.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
@@ -143,6 +144,13 @@ std::string NumberedPath(const char* pattern, int number)
     return RackObjectPath(name);
 }
 
+// The faders of the bottom strip run along the console's fader law, off to +10 dB.
+const cFaderLookup& StripFaderLaw()
+{
+    static const cFaderLookup law(FADER_LAW_LAST_POSITION);
+    return law;
+}
+
 void TraceIfNotEmpty(const QList<sParameterLinkingCommand>& list, const char* operation, int unit)
 {
     if (!list.isEmpty())
@@ -169,11 +177,6 @@ void cFXForm::CreateConsoleDrivers()
     mDirectOutFollowMuteDriver =
         new cSwitchWidgetDriver(ApplyPrefix(screen, "FX Direct Out Follow Mute").mName, nullptr, nullptr);
     mSurfacePAFLDriver = new cSwitchWidgetDriver(ApplyPrefix(screen, "FX Surface PAFL Driver").mName, nullptr, nullptr);
-    for (int n = 0; n < kNumberOfUnits; ++n) {
-        char stem[64];
-        std::snprintf(stem, sizeof(stem), "FXSend %d Control PEQ In", n + 1);
-        mEQStateDrivers[size_t(n)] = new cSwitchWidgetDriver(ApplyPrefix(screen, stem).mName, nullptr, nullptr);
-    }
 }
 
 void cFXForm::ConnectConsoleDrivers()
@@ -184,9 +187,6 @@ void cFXForm::ConnectConsoleDrivers()
     connect(mDirectOutFollowMuteDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::DirectOutFollowMute,
             Qt::QueuedConnection);
     connect(mSurfacePAFLDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::SurfacePAFLChanged, Qt::QueuedConnection);
-    for (int n = 0; n < kNumberOfUnits; ++n)
-        connect(mEQStateDrivers[size_t(n)], &cSwitchWidgetDriver::Pressed, this,
-                [this, n](UBYTE state) { ReturnEQStateChanged(n, state); }, Qt::QueuedConnection);
 }
 
 void cFXForm::LinkConsoleDrivers(UBYTE remove)
@@ -198,7 +198,8 @@ void cFXForm::LinkConsoleDrivers(UBYTE remove)
     const std::string bankSwitcher = SurfaceObjectPath(kBankSwitcherObject);
     mSurfacePAFLDriver->Link(bankSwitcher.c_str(), kSurfacePAFLParameter, remove, kSynchronised, true);
     for (int n = 0; n < kNumberOfUnits; ++n)
-        mEQStateDrivers[size_t(n)]->Link(ReturnEQPath(n).c_str(), kReturnEQInParameter, remove, kSynchronised, true);
+        if (cSwitchControlDriverWrapper* state = mStrips[size_t(n)].mEQStateDriver)
+            state->Link(ReturnEQPath(n).c_str(), kReturnEQInParameter, remove, kSynchronised);
 }
 
 void cFXForm::CreateStaticAssignments()
@@ -215,10 +216,6 @@ void cFXForm::DeleteConsoleDrivers()
          {&mDirectOutSourceDriver, &mDirectOutFollowFaderDriver, &mDirectOutFollowMuteDriver, &mSurfacePAFLDriver}) {
         delete *driver;
         *driver = nullptr;
-    }
-    for (cSwitchWidgetDriver*& driver : mEQStateDrivers) {
-        delete driver;
-        driver = nullptr;
     }
 }
 
@@ -240,14 +237,6 @@ void cFXForm::SurfacePAFLChanged(UBYTE number)
     }
 }
 
-void cFXForm::ReturnEQStateChanged(int unit, UBYTE state)
-{
-    if (unit < 0 || unit >= kNumberOfUnits)
-        return;
-    mReturnEQState[size_t(unit)] = state;
-    ShowReturnEQState(unit);
-}
-
 void cFXForm::CreateStripDrivers(int n)
 {
     sUnitStrip& strip = mStrips[size_t(n)];
@@ -258,15 +247,16 @@ void cFXForm::CreateStripDrivers(int n)
         return ApplyPrefix(screen, stem);
     };
     strip.mSendFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, strip.mSendFader,
-                                                           name("FXSend %d Control Fader").mName, 0x0000, 0xFFFF, true,
-                                                           GetExternalControllerManager(), cUserControl::LINEAR);
+                                                           name("FXSend %d Control Fader").mName, &StripFaderLaw(),
+                                                           GetExternalControllerManager());
     strip.mSendPAFLDriver = new cSwitchControlDriverWrapper(strip.mSendPAFL, name("FXSend %d Control PAFL").mName);
     strip.mSendMuteDriver = new cSwitchControlDriverWrapper(strip.mSendMute, name("FXSend %d Control Mute").mName);
     strip.mReturnFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, strip.mReturnFader,
-                                                             name("FXReturn %d Control Fader").mName, 0x0000, 0xFFFF,
-                                                             true, GetExternalControllerManager(), cUserControl::LINEAR);
+                                                             name("FXReturn %d Control Fader").mName, &StripFaderLaw(),
+                                                             GetExternalControllerManager());
     strip.mReturnPAFLDriver = new cSwitchControlDriverWrapper(strip.mReturnPAFL, name("FXReturn %d Control PAFL").mName);
     strip.mReturnMuteDriver = new cSwitchControlDriverWrapper(strip.mReturnMute, name("FXReturn %d Control Mute").mName);
+    strip.mEQStateDriver = new cSwitchControlDriverWrapper(strip.mEQStatePanel, name("FXSend %d Control PEQ In").mName);
     strip.mCurrentMixSendDriver = new cUserControlDriverWrapper(
         &FORMAT_GAIN_DB_1DP, strip.mCurrentMixSendLevel, name("FXCurrent Mix %d Control Current Mix Send Level").mName,
         kSendLevelLowest, kSendLevelHighest, true, GetExternalControllerManager(), cUserControl::LINEAR);
@@ -284,6 +274,8 @@ void cFXForm::DeleteStripDrivers()
         delete strip.mReturnPAFLDriver;
         delete strip.mReturnMuteDriver;
         delete strip.mCurrentMixSendDriver;
+        delete strip.mEQStateDriver;
+        strip.mEQStateDriver = nullptr;
         strip.mSendFaderDriver = strip.mReturnFaderDriver = strip.mCurrentMixSendDriver = nullptr;
         strip.mSendPAFLDriver = strip.mSendMuteDriver = strip.mReturnPAFLDriver = strip.mReturnMuteDriver = nullptr;
         strip.mSendLinks.clear();

@@ -21,6 +21,7 @@
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
 #include "TouchScreen/Forms/IO/QuickVirtualSoundCheckMatrix.h"
 #include "tests/TouchScreen/Forms/IO/MatrixScreenConfig.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QCoreApplication>
@@ -499,6 +500,15 @@ TEST_F(MatrixItemTest, PlaybackReassignmentAsksWithEveryBrokenPatch)
     EXPECT_TRUE(question.contains(Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6)->Name())) << qPrintable(question);
     EXPECT_EQ(mPopup.mLastQuestion.value(2).value<QObject*>(), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6));
     // Nothing is patched until the user answers.
+    EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 0), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 4)));
+    EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 1), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6)));
+
+    // A page without the question leaves the request unanswered, quietly: nothing is patched.
+    mView->rootContext()->setContextProperty(QStringLiteral("confirmPopup"), nullptr);
+    cRecordingEventLogger log;
+    Tap(matrix, 0, 6);
+    EXPECT_EQ(mPopup.mQuestions, 1);
+    EXPECT_EQ(log.EntryCount(), 0u);
     EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 0), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 4)));
     EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 1), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6)));
 }

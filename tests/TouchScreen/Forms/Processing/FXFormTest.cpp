@@ -24,9 +24,12 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
@@ -477,11 +480,18 @@ TEST_F(FXFormTest, TheDirectOutputTextsAndReturnEQStateFollowTheRack)
     RackSetsByte("Global Direct Outputs", 0x1000, source.back());
     RackSetsByte("Global Direct Outputs", 0x1001, follow.back());
 
+    // The unit panel's EQ frame is yellow while the return's EQ is in, grey while it is bypassed.
+    const QColor in(255, 255, 0);
+    const QColor bypassed(180, 180, 180);
+    EXPECT_EQ(mFXForm->GetEQStatePanel(15)->CurrentColour(), in);
     RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 1);
     EXPECT_EQ(mFXForm->GetReturnEQState(15), 1);
     EXPECT_EQ(mFXForm->GetReturnEQState(0), 0);
+    EXPECT_EQ(mFXForm->GetEQStatePanel(15)->CurrentColour(), bypassed);
+    EXPECT_EQ(mFXForm->GetEQStatePanel(0)->CurrentColour(), in);
     RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 0);
     EXPECT_EQ(mFXForm->GetReturnEQState(15), 0);
+    EXPECT_EQ(mFXForm->GetEQStatePanel(15)->CurrentColour(), in);
 }
 
 TEST_F(FXFormTest, DirectOutputTextsNameTheSourceAndItsFollowSettings)
@@ -570,6 +580,48 @@ TEST_F(FXFormTest, TheSendControlsLinkToWhatFeedsTheUnitAndFollowThePAFLNumber)
     }
 }
 
+// A screen made while the surface's PAFL number is not 0 links its PAFL switches with that number
+// from the start, before its driver has told it anything.
+TEST_F(FXFormTest, AScreenMadeAfterAPAFLNumberChangeLinksWithTheSurfacesNumber)
+{
+    constexpr int kUnit = 2;
+    cAudioReceivePoint* input = Holder().GetFXRack()->GetFXUnit(kUnit)->GetAudioReceivePoint(0);
+    KeepPatch(input);
+    Points().PerformTaskSetTargetToHaveSource(input, Points().GetSendPoint(SOURCE_MONO_AUX, 0));
+    // The surface's PAFL number is kept by its discovery, which the program makes.
+    cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    ASSERT_NE(surface, nullptr);
+    for (int i = 0; i < 200 && surface->GetUnitType() == UNIT_TYPE_NONE; ++i)
+        Settle();
+    surface->SetPAFLNumber(1);
+    SettleAll();
+    mForm->RemoveChildForm(mFXForm);
+    delete mFXForm;
+    mFXForm = new cFXForm(*mForm, mForm);
+    EXPECT_EQ(mFXForm->GetPAFLNumber(), 1);
+    const QList<sParameterLinkingCommand>& links = mFXForm->GetSendLinks(kUnit);
+    ASSERT_EQ(links.size(), 3);
+    const int m = links[0].mSourceParam - 0x2000;
+    EXPECT_EQ(links[1].mSourceParam, 0xA280 + 10 * m + 1);
+    mForm->AddChildForm(mFXForm);
+    surface->SetPAFLNumber(0);
+    SettleAll();
+    cSurfaceDiscovery::DeleteInstance();
+}
+
+// The tap box measures presses: a drag across it neither moves the tempo nor takes the external
+// controller.
+TEST_F(FXFormTest, TheTapBoxTakesPressesOnly)
+{
+    const UWORD before = TapTempoOnRack();
+    DragBy(mFXForm->GetTapBox(), QPoint(0, -80));
+    DragBy(mFXForm->GetTapBox(), QPoint(80, 0));
+    SettleAll();
+    EXPECT_EQ(TapTempoOnRack(), before);
+    EXPECT_FALSE(mFXForm->GetTapBox()->IsControlConnected());
+}
+
 // Which rack parameters the return controls of unit 2 follow, by what its first output feeds.
 TEST_F(FXFormTest, TheReturnControlsLinkToWhatTheUnitFeeds)
 {
@@ -640,6 +692,13 @@ TEST_F(FXFormTest, TheCurrentMixSendLevelFollowsTheCurrentAuxOrFXSendIntoTheUnit
         EXPECT_TRUE(mFXForm->GetCurrentMixPanel(kUnit)->isVisible()) << qPrintable(what);
         EXPECT_EQ(mFXForm->GetCurrentMixSendLevel(kUnit)->isVisible(), linked) << qPrintable(what);
         EXPECT_EQ(mFXForm->GetCurrentMixName(kUnit)->GetText(), linked ? mix->GetName() : QString()) << qPrintable(what);
+        if (linked) {
+            // Titled in the strip's label font, whole.
+            cTextDisplay* title = mFXForm->findChild<cTextDisplay*>(QStringLiteral("CurrentMixTitle[%1]").arg(kUnit));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->FontStyle(), mFXForm->findChild<cTextDisplay*>(QStringLiteral("UnitTitle[%1]").arg(kUnit))->FontStyle());
+            EXPECT_EQ(title->ShownText(), title->GetText());
+        }
         const QList<sParameterLinkingCommand>& links = mFXForm->GetCurrentMixLinks(kUnit);
         ASSERT_EQ(links.size(), linked ? 1 : 0) << qPrintable(what);
         if (!linked)
@@ -830,17 +889,31 @@ TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
         SyscallSendMessage(message);
         SettleAll();
     };
+    const auto rackLevel = [object] {
+        const std::vector<UBYTE> bytes = RackParameter(object, 0x1001);
+        return bytes.size() >= 2 ? UWORD((bytes[0] << 8) | bytes[1]) : UWORD(0xFFFF);
+    };
+    const UWORD before = rackLevel();
+    // The strip's faders run along the console's fader law: 0 dB stands at step 196 of 255, off
+    // at the bottom, +10 dB at the top.
     cFaderWidget* fader = mFXForm->GetSendFader(2);
-    rackSets(0x1000);
-    const float low = fader->CurrentPosition();
-    rackSets(0xE000);
-    EXPECT_GT(fader->CurrentPosition(), low) << "a rack change moves the fader";
+    rackSets(0x8000);
+    EXPECT_NEAR(fader->CurrentPosition(), 196.0f / 255.0f, 0.5f / 255.0f) << "0 dB";
+    rackSets(0x0000);
+    EXPECT_NEAR(fader->CurrentPosition(), 0.0f, 0.5f / 255.0f) << "off";
 
-    mFXForm->GetSendFaderDriver(2)->PostContinuousControllerValue(0x2345);
+    const auto move = [fader](float position) {
+        // The driver reads the position on the syscall thread's tick, under the lock.
+        cMessagesPollLocker lock;
+        fader->SetCurrentPos(position);
+    };
+    move(1.0f);
     SettleAll();
-    const std::vector<UBYTE> bytes = RackParameter(object, 0x1001);
-    ASSERT_GE(bytes.size(), 2u);
-    EXPECT_EQ(UWORD((bytes[0] << 8) | bytes[1]), 0x2345) << "the fader's value reaches the rack";
+    EXPECT_EQ(rackLevel(), 0x8A00) << "the fader's top reaches the rack as +10 dB";
+    move(196.0f / 255.0f);
+    SettleAll();
+    EXPECT_EQ(rackLevel(), 0x8000) << "and step 196 as 0 dB";
+    rackSets(before);
 }
 
 // The corner's panel holds its two buttons only, at their places at every screen scale.

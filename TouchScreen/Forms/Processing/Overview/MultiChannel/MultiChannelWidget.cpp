@@ -13,6 +13,8 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/DriverNoticeCollector.h"
@@ -41,6 +43,15 @@ constexpr UBYTE kLayerUpLimit = 6;
 bool IsKnownBank(eBank bank)
 {
     return ULONG(bank) < NUMBER_OF_BANKS;
+}
+
+// The strips of a bank on this surface, as the surface's discovery found its hardware; the bank
+// switcher client's copy of them where no surface has been discovered.
+int StripsOfBank(eBank bank, const cUIBankSwitcherManager* banks)
+{
+    if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        return surface->GetSurfaceHardware().GetNumberOfStripsForBank(bank);
+    return banks != nullptr ? banks->GetNumberOfStripsForBank(bank) : 0;
 }
 
 } // namespace
@@ -365,7 +376,7 @@ void cMultiChannelWidget::CarryOut(eBank bank, UBYTE layer, bool force)
         mCurrentBank = bank;
         const int before = mNumberOfStrips;
         if (IsKnownBank(bank)) {
-            mNumberOfStrips = banks != nullptr ? banks->GetNumberOfStripsForBank(bank) : 0;
+            mNumberOfStrips = StripsOfBank(bank, banks);
         } else if (bank != kNoBank) {
             DebugErrTrace(TRACE_HERE, "Unknown Bank in cInputMultiChannelWidget");
             mNumberOfStrips = 0;

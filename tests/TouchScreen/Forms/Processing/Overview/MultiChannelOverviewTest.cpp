@@ -20,6 +20,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
@@ -599,6 +601,25 @@ TEST_F(MultiChannelOverviewTest, AnUnknownBankShowsNoStripsAndSaysSo)
         widget->selectStrip(slot);
     SettleShell();
     EXPECT_EQ(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel(), before);
+}
+
+// With a surface discovered, a bank shows as many strips as the surface's hardware has there.
+TEST_F(MultiChannelOverviewTest, ABankShowsTheStripsTheDiscoveredSurfaceHasThere)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    ASSERT_NE(surface, nullptr);
+    for (int i = 0; i < 200 && surface->GetUnitType() == UNIT_TYPE_NONE; ++i)
+        SettleShell();
+    for (eBank bank : Banks()->GetBankList()) {
+        Tick(widget);
+        widget->StripSelected(0, bank, 0);
+        EXPECT_EQ(widget->numberOfStrips(), int(surface->GetSurfaceHardware().GetNumberOfStripsForBank(bank)))
+            << int(bank);
+    }
+    cSurfaceDiscovery::DeleteInstance();
 }
 
 // A tap on an unselected strip selects its channel for the whole UI; a press on a block of the
