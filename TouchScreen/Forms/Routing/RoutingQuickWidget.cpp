@@ -11,8 +11,8 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
+#include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -97,13 +97,9 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
     connect(mBuilderWait, &QTimer::timeout, this, &cRoutingQuickWidget::TryReconstruct);
 
     CreateBackends();
-    // Its net object is made and linked to the rack under the messages-poll lock inside.
-    auto* followPan = new cFollowPanSettingsModel(
-        ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);
-    SetFollowPan(followPan);
-    connect(this, &cRoutingQuickWidget::currentChannelChanged, followPan, &cFollowPanSettingsModel::SetCurrentChannel);
-    connect(this, &cRoutingQuickWidget::mixerConfigurationRebuilt, followPan,
-            &cFollowPanSettingsModel::RepopulateFollowPanSettings);
+    CreateFollowPanSettings();
+    connect(this, &cRoutingQuickWidget::currentChannelChanged, this,
+            &cRoutingQuickWidget::SetCurrentChannelPanIndicators);
     setTitle(tr("None", "screen title"), QString());
     CreateModels();
     ConstructSources();
@@ -139,8 +135,9 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
         mIpDirectOutSourceBackend = nullptr;
         delete mAuxSendSourceBackend;
         mAuxSendSourceBackend = nullptr;
+        delete mUIFollowPanSettings;
+        mUIFollowPanSettings = nullptr;
     }
-    delete mFollowPan.data();
 }
 
 void cRoutingQuickWidget::CreateBackends()
@@ -470,12 +467,13 @@ void cRoutingQuickWidget::RebuildRows()
     ConstructDCAs();
     Q_EMIT routingDataForDCAChanged(routingDataForDCA());
     Q_EMIT routingDataForMonitorChanged(routingDataForMonitor());
-    if (mMixerRebuildWaiting) {
-        mMixerRebuildWaiting = false;
-        Q_EMIT mixerConfigurationRebuilt();
-    }
     mForceRelink = true;
     ChangeChannel(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel());
+    // A mixer configuration change also reads the follow-pan list again, for the new mixes.
+    if (mMixerRebuildWaiting) {
+        mMixerRebuildWaiting = false;
+        RepopulateFollowPanSettings();
+    }
 }
 
 void cRoutingQuickWidget::MixerConfigurationChanged(bool ShowRestore)

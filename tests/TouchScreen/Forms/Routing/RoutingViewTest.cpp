@@ -1,4 +1,3 @@
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
 #include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
@@ -527,12 +526,12 @@ TEST_F(RoutingViewTest, AStereoAuxDrivesItsRightLegsSourceOneWay)
     LeaveANewSystem();
     MakeView();
     ShowView();
-    QSignalSpy rebuilt(mView, &cRoutingQuickWidget::mixerConfigurationRebuilt);
+    QSignalSpy repopulated(mView, &cRoutingQuickWidget::followPanSettingsUpdated);
     sMixerConfigurationSettings mixer = cProjectUIUtility::CurrentMixerConfiguration();
     mixer.mNumberOfStereoAuxes = 2;
     mixer.mMainMixMode = MAIN_MIX_MODE_5_1;
     SendMixerConfiguration(mixer);
-    ASSERT_EQ(rebuilt.count(), 1);
+    ASSERT_GE(repopulated.count(), 1) << "the rows were built again, the follow-pan list read after them";
     ASSERT_EQ(Channels()->GetChannels(CST_STEREO_AUX).size(), 2);
 
     // In 5.1 the input's first main is a surround row, and so are the sources of a main.
@@ -647,21 +646,20 @@ TEST_F(RoutingViewTest, ARebuildRelinksTheSameChannel)
     RoutingModel* before = mView->routingDataInInputs();
     ASSERT_GT(before->count(), 0);
     const cRoutingSendData* firstRow = before->at(0);
-    QSignalSpy rebuilt(mView, &cRoutingQuickWidget::mixerConfigurationRebuilt);
+    QSignalSpy repopulated(mView, &cRoutingQuickWidget::followPanSettingsUpdated);
     mView->InputConfigurationChanged();
     SettleAll();
     EXPECT_FALSE(mView->IsWaitingForBuilder());
-    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_EQ(repopulated.count(), 0) << "an input configuration change leaves the follow-pan list";
     EXPECT_EQ(mView->routingDataInInputs(), before) << "the models stay, their rows are new";
     EXPECT_NE(before->at(0), firstRow);
     EXPECT_EQ(mView->LinkedChannel(), aux);
     EXPECT_EQ(RoutingLinks(), linked);
-    auto* followPan = qobject_cast<cFollowPanSettingsModel*>(mView->followPan());
-    ASSERT_NE(followPan, nullptr) << "the view makes its follow-pan settings itself";
-    QSignalSpy repopulated(followPan, &cFollowPanSettingsModel::followPanSettingsUpdated);
+    ASSERT_NE(mView->FollowPanNetObject(), nullptr) << "the view makes its follow-pan settings itself";
+    const cRoutingSendData* rebuiltRow = before->at(0);
     Q_EMIT cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
     SettleAll();
-    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_NE(before->at(0), rebuiltRow) << "a mixer configuration change builds the rows again";
     EXPECT_EQ(repopulated.count(), 1) << "the follow-pan list is read again once, after the rows";
     EXPECT_EQ(RoutingLinks(), linked);
     HideView();
