@@ -384,8 +384,9 @@ void cRoutingQuickWidget::CreateDCAAssignmentData()
 
 void cRoutingQuickWidget::ClearSendDataWithWait()
 {
-    // The GUI thread does not wait for the system builder here. Links it still holds for the
-    // rows would be set aside and made again for the next view's rows of the same names, so their
+    // The GUI thread does not wait for the system builder here: a builder kept busy by a unit's
+    // missing object would freeze the window as the view goes. Links it still holds for the rows
+    // would be set aside and made again for the next view's rows of the same names, so their
     // removal is queued behind them, which drops them.
     if (SystemBuilderBusy())
         UnlinkLinkedChannel();
@@ -441,8 +442,10 @@ bool cRoutingQuickWidget::IsWaitingForBuilder() const
 
 void cRoutingQuickWidget::Reconstruct()
 {
-    // The old rows go only once the system builder has worked off what it holds for them; the GUI
-    // thread is not held meanwhile.
+    // The old rows go only once the system builder has worked off what it holds for them. The wait
+    // polls from the event loop instead of sleeping on the GUI thread: a link to a unit's object
+    // that is not there keeps the builder busy for as long as the unit stays connected, and a
+    // sleep would freeze the window all that time.
     if (SystemBuilderBusy()) {
         if (!mBuilderWait->isActive())
             mBuilderWait->start();
