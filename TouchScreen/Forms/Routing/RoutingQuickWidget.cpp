@@ -275,8 +275,12 @@ void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType 
                 : stripType == CST_INPUT   ? mInputsModels.value(type)
                                            : mMixesModels.value(type);
         break;
-    default:
+    case cRoutingType::Input:
+    case cRoutingType::DCA:
+    case cRoutingType::Monitor:
         DebugErrTrace(TRACE_HERE, "Unexpected routing type %d", int(type));
+        break;
+    case cRoutingType::None:
         break;
     }
     if (model == nullptr) {
