@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
-#include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -19,7 +18,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/TestUserLogin.h"
-#include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/TouchScreen/Forms/Routing/RoutingViewSuite.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -78,7 +77,7 @@ TEST(RoutingTypes, EachStripTypeShowsItsKindOfRouting)
 
 // The rows and the view are each case's own on one offline system. Every case removes what it
 // links and leaves input 1 selected.
-class RoutingViewTest : public cOfflineSuiteTest
+class RoutingViewTest : public cRoutingViewSuite
 {
 protected:
     ~RoutingViewTest() override
@@ -182,28 +181,6 @@ protected:
         SettleBuilder();
     }
 
-    static void SetUpTestSuite()
-    {
-        cOfflineSuiteTest::SetUpTestSuite();
-        // The window the fixtures link brings the screen's QML; the view's model needs none, and
-        // the images a loaded screen leaves in Qt Quick's pixmap cache outlive the leak check.
-        RemoveRoutingScreenQml();
-        // A shown view without a GL context of its own.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        sRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
-                                                         TOUCH_SCREEN_PROCESSING, nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        cControlData(sRecord).DestroyControlData();
-        sRecord = nullptr;
-        // The touch screen's one QML engine, made by the first view, goes with the suite.
-        cQMLEngineManager::Instance()->Cleanup();
-        cOfflineSuiteTest::TearDownTestSuite();
-    }
-    static cControlData Screen() { return cControlData(sRecord); }
-
-    static inline cControlData::cControlDataInternal* sRecord = nullptr;
     std::unique_ptr<QWidget> mHost;
     cRoutingQuickWidget* mView = nullptr;
 };

@@ -1,16 +1,12 @@
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
-#include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
 #include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
-#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/ParameterMessaging.h"
-#include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/TouchScreen/Forms/Routing/RoutingViewSuite.h"
 
 #include <QCoreApplication>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -22,7 +18,6 @@
 namespace {
 
 constexpr const char* kRackList = "Follow Pan Settings";
-constexpr const char* kMirrorName = "Ex UI Follow Pan Settings";
 
 // The offline rack's mixer configuration has no stereo mix to list, and the rack keeps any list it
 // is given: every case starts with it holding the first two auxes, neither following.
@@ -30,7 +25,7 @@ const std::vector<UBYTE> kSeedList = {CST_MONO_AUX, 0, 0, 0, CST_MONO_AUX, 1, 0,
 
 // The follow-pan settings of a routing view on the offline rack, shown so that it follows the
 // selected channel. Every case gives the rack back the list it found.
-class FollowPanSettingsTest : public cOfflineSuiteTest
+class FollowPanSettingsTest : public cRoutingViewSuite
 {
 protected:
     FollowPanSettingsTest()
@@ -53,24 +48,6 @@ protected:
         mHost.reset();
         SettleAll();
     }
-    static void SetUpTestSuite()
-    {
-        cOfflineSuiteTest::SetUpTestSuite();
-        // The view's follow-pan part needs no screen QML.
-        RemoveRoutingScreenQml();
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        sRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
-                                                         TOUCH_SCREEN_EXTERNAL, nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        cControlData(sRecord).DestroyControlData();
-        sRecord = nullptr;
-        // The touch screen's one QML engine, made by the first view, goes with the suite.
-        cQMLEngineManager::Instance()->Cleanup();
-        cOfflineSuiteTest::TearDownTestSuite();
-    }
-    static cControlData Screen() { return cControlData(sRecord); }
     // The shown view takes the selection as its current channel.
     static void MakeCurrent(cChannel* channel)
     {
@@ -98,7 +75,6 @@ protected:
     cFollowPanSetting* Item(int index) const { return mModel->FollowPanItems()->at(index); }
     int Items() const { return mModel->FollowPanItems()->size(); }
 
-    static inline cControlData::cControlDataInternal* sRecord = nullptr;
     std::unique_ptr<QWidget> mHost;
     cRoutingQuickWidget* mModel = nullptr;
     std::vector<UBYTE> mRackFound;
