@@ -292,6 +292,7 @@ cTabWidget* cCustomMeteringEditMenu::CreatePagedFrames(cTabLinkedWidget* page, c
     tabs->SetPaneMargins(0, 0, 0, 0);
     tabs->SetObjectName(QString::fromLatin1(objectName));
     tabs->show();
+    cQRVScreenScaling::ScaleWidgetUIChildren(tabs);
     return tabs;
 }
 

@@ -49,7 +49,8 @@ public Q_SLOTS:
 private:
     QList<QList<sChannelStripKey>> StoredLayout() const;
     // Rebuilds with the pending layout once the system builder is idle; until then it looks again
-    // every millisecond from the event loop, never blocking it.
+    // every millisecond from the event loop: a sleep on the GUI thread would freeze the window for
+    // as long as a unit's missing object keeps the builder busy.
     void TryRebuild();
     void Rebuild(const QList<QList<sChannelStripKey>>& rows);
 

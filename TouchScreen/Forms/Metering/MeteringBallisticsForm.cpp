@@ -173,8 +173,6 @@ void cMeteringBallisticsForm::CreateDrivers()
     mLibrarySwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Library", "Button label"));
     mLibraryButton->Init(QString(), ScreenTextStyles::Value(), mLibrarySwitch, 2, LABEL_ABOVE);
     mLibrarySwitch->setObjectName(QStringLiteral("Library Button"));
-    // The fields are named after their labels; the library field has none.
-    mLibraryButton->setObjectName(QStringLiteral("LibraryButton"));
 
     // Shown only for a reset: copying or pasting ballistics between channels means nothing.
     mHighlight = new cCPRHighlightWidget(mMainPanel, METERING_BALLISTICS_TARGET, QString(), QString(),

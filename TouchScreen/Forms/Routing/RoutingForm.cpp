@@ -8,7 +8,6 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
 
@@ -61,21 +60,16 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
 
 cRoutingForm::~cRoutingForm() = default;
 
-cFollowPanSettingsModel* cRoutingForm::FollowPan() const
-{
-    return qobject_cast<cFollowPanSettingsModel*>(mRoutingView->followPan());
-}
-
 void cRoutingForm::CreateSetupMenuPopup()
 {
     const QString title = tr("Routing Options");
     const QSize panel = cQRVScreenScaling::GetScaledGeometry(0, 0, kMenuWidth, kMenuHeight).size();
-    mSetupMenu = new cFormContextMenu(panel, this, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
-    SetContextMenu(mSetupMenu);
-    mSetupMenu->SetMenuPanelTitle(title);
-    mSetupMenu->mHelpTag = kSetupHelp;
+    auto* menu = new cFormContextMenu(panel, this, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    SetContextMenu(menu);
+    menu->SetMenuPanelTitle(title);
+    menu->mHelpTag = kSetupHelp;
 
-    QWidget* content = mSetupMenu->mMenuPanel;
+    QWidget* content = menu->mMenuPanel;
     mDirectOutMenu = new cDirectOutSourceSelectMenu(*this, content);
     mDCAMenu = new cDCASettingsMenu(*this, content);
     for (cFormBase* menu : {static_cast<cFormBase*>(mDirectOutMenu), static_cast<cFormBase*>(mDCAMenu)}) {
@@ -87,10 +81,18 @@ void cRoutingForm::CreateSetupMenuPopup()
     AddChildForm(mDCAMenu);
 }
 
+cFormContextMenu* cRoutingForm::SetupMenu() const
+{
+    return qobject_cast<cFormContextMenu*>(GetContextMenu());
+}
+
 void cRoutingForm::ChangeChannel(cChannel* Channel)
 {
+    cFormContextMenu* menu = SetupMenu();
+    if (menu == nullptr)
+        return;
     if (HasSetupMenu(Channel)) {
-        mSetupMenu->ConnectSetupSwitch(true);
+        menu->ConnectSetupSwitch(true);
         const eChannelStripType type = Channel->GetChannelStripKey().mChannelStripType;
         const bool typeChanged =
             mPreviousChannel != nullptr && mPreviousChannel->GetChannelStripKey().mChannelStripType != type;
@@ -103,10 +105,10 @@ void cRoutingForm::ChangeChannel(cChannel* Channel)
             hidden->AboutToHideForm();
         }
     } else {
-        mSetupMenu->ColouredWidgetVisibility(false);
-        mSetupMenu->ConnectSetupSwitch(false);
-        if (mSetupMenu->IsOpen())
-            mSetupMenu->ExternalCloseRequest(QPoint(0, 0));
+        menu->ColouredWidgetVisibility(false);
+        menu->ConnectSetupSwitch(false);
+        if (menu->IsOpen())
+            menu->ExternalCloseRequest(QPoint(0, 0));
     }
     mPreviousChannel = Channel;
 }
@@ -133,7 +135,8 @@ QRect cRoutingForm::GetContextMenuSetupGeometry()
 
 cHelpLinkedObject* cRoutingForm::GetLinkedChild() const
 {
-    if (mSetupMenu != nullptr && mSetupMenu->IsOpen())
+    const cFormContextMenu* menu = SetupMenu();
+    if (menu != nullptr && menu->IsOpen())
         return cFormBase::GetLinkedChild();
     return mRoutingView;
 }

@@ -11,8 +11,8 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
+#include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -97,13 +97,9 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
     connect(mBuilderWait, &QTimer::timeout, this, &cRoutingQuickWidget::TryReconstruct);
 
     CreateBackends();
-    // Its net object is made and linked to the rack under the messages-poll lock inside.
-    auto* followPan = new cFollowPanSettingsModel(
-        ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);
-    SetFollowPan(followPan);
-    connect(this, &cRoutingQuickWidget::currentChannelChanged, followPan, &cFollowPanSettingsModel::SetCurrentChannel);
-    connect(this, &cRoutingQuickWidget::mixerConfigurationRebuilt, followPan,
-            &cFollowPanSettingsModel::RepopulateFollowPanSettings);
+    CreateFollowPanSettings();
+    connect(this, &cRoutingQuickWidget::currentChannelChanged, this,
+            &cRoutingQuickWidget::SetCurrentChannelPanIndicators);
     setTitle(tr("None", "screen title"), QString());
     CreateModels();
     ConstructSources();
@@ -139,8 +135,9 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
         mIpDirectOutSourceBackend = nullptr;
         delete mAuxSendSourceBackend;
         mAuxSendSourceBackend = nullptr;
+        delete mUIFollowPanSettings;
+        mUIFollowPanSettings = nullptr;
     }
-    delete mFollowPan.data();
 }
 
 void cRoutingQuickWidget::CreateBackends()
@@ -278,8 +275,12 @@ void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType 
                 : stripType == CST_INPUT   ? mInputsModels.value(type)
                                            : mMixesModels.value(type);
         break;
-    default:
+    case cRoutingType::Input:
+    case cRoutingType::DCA:
+    case cRoutingType::Monitor:
         DebugErrTrace(TRACE_HERE, "Unexpected routing type %d", int(type));
+        break;
+    case cRoutingType::None:
         break;
     }
     if (model == nullptr) {
@@ -387,8 +388,9 @@ void cRoutingQuickWidget::CreateDCAAssignmentData()
 
 void cRoutingQuickWidget::ClearSendDataWithWait()
 {
-    // The GUI thread does not wait for the system builder here. Links it still holds for the
-    // rows would be set aside and made again for the next view's rows of the same names, so their
+    // The GUI thread does not wait for the system builder here: a builder kept busy by a unit's
+    // missing object would freeze the window as the view goes. Links it still holds for the rows
+    // would be set aside and made again for the next view's rows of the same names, so their
     // removal is queued behind them, which drops them.
     if (SystemBuilderBusy())
         UnlinkLinkedChannel();
@@ -444,8 +446,10 @@ bool cRoutingQuickWidget::IsWaitingForBuilder() const
 
 void cRoutingQuickWidget::Reconstruct()
 {
-    // The old rows go only once the system builder has worked off what it holds for them; the GUI
-    // thread is not held meanwhile.
+    // The old rows go only once the system builder has worked off what it holds for them. The wait
+    // polls from the event loop instead of sleeping on the GUI thread: a link to a unit's object
+    // that is not there keeps the builder busy for as long as the unit stays connected, and a
+    // sleep would freeze the window all that time.
     if (SystemBuilderBusy()) {
         if (!mBuilderWait->isActive())
             mBuilderWait->start();
@@ -470,12 +474,13 @@ void cRoutingQuickWidget::RebuildRows()
     ConstructDCAs();
     Q_EMIT routingDataForDCAChanged(routingDataForDCA());
     Q_EMIT routingDataForMonitorChanged(routingDataForMonitor());
-    if (mMixerRebuildWaiting) {
-        mMixerRebuildWaiting = false;
-        Q_EMIT mixerConfigurationRebuilt();
-    }
     mForceRelink = true;
     ChangeChannel(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel());
+    // A mixer configuration change also reads the follow-pan list again, for the new mixes.
+    if (mMixerRebuildWaiting) {
+        mMixerRebuildWaiting = false;
+        RepopulateFollowPanSettings();
+    }
 }
 
 void cRoutingQuickWidget::MixerConfigurationChanged(bool ShowRestore)

@@ -7,6 +7,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
+#include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/MixGrouping.h"
 #include "TouchScreen/Forms/Routing/RoutingGroup.h"
 #include "TouchScreen/Forms/Routing/RoutingModelProxy.h"
@@ -16,6 +17,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -24,18 +26,21 @@ class cQMLListBoxBackend;
 class QHideEvent;
 class QShowEvent;
 class QTimer;
+class cUIFollowPanSettings;
 
 using RoutingModel = QQmlObjectListModel<cRoutingSendData>;
 using MixGroupingModel = QQmlObjectListModel<cMixGrouping>;
 using RoutingGroupModel = QQmlObjectListModel<cRoutingGroup>;
+using FollowPanSettingsModel = QQmlObjectListModel<cFollowPanSetting>;
 
 // The routing screen ("qrc:/Routing/RoutingScreen.qml") in its own QML context, published to it
 // as "_parent". It builds the send rows once per configuration from the channel model and the
 // routing tables, grouped by the kind of channel, and follows the channel selected in the UI: a
 // selection only moves the rows' links (those of the shown routing type) from the old channel to
 // the new one, and only while the view is visible; hidden, it links nothing. It also holds the
-// three channel-level controls of the screen, the user's routing permissions and the screen's
-// help sub-tag.
+// three channel-level controls of the screen, the follow-pan settings of the mixes (its mirror of
+// the rack's list, the items the "Follow Main Pan Settings" dialog edits and what the edits would
+// change), the user's routing permissions and the screen's help sub-tag.
 class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLinkedObject, public cControlData
 {
     Q_OBJECT
@@ -78,10 +83,8 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLink
                    currentChannelHasFollowPanAbilityChanged)
     Q_PROPERTY(bool followPanDialogShowing READ followPanDialogShowing WRITE setFollowPanDialogShowing NOTIFY
                    followPanDialogShowingChanged)
-    // The follow-pan settings of the mixes, made by the screen's owner and handed in; null until.
-    Q_PROPERTY(QObject* followPan READ followPan NOTIFY followPanChanged)
-    // The follow-pan settings the screen shows and edits, as the view's own.
-    Q_PROPERTY(QObject* followPanSettings READ followPanSettings NOTIFY followPanChanged)
+    // One item per mix of the rack's follow-pan list, as the dialog edits it.
+    Q_PROPERTY(QObject* followPanSettings READ followPanSettings CONSTANT)
     Q_PROPERTY(bool followPanSettingsDirty READ followPanSettingsDirty NOTIFY followPanSettingsDirtyChanged)
     Q_PROPERTY(bool followPanSettingsDestructiveChange READ followPanSettingsDestructiveChange
                    NOTIFY followPanSettingsDestructiveChangeChanged)
@@ -149,26 +152,29 @@ public:
     // A stereo aux, FX send or matrix.
     bool currentChannelHasFollowPanAbility() const;
     Q_INVOKABLE bool followPanDialogShowing() const { return mFollowPanDialogShowing; }
-    QObject* followPan() const { return mFollowPan; }
 
-    // The view takes the object as a Qt child; a second one replaces (and deletes) the first.
-    // Its follow-pan properties, invokables and signals become the view's own.
-    void SetFollowPan(QObject* followPan);
-
-    QObject* followPanSettings() const;
-    bool followPanSettingsDirty() const;
-    bool followPanSettingsDestructiveChange() const;
-    bool followPanSettingsAllFollowOnState() const;
-    bool followPanSettingsAllInvertOnState() const;
-    bool currentChannelFollowPan() const;
-    bool currentChannelInvertPan() const;
+    QObject* followPanSettings() const { return mFollowPanSettings; }
+    bool followPanSettingsDirty() const { return mFollowPanSettingsDirty; }
+    bool followPanSettingsDestructiveChange() const { return mFollowPanSettingsDestructiveChange; }
+    bool followPanSettingsAllFollowOnState() const { return mFollowPanSettingsAllFollowOnState; }
+    bool followPanSettingsAllInvertOnState() const { return mFollowPanSettingsAllInvertOnState; }
+    bool currentChannelFollowPan() const { return mCurrentChannelFollowPan; }
+    bool currentChannelInvertPan() const { return mCurrentChannelInvertPan; }
+    // "Set All": every mix's follow, or invert, to the state the button offers.
     Q_INVOKABLE void followPanSettingsToggleAllFollow();
     Q_INVOKABLE void followPanSettingsToggleAllInvert();
+    // Every item back to the list last received or applied.
     Q_INVOKABLE void followPanSettingsDiscard();
+    // The whole list as edited to the rack, which stores it and tells every other screen.
     Q_INVOKABLE void followPanSettingsApply();
     Q_INVOKABLE void showPanChangeNotAllowedNotification();
     // Whether the mix of a send row follows main pan in the list as edited.
-    Q_INVOKABLE bool isFollowMainPanOn(QObject* row) const;
+    Q_INVOKABLE bool isFollowMainPanOn(cRoutingSendData* row) const;
+    bool IsFollowMainPanOn(const sChannelStripKey& key) const;
+
+    // The dialog's items and the screen's mirror of the rack's list, for the screen's tests.
+    FollowPanSettingsModel* FollowPanItems() const { return mFollowPanSettings; }
+    cUIFollowPanSettings* FollowPanNetObject() const { return mUIFollowPanSettings; }
 
     // The channel whose rows are linked now, null while none is; what a rebuild or a hide
     // leaves behind is read here.
@@ -209,7 +215,6 @@ Q_SIGNALS:
     void currentChannelChanged(cChannel*);
     void currentChannelHasFollowPanAbilityChanged();
     void followPanDialogShowingChanged(bool);
-    void followPanChanged();
     void followPanSettingsDirtyChanged(bool dirty);
     void followPanSettingsDestructiveChangeChanged();
     void followPanSettingsAllFollowOnStateChanged();
@@ -218,9 +223,6 @@ Q_SIGNALS:
     void currentChannelInvertPanChanged();
     // After every rebuild of the follow-pan items and every apply.
     void followPanSettingsUpdated();
-    // The rows were built again after a mixer configuration change; the follow-pan settings
-    // follow it.
-    void mixerConfigurationRebuilt();
     // After every help sub-tag change.
     void helpTagChanged(QString);
 
@@ -246,6 +248,12 @@ public Q_SLOTS:
     void Reconstruct();
     void ChangeChannelSlot();
     void PermissionChanged(bool Value, eUserPermissions Permission);
+    // The items again from the mirror's list, edits not yet applied dropped.
+    void RepopulateFollowPanSettings();
+    // Dirty, destructive and the "Set All" states from the items against the baseline.
+    void UpdateFollowPanSettingsFlags();
+    // The current channel's follow and invert, off for a mix the list lacks.
+    void SetCurrentChannelPanIndicators();
 
 private Q_SLOTS:
     void TryReconstruct();
@@ -288,6 +296,18 @@ private:
     void UnlinkLinkedChannel();
     void RebuildRows();
 
+    // The follow-pan part (RoutingQuickWidgetFollowPan.cpp).
+    void CreateFollowPanSettings();
+    void SetFollowPanSettingsDirty(bool dirty);
+    void SetFollowPanSettingsDestructiveChange(bool destructive);
+    void SetFollowPanSettingsAllFollowOnState(bool on);
+    void SetFollowPanSettingsAllInvertOnState(bool on);
+    void SetCurrentChannelFollowPan(bool follows);
+    void SetCurrentChannelInvertPan(bool inverts);
+    // The baseline from the items as they are, then the flags.
+    void FollowPanSettingsResetOriginal();
+    const cFollowPanSetting* FollowPanItemFor(const sChannelStripKey& key) const;
+
     QPointer<cChannel> mCurrentChannel;
     QMap<int, RoutingModel*> mMixesModels;
     QMap<int, RoutingModel*> mInputsModels;
@@ -323,9 +343,19 @@ private:
     bool mHaveAudioPermission = true;
     bool mHaveChannelAssignmentsPermission = true;
     bool mHaveDCAAssignmentsPermission = true;
+    FollowPanSettingsModel* mFollowPanSettings = nullptr;
+    // Follow and invert of each item as last received or applied, in model order.
+    QList<QPair<bool, bool>> mFollowPanBaseline;
+    bool mFollowPanSettingsDirty = false;
+    bool mFollowPanSettingsDestructiveChange = false;
+    // Made, linked and deleted under the messages-poll lock.
+    cUIFollowPanSettings* mUIFollowPanSettings = nullptr;
+    bool mCurrentChannelFollowPan = false;
+    bool mCurrentChannelInvertPan = false;
     bool mFollowPanDialogShowing = false;
+    bool mFollowPanSettingsAllFollowOnState = true;
+    bool mFollowPanSettingsAllInvertOnState = true;
     bool mSurroundPopupShowing = false;
-    QPointer<QObject> mFollowPan;
     // Shown, as the show and hide events last said.
     bool mShown = false;
     QPointer<cChannel> mLinkedChannel;

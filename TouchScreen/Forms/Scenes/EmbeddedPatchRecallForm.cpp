@@ -426,7 +426,8 @@ void cEmbeddedPatchRecallForm::UnitChanged(int Index)
 void cEmbeddedPatchRecallForm::ReplaceNamingLink()
 {
     // A kind 2 link is made through the system builder: the old one goes only once the builder is
-    // done with it, within a bound.
+    // done with it, within a bound. The wait polls from the event loop: a sleep on the GUI thread
+    // would freeze the window while the builder looks for a unit that has gone.
     if (BuilderBusy() && mBuilderWaitedMs < kBuilderWaitLimitMs) {
         ++mBuilderWaitedMs;
         if (!mBuilderWait->isActive())
@@ -652,7 +653,10 @@ void cEmbeddedPatchRecallForm::AddButtonPressed()
     if (kind == BOX_TYPE_LOCAL)
         unit = ownName;
 
-    // The previous search has handed its outcome back already: Add was off until then.
+    // The search runs on a worker, not on the GUI thread: every unit that does not answer holds it
+    // for up to 5 s, so any unit on the network could freeze the window for as long. Add stays
+    // off until the outcome is handed back. The previous search has handed its outcome back
+    // already: Add was off until then.
     if (mLoopSearch.joinable())
         mLoopSearch.join();
     mSearching = true;

@@ -48,9 +48,9 @@ cEmbeddedPatchRecallPatchNameInt::~cEmbeddedPatchRecallPatchNameInt()
     Unregister();
 }
 
-void cEmbeddedPatchRecallPatchNameInt::CallBackFunction(sParameterLinkingCommand* command)
+void cEmbeddedPatchRecallPatchNameInt::CallBackFunction(sParameterLinkingCommand*)
 {
-    DebugErrTrace(TRACE_HERE, "Could not Connect to Unit: %s", command != nullptr ? command->mSourcePath : "");
+    DebugErrTrace(TRACE_HERE, "Could not Connect to Unit");
 }
 
 void cEmbeddedPatchRecallPatchNameInt::CreateAssignments()

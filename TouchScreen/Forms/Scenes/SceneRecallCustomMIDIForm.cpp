@@ -36,7 +36,7 @@ struct Ui_cSceneRecallCustomMIDIForm
     cSwitchWidget* mApplyButton = nullptr;
     cSwitchWidget* mResetButton = nullptr;
 
-    void setupUi(QWidget* popup, cFormBase* owner)
+    void setupUi(QWidget* popup)
     {
         popup->resize(kBaseWidth, kBaseHeight);
         popup->setWindowTitle(QString());
@@ -57,7 +57,7 @@ struct Ui_cSceneRecallCustomMIDIForm
         mCustomMIDIBoxLabel = new cTextDisplay(mPanel);
         mCustomMIDIBoxLabel->setObjectName(QStringLiteral("mCustomMIDIBoxLabel"));
         mCustomMIDIBoxLabel->setGeometry(kCentre - 175, 50, 350, 20);
-        mCustomMIDIBox = new cCustomMIDIForm(owner, cSceneRecallCustomMIDIForm::kMaximumMIDIStringLength, mPanel);
+        mCustomMIDIBox = new cCustomMIDIForm(cSceneRecallCustomMIDIForm::kMaximumMIDIStringLength, mPanel);
         mCustomMIDIBox->setObjectName(QStringLiteral("mCustomMIDIBox"));
         mCustomMIDIBox->setGeometry(kCentre - 175, 70, 350, 80);
         mApplyButton = new cSwitchWidget(mPanel);
@@ -78,7 +78,7 @@ cSceneRecallCustomMIDIForm::cSceneRecallCustomMIDIForm(cFormBase* owner)
     // ActionApply reaches its owner queued: the bytes must be a type a queued call can carry.
     qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
     setObjectName(QStringLiteral("cSceneRecallCustomMIDIForm - %1").arg(owner != nullptr ? owner->objectName() : QString()));
-    mUi->setupUi(this, owner);
+    mUi->setupUi(this);
     SetupUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
@@ -86,6 +86,8 @@ cSceneRecallCustomMIDIForm::cSceneRecallCustomMIDIForm(cFormBase* owner)
     connect(mUi->mApplyButton, &cSwitchWidget::Released, this, &cSceneRecallCustomMIDIForm::Apply);
     connect(mUi->mCustomMIDIBox, &cCustomMIDIForm::FormControlsChanged, this,
             &cSceneRecallCustomMIDIForm::TakeTypedString);
+    // Its hex keypad opens on the owner's layer.
+    mUi->mCustomMIDIBox->SetFormBase(owner);
     hide();
 }
 

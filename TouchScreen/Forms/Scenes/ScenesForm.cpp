@@ -19,6 +19,7 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -211,6 +212,12 @@ void cScenesForm::CreateUI()
     ui.mNameEdit->setStyleSheet(EditStyleSheet("QLineEdit", "padding: 0 4px;"));
     ui.mDescriptionEdit->setStyleSheet(
         EditStyleSheet("QPlainTextEdit", "padding-top: 0px;padding-left: 0px;padding-right: 0px;"));
+    // The name in a larger face of the font manager; a description in the largest face whose six
+    // lines fit the field's 100 pixels.
+    if (const cFontManager* base = cFontManager::Instance()) {
+        ui.mNameEdit->setFont(base->mArial12.mFont);
+        ui.mDescriptionEdit->setFont(base->mArial8.mFont);
+    }
     ui.mNameEdit->installEventFilter(this);
     ui.mDescriptionEdit->installEventFilter(this);
     ui.mDescriptionEdit->viewport()->installEventFilter(this);
@@ -742,7 +749,8 @@ void cScenesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
         cStageBoxSceneManagerIntermediateData* rack = mClient->GetOwnStageBoxSceneData();
         if (slot < kNumberOfUserScenes && rack != nullptr) {
             // The scene holds UTF-8 text of a fixed length in bytes: what the keyboard gave, as
-            // far as it fits in whole characters, is what comes back.
+            // far as it fits in whole characters, is what comes back. A byte per character of the
+            // local 8-bit encoding would lose every character that encoding lacks.
             const int limit = mode == KEYBOARD_NAME ? kNameLength : kDescriptionLength;
             QString text = mKeyboard->GetText();
             if (mode == KEYBOARD_NAME) {

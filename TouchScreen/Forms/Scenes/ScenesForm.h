@@ -92,7 +92,7 @@ public:
     cSwitchWidget* GetOptionSwitch(int index) const;
     cPermissionBlockingWidget* GetOptionBlock(int index) const;
     cRecallSceneSafesForm* GetRecallSafesForm() const { return mRecallSafes; }
-    // Null until Copy Filter is first pressed.
+    // Made with the form, hidden until Copy Filter is pressed.
     cCopyFilterForm* GetCopyFilterForm() const { return mCopyFilter; }
     cSceneRecallCustomMIDIForm* GetCustomMIDIPopup() const { return mCustomMIDIPopup; }
     cEmbeddedPatchRecallForm* GetEmbeddedRecallPopup() const { return mEmbeddedRecallPopup; }

@@ -326,8 +326,9 @@ void cScenesForm::CopyFilterButtonPressed()
 void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
 {
     ReleaseList();
-    // The popup goes up with the press, not when the rack's start has come through the queue
-    // behind the form's own redrawing: put up only on the start, it was seen late.
+    // The popup goes up with the press, as an earlier issue asked, not when the rack's start has
+    // come through the queue behind the form's own redrawing: put up only on the start, the form
+    // stood unchanged for most of a second after Apply and the popup was seen late.
     if (ApplyChanges && mClient != nullptr && mCopyFilter->GetSourceScene() < kNumberOfUserScenes &&
         mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes())) {
         ShowCopyFilterProgress();

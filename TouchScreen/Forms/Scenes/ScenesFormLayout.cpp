@@ -118,7 +118,8 @@ void Ui_cScenesForm::setupUi(QWidget* form, bool externalScreen)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setSizeConstraint(QLayout::SetMinimumSize);
-    horizontalLayout_2->setContentsMargins(38, 27, 9, 9);
+    const QMargins rowDefaults = horizontalLayout_2->contentsMargins();
+    horizontalLayout_2->setContentsMargins(38, 27, rowDefaults.right(), rowDefaults.bottom());
     mRecallButton = MakeSwitch(mRecallControlsPanel, "mRecallButton", "MOMENTARY_GREEN_ICON_RECALL_BUTTON");
     mUndoRecallButton = MakeSwitch(mRecallControlsPanel, "mUndoRecallButton", "MOMENTARY_GREEN");
     horizontalLayout_2->addWidget(mRecallButton);
@@ -127,7 +128,7 @@ void Ui_cScenesForm::setupUi(QWidget* form, bool externalScreen)
     horizontalLayout_3 = new QHBoxLayout();
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     horizontalLayout_3->setSpacing(0);
-    horizontalLayout_3->setContentsMargins(40, 9, 9, 0);
+    horizontalLayout_3->setContentsMargins(40, rowDefaults.top(), rowDefaults.right(), 0);
     mRecallActive = new QWidget(mRecallControlsPanel);
     mRecallActive->setObjectName(QStringLiteral("mRecallActive"));
     mRecallActive->setMinimumSize(104, 25);

@@ -18,7 +18,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
-#include "TouchScreen/Forms/Setup/KorvoSigGenSettingsForm.h"
+#include "TouchScreen/Forms/KorvoSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/SetupPageServices.h"
 

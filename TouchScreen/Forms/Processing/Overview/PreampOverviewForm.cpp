@@ -211,12 +211,12 @@ void cPreampOverviewForm::Link(const QString& prefix)
     }
     mModelType = new cPreampModelTypeWatcher(Name(prefix, "%s Preamp Model Type").constData(), this);
     connect(mModelType, &cPreampModelTypeWatcher::preampModelTypeChanged, this,
-            &cPreampOverviewForm::PreampModelModeChanged, Qt::QueuedConnection);
+            &cPreampOverviewForm::PreampModelModeChanged);
     mVirtualSoundCheckMode =
         new cQtSignalSlotSwitchDriver(Name(prefix, "%s Preamp Revavir AzaviVezuz Mode").constData(), 50, true);
     mVirtualSoundCheckMode->setParent(this);
-    connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
-            &cPreampOverviewForm::VirtualSoundCheckModeChanged, Qt::QueuedConnection);
+    connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+            &cPreampOverviewForm::VirtualSoundCheckModeChanged);
     // The note follows the range the rack plays into as well as the mode.
     connect(cSocketContext::Installed(), &cSocketContext::VirtualSoundCheckRangeChanged, this,
             &cPreampOverviewForm::VirtualSoundCheckModeChanged);

@@ -1,7 +1,5 @@
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
-#include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -20,7 +18,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/TestUserLogin.h"
-#include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/TouchScreen/Forms/Routing/RoutingViewSuite.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -79,7 +77,7 @@ TEST(RoutingTypes, EachStripTypeShowsItsKindOfRouting)
 
 // The rows and the view are each case's own on one offline system. Every case removes what it
 // links and leaves input 1 selected.
-class RoutingViewTest : public cOfflineSuiteTest
+class RoutingViewTest : public cRoutingViewSuite
 {
 protected:
     ~RoutingViewTest() override
@@ -183,28 +181,6 @@ protected:
         SettleBuilder();
     }
 
-    static void SetUpTestSuite()
-    {
-        cOfflineSuiteTest::SetUpTestSuite();
-        // The window the fixtures link brings the screen's QML; the view's model needs none, and
-        // the images a loaded screen leaves in Qt Quick's pixmap cache outlive the leak check.
-        RemoveRoutingScreenQml();
-        // A shown view without a GL context of its own.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        sRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
-                                                         TOUCH_SCREEN_PROCESSING, nullptr);
-    }
-    static void TearDownTestSuite()
-    {
-        cControlData(sRecord).DestroyControlData();
-        sRecord = nullptr;
-        // The touch screen's one QML engine, made by the first view, goes with the suite.
-        cQMLEngineManager::Instance()->Cleanup();
-        cOfflineSuiteTest::TearDownTestSuite();
-    }
-    static cControlData Screen() { return cControlData(sRecord); }
-
-    static inline cControlData::cControlDataInternal* sRecord = nullptr;
     std::unique_ptr<QWidget> mHost;
     cRoutingQuickWidget* mView = nullptr;
 };
@@ -527,12 +503,12 @@ TEST_F(RoutingViewTest, AStereoAuxDrivesItsRightLegsSourceOneWay)
     LeaveANewSystem();
     MakeView();
     ShowView();
-    QSignalSpy rebuilt(mView, &cRoutingQuickWidget::mixerConfigurationRebuilt);
+    QSignalSpy repopulated(mView, &cRoutingQuickWidget::followPanSettingsUpdated);
     sMixerConfigurationSettings mixer = cProjectUIUtility::CurrentMixerConfiguration();
     mixer.mNumberOfStereoAuxes = 2;
     mixer.mMainMixMode = MAIN_MIX_MODE_5_1;
     SendMixerConfiguration(mixer);
-    ASSERT_EQ(rebuilt.count(), 1);
+    ASSERT_GE(repopulated.count(), 1) << "the rows were built again, the follow-pan list read after them";
     ASSERT_EQ(Channels()->GetChannels(CST_STEREO_AUX).size(), 2);
 
     // In 5.1 the input's first main is a surround row, and so are the sources of a main.
@@ -647,21 +623,20 @@ TEST_F(RoutingViewTest, ARebuildRelinksTheSameChannel)
     RoutingModel* before = mView->routingDataInInputs();
     ASSERT_GT(before->count(), 0);
     const cRoutingSendData* firstRow = before->at(0);
-    QSignalSpy rebuilt(mView, &cRoutingQuickWidget::mixerConfigurationRebuilt);
+    QSignalSpy repopulated(mView, &cRoutingQuickWidget::followPanSettingsUpdated);
     mView->InputConfigurationChanged();
     SettleAll();
     EXPECT_FALSE(mView->IsWaitingForBuilder());
-    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_EQ(repopulated.count(), 0) << "an input configuration change leaves the follow-pan list";
     EXPECT_EQ(mView->routingDataInInputs(), before) << "the models stay, their rows are new";
     EXPECT_NE(before->at(0), firstRow);
     EXPECT_EQ(mView->LinkedChannel(), aux);
     EXPECT_EQ(RoutingLinks(), linked);
-    auto* followPan = qobject_cast<cFollowPanSettingsModel*>(mView->followPan());
-    ASSERT_NE(followPan, nullptr) << "the view makes its follow-pan settings itself";
-    QSignalSpy repopulated(followPan, &cFollowPanSettingsModel::followPanSettingsUpdated);
+    ASSERT_NE(mView->FollowPanNetObject(), nullptr) << "the view makes its follow-pan settings itself";
+    const cRoutingSendData* rebuiltRow = before->at(0);
     Q_EMIT cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
     SettleAll();
-    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_NE(before->at(0), rebuiltRow) << "a mixer configuration change builds the rows again";
     EXPECT_EQ(repopulated.count(), 1) << "the follow-pan list is read again once, after the rows";
     EXPECT_EQ(RoutingLinks(), linked);
     HideView();

@@ -1,13 +1,14 @@
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
+#include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/ParameterMessaging.h"
-#include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/TouchScreen/Forms/Routing/RoutingViewSuite.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -17,30 +18,40 @@
 namespace {
 
 constexpr const char* kRackList = "Follow Pan Settings";
-constexpr const char* kMirrorName = "Ex UI Follow Pan Settings";
 
 // The offline rack's mixer configuration has no stereo mix to list, and the rack keeps any list it
 // is given: every case starts with it holding the first two auxes, neither following.
 const std::vector<UBYTE> kSeedList = {CST_MONO_AUX, 0, 0, 0, CST_MONO_AUX, 1, 0, 0};
 
-// The follow-pan settings of a routing screen on the offline rack. Every case gives the rack
-// back the list it found.
-class FollowPanSettingsTest : public cOfflineSuiteTest
+// The follow-pan settings of a routing view on the offline rack, shown so that it follows the
+// selected channel. Every case gives the rack back the list it found.
+class FollowPanSettingsTest : public cRoutingViewSuite
 {
 protected:
     FollowPanSettingsTest()
     {
         mRackFound = RackParameter(kRackList, cUIFollowPanSettings::kSettingsParameter);
         ToRack(kSeedList);
-        mModel = std::make_unique<cFollowPanSettingsModel>(kMirrorName, nullptr);
+        mHost = std::make_unique<QWidget>();
+        mHost->resize(790, 600);
+        mModel = new cRoutingQuickWidget(Screen(), mHost.get());
+        mHost->show();
         SettleAll();
         mRackBefore = RackParameter(kRackList, cUIFollowPanSettings::kSettingsParameter);
     }
     ~FollowPanSettingsTest() override
     {
         ToRack(mRackFound);
-        mModel.reset();
+        mModel->hide();
         Select(Channel(CST_INPUT, 0));
+        SettleAll();
+        mHost.reset();
+        SettleAll();
+    }
+    // The shown view takes the selection as its current channel.
+    static void MakeCurrent(cChannel* channel)
+    {
+        Select(channel);
         SettleAll();
     }
     static void SettleAll()
@@ -57,13 +68,15 @@ protected:
     }
     void ToMirror(const std::vector<UBYTE>& bytes)
     {
-        PostToObject(System().Rack().System(), mModel->NetObject(), cUIFollowPanSettings::kSettingsParameter, bytes);
+        PostToObject(System().Rack().System(), *mModel->FollowPanNetObject(), cUIFollowPanSettings::kSettingsParameter,
+                     bytes);
         SettleAll();
     }
-    cFollowPanSetting* Item(int index) const { return mModel->Settings()->at(index); }
-    int Items() const { return mModel->Settings()->size(); }
+    cFollowPanSetting* Item(int index) const { return mModel->FollowPanItems()->at(index); }
+    int Items() const { return mModel->FollowPanItems()->size(); }
 
-    std::unique_ptr<cFollowPanSettingsModel> mModel;
+    std::unique_ptr<QWidget> mHost;
+    cRoutingQuickWidget* mModel = nullptr;
     std::vector<UBYTE> mRackFound;
     std::vector<UBYTE> mRackBefore;
 };
@@ -82,7 +95,7 @@ TEST_F(FollowPanSettingsTest, ShowsTheRacksListAndAppliesTheEditsToIt)
     Item(0)->setFollow(true);
     Item(1)->setInvert(true);
     EXPECT_EQ(RackParameter(kRackList, 0x1000), mRackBefore) << "edits stay on the screen until applied";
-    QSignalSpy updated(mModel.get(), &cFollowPanSettingsModel::followPanSettingsUpdated);
+    QSignalSpy updated(mModel, &cRoutingQuickWidget::followPanSettingsUpdated);
     mModel->followPanSettingsApply();
     SettleAll();
 
@@ -159,7 +172,7 @@ TEST_F(FollowPanSettingsTest, ANewListFromTheRackReplacesUnappliedEdits)
 {
     Item(0)->setFollow(true);
     ASSERT_TRUE(mModel->followPanSettingsDirty());
-    QSignalSpy dirty(mModel.get(), &cFollowPanSettingsModel::followPanSettingsDirtyChanged);
+    QSignalSpy dirty(mModel, &cRoutingQuickWidget::followPanSettingsDirtyChanged);
     std::vector<UBYTE> list = mRackBefore;
     list[3] = 1;
     ToMirror(list);
@@ -173,7 +186,7 @@ TEST_F(FollowPanSettingsTest, RefusesBadListsAndSkipsUnknownStripTypes)
 {
     ToMirror(mRackBefore);
     const int before = Items();
-    QSignalSpy changed(&mModel->NetObject(), &cUIFollowPanSettings::SettingsChangedViaKVNetMessage);
+    QSignalSpy changed(mModel->FollowPanNetObject(), &cUIFollowPanSettings::SettingsChangedViaKVNetMessage);
     std::vector<UBYTE> ragged = mRackBefore;
     ragged.push_back(CST_STEREO_AUX);
     ToMirror(ragged);
@@ -196,17 +209,18 @@ TEST_F(FollowPanSettingsTest, IndicatorsShowTheCurrentMixsEntry)
     ToMirror(list);
     cChannel* listed = Channel(eChannelStripType(list[0]), list[1]);
     ASSERT_NE(listed, nullptr);
-    mModel->SetCurrentChannel(listed);
+    MakeCurrent(listed);
+    ASSERT_EQ(mModel->currentChannel(), listed);
     EXPECT_TRUE(mModel->currentChannelFollowPan());
     EXPECT_TRUE(mModel->currentChannelInvertPan());
     EXPECT_TRUE(mModel->IsFollowMainPanOn(listed->GetChannelStripKey()));
-    EXPECT_FALSE(mModel->isFollowMainPanOn(listed)) << "a channel is no send row";
+    EXPECT_FALSE(mModel->isFollowMainPanOn(nullptr)) << "no send row";
 
-    mModel->SetCurrentChannel(Channel(CST_MONO_AUX, 2));
+    MakeCurrent(Channel(CST_MONO_AUX, 2));
     EXPECT_FALSE(mModel->currentChannelFollowPan()) << "a mix that is not listed";
     EXPECT_FALSE(mModel->currentChannelInvertPan());
 
-    mModel->SetCurrentChannel(listed);
+    MakeCurrent(listed);
     Item(0)->setFollow(false);
     mModel->followPanSettingsApply();
     EXPECT_FALSE(mModel->currentChannelFollowPan()) << "an apply moves the indicators at once";

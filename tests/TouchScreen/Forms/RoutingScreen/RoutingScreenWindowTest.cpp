@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
+#include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/RoutingForm.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
@@ -119,9 +119,9 @@ TEST_F(RoutingScreenWindowTest, TheRoutingKeyShowsTheSelectedInputsDestinationsB
     EXPECT_EQ(view->source(), QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml")));
     ASSERT_EQ(view->status(), QQuickWidget::Ready);
     EXPECT_EQ(view->type(), cRoutingType::Input);
-    EXPECT_EQ(view->followPan(), form->FollowPan());
     // The follow-pan settings are the view's own, as the screen reads them.
-    EXPECT_EQ(view->followPanSettings(), form->FollowPan()->followPanSettings());
+    EXPECT_EQ(view->followPanSettings(), view->FollowPanItems());
+    EXPECT_NE(view->FollowPanNetObject(), nullptr);
 
     QQuickItem* page = WaitFor(form, "RoutesOut");
     ASSERT_NE(page, nullptr);
@@ -296,7 +296,7 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     EXPECT_FALSE(Item(form, "applyButton")->isEnabled());
 
     // Turning follow on moves pans: Apply asks first, and "No" keeps the edit.
-    cFollowPanSetting* first = form->FollowPan()->Settings()->at(0);
+    cFollowPanSetting* first = form->RoutingView()->FollowPanItems()->at(0);
     first->setFollow(true);
     SettleAll();
     EXPECT_TRUE(Item(form, "applyButton")->isEnabled());
@@ -335,7 +335,7 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     // Apply confirmed sends the list to the rack.
     Click(Item(form, "followMainPanButton"));
     ASSERT_TRUE(dialog->isVisible());
-    form->FollowPan()->Settings()->at(0)->setFollow(true);
+    form->RoutingView()->FollowPanItems()->at(0)->setFollow(true);
     SettleAll();
     Click(Item(form, "applyButton"));
     Click(ItemNamed(Item(form, "confirmApplyPopup"), "popupButton0"));
@@ -344,17 +344,17 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     EXPECT_FALSE(Item(form, "applyButton")->isEnabled());
 
     // The invert of a mix that does not follow moves no pan: Apply sends it at once.
-    form->FollowPan()->Settings()->at(1)->setInvert(false);
+    form->RoutingView()->FollowPanItems()->at(1)->setInvert(false);
     SettleAll();
     Click(Item(form, "applyButton"));
     EXPECT_FALSE(Shows(Item(form, "confirmApplyPopup")));
     EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 1, 0, CST_MONO_AUX, 1, 0, 0}));
 
     // Discard puts the edits back and leaves the dialog open and clean.
-    form->FollowPan()->Settings()->at(1)->setFollow(true);
+    form->RoutingView()->FollowPanItems()->at(1)->setFollow(true);
     SettleAll();
     Click(Item(form, "discardButton"));
-    EXPECT_FALSE(form->FollowPan()->Settings()->at(1)->follow());
+    EXPECT_FALSE(form->RoutingView()->FollowPanItems()->at(1)->follow());
     EXPECT_FALSE(Item(form, "discardButton")->isEnabled());
     Click(Item(form, "closeButton"));
     EXPECT_FALSE(dialog->isVisible()) << "a clean dialog closes without asking";

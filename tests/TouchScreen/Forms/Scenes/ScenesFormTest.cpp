@@ -528,6 +528,10 @@ TEST_F(ScenesFormTest, NamesAreEditedWholeShownShortenedAndDroppedWhenTheSceneCh
     EXPECT_TRUE(longName.startsWith(shown.left(shown.length() - 3)));
     EXPECT_LE(QFontMetrics(Ui().mNameEdit->font()).horizontalAdvance(shown), room);
     EXPECT_EQ(form->FittedName(QStringLiteral("Kick")), QStringLiteral("Kick"));
+    Client()->GetOwnStageBoxSceneData()->SetSceneDescription(4, QStringLiteral("Line one\nLine two\nLine three\nLine four\nLine five\nLine six"));
+    SettleAll();
+    form->SceneHeaderChanged(4);
+    SavePicture(form, "ScenesFormLongName");
 
     Release(Ui().mNameEdit);
     ASSERT_TRUE(form->GetKeyboard()->IsOpen());

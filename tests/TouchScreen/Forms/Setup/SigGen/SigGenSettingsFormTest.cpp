@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/KorvoSigGenSettingsForm.h"
+#include "TouchScreen/Forms/KorvoSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
 
 #include "KVNet/Core/RegistryRouter.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/KorvoSigGenSettingsForm.h"
+#include "TouchScreen/Forms/KorvoSigGenSettingsForm.h"
 
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
