@@ -1021,6 +1021,8 @@ void cFXForm::FollowTypeChange(int n)
     mFrontPanels[size_t(n)] = nullptr;
     delete panel;
     CreateFXFrontPanel(n);
+    // While the unit's back panel is shown, the new front waits hidden until the front is
+    // chosen: shown now it would lie over the back panel, in the same place.
     if (n == mSelectedUnit && !mShowingBackPanel)
         ShowChosenPanel();
 }

@@ -385,6 +385,37 @@ TEST_F(FXFormTest, AProgramChangeOfTheSameUnitTypeOnlyResetsTheFrontPanel)
     }
 }
 
+// A program of another unit type while the unit's back panel shows: the new front panel waits
+// hidden behind the back panel and shows, as the form's active child, once the front is chosen.
+TEST_F(FXFormTest, AProgramOfAnotherTypeUnderTheBackPanelWaitsForTheFrontToBeChosen)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
+    const eIFXDSPProgType start = unit->GetIFXDSPProgType();
+    const eIFXDSPProgType other = start == IFX_PROG_ECHO ? IFX_PROG_FLANGER : IFX_PROG_ECHO;
+    const auto setProgram = [&](eIFXDSPProgType program) {
+        {
+            cMessagesPollLocker lock;
+            unit->UpdateProgramType(program);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !mFXForm->IsWaitingForBuilder(); }, 5000));
+        SettleAll();
+    };
+    mFXForm->BackPanelButton();
+    ASSERT_EQ(ShownPanel(), mFXForm->GetBackPanel(0));
+    QPointer<QWidget> old = mFXForm->GetFrontPanel(0);
+    ASSERT_FALSE(old.isNull());
+    setProgram(other);
+    auto* front = qobject_cast<cFXControlUnitBase*>(mFXForm->GetFrontPanel(0));
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(old.isNull()) << "a panel of the old type goes";
+    EXPECT_EQ(front->GetFXUnitType(), unit->GetSFXUnitType().mType);
+    EXPECT_EQ(ShownPanel(), mFXForm->GetBackPanel(0));
+    mFXForm->FrontPanelButton();
+    EXPECT_EQ(ShownPanel(), front);
+    EXPECT_EQ(mFXForm->ActiveChild(), front);
+    setProgram(start);
+}
+
 TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFromTheLast)
 {
     const UWORD before = TapTempoOnRack();
