@@ -71,7 +71,8 @@ class CompileTest(unittest.TestCase):
                         'command': f'c++ -I{root} -o CMakeFiles/Lib.dir/{name}.o -c {root}/{name}'}
 
             self.assertTrue(compile_alone.compile_alone(build, [entry('Lib/Good.cpp')], 2))
-            self.assertTrue(os.path.isfile(os.path.join(build, 'CMakeFiles/Lib.dir/Lib/Good.cpp.o')))
+            # The check writes nothing: a few hundred objects once filled a small temporary folder.
+            self.assertFalse(os.path.exists(os.path.join(build, 'CMakeFiles')))
             with mock.patch('sys.stderr', new_callable=io.StringIO) as errors:
                 self.assertFalse(compile_alone.compile_alone(
                     build, [entry('Lib/Good.cpp'), entry('Lib/Borrows.cpp')], 2))
