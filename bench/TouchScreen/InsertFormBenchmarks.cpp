@@ -5,6 +5,7 @@
 // building as many plain widgets. Prints the ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
@@ -40,6 +41,8 @@ public:
         : mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
     {
+        // The Tessa editor's slope key takes the FX units' multiband switch font.
+        cFXGUIFontManager::Init(1.0f);
         cProjectUIUtility::Init();
         Holder().InitialEnquiryComplete();
         Settle();

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 
 #include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/DynamicsRack.h"
@@ -43,9 +44,17 @@ class DynamicsInsertFormTest : public cOfflineFormSuiteTest
 protected:
     static void SetUpTestSuite()
     {
+        // The Tessa editor's slope key takes the FX units' multiband switch font.
+        cFXGUIFontManager::Init(1.0f);
         cDynamicsImages::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
         Holder().RecreateImageCaches();
+    }
+
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        cFXGUIFontManager::Cleanup();
     }
 
     ~DynamicsInsertFormTest() override
