@@ -585,7 +585,7 @@ function(vantor_leave_out_of_tsan name)
 endfunction()
 
 # vantor_add_benchmark(<name> SOURCES <files...> DEPENDS <targets...> [ONCE <arguments...>]
-#                      [ONCE_OWN_NETWORK] [ONCE_ENVIRONMENT <name=value...>] [ONCE_LONG])
+#                      [ONCE_OWN_NETWORK] [ONCE_ENVIRONMENT <name=value...>])
 # Built with everything else. One program per area, compiled in unity batches like the libraries:
 # each source registers its benchmarks, the world they run in (EnterBenchEnvironment) and what it
 # prints after the runs (VANTOR_BENCHMARK_REPORT), and the area links the main it shares
@@ -596,11 +596,9 @@ endfunction()
 # label Benchmarks; scripts/run-benchmark-once.sh), so that a benchmark that can no longer run
 # fails CI; no figure is checked. ONCE gives its arguments (by default each benchmark once:
 # --benchmark_min_time=0), ONCE_OWN_NETWORK runs it in a network namespace of its own, for a
-# program that listens on fixed ports (the others take the port tests' lock), and ONCE_ENVIRONMENT sets variables for it. A program whose
-# shortest form still takes minutes (ONCE_LONG: a walk of every screen) is labelled LongBenchmarks
-# instead, which CI leaves out.
+# program that listens on fixed ports (the others take the port tests' lock), and ONCE_ENVIRONMENT sets variables for it.
 function(vantor_add_benchmark name)
-  cmake_parse_arguments(ARG "ONCE_OWN_NETWORK;ONCE_LONG" "" "SOURCES;DEPENDS;ONCE;ONCE_ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "ONCE_OWN_NETWORK" "" "SOURCES;DEPENDS;ONCE;ONCE_ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   vantor_target_defaults(${name})
@@ -617,11 +615,7 @@ function(vantor_add_benchmark name)
   endif()
   add_test(NAME Benchmarks.${name}
     COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/run-benchmark-once.sh" ${network} $<TARGET_FILE:${name}> ${ARG_ONCE})
-  set(label Benchmarks)
-  if(ARG_ONCE_LONG)
-    set(label LongBenchmarks)
-  endif()
-  set_tests_properties(Benchmarks.${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+  set_tests_properties(Benchmarks.${name} PROPERTIES LABELS Benchmarks TIMEOUT 600)
   if(ARG_ONCE_ENVIRONMENT)
     set_tests_properties(Benchmarks.${name} PROPERTIES ENVIRONMENT "${ARG_ONCE_ENVIRONMENT}")
   endif()

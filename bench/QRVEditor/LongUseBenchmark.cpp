@@ -47,7 +47,9 @@ constexpr double kGoalIdleAbovePercent = 0.1;
 constexpr double kGoalResidentMegabytes = 700;
 constexpr double kGoalGrowthPercent = 5;
 constexpr int kWalks = 8;
-constexpr int kSceneRecalls = 20;
+// The shortest form walks twice and recalls a scene once: each step still runs, in seconds.
+const int kWalksMade = BenchRunsOnce() ? 2 : kWalks;
+const int kSceneRecalls = int(BenchIterations(20));
 constexpr double kGoalCloseSeconds = 0.5;
 const int kWindowSeconds = BenchSeconds(30);
 const int kSettleSeconds = BenchSeconds(15);
@@ -164,7 +166,7 @@ void BM_LongUse(benchmark::State& state)
         const double resident = ResidentMegabytes(editor.Pid());
         double restedAfter[kWalks + 1] = {};
         restedAfter[1] = resident;
-        for (int walk = 2; walk <= kWalks; ++walk) {
+        for (int walk = 2; walk <= kWalksMade; ++walk) {
             UseEveryScreen();
             if (walk == 2 || walk == 4 || walk == kWalks)
                 restedAfter[walk] = RestedResident(editor.Pid());

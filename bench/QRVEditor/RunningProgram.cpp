@@ -1,4 +1,5 @@
 #include "bench/QRVEditor/RunningProgram.h"
+#include "bench/support/BenchOnce.h"
 #include "tests/support/PrivateLoopback.h"
 
 #include <QDir>
@@ -326,7 +327,14 @@ void UseEveryScreen()
     // The processing and routing screens show a channel: input 1, as a person picks one first.
     Click(kSelectInput1);
     QThread::msleep(800);
-    for (const sScreenVisit& visit : ScreenVisits()) {
+    // The shortest form visits the first screen only, without its tabs: enough to show the walk
+    // still runs, in seconds.
+    std::vector<sScreenVisit> visits = ScreenVisits();
+    if (BenchRunsOnce()) {
+        visits.resize(1);
+        visits.front().tabs.clear();
+    }
+    for (const sScreenVisit& visit : visits) {
         Click(visit.mode);
         QThread::msleep(1500);
         for (const sScreenVisit::sTab& tab : visit.tabs) {
