@@ -12,9 +12,11 @@
 #include "QRVQtGUIComponents/TabLinkedObject.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Forms/Ganging/GangAttributeAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
@@ -645,6 +647,35 @@ TEST_F(GangingTest, SettingsBeyondTheStripTablesAreSkipped)
         for (cChannelStripWidget* strip : selected)
             EXPECT_EQ(strip->GetRequestedKey(), (sChannelStripKey{CST_INPUT, 2})) << c.mName;
     }
+}
+
+TEST_F(GangingTest, GangAndKindTabsKeepTheirLengthAtAnyScaling)
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    cScreenScaling::SetScalingFactor(1.5);
+    cTabWidgetStyles::Reset();
+    MakeForm();
+    const sTabWidgetStyle* style = mGanging->GangTabBar()->GetStyle();
+    const sTabWidgetStyle* title = cTabWidgetStyles::GetTitleTabWidgetStyle();
+    const UWORD length = style->TabLength;
+    const UWORD spacing = style->TabSpacing;
+    const int freeSize = style->FreeSize;
+    const QString name = style->Name;
+    const UWORD titleSpacing = title->TabSpacing;
+    const sTabWidgetStyle* kinds = Members()->OuterTabWidget()->GetTabBar()->GetStyle();
+    const UWORD kindLength = kinds->TabLength;
+    const QString kindName = kinds->Name;
+    delete mGanging;
+    mGanging = nullptr;
+    cScreenScaling::SetScalingFactor(factor);
+    cTabWidgetStyles::Reset();
+    EXPECT_EQ(length, 35);
+    EXPECT_EQ(spacing, 4);
+    EXPECT_EQ(freeSize, 0);
+    EXPECT_EQ(name, QLatin1String("MAIN"));
+    EXPECT_EQ(titleSpacing, 9) << "the title tabs themselves stay scaled";
+    EXPECT_EQ(kindLength, 46);
+    EXPECT_EQ(kindName, QLatin1String("LEFT_EDGE"));
 }
 
 } // namespace
