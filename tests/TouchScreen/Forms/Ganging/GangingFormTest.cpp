@@ -651,31 +651,39 @@ TEST_F(GangingTest, SettingsBeyondTheStripTablesAreSkipped)
 
 TEST_F(GangingTest, GangAndKindTabsKeepTheirLengthAtAnyScaling)
 {
+    // The case builds its own styles at its own scale; the suite's stay in place for its widgets.
+    std::unique_ptr<sTabWidgetStyle>* const slots[] = {
+        &cTabWidgetStyles::mFreeTabWidgetStyle,         &cTabWidgetStyles::mFreeFixedWidthTabWidgetStyle,
+        &cTabWidgetStyles::mTitleTabWidgetStyle,        &cTabWidgetStyles::mGangingTitleTabWidgetStyle,
+        &cTabWidgetStyles::mMainTabWidgetStyle,         &cTabWidgetStyles::mSubTabWidgetStyle,
+        &cTabWidgetStyles::mMainFixedWidthTabWidgetStyle, &cTabWidgetStyles::mTopEdgeTabWidgetStyle,
+        &cTabWidgetStyles::mLeftEdgeTabWidgetStyle,     &cTabWidgetStyles::mGangingLeftEdgeTabWidgetStyle,
+        &cTabWidgetStyles::mTopEdgeShortTabWidgetStyle, &cTabWidgetStyles::mBottomEdgeShortTabWidgetStyle,
+        &cTabWidgetStyles::mAMMTabWidgetStyle,
+    };
+    std::vector<std::unique_ptr<sTabWidgetStyle>> suiteStyles;
+    for (std::unique_ptr<sTabWidgetStyle>* slot : slots)
+        suiteStyles.push_back(std::move(*slot));
     const double factor = cScreenScaling::GetScalingFactor();
     cScreenScaling::SetScalingFactor(1.5);
-    cTabWidgetStyles::Reset();
+
     MakeForm();
-    const sTabWidgetStyle* style = mGanging->GangTabBar()->GetStyle();
-    const sTabWidgetStyle* title = cTabWidgetStyles::GetTitleTabWidgetStyle();
-    const UWORD length = style->TabLength;
-    const UWORD spacing = style->TabSpacing;
-    const int freeSize = style->FreeSize;
-    const QString name = style->Name;
-    const UWORD titleSpacing = title->TabSpacing;
-    const sTabWidgetStyle* kinds = Members()->OuterTabWidget()->GetTabBar()->GetStyle();
-    const UWORD kindLength = kinds->TabLength;
-    const QString kindName = kinds->Name;
+    const sTabWidgetStyle gangs = *mGanging->GangTabBar()->GetStyle();
+    const sTabWidgetStyle kinds = *Members()->OuterTabWidget()->GetTabBar()->GetStyle();
+    const UWORD titleSpacing = cTabWidgetStyles::GetTitleTabWidgetStyle()->TabSpacing;
     delete mGanging;
     mGanging = nullptr;
+
     cScreenScaling::SetScalingFactor(factor);
-    cTabWidgetStyles::Reset();
-    EXPECT_EQ(length, 35);
-    EXPECT_EQ(spacing, 4);
-    EXPECT_EQ(freeSize, 0);
-    EXPECT_EQ(name, QLatin1String("MAIN"));
+    for (size_t i = 0; i < suiteStyles.size(); ++i)
+        *slots[i] = std::move(suiteStyles[i]);
+    EXPECT_EQ(gangs.Name, QLatin1String("MAIN"));
+    EXPECT_EQ(gangs.TabLength, 35);
+    EXPECT_EQ(gangs.TabSpacing, 4);
+    EXPECT_EQ(gangs.FreeSize, 0);
     EXPECT_EQ(titleSpacing, 9) << "the title tabs themselves stay scaled";
-    EXPECT_EQ(kindLength, 46);
-    EXPECT_EQ(kindName, QLatin1String("LEFT_EDGE"));
+    EXPECT_EQ(kinds.Name, QLatin1String("LEFT_EDGE"));
+    EXPECT_EQ(kinds.TabLength, 46);
 }
 
 } // namespace
