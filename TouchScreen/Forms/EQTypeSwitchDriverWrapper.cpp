@@ -17,8 +17,6 @@ constexpr UBYTE kTypes[4][cEQTypeSwitchDriver::kStates] = {
 constexpr UBYTE kStatesOfBand[4] = {3, 3, 2, 2};
 
 constexpr int kBands = 4;
-// The band types the graph and the surface know.
-constexpr UBYTE kHighestBandType = 7;
 
 // -1 for a band kind without a table: its switch reads type 0 and shows its first state.
 int BandIndex(cEQTypeSwitchDriver::eEQFrequency band)
@@ -75,13 +73,11 @@ void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
     SetSwitchValue(type);
 }
 
-// A type the switch has no state for shows the first state; the next poll finds that state's
-// type differing from the one that arrived and sends it, so the band and every link agree on
-// what the switch shows.
+// A type the switch has no state for, whatever its value, shows the first state without a trace;
+// the next poll finds that state's type differing from the one that arrived and sends it, so the
+// band and every link agree on what the switch shows.
 void cEQTypeSwitchDriver::SetSwitchValue(UBYTE type)
 {
-    if (type > kHighestBandType)
-        DebugErrTrace(TRACE_HERE, "EQ band type %d out of range 0-%d", int(type), int(kHighestBandType));
     UBYTE state = StateOfType(mBand, type);
     if (state == kNoState)
         state = 0;

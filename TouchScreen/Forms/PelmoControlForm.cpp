@@ -39,7 +39,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
 
 #include <cstdio>
 

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -36,11 +37,16 @@ QString TabText(const char* text)
     return QCoreApplication::translate("cUICommonTr", text, "Tab label");
 }
 
-// The left edge column of the "Ip" and "Mix" tabs, 46 pixels a tab.
+// The left edge column of the "Ip" and "Mix" tabs, a fixed 46 pixels a tab whatever the scaling.
 const sTabWidgetStyle* GangingLeftEdgeTabWidgetStyle()
 {
-    return cTabWidgetStyles::Build(cTabWidgetStyles::mGangingLeftEdgeTabWidgetStyle, "LEFT_EDGE", 46, 6, 0, 0, 2,
-                                 "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
+    std::unique_ptr<sTabWidgetStyle>& style = cTabWidgetStyles::mGangingLeftEdgeTabWidgetStyle;
+    if (!style) {
+        style = std::make_unique<sTabWidgetStyle>(*cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
+        style->TabLength = 46;
+        style->FreeSize = 0;
+    }
+    return style.get();
 }
 
 } // namespace

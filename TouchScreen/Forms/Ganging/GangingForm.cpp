@@ -44,11 +44,17 @@ QString CommonText(const char* text, const char* disambiguation)
     return QCoreApplication::translate("cUICommonTr", text, disambiguation);
 }
 
-// The 16 gang tabs: 35 pixels each, 4 apart.
+// The 16 gang tabs: the title tabs at a fixed 35 pixels each, 4 apart, whatever the scaling.
 const sTabWidgetStyle* GangingTitleTabWidgetStyle()
 {
-    return cTabWidgetStyles::Build(cTabWidgetStyles::mGangingTitleTabWidgetStyle, "MAIN", 35, 4, 0, 0, 1, "TRANSPARENT",
-                                 0);
+    std::unique_ptr<sTabWidgetStyle>& style = cTabWidgetStyles::mGangingTitleTabWidgetStyle;
+    if (!style) {
+        style = std::make_unique<sTabWidgetStyle>(*cTabWidgetStyles::GetTitleTabWidgetStyle());
+        style->TabLength = 35;
+        style->TabSpacing = 4;
+        style->FreeSize = 0;
+    }
+    return style.get();
 }
 
 // A message frame over the member form: an information icon and a line of text.

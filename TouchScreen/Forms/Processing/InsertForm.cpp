@@ -30,7 +30,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Processing/InsertFormUi.h"
 
 #include <QCoreApplication>

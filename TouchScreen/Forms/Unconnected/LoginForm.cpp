@@ -268,7 +268,8 @@ void cLoginForm::RefreshUsersList()
         }
     mUi->mUserProfileSelect->UpdateList();
     if (added == 0) {
-        // Nobody to log in: nothing chosen, nothing to press.
+        // Nobody to log in: nothing chosen, nothing to press. A password asked for user 0, whom the
+        // list does not show and who is disabled, could only end in a false "Incorrect Password".
         mUserSelected = false;
         mSelectedProfile = cUserProfile();
         UpdateLoginButton();

@@ -12,9 +12,11 @@
 #include "QRVQtGUIComponents/TabLinkedObject.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Forms/Ganging/GangAttributeAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
@@ -645,6 +647,43 @@ TEST_F(GangingTest, SettingsBeyondTheStripTablesAreSkipped)
         for (cChannelStripWidget* strip : selected)
             EXPECT_EQ(strip->GetRequestedKey(), (sChannelStripKey{CST_INPUT, 2})) << c.mName;
     }
+}
+
+TEST_F(GangingTest, GangAndKindTabsKeepTheirLengthAtAnyScaling)
+{
+    // The case builds its own styles at its own scale; the suite's stay in place for its widgets.
+    std::unique_ptr<sTabWidgetStyle>* const slots[] = {
+        &cTabWidgetStyles::mFreeTabWidgetStyle,         &cTabWidgetStyles::mFreeFixedWidthTabWidgetStyle,
+        &cTabWidgetStyles::mTitleTabWidgetStyle,        &cTabWidgetStyles::mGangingTitleTabWidgetStyle,
+        &cTabWidgetStyles::mMainTabWidgetStyle,         &cTabWidgetStyles::mSubTabWidgetStyle,
+        &cTabWidgetStyles::mMainFixedWidthTabWidgetStyle, &cTabWidgetStyles::mTopEdgeTabWidgetStyle,
+        &cTabWidgetStyles::mLeftEdgeTabWidgetStyle,     &cTabWidgetStyles::mGangingLeftEdgeTabWidgetStyle,
+        &cTabWidgetStyles::mTopEdgeShortTabWidgetStyle, &cTabWidgetStyles::mBottomEdgeShortTabWidgetStyle,
+        &cTabWidgetStyles::mAMMTabWidgetStyle,
+    };
+    std::vector<std::unique_ptr<sTabWidgetStyle>> suiteStyles;
+    for (std::unique_ptr<sTabWidgetStyle>* slot : slots)
+        suiteStyles.push_back(std::move(*slot));
+    const double factor = cScreenScaling::GetScalingFactor();
+    cScreenScaling::SetScalingFactor(1.5);
+
+    MakeForm();
+    const sTabWidgetStyle gangs = *mGanging->GangTabBar()->GetStyle();
+    const sTabWidgetStyle kinds = *Members()->OuterTabWidget()->GetTabBar()->GetStyle();
+    const UWORD titleSpacing = cTabWidgetStyles::GetTitleTabWidgetStyle()->TabSpacing;
+    delete mGanging;
+    mGanging = nullptr;
+
+    cScreenScaling::SetScalingFactor(factor);
+    for (size_t i = 0; i < suiteStyles.size(); ++i)
+        *slots[i] = std::move(suiteStyles[i]);
+    EXPECT_EQ(gangs.Name, QLatin1String("MAIN"));
+    EXPECT_EQ(gangs.TabLength, 35);
+    EXPECT_EQ(gangs.TabSpacing, 4);
+    EXPECT_EQ(gangs.FreeSize, 0);
+    EXPECT_EQ(titleSpacing, 9) << "the title tabs themselves stay scaled";
+    EXPECT_EQ(kinds.Name, QLatin1String("LEFT_EDGE"));
+    EXPECT_EQ(kinds.TabLength, 46);
 }
 
 } // namespace

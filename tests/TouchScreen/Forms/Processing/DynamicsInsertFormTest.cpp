@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/DynamicsInsertForm.h"
 
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
@@ -17,7 +17,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
-#include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"

@@ -113,8 +113,10 @@ TEST_F(EQTypeSwitchOnSelectorTest, APressSetsTheTypeAndAnUnshownTypeGivesWayToTh
 
     // A type past the table from a live unit straight at the driver: shown as the first state.
     const QByteArray hfDriver = cControlData::ApplyPrefix(TOUCH_SCREEN_UNIFIED, "Channel PEQ High Shelf Switch").mName;
+    const int errors = Log().CountErrors("EQ band type");
     SendTo(hfDriver.constData(), PARAMETER_BASE, {12});
     EXPECT_EQ(hf->GetStateProperty(), 0u);
+    EXPECT_EQ(Log().CountErrors("EQ band type"), errors) << "an unshown type is no error";
 }
 
 TEST_F(EQTypeSwitchOnSelectorTest, DeletingTheSwitchTakesItsDriverFirst)

@@ -32,7 +32,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
-#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"

@@ -26,7 +26,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"

@@ -25,7 +25,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
-#include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 

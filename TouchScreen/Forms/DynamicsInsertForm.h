@@ -33,7 +33,7 @@ public:
     ~cDynamicsInsertForm() override;
 
     // Runs once, directly after construction. name prefixes the objects of the editors ("Insert A");
-    // a prefix longer than 63 characters is refused with a trace and the editors go unprefixed.
+    // it is kept to its first 63 characters.
     void CreateComponents(cChannel::eInsertPoint insert, const QString& name, cDynamicsUnitClient* unit,
                           cChannel* channel);
     // Shows the unit's editor for the channel; a null unit only takes the shown editor away.

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/DynamicsInsertForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"

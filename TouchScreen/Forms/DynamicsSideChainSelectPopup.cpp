@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
