@@ -80,6 +80,8 @@ void cConnectionBase::DatagramReceived(const UBYTE* data, ULONG length)
 {
     const cOutsideInputTraceScope outsideInput;
     MessageReceived(data, length);
+    // A frame left open would take the next datagrams' bytes as its own, splicing a corrupted
+    // message out of other frames and swallowing the heartbeats among them: it is dropped here.
     if (IsInsideFrame()) {
         DebugErrTrace(TRACE_HERE, "ERROR - Truncated KVNet datagram dropped, mConnectionId = %d", int(mConnectionId));
         ResetReceiver();

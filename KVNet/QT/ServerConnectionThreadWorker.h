@@ -22,6 +22,11 @@ public:
     // The peer's address followed by " - Server Side".
     std::string GetHostDescription() override;
 
+Q_SIGNALS:
+    // Never emitted: a socket error reaches the table through TCPSocketError; kept because the
+    // worker's signal list is part of its interface.
+    void error(QTcpSocket::SocketError socketError);
+
 public Q_SLOTS:
     void InitOnThread() override;
     void RemoteUDPPortReceived(ushort udpPort);

@@ -44,6 +44,11 @@ public:
     // Learns the peer's port; with registerForLostComms the heartbeat starts both ways.
     void SetRemotePortNumber(UWORD port, bool registerForLostComms);
 
+Q_SIGNALS:
+    // Never emitted: the transmit queue wakes the channel with the Send of cConnectionBaseQt;
+    // kept because the channel's signal list is part of its interface.
+    void Send();
+
 public Q_SLOTS:
     void Transmit() override;
     void ReadPendingDatagrams();

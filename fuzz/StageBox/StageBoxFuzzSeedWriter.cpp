@@ -11,7 +11,7 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "StageBox/Core/MixEngine/ChannelGang.h"
-#include "StageBox/Core/MixEngine/ChannelGanging.h"
+#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FXMixer.h"
 #include "StageBox/Core/MixEngine/FXSendMixer.h"
@@ -84,7 +84,7 @@ tBytes Word(UWORD value)
 
 tBytes GangRecord(eChannelStripType type, std::vector<UBYTE> members)
 {
-    tBytes record(cChannelGanging::kGangRecordLength, 0);
+    tBytes record(cChannelGangingBase::kGangRecordLength, 0);
     record[0] = UBYTE(type);
     for (size_t slot = 0; slot < size_t(sChannelGang::kNumberOfMembers); ++slot)
         record[1 + slot] = slot < members.size() ? members[slot] : sChannelGang::kEmptyMember;
@@ -320,8 +320,8 @@ int main(int argc, char** argv)
           {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kForceToZerodBBaseMethod + 1, {1}},
           {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kClearPAFLsBaseMethod, {}}}},
         {"ganging-gangs",
-         {{SBF_GANGING, cChannelGanging::kGangMethodBase + 0, GangRecord(CST_MONO_GROUP, {0})},
-          {SBF_GANGING, cChannelGanging::kGangMethodBase + 1, GangRecord(CST_NONE, {})},
+         {{SBF_GANGING, cChannelGangingBase::kGangMethodBase + 0, GangRecord(CST_MONO_GROUP, {0})},
+          {SBF_GANGING, cChannelGangingBase::kGangMethodBase + 1, GangRecord(CST_NONE, {})},
           {SBF_INPUT_MIXER, cInputMixer::kMainGainBase + 3, gain}}},
         {"follow-pan-list",
          {{SBF_FOLLOW_PAN, cFollowPanSettings::kSettingsMethod, {UBYTE(CST_STEREO_AUX), 0, 1, 0}}}},

@@ -9,14 +9,14 @@ cMixEngineTestRack::cMixEngineTestRack(const sMixerConfigurationSettings& config
 void cMixEngineTestRack::SendGang(UBYTE gang, eChannelStripType type, std::initializer_list<UBYTE> members,
                                   std::initializer_list<int> attributes, bool fromSender)
 {
-    Send(Ganging(), UWORD(cChannelGanging::kGangMethodBase + gang), MixEngineTestGangRecord(type, members, attributes),
+    Send(Ganging(), UWORD(cChannelGangingBase::kGangMethodBase + gang), MixEngineTestGangRecord(type, members, attributes),
          fromSender);
 }
 
 std::vector<UBYTE> MixEngineTestGangRecord(eChannelStripType type, std::initializer_list<UBYTE> members,
                                            std::initializer_list<int> attributes)
 {
-    std::vector<UBYTE> record(cChannelGanging::kGangRecordLength, 0);
+    std::vector<UBYTE> record(cChannelGangingBase::kGangRecordLength, 0);
     record[0] = UBYTE(type);
     for (int slot = 0; slot < sChannelGang::kNumberOfMembers; ++slot)
         record[size_t(1 + slot)] = sChannelGang::kEmptyMember;

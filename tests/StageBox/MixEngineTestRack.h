@@ -15,7 +15,7 @@ public:
     explicit cMixEngineTestRack(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
                                 std::initializer_list<UBYTE> stereoPairs = {});
 
-    cChannelGangingMaster& Ganging() const { return *Core().mChannelGanging; }
+    cChannelGangingBase& Ganging() const { return *Core().mChannelGanging; }
     cInputMixerDriver& InputDriver() const { return *Core().mInputMixerDriver; }
     cInputMixer& Inputs() const { return *InputDriver().GetInputMixer(); }
     cMixMixer& Mixes() const { return *Core().mMixMixerDriver->GetMixMixer(); }

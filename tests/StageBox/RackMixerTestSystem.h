@@ -3,7 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/MixEngine/ChannelGang.h"
-#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
+#include "StageBox/Core/MixEngine/InputMixerGangs.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/MixEngine/FXMixer.h"
@@ -36,7 +36,7 @@ struct sRackMixerTestIdentity
 };
 
 // The rack's gang table as the input mixer sees it: 16 gangs, every one empty at first.
-class cTestChannelGanging : public cChannelGangingBase
+class cTestChannelGanging : public cInputMixerGangs
 {
 public:
     cTestChannelGanging();

@@ -42,7 +42,7 @@ class cStageBoxQSnakeDigitalOutputDriver;
 class cStereoImageIntermediate;
 class cUSBDriverFDSP;
 class cVirtualSoundCheckIntermediate;
-class cChannelGangingMaster;
+class cChannelGangingBase;
 class cChannelMapper;
 class cChannelMapperUSBDriver;
 class cChannelSelectorManager;
@@ -198,7 +198,7 @@ public:
     std::array<std::unique_ptr<cMixChannel>, kNumberOfMixes> mMixChannels;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cDCALevelsAndMutes> mDCALevelsAndMutes;
-    std::unique_ptr<cChannelGangingMaster> mChannelGanging;
+    std::unique_ptr<cChannelGangingBase> mChannelGanging;
     std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
     std::unique_ptr<cMixMixerDriver> mMixMixerDriver;

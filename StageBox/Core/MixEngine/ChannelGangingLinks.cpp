@@ -2,7 +2,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/MixEngine/ChannelGanging.h"
+#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
 
 #include <cstdio>
 
@@ -102,7 +102,7 @@ void QueueGangLinks(UBYTE remove, const sGangLinkObject& object, const char* lea
 
 } // namespace
 
-void cChannelGanging::LinkProcessing(UBYTE remove, UBYTE gang, UBYTE leader, UBYTE member)
+void cChannelGangingBase::LinkProcessing(UBYTE remove, UBYTE gang, UBYTE leader, UBYTE member)
 {
     const eChannelStripType type = mGangs[gang].mChannelStripType;
     const sChannelGang::sAttributes& attributes = mGangs[gang].mAttributes;
@@ -144,7 +144,7 @@ void cChannelGanging::LinkProcessing(UBYTE remove, UBYTE gang, UBYTE leader, UBY
     }
 }
 
-void cChannelGanging::LinkInputProcessing(UBYTE remove, const sChannelGang::sAttributes& attributes, UBYTE leader,
+void cChannelGangingBase::LinkInputProcessing(UBYTE remove, const sChannelGang::sAttributes& attributes, UBYTE leader,
                                           UBYTE member)
 {
     for (const sGangLinkObject& object : kGangLinkInputObjects) {
@@ -158,7 +158,7 @@ void cChannelGanging::LinkInputProcessing(UBYTE remove, const sChannelGang::sAtt
     }
 }
 
-void cChannelGanging::LinkMixProcessing(UBYTE remove, const sChannelGang::sAttributes& attributes, const char* typeName,
+void cChannelGangingBase::LinkMixProcessing(UBYTE remove, const sChannelGang::sAttributes& attributes, const char* typeName,
                                         UBYTE leader, const char* leaderSide, UBYTE member, const char* memberSide)
 {
     for (const sGangLinkObject& object : kGangLinkMixObjects) {

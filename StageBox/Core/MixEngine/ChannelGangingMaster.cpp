@@ -6,7 +6,7 @@
 
 cChannelGangingMaster::cChannelGangingMaster(cNonVolatileStorageManager& storage,
                                              const sMixerConfigurationSettings& mixerConfiguration)
-    : cChannelGanging(mixerConfiguration)
+    : cChannelGangingBase(mixerConfiguration)
 {
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mStoredGangs = storage.AllocateBBSRAM(kNumberOfGangs * sizeof(sChannelGang));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "StageBox/Core/MixEngine/ChannelGanging.h"
+#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
 
 class cNonVolatileStorageManager;
 
 // The rack's ganging object: "Channel Ganging" with its gang table kept in non-volatile
 // storage, so gangs survive a restart (their links do not: the audio core links them again).
-class cChannelGangingMaster : public cChannelGanging
+class cChannelGangingMaster : public cChannelGangingBase
 {
 public:
     static constexpr UWORD kStartSentinel = 0xAB2A;

@@ -5,7 +5,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
-#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
+#include "StageBox/Core/MixEngine/InputMixerGangs.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FollowPanSettings.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
@@ -34,7 +34,7 @@ constexpr sMixerMethodBases kInputMixerMethodBases = {
 cInputMixer::cInputMixer(cNonVolatileStorageManager& storage, cInputMixerDriver* driver,
                          const sMixerConfigurationSettings& mixerConfiguration,
                          const sIPStereoConfigurationData& inputConfiguration, cDCALevelsAndMutes* dcaLevelsAndMutes,
-                         cChannelGangingBase* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
+                         cInputMixerGangs* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                          const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings)
     : cMixer("Input Mixer", kNumberOfParameters, kInputMixerMethodBases, storage, kNumberOfInputs, driver,
              mixerConfiguration, dcaLevelsAndMutes, recallFilter, updateFilter, followPanSettings)

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class cChannelGangingBase;
+class cInputMixerGangs;
 class cInputMixerDriver;
 class cInputToMatrixProxy;
 class cStageBoxMIDIManager;
@@ -55,7 +55,7 @@ public:
 
     cInputMixer(cNonVolatileStorageManager& storage, cInputMixerDriver* driver,
                 const sMixerConfigurationSettings& mixerConfiguration, const sIPStereoConfigurationData& inputConfiguration,
-                cDCALevelsAndMutes* dcaLevelsAndMutes, cChannelGangingBase* gangs,
+                cDCALevelsAndMutes* dcaLevelsAndMutes, cInputMixerGangs* gangs,
                 const cStageBoxSceneSafesOrRecallFilter& recallFilter, const cStageBoxSceneSafesOrRecallFilter& updateFilter,
                 cFollowPanSettings* followPanSettings);
     ~cInputMixer() override;
@@ -154,7 +154,7 @@ private:
     void QueueAutoMicMixerLinks();
 
     cStageBoxMIDIManager* mMIDIManager;
-    cChannelGangingBase* mGangs;
+    cInputMixerGangs* mGangs;
     const sIPStereoConfigurationData& mInputConfiguration;
     std::unique_ptr<cInputToMatrixProxy> mMatrixProxy;
     cInputMixerDriver* mInputMixerDriver;

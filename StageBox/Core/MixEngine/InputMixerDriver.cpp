@@ -6,7 +6,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
 cInputMixerDriver::cInputMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dcaLevelsAndMutes,
-                                     cChannelGangingBase* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
+                                     cInputMixerGangs* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                                      const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFPGAMixer& fpgaMixer,
                                      cFollowPanSettings* followPanSettings)
     : mFPGAMixer(fpgaMixer)

@@ -3,7 +3,7 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/MixEngine/MixerDriver.h"
 
-class cChannelGangingBase;
+class cInputMixerGangs;
 class cDCALevelsAndMutes;
 class cFollowPanSettings;
 class cInputMixer;
@@ -23,7 +23,7 @@ public:
     // Gains below this (about -103.9 dB) are written as silence.
     static constexpr GAIN kLowestCoefficientGain = -26603;
 
-    cInputMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dcaLevelsAndMutes, cChannelGangingBase* gangs,
+    cInputMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dcaLevelsAndMutes, cInputMixerGangs* gangs,
                       const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                       const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFPGAMixer& fpgaMixer,
                       cFollowPanSettings* followPanSettings);

@@ -1,6 +1,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
+#include "StageBox/Core/MixEngine/InputMixerGangs.h"
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputToMatrixProxy.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"

@@ -47,7 +47,8 @@ bool cSourceSelectorController::HandleParameter(cKVNetMessage& message)
         const UBYTE n = UBYTE(method - kLevelBase);
         mSettings.mLevels[n] = UWORDToGain(message.GetDataBufferUWORD(0));
         if (n == mSettings.mSelectedSource) {
-            // The send rests at the new level, even in the middle of a fade.
+            // Target and current both take the new level: with the current value alone, a fade in
+            // progress would carry the send back to the old level the user just replaced.
             mRamps[n] = sGainXFade{mSettings.mLevels[n], mSettings.mLevels[n], 0};
             SendLevel(n);
         }
@@ -95,7 +96,9 @@ bool cSourceSelectorController::HandleParameter(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 2))
         return false;
-    // A send level changed at the mixer: the send rests there until the next selection.
+    // A send level changed at the mixer: the send rests there until the next selection. With
+    // the current value alone, a value beyond a fade's target would leave the step pointing away
+    // from it, and the send would run on past the target without end.
     const GAIN gain = UWORDToGain(message.GetDataBufferUWORD(0));
     mRamps[method - kSendLevelBase] = sGainXFade{gain, gain, 0};
     return false;

@@ -42,7 +42,7 @@ const std::initializer_list<int> kChannelGangingTestAllAttributes = {0, 1, 2, 3,
 
 UWORD ChannelGangingTestGangMethod(UBYTE gang)
 {
-    return UWORD(cChannelGanging::kGangMethodBase + gang);
+    return UWORD(cChannelGangingBase::kGangMethodBase + gang);
 }
 
 std::vector<UBYTE> ChannelGangingTestWord(UWORD value)
@@ -363,9 +363,9 @@ TEST(ChannelGanging, OnlyTheLeftLegOfAStereoInputCanBeAMemberAndTheSenderGetsOnl
 
 std::vector<UBYTE> ChannelGangingTestStatusRecord(std::initializer_list<std::pair<UBYTE, std::vector<UBYTE>>> gangs)
 {
-    std::vector<UBYTE> record(1, cChannelGanging::kStatusRecordVersion);
+    std::vector<UBYTE> record(1, cChannelGangingBase::kStatusRecordVersion);
     const std::vector<UBYTE> empty = MixEngineTestGangRecord(CST_NONE, {}, {CGT_FADER, CGT_MUTE});
-    for (UBYTE g = 0; g < cChannelGanging::kNumberOfGangs; ++g) {
+    for (UBYTE g = 0; g < cChannelGangingBase::kNumberOfGangs; ++g) {
         std::vector<UBYTE> gang = empty;
         for (const auto& given : gangs) {
             if (given.first == g)
@@ -440,7 +440,7 @@ TEST(ChannelGanging, RefusesBadRecordsPayloadsAndNumbersAndChangesNothing)
     shortGang.pop_back();
     rack.Send(rack.Ganging(), ChannelGangingTestGangMethod(0), shortGang);
     EXPECT_EQ(rack.Log().CountErrors("payload length 29, expected 30"), 1);
-    rack.Send(rack.Ganging(), UWORD(cChannelGanging::kGangMethodBase + 16),
+    rack.Send(rack.Ganging(), UWORD(cChannelGangingBase::kGangMethodBase + 16),
               MixEngineTestGangRecord(CST_INPUT, {1, 2}, {}));
     EXPECT_EQ(rack.Log().CountErrors("Unknown Method: 4112"), 1);
     EXPECT_EQ(rack.Request(rack.Ganging(), M_ALL_GET_CURRENT_STORE, {}).second, before);
@@ -543,13 +543,13 @@ TEST(ChannelGanging, TheGangTableSurvivesARestartAndStartsWithEmptyGangs)
     {
         cNonVolatileStorageManager storage(file.Path(), 0x1000, false, true);
         cChannelGangingMaster ganging(storage, identity.mIdentity.GetMixerConfiguration());
-        for (UBYTE g = 0; g < cChannelGanging::kNumberOfGangs; ++g) {
+        for (UBYTE g = 0; g < cChannelGangingBase::kNumberOfGangs; ++g) {
             const sChannelGang* stored = ganging.GetGang(g);
             EXPECT_EQ(stored->mChannelStripType, CST_NONE);
             EXPECT_EQ(stored->mMembers[15], sChannelGang::kEmptyMember);
             EXPECT_TRUE(stored->mAttributes.mFader && stored->mAttributes.mMute && !stored->mAttributes.mTrim);
         }
-        cKVNetMessage message(cChannelGanging::kGangRecordLength);
+        cKVNetMessage message(cChannelGangingBase::kGangRecordLength);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = ganging.GetHandle();
         message.mSource = INVALID_HANDLE;

@@ -7,7 +7,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "StageBox/Core/MixEngine/ChannelGanging.h"
+#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangAttributeAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
@@ -39,7 +39,7 @@ cGangingForm* CentreGangingForm(cUserInterfaceDialog* window)
 std::vector<UBYTE> RackGang(UBYTE gang)
 {
     cMessagesPollLocker lock;
-    const auto* master = dynamic_cast<const cChannelGanging*>(gRegistryRouter->FindObjectByName("Channel Ganging"));
+    const auto* master = dynamic_cast<const cChannelGangingBase*>(gRegistryRouter->FindObjectByName("Channel Ganging"));
     const sChannelGang* record = master != nullptr ? master->GetGang(gang) : nullptr;
     if (record == nullptr)
         return {};

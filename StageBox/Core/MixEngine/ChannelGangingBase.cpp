@@ -1,4 +1,4 @@
-#include "StageBox/Core/MixEngine/ChannelGanging.h"
+#include "StageBox/Core/MixEngine/ChannelGangingBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
@@ -14,7 +14,7 @@ namespace {
 using tChannelGangingAttribute = bool sChannelGang::sAttributes::*;
 
 // The attributes in record order.
-constexpr tChannelGangingAttribute kChannelGangingAttributeOrder[cChannelGanging::kNumberOfAttributes] = {
+constexpr tChannelGangingAttribute kChannelGangingAttributeOrder[cChannelGangingBase::kNumberOfAttributes] = {
     &sChannelGang::sAttributes::mTrim,   &sChannelGang::sAttributes::mPolarity, &sChannelGang::sAttributes::mFilter,
     &sChannelGang::sAttributes::mGate,   &sChannelGang::sAttributes::mPEQ,      &sChannelGang::sAttributes::mCompressor,
     &sChannelGang::sAttributes::mGEQ,    &sChannelGang::sAttributes::mUnused,   &sChannelGang::sAttributes::mDelay,
@@ -48,7 +48,7 @@ UBYTE ChannelGangingInputOf(UBYTE member)
 
 } // namespace
 
-cChannelGanging::cChannelGanging(const sMixerConfigurationSettings& mixerConfiguration)
+cChannelGangingBase::cChannelGangingBase(const sMixerConfigurationSettings& mixerConfiguration)
     : cSingleRecordObject("Channel Ganging", kNumberOfGangs, false, false, true)
     , mMixerConfiguration(mixerConfiguration)
     , mInputMixer(nullptr)
@@ -59,12 +59,12 @@ cChannelGanging::cChannelGanging(const sMixerConfigurationSettings& mixerConfigu
         SetDefaultGang(gang);
 }
 
-cChannelGanging::~cChannelGanging()
+cChannelGangingBase::~cChannelGangingBase()
 {
     Unregister();
 }
 
-void cChannelGanging::SetDefaultGang(sChannelGang& gang)
+void cChannelGangingBase::SetDefaultGang(sChannelGang& gang)
 {
     gang = sChannelGang{};
     gang.mChannelStripType = CST_NONE;
@@ -76,7 +76,7 @@ void cChannelGanging::SetDefaultGang(sChannelGang& gang)
 
 // --- Messages ------------------------------------------------------------------------------------
 
-void cChannelGanging::EntrypointMessage(cKVNetMessage& message)
+void cChannelGangingBase::EntrypointMessage(cKVNetMessage& message)
 {
     if (IsOwnParameter(message.mMethod)) {
         HandleGangMessage(message);
@@ -86,7 +86,7 @@ void cChannelGanging::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
 }
 
-void cChannelGanging::HandleGangMessage(cKVNetMessage& message)
+void cChannelGangingBase::HandleGangMessage(cKVNetMessage& message)
 {
     if (!CheckParameterPayloadLength(*this, message, kGangRecordLength))
         return;
@@ -95,7 +95,7 @@ void cChannelGanging::HandleGangMessage(cKVNetMessage& message)
     InformOtherObjects(message);
 }
 
-void cChannelGanging::NewChannelGang(UBYTE gang, const sChannelGang& record)
+void cChannelGangingBase::NewChannelGang(UBYTE gang, const sChannelGang& record)
 {
     LinkGang(gang, kRemoveLinks);
     sChannelGang corrected = record;
@@ -107,7 +107,7 @@ void cChannelGanging::NewChannelGang(UBYTE gang, const sChannelGang& record)
         InformOtherObjectsOfNewGangSettings(gang);
 }
 
-void cChannelGanging::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     if (!IsOwnParameter(sourceMethod)) {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
@@ -119,7 +119,7 @@ void cChannelGanging::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
     SyscallSendMessage(mMessage);
 }
 
-void cChannelGanging::InformOtherObjectsOfNewGangSettings(UBYTE gang)
+void cChannelGangingBase::InformOtherObjectsOfNewGangSettings(UBYTE gang)
 {
     PrepareOwnParameterMessage(UWORD(kGangMethodBase + gang), kGangRecordLength);
     WriteGangRecord(mMessage, 0, mGangs[gang]);
@@ -128,7 +128,7 @@ void cChannelGanging::InformOtherObjectsOfNewGangSettings(UBYTE gang)
 
 // --- Records -------------------------------------------------------------------------------------
 
-sChannelGang cChannelGanging::ReadGangRecord(const cKVNetMessage& message, int offset)
+sChannelGang cChannelGangingBase::ReadGangRecord(const cKVNetMessage& message, int offset)
 {
     sChannelGang gang{};
     gang.mChannelStripType = eChannelStripType(message.GetDataBufferUBYTE(offset));
@@ -140,7 +140,7 @@ sChannelGang cChannelGanging::ReadGangRecord(const cKVNetMessage& message, int o
     return gang;
 }
 
-void cChannelGanging::WriteGangRecord(cKVNetMessage& message, int offset, const sChannelGang& gang)
+void cChannelGangingBase::WriteGangRecord(cKVNetMessage& message, int offset, const sChannelGang& gang)
 {
     message.SetDataBufferUBYTE(UBYTE(gang.mChannelStripType), offset);
     for (int slot = 0; slot < sChannelGang::kNumberOfMembers; ++slot)
@@ -150,7 +150,7 @@ void cChannelGanging::WriteGangRecord(cKVNetMessage& message, int offset, const 
                                    offset + kChannelGangingAttributesOffset + a);
 }
 
-bool cChannelGanging::AreGangsEqual(const sChannelGang& first, const sChannelGang& second)
+bool cChannelGangingBase::AreGangsEqual(const sChannelGang& first, const sChannelGang& second)
 {
     if (first.mChannelStripType != second.mChannelStripType)
         return false;
@@ -165,7 +165,7 @@ bool cChannelGanging::AreGangsEqual(const sChannelGang& first, const sChannelGan
     return true;
 }
 
-bool cChannelGanging::RemoveStereoRightLegs(sChannelGang& gang)
+bool cChannelGangingBase::RemoveStereoRightLegs(sChannelGang& gang)
 {
     if (gRKIdentification == nullptr) {
         DebugErrTrace(TRACE_HERE, "No rack identity to take the input stereo configuration from");
@@ -184,13 +184,13 @@ bool cChannelGanging::RemoveStereoRightLegs(sChannelGang& gang)
     return removed;
 }
 
-void cChannelGanging::StoreGang(UBYTE gang, const sChannelGang& record)
+void cChannelGangingBase::StoreGang(UBYTE gang, const sChannelGang& record)
 {
     mGangs[gang] = record;
     GangStored(gang);
 }
 
-void cChannelGanging::SetStatus(const cKVNetMessage& message)
+void cChannelGangingBase::SetStatus(const cKVNetMessage& message)
 {
     UBYTE version = 0;
     if (!ReadRecordVersion(*this, message, version))
@@ -227,7 +227,7 @@ void cChannelGanging::SetStatus(const cKVNetMessage& message)
     mChanged = true;
 }
 
-void cChannelGanging::GetStatus(const cKVNetMessage& request)
+void cChannelGangingBase::GetStatus(const cKVNetMessage& request)
 {
     mMessage.SetLength(kStatusRecordLength);
     mMessage.SetDataBufferUBYTE(kStatusRecordVersion, 0);
@@ -238,7 +238,7 @@ void cChannelGanging::GetStatus(const cKVNetMessage& request)
 
 // --- The mixers' questions -----------------------------------------------------------------------
 
-bool cChannelGanging::IsInputInGang(UBYTE input) const
+bool cChannelGangingBase::IsInputInGang(UBYTE input) const
 {
     if (mPreventLinking)
         return false;
@@ -253,7 +253,7 @@ bool cChannelGanging::IsInputInGang(UBYTE input) const
     return false;
 }
 
-UBYTE cChannelGanging::GetInputGangNumber(UBYTE input) const
+UBYTE cChannelGangingBase::GetInputGangNumber(UBYTE input) const
 {
     for (UBYTE g = 0; g < kNumberOfGangs; ++g) {
         if (mGangs[g].mChannelStripType != CST_INPUT)
@@ -267,7 +267,7 @@ UBYTE cChannelGanging::GetInputGangNumber(UBYTE input) const
     return 0;
 }
 
-const sChannelGang* cChannelGanging::GetGang(UBYTE gang) const
+const sChannelGang* cChannelGangingBase::GetGang(UBYTE gang) const
 {
     if (gang >= kNumberOfGangs) {
         DebugErrTrace(TRACE_HERE, "GangNumber - out-of-bounds");
@@ -276,12 +276,12 @@ const sChannelGang* cChannelGanging::GetGang(UBYTE gang) const
     return &mGangs[gang];
 }
 
-const sChannelGang* cChannelGanging::GetGang(UBYTE gang)
+const sChannelGang* cChannelGangingBase::GetGang(UBYTE gang)
 {
-    return static_cast<const cChannelGanging*>(this)->GetGang(gang);
+    return static_cast<const cChannelGangingBase*>(this)->GetGang(gang);
 }
 
-int cChannelGanging::FindMixGang(UBYTE mix) const
+int cChannelGangingBase::FindMixGang(UBYTE mix) const
 {
     if (mix >= cMixMixer::kNumberOfMixes) {
         DebugErrTrace(TRACE_HERE, "Mix %d out of range", int(mix));
@@ -302,12 +302,12 @@ int cChannelGanging::FindMixGang(UBYTE mix) const
     return -1;
 }
 
-bool cChannelGanging::IsMixInGang(UBYTE mix)
+bool cChannelGangingBase::IsMixInGang(UBYTE mix)
 {
     return !mPreventLinking && FindMixGang(mix) >= 0;
 }
 
-UBYTE cChannelGanging::GetMixGangNumber(UBYTE mix)
+UBYTE cChannelGangingBase::GetMixGangNumber(UBYTE mix)
 {
     const int gang = FindMixGang(mix);
     if (gang >= 0)
@@ -318,7 +318,7 @@ UBYTE cChannelGanging::GetMixGangNumber(UBYTE mix)
 
 // --- Linking -------------------------------------------------------------------------------------
 
-void cChannelGanging::LinkGang(UBYTE gang, UBYTE remove)
+void cChannelGangingBase::LinkGang(UBYTE gang, UBYTE remove)
 {
     if (mPreventLinking)
         return;
@@ -354,19 +354,19 @@ void cChannelGanging::LinkGang(UBYTE gang, UBYTE remove)
     }
 }
 
-void cChannelGanging::LinkGangs()
+void cChannelGangingBase::LinkGangs()
 {
     for (UBYTE g = 0; g < kNumberOfGangs; ++g)
         LinkGang(g, kMakeLinks);
 }
 
-void cChannelGanging::UnlinkGangs()
+void cChannelGangingBase::UnlinkGangs()
 {
     for (UBYTE g = 0; g < kNumberOfGangs; ++g)
         LinkGang(g, kRemoveLinks);
 }
 
-void cChannelGanging::SetPreventGangLinking(bool prevent)
+void cChannelGangingBase::SetPreventGangLinking(bool prevent)
 {
     if (prevent == mPreventLinking)
         return;
@@ -379,7 +379,7 @@ void cChannelGanging::SetPreventGangLinking(bool prevent)
     mPreventLinking = true;
 }
 
-void cChannelGanging::NewInputStereoConfiguration()
+void cChannelGangingBase::NewInputStereoConfiguration()
 {
     for (UBYTE g = 0; g < kNumberOfGangs; ++g) {
         if (mGangs[g].mChannelStripType != CST_INPUT)
@@ -395,7 +395,7 @@ void cChannelGanging::NewInputStereoConfiguration()
     }
 }
 
-void cChannelGanging::NewMixerConfiguration()
+void cChannelGangingBase::NewMixerConfiguration()
 {
     if (gRKIdentification == nullptr) {
         DebugErrTrace(TRACE_HERE, "No rack identity to take the mixer configuration from");
@@ -410,7 +410,7 @@ void cChannelGanging::NewMixerConfiguration()
 
 // --- Copies from the leader ----------------------------------------------------------------------
 
-void cChannelGanging::CopyInputSettings(const sChannelGang& gang, UBYTE leader, UBYTE member)
+void cChannelGangingBase::CopyInputSettings(const sChannelGang& gang, UBYTE leader, UBYTE member)
 {
     if (mInputMixer == nullptr)
         return;
@@ -430,7 +430,7 @@ void cChannelGanging::CopyInputSettings(const sChannelGang& gang, UBYTE leader, 
         mInputMixer->SyncMainRouting(leader, member);
 }
 
-void cChannelGanging::CopyMixSettings(const sChannelGang& gang, UBYTE leader, UBYTE member)
+void cChannelGangingBase::CopyMixSettings(const sChannelGang& gang, UBYTE leader, UBYTE member)
 {
     if (mMixMixer == nullptr)
         return;
