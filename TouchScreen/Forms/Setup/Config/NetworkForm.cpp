@@ -343,6 +343,8 @@ void cNetworkForm::ApplyPressed()
 {
     if (mManager == nullptr)
         return;
+    // Addresses that are not dotted IPv4, or a zero, broadcast or non-contiguous mask, would leave
+    // the unit unreachable after its reboot: they are refused here and never sent.
     const QString problem = AddressProblem();
     if (!problem.isEmpty()) {
         delete mInvalidAddressPopup.data();

@@ -308,6 +308,8 @@ void cStereoConfigForm::ActionPopupResult(cPopupMessage* source, eMessageResult 
         rack->SendInputConfigurationSetMessage(&mPending, false);
         mApplyButton->setEnabled(false);
         mResetButton->setEnabled(false);
+        // A rack that never reports back would leave the switches showing a configuration it does
+        // not have, as if applied, with no Cancel: after the wait the form says so and reloads.
         mReportTimer.start();
         return;
     }

@@ -200,8 +200,7 @@ void Ui_cUserProfilesForm::setupUi(cUserProfilesForm* form)
     mSceneSelect->setGeometry(cQRVScreenScaling::GetScaledGeometry(118, 336, 276, 35));
     mSceneSelect->setFixedHeight(cQRVScreenScaling::GetScaledGeometry(0, 0, 1, 35).height());
     mSceneSelect->AddItemLater(Tr("No Scene"));
-    sSceneListWidgetAttributes attributes = sSceneListWidgetAttributes::AllScenesList();
-    attributes.mLastSelected = true;
+    const sSceneListWidgetAttributes attributes = sSceneListWidgetAttributes::AllScenesList();
     for (UWORD scene = 0; scene < kNumberOfScenes; ++scene)
         mSceneSelect->AddItemLater(new cSceneListWidgetPainter(scene, mSceneSelect, attributes), true);
     mSceneSelect->UpdateList();

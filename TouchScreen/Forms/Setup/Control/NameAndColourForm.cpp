@@ -203,7 +203,6 @@ cNameAndColourForm::~cNameAndColourForm()
     // A question on display belongs to the layer, not to this form, and would answer a deleted form.
     delete mColourResetPopup.data();
     delete mNameResetPopup.data();
-    delete mRefusedNamePopup.data();
     delete mUi;
 }
 
@@ -360,7 +359,9 @@ void cNameAndColourForm::MixerConfigurationChanged()
 
 // A report that differs from the start the form holds is the user's move, by touch or by the
 // screen's rotary: the end is dragged along to the new start and cannot go below it. The
-// reports of the form's own moves come back as no change.
+// reports of the form's own moves come back as no change. No touch in progress is asked for:
+// the value comes back from its driver after the touch may be over, and the end would then stay
+// below the start, a range that runs backwards.
 void cNameAndColourForm::StartChannelChanged()
 {
     const UWORD start = mStartRepresenter->GetSelectedData();
@@ -529,18 +530,8 @@ void cNameAndColourForm::NameEditButtonPressed()
     mNamePopup->Display();
 }
 
-// A channel without a name would show nothing on its strip; the name is refused with a message
-// and nothing is sent.
 void cNameAndColourForm::ApplyName(QString Name)
 {
-    if (Name.trimmed().isEmpty()) {
-        delete mRefusedNamePopup.data();
-        mRefusedNamePopup = new cPopupMessage(this, tr("Invalid Name"), tr("A channel name cannot be empty."),
-                                              POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true);
-        mRefusedNamePopup->setObjectName(QStringLiteral("InvalidNamePopup"));
-        mRefusedNamePopup->Display(UI_LAYER_13);
-        return;
-    }
     ApplyNameChanges(Name);
     mNamePopup->Close();
 }

@@ -73,7 +73,6 @@ public:
     cNamePopup* NamePopup() const { return mNamePopup; }
     cPopupMessage* ColourResetPopup() const { return mColourResetPopup; }
     cPopupMessage* NameResetPopup() const { return mNameResetPopup; }
-    cPopupMessage* RefusedNamePopup() const { return mRefusedNamePopup; }
     cPermissionBlockingWidget* FormBlocker() const { return mFormBlocker; }
     // Over the name edit button, the name reset button, the colour selector and its reset button.
     cPermissionBlockingWidget* ControlBlocker(int index) const;
@@ -129,7 +128,6 @@ private:
     eChannelStripType mCurrentType = CST_INPUT;
     QPointer<cPopupMessage> mColourResetPopup;
     QPointer<cPopupMessage> mNameResetPopup;
-    QPointer<cPopupMessage> mRefusedNamePopup;
     cPermissionBlockingWidget* mControlBlockers[kControlBlockers] = {};
     cPermissionBlockingWidget* mFormBlocker = nullptr;
 };

@@ -182,6 +182,8 @@ void cSpillsSetupForm::CreateAssignments()
     // right bank second in the list.
     const std::vector<eBank> banks = BankList();
     for (int i = 0; i < kMaximumBanks && i < mNumberOfBanks && i < int(banks.size()); ++i) {
+        // The switcher has bank parameters for three banks only: a further identifier would link
+        // the switch to whatever parameter follows them and write over it.
         if (ULONG(banks[size_t(i)]) >= ULONG(kMaximumBanks)) {
             DebugErrTrace(TRACE_HERE, "Invalid bank %d", int(banks[size_t(i)]));
             continue;

@@ -561,7 +561,7 @@ void cStripAssignmentsForm::CreateDynamicAssignments(UBYTE remove)
 
 void cStripAssignmentsForm::BankSwitcherLayerPressed(eBank Bank, UBYTE Layer, bool BankSpilt)
 {
-    if (BankSpilt || Layer >= kNumberOfLayers || !mBankWidgets.contains(Bank))
+    if (BankSpilt || Layer >= kNumberOfLayers)
         return;
     mDestinationTabWidget->RequestTabChange(TabIndexOf(Bank));
     SetLayerRadio(Layer);

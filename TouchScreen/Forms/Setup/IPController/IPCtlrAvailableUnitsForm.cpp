@@ -51,12 +51,15 @@ const char* AvailableUnitsFormName(eIPControllerManagerType type)
     return nullptr;
 }
 
-bool IsCompleteIPv4Address(const cIPKeyboardForm& keypad)
+// Every octet 0 to 255; an empty field counts as 0, as the keypad reads it.
+bool HasOnlyIPv4Octets(const cIPKeyboardForm& keypad)
 {
     const QList<QLineEdit*>& fields = keypad.Fields();
     if (fields.size() != 4)
         return false;
     for (const QLineEdit* field : fields) {
+        if (field->text().isEmpty())
+            continue;
         bool ok = false;
         const uint octet = field->text().toUInt(&ok, 10);
         if (!ok || octet > 255)
@@ -293,9 +296,9 @@ void cIPCtlrAvailableUnitsForm::KeyboardResult(cIPKeyboardForm* Source, eMessage
     if (Source != mIPKeyboard)
         return;
     if (Result == POPUP_RESULT_POSITIVE) {
-        // The keypad reads an octet past 255 or an empty field as some other number: such an
-        // address is no unit's, so the keypad stays open and the form keeps what it had.
-        if (!IsCompleteIPv4Address(*mIPKeyboard))
+        // The keypad reads an octet past 255 as some other number: such an address is no unit's,
+        // so the keypad stays open and the form keeps what it had.
+        if (!HasOnlyIPv4Octets(*mIPKeyboard))
             return;
         SetNameEditText(mIPKeyboard->GetAddress().toString());
         mUi->mApplySwitch->setEnabled(true);

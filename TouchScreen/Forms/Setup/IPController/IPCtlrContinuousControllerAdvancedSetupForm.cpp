@@ -885,6 +885,9 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::SceneRangeUpdated()
     UpdateIsDirtyState();
 }
 
+// The bound being turned holds and the other follows. A bound moved by touch is kept in order as
+// well as one on the screen's hardware control: a minimum above its maximum would give the unit a
+// range that runs backwards.
 void cIPCtlrContinuousControllerAdvancedSetupForm::CCRangeUpdated()
 {
     const UWORD reportedMin = mRangeMinimumDriver->GetValueInterpreter()->GetCurrentValue();

@@ -289,6 +289,8 @@ void cIPCtlrNetworkForm::AskToApply()
 {
     if (mManager == nullptr)
         return;
+    // Addresses that are not dotted IPv4, or a zero, broadcast or non-contiguous mask, would leave
+    // the unit unreachable once it takes them: they are refused here and never sent.
     const QString problem = AddressControls().Problem();
     if (!problem.isEmpty()) {
         delete mInvalidAddressPopup.data();

@@ -1,5 +1,6 @@
 #include "tests/TouchScreen/Forms/Setup/Config/UserProfilesFormFixture.h"
 
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 #include "QtGUIComponents/Widgets/SelectableTextEdit.h"
 
 #include <QTextCursor>
@@ -157,6 +158,18 @@ TEST_F(UserProfilesFormTest, TheNameCommentSceneAndStateReachTheManager)
     Settle();
     QCoreApplication::processEvents();
     EXPECT_EQ(Ui().mSceneSelect->CurrentIndex(), 500) << "the last row";
+    // The scene rows carry every mark but the updating one, greyed where the role may not
+    // recall; none of them is painted as a scene selector's last choice.
+    for (int row = 1; row < Ui().mSceneSelect->Count(); ++row) {
+        const auto* scene = qobject_cast<cSceneListWidgetPainter*>(Ui().mSceneSelect->GetListbox()->ItemAt(row));
+        ASSERT_NE(scene, nullptr) << row;
+        EXPECT_FALSE(scene->GetAttributes().mLastSelected) << row;
+        EXPECT_TRUE(scene->GetAttributes().mDimDisallowed) << row;
+    }
+    Ui().mSceneSelect->SetCurrentIndex(6);
+    Touch(Ui().mSceneSelect);
+    QCoreApplication::processEvents();
+    SavePicture(&mDialog, "UserProfilesSceneList");
 
     Touch(Ui().mActiveButton);
     EXPECT_FALSE(Stored(3).IsEnabled());

@@ -445,6 +445,14 @@ TEST_F(StripAssignmentsFormTest, SyncedLayersFollowTheSurfaceBothWaysAndHomeRetu
     Q_EMIT sBanks->BankSwitcherLayerPressed(BANK_LEFT, 1, true);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->GetCurrentBank(), BANK_RIGHT);
+    // A bank without a tab here (this surface has no middle bank) takes the first tab.
+    Q_EMIT sBanks->BankSwitcherLayerPressed(BANK_MIDDLE, 2, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(form->GetBankWidget(BANK_LEFT)->GetCurrentLayer(), 2);
+    Q_EMIT sBanks->BankSwitcherLayerPressed(BANK_RIGHT, 3, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetCurrentBank(), BANK_RIGHT);
 
     // With both banks layer-linked a layer button moves both, here and on the surface.
     const bool leftLinked = sBanks->GetBankLayerLinked(BANK_LEFT);

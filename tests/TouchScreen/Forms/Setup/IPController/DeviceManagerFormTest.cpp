@@ -299,8 +299,9 @@ TEST_F(IPCtlrDeviceManagerTest, MovesAnAssignedUnitAfterAsking)
     EXPECT_TRUE(Assigned(true, IP_CONTROLLER_REMTA, 3, QStringLiteral("Stage L")));
 }
 
-// A typed IPv4 address names the slot; an octet past 255 or a name longer than a slot keeps
-// (16 characters) is refused, and a list update always leaves nothing to apply.
+// A typed IPv4 address names the slot, an empty octet read as 0; an octet past 255 or a name
+// longer than a slot keeps (16 characters) is refused, and a list update always leaves nothing to
+// apply.
 TEST_F(IPCtlrDeviceManagerTest, AssignsATypedAddressAndRefusesWhatNoSlotCanHold)
 {
     cIPCtlrSelectForm& form = Make(true);
@@ -321,6 +322,10 @@ TEST_F(IPCtlrDeviceManagerTest, AssignsATypedAddressAndRefusesWhatNoSlotCanHold)
     SaveDeviceManagerPicture(&Dialog(), "AvailableUnitsIPKeyboard");
     popup->GetIPKeyboard()->ReportNoAction();
     EXPECT_FALSE(popup->IsKeyboardOpen());
+
+    type({"192", "168", "", "20"});
+    EXPECT_FALSE(popup->IsKeyboardOpen());
+    EXPECT_EQ(popup->GetNameEditText(), "192.168.0.20") << "an empty octet reads as 0";
 
     type({"192", "168", "1", "20"});
     EXPECT_EQ(popup->GetNameEditText(), "192.168.1.20");
