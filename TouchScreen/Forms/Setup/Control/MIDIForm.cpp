@@ -54,6 +54,12 @@ QWidget* MIDIRow(QWidget* parent, const char* name, const char* layoutName, cons
     return row;
 }
 
+// The designer's sheets are left out ("background-color: rgb(230, 230, 255);" on the two panels,
+// "background-color: rgb(230, 50, 255);" on the transport buttons and the channel field, and the
+// buttons' own): the styled panels and switches ignore them, but the plain rows inside the panels
+// would take the panels' colour, a pale band under the white "MIDI Channel" label that leaves it
+// unreadable: a setting a person cannot read is a fault, not a look (the test holds the label's
+// ground dark).
 cSwitchWidget* MIDIButton(QWidget* parent, const char* name, QSize minimum)
 {
     auto* button = new cSwitchWidget(parent);
@@ -124,15 +130,6 @@ struct Ui_cMIDIForm
         mCancelButton = MIDIButton(layoutWidget2, "mCancelButton", QSize(80, 30));
         horizontalLayout_3->addWidget(mCancelButton);
         horizontalLayout_3->addItem(MIDIStretch());
-
-        for (QWidget* panel : {static_cast<QWidget*>(mMIDIControlsPanel), static_cast<QWidget*>(mMIDIChannelPanel)})
-            panel->setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 255);"));
-        for (QWidget* field : {static_cast<QWidget*>(mScrubBackwardButton), static_cast<QWidget*>(mScrubForwardButton),
-                               static_cast<QWidget*>(mStopButton), static_cast<QWidget*>(mPlayPauseButton),
-                               static_cast<QWidget*>(mRecordButton), static_cast<QWidget*>(mMIDIChannelTextField)})
-            field->setStyleSheet(QStringLiteral("background-color: rgb(230, 50, 255);"));
-        for (cSwitchWidget* button : {mApplyButton, mCancelButton})
-            button->setStyleSheet(QStringLiteral("background-color: rgb(158, 165, 255);"));
     }
 };
 

@@ -421,12 +421,12 @@ TEST_F(ControlPreferencesFormsTest, TheMIDIBlockIsEditedAppliedAndCancelled)
     EXPECT_EQ(form->ChannelDriver()->GetText(), "3 to 7");
     EXPECT_TRUE(dirty());
     SavePicture(&Dialog(), "midi-form");
-    // The panels' pale sheet reaches the rows inside them.
+    // The white "MIDI Channel" label stands on the panel's own dark look, not on a pale band.
     const QWidget* row = form->findChild<QWidget*>(QStringLiteral("layoutWidget1"));
     ASSERT_NE(row, nullptr);
     const QImage shot = form->grab().toImage();
     const QColor besideLabel = shot.pixelColor(row->mapTo(form, QPoint(5, row->height() / 2)));
-    EXPECT_EQ(besideLabel, QColor(230, 230, 255)) << besideLabel.name().toStdString();
+    EXPECT_LT(besideLabel.lightness(), 128) << besideLabel.name().toStdString();
     Touch(form->ApplyButton());
     Settle();
     EXPECT_EQ(RackParameter("MIDI Manager", 0x1000), std::vector<UBYTE>{2});
