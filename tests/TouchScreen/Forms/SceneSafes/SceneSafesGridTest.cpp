@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/Material.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesGridResources.h"
@@ -21,6 +22,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTouchDevice>
@@ -376,6 +379,34 @@ TEST(SceneSafesShaderTest, SourcesGetTheVersionLineOfTheirContext)
     EXPECT_EQ("precision mediump float;\n", defaultPrecisionStringForFormat(QOpenGLShader::Fragment, es));
     EXPECT_EQ("", defaultPrecisionStringForFormat(QOpenGLShader::Vertex, es));
     EXPECT_EQ("", defaultPrecisionStringForFormat(QOpenGLShader::Fragment, desktop));
+}
+
+// A shader file that cannot be read is a warning naming it; the compile that fails for it is
+// critical, with the program's log. (Whether the link then fails is the driver's affair.)
+QStringList gShaderMessages;
+
+void KeepShaderMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        gShaderMessages.append(QStringLiteral("%1 %2").arg(QLatin1String(type == QtWarningMsg ? "warning" : "critical"), message));
+}
+
+TEST_F(SceneSafesRendererTest, AShaderThatCannotBeReadIsWarnedAndItsCompileIsCritical)
+{
+    gShaderMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepShaderMessages);
+    cMaterial material;
+    material.setShaders(QStringLiteral(":/shaders/tiles.vert"), QStringLiteral(":/shaders/none.frag"));
+    qInstallMessageHandler(previous);
+    const QString messages = gShaderMessages.join(QLatin1Char('\n'));
+    EXPECT_EQ(gShaderMessages.filter(QRegularExpression(QStringLiteral(
+                                         "^warning Could not open source file :/shaders/none.frag : \\S")))
+                  .size(),
+              1)
+        << qPrintable(messages);
+    EXPECT_EQ(gShaderMessages.filter(QStringLiteral("critical Could not compile fragment shader. Log:")).size(), 1)
+        << qPrintable(messages);
+    EXPECT_TRUE(gShaderMessages.filter(QStringLiteral("vertex shader")).isEmpty()) << qPrintable(messages);
 }
 
 } // namespace
