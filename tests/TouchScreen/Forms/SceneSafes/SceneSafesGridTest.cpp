@@ -381,6 +381,30 @@ TEST(SceneSafesShaderTest, SourcesGetTheVersionLineOfTheirContext)
     EXPECT_EQ("", defaultPrecisionStringForFormat(QOpenGLShader::Fragment, desktop));
 }
 
+// The header items stretch these panels as border images, 25 and 1 pixels on the folded ones and
+// 25 on every side of the unfolded rows' ones: a panel no wider than its borders has no middle to
+// stretch, and the middle of its header stays empty.
+TEST(SceneSafesHeaderPanelsTest, EveryPanelHasADrawnMiddleBetweenItsBorders)
+{
+    InitSceneSafesGridResources();
+    const struct
+    {
+        const char* mName;
+        int mBorders;
+    } panels[] = {
+        {"ColumnHeaderFolded", 26},    {"AltColumnHeaderFolded", 26}, {"RowHeaderFolded", 26},
+        {"AltRowHeaderFolded", 26},    {"ColumnHeaderUnfolded0", 26}, {"ColumnHeaderUnfolded4", 26},
+        {"RowHeaderUnfolded0", 50},    {"RowHeaderUnfolded3", 50},
+    };
+    for (const auto& panel : panels) {
+        const QImage image(QStringLiteral(":/Textures/%1.png").arg(QLatin1String(panel.mName)));
+        ASSERT_FALSE(image.isNull()) << panel.mName;
+        EXPECT_EQ(image.width(), image.height()) << panel.mName;
+        EXPECT_GT(image.width(), panel.mBorders) << panel.mName;
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << panel.mName;
+    }
+}
+
 // A shader file that cannot be read is a warning naming it; the compile that fails for it is
 // critical, with the program's log. (Whether the link then fails is the driver's affair.)
 QStringList gShaderMessages;
