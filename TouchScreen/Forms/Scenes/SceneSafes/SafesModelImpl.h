@@ -91,23 +91,6 @@ public:
         return FollowName(proxy, MakeColumnGroup(proxy->name(), proxy->GetConsistentUniqueName(), children));
     }
 
-    // The same with the name as both names.
-    tColumnHeader* ColumnLeaf(const QString& name, tColumnType type, UBYTE index)
-    {
-        return MakeColumnHeader(name, name, type, index);
-    }
-    tRowHeader* RowLeaf(const QString& name, tRowType type, UBYTE index) { return MakeRowHeader(name, name, type, index); }
-    // A group of one header would share its key: the header stands alone instead. A group of
-    // none is no header.
-    tColumnHeader* ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children)
-    {
-        return Group<tColumnHeader>(mColumnHeaders, name, children);
-    }
-    tRowHeader* RowGroup(const QString& name, const QVector<cSceneSafeHeader*>& children)
-    {
-        return Group<tRowHeader>(mRowHeaders, name, children);
-    }
-
     // Deletes, later, every header still marked for removal once the trees are rebuilt, and
     // forgets its key: columns first, then rows.
     void SweepMarked()
@@ -167,20 +150,6 @@ private:
         auto* header = new tHeader(QString(displayName), QString(name), present, mModel);
         store.insert(key, header);
         return header;
-    }
-
-    template <typename tHeader, typename tBase>
-    tHeader* Group(QHash<QString, tBase*>& store, const QString& name, const QVector<cSceneSafeHeader*>& children)
-    {
-        if (children.isEmpty())
-            return nullptr;
-        if (children.size() == 1)
-            return static_cast<tHeader*>(children.first());
-        NodeList nodes;
-        nodes.reserve(children.size());
-        for (cSceneSafeHeader* child : children)
-            nodes.append(child);
-        return GroupOf<tHeader>(store, name, name, nodes);
     }
 
     template <typename tBase>
@@ -476,17 +445,17 @@ private:
                 CreateCell(static_cast<tColumnHeader*>(column), static_cast<tRowHeader*>(row), mCellModel);
         }
         SweepCells();
-        FindAllCell();
-        for (cSceneSafeCell* cell : qAsConst(mCellModel))
-            cell->setParent(this);
         tSafeCellIndex& index = mUISceneSafeManager->GetCells<tColumnType, tRowType>();
         for (cSceneSafeCell* node : qAsConst(mCellModel)) {
             auto* cell = static_cast<tCell*>(node);
+            cell->setParent(this);
             cell->rowHeader()->addChild(cell);
             cell->columnHeader()->addChild(cell);
             if (!cell->hasChildren())
                 IndexEntry(index, cell) = cell;
         }
+        // Once every leaf cell is in the index: a listener of allNodeChanged finds the grid whole.
+        FindAllCell();
     }
 
     static QVector<cSceneSafeHeader*> PrepareTree(cSceneSafeHeader* root)

@@ -56,7 +56,9 @@ cSceneSafeHeader::~cSceneSafeHeader()
     }
 }
 
-// The animations belong to the header, so a rebuild that releases headers releases them too.
+// The animations are the header's own children, not its parent's: held by the parent, the two of
+// every header a rebuild releases would stay behind with the model, and memory would grow with
+// every change of the mixer configuration.
 void cSceneSafeHeader::Connect()
 {
     mOffsetAnimation = MakeAnimation(this);

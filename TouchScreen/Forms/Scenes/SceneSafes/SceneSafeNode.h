@@ -185,7 +185,9 @@ private:
     bool mExists = false;
     NodeList mChildren;
     QSet<cSceneSafeNode*> mTwins;
-    // The nodes that hold this one among their twins, so that none keeps it once it is gone.
+    // The nodes that hold this one among their twins. Its destruction takes it out of every one of
+    // them, not only out of its own twins': a one-way link from another node would otherwise stay
+    // behind and that node's next change would push to a deleted node.
     QSet<cSceneSafeNode*> mTwinOf;
     eSceneSafeOn mOnRF = Off;
     eSceneSafeOn mOnGS = Off;

@@ -83,18 +83,21 @@ cSceneSafeColumnHeader* cIPControllerSafesModel::CreateColumns(const cChannelPro
         surfaceIn.append(nodes.MakeColumnHeader(text, tType(8), UBYTE(port)));
         surfaceOut.append(nodes.MakeColumnHeader(text, tType(9), UBYTE(port)));
     }
-    const auto gpio = [&nodes](const char* name, const NodeList& inputs, const NodeList& outputs) {
-        return nodes.MakeColumnGroup(QString::fromLatin1(name), {nodes.MakeColumnGroup(QStringLiteral("In"), inputs),
-                                                                 nodes.MakeColumnGroup(QStringLiteral("Out"), outputs)});
-    };
-    const auto leaf = [&nodes](const char* name, int type) {
+    // Both sides' "In" and "Out" first, then the top row from the left.
+    const NodeList korvoGPIO{nodes.MakeColumnGroup(QStringLiteral("In"), korvoIn),
+                             nodes.MakeColumnGroup(QStringLiteral("Out"), korvoOut)};
+    const NodeList surfaceGPIO{nodes.MakeColumnGroup(QStringLiteral("In"), surfaceIn),
+                               nodes.MakeColumnGroup(QStringLiteral("Out"), surfaceOut)};
+    const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
         return nodes.MakeColumnHeader(QString::fromLatin1(name), tType(type), 0);
+    };
+    const auto gpio = [&nodes](const char* name, const NodeList& ports) -> cSceneSafeNode* {
+        return nodes.MakeColumnGroup(QString::fromLatin1(name), ports);
     };
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"),
                                  {leaf("Korvo Remko", 0), leaf("Korvo Remta", 1), leaf("Korvo Remvo", 2),
-                                  gpio("Korvo GPIO", korvoIn, korvoOut), leaf("Surface Remko", 5),
-                                  leaf("Surface Remta", 6), leaf("Surface Remvo", 7),
-                                  gpio("Surface GPIO", surfaceIn, surfaceOut)});
+                                  gpio("Korvo GPIO", korvoGPIO), leaf("Surface Remko", 5), leaf("Surface Remta", 6),
+                                  leaf("Surface Remvo", 7), gpio("Surface GPIO", surfaceGPIO)});
 }
 
 cSceneSafeRowHeader* cIPControllerSafesModel::CreateRows(const cChannelProxyManager&,

@@ -34,10 +34,6 @@ void cUISceneSafeManager::PairCells(cSceneSafeCell* a, cSceneSafeCell* b)
 eMixSafeRowType cUISceneSafeManager::GetMixTypeAndOffset(UBYTE mix, UBYTE& rowIndex,
                                                          const sMixerConfigurationSettings& settings)
 {
-    if (mix >= settings.GetNumberOfMixes()) {
-        DebugErrTrace(TRACE_HERE, "Not a valid mix type");
-        return kNoMixRow;
-    }
     if (settings.IsMixChannelStereo(mix) && !settings.IsMixChannelStereoLHS(mix))
         return kNoMixRow;
     eMixSafeRowType type = kNoMixRow;
@@ -83,6 +79,7 @@ eSocketSafeRowType cUISceneSafeManager::GetRowTypeAndOffset(int location, int so
         rowIndex = UBYTE(socket - slot * 8);
         return eSocketSafeRowType(firstType + slot);
     };
+    // A number no row index holds would wrap onto another socket's cell: such a socket has no row.
     if (socket < 0 || socket > 255) {
         DebugErrTrace(TRACE_HERE, "Socket type doesn't have a preamp");
         return kNoSocketRow;

@@ -77,8 +77,8 @@ public:
     // is missing.
     static void PairCells(cSceneSafeCell* a, cSceneSafeCell* b);
     // The Mixes row of a mix bus: its row type, and its number within its strip type through
-    // rowIndex. The right leg of a stereo bus and the mixes of no row give kNoMixRow, with
-    // rowIndex untouched; a mix number of no bus also traces.
+    // rowIndex. The right leg of a stereo bus, the FX sends and a mix number of no bus give
+    // kNoMixRow, with rowIndex untouched; a strip type of no mix at all also traces.
     static eMixSafeRowType GetMixTypeAndOffset(UBYTE mix, UBYTE& rowIndex, const sMixerConfigurationSettings& settings);
     // The Preamps row of an input socket, or kNoSocketRow (traced) for a socket without a preamp
     // row, with rowIndex untouched.

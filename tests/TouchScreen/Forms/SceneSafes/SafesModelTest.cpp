@@ -33,20 +33,22 @@ public:
 protected:
     cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override
     {
-        QVector<cSceneSafeHeader*> leaves;
+        NodeList leaves;
         for (int type : mColumnTypes)
-            leaves.append(NodeManager().ColumnLeaf(QStringLiteral("Setting %1").arg(type), tColumn(type), 0));
-        return NodeManager().ColumnGroup(QStringLiteral("Settings"), leaves);
+            leaves.append(NodeManager().MakeColumnHeader(QStringLiteral("Setting %1").arg(type), tColumn(type), 0));
+        return NodeManager().MakeColumnGroup(QStringLiteral("Settings"), leaves);
     }
+    // The sends' group is the root unless the leaf of row type 0 stands beside it.
     cSceneSafeRowHeader* CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override
     {
-        QVector<cSceneSafeHeader*> sends;
+        NodeList sends;
         for (int index : mRowIndexes)
-            sends.append(NodeManager().RowLeaf(QStringLiteral("Send %1").arg(index + 1), tRow(1), UBYTE(index)));
-        QVector<cSceneSafeHeader*> groups{NodeManager().RowGroup(QStringLiteral("Sends"), sends)};
-        if (mNoSendRow)
-            groups.append(NodeManager().RowLeaf(QStringLiteral("None"), tRow(0), 0));
-        return NodeManager().RowGroup(QStringLiteral("All"), groups);
+            sends.append(NodeManager().MakeRowHeader(QStringLiteral("Send %1").arg(index + 1), tRow(1), UBYTE(index)));
+        cSceneSafeRowHeader* group = NodeManager().MakeRowGroup(QStringLiteral("Sends"), sends);
+        if (!mNoSendRow)
+            return group;
+        return NodeManager().MakeRowGroup(QStringLiteral("All"),
+                                          {group, NodeManager().MakeRowHeader(QStringLiteral("None"), tRow(0), 0)});
     }
 };
 

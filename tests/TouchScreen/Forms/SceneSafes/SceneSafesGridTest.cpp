@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/Material.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesGridResources.h"
@@ -21,6 +22,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTouchDevice>
@@ -376,6 +379,58 @@ TEST(SceneSafesShaderTest, SourcesGetTheVersionLineOfTheirContext)
     EXPECT_EQ("precision mediump float;\n", defaultPrecisionStringForFormat(QOpenGLShader::Fragment, es));
     EXPECT_EQ("", defaultPrecisionStringForFormat(QOpenGLShader::Vertex, es));
     EXPECT_EQ("", defaultPrecisionStringForFormat(QOpenGLShader::Fragment, desktop));
+}
+
+// The header items stretch these panels as border images, 25 and 1 pixels on the folded ones and
+// 25 on every side of the unfolded rows' ones: a panel no wider than its borders has no middle to
+// stretch, and the middle of its header stays empty.
+TEST(SceneSafesHeaderPanelsTest, EveryPanelHasADrawnMiddleBetweenItsBorders)
+{
+    InitSceneSafesGridResources();
+    const struct
+    {
+        const char* mName;
+        int mBorders;
+    } panels[] = {
+        {"ColumnHeaderFolded", 26},    {"AltColumnHeaderFolded", 26}, {"RowHeaderFolded", 26},
+        {"AltRowHeaderFolded", 26},    {"ColumnHeaderUnfolded0", 26}, {"ColumnHeaderUnfolded4", 26},
+        {"RowHeaderUnfolded0", 50},    {"RowHeaderUnfolded3", 50},
+    };
+    for (const auto& panel : panels) {
+        const QImage image(QStringLiteral(":/Textures/%1.png").arg(QLatin1String(panel.mName)));
+        ASSERT_FALSE(image.isNull()) << panel.mName;
+        EXPECT_EQ(image.width(), image.height()) << panel.mName;
+        EXPECT_GT(image.width(), panel.mBorders) << panel.mName;
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << panel.mName;
+    }
+}
+
+// A shader file that cannot be read is a warning naming it; the compile that fails for it is
+// critical, with the program's log. (Whether the link then fails is the driver's affair.)
+QStringList gShaderMessages;
+
+void KeepShaderMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        gShaderMessages.append(QStringLiteral("%1 %2").arg(QLatin1String(type == QtWarningMsg ? "warning" : "critical"), message));
+}
+
+TEST_F(SceneSafesRendererTest, AShaderThatCannotBeReadIsWarnedAndItsCompileIsCritical)
+{
+    gShaderMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepShaderMessages);
+    cMaterial material;
+    material.setShaders(QStringLiteral(":/shaders/tiles.vert"), QStringLiteral(":/shaders/none.frag"));
+    qInstallMessageHandler(previous);
+    const QString messages = gShaderMessages.join(QLatin1Char('\n'));
+    EXPECT_EQ(gShaderMessages.filter(QRegularExpression(QStringLiteral(
+                                         "^warning Could not open source file :/shaders/none.frag : \\S")))
+                  .size(),
+              1)
+        << qPrintable(messages);
+    EXPECT_EQ(gShaderMessages.filter(QStringLiteral("critical Could not compile fragment shader. Log:")).size(), 1)
+        << qPrintable(messages);
+    EXPECT_TRUE(gShaderMessages.filter(QStringLiteral("vertex shader")).isEmpty()) << qPrintable(messages);
 }
 
 } // namespace

@@ -74,24 +74,26 @@ TEST_F(UISceneSafeManagerTest, MixNumbersFindTheirBusRows)
     mixer.mNumberOfMonoGroups = 1;
     mixer.mNumberOfStereoAuxes = 1;
     mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfPAFLs = 1;
     const struct
     {
         int mMix;
         int mRowType;
         int mRowIndex;
-        bool mTraced;
     } cases[] = {
-        {0, 1, 0, false},   // the mono group
-        {1, 4, 0, false},   // the stereo aux's left leg
-        {2, 8, -1, false},  // its right leg: no row of its own
-        {200, 8, -1, true}, // no bus
+        {0, 1, 0},    // the mono group
+        {1, 4, 0},    // the stereo aux's left leg
+        {2, 8, -1},   // its right leg: no row of its own
+        {3, 8, -1},   // a PAFL bus: no row
+        {200, 8, -1}, // no bus: no row either
     };
     for (const auto& c : cases) {
         cRecordingEventLogger traces;
         UBYTE index = 99;
         EXPECT_EQ(cUISceneSafeManager::GetMixTypeAndOffset(UBYTE(c.mMix), index, mixer), c.mRowType) << c.mMix;
         EXPECT_EQ(index, c.mRowIndex < 0 ? 99 : c.mRowIndex) << c.mMix;
-        EXPECT_EQ(traces.CountErrors("Not a valid mix type"), c.mTraced ? 1 : 0) << c.mMix;
+        // Each is a mix of no bus row, which is no fault.
+        EXPECT_EQ(traces.CountErrors("Not a valid mix type"), 0) << c.mMix;
     }
     const int lastMatrix = mixer.GetNumberOfMixes() - 1;
     UBYTE index = 99;

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTouchDevice>
 
 #include <functional>
 
@@ -186,6 +187,45 @@ TEST_F(GlobalSafesTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
     EXPECT_EQ(rows->rootNode(), Model(QStringLiteral("Inputs"))->rows());
     EXPECT_TRUE(WaitForRest()) << "the last fold ended";
     SavePicture(view, "GlobalSafesAfterRebuilds");
+}
+
+// A finger dragged across the grid pans it, as it does across the headers: the zoom area takes
+// the gesture from the cells and headers it holds, and no cell under the finger toggles.
+TEST_F(GlobalSafesTest, ADragOnTheGridOrAHeaderPansTheGrid)
+{
+    cQuickScenesWidget* view = OpenGlobalSafes();
+    ASSERT_NE(view, nullptr);
+    QQuickItem* page = Item("SafesPage_Inputs");
+    QQuickItem* zoomArea = FindItem(page, QStringLiteral("SafesZoomArea"));
+    QQuickItem* grid = FindItem(page, QStringLiteral("SceneSafeItem"));
+    QQuickItem* headers = FindItem(page, QStringLiteral("SafesColumnHeaderSurface"));
+    ASSERT_NE(zoomArea, nullptr);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(headers, nullptr);
+    cSafesModel* inputs = Model(QStringLiteral("Inputs"));
+    ASSERT_NE(inputs, nullptr);
+    static QTouchDevice* device = QTest::createTouchDevice();
+    const auto drag = [&](QQuickItem* item, QPointF local) {
+        QPoint point = item->mapToScene(local).toPoint();
+        QTest::touchEvent(view, device).press(0, point, view);
+        for (int step = 0; step < 10; ++step) {
+            point -= QPoint(20, 0);
+            QTest::touchEvent(view, device).move(0, point, view);
+            QTest::qWait(16);
+        }
+        QTest::touchEvent(view, device).release(0, point, view);
+        QTest::qWait(300);
+        SettleShell();
+    };
+    const double side = cIOScreenCellSize::mIOScreenCellSize * zoomArea->property("zoom").toDouble();
+    const qreal start = zoomArea->property("offset").toPointF().x();
+    drag(grid, QPointF(4.5 * side, 1.5 * side));
+    const qreal afterGrid = zoomArea->property("offset").toPointF().x();
+    EXPECT_LT(afterGrid, start - side) << "the grid moves with the finger";
+    EXPECT_EQ(inputs->allNode()->onGS(), cSceneSafeNode::Off) << "no cell toggled";
+    drag(headers, QPointF(8 * side, 2 * cIOScreenCellSize::mIOScreenCellSize));
+    EXPECT_LT(zoomArea->property("offset").toPointF().x(), afterGrid - side) << "the headers move it too";
+    EXPECT_EQ(inputs->allNode()->onGS(), cSceneSafeNode::Off);
 }
 
 // The Mixes tab over the offline rack's buses: a row per bus, the routing columns of every

@@ -1,11 +1,11 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/Material.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLTexture>
+#include <QtDebug>
 
 cMaterial::cMaterial() : mShader(new OpenGLShaderProgram())
 {
@@ -22,11 +22,11 @@ cMaterial::~cMaterial()
 void cMaterial::setShaders(const QString& vertexShaderPath, const QString& fragmentShaderPath)
 {
     if (!mShader->addUnversionedShaderFromSourceFile(QOpenGLShader::Vertex, vertexShaderPath))
-        DebugErrTrace(TRACE_HERE, "Could not compile vertex shader. Log: %s", qPrintable(mShader->log()));
+        qCritical().noquote() << "Could not compile vertex shader. Log:" << mShader->log();
     if (!mShader->addUnversionedShaderFromSourceFile(QOpenGLShader::Fragment, fragmentShaderPath))
-        DebugErrTrace(TRACE_HERE, "Could not compile fragment shader. Log: %s", qPrintable(mShader->log()));
+        qCritical().noquote() << "Could not compile fragment shader. Log:" << mShader->log();
     if (!mShader->link())
-        DebugErrTrace(TRACE_HERE, "Could not link shader program. Log: %s", qPrintable(mShader->log()));
+        qCritical().noquote() << "Could not link shader program. Log:" << mShader->log();
 }
 
 void cMaterial::setTextureUnitConfiguration(unsigned unit, const QSharedPointer<QOpenGLTexture>& texture,

@@ -18,7 +18,7 @@ public:
     cMaterial(const cMaterial&) = delete;
     cMaterial& operator=(const cMaterial&) = delete;
 
-    // Compiles both shaders and links; each failing step is traced with the compiler's log.
+    // Compiles both shaders and links; each failing step is logged as critical with the compiler's log.
     void setShaders(const QString& vertexShaderPath, const QString& fragmentShaderPath);
     void setTextureUnitConfiguration(unsigned unit, const QSharedPointer<QOpenGLTexture>& texture,
                                      const QByteArray& samplerName);

@@ -1,9 +1,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/OpenGLShaderProgram.h"
 
-#include "KVNet/Core/DebugTrace.h"
-
 #include <QFile>
 #include <QOpenGLContext>
+#include <QtDebug>
 
 namespace {
 
@@ -24,7 +23,7 @@ QByteArray OpenGLShaderProgram::processShaderFromSourceFile(QOpenGLShader::Shade
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        DebugErrTrace(TRACE_HERE, "Could not open source file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        qWarning().noquote() << "Could not open source file" << path << ":" << file.errorString();
         return processShaderFromSourceCode(type, QByteArray());
     }
     return processShaderFromSourceCode(type, file.readAll());

@@ -18,8 +18,9 @@ class cSceneSafeHeader;
 // on every change of the header trees and of any node's value or existence: it hears of the nodes
 // through one change watcher instead of a connection per cell, since a view holds a grid item per
 // tab and kind over tens of thousands of cells. A change heard while the item is hidden (another
-// tab's grid) repaints it when it is shown again. Under Qt Quick's software renderer the same
-// cells are painted into a picture instead.
+// tab's grid) repaints it when it is shown again. Under Qt Quick's software renderer, where a
+// framebuffer item draws nothing and the grid would stay empty, the same cells are painted into a
+// picture instead.
 class cSceneSafeItem : public QQuickFramebufferObject, private cSceneSafeChangeWatcher
 {
     Q_OBJECT

@@ -181,6 +181,8 @@ QSharedPointer<cMaterial> cSceneSafesScene::CreateTextureMaterial(eGridCellState
         QOpenGLPixelTransferOptions options;
         options.setAlignment(1);
         texture->setData(0, QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, image.constBits(), &options);
+        // The levels below the first are made from it: with level 0 alone the mipmapped filter
+        // finds the texture incomplete, and every cell drawn smaller than its picture is black.
         texture->generateMipMaps();
     } else {
         DebugErrTrace(TRACE_HERE, "No picture at %s", qPrintable(GetTexturePath(mNodeType, state)));

@@ -52,8 +52,6 @@ void cQuickScenesWidget::RegisterQmlTypes()
                                                         QStringLiteral("SceneSafeRowHeader is an abstract base"));
         qmlRegisterUncreatableType<cSceneSafeCell>(module, 1, 0, "SceneSafeCell",
                                                    QStringLiteral("SceneSafeCell is an abstract base"));
-        qmlRegisterUncreatableType<cQuickScenesWidget>(module, 1, 0, "QuickScenesWidget",
-                                                       QStringLiteral("QuickScenesWidget is made by its form"));
         return true;
     }();
     Q_UNUSED(registered);

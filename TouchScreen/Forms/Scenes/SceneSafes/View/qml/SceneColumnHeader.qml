@@ -58,6 +58,8 @@ MouseArea {
             height: header.height / header.zoom
             transform: Scale { xScale: header.zoom; yScale: header.zoom }
 
+            // The panel pictures are 52 pixels square, not 26: at 26 the borders would leave them
+            // no middle to stretch, and the middle of every header would stay empty.
             BorderImage {
                 objectName: "foldedLayer"
                 anchors.fill: parent

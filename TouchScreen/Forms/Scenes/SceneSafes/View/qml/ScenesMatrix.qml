@@ -4,8 +4,9 @@ import KVItems 1.0
 // One safes tab's page: the zoomable grid of a model's cells under its column headers, beside its
 // row headers, with the all cell in the corner. A model of one column has no grid and no column
 // headers: its rows are toggled by their indicators.
-Item {
-    id: matrix
+PinchZoom {
+    id: zoomArea
+    objectName: "SafesZoomArea"
 
     property int nodeType: SceneSafeNode.GlobalSafe
     property var safesModel: null
@@ -20,22 +21,18 @@ Item {
     readonly property var rootColumn: safesModel ? safesModel.columns : null
     readonly property var rootRow: safesModel ? safesModel.rows : null
     readonly property bool multipleColumns: rootColumn !== null && rootColumn.rowCount > 1
-    readonly property real zoom: zoomArea.zoom
     readonly property real topCells: multipleColumns ? 4 : 2
 
-    PinchZoom {
-        id: zoomArea
-        objectName: "SafesZoomArea"
-        anchors.fill: parent
-        cellSize: matrix.cell
-        minZoom: 0.3
-        maxZoom: 1.0
-        zoom: 0.75
-        originOffset: Qt.point(rowHeaderClip.width / zoom, columnHeaderClip.height / zoom)
-        contentObject: SceneSafesContentObject {
-            rootColumn: matrix.rootColumn
-            rootRow: matrix.rootRow
-        }
+    // The grid, the headers and the all cell are the zoom area's own content: it takes a drag or
+    // a pinch from them, wherever it starts.
+    cellSize: cell
+    minZoom: 0.3
+    maxZoom: 1.0
+    zoom: 0.75
+    originOffset: Qt.point(rowHeaderClip.width / zoom, columnHeaderClip.height / zoom)
+    contentObject: SceneSafesContentObject {
+        rootColumn: zoomArea.rootColumn
+        rootRow: zoomArea.rootRow
     }
 
     Item {
@@ -43,23 +40,23 @@ Item {
         objectName: "SafesMatrixClip"
         clip: true
         x: rowHeaderClip.width
-        y: matrix.multipleColumns ? columnHeaderClip.height : 2 * matrix.cell
-        width: matrix.width - x
-        height: matrix.height - y
+        y: zoomArea.multipleColumns ? columnHeaderClip.height : 2 * zoomArea.cell
+        width: zoomArea.width - x
+        height: zoomArea.height - y
         Loader {
-            active: matrix.multipleColumns
+            active: zoomArea.multipleColumns
             sourceComponent: SceneSafeItem {
                 objectName: "SceneSafeItem"
-                width: (matrix.rootColumn ? matrix.rootColumn.rowCount : 0) * matrix.cell * matrix.zoom
-                height: (matrix.rootRow ? matrix.rootRow.rowCount : 0) * matrix.cell * matrix.zoom
+                width: (zoomArea.rootColumn ? zoomArea.rootColumn.rowCount : 0) * zoomArea.cell * zoomArea.zoom
+                height: (zoomArea.rootRow ? zoomArea.rootRow.rowCount : 0) * zoomArea.cell * zoomArea.zoom
                 Behavior on width { enabled: !zoomArea.moving; NumberAnimation { duration: 200 } }
                 Behavior on height { enabled: !zoomArea.moving; NumberAnimation { duration: 200 } }
-                model: matrix.safesModel
-                nodeType: matrix.nodeType
-                zoom: matrix.zoom
+                model: zoomArea.safesModel
+                nodeType: zoomArea.nodeType
+                zoom: zoomArea.zoom
                 transform: Translate {
-                    x: zoomArea.offset.x + zoomArea.origin.x * (1 - matrix.zoom)
-                    y: zoomArea.offset.y + zoomArea.origin.y * (1 - matrix.zoom)
+                    x: zoomArea.offset.x + zoomArea.origin.x * (1 - zoomArea.zoom)
+                    y: zoomArea.offset.y + zoomArea.origin.y * (1 - zoomArea.zoom)
                 }
             }
         }
@@ -72,13 +69,13 @@ Item {
         x: 0
         y: matrixClip.y
         width: rowHeaderSurface.width
-        height: matrix.height - y
+        height: zoomArea.height - y
         Item {
             id: rowHeaderSurface
             objectName: "SafesRowHeaderSurface"
-            width: 4 * matrix.cell
-            height: (matrix.rootRow ? matrix.rootRow.rowCount : 0) * matrix.cell * matrix.zoom
-            transform: Translate { y: zoomArea.offset.y + zoomArea.origin.y * (1 - matrix.zoom) }
+            width: 4 * zoomArea.cell
+            height: (zoomArea.rootRow ? zoomArea.rootRow.rowCount : 0) * zoomArea.cell * zoomArea.zoom
+            transform: Translate { y: zoomArea.offset.y + zoomArea.origin.y * (1 - zoomArea.zoom) }
         }
     }
 
@@ -88,14 +85,14 @@ Item {
         clip: true
         x: rowHeaderClip.width
         y: 0
-        width: matrix.width - x
+        width: zoomArea.width - x
         height: columnHeaderSurface.height
         Item {
             id: columnHeaderSurface
             objectName: "SafesColumnHeaderSurface"
-            width: (matrix.rootColumn ? matrix.rootColumn.rowCount : 0) * matrix.cell * matrix.zoom
-            height: 4 * matrix.cell
-            transform: Translate { x: zoomArea.offset.x + zoomArea.origin.x * (1 - matrix.zoom) }
+            width: (zoomArea.rootColumn ? zoomArea.rootColumn.rowCount : 0) * zoomArea.cell * zoomArea.zoom
+            height: 4 * zoomArea.cell
+            transform: Translate { x: zoomArea.offset.x + zoomArea.origin.x * (1 - zoomArea.zoom) }
         }
     }
 
@@ -104,47 +101,47 @@ Item {
         id: allLabel
         objectName: "SafesAllLabel"
         source: "qrc:/Textures/AllLabel.png"
-        width: 70 * matrix.scaling
-        height: 70 * matrix.scaling
+        width: 70 * zoomArea.scaling
+        height: 70 * zoomArea.scaling
         x: rowHeaderClip.x + rowHeaderClip.width - width
         y: rowHeaderClip.y - height
-        transform: Scale { origin.x: allLabel.width; origin.y: allLabel.height; xScale: matrix.zoom; yScale: matrix.zoom }
+        transform: Scale { origin.x: allLabel.width; origin.y: allLabel.height; xScale: zoomArea.zoom; yScale: zoomArea.zoom }
         SceneCell {
             objectName: "SafesAllCell"
-            width: matrix.cell
-            height: matrix.cell
+            width: zoomArea.cell
+            height: zoomArea.cell
             anchors { right: parent.right; bottom: parent.bottom }
-            nodeType: matrix.nodeType
-            backend: matrix.safesModel ? matrix.safesModel.allNode : null
+            nodeType: zoomArea.nodeType
+            backend: zoomArea.safesModel ? zoomArea.safesModel.allNode : null
         }
     }
 
     Loader {
-        active: matrix.multipleColumns
+        active: zoomArea.multipleColumns
         sourceComponent: TreeInstantiator {
             objectName: "SafesColumnTree"
-            nodeType: matrix.nodeType
+            nodeType: zoomArea.nodeType
             orientation: SceneSafeNode.Column
-            rootNode: matrix.rootColumn
+            rootNode: zoomArea.rootColumn
             component: Qt.createComponent("SceneColumnHeader.qml")
             parentItem: columnHeaderSurface
             zoomController: zoomArea
-            onTextureItem: matrix.onTexture
-            partialTextureItem: matrix.partialTexture
-            offTextureItem: matrix.offTexture
+            onTextureItem: zoomArea.onTexture
+            partialTextureItem: zoomArea.partialTexture
+            offTextureItem: zoomArea.offTexture
         }
     }
     TreeInstantiator {
         objectName: "SafesRowTree"
-        nodeType: matrix.nodeType
+        nodeType: zoomArea.nodeType
         orientation: SceneSafeNode.Row
-        rootNode: matrix.rootRow
+        rootNode: zoomArea.rootRow
         component: Qt.createComponent("SceneRowHeader.qml")
         parentItem: rowHeaderSurface
         zoomController: zoomArea
-        onTextureItem: matrix.onTexture
-        partialTextureItem: matrix.partialTexture
-        offTextureItem: matrix.offTexture
+        onTextureItem: zoomArea.onTexture
+        partialTextureItem: zoomArea.partialTexture
+        offTextureItem: zoomArea.offTexture
     }
 
     // Over everything before it: while locked the grid takes no touch.
@@ -152,10 +149,10 @@ Item {
         objectName: "SafesLockBlocker"
         anchors {
             fill: parent
-            leftMargin: (4 - matrix.zoom) * matrix.cell
-            topMargin: (matrix.topCells - matrix.zoom) * matrix.cell
+            leftMargin: (4 - zoomArea.zoom) * zoomArea.cell
+            topMargin: (zoomArea.topCells - zoomArea.zoom) * zoomArea.cell
         }
-        enabled: matrix.locked
-        MultiPointTouchArea { anchors.fill: parent; enabled: matrix.locked }
+        enabled: zoomArea.locked
+        MultiPointTouchArea { anchors.fill: parent; enabled: zoomArea.locked }
     }
 }
