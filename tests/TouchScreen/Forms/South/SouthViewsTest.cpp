@@ -216,6 +216,33 @@ TEST_F(SouthViewsTest, ALevelOnTheRacksMeteringPointShowsOnTheStrip)
     Send(RackObject("Metering Repeater"), point, {UBYTE(UWORD(level) >> 8), UBYTE(level), UBYTE(UWORD(level) >> 8), UBYTE(level)});
     EXPECT_EQ(meter->GetLevel(), level);
     EXPECT_EQ(view->Strips()->at(1)->leftMeterBackend()->GetLevel(), GAIN_OFF) << "input 2 heard nothing";
+
+    // The strip's name runs down its label, in at most five characters that fit along it.
+    cChannel* first = Channel(CST_INPUT, 0);
+    first->SetName(QStringLiteral("Warm Wide"));
+    Settle();
+    QQuickItem* strip = nullptr;
+    QList<QQuickItem*> items{view->rootObject()};
+    while (!items.isEmpty() && strip == nullptr) {
+        QQuickItem* item = items.takeFirst();
+        if (item->objectName() == QLatin1String("SouthChannelStrip") && item->property("channel").value<QObject*>() == first)
+            strip = item;
+        items.append(item->childItems());
+    }
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* name = ItemNamed(strip, QStringLiteral("name"));
+    QQuickItem* label = ItemNamed(strip, QStringLiteral("nameLabel"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(label, nullptr);
+    const QString shown = name->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(QStringLiteral("Warm Wide").startsWith(shown)) << shown.toStdString();
+    EXPECT_LE(shown.size(), 5);
+    EXPECT_LE(name->implicitWidth(), label->height()) << shown.toStdString();
+    EXPECT_DOUBLE_EQ(name->rotation(), 90.0);
+    SavePicture(view, "south-meters-named");
+    first->ResetName();
+    Settle();
     delete view;
 }
 
