@@ -16,7 +16,7 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"

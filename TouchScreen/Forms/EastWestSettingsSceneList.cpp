@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
