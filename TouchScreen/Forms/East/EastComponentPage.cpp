@@ -23,7 +23,9 @@
 
 namespace {
 
-// A rebuild waits this many rounds of 1 ms for the system builder before it goes ahead.
+// A rebuild waits this many rounds of 1 ms for the system builder before it goes ahead, by
+// timer rather than asleep: a sleep on the GUI thread would freeze the whole screen while the
+// links of a slow or lost unit are still waited for.
 constexpr int kBuilderWaitRounds = 2000;
 
 bool SystemBuilderBusy()
