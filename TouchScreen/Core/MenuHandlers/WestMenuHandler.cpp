@@ -3,7 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/West/WestProcessingForm.h"
 
 #include <memory>

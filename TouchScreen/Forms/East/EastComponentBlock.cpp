@@ -53,7 +53,9 @@ const QColor kBackground(82, 87, 92);
 // The channel and program names: white 12-point regular of the project's table.
 constexpr int kChannelTextStyle = 21;
 
-// A rebuild of the drivers waits this many rounds of 1 ms for the system builder at most.
+// A rebuild of the drivers waits this many rounds of 1 ms for the system builder at most, by
+// timer rather than asleep: a sleep on the GUI thread would freeze the whole screen while the
+// links of a slow or lost unit are still waited for.
 constexpr int kBuilderWaitRounds = 2000;
 
 bool SystemBuilderBusy()

@@ -16,14 +16,16 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 
 #include <QPainter>
 #include <QTimer>
 
 namespace {
 
-// A rebuild waits this many rounds of 1 ms for the system builder before it goes ahead.
+// A rebuild waits this many rounds of 1 ms for the system builder before it goes ahead, by
+// timer rather than asleep: a sleep on the GUI thread would freeze the whole screen while the
+// links of a slow or lost unit are still waited for.
 constexpr int kBuilderWaitRounds = 2000;
 
 bool SystemBuilderBusy()

@@ -4,7 +4,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 
 #include <QPixmap>

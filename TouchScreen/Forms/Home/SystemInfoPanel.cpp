@@ -237,19 +237,21 @@ void cSystemInfoPanel::DisplaySurfaceLockPasswordKeyboard()
     //: %1:User name
     mPasswordKeyboard->SetTitleText(tr("Enter Password for %1", "%1:User name").arg(user));
     mPasswordKeyboard->SetText(QString());
-    mKeyboardOpen = true;
-    AddToGlobalLayer(mPasswordKeyboard, cQRVScreenScaling::GetScaledGeometry(kKeyboardGeometry), UI_LAYER_12, true);
-    mPasswordKeyboard->SetTextEditFocus();
+    // The keyboard lays itself over the panel on the global layer (its layer 12, blocking).
+    mPasswordKeyboard->Open(cQRVScreenScaling::GetScaledGeometry(kKeyboardGeometry), this, true);
+}
+
+bool cSystemInfoPanel::IsPasswordKeyboardOpen() const
+{
+    return mPasswordKeyboard != nullptr && mPasswordKeyboard->IsOpen();
 }
 
 void cSystemInfoPanel::ClosePasswordKeyboard()
 {
-    if (mPasswordKeyboard == nullptr || !mKeyboardOpen)
+    if (mPasswordKeyboard == nullptr || !mPasswordKeyboard->IsOpen())
         return;
-    mKeyboardOpen = false;
-    // The typed text goes with the keyboard's closing.
-    mPasswordKeyboard->SetText(QString());
-    RemoveFromGlobalLayer(mPasswordKeyboard);
+    // The keyboard forgets the typed password as it closes.
+    mPasswordKeyboard->Close();
 }
 
 void cSystemInfoPanel::KeyboardResult(cKeyboardForm* source, eMessageResult result)

@@ -49,7 +49,7 @@ public:
     cLoginForm* GetLoginForm() const { return mLoginForm; }
     cKeyboardForm* GetPasswordKeyboard() const { return mPasswordKeyboard; }
     bool IsLoginFormOpen() const;
-    bool IsPasswordKeyboardOpen() const { return mKeyboardOpen; }
+    bool IsPasswordKeyboardOpen() const;
 
 public Q_SLOTS:
     void NotificationClicked(eScreenState state);
@@ -75,5 +75,4 @@ private:
     cLoginForm* mLoginForm = nullptr;
     cKeyboardForm* mPasswordKeyboard = nullptr;
     cPopupMessage* mIncorrectPasswordPopup = nullptr;
-    bool mKeyboardOpen = false;
 };

@@ -26,7 +26,9 @@ class cSouthForm : public cFormBase
 
 public:
     static constexpr const char* kSecondHelpTagOfMeters = "SouthMeters";
-    // How long a replay waits, 1 ms at a time, for the system builder to finish its links.
+    // How long a replay waits, 1 ms at a time, for the system builder to finish its links; by
+    // timer rather than asleep, as a sleep on the GUI thread would freeze the whole screen while
+    // the links of a slow or lost unit are still waited for.
     static constexpr int kMostBuilderWaits = 2000;
 
     cSouthForm(const cControlData& controlData, QWidget* parent);

@@ -59,6 +59,10 @@ cIPKeyboardForm* MakeKeyboard(QWidget* parent)
 cQRVListboxWidget* MakeUnitList(const cControlData& controlData, QWidget* parent, const QRect& geometry)
 {
     auto* list = new cQRVListboxWidget(controlData.GetControlFlags(), parent);
+    // The touch-screen list looks, but a touched unit shows in red, in the list's plain font.
+    static const QColor touchedColour(255, 0, 0);
+    list->SetFontStyles(list->SelectedFontStyle(), list->NormalFontStyle(), sFontStyle(nullptr, &touchedColour),
+                        list->InactiveFontStyle());
     list->SetDisableOverlay(true);
     list->setGeometry(geometry);
     return list;

@@ -31,7 +31,7 @@
 #include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"

@@ -564,8 +564,15 @@ TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
         },
         3000));
     ASSERT_EQ(unit->GetIFXDSPProgType(), IFX_PROG_HALL);
+    // Each block makes its new drivers once the old ones' links are through.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return !top->GetLabel(0)->GetText().isEmpty() && !bottom->GetLabel(0)->GetText().isEmpty();
+        },
+        2000))
+        << "the hall's parameters on the knobs";
     for (const cEastComponentBlock* block : {top, bottom}) {
-        EXPECT_FALSE(block->GetLabel(0)->GetText().isEmpty()) << "the hall's parameters on the knobs";
         for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
             const QString shown = block->GetValue(n)->GetTextDisplay()->GetText();
             EXPECT_FALSE(shown.contains(QLatin1String("-2048"))) << n << ": " << shown.toStdString();

@@ -18,7 +18,7 @@
 #include "TouchScreen/Forms/East/EastSetupForm.h"
 #include "TouchScreen/Forms/East/EastSetupOptionsWidget.h"
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/East/EastQmlImages.h"
 #include "tests/support/RecordingEventLogger.h"

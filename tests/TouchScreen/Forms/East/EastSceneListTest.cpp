@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
@@ -119,6 +119,7 @@ TEST_F(EastSceneListTest, ACueListShowsItsEntriesInOrderAndTheScenesComeBackWhol
     cueList.fill(tClient::kNoScene);
     cueList[3] = 20;
     cueList[7] = 11;
+    cueList[9] = 600; // no scene of the show: no row
     Client()->SetCuelist(cueList);
     Client()->SetCueListSelected(true);
     ASSERT_TRUE(WaitFor([this] { return mList->IsCueListShown() && List()->Count() == 2; }));

@@ -72,6 +72,35 @@ QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
+// The strip of a meter scene whose property names the given object.
+QQuickItem* StripOf(QQuickItem* root, const char* stripName, const char* property, const QObject* object)
+{
+    QList<QQuickItem*> items{root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeFirst();
+        if (item->objectName() == QLatin1String(stripName) && item->property(property).value<QObject*>() == object)
+            return item;
+        items.append(item->childItems());
+    }
+    return nullptr;
+}
+
+// A strip's name runs down its label in at most five characters of the full name that fit along it.
+void ExpectNameFitsItsLabel(QQuickItem* strip, const char* labelName, const QString& full)
+{
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* name = ItemNamed(strip, QStringLiteral("name"));
+    QQuickItem* label = ItemNamed(strip, QString::fromLatin1(labelName));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(label, nullptr);
+    const QString shown = name->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(full.startsWith(shown)) << shown.toStdString();
+    EXPECT_LE(shown.size(), 5);
+    EXPECT_LE(name->implicitWidth(), label->height()) << shown.toStdString();
+    EXPECT_DOUBLE_EQ(name->rotation(), 90.0);
+}
+
 // Where a value widget draws its value and units texts, in its own coordinates.
 QRect TextArea(cValueWidgetBase* value)
 {
@@ -216,6 +245,15 @@ TEST_F(SouthViewsTest, ALevelOnTheRacksMeteringPointShowsOnTheStrip)
     Send(RackObject("Metering Repeater"), point, {UBYTE(UWORD(level) >> 8), UBYTE(level), UBYTE(UWORD(level) >> 8), UBYTE(level)});
     EXPECT_EQ(meter->GetLevel(), level);
     EXPECT_EQ(view->Strips()->at(1)->leftMeterBackend()->GetLevel(), GAIN_OFF) << "input 2 heard nothing";
+
+    cChannel* first = Channel(CST_INPUT, 0);
+    first->SetName(QStringLiteral("Warm Wide"));
+    Settle();
+    ExpectNameFitsItsLabel(StripOf(view->rootObject(), "SouthChannelStrip", "channel", first), "nameLabel",
+                           QStringLiteral("Warm Wide"));
+    SavePicture(view, "south-meters-named");
+    first->ResetName();
+    Settle();
     delete view;
 }
 
@@ -296,35 +334,14 @@ TEST_F(SouthViewsTest, TheMicMixerInputsFillOneBoxPerMixerAndFollowTheirChannels
     // The input's strip: its name in at most five characters that fit along its label, and its
     // meter's unlit part covered while it has a channel, the whole bar in the slot's colour
     // without one.
-    const auto stripOf = [&](const cSouthAMMMeterBackend* backend) -> QQuickItem* {
-        QList<QQuickItem*> items{view->rootObject()};
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeFirst();
-            if (item->objectName() == QLatin1String("SouthAMMChannelStrip")
-                && item->property("backend").value<QObject*>() == backend)
-                return item;
-            items.append(item->childItems());
-        }
-        return nullptr;
-    };
     Channel(CST_INPUT, 9)->SetName(QStringLiteral("Lectern Left"));
     Settle();
     QCoreApplication::processEvents();
     ASSERT_EQ(input->channelName(), QStringLiteral("Lectern Left"));
-    QQuickItem* strip = stripOf(input);
-    ASSERT_NE(strip, nullptr);
-    QQuickItem* name = ItemNamed(strip, QStringLiteral("name"));
-    QQuickItem* label = ItemNamed(strip, QStringLiteral("label"));
-    QQuickItem* clip = ItemNamed(strip, QStringLiteral("clip"));
-    ASSERT_NE(name, nullptr);
-    ASSERT_NE(label, nullptr);
+    QQuickItem* strip = StripOf(view->rootObject(), "SouthAMMChannelStrip", "backend", input);
+    ExpectNameFitsItsLabel(strip, "label", QStringLiteral("Lectern Left"));
+    QQuickItem* clip = strip != nullptr ? ItemNamed(strip, QStringLiteral("clip")) : nullptr;
     ASSERT_NE(clip, nullptr);
-    const QString shown = name->property("text").toString();
-    EXPECT_FALSE(shown.isEmpty());
-    EXPECT_TRUE(QStringLiteral("Lectern Left").startsWith(shown)) << shown.toStdString();
-    EXPECT_LE(shown.size(), 5);
-    EXPECT_LE(name->implicitWidth(), label->height()) << shown.toStdString();
-    EXPECT_DOUBLE_EQ(name->rotation(), 90.0);
     EXPECT_TRUE(clip->isVisible());
     SavePicture(view, "south-amm-named");
     input->SetChannel(nullptr);

@@ -178,6 +178,12 @@ TEST_F(TargetSelectionTest, TheListHoldsTheKorvosFoundAndAPickIsStoredWithTheRes
     mFinder.SingleUnitFound(Unit("10.0.0.20", "Desk", "QRV Surface Find"));
     ASSERT_EQ(form.GetUnitList()->Count(), 2) << "a second rack appears, a surface does not";
     EXPECT_EQ(form.GetUnitList()->GetSelectedIndex(), 0) << "the stored target's address";
+    // A touched unit shows in red in the list's plain font; the other rows keep the list looks.
+    const sFontStyle& touched = form.GetUnitList()->TouchedFontStyle();
+    EXPECT_EQ(touched.mFont, nullptr);
+    ASSERT_NE(touched.mColour, nullptr);
+    EXPECT_EQ(*touched.mColour, QColor(255, 0, 0));
+    EXPECT_NE(form.GetUnitList()->NormalFontStyle().mFont, nullptr);
 
     form.GetUnitList()->SetIndex(1, true);
     form.StageboxListItemClicked();

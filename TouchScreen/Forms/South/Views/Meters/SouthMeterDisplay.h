@@ -24,7 +24,9 @@ class cSouthMeterDisplay : public cSouthMeterDisplayBase
 
 public:
     static constexpr const char* kSource = "qrc:/South/Views/Meters/SouthMeterBank.qml";
-    // How long a rebuild waits, 1 ms at a time, for the system builder to finish its links.
+    // How long a rebuild waits, 1 ms at a time, for the system builder to finish its links; by
+    // timer rather than asleep, as a sleep on the GUI thread would freeze the whole screen while
+    // the links of a slow or lost unit are still waited for.
     static constexpr int kMostBuilderWaits = 2000;
 
     cSouthMeterDisplay(int viewIndex, const cSouthMeterConfigData* config, QWidget* parent);

@@ -10,6 +10,18 @@ Item {
     readonly property bool stereo: channel !== null && channel.stereo
     readonly property color colour: channel !== null ? channel.colour : "black"
 
+    function fitted(text, room) {
+        var shown = text
+        while (shown.length > 0 && nameMetrics.advanceWidth(shown) > room)
+            shown = shown.substring(0, shown.length - 1)
+        return shown
+    }
+    FontMetrics {
+        id: nameMetrics
+        font.family: "Arial"
+        font.pixelSize: 12 * strip.s
+    }
+
     Rectangle {
         anchors.fill: parent
         anchors.margins: 1
@@ -107,14 +119,13 @@ Item {
                     id: fullName
                     objectName: "name"
                     anchors.centerIn: parent
-                    rotation: -90
+                    rotation: 90
                     font.family: "Arial"
                     font.pixelSize: 12 * strip.s
                     color: "white"
-                    text: {
-                        var name = strip.channel !== null ? strip.channel.name : ""
-                        return name.substring(0, 5)
-                    }
+                    // At most five characters, fewer while they do not fit along the label.
+                    text: strip.fitted(strip.channel !== null ? strip.channel.name.substring(0, 5) : "",
+                                       nameLabel.height - 2 * nameLabel.border.width)
                 }
                 Rectangle {
                     objectName: "muteOverlay"

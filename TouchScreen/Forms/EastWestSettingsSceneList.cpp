@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/EastWestSettingsSceneList.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
@@ -190,6 +190,8 @@ void cEastWestSettingsSceneList::UpdateCueListWidgetsToPlaylist()
         cueList = mClient->GetCueList();
     for (int position = 0; position < kRows; ++position) {
         delete std::exchange(mCueItems[position], nullptr);
+        // Only a scene of the show gets a row: a number a peer sent past the last scene would
+        // name a scene that does not exist.
         if (cueList[position] < kRows)
             mCueItems[position] = new cEastWestSceneListWidgetPainter(cueList[position], this);
     }
