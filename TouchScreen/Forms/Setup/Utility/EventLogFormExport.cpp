@@ -1,7 +1,7 @@
 // The event log form's copy to the USB drive: the collected logs of every unit, the local
 // surface's when the aggregator had no surface to ask, and the system report, packed into one
 // archive on the drive by a worker, and only while the drive the copy began with is there.
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
