@@ -108,7 +108,8 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
             DebugErrTrace(TRACE_HERE, "%s", qPrintable(error));
     }
 
-    // Packed off the GUI thread: a drive is slow, and the window must not wait for it. The
+    // Packed off the GUI thread: a drive that stops answering mid-write would otherwise hang the
+    // whole editor for as long. The
     // copying popup covers the form until the worker hands the end back. The worker tells this
     // form only by queued calls, and not at all once the form has let it go; the queue drops a
     // call still waiting when the form goes.
