@@ -23,7 +23,7 @@
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Corners/NotificationWidget.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"

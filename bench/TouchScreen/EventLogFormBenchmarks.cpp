@@ -12,7 +12,7 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"

@@ -1,7 +1,7 @@
 #include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
 
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
 cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, cEventLogForm* eventLogForm)

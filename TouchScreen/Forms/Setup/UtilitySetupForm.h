@@ -4,7 +4,7 @@
 #include "TouchScreen/Forms/Setup/SetupPageTabs.h"
 
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 
 #include <QPointer>
 

@@ -15,7 +15,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/Utility/FirmwareUpdateForm.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"

@@ -1,7 +1,7 @@
 #include "fuzz/TouchScreen/EventLogBatches/EventLogBatchFuzzEntry.h"
 
 #include "fuzz/FuzzByteReader.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 
 #include <QSet>

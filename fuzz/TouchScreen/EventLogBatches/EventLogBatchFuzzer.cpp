@@ -8,7 +8,7 @@
 #include "fuzz/support/FuzzProcess.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 
 #include <QApplication>
 

@@ -16,7 +16,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVQtGUIComponents/FormHolder.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"

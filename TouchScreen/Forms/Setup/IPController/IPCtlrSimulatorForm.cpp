@@ -158,6 +158,9 @@ void cIPCtlrSimulatorForm::TryRelink()
     if (!mRelinkPending)
         return;
     cSystemBuilder* builder = gSystemBuilder;
+    // Waited for by a 1 ms timer with a bound, not by sleeping on the GUI thread: a link to an
+    // unconnected unit's manager keeps the builder busy until that unit comes, and a sleeping
+    // GUI thread would hang the editor for as long.
     if (builder != nullptr && builder->IsBusy()) {
         if (mWaited.elapsed() < mBuilderWaitLimitMs) {
             mBuilderWait->start();

@@ -41,7 +41,8 @@ cColourAndTextObject* cIPCtlrStripBackend::GetObject(int index) const
 void RegisterIPCtlrStripBackendQmlType()
 {
     static const bool registered = [] {
-        // QML type names begin with a capital: the class's name without its prefix.
+        // Registered without the class's lower-case prefix: QML refuses a type name that does not
+        // begin with a capital, and the view could not load.
         qmlRegisterUncreatableType<cIPCtlrStripBackend>(
             "KVDrivers", 1, 0, "IPCtlrStripBackend", QStringLiteral("cIPCtlrStripBackend should not be owned by QML forms"));
         return true;

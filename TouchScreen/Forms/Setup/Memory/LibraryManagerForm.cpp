@@ -382,7 +382,8 @@ void cLibraryManagerForm::ReNameLibraryApplyButtonPressed(QString NewName)
 
 void cLibraryManagerForm::ApplyRename(cKeyboardForm* keyboard, const QString& newName)
 {
-    // Refused names leave the keyboard open for another try.
+    // A blank name, or one of dots only or with a path separator, is refused before the client is
+    // asked: it would name no file or one outside the library folder. The keyboard stays open.
     if (IsBlankName(newName)) {
         ShowPopup(mEmptyNamePopup);
         return;

@@ -314,8 +314,8 @@ void cShowManagerForm::ArchiveRequestResponse(UBYTE Result)
     if (Result == 0)
         return;
     // Every refused store is told once by the window, with its reason and what to do
-    // (cStoreFailureMessages): a box of this form as well would tell the one failure twice, and
-    // without the reason.
+    // (cStoreFailureMessages), as issue 167 asked: a box of this form as well would tell the one
+    // failure twice, and without the reason.
     mArchiveRequested = false;
     ClosePopup(POPUP_STORING);
     if (Result > 3)
@@ -335,7 +335,7 @@ void cShowManagerForm::ArchiveComplete(UBYTE Result)
         DebugTrace(TRACE_HERE, "Show store result %d for a store this form did not ask for", int(Result));
         return;
     }
-    // A failed store is the window's to tell, with its reason.
+    // A failed store is the window's to tell, with its reason (issue 167: one box per refusal).
     if (Result == 0)
         ShowPopup(POPUP_STORED);
 }
@@ -434,8 +434,9 @@ void cShowManagerForm::ReNameComplete(UBYTE Result)
         DebugErrTrace(TRACE_HERE, "Show rename answer %d is not a known answer", int(Result));
         return;
     }
-    // A refused rename is told: the name taken (another client stored it since the lists were
-    // sent) asks whether to replace that show; a rename that failed or found no show says so.
+    // A refused rename is told, where closing the progress popup alone made it look done: the
+    // name taken (another client stored it since the lists were sent) asks whether to replace
+    // that show; a rename that failed or found no show says so.
     switch (Result) {
     case 1:
         ShowPopup(POPUP_RENAME_NOT_UNIQUE);
@@ -502,7 +503,8 @@ void cShowManagerForm::CopyComplete(UBYTE Result)
     }
     if (Result > 3)
         DebugErrTrace(TRACE_HERE, "Show copy answer %d is not a known answer", int(Result));
-    // A refused copy is told by the window, with its reason (cStoreFailureMessages).
+    // A refused copy is told by the window, with its reason (cStoreFailureMessages), in place of
+    // this form's own box: issue 167 asked for one box per refusal.
 }
 
 // Delete

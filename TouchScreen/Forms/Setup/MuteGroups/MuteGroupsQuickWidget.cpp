@@ -185,8 +185,9 @@ bool cMuteGroupsQuickWidget::IsWaitingForBuilder() const
     return mBuilderWait->isActive();
 }
 
-// The old rows go only once the system builder has worked off what it holds for them; the GUI
-// thread is not held meanwhile, and the wait is bounded.
+// The old rows go only once the system builder has worked off what it holds for them. The wait
+// is a bounded 1 ms timer, not sleeps on the GUI thread: links to a rack not yet connected keep the
+// builder busy until it comes, and a sleeping GUI thread would hang the editor for as long.
 void cMuteGroupsQuickWidget::Reconstruct()
 {
     if (SystemBuilderBusy()) {

@@ -188,7 +188,8 @@ void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
         painter.drawPixmap(columns.mIcon, mIcon);
     painter.save();
     painter.setClipRect(columns.mText, Qt::IntersectClip);
-    // A long reason (a file's path, say) is read whole in its row rather than cut at its edge.
+    // Wrapped whole, not clipped at the row's edge, as issue 167 asked: a reason with a file's path
+    // was cut or shrunk past reading.
     const sWrappedText wrapped =
         WrapToColumn(painter.font(), mDescription, columns.mText.size(), SmallestBodyFont());
     painter.setFont(wrapped.mFont);

@@ -15,7 +15,7 @@
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/West/WestProcessingForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "tests/support/KVNetTestSystem.h"
 

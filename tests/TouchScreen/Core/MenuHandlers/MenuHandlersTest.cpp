@@ -38,7 +38,7 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/West/WestProcessingForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"

@@ -22,7 +22,7 @@
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/SurfaceLockForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"

@@ -12,7 +12,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionProgressForms.h"
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"

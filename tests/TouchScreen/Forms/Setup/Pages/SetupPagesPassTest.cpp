@@ -45,7 +45,7 @@
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"

@@ -13,7 +13,7 @@
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"

@@ -1,6 +1,6 @@
 #include "fuzz/TouchScreen/EventLogBatches/EventLogBatchFuzzEntry.h"
 
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "fuzz/FuzzInputFolder.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 
 #include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 
 #include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"

@@ -1,7 +1,7 @@
 // The event log form's copy to the USB drive: the collected logs of every unit, the local
 // surface's when the aggregator had no surface to ask, and the system report, packed into one
 // archive on the drive by a worker, and only while the drive the copy began with is there.
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
@@ -108,7 +108,8 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
             DebugErrTrace(TRACE_HERE, "%s", qPrintable(error));
     }
 
-    // Packed off the GUI thread: a drive is slow, and the window must not wait for it. The
+    // Packed off the GUI thread: a drive that stops answering mid-write would otherwise hang the
+    // whole editor for as long. The
     // copying popup covers the form until the worker hands the end back. The worker tells this
     // form only by queued calls, and not at all once the form has let it go; the queue drops a
     // call still waiting when the form goes.
