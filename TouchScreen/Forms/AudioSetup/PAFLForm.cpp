@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
@@ -165,9 +166,10 @@ cPAFLForm::cPAFLForm(const cControlData& controlData, cFormBase* parent)
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cPAFLForm::MixerConfigurationChanged);
 
     UpdateExtIpRecievePoint();
-    if (cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance())
-        connect(discovery, &cSurfaceDiscovery::SurfacePAFLNumberChanged, this, &cPAFLForm::SurfacePAFLNumberChangedSlot,
-                Qt::QueuedConnection);
+    // Queued: the application reports from the syscall thread.
+    if (cApplicationBase* application = cApplicationBase::Current())
+        connect(application, &cApplicationBase::SurfacePAFLNumberChangedSignal, this,
+                &cPAFLForm::SurfacePAFLNumberChangedSlot, Qt::QueuedConnection);
     CreateDynamicPAFLAssignments(0);
 }
 
