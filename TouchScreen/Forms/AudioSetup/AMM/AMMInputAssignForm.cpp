@@ -298,6 +298,7 @@ void cAMMInputAssignForm::CreateInputsFrames()
         auto* frame = new cStripDragSourcesFrame(mFramework, 0, 0, tabs);
         frame->setObjectName(QStringLiteral("Inputs Frame %1").arg(i));
         frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
+        connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
         RePopulateFrameWithStrips(channels, frame);
         frame->adjustSize();
         mFrames.append(frame);

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
@@ -423,6 +424,13 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
     std::sort(tabs.begin(), tabs.end(), [](cStyledTab* a, cStyledTab* b) { return a->x() < b->x(); });
     EXPECT_NEAR(tabs[0]->width(), 65, 1) << "the bar may take a pixel back";
     EXPECT_EQ(tabs[1]->x() - tabs[0]->geometry().right() - 1, 8);
+    // A block chosen on one tab does not survive the change to another.
+    cChannelBlockDragSource* block = popup->Frames().at(0)->GetBlockSource();
+    block->AddBlockMembers({PaletteStrip(popup, 0), PaletteStrip(popup, 1)});
+    ASSERT_EQ(block->GetMemberCount(), 2);
+    popup->InputTabs()->ChangeTab(1);
+    SettleAll();
+    EXPECT_EQ(block->GetMemberCount(), 0);
     for (QWidget* list : {static_cast<QWidget*>(popup->NumberOfAMMsList()), static_cast<QWidget*>(popup->MeterSourceList()),
                           static_cast<QWidget*>(popup->PAFLSourceList())})
         EXPECT_TRUE(list->inherits("cAMMListSelectionWidget"));
