@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/TabWidget.h"
-#include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
-#include "TouchScreen/Forms/AudioSetup/SurfaceAudioSyncForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"

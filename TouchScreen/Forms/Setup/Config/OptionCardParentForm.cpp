@@ -15,7 +15,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/AudioSetup/OptionCardWidgetFactory.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardWidgetFactory.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -3,10 +3,10 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMValueWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/OrbitalValueWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMImages.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMValueWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/OrbitalValueWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/UserControlMeter.h"
 
 #include <QCoreApplication>
 #include <QImage>

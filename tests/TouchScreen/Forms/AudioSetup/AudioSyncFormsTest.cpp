@@ -1,6 +1,6 @@
-#include "TouchScreen/Forms/AudioSetup/AudioSyncForm.h"
-#include "TouchScreen/Forms/AudioSetup/SurfaceAudioSyncForm.h"
-#include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
+#include "TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"

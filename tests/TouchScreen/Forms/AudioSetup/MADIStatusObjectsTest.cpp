@@ -1,5 +1,5 @@
-#include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
-#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIOptionCardStatusNetObject.h"
+#include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"

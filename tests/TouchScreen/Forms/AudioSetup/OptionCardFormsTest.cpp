@@ -1,8 +1,8 @@
-#include "TouchScreen/Forms/AudioSetup/AESXLROptionCardForm.h"
-#include "TouchScreen/Forms/AudioSetup/LinxOptionCardForm.h"
-#include "TouchScreen/Forms/AudioSetup/OptionCardObjectPath.h"
-#include "TouchScreen/Forms/AudioSetup/VelaOptionCardForm.h"
-#include "TouchScreen/Forms/AudioSetup/WavesOptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/AESXLROptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/LinxOptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardObjectPath.h"
+#include "TouchScreen/Forms/Setup/Audio/VelaOptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
 
 #include "KVNet/Core/Syscall.h"

@@ -1,7 +1,7 @@
-#include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
-#include "TouchScreen/Forms/AudioSetup/InputSocketSourcePicker.h"
-#include "TouchScreen/Forms/AudioSetup/SigGenAssignmentForm.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/InputSocketSourcePicker.h"
+#include "TouchScreen/Forms/Setup/Audio/SigGenAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
