@@ -183,7 +183,8 @@ cAMMChannelStripDraggable::cAMMChannelStripDraggable(sChannelStripKey key, const
                                                      QWidget* parent)
     : cChannelStripDraggable(key, style, parent)
 {
-    // The base's plain strip stays for hovering; the AMM picture covers it.
+    // The base's plain strip is kept under the AMM picture, not deleted: the base reads it for its
+    // hover icon and active geometry, which would then use a deleted widget.
     auto* picture = new cAMMChannelStripWidget(key, style, this);
     picture->move(18, 18);
     picture->raise();

@@ -43,9 +43,9 @@ void cUserControlMeter::Init(QPixmap off, QPixmap offGlow, QPixmap on, QPixmap o
     mVertical = vertical;
     mInverted = false;
     const int length = vertical ? mOn.height() : mOn.width();
-    // A full meter stops at the near margin's distance from its end: 95 of 100 pixels with
-    // margins 10 and 5, the level the meters have always shown at full scale.
-    mLargestLevel = length - nearMargin;
+    // The travel starts at the near margin and ends at the far one: a full meter stops where the
+    // last step of its travel does, with no jump at full scale.
+    mLargestLevel = length - farMargin;
     mSmallestLevel = nearMargin;
     mTravel = length - farMargin - nearMargin;
 }
