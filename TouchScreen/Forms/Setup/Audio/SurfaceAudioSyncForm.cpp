@@ -69,7 +69,8 @@ cSwitchWidget* MakeSRCSwitch(QWidget* parent, const char* name)
 {
     auto* widget = new cSwitchWidget(parent);
     widget->setObjectName(QLatin1String(name));
-    widget->setFixedSize(60, 30);
+    widget->setMinimumSize(40, 30);
+    widget->resize(40, 30);
     return widget;
 }
 
