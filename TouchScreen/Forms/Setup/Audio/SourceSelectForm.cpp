@@ -152,6 +152,8 @@ void cSourceSelectForm::CreateUI()
     mFramework = new cDragAndDropFramework(this);
     // The target is the slot the dragged image overlaps most, not the one under the finger.
     mFramework->mHoverUsesPointer = false;
+    // A release without a drag is a tap: on a filled slot it opens the slot's name and level.
+    mFramework->mEmitSourceSignals = true;
     connect(mFramework, &cDragAndDropFramework::DragSourceMouseReleased, this,
             &cSourceSelectForm::DragSourceMouseReleased);
 

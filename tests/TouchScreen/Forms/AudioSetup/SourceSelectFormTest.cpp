@@ -346,9 +346,13 @@ TEST_F(SourceSelectFormTest, SlotEditorWalksFilledSlotsAndSendsOnlyChanges)
     AddInput(0, 1);
     AddInput(0, 6);
     cSourceSelectNameLevelPopup* popup = mSelect->GetNameLevelPopup();
-    // A tap on a filled slot opens the editor on it.
-    Q_EMIT mSelect->GetFramework()->DragSourceMouseReleased(Slot(0));
+    // A tap on an empty slot opens nothing; a tap on a filled slot opens the editor on it.
+    Touch(Slot(5));
     SettleAll();
+    EXPECT_FALSE(popup->isVisible());
+    Touch(Slot(0));
+    SettleAll();
+    EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->GetCurrentSource(), 0);
     EXPECT_FALSE(popup->GetPrevButton()->isEnabled());
     EXPECT_TRUE(popup->GetNextButton()->isEnabled());
