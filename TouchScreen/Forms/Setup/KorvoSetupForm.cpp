@@ -10,7 +10,7 @@
 #include "TouchScreen/Forms/Setup/Config/ExternalDeviceBrowserForm.h"
 #include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
-#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/NameAndColourForm.h"

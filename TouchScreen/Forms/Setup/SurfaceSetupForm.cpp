@@ -6,7 +6,7 @@
 #include "TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
-#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"

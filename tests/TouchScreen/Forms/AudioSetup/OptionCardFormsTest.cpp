@@ -3,7 +3,7 @@
 #include "TouchScreen/Forms/Setup/Audio/OptionCardObjectPath.h"
 #include "TouchScreen/Forms/Setup/Audio/VelaOptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
-#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"

@@ -19,7 +19,7 @@
 #include "TouchScreen/Forms/Setup/Audio/MADIMk2OptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/VelaOptionCardForm.h"
-#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
