@@ -141,6 +141,8 @@ void Ui_cUSBAudioManagerForm::setupUi(cFormBase* form)
     const char* const titled = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
     mMainPanel = MakePanel(form, "mMainPanel", QRect(7, 7, 430, 488), titled);
     mFileNameText = MakeText(mMainPanel, "mFileNameText", QRect(20, 45, 390, 20), Qt::AlignLeft);
+    // A title wider than the field, as the record titles are, ends in an ellipsis instead of being
+    // cut through a letter at the field's edge.
     mFileNameText->SetElideMode(Qt::ElideRight);
     mPausedLabel = MakeText(mMainPanel, "mPausedLabel", QRect(222, 80, 65, 20), Qt::AlignHCenter,
                             cUSBAudioManagerForm::tr("Paused"));
