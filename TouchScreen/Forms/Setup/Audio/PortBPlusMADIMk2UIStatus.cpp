@@ -419,7 +419,7 @@ void cPortBPlusMADIMk2UIStatus::SetInputBlockSourceLink(UBYTE block, UBYTE link)
     const bool paired = RunsAt48k(link) || RunsAt48k(mInputSource[block]);
     if (paired)
         block = UBYTE(block & ~1);
-    if (mInputSource[block] == link && (!paired || mInputSource[block + 1] == link))
+    if (mInputSource[block] == link)
         return;
     mInputSource[block] = link;
     Q_EMIT InputBlockSourceLinkChanged(block);

@@ -265,6 +265,11 @@ const sEditCase kEditCases[] = {
      [](cPortBPlusMADIMk2UIStatus& s) { s.SetIgnoreValid(6, true); },
      [](sMk2Config& c) { c.mIgnore[6][1] = 1; },
      0},
+    {"a source its block already has sends nothing, though the card left the partner block apart",
+     [](sMk2Config& c) { c.mSource[1] = 2; },
+     [](cPortBPlusMADIMk2UIStatus& s) { s.SetInputBlockSourceLink(0, 0); },
+     nullptr,
+     0},
     {"values already held send nothing",
      [](sMk2Config& c) { c.mIgnore[2][0] = 1; },
      [](cPortBPlusMADIMk2UIStatus& s) {
