@@ -179,6 +179,7 @@ void cMADIMk2OptionCardForm::SetupQML()
     setAttribute(Qt::WA_AcceptTouchEvents);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setGeometry(0, 0, 734, 402);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setSource(QUrl(QLatin1String(kViewUrl)));
 }
 
