@@ -64,7 +64,7 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"

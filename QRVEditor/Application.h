@@ -209,7 +209,6 @@ Q_SIGNALS:
     void windowedTouchScreenChanged();
     void windowedTouchScreenSizeChanged();
     void UserInterfaceDialogChanged();
-    void SurfacePAFLNumberChangedSignal(UBYTE PAFLNumber);
     void surfaceQmlBackEndChanged();
 
 public Q_SLOTS:

@@ -3,7 +3,7 @@
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "TouchScreen/Core/USBAudioTypes.h"
-#include "TouchScreen/Forms/AudioSetup/MADIMk2OptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIMk2OptionCardForm.h"
 #include "TouchScreen/Forms/Home/IOPortSystemNode.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
 #include "TouchScreen/Forms/IO/TabModel.h"

@@ -7,18 +7,33 @@
 #include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<cApplicationBase*> sCurrentApplication{nullptr};
+}
+
 cApplicationBase::cApplicationBase()
     : mUnixSignalManager(std::make_unique<cUnixSignalManager>(nullptr))
 {
+    cApplicationBase* none = nullptr;
+    sCurrentApplication.compare_exchange_strong(none, this);
 }
 
 cApplicationBase::~cApplicationBase()
 {
+    cApplicationBase* self = this;
+    sCurrentApplication.compare_exchange_strong(self, nullptr);
     mActionTickDriver.reset();
     mSyscallThread.reset();
     mUnixSignalManager.reset();
     mEventLogServer.reset();
     mLoggerController.reset();
+}
+
+cApplicationBase* cApplicationBase::Current()
+{
+    return sCurrentApplication.load();
 }
 
 void cApplicationBase::CreateActionTickDriver()

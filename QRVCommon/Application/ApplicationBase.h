@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/ActionTickParent.h"
+#include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/RackSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceSettings.h"
@@ -28,10 +29,15 @@ class cApplicationBase : public QObject, public cActionTickParent, public cQSnak
     Q_OBJECT
 
 public:
+    // The first application base made in the process becomes its current one until it goes.
     cApplicationBase();
     // Deletes, where present and in this order, the tick driver, the syscall thread, the signal
     // manager, the log server and the logger controller.
     ~cApplicationBase() override;
+
+    // The process's application as the touch screen's forms reach it (they sit below the
+    // editor), or null while there is none. Any thread.
+    static cApplicationBase* Current();
 
     // The surface model; none here, the application object answers its surface root.
     virtual cSurface* GetSurfaceModel() { return nullptr; }
@@ -74,6 +80,9 @@ public:
 Q_SIGNALS:
     void VgaHotPlugStartSignal();
     void VgaHotPlugCompleteSignal();
+    // The surface reported a new PAFL number; emitted on the thread of the report (the syscall
+    // thread), so receivers connect queued.
+    void SurfacePAFLNumberChangedSignal(UBYTE PAFLNumber);
 
 private:
     std::unique_ptr<cActionTickDriver> mActionTickDriver;

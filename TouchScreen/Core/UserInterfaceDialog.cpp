@@ -18,7 +18,7 @@
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/FormsMadeAhead.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"

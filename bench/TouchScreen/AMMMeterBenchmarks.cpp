@@ -4,7 +4,7 @@
 // at the end.
 
 #include "QRVQtGUIComponents/ControlData.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/UserControlMeter.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"

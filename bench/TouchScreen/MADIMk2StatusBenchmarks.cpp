@@ -2,7 +2,7 @@
 // the eight links changing on each message, against copying the message's 97 bytes in a plain
 // loop. Prints the ratio at the end.
 
-#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
+#include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"

@@ -4,7 +4,7 @@
 
 #include "QRVCommon/TouchScreen/UIManagers/OptionCard.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "TouchScreen/Forms/AudioSetup/OptionCardWidgetFactory.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardWidgetFactory.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"

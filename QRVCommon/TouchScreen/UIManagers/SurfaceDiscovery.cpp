@@ -40,13 +40,6 @@ cSurfaceDiscovery::~cSurfaceDiscovery()
     mDiscoveryObject = nullptr;
 }
 
-void cSurfaceDiscovery::ReportSurfacePAFLNumber(unsigned char paflNumber)
-{
-    // Never made here: a report from the syscall thread must not create the holder there.
-    if (cSurfaceDiscovery* instance = sSurfaceDiscovery.load())
-        Q_EMIT instance->SurfacePAFLNumberChanged(paflNumber);
-}
-
 void cSurfaceDiscovery::Connect(const char* hostName, cApplicationSurfaceInterface* application)
 {
     cMessagesPollLocker locker;

@@ -25,14 +25,6 @@ public:
     // Null before the first Connect.
     cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mDiscoveryObject; }
 
-    // The surface reported a new PAFL number (any thread; nothing without an instance). The forms
-    // sit below the application and cannot hear its signal, so the holder relays it to them.
-    static void ReportSurfacePAFLNumber(unsigned char paflNumber);
-
-Q_SIGNALS:
-    // Emitted on the thread of the report (the syscall thread): receivers connect queued.
-    void SurfacePAFLNumberChanged(unsigned char PAFLNumber);
-
 private:
     cSurfaceDiscovery() = default;
     ~cSurfaceDiscovery() override;

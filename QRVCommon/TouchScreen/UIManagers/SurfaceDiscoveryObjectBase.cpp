@@ -7,7 +7,6 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
-#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 
 #include <cstdio>
 #include <cstring>
@@ -359,7 +358,6 @@ void cSurfaceDiscoveryObjectBase::StorePAFLNumber(cKVNetMessage& message)
         return;
     mPAFLNumber = message.GetDataBufferUBYTE(0);
     SendPAFLNumberChangedMessage(mPAFLNumber);
-    cSurfaceDiscovery::ReportSurfacePAFLNumber(mPAFLNumber);
 }
 
 void cSurfaceDiscoveryObjectBase::CreateAssignments()

@@ -22,8 +22,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Core/ScreenKeys/ScreenStateNetObject.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
-#include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
-#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIOptionCardStatusNetObject.h"
+#include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpNetObject.h"
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // A logger without files, done reading them as soon as its thread starts.
@@ -45,6 +47,19 @@ TEST(ApplicationBase, KeepsItsFirstLoggerControllerAndOwnsItsServices)
     EXPECT_STREQ(application.GetEventLogServer()->GetName(), "Event Log Server");
     application.CreateSyscallThread();
     application.CreateActionTickDriver();
+}
+
+TEST(ApplicationBase, TheFirstOneMadeIsCurrentUntilItGoes)
+{
+    ASSERT_EQ(cApplicationBase::Current(), nullptr);
+    auto first = std::make_unique<cTestApplication>();
+    {
+        cTestApplication second;
+        EXPECT_EQ(cApplicationBase::Current(), first.get());
+    }
+    EXPECT_EQ(cApplicationBase::Current(), first.get());
+    first.reset();
+    EXPECT_EQ(cApplicationBase::Current(), nullptr);
 }
 
 } // namespace

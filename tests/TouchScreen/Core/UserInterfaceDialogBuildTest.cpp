@@ -8,7 +8,7 @@
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/MixChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"

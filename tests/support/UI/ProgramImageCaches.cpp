@@ -4,7 +4,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 

@@ -139,6 +139,8 @@ cMixerConfigForm::cMixerConfigForm(const cControlData& controlData, QWidget* par
     // Sized at the screen's scale already.
     CreatePopups();
 
+    // Each waiting step is bounded: a scene store or a rack that never answers would otherwise
+    // leave the screen behind a progress popup without a button, with the system busy, for good.
     mStepTimer.setSingleShot(true);
     mStepTimer.setInterval(kStepTimeoutMs);
     connect(&mStepTimer, &QTimer::timeout, this, &cMixerConfigForm::StepTimedOut);

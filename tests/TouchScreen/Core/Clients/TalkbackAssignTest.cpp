@@ -7,7 +7,7 @@
 #include "QRVQtGUIComponents/ScenePreviewBlockingWidget.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
-#include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
+#include "TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
@@ -22,16 +23,16 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMListSelectionWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMInputAssignForm.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMSetupForm.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMValueWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMMForm.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelControls.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelStripDragSource.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelStripWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMImages.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMListSelectionWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMInputAssignForm.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMSetupForm.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMValueWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMMForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -423,6 +424,13 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
     std::sort(tabs.begin(), tabs.end(), [](cStyledTab* a, cStyledTab* b) { return a->x() < b->x(); });
     EXPECT_NEAR(tabs[0]->width(), 65, 1) << "the bar may take a pixel back";
     EXPECT_EQ(tabs[1]->x() - tabs[0]->geometry().right() - 1, 8);
+    // A block chosen on one tab does not survive the change to another.
+    cChannelBlockDragSource* block = popup->Frames().at(0)->GetBlockSource();
+    block->AddBlockMembers({PaletteStrip(popup, 0), PaletteStrip(popup, 1)});
+    ASSERT_EQ(block->GetMemberCount(), 2);
+    popup->InputTabs()->ChangeTab(1);
+    SettleAll();
+    EXPECT_EQ(block->GetMemberCount(), 0);
     for (QWidget* list : {static_cast<QWidget*>(popup->NumberOfAMMsList()), static_cast<QWidget*>(popup->MeterSourceList()),
                           static_cast<QWidget*>(popup->PAFLSourceList())})
         EXPECT_TRUE(list->inherits("cAMMListSelectionWidget"));

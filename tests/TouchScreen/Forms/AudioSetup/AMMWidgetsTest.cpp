@@ -3,10 +3,10 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/AMMValueWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/OrbitalValueWidget.h"
-#include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMImages.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/AMMValueWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/OrbitalValueWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/AMM/UserControlMeter.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -57,8 +57,8 @@ TEST(UserControlMeterTest, PositionsBecomeLevelsBetweenTheMargins)
         bool mInverted;
         int mLevel;
     } cases[] = {
-        {0.0f, false, 5}, {1.0f, false, 95}, {0.5f, false, 47}, {0.2f, true, 73},
-        {-3.0f, false, 5}, {7.0f, false, 95}, {1.0f, true, 5},
+        {0.0f, false, 5}, {1.0f, false, 90}, {0.99f, false, 89}, {0.5f, false, 47}, {0.2f, true, 73},
+        {-3.0f, false, 5}, {7.0f, false, 90}, {1.0f, true, 5},
     };
     for (const auto& c : cases) {
         meter->SetInverted(c.mInverted);

@@ -1,6 +1,6 @@
-#include "TouchScreen/Forms/AudioSetup/AudioSyncForm.h"
-#include "TouchScreen/Forms/AudioSetup/SurfaceAudioSyncForm.h"
-#include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
+#include "TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
@@ -309,6 +310,9 @@ TEST_F(AudioSyncFormsTest, SwitchingAConverterOffAsksFirstAndOnDoesNot)
     ASSERT_EQ(src->GetStateProperty(), 0u);
     EXPECT_EQ(src->GetLabelText(), "On");
     EXPECT_TRUE(form->SRC9_10Overlay()->isVisible());
+    // The switch keeps its design size, and its overlay covers the whole of it.
+    EXPECT_EQ(src->size(), QSize(cQRVScreenScaling::Scaled(40), cQRVScreenScaling::Scaled(30)));
+    EXPECT_EQ(form->SRC9_10Overlay()->geometry(), src->rect());
 
     TouchSwitch(src);
     ASSERT_TRUE(form->SRC9_10Warning()->IsDisplaying());

@@ -1,11 +1,11 @@
-#include "TouchScreen/Forms/AudioSetup/MADIMk2OptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIMk2OptionCardForm.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
-#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
+#include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/AudioSetup/MADIOptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
@@ -8,8 +8,8 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
-#include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIOptionCardStatusNetObject.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIOptionCardStatusWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"

@@ -1,5 +1,5 @@
-#include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
-#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIOptionCardStatusNetObject.h"
+#include "TouchScreen/Forms/Setup/Audio/PortBPlusMADIMk2UIStatus.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -264,6 +264,11 @@ const sEditCase kEditCases[] = {
      [](sMk2Config&) {},
      [](cPortBPlusMADIMk2UIStatus& s) { s.SetIgnoreValid(6, true); },
      [](sMk2Config& c) { c.mIgnore[6][1] = 1; },
+     0},
+    {"a source its block already has sends nothing, though the card left the partner block apart",
+     [](sMk2Config& c) { c.mSource[1] = 2; },
+     [](cPortBPlusMADIMk2UIStatus& s) { s.SetInputBlockSourceLink(0, 0); },
+     nullptr,
      0},
     {"values already held send nothing",
      [](sMk2Config& c) { c.mIgnore[2][0] = 1; },

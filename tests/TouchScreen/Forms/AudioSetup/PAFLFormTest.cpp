@@ -1,10 +1,11 @@
-#include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
-#include "TouchScreen/Forms/AudioSetup/InputSocketSourcePicker.h"
-#include "TouchScreen/Forms/AudioSetup/SigGenAssignmentForm.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/InputSocketSourcePicker.h"
+#include "TouchScreen/Forms/Setup/Audio/SigGenAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/Application/ApplicationBase.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
@@ -344,14 +345,16 @@ TEST_F(PAFLFormTest, OnlyTheLastOfQuickChangesAppliesAndBusesBeyondTheFirstTwoHa
     }
 
     // A number beyond every bus is traced and not shown, nor written back to the surface.
-    cSurfaceDiscovery::ReportSurfacePAFLNumber(200);
+    cApplicationBase* application = cApplicationBase::Current();
+    ASSERT_NE(application, nullptr);
+    Q_EMIT application->SurfacePAFLNumberChangedSignal(200);
     SettleAll();
     EXPECT_TRUE(Log().HasError("PAFL number 200 from the surface is beyond the 10 buses"));
     EXPECT_FALSE(mPAFL->GetApplyTimer().isActive());
     EXPECT_EQ(mPAFL->GetNumberDriver()->GetValueInterpreter()->GetCurrentValue(), 3);
 
     // A number from the surface moves the field, and applies like a typed one.
-    cSurfaceDiscovery::ReportSurfacePAFLNumber(0);
+    Q_EMIT application->SurfacePAFLNumberChangedSignal(0);
     SettleAll();
     RunOutApplyTimer();
     EXPECT_EQ(mPAFL->GetPAFLNumber(), 0);

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"

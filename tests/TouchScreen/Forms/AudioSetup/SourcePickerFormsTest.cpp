@@ -1,5 +1,5 @@
-#include "TouchScreen/Forms/AudioSetup/InputSocketSourcePicker.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackSourceSelectForm.h"
+#include "TouchScreen/Forms/Setup/Audio/InputSocketSourcePicker.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackSourceSelectForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/AudioSetup/SourceSelectForm.h"
+#include "TouchScreen/Forms/Setup/Audio/SourceSelectForm.h"
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -18,10 +18,10 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
-#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectNameLevelPopup.h"
-#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectPopup.h"
-#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
+#include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectDropWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectNameLevelPopup.h"
+#include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectPopup.h"
+#include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectStripDragSource.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -346,9 +346,13 @@ TEST_F(SourceSelectFormTest, SlotEditorWalksFilledSlotsAndSendsOnlyChanges)
     AddInput(0, 1);
     AddInput(0, 6);
     cSourceSelectNameLevelPopup* popup = mSelect->GetNameLevelPopup();
-    // A tap on a filled slot opens the editor on it.
-    Q_EMIT mSelect->GetFramework()->DragSourceMouseReleased(Slot(0));
+    // A tap on an empty slot opens nothing; a tap on a filled slot opens the editor on it.
+    Touch(Slot(5));
     SettleAll();
+    EXPECT_FALSE(popup->isVisible());
+    Touch(Slot(0));
+    SettleAll();
+    EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->GetCurrentSource(), 0);
     EXPECT_FALSE(popup->GetPrevButton()->isEnabled());
     EXPECT_TRUE(popup->GetNextButton()->isEnabled());

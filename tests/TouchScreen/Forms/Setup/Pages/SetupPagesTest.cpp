@@ -12,7 +12,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
-#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
