@@ -507,15 +507,17 @@ void cScenesForm::SceneIndexesChanged(UWORD CurrentSceneIndex, UWORD CurrentScen
                                                                  : cScenesListboxWidget::InvalidListBoxIndex;
     const int go = GoSceneIndex < kNumberOfUserScenes ? int(GoSceneIndex) : cScenesListboxWidget::InvalidListBoxIndex;
     mUi->mSceneList->SetCurrentAndGoIndex(current, go);
-    if (!IsReportedSlot(CurrentSceneNumber, "SceneIndexesChanged"))
-        return;
-    if (current != cScenesListboxWidget::InvalidListBoxIndex) {
+    const bool sceneReported = IsReportedSlot(CurrentSceneNumber, "SceneIndexesChanged");
+    if (sceneReported && current != cScenesListboxWidget::InvalidListBoxIndex) {
         ShowSceneText(CurrentSceneNumber);
         if (mRecallSafesShown)
             RecallSafesClosing(true);
         ApplyLockState(CurrentSceneNumber);
     }
-    if (CurrentSceneNumber != mCurrentSceneSlot) {
+    // "No current scene" is a change of scene too, and the keyboard goes with it; a slot past the
+    // last is refused, not kept.
+    const bool noScene = CurrentSceneNumber == cSceneManagerIntermediateClient::kNoScene;
+    if ((sceneReported || noScene) && CurrentSceneNumber != mCurrentSceneSlot) {
         mCurrentSceneSlot = CurrentSceneNumber;
         // What was typed for the scene before is dropped.
         if (mKeyboard->IsOpen())

@@ -594,6 +594,14 @@ TEST_F(ScenesFormTest, NamesAreEditedWholeShownShortenedAndDroppedWhenTheSceneCh
         EXPECT_EQ(rack->GetSceneDescription(4), description.mStored);
         EXPECT_EQ(Ui().mDescriptionEdit->toPlainText(), description.mStored);
     }
+
+    // A report of no current scene at all also takes the keyboard down unstored.
+    Release(Ui().mNameEdit);
+    ASSERT_TRUE(form->GetKeyboard()->IsOpen());
+    const UWORD none = cSceneManagerIntermediateClient::kNoScene;
+    form->SceneIndexesChanged(none, none, none, none);
+    EXPECT_FALSE(form->GetKeyboard()->IsOpen());
+    EXPECT_EQ(form->GetCurrentSceneSlot(), none);
 }
 
 TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRangeOnlyForAllScenes)
