@@ -582,12 +582,16 @@ void cScenesForm::SceneUpdateAutoScopeActiveStatusChangedSlot(bool AutoUpdateAct
     const bool rackAutomatic =
         mClient != nullptr && mClient->GetRemoteSceneUpdateMode() == SCENE_UPDATE_MODE_AUTOMATIC;
     const bool enabled = !AutoUpdateActive || rackAutomatic;
+    // An empty cue list keeps them off with every other command: Go there would recall a scene
+    // no row shows.
     mUi->mRecallButton->setEnabled(enabled && mButtonsEnabled);
     mUi->mUndoRecallButton->setEnabled(enabled && mButtonsEnabled);
 }
 
 void cScenesForm::ShowSceneText(UWORD slot)
 {
+    // Not while an empty cue list holds the commands off: the fields it emptied would name a
+    // scene that no row shows.
     if (slot >= kNumberOfUserScenes || mClient == nullptr || !mButtonsEnabled)
         return;
     mUi->mNameEdit->setText(FittedName(mClient->GetSceneNameAsQString(slot)));

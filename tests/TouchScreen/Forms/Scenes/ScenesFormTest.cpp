@@ -619,6 +619,14 @@ TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRa
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     EXPECT_TRUE(Ui().mNameEdit->text().isEmpty());
     EXPECT_TRUE(Ui().mDescriptionEdit->toPlainText().isEmpty());
+    // Neither the end of an automatic update nor a current scene report brings them back.
+    Client()->GetOwnStageBoxSceneData()->SetSceneName(0, QStringLiteral("Opening"));
+    SettleAll();
+    form->SceneUpdateAutoScopeActiveStatusChangedSlot(false);
+    form->SceneIndexesChanged(0, 0, 0, 0);
+    EXPECT_FALSE(Ui().mRecallButton->isEnabled());
+    EXPECT_FALSE(Ui().mUndoRecallButton->isEnabled());
+    EXPECT_TRUE(Ui().mNameEdit->text().isEmpty());
 
     // A role of scenes 6 to 10, and a cue list of its scenes 7 and 8: cue position 0 is no
     // scene of the role's range, scene 1 is.
