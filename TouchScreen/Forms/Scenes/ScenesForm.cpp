@@ -785,7 +785,7 @@ void cScenesForm::RecallSafesPressed()
     const UWORD slot = SelectedSlot();
     if (slot >= kNumberOfUserScenes)
         return;
-    ReleaseList();
+    ReleaseExternalControl();
     mRecallSafes->SetScene(UWORD(slot + 1));
     mRecallSafes->SetLocked(SlotLocked(slot));
 }
@@ -806,7 +806,7 @@ void cScenesForm::RecallSafesClosing(bool ApplyChanges)
 {
     if (mRecallSafes == nullptr)
         return;
-    ReleaseList();
+    ReleaseExternalControl();
     const UWORD number = mRecallSafes->GetSceneNumber();
     if (ApplyChanges && mClient != nullptr && number >= 1 && number <= kNumberOfUserScenes) {
         if (cStageBoxSceneManagerIntermediateData* rack = mClient->GetOwnStageBoxSceneData())

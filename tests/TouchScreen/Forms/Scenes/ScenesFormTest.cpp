@@ -4,6 +4,7 @@
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -95,9 +96,9 @@ protected:
         }
     }
 
-    cScenesForm* Make()
+    cScenesForm* Make(const cControlData* data = nullptr)
     {
-        mScenes = new cScenesForm(*mForm, Client(), mForm);
+        mScenes = new cScenesForm(data != nullptr ? *data : static_cast<const cControlData&>(*mForm), Client(), mForm);
         mForm->AddChildForm(mScenes);
         mScenes->show();
         mScenes->AboutToShowForm();
@@ -602,6 +603,42 @@ TEST_F(ScenesFormTest, NamesAreEditedWholeShownShortenedAndDroppedWhenTheSceneCh
     form->SceneIndexesChanged(none, none, none, none);
     EXPECT_FALSE(form->GetKeyboard()->IsOpen());
     EXPECT_EQ(form->GetCurrentSceneSlot(), none);
+}
+
+// The filter editors cover every control of the form: opening or closing one lets the screen's
+// rotary go from whichever it drives, the cross-fade time as well as the list.
+TEST_F(ScenesFormTest, OpeningOrClosingAFilterEditorLetsTheScreensRotaryGo)
+{
+    auto* record = new cControlData::cControlDataInternal(
+        new cExternalControllerManager(TOUCH_SCREEN_SETTINGS),
+        QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_SETTINGS,
+        nullptr);
+    const cControlData data(record);
+    cExternalControllerManagerBase* rotary = data.GetExternalControllerManager();
+    cScenesForm* form = Make(&data);
+    Store(4);
+    SelectRow(4);
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"recall filter opened", [this] { Press(Ui().mRecallSafesButton); }},
+        {"recall filter closed", [form] { form->RecallSafesClosing(false); }},
+        {"copy filter opened", [this] { Press(Ui().mCopyFilterButton); }},
+        {"copy filter closed", [form] { form->CopyFilterFormClosing(false); }},
+    };
+    for (const auto& c : cases) {
+        rotary->ConnectWidget(Ui().mCrossFadeTime, "Se Scene Cross Fade TextField", 0x1000, 0x1002,
+                              cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
+        ASSERT_EQ(rotary->ConnectedWidget(), Ui().mCrossFadeTime) << c.what;
+        c.act();
+        EXPECT_NE(rotary->ConnectedWidget(), Ui().mCrossFadeTime) << c.what;
+    }
+    rotary->DisconnectCurrentWidget();
+    delete mScenes.data();
+    SettleAll();
+    cControlData(record).DestroyControlData();
 }
 
 TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRangeOnlyForAllScenes)
