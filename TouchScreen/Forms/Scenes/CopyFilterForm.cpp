@@ -249,8 +249,9 @@ void cCopyFilterForm::SelectScenesAllButtonPressed()
     cScenesListboxWidget* list = mUi->mSceneList;
     list->SetNoSelectedItem();
     for (int index = 0; index < list->Count(); ++index)
+        // The source's row is marked like the others; it never becomes a target.
         if (cPasteSceneListWidgetPainter* row = RowShownAt(index))
-            if (row->GetSceneIndex() != mSourceScene && IsAllowed(row->GetSceneIndex()))
+            if (IsAllowed(row->GetSceneIndex()))
                 row->SetSelected(true, true);
     list->UpdateList();
     UpdateButtonStates();
@@ -283,11 +284,11 @@ void cCopyFilterForm::SceneUpdateSelectRangeFormDisplayStateChange(bool Display,
     if (CueListShown()) {
         for (const auto& row : mCueRows)
             if (row != nullptr && row->GetSceneIndex() >= start && row->GetSceneIndex() <= end &&
-                row->GetSceneIndex() != mSourceScene && IsAllowed(row->GetSceneIndex()))
+                IsAllowed(row->GetSceneIndex()))
                 row->SetSelected(true, true);
     } else {
         for (UWORD scene = start; scene <= end; ++scene)
-            if (scene != mSourceScene && IsAllowed(scene))
+            if (IsAllowed(scene))
                 mSceneRows[scene]->SetSelected(true, true);
     }
     cScenesListboxWidget* list = mUi->mSceneList;

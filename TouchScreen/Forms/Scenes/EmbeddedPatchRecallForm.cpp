@@ -51,6 +51,8 @@ constexpr int kRecallFormWidth = 790;
 constexpr int kRecallFormHeight = 600;
 constexpr int kRecallPopupWidth = 616;
 constexpr int kRecallPopupHeight = 349;
+// A drag across the scene numbers steps as slowly as the scene range popup's.
+constexpr int kSceneNumberLinearRange = 2000;
 
 QString CommonText(const char* text)
 {
@@ -221,6 +223,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mSceneNumberControl->setObjectName(QStringLiteral("Embedded Recall Scene Number"));
     mSceneNumberControl->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
     mSceneNumberControl->setFixedSize(80, 40);
+    mSceneNumberControl->SetLinearRange(kSceneNumberLinearRange);
     mUi->mAddPatchRecallPresetNumberLabeledComponent->Init(tr("Scene Number"), fonts->White10(), mSceneNumberControl,
                                                            2, LABEL_ABOVE);
     mDelayControl = new cValueWidget(GetControlFlags(), mUi->mAddPatchRecallDelayLabeledComponent);

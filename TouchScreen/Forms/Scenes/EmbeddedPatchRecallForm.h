@@ -72,6 +72,7 @@ public:
     cSwitchWidget* GetRemoveButton() const;
     cSwitchWidget* GetCloseButton() const;
     cListSelectionWidget* GetUnitSelector() const { return mUnitSelector; }
+    cValueWidget* GetSceneNumberControl() const { return mSceneNumberControl; }
     cQRVListboxWidget* GetRecallsList() const;
     cTextDisplay* GetHeading() const;
     cTextDisplay* GetPatchNameDisplay() const;

@@ -507,15 +507,17 @@ void cScenesForm::SceneIndexesChanged(UWORD CurrentSceneIndex, UWORD CurrentScen
                                                                  : cScenesListboxWidget::InvalidListBoxIndex;
     const int go = GoSceneIndex < kNumberOfUserScenes ? int(GoSceneIndex) : cScenesListboxWidget::InvalidListBoxIndex;
     mUi->mSceneList->SetCurrentAndGoIndex(current, go);
-    if (!IsReportedSlot(CurrentSceneNumber, "SceneIndexesChanged"))
-        return;
-    if (current != cScenesListboxWidget::InvalidListBoxIndex) {
+    const bool sceneReported = IsReportedSlot(CurrentSceneNumber, "SceneIndexesChanged");
+    if (sceneReported && current != cScenesListboxWidget::InvalidListBoxIndex) {
         ShowSceneText(CurrentSceneNumber);
         if (mRecallSafesShown)
             RecallSafesClosing(true);
         ApplyLockState(CurrentSceneNumber);
     }
-    if (CurrentSceneNumber != mCurrentSceneSlot) {
+    // "No current scene" is a change of scene too, and the keyboard goes with it; a slot past the
+    // last is refused, not kept.
+    const bool noScene = CurrentSceneNumber == cSceneManagerIntermediateClient::kNoScene;
+    if ((sceneReported || noScene) && CurrentSceneNumber != mCurrentSceneSlot) {
         mCurrentSceneSlot = CurrentSceneNumber;
         // What was typed for the scene before is dropped.
         if (mKeyboard->IsOpen())
@@ -580,12 +582,16 @@ void cScenesForm::SceneUpdateAutoScopeActiveStatusChangedSlot(bool AutoUpdateAct
     const bool rackAutomatic =
         mClient != nullptr && mClient->GetRemoteSceneUpdateMode() == SCENE_UPDATE_MODE_AUTOMATIC;
     const bool enabled = !AutoUpdateActive || rackAutomatic;
+    // An empty cue list keeps them off with every other command: Go there would recall a scene
+    // no row shows.
     mUi->mRecallButton->setEnabled(enabled && mButtonsEnabled);
     mUi->mUndoRecallButton->setEnabled(enabled && mButtonsEnabled);
 }
 
 void cScenesForm::ShowSceneText(UWORD slot)
 {
+    // Not while an empty cue list holds the commands off: the fields it emptied would name a
+    // scene that no row shows.
     if (slot >= kNumberOfUserScenes || mClient == nullptr || !mButtonsEnabled)
         return;
     mUi->mNameEdit->setText(FittedName(mClient->GetSceneNameAsQString(slot)));
@@ -779,7 +785,7 @@ void cScenesForm::RecallSafesPressed()
     const UWORD slot = SelectedSlot();
     if (slot >= kNumberOfUserScenes)
         return;
-    ReleaseList();
+    ReleaseExternalControl();
     mRecallSafes->SetScene(UWORD(slot + 1));
     mRecallSafes->SetLocked(SlotLocked(slot));
 }
@@ -800,7 +806,7 @@ void cScenesForm::RecallSafesClosing(bool ApplyChanges)
 {
     if (mRecallSafes == nullptr)
         return;
-    ReleaseList();
+    ReleaseExternalControl();
     const UWORD number = mRecallSafes->GetSceneNumber();
     if (ApplyChanges && mClient != nullptr && number >= 1 && number <= kNumberOfUserScenes) {
         if (cStageBoxSceneManagerIntermediateData* rack = mClient->GetOwnStageBoxSceneData())

@@ -193,6 +193,8 @@ private:
     QString SceneText(UWORD slot) const;
     cPreferencesManagerClient* Preferences() const;
     void ReleaseList();
+    // Lets the screen's rotary go from whatever control it drives: an editor covers them all.
+    void ReleaseExternalControl();
     void TakeBackList();
     // The list goes back to the screen's controller only while no editor or popup shows over it.
     bool OverlayShown() const;

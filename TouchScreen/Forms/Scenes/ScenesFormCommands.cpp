@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
@@ -87,6 +88,12 @@ QString cScenesForm::SceneText(UWORD slot) const
 void cScenesForm::ReleaseList()
 {
     mUi->mSceneList->PublicRequestDisconnection();
+}
+
+void cScenesForm::ReleaseExternalControl()
+{
+    if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
+        controller->DisconnectCurrentWidget();
 }
 
 void cScenesForm::TakeBackList()
@@ -308,7 +315,7 @@ void cScenesForm::CarryOut(eConfirmation kind, UWORD slot)
 void cScenesForm::CopyFilterButtonPressed()
 {
     ShowHelpSubTag(QStringLiteral("CopyFilters"));
-    ReleaseList();
+    ReleaseExternalControl();
     mCopyFilter->SetSourceScene(mUi->mSceneList->GetSelectedIndex() >= 0 ? SelectedSlot() : kNoSceneSelected);
     if (mCueListShown)
         mCopyFilter->SwitchToCueList();
@@ -325,7 +332,7 @@ void cScenesForm::CopyFilterButtonPressed()
 
 void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
 {
-    ReleaseList();
+    ReleaseExternalControl();
     // The popup goes up with the press, as an earlier issue asked, not when the rack's start has
     // come through the queue behind the form's own redrawing: put up only on the start, the form
     // stood unchanged for most of a second after Apply and the popup was seen late.

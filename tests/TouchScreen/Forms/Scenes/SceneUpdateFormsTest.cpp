@@ -552,6 +552,8 @@ TEST_F(SceneUpdateFormsTest, CopyFilterTargetsAreAllowedUnlockedScenesOtherThanT
         if (scene != 12 && scene != 15)
             allowed.append(scene);
     EXPECT_EQ(view->GetTargetScenes(), allowed);
+    EXPECT_TRUE(qobject_cast<cPasteSceneListWidgetPainter*>(ui.mSceneList->ItemAt(12))->IsSelected())
+        << "the source's row is marked with the others, though it is no target";
     EXPECT_TRUE(view->GetStatusText().contains(QStringLiteral("\n%1 scenes selected").arg(allowed.size())));
     EXPECT_TRUE(ui.mApplyButton->isEnabled());
     Press(ui.mSelectScenesNoneButton);

@@ -4,6 +4,7 @@
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -95,9 +96,9 @@ protected:
         }
     }
 
-    cScenesForm* Make()
+    cScenesForm* Make(const cControlData* data = nullptr)
     {
-        mScenes = new cScenesForm(*mForm, Client(), mForm);
+        mScenes = new cScenesForm(data != nullptr ? *data : static_cast<const cControlData&>(*mForm), Client(), mForm);
         mForm->AddChildForm(mScenes);
         mScenes->show();
         mScenes->AboutToShowForm();
@@ -594,6 +595,50 @@ TEST_F(ScenesFormTest, NamesAreEditedWholeShownShortenedAndDroppedWhenTheSceneCh
         EXPECT_EQ(rack->GetSceneDescription(4), description.mStored);
         EXPECT_EQ(Ui().mDescriptionEdit->toPlainText(), description.mStored);
     }
+
+    // A report of no current scene at all also takes the keyboard down unstored.
+    Release(Ui().mNameEdit);
+    ASSERT_TRUE(form->GetKeyboard()->IsOpen());
+    const UWORD none = cSceneManagerIntermediateClient::kNoScene;
+    form->SceneIndexesChanged(none, none, none, none);
+    EXPECT_FALSE(form->GetKeyboard()->IsOpen());
+    EXPECT_EQ(form->GetCurrentSceneSlot(), none);
+}
+
+// The filter editors cover every control of the form: opening or closing one lets the screen's
+// rotary go from whichever it drives, the cross-fade time as well as the list.
+TEST_F(ScenesFormTest, OpeningOrClosingAFilterEditorLetsTheScreensRotaryGo)
+{
+    auto* record = new cControlData::cControlDataInternal(
+        new cExternalControllerManager(TOUCH_SCREEN_SETTINGS),
+        QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_SETTINGS,
+        nullptr);
+    const cControlData data(record);
+    cExternalControllerManagerBase* rotary = data.GetExternalControllerManager();
+    cScenesForm* form = Make(&data);
+    Store(4);
+    SelectRow(4);
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"recall filter opened", [this] { Press(Ui().mRecallSafesButton); }},
+        {"recall filter closed", [form] { form->RecallSafesClosing(false); }},
+        {"copy filter opened", [this] { Press(Ui().mCopyFilterButton); }},
+        {"copy filter closed", [form] { form->CopyFilterFormClosing(false); }},
+    };
+    for (const auto& c : cases) {
+        rotary->ConnectWidget(Ui().mCrossFadeTime, "Se Scene Cross Fade TextField", 0x1000, 0x1002,
+                              cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
+        ASSERT_EQ(rotary->ConnectedWidget(), Ui().mCrossFadeTime) << c.what;
+        c.act();
+        EXPECT_NE(rotary->ConnectedWidget(), Ui().mCrossFadeTime) << c.what;
+    }
+    rotary->DisconnectCurrentWidget();
+    delete mScenes.data();
+    SettleAll();
+    cControlData(record).DestroyControlData();
 }
 
 TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRangeOnlyForAllScenes)
@@ -611,6 +656,14 @@ TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRa
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     EXPECT_TRUE(Ui().mNameEdit->text().isEmpty());
     EXPECT_TRUE(Ui().mDescriptionEdit->toPlainText().isEmpty());
+    // Neither the end of an automatic update nor a current scene report brings them back.
+    Client()->GetOwnStageBoxSceneData()->SetSceneName(0, QStringLiteral("Opening"));
+    SettleAll();
+    form->SceneUpdateAutoScopeActiveStatusChangedSlot(false);
+    form->SceneIndexesChanged(0, 0, 0, 0);
+    EXPECT_FALSE(Ui().mRecallButton->isEnabled());
+    EXPECT_FALSE(Ui().mUndoRecallButton->isEnabled());
+    EXPECT_TRUE(Ui().mNameEdit->text().isEmpty());
 
     // A role of scenes 6 to 10, and a cue list of its scenes 7 and 8: cue position 0 is no
     // scene of the role's range, scene 1 is.

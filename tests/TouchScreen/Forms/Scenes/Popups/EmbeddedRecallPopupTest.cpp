@@ -65,6 +65,26 @@ TEST_F(EmbeddedRecallPopupTest, AddStoresTheEntryOnTheRackOnlyOnceNoLoopCanFormA
     EXPECT_FALSE(popup->IsDisplaying());
 }
 
+TEST_F(EmbeddedRecallPopupTest, ADragAcrossTheSceneNumberStepsAsTheRangePopupsDoes)
+{
+    cEmbeddedPatchRecallForm* popup = Open(kEdited);
+    ASSERT_EQ(popup->GetAddSceneNumber(), 0);
+    auto* range = new cSceneUpdateSelectRangeForm("Drag", QStringLiteral("Range"), mScenes);
+    range->Display();
+    SettleAll();
+    ASSERT_EQ(range->GetStartScene(), 0);
+
+    const QPoint drag(120, 0);
+    DragBy(popup->GetSceneNumberControl(), drag);
+    DragBy(range->Widgets().mStartValue, drag);
+    SettleAll();
+    EXPECT_GT(popup->GetAddSceneNumber(), 0);
+    EXPECT_EQ(popup->GetAddSceneNumber(), range->GetStartScene());
+    range->Close(false);
+    delete range;
+    popup->Close();
+}
+
 TEST_F(EmbeddedRecallPopupTest, ALockedSceneDisablesAddAndRemoveUntilItIsUnlocked)
 {
     cEmbeddedPatchRecallForm* popup = Open(kEdited);

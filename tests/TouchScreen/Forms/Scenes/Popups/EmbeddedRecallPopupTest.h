@@ -4,6 +4,8 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
+#include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
+#include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeFormLayout.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 
@@ -18,6 +20,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
