@@ -121,10 +121,10 @@ void Ui_RolesPanel::setupUi(QWidget* panel)
     mEndSceneName = text("mEndSceneName", QRect(220, 171, 190, 40));
     mStartSceneName = text("mStartSceneName", QRect(18, 171, 190, 40));
     mRoleListSelect = component("mRoleListSelect", QRect(16, 51, 286, 60));
-    // Four pixels taller than the label and the 40-pixel value need, so the value's frame shows
-    // whole; the names below draw over the spare pixels.
-    mStartScene = component("mStartScene", QRect(14, 121, 90, 64));
-    mEndScene = component("mEndScene", QRect(216, 121, 90, 64));
+    // Two pixels taller than described: our stand-in label font is taller than the design's, and
+    // at 60 it cuts the bottom of the 40-pixel value's frame; the names below draw over the spare.
+    mStartScene = component("mStartScene", QRect(14, 121, 90, 62));
+    mEndScene = component("mEndScene", QRect(216, 121, 90, 62));
     mRoleNameEditButton = button("mRoleNameEditButton", QRect(326, 70, 38, 38));
     mRoleNameEditButton->setStyleSheet(QStringLiteral("background-color: rgb(155, 155, 155);"));
     mRoleListSelectLabel = text("mRoleListSelectLabel", QRect(16, 36, 250, 40));
