@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
+#include "TouchScreen/Forms/Scenes/RolesPanel.h"
 
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"

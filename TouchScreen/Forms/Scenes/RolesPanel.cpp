@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
+#include "TouchScreen/Forms/Scenes/RolesPanel.h"
 
 #include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
@@ -8,7 +8,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/Common/FirstShowBuilder.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 

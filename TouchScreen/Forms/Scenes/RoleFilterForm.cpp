@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
+#include "TouchScreen/Forms/Scenes/RoleFilterForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
@@ -10,7 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorTab.h"
+#include "TouchScreen/Forms/Scenes/SafesMirrorTab.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
 #include <cstdio>
