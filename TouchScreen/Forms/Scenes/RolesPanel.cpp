@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/Scenes/RolesPanel.h"
 
 #include "Common/Qt/TextFields.h"
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -74,14 +73,6 @@ UBYTE CurrentRole()
 {
     const cUIRoleManager* roles = Roles();
     return roles != nullptr ? roles->GetCurrentRoleID() : 0;
-}
-
-bool IsKnownRole(UBYTE role, const char* from)
-{
-    if (role < cRolesPanel::kRoles)
-        return true;
-    DebugErrTrace(TRACE_HERE, "Roles panel: %s reported unknown role ID %d, ignored", from, int(role));
-    return false;
 }
 
 } // namespace
@@ -319,19 +310,6 @@ void cRolesPanel::ShowControls(bool show)
         control->setVisible(show);
 }
 
-bool cRolesPanel::SceneIndex(const cUserControlDriverWrapper* driver, const char* which, UWORD& index) const
-{
-    if (driver == nullptr)
-        return false;
-    const UWORD number = driver->GetValueInterpreter()->GetCurrentValue();
-    if (number < kFirstSceneNumber || number > kLastSceneNumber) {
-        DebugErrTrace(TRACE_HERE, "Roles panel: %s scene number %d names no scene, ignored", which, int(number));
-        return false;
-    }
-    index = UWORD(number - 1);
-    return true;
-}
-
 UWORD cRolesPanel::GetStartSceneIndex() const
 {
     return mStartSceneDriver != nullptr ? UWORD(mStartSceneDriver->GetValueInterpreter()->GetCurrentValue() - 1) : 0;
@@ -342,35 +320,31 @@ UWORD cRolesPanel::GetEndSceneIndex() const
     return mEndSceneDriver != nullptr ? UWORD(mEndSceneDriver->GetValueInterpreter()->GetCurrentValue() - 1) : 0;
 }
 
-void cRolesPanel::ShowSceneName(const cUserControlDriverWrapper* driver, cTextDisplay* name, const char* which)
+// A number of no scene (the drivers' 0 before their links have answered) names no scene: the
+// client gives such an index an empty name.
+void cRolesPanel::ShowSceneName(UWORD index, cTextDisplay* name)
 {
-    UWORD index = 0;
-    if (!SceneIndex(driver, which, index))
-        return;
     const cSceneManagerIntermediateClient* scenes = Scenes();
     name->SetText(scenes != nullptr ? scenes->GetSceneNameAsQString(index) : QString());
 }
 
 void cRolesPanel::StartSceneChanged()
 {
-    ShowSceneName(mStartSceneDriver, mUi->mStartSceneName, "start");
+    if (mStartSceneDriver != nullptr)
+        ShowSceneName(GetStartSceneIndex(), mUi->mStartSceneName);
 }
 
 void cRolesPanel::EndSceneChanged()
 {
-    ShowSceneName(mEndSceneDriver, mUi->mEndSceneName, "end");
+    if (mEndSceneDriver != nullptr)
+        ShowSceneName(GetEndSceneIndex(), mUi->mEndSceneName);
 }
 
 void cRolesPanel::SceneNameChanged(UWORD Index)
 {
-    if (Index > cRoleProfile::kLastScene) {
-        DebugErrTrace(TRACE_HERE, "Roles panel: header of scene index %d reported, ignored", int(Index));
-        return;
-    }
-    UWORD index = 0;
-    if (SceneIndex(mStartSceneDriver, "start", index) && index == Index)
+    if (GetStartSceneIndex() == Index)
         StartSceneChanged();
-    if (SceneIndex(mEndSceneDriver, "end", index) && index == Index)
+    if (GetEndSceneIndex() == Index)
         EndSceneChanged();
 }
 
@@ -385,16 +359,13 @@ void cRolesPanel::RolesListCurrentIndexChanged(int ListIndex)
 
 void cRolesPanel::CurrentRoleIDChanged(UBYTE RoleID)
 {
-    if (!IsKnownRole(RoleID, "a role change"))
-        return;
     BuildRolesList();
     ShowControls(RoleID != 0);
 }
 
 void cRolesPanel::RoleProfileChanged(UBYTE RoleID)
 {
-    if (!IsKnownRole(RoleID, "a profile change"))
-        return;
+    Q_UNUSED(RoleID)
     BuildRolesList();
     // The controls are the current role's: a profile of another role changes its list entry only.
     ShowControls(CurrentRole() != 0);
