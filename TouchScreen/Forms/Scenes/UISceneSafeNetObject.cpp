@@ -194,6 +194,9 @@ void cUISceneSafeNetObject<tValue>::StageBoxFilterReceived()
         RequestGridRewrite();
 }
 
+// The grid's cells are QObjects of the GUI thread, which its views read while they draw: written
+// on the syscall thread that delivers the areas they would race those reads, so the rewrite is
+// queued to the GUI thread, one per turn of its loop however many areas arrive.
 template <typename tValue>
 void cUISceneSafeNetObject<tValue>::RequestGridRewrite()
 {
