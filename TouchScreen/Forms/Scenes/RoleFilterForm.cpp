@@ -108,7 +108,8 @@ void cRoleFilterForm::LinkRoleManagers(UBYTE role, bool remove)
 
 void cRoleFilterForm::ChangeRole(UBYTE role)
 {
-    // The role manager passes on only the roles the system has; anything else is no role change.
+    // The role manager passes on only the roles the system has: an ID of no role would take the
+    // links off the current role's managers to ones that do not exist, and Apply would reach nobody.
     if (role >= cUIRoleManager::kNumberOfRoles) {
         DebugErrTrace(TRACE_HERE, "Role safes: role ID %d ignored", int(role));
         return;
