@@ -16,7 +16,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "bench/support/BenchMain.h"

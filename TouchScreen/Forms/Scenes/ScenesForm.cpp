@@ -37,7 +37,7 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 
 #include <QCoreApplication>

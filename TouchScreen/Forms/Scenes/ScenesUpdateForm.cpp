@@ -23,7 +23,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/ManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateFormLayout.h"
 

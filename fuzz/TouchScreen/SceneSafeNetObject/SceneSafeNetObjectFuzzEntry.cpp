@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 #include "fuzz/FuzzByteReader.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"

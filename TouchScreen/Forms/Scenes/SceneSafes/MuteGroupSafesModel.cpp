@@ -28,19 +28,42 @@ struct sMemberColumn
     }
 };
 
-using cInputColumn = sMemberColumn<0>;
-using cFXReturnColumn = sMemberColumn<1>;
-using cGroupColumn = sMemberColumn<2>;
-using cStereoGroupColumn = sMemberColumn<3>;
-using cAuxColumn = sMemberColumn<4>;
-using cStereoAuxColumn = sMemberColumn<5>;
-using cFXSendColumn = sMemberColumn<6>;
-using cStereoFXSendColumn = sMemberColumn<7>;
-using cMainColumn = sMemberColumn<8>;
-using cMatrixColumn = sMemberColumn<9>;
-using cStereoMatrixColumn = sMemberColumn<10>;
-
 } // namespace MuteGroupSafes
+
+// The model's own classes for the grouping template, one per kind of member.
+class cMuteGroupSafesModel::cInputColumn : public MuteGroupSafes::sMemberColumn<0>
+{
+};
+class cMuteGroupSafesModel::cFXReturnColumn : public MuteGroupSafes::sMemberColumn<1>
+{
+};
+class cMuteGroupSafesModel::cGroupColumn : public MuteGroupSafes::sMemberColumn<2>
+{
+};
+class cMuteGroupSafesModel::cStereoGroupColumn : public MuteGroupSafes::sMemberColumn<3>
+{
+};
+class cMuteGroupSafesModel::cAuxColumn : public MuteGroupSafes::sMemberColumn<4>
+{
+};
+class cMuteGroupSafesModel::cStereoAuxColumn : public MuteGroupSafes::sMemberColumn<5>
+{
+};
+class cMuteGroupSafesModel::cFXSendColumn : public MuteGroupSafes::sMemberColumn<6>
+{
+};
+class cMuteGroupSafesModel::cStereoFXSendColumn : public MuteGroupSafes::sMemberColumn<7>
+{
+};
+class cMuteGroupSafesModel::cMainColumn : public MuteGroupSafes::sMemberColumn<8>
+{
+};
+class cMuteGroupSafesModel::cMatrixColumn : public MuteGroupSafes::sMemberColumn<9>
+{
+};
+class cMuteGroupSafesModel::cStereoMatrixColumn : public MuteGroupSafes::sMemberColumn<10>
+{
+};
 
 cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyManager& channelProxies,
                                                             const cSurfaceHardwareDiscoveryBase&)
@@ -53,7 +76,7 @@ cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyM
     return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
 }
 
-cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyManager& channelProxies)
+cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyManager& channelProxies)
 {
     using namespace MuteGroupSafes;
     tNodes& nodes = NodeManager();

@@ -63,7 +63,13 @@ VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, 
                            class cMatrixColumn; class cStereoMatrixColumn; class cDCARow;)
 VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, public:
                            // "Members": every channel that can join a mute group, by category.
-                           cSceneSafeNode* CreateDCAMembership(const cChannelProxyManager& channelProxies);)
+                           cSceneSafeColumnHeader* CreateDCAMembership(
+                               const cChannelProxyManager& channelProxies);
+                           // The T of the column groups, one per kind of member.
+                           class cInputColumn; class cFXReturnColumn; class cGroupColumn;
+                           class cStereoGroupColumn; class cAuxColumn; class cStereoAuxColumn;
+                           class cFXSendColumn; class cStereoFXSendColumn; class cMainColumn;
+                           class cMatrixColumn; class cStereoMatrixColumn;)
 VANTOR_DECLARE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType, public:
                            // The row of one MIDI strip, the T of the row groups.

@@ -20,7 +20,7 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/CustomRotaryPopup.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
+#include "TouchScreen/Forms/Scenes/RolesPanel.h"
 #include "TouchScreen/Forms/Setup/Control/CustomRotarySelectWidget.h"
 
 #include <QCoreApplication>

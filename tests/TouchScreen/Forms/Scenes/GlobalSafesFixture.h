@@ -8,7 +8,7 @@
 #include "StageBox/Core/Scenes/SceneSafeManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridFrame.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"

@@ -141,7 +141,7 @@ TEST_F(SceneFiltersInWindowTest, UnsavedRecallFilterEditsAskBeforeTheTabChangesA
     editor->SetScene(0xFFFF);
     SettleShell();
     EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - "));
-    EXPECT_TRUE(Log().HasError("No recall filter of scene number 65535 to ask for"));
+    EXPECT_EQ(Log().ErrorCount(), 0) << "the form reports nothing of its own";
     EXPECT_EQ(mute->onRF(), cSceneSafeNode::On);
 
     // Fetched again: the scene's own filter, without the dropped edit. Edited and applied on the

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
+#include "TouchScreen/Forms/Scenes/RoleFilterForm.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -12,8 +12,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "StageBox/Core/Scenes/SceneSafeManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"

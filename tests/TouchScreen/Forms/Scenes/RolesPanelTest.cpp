@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
+#include "TouchScreen/Forms/Scenes/RolesPanel.h"
 
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -279,8 +279,9 @@ TEST_F(RolesPanelTest, TheSceneRangeFollowsTheRoleManagerBothWays)
 }
 
 // What the role manager's signals and the scene client report outside roles 0 to 4 and scenes 0
-// to 499 changes nothing on the panel and is traced.
-TEST_F(RolesPanelTest, RolesAndScenesOutsideTheirRangesAreIgnoredWithATrace)
+// to 499 changes nothing on the panel; the panel traces nothing of its own (the manager refuses
+// such numbers itself).
+TEST_F(RolesPanelTest, RolesAndScenesOutsideTheirRangesChangeNothing)
 {
     NameScene(0, QStringLiteral("Open"));
     Roles().PostCurrentRoleID(1);
@@ -303,7 +304,7 @@ TEST_F(RolesPanelTest, RolesAndScenesOutsideTheirRangesAreIgnoredWithATrace)
         Log().Clear();
         report.mReport(panel);
         SettleAll();
-        EXPECT_EQ(Log().ErrorCount(), 1) << report.mWhat;
+        EXPECT_EQ(Log().ErrorCount(), 0) << report.mWhat;
         EXPECT_EQ(ControlsShown(), kAll) << report.mWhat;
         EXPECT_EQ(Entries(), entries) << report.mWhat;
         EXPECT_EQ(panel->Ui().mStartSceneName->GetText(), "Open") << report.mWhat;

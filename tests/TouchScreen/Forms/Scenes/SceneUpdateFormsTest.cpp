@@ -30,7 +30,7 @@
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneImportForm.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/ManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/ShowSelectForm.h"

@@ -26,7 +26,7 @@
 #include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Scenes/SceneClientProbe.h"

@@ -20,7 +20,7 @@
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"

@@ -1,7 +1,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ChannelSafesLists.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 

@@ -11,7 +11,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"

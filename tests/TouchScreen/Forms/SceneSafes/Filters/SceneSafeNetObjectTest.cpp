@@ -1,13 +1,13 @@
 // The touch screen's mirror of the global safes on the offline rack and surface: what the rack's
 // "Scene safe manager" and the surface's "Surface Scene Safe Manager" send reaches the shared safes
 // grid, what the grid holds goes back to them, and what a live unit may send wrongly is refused.
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "StageBox/Core/Scenes/SceneSafeManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineSystemTest.h"

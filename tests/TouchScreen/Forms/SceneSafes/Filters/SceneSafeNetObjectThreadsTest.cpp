@@ -2,12 +2,12 @@
 // whether the grid holds edits, for ThreadSanitizer: the received records are the syscall
 // thread's, the grid and the current records the GUI thread's, and the messages-poll lock lies
 // between them. Kept small, on a messaging system and a grid of its own.
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>

@@ -20,7 +20,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "TouchScreen/Core/CustomRotaryPopup.h"
 #include "TouchScreen/Core/CustomRotaryPopupLayout.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
+#include "TouchScreen/Forms/Scenes/RolesPanel.h"
 #include "TouchScreen/Forms/Setup/Control/CustomRotarySelectWidget.h"
 #include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"

@@ -1,5 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 
 namespace {
 

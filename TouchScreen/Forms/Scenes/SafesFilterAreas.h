@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
 
 // The eight filter areas, each with its walk in <Area>FilterConversion.cpp. Every operation
 // exists for GlobalSafes, RoleFilters, RecallFilters and UpdateFilters; Check for all but

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesUnsavedChanges.h"
+#include "TouchScreen/Forms/Scenes/SafesUnsavedChanges.h"
 
 #include "QRVQtGUIComponents/FormBase.h"
 

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 
 // The whole surface record, on five grids: the surface's settings and soft rotary pages on
 // "Other", its soft keys on "SoftKeys", its MIDI strips on "MIDI", the preamps of its sockets on

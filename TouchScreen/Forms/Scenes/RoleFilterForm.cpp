@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
+#include "TouchScreen/Forms/Scenes/RoleFilterForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
@@ -10,7 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorTab.h"
+#include "TouchScreen/Forms/Scenes/SafesMirrorTab.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
 #include <cstdio>
@@ -108,7 +108,8 @@ void cRoleFilterForm::LinkRoleManagers(UBYTE role, bool remove)
 
 void cRoleFilterForm::ChangeRole(UBYTE role)
 {
-    // The role manager passes on only the roles the system has; anything else is no role change.
+    // The role manager passes on only the roles the system has: an ID of no role would take the
+    // links off the current role's managers to ones that do not exist, and Apply would reach nobody.
     if (role >= cUIRoleManager::kNumberOfRoles) {
         DebugErrTrace(TRACE_HERE, "Role safes: role ID %d ignored", int(role));
         return;

@@ -1,7 +1,6 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
+#include "TouchScreen/Forms/Scenes/RolesPanel.h"
 
 #include "Common/Qt/TextFields.h"
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -76,14 +75,6 @@ UBYTE CurrentRole()
     return roles != nullptr ? roles->GetCurrentRoleID() : 0;
 }
 
-bool IsKnownRole(UBYTE role, const char* from)
-{
-    if (role < cRolesPanel::kRoles)
-        return true;
-    DebugErrTrace(TRACE_HERE, "Roles panel: %s reported unknown role ID %d, ignored", from, int(role));
-    return false;
-}
-
 } // namespace
 
 void Ui_RolesPanel::setupUi(QWidget* panel)
@@ -121,10 +112,10 @@ void Ui_RolesPanel::setupUi(QWidget* panel)
     mEndSceneName = text("mEndSceneName", QRect(220, 171, 190, 40));
     mStartSceneName = text("mStartSceneName", QRect(18, 171, 190, 40));
     mRoleListSelect = component("mRoleListSelect", QRect(16, 51, 286, 60));
-    // Four pixels taller than the label and the 40-pixel value need, so the value's frame shows
-    // whole; the names below draw over the spare pixels.
-    mStartScene = component("mStartScene", QRect(14, 121, 90, 64));
-    mEndScene = component("mEndScene", QRect(216, 121, 90, 64));
+    // Two pixels taller than described: our stand-in label font is taller than the design's, and
+    // at 60 it cuts the bottom of the 40-pixel value's frame; the names below draw over the spare.
+    mStartScene = component("mStartScene", QRect(14, 121, 90, 62));
+    mEndScene = component("mEndScene", QRect(216, 121, 90, 62));
     mRoleNameEditButton = button("mRoleNameEditButton", QRect(326, 70, 38, 38));
     mRoleNameEditButton->setStyleSheet(QStringLiteral("background-color: rgb(155, 155, 155);"));
     mRoleListSelectLabel = text("mRoleListSelectLabel", QRect(16, 36, 250, 40));
@@ -319,19 +310,6 @@ void cRolesPanel::ShowControls(bool show)
         control->setVisible(show);
 }
 
-bool cRolesPanel::SceneIndex(const cUserControlDriverWrapper* driver, const char* which, UWORD& index) const
-{
-    if (driver == nullptr)
-        return false;
-    const UWORD number = driver->GetValueInterpreter()->GetCurrentValue();
-    if (number < kFirstSceneNumber || number > kLastSceneNumber) {
-        DebugErrTrace(TRACE_HERE, "Roles panel: %s scene number %d names no scene, ignored", which, int(number));
-        return false;
-    }
-    index = UWORD(number - 1);
-    return true;
-}
-
 UWORD cRolesPanel::GetStartSceneIndex() const
 {
     return mStartSceneDriver != nullptr ? UWORD(mStartSceneDriver->GetValueInterpreter()->GetCurrentValue() - 1) : 0;
@@ -342,35 +320,31 @@ UWORD cRolesPanel::GetEndSceneIndex() const
     return mEndSceneDriver != nullptr ? UWORD(mEndSceneDriver->GetValueInterpreter()->GetCurrentValue() - 1) : 0;
 }
 
-void cRolesPanel::ShowSceneName(const cUserControlDriverWrapper* driver, cTextDisplay* name, const char* which)
+// A number of no scene (the drivers' 0 before their links have answered) names no scene: the
+// client gives such an index an empty name.
+void cRolesPanel::ShowSceneName(UWORD index, cTextDisplay* name)
 {
-    UWORD index = 0;
-    if (!SceneIndex(driver, which, index))
-        return;
     const cSceneManagerIntermediateClient* scenes = Scenes();
     name->SetText(scenes != nullptr ? scenes->GetSceneNameAsQString(index) : QString());
 }
 
 void cRolesPanel::StartSceneChanged()
 {
-    ShowSceneName(mStartSceneDriver, mUi->mStartSceneName, "start");
+    if (mStartSceneDriver != nullptr)
+        ShowSceneName(GetStartSceneIndex(), mUi->mStartSceneName);
 }
 
 void cRolesPanel::EndSceneChanged()
 {
-    ShowSceneName(mEndSceneDriver, mUi->mEndSceneName, "end");
+    if (mEndSceneDriver != nullptr)
+        ShowSceneName(GetEndSceneIndex(), mUi->mEndSceneName);
 }
 
 void cRolesPanel::SceneNameChanged(UWORD Index)
 {
-    if (Index > cRoleProfile::kLastScene) {
-        DebugErrTrace(TRACE_HERE, "Roles panel: header of scene index %d reported, ignored", int(Index));
-        return;
-    }
-    UWORD index = 0;
-    if (SceneIndex(mStartSceneDriver, "start", index) && index == Index)
+    if (GetStartSceneIndex() == Index)
         StartSceneChanged();
-    if (SceneIndex(mEndSceneDriver, "end", index) && index == Index)
+    if (GetEndSceneIndex() == Index)
         EndSceneChanged();
 }
 
@@ -385,16 +359,13 @@ void cRolesPanel::RolesListCurrentIndexChanged(int ListIndex)
 
 void cRolesPanel::CurrentRoleIDChanged(UBYTE RoleID)
 {
-    if (!IsKnownRole(RoleID, "a role change"))
-        return;
     BuildRolesList();
     ShowControls(RoleID != 0);
 }
 
 void cRolesPanel::RoleProfileChanged(UBYTE RoleID)
 {
-    if (!IsKnownRole(RoleID, "a profile change"))
-        return;
+    Q_UNUSED(RoleID)
     BuildRolesList();
     // The controls are the current role's: a profile of another role changes its list entry only.
     ShowControls(CurrentRole() != 0);

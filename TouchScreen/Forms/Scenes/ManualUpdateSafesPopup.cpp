@@ -1,10 +1,10 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/ManualUpdateSafesPopup.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 

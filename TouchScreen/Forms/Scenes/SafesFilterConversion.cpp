@@ -1,7 +1,7 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 
 bool GSDirtyCheck::mDirty = false;
 bool RFDirtyCheck::mDirty = false;

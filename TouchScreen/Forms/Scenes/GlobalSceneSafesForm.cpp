@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
 
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -6,7 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorTab.h"
+#include "TouchScreen/Forms/Scenes/SafesMirrorTab.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
 #include <QByteArray>

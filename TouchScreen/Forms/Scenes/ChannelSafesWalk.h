@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QRVCommon/StageBox/InputSceneSafeRecallFilter.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
 
 // The columns of the mixing part an input and an FX return leg share, in one grid. A bus kind's
 // columns follow each other: On, Sends and, for a stereo bus, Pan.

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
@@ -7,8 +7,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
 
 #include <cstring>
 
@@ -194,6 +194,9 @@ void cUISceneSafeNetObject<tValue>::StageBoxFilterReceived()
         RequestGridRewrite();
 }
 
+// The grid's cells are QObjects of the GUI thread, which its views read while they draw: written
+// on the syscall thread that delivers the areas they would race those reads, so the rewrite is
+// queued to the GUI thread, one per turn of its loop however many areas arrive.
 template <typename tValue>
 void cUISceneSafeNetObject<tValue>::RequestGridRewrite()
 {

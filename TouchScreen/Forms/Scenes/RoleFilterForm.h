@@ -3,8 +3,8 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/UserPermissions.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 
 #include <QByteArray>
 

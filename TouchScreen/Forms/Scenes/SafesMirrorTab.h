@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesUnsavedChanges.h"
+#include "TouchScreen/Forms/Scenes/SafesUnsavedChanges.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 
 // The rack's safes that belong to no channel, on four grids: its system settings on "Other", the
 // preamps of its sockets on "Preamps", its remote controllers and GPIO units on "Controllers" and

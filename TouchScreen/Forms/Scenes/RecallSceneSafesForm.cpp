@@ -1,14 +1,13 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/Common/FirstShowBuilder.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
@@ -95,10 +94,10 @@ void cRecallSceneSafesForm::SetScene(UWORD sceneNumber)
     mScene = sceneNumber;
     const UWORD index = UWORD(sceneNumber - 1);
     cSceneManagerIntermediateClient* client = SceneClient();
+    // A number of no scene (0xFFFF when nothing is selected, which the page traces) is asked for
+    // all the same: the client's data objects refuse an index of no scene and name it with nothing.
     QString name;
-    if (!IsUserScene(index)) {
-        DebugErrTrace(TRACE_HERE, "No recall filter of scene number %d to ask for", int(sceneNumber));
-    } else if (client != nullptr) {
+    if (client != nullptr) {
         client->PostGetSceneRecallFilters(index);
         name = client->GetSceneNameAsQString(index);
     }

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorTab.h"
+#include "TouchScreen/Forms/Scenes/SafesMirrorTab.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

@@ -88,9 +88,7 @@ public Q_SLOTS:
 
 private:
     void CreateDrivers();
-    // The driver's scene number as an index, or false (traced) when it names no scene.
-    bool SceneIndex(const cUserControlDriverWrapper* driver, const char* which, UWORD& index) const;
-    void ShowSceneName(const cUserControlDriverWrapper* driver, cTextDisplay* name, const char* which);
+    void ShowSceneName(UWORD index, cTextDisplay* name);
 
     QPointer<cFormBase> mForm;
     std::unique_ptr<Ui_RolesPanel> mUi;

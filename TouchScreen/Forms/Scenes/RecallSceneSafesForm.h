@@ -4,7 +4,7 @@
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesUnsavedChanges.h"
+#include "TouchScreen/Forms/Scenes/SafesUnsavedChanges.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/ChannelSafesWalk.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/ChannelSafesWalk.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterAreas.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QRVQtGUIComponents/FormBase.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
+#include "TouchScreen/Forms/Scenes/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/UISceneSafeNetObject.h"
 
 class QTimerEvent;
 class cPopupMessage;
