@@ -31,7 +31,8 @@ Rectangle {
     readonly property int namePixelSize: Math.round(15 * _screenScalingFactor)
     // An eight-letter name ("Choeur G") is wider than a bank strip's plate in its 15-pixel font and
     // lost its end ("Choeu..."): the name alone takes a smaller size, down to 60 % of it, before
-    // it is cut.
+    // it is cut. Asked by an earlier issue on cut labels: the stand-in font is wider than the
+    // console's, and a name cut to five letters no longer tells channels apart.
     readonly property int smallestNamePixelSize: Math.max(1, Math.floor(namePixelSize * 0.6))
 
     function fits(candidate) {
