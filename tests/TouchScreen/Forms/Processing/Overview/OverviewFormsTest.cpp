@@ -454,6 +454,16 @@ TEST_F(OverviewFormsTest, TheDelayViewFollowsTheSelectedChannelsDelayObject)
     EXPECT_EQ(Log().CountErrors("Delay units 9 outside the table"), 1);
     Select(Channel(CST_INPUT, 0));
     SettleAll();
+    // A configuration change of the linked channel's kind takes its links down: left standing, the
+    // old delay object would drive the value beside the new one once the channel is linked again.
+    view->MixerConfigurationChanged();
+    EXPECT_EQ(view->GetLinkedDelayObject(), QByteArray("Delay, Input Channel 01 - Intermediate"));
+    view->InputConfigurationChanged();
+    EXPECT_TRUE(view->GetLinkedDelayObject().isEmpty());
+    Select(Channel(CST_INPUT, 1));
+    Select(Channel(CST_INPUT, 0));
+    SettleAll();
+    EXPECT_EQ(view->GetLinkedDelayObject(), QByteArray("Delay, Input Channel 01 - Intermediate"));
 
     // The speed of sound at T degrees: c = 331.3 + 0.606 T.
     for (const auto& [word, celsius] : {std::pair<UWORD, double>{0x8000, 0.0}, {0x9400, 20.0}}) {
