@@ -260,7 +260,9 @@ void cEventLogAggregator::SurfaceArchiveExtracted(bool Success)
 {
     if (!Success) {
         DebugErrTrace(TRACE_HERE, "Failed to obtain remote surface event logs");
-        // The surface's logs are missing from the copy: it is not reported as a whole one.
+        // The surface's logs are missing from the copy: it is not reported as a whole one. Its
+        // design only traces this and calls the copy whole, a failure told as a success; the
+        // person is told the copy is partial instead.
         mReceivedRemoteLogs = false;
     }
     mSurfaceArchiveReceived = true;
