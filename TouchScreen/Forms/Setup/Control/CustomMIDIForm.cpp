@@ -4,7 +4,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
+#include "TouchScreen/Forms/HexKeyboardForm.h"
 
 #include <QMetaType>
 #include <QResizeEvent>

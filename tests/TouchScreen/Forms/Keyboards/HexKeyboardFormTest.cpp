@@ -1,8 +1,7 @@
-#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
+#include "TouchScreen/Forms/HexKeyboardForm.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Forms/Keyboards/HexValidator.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "tests/TouchScreen/Forms/Keyboards/KeyboardFixture.h"
 #include "tests/support/RecordingEventLogger.h"

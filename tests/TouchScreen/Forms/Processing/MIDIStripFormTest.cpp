@@ -6,7 +6,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
+#include "TouchScreen/Forms/HexKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"

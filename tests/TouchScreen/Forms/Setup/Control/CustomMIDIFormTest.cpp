@@ -2,7 +2,7 @@
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
+#include "TouchScreen/Forms/HexKeyboardForm.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/support/KVNetTestSystem.h"
 

@@ -19,7 +19,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
+#include "TouchScreen/Forms/HexKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
