@@ -12,7 +12,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
 #include "TouchScreen/Forms/Unconnected/TargetChoice.h"

@@ -2,7 +2,7 @@
 
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Unconnected/TargetChoice.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 

@@ -5,7 +5,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 
 #include <QByteArray>
 #include <QHostAddress>

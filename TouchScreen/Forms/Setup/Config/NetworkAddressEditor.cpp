@@ -3,7 +3,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

@@ -11,8 +11,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 
 #include <QCoreApplication>

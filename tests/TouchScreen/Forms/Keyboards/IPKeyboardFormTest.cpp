@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "tests/TouchScreen/Forms/Keyboards/KeyboardFixture.h"

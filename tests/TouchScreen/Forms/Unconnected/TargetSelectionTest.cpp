@@ -10,7 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/TestUserLogin.h"

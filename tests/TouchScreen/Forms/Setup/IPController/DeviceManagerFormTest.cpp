@@ -14,7 +14,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"

@@ -22,7 +22,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/TestUserLogin.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"

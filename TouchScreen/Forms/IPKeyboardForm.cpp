@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -6,7 +6,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QtGUIComponents/Widgets/XcbHelper.h"
-#include "TouchScreen/Forms/Keyboards/HostAddressValidator.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardActionButtons.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardFormLayout.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
@@ -17,9 +16,23 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalMapper>
 #include <QSpacerItem>
 #include <QTouchEvent>
+
+cHostAddressValidator::cHostAddressValidator(QObject* parent)
+    : QValidator(parent)
+{
+}
+
+QValidator::State cHostAddressValidator::validate(QString& text, int&) const
+{
+    static const QRegularExpression kOctet(QStringLiteral("\\A(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\z"));
+    if (text.isEmpty())
+        return Intermediate;
+    return kOctet.match(text).hasMatch() ? Acceptable : Invalid;
+}
 
 namespace {
 

@@ -4,16 +4,28 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QValidator>
 #include <QWidget>
 
 #include <memory>
 
 class QLineEdit;
 class QSignalMapper;
-class cHostAddressValidator;
 class cKeyboardKey;
 class cSwitchWidget;
 struct Ui_cIPKeyboardForm;
+
+// One octet of an IPv4 address: a decimal number 0 to 255 of at most three digits, leading zeros
+// allowed ("007"). Empty is Intermediate.
+class cHostAddressValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    explicit cHostAddressValidator(QObject* parent = nullptr);
+
+    State validate(QString& text, int& cursor) const override;
+};
 
 // The on-screen keypad for an IPv4 address: four octet fields, ten digit keys, a backspace key
 // and up to three action buttons named "<label> Button <index>". There is no dot key: the focus
