@@ -10,7 +10,7 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
-#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"

@@ -5,7 +5,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
-#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/NorthWestCornerForm.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 

@@ -13,7 +13,7 @@
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
-#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/NorthWestCornerForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/TestUserLogin.h"

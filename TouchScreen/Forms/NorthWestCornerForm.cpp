@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/NorthWestCornerForm.h"
 
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
