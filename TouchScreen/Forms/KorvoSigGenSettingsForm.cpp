@@ -6,7 +6,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
+#include "TouchScreen/Forms/SigGenSettingsForm.h"
 
 #include <QCoreApplication>
 

@@ -12,7 +12,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
-#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
+#include "TouchScreen/Forms/SigGenSettingsForm.h"
 
 #include <QVBoxLayout>
 

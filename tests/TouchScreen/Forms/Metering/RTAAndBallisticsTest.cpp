@@ -1,6 +1,6 @@
 #include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/RTAForm.h"
-#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
+#include "TouchScreen/Forms/SigGenSettingsForm.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"

@@ -1,5 +1,5 @@
 #include "TouchScreen/Forms/KorvoSigGenSettingsForm.h"
-#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
+#include "TouchScreen/Forms/SigGenSettingsForm.h"
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"

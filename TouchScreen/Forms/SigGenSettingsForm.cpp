@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
+#include "TouchScreen/Forms/SigGenSettingsForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/MeteringUtility.h"
