@@ -20,6 +20,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
