@@ -357,7 +357,9 @@ cEventLogListItem* cEventLogForm::HistoryRow(const sTraceEvent& event, const QSt
     if (event.mLevel != EventLogger::EVENT_LOG_ERROR)
         return new cEventLogListItem(event, prefix);
     // The reason goes with the words the person knows, so that the history says what went wrong
-    // without the detailed view; the place in the source, after a tab, stays in that view.
+    // without the detailed view; the place in the source, after a tab, stays in that view. The
+    // row's design gives the words alone: an earlier issue asked that a History row tell what
+    // went wrong, whole.
     const QByteArray text(event.mText, int(qstrnlen(event.mText, sizeof(event.mText))));
     const int place = text.indexOf('\t');
     const QByteArray reason = (place >= 0 ? text.left(place) : text).trimmed();
