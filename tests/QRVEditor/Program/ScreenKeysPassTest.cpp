@@ -52,6 +52,11 @@ protected:
         QTest::qWait(300);
     }
     static bool Lit(const char* name) { return Key(name) != nullptr && Key(name)->property("lit").toBool(); }
+    // A key's light follows its press by way of the surface's LED: a loaded host takes a while.
+    static bool LitSoon(const char* name, bool lit)
+    {
+        return QTest::qWaitFor([&] { return Lit(name) == lit; }, 5000);
+    }
     static cUserInterfaceDialog& Window() { return *cApplication::Get()->GetUserInterfaceDialog(); }
     template <class tWidget>
     static int VisibleIn(QWidget& parent)
@@ -115,12 +120,12 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
             ShowHome();
             const int before = VisibleIn<cColouredWidget>(Window());
             Click("screenKeySetup");
-            EXPECT_TRUE(Lit("screenKeySetup"));
+            EXPECT_TRUE(LitSoon("screenKeySetup", true));
             EXPECT_TRUE(QTest::qWaitFor([&] { return VisibleIn<cColouredWidget>(Window()) >= before + 2; }, 2000))
                 << "the East and south setup strips";
             Picture("screen-keys-home-setup.png");
             Click("screenKeySetup");
-            EXPECT_FALSE(Lit("screenKeySetup"));
+            EXPECT_TRUE(LitSoon("screenKeySetup", false));
             EXPECT_TRUE(QTest::qWaitFor([&] { return VisibleIn<cColouredWidget>(Window()) == before; }, 2000));
 
             ShowPEQTab();
@@ -148,18 +153,18 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
         [&] {
             ShowHome();
             Click("screenKeyListen");
-            EXPECT_TRUE(Lit("screenKeyListen"));
+            EXPECT_TRUE(LitSoon("screenKeyListen", true));
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
             Picture("screen-keys-home-listen.png");
 
             ShowPEQTab();
             EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000))
                 << "the switch turned on over Home is still followed";
-            EXPECT_TRUE(Lit("screenKeyListen"));
+            EXPECT_TRUE(LitSoon("screenKeyListen", true));
             EXPECT_FALSE(ShownPopupTexts().contains(nothing));
             Picture("screen-keys-peq-listen.png");
             Click("screenKeyListen");
-            EXPECT_FALSE(Lit("screenKeyListen"));
+            EXPECT_TRUE(LitSoon("screenKeyListen", false));
             EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) == 0; }, 2000));
             ShowHome();
         },
@@ -305,14 +310,14 @@ TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
             for (const sCase& c : cases) {
                 c.mShow();
                 Click("screenKeySettingsHelp");
-                EXPECT_TRUE(Lit("screenKeySettingsHelp")) << c.mPicture;
+                EXPECT_TRUE(LitSoon("screenKeySettingsHelp", true)) << c.mPicture;
                 // A timeout is reported by the expectation that follows.
                 (void)QTest::qWaitFor([&] { return shownTags() == c.mTags; }, 3000);
                 EXPECT_EQ(shownTags(), c.mTags) << c.mPicture;
                 Picture(QString::fromLatin1(c.mPicture));
                 Click("screenKeySettingsHelp");
-                EXPECT_FALSE(Lit("screenKeySettingsHelp")) << c.mPicture;
-                EXPECT_TRUE(shownTags().isEmpty()) << c.mPicture;
+                EXPECT_TRUE(LitSoon("screenKeySettingsHelp", false)) << c.mPicture;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return shownTags().isEmpty(); }, 3000)) << c.mPicture;
             }
             ShowHome();
             QFile::remove(bubbles);
