@@ -238,9 +238,14 @@ bool cBaseEventLogger::SetWriteFailure(const QString& failure)
 
 bool cBaseEventLogger::ClearWriteFailure()
 {
-    std::lock_guard<std::mutex> lock(mWriteFailureMutex);
-    const bool failing = !mWriteFailure.isEmpty();
-    mWriteFailure.clear();
+    bool failing;
+    {
+        std::lock_guard<std::mutex> lock(mWriteFailureMutex);
+        failing = !mWriteFailure.isEmpty();
+        mWriteFailure.clear();
+    }
+    if (failing)
+        Q_EMIT EventLogWrittenAgain();
     return failing;
 }
 

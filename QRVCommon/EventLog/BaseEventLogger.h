@@ -93,6 +93,8 @@ Q_SIGNALS:
     // said once for as long as it lasts, on the logger thread, with a sentence naming the file
     // and the reason, for the person at the screen.
     void EventLogWriteFailed(QString Failure);
+    // The log is written again after a failure said by EventLogWriteFailed; on the logger thread.
+    void EventLogWrittenAgain();
     void RecentEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
                          UWORD DestinationMethod);
     void HistoricEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
@@ -136,7 +138,8 @@ protected:
     int FlushTimerId() const { return mFlushTimerId; }
     void StopFlushTimer();
     // Logger thread: a failure to write, said (EventLogWriteFailed) unless one is said already;
-    // true when it is said now. Ended by ClearWriteFailure, which answers whether one was.
+    // true when it is said now. Ended by ClearWriteFailure, which answers whether one was and
+    // then says EventLogWrittenAgain.
     bool SetWriteFailure(const QString& failure);
     bool ClearWriteFailure();
 

@@ -104,6 +104,8 @@ void cStoreFailureMessages::FollowEventLog(cBaseEventLogger* logger)
     // Said on the logger thread; asked after connecting, so a failure said in between is not lost.
     connect(logger, &cBaseEventLogger::EventLogWriteFailed, this, &cStoreFailureMessages::EventLogNotWritten,
             Qt::QueuedConnection);
+    connect(logger, &cBaseEventLogger::EventLogWrittenAgain, this, [this] { mEventLogFailureTold.clear(); },
+            Qt::QueuedConnection);
     const QString failure = logger->WriteFailure();
     if (!failure.isEmpty())
         EventLogNotWritten(failure);
@@ -111,6 +113,11 @@ void cStoreFailureMessages::FollowEventLog(cBaseEventLogger* logger)
 
 void cStoreFailureMessages::EventLogNotWritten(const QString& failure)
 {
+    // A failure said between connecting and asking arrives twice, asked and queued: it is told
+    // once for as long as it lasts.
+    if (failure == mEventLogFailureTold)
+        return;
+    mEventLogFailureTold = failure;
     Show(tr("Event Log Not Written"), failure);
 }
 

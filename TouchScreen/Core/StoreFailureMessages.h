@@ -78,5 +78,7 @@ private:
     QPointer<cShowManagerClient> mShows;
     QPointer<cLibraryManagerClient> mLibraries;
     QPointer<cBaseEventLogger> mEventLog;
+    // The event log's failure told last, until the log is written again.
+    QString mEventLogFailureTold;
     QPointer<cPopupMessage> mShown;
 };
