@@ -392,6 +392,14 @@ void cEventLogForm::EventSlot(sTraceEvent Event, eEventLogSources Source, QStrin
 {
     if (!IsKnownSource(int(Source)))
         return;
+    if (mRecentEnded[Source]) {
+        QList<sLiveEventKey>& listed = mListedByRecent[Source];
+        const int index = listed.indexOf(LiveEventKey(Event));
+        if (index >= 0) {
+            listed.removeAt(index);
+            return;
+        }
+    }
     if (!mRecentEnded[Source]) {
         QList<sLiveEventKey>& live = mLiveBeforeRecent[Source];
         live.append(LiveEventKey(Event));
@@ -419,6 +427,10 @@ void cEventLogForm::RecentEventsSlot(QList<sTraceEvent> EventList, bool EndOfRec
         // An event shown live as the link was made is listed once, not again from the list.
         if (TakeLiveCopy(event, Source))
             continue;
+        QList<sLiveEventKey>& listed = mListedByRecent[Source];
+        listed.append(LiveEventKey(event));
+        if (listed.size() > kMaximumRowsPerSource)
+            listed.removeFirst();
         mEventLogRecentPending[Source].append(new cEventLogListItem(event, Prefix));
         if (IsHistoryLevel(event.mLevel))
             mHistoryRecentPending[Source].append(HistoryRow(event, Prefix));

@@ -193,6 +193,9 @@ private:
     bool TakeLiveCopy(const sTraceEvent& event, eEventLogSources source);
     std::array<QList<sLiveEventKey>, kSourceCount> mLiveBeforeRecent;
     std::array<bool, kSourceCount> mRecentEnded = {};
+    // The recent list's events, newest kept: one whose live copy comes only after the list (its
+    // signal and the list take different roads) is listed once.
+    std::array<QList<sLiveEventKey>, kSourceCount> mListedByRecent;
 
     tTable mHistoryList;
     tTable mHistoryRecentPending;
