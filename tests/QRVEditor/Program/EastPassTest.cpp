@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,11 +49,6 @@ QQuickItem* FindEastItem(QQuickItem* item, const QString& name)
         if (QQuickItem* found = FindEastItem(child, name))
             return found;
     return nullptr;
-}
-
-QPoint CentreOfEastItem(const QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 // A finger put down on the view, moved in steps with the button held and lifted elsewhere.
@@ -101,7 +97,7 @@ TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColu
             ASSERT_NE(tile, nullptr);
             ASSERT_NE(slot, nullptr);
             ASSERT_EQ(tile->property("type").toInt(), cEastSetupQuickForm::GateAndCompressor);
-            DragOnEastSetup(quick, CentreOfEastItem(tile), CentreOfEastItem(slot));
+            DragOnEastSetup(quick, SeenCentre(quick, tile), SeenCentre(quick, slot));
             EXPECT_EQ(quick->getPageType(1), cEastSetupQuickForm::GateAndCompressor);
             const QDir folder(QStringLiteral(PICTURES_DIR));
             folder.mkpath(QStringLiteral("."));

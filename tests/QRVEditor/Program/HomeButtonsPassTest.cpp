@@ -8,6 +8,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -78,7 +79,7 @@ TEST_F(HomeButtonsPassTest, SwitchUserOpensTheLoginFromItsIconAndFromItsWords)
         for (const auto& touch : touches) {
             SCOPED_TRACE(touch.mWhere);
             ASSERT_FALSE(panel->IsLoginFormOpen());
-            QTest::mouseClick(view, Qt::LeftButton, {}, button->mapToScene(touch.mAt).toPoint());
+            QTest::mouseClick(view, Qt::LeftButton, {}, SeenPoint(view, button, touch.mAt).toPoint());
             EXPECT_TRUE(QTest::qWaitFor([&] { return panel->IsLoginFormOpen(); }, 3000));
             if (!panel->IsLoginFormOpen())
                 continue;

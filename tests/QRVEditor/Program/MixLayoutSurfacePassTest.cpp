@@ -17,6 +17,7 @@
 #include "tests/QRVEditor/Program/MixerConfigSteps.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -136,8 +137,8 @@ std::string Describe(const std::vector<sShownStrip>& shown)
 // A press and release of one of the on-screen surface's keys, within one tick as a quick click.
 void Click(QQuickItem* item)
 {
-    QWidget* view = cApplication::Get()->GetMainQmlView();
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QQuickWidget* view = cApplication::Get()->GetMainQmlView();
+    const QPoint centre = SeenCentre(view, item);
     cMessagesPollLocker lock;
     QTest::mousePress(view, Qt::LeftButton, {}, centre);
     QTest::mouseRelease(view, Qt::LeftButton, {}, centre);

@@ -54,13 +54,10 @@ bool TurnUntil(const std::function<bool()>& predicate, int timeoutMs = 10000)
     return true;
 }
 
-// Where a person sees the item's centre: the view draws a frame first, which lays out what changed
-// since its last one (until then a positioner's children lie where they were made: a bank's layer
-// keys one over another, and a click meant for the second lands on the last).
+// Where a person sees the item's centre in the main view.
 QPointF SeenCentre(const QQuickItem* item)
 {
-    DrawQuickWidgetFrame(cApplication::Get()->GetMainQmlView());
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return SeenPoint(cApplication::Get()->GetMainQmlView(), item, QPointF(item->width() / 2, item->height() / 2));
 }
 
 // The texts under an item that are cut, by their text; a strip's lamp labels count as cut when
@@ -380,8 +377,7 @@ TEST_F(OnScreenSurfacePassTest, SmallBanksStepByGesturesAndTheLargeViewShowsTheR
             ASSERT_NE(strip, nullptr);
             const bool selectedBefore = strip->selSwitchDriver()->GetValue();
             const qreal millimetre = view->screen()->physicalDotsPerInch() / 25.4;
-            DrawQuickWidgetFrame(application->GetMainQmlView());
-            const QPoint top = stripItem->mapToScene(QPointF(stripItem->width() / 2, 4)).toPoint();
+            const QPoint top = SeenPoint(application->GetMainQmlView(), stripItem, QPointF(stripItem->width() / 2, 4)).toPoint();
             const auto swipe = [&](qreal millimetres) {
                 QTest::mousePress(view, Qt::LeftButton, {}, top);
                 for (int step = 1; step <= 4; ++step) {

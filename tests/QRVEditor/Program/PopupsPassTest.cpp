@@ -23,6 +23,7 @@
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -152,7 +153,7 @@ void TouchHomeItem(const QString& name)
     ASSERT_TRUE(item->isVisible()) << qPrintable(name);
     // A round button is its picture and its caption beside it; the picture takes the press.
     QQuickItem* face = item->childItems().isEmpty() ? item : item->childItems().first();
-    const QPoint centre = face->mapToScene(QPointF(face->width() / 2, face->height() / 2)).toPoint();
+    const QPoint centre = SeenCentre(view, face);
     QTest::mouseClick(view, Qt::LeftButton, {}, centre);
     QCoreApplication::processEvents();
 }
@@ -204,8 +205,7 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
                     },
                     5000))
                     << name << " is not there to press";
-                const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-                QTest::mouseClick(view, Qt::LeftButton, {}, centre.toPoint());
+                QTest::mouseClick(view, Qt::LeftButton, {}, SeenCentre(view, item));
                 QCoreApplication::processEvents();
             }
         };

@@ -22,6 +22,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,8 +94,8 @@ protected:
         QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
         QQuickItem* key = root != nullptr ? FindItem(root, QStringLiteral("screenKeyLibraries")) : nullptr;
         ASSERT_NE(key, nullptr);
-        QWidget* view = cApplication::Get()->GetMainQmlView();
-        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QQuickWidget* view = cApplication::Get()->GetMainQmlView();
+        const QPoint centre = SeenCentre(view, key);
         QTest::mousePress(view, Qt::LeftButton, {}, centre);
         QTest::qWait(400);
         QTest::mouseRelease(view, Qt::LeftButton, {}, centre);

@@ -20,6 +20,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -58,8 +59,8 @@ QQuickItem* OnScreenSurfaceItem(const QString& path)
 // A click on one of the on-screen surface's keys: pressed, held a moment and let go.
 void ClickKey(QQuickItem* key)
 {
-    QWidget* view = cApplication::Get()->GetMainQmlView();
-    const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+    QQuickWidget* view = cApplication::Get()->GetMainQmlView();
+    const QPoint centre = SeenCentre(view, key);
     QTest::mousePress(view, Qt::LeftButton, {}, centre);
     QTest::qWait(100);
     QTest::mouseRelease(view, Qt::LeftButton, {}, centre);

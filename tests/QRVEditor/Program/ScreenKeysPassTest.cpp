@@ -17,6 +17,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +45,8 @@ protected:
     {
         QQuickItem* key = Key(name);
         ASSERT_NE(key, nullptr) << name;
-        QWidget* view = cApplication::Get()->GetMainQmlView();
-        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QQuickWidget* view = cApplication::Get()->GetMainQmlView();
+        const QPoint centre = SeenCentre(view, key);
         QTest::mousePress(view, Qt::LeftButton, {}, centre);
         QTest::qWait(100);
         QTest::mouseRelease(view, Qt::LeftButton, {}, centre);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 
@@ -19,4 +20,15 @@ bool DrawQuickWidgetFrame(QQuickWidget* view)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QObject::disconnect(connection);
     return drawn;
+}
+
+QPointF SeenPoint(QQuickWidget* view, const QQuickItem* item, QPointF at)
+{
+    DrawQuickWidgetFrame(view);
+    return item->mapToScene(at);
+}
+
+QPoint SeenCentre(QQuickWidget* view, const QQuickItem* item)
+{
+    return SeenPoint(view, item, QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
