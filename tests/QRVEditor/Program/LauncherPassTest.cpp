@@ -55,6 +55,7 @@
 #include <memory>
 
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
             EXPECT_EQ(FindItem(page, "systemPage"), nullptr);
             QQuickItem* tab = FindItem(page, "pageTabSystem");
             ASSERT_NE(tab, nullptr);
-            QTest::mouseClick(cApplication::Get()->GetMainQmlView(), Qt::LeftButton, {},
-                              tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+            QQuickWidget* view = cApplication::Get()->GetMainQmlView();
+            QTest::mouseClick(view, Qt::LeftButton, {}, SeenCentre(view, tab));
             ASSERT_NE(FindItem(page, "systemPage"), nullptr);
             QObject* apply = FindItem(page, "applyOfflineSetup");
             ASSERT_NE(apply, nullptr);

@@ -28,6 +28,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -138,8 +139,8 @@ protected:
     {
         QQuickItem* key = Key(name);
         ASSERT_NE(key, nullptr) << name.toStdString();
-        QWidget* view = cApplication::Get()->GetMainQmlView();
-        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QQuickWidget* view = cApplication::Get()->GetMainQmlView();
+        const QPoint centre = SeenCentre(view, key);
         QTest::mousePress(view, Qt::LeftButton, {}, centre);
         QTest::qWait(heldMs);
         QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
@@ -207,8 +208,7 @@ protected:
 
     static void Tap(QQuickWidget* view, QQuickItem* item)
     {
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(view, Qt::LeftButton, {}, SeenCentre(view, item));
         QTest::qWait(150);
     }
 

@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/QuickWidgetFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -507,12 +508,11 @@ TEST_F(StoreFailurePassTest, EachRefusalThePersonIsToldIsOnePlainHistoryRow)
             tell("Preset Not Stored");
 
             // A setting, the System page's check box for the set-up dialog at the start.
-            QWidget* view = cApplication::Get()->GetMainQmlView();
+            QQuickWidget* view = cApplication::Get()->GetMainQmlView();
             QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
             QQuickItem* tab = FindItem(root, "pageTabSystem");
             ASSERT_NE(tab, nullptr);
-            QTest::mouseClick(view, Qt::LeftButton, {},
-                              tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+            QTest::mouseClick(view, Qt::LeftButton, {}, SeenCentre(view, tab));
             QQuickItem* check = FindItem(root, "showBasicSetup");
             QQuickItem* error = FindItem(root, "offlineSetupError");
             ASSERT_TRUE(check && error);
