@@ -59,13 +59,7 @@ void WalkSettings(cUISceneSafeManager& manager, tOther& other)
 template <typename tStep, typename tFilter>
 void WalkOther(cUISceneSafeManager& manager, tFilter& filter)
 {
-    const auto preamp = [&](int row, int rowIndex, auto& flag) {
-        VisitCell<tStep>(manager, eSocketSafeColumnType(0), 0, eSocketSafeRowType(row), UBYTE(rowIndex), flag.mSafe);
-    };
-    const auto controller = [&](int column, int columnIndex, int unit, auto& flag) {
-        VisitCell<tStep>(manager, eIPControllerSafeColumnType(column), UBYTE(columnIndex),
-                         eIPControllerSafeRowType(0), UBYTE(unit), flag);
-    };
+    const auto preamp = [&](int row, int socket, auto& flag) { VisitPreampCell<tStep>(manager, row, socket, flag); };
 
     WalkSettings<tStep>(manager, filter.mOther);
 
@@ -82,26 +76,14 @@ void WalkOther(cUISceneSafeManager& manager, tFilter& filter)
                          filter.mOther.mSourceSelector[i]);
 
     // Slots 1 to 4 of Linx1/2, then those of Linx3/4, eight sockets each.
-    for (int slot = 0; slot < kLinxSlots; ++slot) {
-        for (int i = 0; i < kSocketsPerSlot; ++i)
-            preamp(kLinxFirstRow + slot, i, filter.mPreamp[kLinxFirst + slot * kSocketsPerSlot + i]);
-    }
+    VisitLinxPreampCells<tStep>(manager, kLinxFirstRow, kLinxSlots, kSocketsPerSlot, filter.mPreamp + kLinxFirst);
 
     auto& controllers = filter.mIPControllers.mController;
-    for (int i = 0; i < kControllersPerModel; ++i)
-        controller(kRemkoColumn, 0, i, controllers[kRemkoFirst + i]);
-    for (int i = 0; i < kControllersPerModel; ++i)
-        controller(kRemtaColumn, 0, i, controllers[kRemtaFirst + i]);
-    for (int i = 0; i < kControllersPerModel; ++i)
-        controller(kRemvoColumn, 0, i, controllers[kRemvoFirst + i]);
+    VisitRemoteControllerCells<tStep>(manager, kRemkoColumn, kControllersPerModel, controllers + kRemkoFirst);
+    VisitRemoteControllerCells<tStep>(manager, kRemtaColumn, kControllersPerModel, controllers + kRemtaFirst);
+    VisitRemoteControllerCells<tStep>(manager, kRemvoColumn, kControllersPerModel, controllers + kRemvoFirst);
 
-    for (int unit = 0; unit < cStageBoxSceneSafesOrRecallFilter::kNumberOfGPIOUnits; ++unit) {
-        auto& gpio = filter.mGPIOController[unit];
-        for (int port = 0; port < kSceneSafeNumberOfGPIOPorts; ++port)
-            controller(kGPIOInColumn, port, unit, gpio.mInput[port]);
-        for (int port = 0; port < kSceneSafeNumberOfGPIOPorts; ++port)
-            controller(kGPIOOutColumn, port, unit, gpio.mOutput[port]);
-    }
+    VisitGPIOCells<tStep>(manager, kGPIOInColumn, kGPIOOutColumn, filter.mGPIOController);
 
     for (int i = 0; i < kSceneSafeNumberOfDynamicsProcessors; ++i)
         VisitCell<tStep>(manager, eDynamicsSafeColumnType(0), 0, eDynamicsSafeRowType(0), UBYTE(i),

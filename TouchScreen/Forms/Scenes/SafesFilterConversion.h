@@ -132,6 +132,52 @@ inline void VisitCell(cUISceneSafeManager& manager, tColumnType column, UBYTE co
     tStep::Visit(manager.GetCell(column, columnIndex, row, rowIndex), flag);
 }
 
+// The pairs the rack's and the surface's records both have, at their own rows and columns: a
+// socket's preamp flag on the "Preamps" grid, a controller's flag on the "Controllers" grid.
+template <typename tStep, typename tFlag>
+inline void VisitPreampCell(cUISceneSafeManager& manager, int row, int socket, tFlag& flag)
+{
+    VisitCell<tStep>(manager, eSocketSafeColumnType(0), 0, eSocketSafeRowType(row), UBYTE(socket), flag.mSafe);
+}
+
+template <typename tStep, typename tFlag>
+inline void VisitControllerCell(cUISceneSafeManager& manager, int column, int columnIndex, int unit, tFlag& flag)
+{
+    VisitCell<tStep>(manager, eIPControllerSafeColumnType(column), UBYTE(columnIndex), eIPControllerSafeRowType(0),
+                     UBYTE(unit), flag);
+}
+
+// The Linx slots' sockets, a row per slot from firstRow, socketsPerSlot flags each from preamps.
+template <typename tStep, typename tFlag>
+inline void VisitLinxPreampCells(cUISceneSafeManager& manager, int firstRow, int slots, int socketsPerSlot,
+                                 tFlag* preamps)
+{
+    for (int slot = 0; slot < slots; ++slot) {
+        for (int i = 0; i < socketsPerSlot; ++i)
+            VisitPreampCell<tStep>(manager, firstRow + slot, i, preamps[slot * socketsPerSlot + i]);
+    }
+}
+
+// One model's remote controllers, count flags from controllers, on its column of the grid.
+template <typename tStep, typename tFlag>
+inline void VisitRemoteControllerCells(cUISceneSafeManager& manager, int column, int count, tFlag* controllers)
+{
+    for (int i = 0; i < count; ++i)
+        VisitControllerCell<tStep>(manager, column, 0, i, controllers[i]);
+}
+
+// Each GPIO unit's input ports, then its output ports, on the grid's two GPIO columns.
+template <typename tStep, typename tGPIOUnit, size_t kUnits>
+inline void VisitGPIOCells(cUISceneSafeManager& manager, int inColumn, int outColumn, tGPIOUnit (&units)[kUnits])
+{
+    for (int unit = 0; unit < int(kUnits); ++unit) {
+        for (int port = 0; port < kSceneSafeNumberOfGPIOPorts; ++port)
+            VisitControllerCell<tStep>(manager, inColumn, port, unit, units[unit].mInput[port]);
+        for (int port = 0; port < kSceneSafeNumberOfGPIOPorts; ++port)
+            VisitControllerCell<tStep>(manager, outColumn, port, unit, units[unit].mOutput[port]);
+    }
+}
+
 // The buses of one strip type in the manager's mixer configuration: body(n, bus number) for each
 // bus n within the type. A configuration without such buses visits nothing; one numbering a bus
 // beyond the records' per-bus arrays (no valid one does) is traced and stops the loop.

@@ -59,13 +59,7 @@ void WalkSettings(cUISceneSafeManager& manager, tOther& other)
 template <typename tStep, typename tFilter>
 void WalkSurface(cUISceneSafeManager& manager, tFilter& filter)
 {
-    const auto preamp = [&](int row, int rowIndex, auto& flag) {
-        VisitCell<tStep>(manager, eSocketSafeColumnType(0), 0, eSocketSafeRowType(row), UBYTE(rowIndex), flag.mSafe);
-    };
-    const auto controller = [&](int column, int columnIndex, int unit, auto& flag) {
-        VisitCell<tStep>(manager, eIPControllerSafeColumnType(column), UBYTE(columnIndex),
-                         eIPControllerSafeRowType(0), UBYTE(unit), flag);
-    };
+    const auto preamp = [&](int row, int socket, auto& flag) { VisitPreampCell<tStep>(manager, row, socket, flag); };
 
     WalkSettings<tStep>(manager, filter.mOther);
 
@@ -87,27 +81,15 @@ void WalkSurface(cUISceneSafeManager& manager, tFilter& filter)
         for (int port = 0; port < kIOPorts; ++port)
             preamp(kIOPortFirstRow + port, i, filter.mPreamp[kIOPortFirst + port * kIOPortSockets + i]);
     }
-    for (int slot = 0; slot < kLinxSlots; ++slot) {
-        for (int i = 0; i < kSocketsPerSlot; ++i)
-            preamp(kLinxFirstRow + slot, i, filter.mPreamp[kLinxFirst + slot * kSocketsPerSlot + i]);
-    }
+    VisitLinxPreampCells<tStep>(manager, kLinxFirstRow, kLinxSlots, kSocketsPerSlot, filter.mPreamp + kLinxFirst);
 
     // In the record's order, Remta, Remvo, Remko.
     auto& controllers = filter.mIPControllers.mController;
-    for (int i = 0; i < kControllersPerModel; ++i)
-        controller(kRemtaColumn, 0, i, controllers[kRemtaFirst + i]);
-    for (int i = 0; i < kControllersPerModel; ++i)
-        controller(kRemvoColumn, 0, i, controllers[kRemvoFirst + i]);
-    for (int i = 0; i < kControllersPerModel; ++i)
-        controller(kRemkoColumn, 0, i, controllers[kRemkoFirst + i]);
+    VisitRemoteControllerCells<tStep>(manager, kRemtaColumn, kControllersPerModel, controllers + kRemtaFirst);
+    VisitRemoteControllerCells<tStep>(manager, kRemvoColumn, kControllersPerModel, controllers + kRemvoFirst);
+    VisitRemoteControllerCells<tStep>(manager, kRemkoColumn, kControllersPerModel, controllers + kRemkoFirst);
 
-    for (int unit = 0; unit < cSurfaceSceneSafesOrRecallFilter::kNumberOfGPIOUnits; ++unit) {
-        auto& gpio = filter.mGPIOController[unit];
-        for (int port = 0; port < kSceneSafeNumberOfGPIOPorts; ++port)
-            controller(kGPIOInColumn, port, unit, gpio.mInput[port]);
-        for (int port = 0; port < kSceneSafeNumberOfGPIOPorts; ++port)
-            controller(kGPIOOutColumn, port, unit, gpio.mOutput[port]);
-    }
+    VisitGPIOCells<tStep>(manager, kGPIOInColumn, kGPIOOutColumn, filter.mGPIOController);
 
     // A surface with one set of soft rotaries shows its pages as the left set's.
     for (int page = 0; page < kSurfaceSceneSafeNumberOfSoftRotaryPages; ++page) {
