@@ -393,20 +393,12 @@ void cEventLogForm::EventSlot(sTraceEvent Event, eEventLogSources Source, QStrin
     if (!IsKnownSource(int(Source)))
         return;
     if (mRecentEnded[Source]) {
-        QList<sLiveEventKey>& listed = mListedByRecent[Source];
-        const int index = listed.indexOf(LiveEventKey(Event));
-        if (index >= 0) {
-            listed.removeAt(index);
+        if (TakeEvent(mListedByRecent[Source], Event))
             return;
-        }
-    }
-    if (!mRecentEnded[Source]) {
-        QList<sLiveEventKey>& live = mLiveBeforeRecent[Source];
-        live.append(LiveEventKey(Event));
+    } else {
         // Only the newest can still be in the recent list; a source whose list never comes
         // keeps no more.
-        if (live.size() > kMaximumRowsPerSource)
-            live.removeFirst();
+        RememberEvent(mLiveBeforeRecent[Source], Event);
     }
     mEventLogList[Source].append(new cEventLogListItem(Event, Prefix));
     if (IsHistoryLevel(Event.mLevel))
@@ -425,12 +417,9 @@ void cEventLogForm::RecentEventsSlot(QList<sTraceEvent> EventList, bool EndOfRec
         return;
     for (const sTraceEvent& event : EventList) {
         // An event shown live as the link was made is listed once, not again from the list.
-        if (TakeLiveCopy(event, Source))
+        if (TakeEvent(mLiveBeforeRecent[Source], event))
             continue;
-        QList<sLiveEventKey>& listed = mListedByRecent[Source];
-        listed.append(LiveEventKey(event));
-        if (listed.size() > kMaximumRowsPerSource)
-            listed.removeFirst();
+        RememberEvent(mListedByRecent[Source], event);
         mEventLogRecentPending[Source].append(new cEventLogListItem(event, Prefix));
         if (IsHistoryLevel(event.mLevel))
             mHistoryRecentPending[Source].append(HistoryRow(event, Prefix));
@@ -453,15 +442,21 @@ cEventLogForm::sLiveEventKey cEventLogForm::LiveEventKey(const sTraceEvent& even
             QByteArray(event.mText, int(qstrnlen(event.mText, sizeof(event.mText))))};
 }
 
-bool cEventLogForm::TakeLiveCopy(const sTraceEvent& event, eEventLogSources source)
+void cEventLogForm::RememberEvent(tEventKeys& keys, const sTraceEvent& event)
 {
-    QList<sLiveEventKey>& live = mLiveBeforeRecent[source];
-    if (live.isEmpty())
+    keys.append(LiveEventKey(event));
+    if (keys.size() > kMaximumRowsPerSource)
+        keys.removeFirst();
+}
+
+bool cEventLogForm::TakeEvent(tEventKeys& keys, const sTraceEvent& event)
+{
+    if (keys.isEmpty())
         return false;
-    const int index = live.indexOf(LiveEventKey(event));
+    const int index = keys.indexOf(LiveEventKey(event));
     if (index < 0)
         return false;
-    live.removeAt(index);
+    keys.removeAt(index);
     return true;
 }
 

@@ -188,14 +188,17 @@ private:
         QByteArray mText;
         bool operator==(const sLiveEventKey& other) const;
     };
+    using tEventKeys = QList<sLiveEventKey>;
     static sLiveEventKey LiveEventKey(const sTraceEvent& event);
-    // True, and the live copy taken, when the event of the recent list was already shown live.
-    bool TakeLiveCopy(const sTraceEvent& event, eEventLogSources source);
-    std::array<QList<sLiveEventKey>, kSourceCount> mLiveBeforeRecent;
+    // The event's key kept among the newest kMaximumRowsPerSource; and true, with the key taken,
+    // when the event is among them (the copy that came the other road).
+    static void RememberEvent(tEventKeys& keys, const sTraceEvent& event);
+    static bool TakeEvent(tEventKeys& keys, const sTraceEvent& event);
+    std::array<tEventKeys, kSourceCount> mLiveBeforeRecent;
     std::array<bool, kSourceCount> mRecentEnded = {};
     // The recent list's events, newest kept: one whose live copy comes only after the list (its
     // signal and the list take different roads) is listed once.
-    std::array<QList<sLiveEventKey>, kSourceCount> mListedByRecent;
+    std::array<tEventKeys, kSourceCount> mListedByRecent;
 
     tTable mHistoryList;
     tTable mHistoryRecentPending;
