@@ -144,16 +144,28 @@ void cTCPConnection::WriteQueuedFrames(qint64 writeAhead)
     // An empty queue is seen without its mutex; a frame queued after that look posts Send.
     for (qint64 buffered = mSocket.bytesToWrite(); buffered < writeAhead && HasQueuedFrames();
          buffered = mSocket.bytesToWrite()) {
+        WaitForMoreFramesWhileStreaming();
         TakeTransmitQueue(mTransmitBatch, size_t(writeAhead - buffered));
         if (mTransmitBatch.IsEmpty())
             break;
         // Frames that cannot be written are lost with the connection that failed them.
         if (!WriteFrame(mTransmitBatch.GetBytes(), ULONG(mTransmitBatch.GetByteCount())))
             break;
+        mLastWriteEnd = std::chrono::steady_clock::now();
+        mLastWriteSmallWithFramesWaiting = mTransmitBatch.GetByteCount() < kStreamWriteBytes && HasQueuedFrames();
         // Handed to the system now rather than on the event loop's next turn.
         mSocket.flush();
     }
     SetBytesHandedOn(ULONG(mSocket.bytesToWrite()));
+}
+
+void cTCPConnection::WaitForMoreFramesWhileStreaming()
+{
+    if (!mLastWriteSmallWithFramesWaiting)
+        return;
+    const std::chrono::steady_clock::time_point until = mLastWriteEnd + kStreamWriteGap;
+    while (std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }
 
 bool cTCPConnection::RegistryQueueAboveHighWater()

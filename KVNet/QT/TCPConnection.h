@@ -66,6 +66,14 @@ public:
     static constexpr std::chrono::microseconds kWatchAfterActivity{100};
     // However busy, the event loop gets its turn this often (the UDP channel, timers).
     static constexpr std::chrono::microseconds kLongestWatch{1000};
+    // A write to the socket costs nearly as much for a few frames as for a socket's worth, and
+    // while frames come faster than they are written each write would carry only the few that
+    // came during the last. So when frames were already waiting as a write of fewer than
+    // kStreamWriteBytes ended, the next write waits until kStreamWriteGap after it, giving the
+    // core to the unit's other threads meanwhile. A lone frame, or an answer (nothing waits
+    // after its write), goes out at once.
+    static constexpr std::chrono::microseconds kStreamWriteGap{20};
+    static constexpr size_t kStreamWriteBytes = 8192;
 
     cTCPConnection(QTcpSocket& socket, UWORD connectionId);
     ~cTCPConnection() override;
@@ -135,6 +143,8 @@ private:
     // (its buffer, and the notification it arms for writing, cost each frame a wake-up of this
     // thread's event loop); returns how many it took, which may be none.
     ULONG SendWithoutBuffering(const UBYTE* frame, ULONG length);
+    // Before a take from the queue: the wait of a stream of small writes (kStreamWriteGap).
+    void WaitForMoreFramesWhileStreaming();
     bool SocketHasBytesToRead() const;
 
     QTcpSocket& mSocket;
@@ -149,4 +159,7 @@ private:
     std::chrono::steady_clock::time_point mBackToEventLoop{};
     // A write inside the watch may run Transmit again (bytesWritten): that one does not watch.
     bool mWatching = false;
+    // The last write of queued frames: when it ended, whether it was small and frames waited.
+    std::chrono::steady_clock::time_point mLastWriteEnd{};
+    bool mLastWriteSmallWithFramesWaiting = false;
 };

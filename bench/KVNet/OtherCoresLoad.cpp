@@ -10,25 +10,43 @@
 
 namespace {
 
-bool LoadAskedForByEnvironment()
+// How many other cores a setting asks to keep busy: a count, "all", or none when unset.
+int CoresAskedFor(const char* setting)
 {
-    const char* environment = std::getenv("VANTOR_BENCH_LOAD_OTHER_CORES");
-    return environment != nullptr && environment[0] != '\0' && std::strcmp(environment, "0") != 0;
+    if (setting == nullptr || setting[0] == '\0')
+        return 0;
+    if (std::strcmp(setting, "all") == 0)
+        return cOtherCoresLoad::kAllOtherCores;
+    char* end = nullptr;
+    const long cores = std::strtol(setting, &end, 10);
+    if (*end != '\0' || cores < 0) {
+        std::fprintf(stderr, "Not a number of cores to load: \"%s\"; no load.\n", setting);
+        return 0;
+    }
+    return int(cores);
 }
 
-bool LoadAskedFor(int& argc, char** argv)
+int CoresAskedForByEnvironment()
 {
-    bool asked = LoadAskedForByEnvironment();
+    return CoresAskedFor(std::getenv("VANTOR_BENCH_LOAD_OTHER_CORES"));
+}
+
+int CoresAskedFor(int& argc, char** argv)
+{
+    static const char kFlag[] = "--load_other_cores";
+    int cores = CoresAskedForByEnvironment();
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--load_other_cores") == 0)
-            asked = true;
+        if (std::strcmp(argv[i], kFlag) == 0)
+            cores = cOtherCoresLoad::kAllOtherCores;
+        else if (std::strncmp(argv[i], kFlag, sizeof(kFlag) - 1) == 0 && argv[i][sizeof(kFlag) - 1] == '=')
+            cores = CoresAskedFor(argv[i] + sizeof(kFlag));
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
     argv[argc] = nullptr;
-    return asked;
+    return cores;
 }
 
 // "0,1" or "2-14" for the cores listed.
@@ -53,15 +71,15 @@ std::string CoreList(const std::vector<int>& cores)
 
 void cOtherCoresLoad::Start(int& argc, char** argv)
 {
-    StartIf(LoadAskedFor(argc, argv));
+    StartWith(CoresAskedFor(argc, argv));
 }
 
 void cOtherCoresLoad::Start()
 {
-    StartIf(LoadAskedForByEnvironment());
+    StartWith(CoresAskedForByEnvironment());
 }
 
-void cOtherCoresLoad::StartIf(bool load)
+void cOtherCoresLoad::StartWith(int cores)
 {
     cpu_set_t own;
     CPU_ZERO(&own);
@@ -71,8 +89,10 @@ void cOtherCoresLoad::StartIf(bool load)
     std::vector<int> otherCores;
     for (int core = 0; core < int(configured) && core < CPU_SETSIZE; ++core)
         (CPU_ISSET(core, &own) ? ownCores : otherCores).push_back(core);
+    if (cores != kAllOtherCores && size_t(cores) < otherCores.size())
+        otherCores.resize(size_t(cores));
     mDescription = "cores " + CoreList(ownCores) + " of " + std::to_string(configured) + "; load: ";
-    if (!load || otherCores.empty()) {
+    if (otherCores.empty()) {
         mDescription += "none";
     } else {
         for (int core : otherCores) {

@@ -5,11 +5,12 @@
 #include <thread>
 #include <vector>
 
-// Keeps every core the process may not run on busy, one spinning thread pinned to each, so that
-// a benchmark pinned to a few cores (taskset -c 0,1) runs as on a host whose other cores are
+// Keeps cores the process may not run on busy, one spinning thread pinned to each, so that a
+// benchmark pinned to a few cores (taskset -c 0,1) runs as on a host whose other cores are
 // taken, which changes how the scheduler wakes and places the benchmark's threads. Off unless
-// VANTOR_BENCH_LOAD_OTHER_CORES is set to something other than "0", or the program is given
-// --load_other_cores (which Start takes out of the arguments).
+// asked for: VANTOR_BENCH_LOAD_OTHER_CORES set to a number of cores (the first of the others)
+// or to "all", or the program given --load_other_cores=N or --load_other_cores (every other
+// core), which Start takes out of the arguments. "0" is none.
 class cOtherCoresLoad
 {
 public:
@@ -26,11 +27,14 @@ public:
     void Start();
     void Stop();
 
-    // "cores 0,1; load: 13 busy threads on cores 2-14" (or "load: none").
+    static constexpr int kAllOtherCores = -1;
+
+    // "cores 0,1 of 15; load: 2 busy threads on cores 2,3" (or "load: none").
     const std::string& Description() const { return mDescription; }
 
 private:
-    void StartIf(bool load);
+    // kAllOtherCores, or how many of the other cores to keep busy.
+    void StartWith(int cores);
 
     std::atomic<bool> mStopping{false};
     std::vector<std::thread> mThreads;
