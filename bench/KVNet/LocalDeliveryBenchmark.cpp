@@ -2,9 +2,9 @@
 // EntrypointMessage on the syscall thread, beside a Qt queued signal/slot connection and a
 // ZeroMQ inproc PUSH/PULL pair (16-byte messages) between the same two kinds of thread; and the
 // fan-out of one parameter change to its links. Compare the rates within one run, pinned with
-// taskset to one core and to two; VANTOR_BENCH_LOAD_OTHER_CORES=1 keeps every other core busy
+// taskset to one core and to two; VANTOR_BENCH_LOAD_OTHER_CORES=2 keeps two other cores busy
 // meanwhile (OtherCoresLoad.h), as on a host whose other cores are taken:
-//   VANTOR_BENCH_LOAD_OTHER_CORES=1 taskset -c 0,1 build/bench/KVNet/KVNetBenchmarks \
+//   VANTOR_BENCH_LOAD_OTHER_CORES=2 taskset -c 0,1 build/bench/KVNet/KVNetBenchmarks \
 //     --benchmark_filter='LocalDelivery|ZeroMQInproc'
 
 #include "KVNet/Core/KVNetMethods.h"

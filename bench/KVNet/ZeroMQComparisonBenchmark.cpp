@@ -9,9 +9,11 @@
 // Run it only inside a network namespace of its own, so that nothing touches a real interface
 // and the fixed ports (KVNet 51321 and 51325 on, ZeroMQ 51400 and 51401) are free:
 //   unshare --net bash -c 'ip link set lo up; build/bench/KVNet/KVNetZeroMQComparison'
-// On two cores with every other core kept busy (OtherCoresLoad.h), as on a loaded host:
+// On two cores with two others kept busy (OtherCoresLoad.h), as on a loaded host, the two
+// transports' rates measured in turns, so that both meet the same state of the host:
 //   unshare --net bash -c 'ip link set lo up; taskset -c 0,1 \
-//     build/bench/KVNet/KVNetZeroMQComparison --load_other_cores'
+//     build/bench/KVNet/KVNetZeroMQComparison --load_other_cores=2 --benchmark_repetitions=3 \
+//     --benchmark_enable_random_interleaving=true'
 // A KVNet round trip is timed as two units' objects exchange: the sending unit's client sets the
 // echoed parameter again from its handler of the echo before, on its syscall thread, as ZeroMQ's
 // sets follow their answers on the thread that receives them; the benchmark's thread starts a
